@@ -1,0 +1,25 @@
+#pragma once
+// A picture in memory: what the placeholder painters draw into and what becomes a texture.
+#include <cstdint>
+#include <vector>
+
+namespace eng {
+
+struct Rgba {
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+    bool operator==(const Rgba&) const = default;
+};
+
+// Straight (not premultiplied) alpha, rows top to bottom, bytes R, G, B, A.
+struct Image {
+    int w = 0, h = 0;
+    std::vector<Rgba> px;
+
+    Image() = default;
+    Image(int width, int height, Rgba fill = {}) : w(width), h(height), px(static_cast<std::size_t>(width) * height, fill) {}
+    bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < w && y < h; }
+    Rgba& at(int x, int y) { return px[static_cast<std::size_t>(y) * w + x]; }
+    const Rgba& at(int x, int y) const { return px[static_cast<std::size_t>(y) * w + x]; }
+};
+
+}  // namespace eng
