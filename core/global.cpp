@@ -1,0 +1,7 @@
+#include "core/global.h"
+
+namespace game {
+
+Globals global;
+
+}  // namespace game
