@@ -1,0 +1,86 @@
+// Drawing particle systems: one textured triangle list per run of particles sharing a
+// sprite frame and a blend, so thousands of particles cost a handful of calls.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/gfx/draw.h"
+#include "engine/gfx/particles.h"
+#include "engine/gfx/sprite.h"
+
+namespace eng {
+
+namespace {
+
+struct BatchKey {
+    int sprite, frame;
+    bool additive;
+    bool operator==(const BatchKey&) const = default;
+};
+
+void put_quad(const PartView& p, const Sprite& spr) {
+    const double w = spr.info.width, h = spr.info.height;
+    const double ox = spr.info.xorigin, oy = spr.info.yorigin;
+    const double a = p.angle * std::numbers::pi / 180.0;
+    const double c = std::cos(a), s = std::sin(a);
+    const int colour = static_cast<int>(p.colour);
+    const double alpha = std::clamp(p.alpha, 0.0, 1.0);
+    // Counter-clockwise on a screen whose y grows downward.
+    auto corner = [&](double cx, double cy, double u, double v) {
+        double lx = (cx - ox) * p.xscale, ly = (cy - oy) * p.yscale;
+        draw_vertex_texture_colour(p.x + lx * c + ly * s, p.y - lx * s + ly * c, u, v, colour, alpha);
+    };
+    corner(0, 0, 0, 0);
+    corner(w, 0, 1, 0);
+    corner(w, h, 1, 1);
+    corner(0, 0, 0, 0);
+    corner(w, h, 1, 1);
+    corner(0, h, 0, 1);
+}
+
+}  // namespace
+
+void part_system_drawit(int s) {
+    if (!part_system_exists(s)) return;
+    std::vector<PartView> views = part_particles_view(s);
+    views.erase(std::remove_if(views.begin(), views.end(),
+                               [](const PartView& v) {
+                                   return v.alpha <= 0 || v.xscale == 0 || v.yscale == 0 || v.sprite < 0;
+                               }),
+                views.end());
+    if (views.empty()) return;
+
+    // Batches in the order each key first appears; within a batch, particles keep their order.
+    std::vector<BatchKey> keys;
+    std::vector<int> batch_of(views.size());
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        BatchKey k{views[i].sprite, views[i].frame, views[i].additive};
+        auto it = std::find(keys.begin(), keys.end(), k);
+        if (it == keys.end()) {
+            keys.push_back(k);
+            it = keys.end() - 1;
+        }
+        batch_of[i] = static_cast<int>(it - keys.begin());
+    }
+
+    const BlendMode before = gpu_get_blendmode();
+    for (std::size_t b = 0; b < keys.size(); ++b) {
+        const Sprite* spr = sprites().get(keys[b].sprite);
+        if (!spr || spr->info.width <= 0 || spr->info.height <= 0) continue;
+        gpu_set_blendmode(keys[b].additive ? BlendMode::add : BlendMode::normal);
+        draw_primitive_begin_texture(PrimKind::triangle_list, keys[b].sprite, keys[b].frame);
+        for (std::size_t i = 0; i < views.size(); ++i)
+            if (batch_of[i] == static_cast<int>(b)) put_quad(views[i], *spr);
+        draw_primitive_end();
+    }
+    gpu_set_blendmode(before);
+}
+
+void particles_draw_depth_range(double lo, double hi) {
+    for (int s : particles_auto_draw_order()) {
+        double d = part_system_get_depth(s);
+        if (d >= lo && d < hi) part_system_drawit(s);
+    }
+}
+
+}  // namespace eng
