@@ -1,0 +1,47 @@
+// Initialisers of tables that other subsystems fill. Each leaves its tables empty (every row
+// reads ""), so lookups already work everywhere; the owner replaces the body.
+#include "core/str_catalogue.h"
+
+namespace game {
+
+void str_boss_info(StrCatalogue&) {
+    // stand-in: the enemy encyclopedia texts (boss_info_str 1-90) arrive with the enemy texts.
+}
+
+void str_aboss_txt(StrCatalogue&) {
+    // stand-in: lord skill cards (boss_skill_str 0-109) and the awakened-enemy names and
+    // descriptions (awake_boss_name, awake_boss_info 1-50) arrive with the enemy texts.
+}
+
+void str_elf_ini(StrCatalogue&) {
+    // stand-in: element elf names, effects and costs (elf_name_str, elf_info_str,
+    // elf_cost_str 1-50) and the pet skill texts (elf_spname_str, elf_spinfo_str,
+    // elf_spdec_str 0-99) arrive with the heroes and companions.
+}
+
+void ac_text_ini(StrCatalogue&) {
+    // stand-in: badge condition texts (ac_text 1-150 x 0-8) and the special badges' texts
+    // (aac_text 1-61) arrive with the badges.
+}
+
+void detail_tag_text_ini(StrCatalogue&) {
+    // stand-in: the profile tag word of each badge (detail_tag_text 1-211) arrives with the
+    // badges; until then the run's seed phrase finds only empty words.
+}
+
+void medal_tag_ini(StrCatalogue&) {
+    // stand-in: medal entry names and "vv" effect templates (medal_tag_name,
+    // medal_tag_info 1-99) arrive with the star medal.
+}
+
+void evo_text_ini(StrCatalogue&) {
+    // stand-in: evolved-gun names, short effects and details (evo_name, evo_info,
+    // evo_detail 1-56) arrive with weapon evolution.
+}
+
+void ak_text_ini(StrCatalogue&) {
+    // stand-in: the outfit-awakening values, templates and texts (ak_v, ak_str, ak_bstr
+    // 1-35, one list per outfit) arrive with outfit awakening.
+}
+
+}  // namespace game
