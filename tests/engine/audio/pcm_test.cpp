@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "engine/audio/pcm.h"
+#include "engine/audio/sdl_audio.h"
+#include "engine/audio/sound.h"
+
+namespace {
+
+TEST(AudioPcm, LengthFollowsRatesAndPitch) {
+    std::vector<float> one_second(22050, 0.5f);
+    struct Case { int in_rate; double pitch; int out_rate; int channels; std::size_t values; };
+    for (Case c : {Case{22050, 1, 44100, 2, 88200}, Case{22050, 2, 44100, 2, 44100},
+                   Case{22050, 0.5, 44100, 1, 88200}, Case{22050, 1, 22050, 1, 22050},
+                   Case{44100, 1, 44100, 2, 44100}}) {
+        auto pcm = eng::render_pcm(one_second, c.in_rate, c.pitch, c.out_rate, c.channels);
+        EXPECT_EQ(pcm.size(), c.values) << c.in_rate << " " << c.pitch << " " << c.out_rate;
+    }
+}
+
+TEST(AudioPcm, ValuesAreScaledClampedAndCopiedToEveryChannel) {
+    std::vector<float> s = {0.5f, -0.5f, 2.0f, -3.0f};
+    auto pcm = eng::render_pcm(s, 1000, 1, 1000, 2);
+    ASSERT_EQ(pcm.size(), 8u);
+    EXPECT_EQ(pcm[0], 16384);
+    EXPECT_EQ(pcm[1], 16384);
+    EXPECT_EQ(pcm[2], -16384);
+    EXPECT_EQ(pcm[4], 32767);
+    EXPECT_EQ(pcm[6], -32767);
+    // Doubling the rate puts the average between neighbours.
+    auto up = eng::render_pcm({0.0f, 0.5f}, 1000, 1, 2000, 1);
+    ASSERT_EQ(up.size(), 4u);
+    EXPECT_EQ(up[1], 8192);
+}
+
+TEST(AudioPcm, NothingToRenderGivesNothing) {
+    EXPECT_TRUE(eng::render_pcm({}, 44100, 1, 44100, 2).empty());
+    EXPECT_TRUE(eng::render_pcm({0.1f}, 0, 1, 44100, 2).empty());
+    EXPECT_TRUE(eng::render_pcm({0.1f}, 44100, 0, 44100, 2).empty());
+}
+
+TEST(AudioPcm, NearbyPitchesShareAKey) {
+    EXPECT_EQ(eng::pitch_key(1.601), eng::pitch_key(1.604));
+    EXPECT_NE(eng::pitch_key(1.60), eng::pitch_key(1.61));
+    EXPECT_EQ(eng::pitch_key(9), eng::pitch_key(5));
+}
+
+// The mixer backend on SDL's dummy driver: no device, but the whole path runs.
+class SdlAudioTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        audio_ = eng::SdlAudio::open(4);
+        if (!audio_) GTEST_SKIP() << "no SDL audio driver at all";
+        eng::SoundData d;
+        d.name = "t_mixer_tone";
+        d.rate = 22050;
+        d.samples.assign(22050, 0.3f);
+        sound_ = eng::sounds().add(d);
+    }
+    std::unique_ptr<eng::SdlAudio> audio_;
+    int sound_ = -1;
+};
+
+TEST_F(SdlAudioTest, RepeatedShotsAtOnePitchRenderOnce) {
+    auto& a = *audio_;
+    for (double p : {1.6, 1.601, 1.604, 1.6}) {
+        int v = a.play(sound_, 1, false);
+        a.set_pitch(v, p);
+        EXPECT_TRUE(a.is_playing(v));
+        a.stop(v);
+    }
+    EXPECT_EQ(a.cached_copies(), 2) << "pitch 1 and pitch 1.60";
+
+    // New sounds in the store make the backend render afresh.
+    eng::SoundData other;
+    other.name = "t_mixer_other";
+    other.samples.assign(100, 0.1f);
+    eng::sounds().add(other);
+    int v = a.play(sound_, 1, false);
+    EXPECT_EQ(a.cached_copies(), 1);
+    a.stop(v);
+}
+
+TEST_F(SdlAudioTest, VoicesSurviveSeeksPausesAndFades) {
+    auto& a = *audio_;
+    int loop = a.play(sound_, 100, true);
+    a.set_track_position(loop, 0.75);
+    a.set_gain(loop, 0, 300);
+    a.pause_all();
+    a.update(0.1);
+    a.resume_all();
+    for (int i = 0; i < 30; ++i) a.update(1.0 / 60);
+    EXPECT_TRUE(a.is_playing(loop));
+    EXPECT_EQ(a.gain(loop), 0);
+    EXPECT_GT(a.device_rate(), 0);
+    // More voices than channels: the model's priority rule decides who plays.
+    for (int i = 0; i < 6; ++i) a.play(sound_, 1, false);
+    EXPECT_TRUE(a.exists(loop));
+    EXPECT_EQ(a.voice_count(), 4);
+    a.stop_all();
+    EXPECT_FALSE(a.is_playing(sound_));
+}
+
+}  // namespace
