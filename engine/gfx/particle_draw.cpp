@@ -23,7 +23,7 @@ void put_quad(const PartView& p, const Sprite& spr) {
     const double ox = spr.info.xorigin, oy = spr.info.yorigin;
     const double a = p.angle * std::numbers::pi / 180.0;
     const double c = std::cos(a), s = std::sin(a);
-    const int colour = static_cast<int>(p.colour);
+    const int colour = p.colour;
     const double alpha = std::clamp(p.alpha, 0.0, 1.0);
     // Counter-clockwise on a screen whose y grows downward.
     auto corner = [&](double cx, double cy, double u, double v) {
@@ -81,6 +81,34 @@ void particles_draw_depth_range(double lo, double hi) {
         double d = part_system_get_depth(s);
         if (d >= lo && d < hi) part_system_drawit(s);
     }
+}
+
+namespace {
+struct DrawPass {
+    std::vector<int> order;
+    std::size_t next = 0;
+};
+DrawPass& pass() {
+    static DrawPass p;
+    return p;
+}
+}  // namespace
+
+void particles_draw_begin() {
+    pass().order = particles_auto_draw_order();
+    pass().next = 0;
+}
+
+void particles_draw_until(double depth) {
+    DrawPass& p = pass();
+    while (p.next < p.order.size() && part_system_get_depth(p.order[p.next]) >= depth) part_system_drawit(p.order[p.next++]);
+}
+
+void particles_draw_finish() {
+    DrawPass& p = pass();
+    while (p.next < p.order.size()) part_system_drawit(p.order[p.next++]);
+    p.order.clear();
+    p.next = 0;
 }
 
 }  // namespace eng

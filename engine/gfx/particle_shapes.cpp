@@ -150,7 +150,7 @@ Image paint(int shape) {
         case pt_shape_explosion:
             return paint_soft([](double u, double v) {
                 double r = std::hypot(u, v), th = std::atan2(v, u);
-                double edge = 0.74 + 0.13 * std::sin(5 * th) + 0.07 * std::sin(9 * th + 1.3);
+                double edge = 0.72 + 0.1 * std::sin(7 * th) + 0.07 * std::sin(11 * th + 1.3) + 0.05 * std::sin(3 * th + 0.5);
                 return clamp01((edge - r) / 0.12) * (0.55 + 0.45 * clamp01(1 - r / edge));
             });
         case pt_shape_cloud:

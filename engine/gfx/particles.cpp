@@ -451,26 +451,26 @@ void part_type_orientation(int t, double min, double max, double incr, double wi
     k->ang_relative = relative;
 }
 
-void part_type_colour1(int t, std::uint32_t c1) {
+void part_type_colour1(int t, int c1) {
     part_type_colour3(t, c1, c1, c1);
     if (Kind* k = kind(t)) k->colour_mode = ColourMode::one;
 }
 
-void part_type_colour2(int t, std::uint32_t c1, std::uint32_t c2) {
+void part_type_colour2(int t, int c1, int c2) {
     part_type_colour3(t, c1, c2, c2);
     if (Kind* k = kind(t)) k->colour_mode = ColourMode::two;
 }
 
-void part_type_colour3(int t, std::uint32_t c1, std::uint32_t c2, std::uint32_t c3) {
+void part_type_colour3(int t, int c1, int c2, int c3) {
     Kind* k = kind(t);
     if (!k) return;
     k->colour_mode = ColourMode::three;
-    k->colours[0] = c1 & 0xFFFFFF;
-    k->colours[1] = c2 & 0xFFFFFF;
-    k->colours[2] = c3 & 0xFFFFFF;
+    k->colours[0] = static_cast<std::uint32_t>(c1) & 0xFFFFFF;
+    k->colours[1] = static_cast<std::uint32_t>(c2) & 0xFFFFFF;
+    k->colours[2] = static_cast<std::uint32_t>(c3) & 0xFFFFFF;
 }
 
-void part_type_colour_mix(int t, std::uint32_t c1, std::uint32_t c2) {
+void part_type_colour_mix(int t, int c1, int c2) {
     part_type_colour3(t, c1, c2, c2);
     if (Kind* k = kind(t)) k->colour_mode = ColourMode::mix;
 }
@@ -634,9 +634,9 @@ void part_particles_create(int s, double x, double y, int type, double count) {
     if (System* p = sys(s)) spawn(*p, finite_or(x, 0), finite_or(y, 0), type, whole_count(count), 0xFFFFFF);
 }
 
-void part_particles_create_colour(int s, double x, double y, int type, std::uint32_t colour, double count) {
-    // Callers pass -1 for "no tint"; as an unsigned that is all bits set.
-    std::uint32_t tint = colour > 0xFFFFFF ? 0xFFFFFF : colour;
+void part_particles_create_colour(int s, double x, double y, int type, int colour, double count) {
+    // Callers pass -1 for "no tint".
+    std::uint32_t tint = colour < 0 ? 0xFFFFFFu : static_cast<std::uint32_t>(colour) & 0xFFFFFF;
     if (System* p = sys(s)) spawn(*p, finite_or(x, 0), finite_or(y, 0), type, whole_count(count), tint);
 }
 
@@ -665,7 +665,7 @@ std::vector<PartView> part_particles_view(int s) {
         v.xscale = size * k.xscale;
         v.yscale = size * k.yscale;
         v.angle = p.angle + k.ang_wiggle * w + (k.ang_relative ? p.dir + k.dir_wiggle * w : 0.0);
-        v.colour = colour_at(k, p);
+        v.colour = static_cast<int>(colour_at(k, p));
         v.alpha = alpha_at(k, p);
         if (k.sprite >= 0) {
             v.sprite = k.sprite;

@@ -53,10 +53,10 @@ void part_type_orientation(int t, double min, double max, double incr, double wi
 // Colours are 0xBBGGRR. One colour; two blended birth to death; three at birth, middle and
 // death; a mix keeps a random blend of two per particle; rgb and hsv draw each channel
 // (0-255 scales) per particle at birth.
-void part_type_colour1(int t, std::uint32_t c1);
-void part_type_colour2(int t, std::uint32_t c1, std::uint32_t c2);
-void part_type_colour3(int t, std::uint32_t c1, std::uint32_t c2, std::uint32_t c3);
-void part_type_colour_mix(int t, std::uint32_t c1, std::uint32_t c2);
+void part_type_colour1(int t, int c1);
+void part_type_colour2(int t, int c1, int c2);
+void part_type_colour3(int t, int c1, int c2, int c3);
+void part_type_colour_mix(int t, int c1, int c2);
 void part_type_colour_rgb(int t, double rmin, double rmax, double gmin, double gmax, double bmin, double bmax);
 void part_type_colour_hsv(int t, double hmin, double hmax, double smin, double smax, double vmin, double vmax);
 void part_type_alpha1(int t, double a1);
@@ -88,8 +88,8 @@ void part_system_update(int s);             // one step by hand, whatever the sw
 void part_system_drawit(int s);             // draws through the current renderer
 
 void part_particles_create(int s, double x, double y, int type, double count);
-// As above, tinted: the colour multiplies the kind's own colours (white or negative: no tint).
-void part_particles_create_colour(int s, double x, double y, int type, std::uint32_t colour, double count);
+// As above, tinted: the colour multiplies the kind's own colours (white or -1: no tint).
+void part_particles_create_colour(int s, double x, double y, int type, int colour, double count);
 void part_particles_clear(int s);
 int part_particles_count(int s);
 
@@ -112,7 +112,7 @@ struct PartView {
     double x = 0, y = 0;
     double xscale = 1, yscale = 1;   // size times the kind's scale
     double angle = 0;                // degrees
-    std::uint32_t colour = 0xFFFFFF;
+    int colour = 0xFFFFFF;
     double alpha = 1;                // may leave 0..1; drawing clamps
     int sprite = -1, frame = 0;      // a built-in shape's sprite or the kind's sprite
     bool additive = false;
@@ -128,6 +128,14 @@ void particles_step_all();
 void particles_draw_depth_range(double lo, double hi);
 // Systems with automatic draw, larger depths first, for a caller that merges them itself.
 std::vector<int> particles_auto_draw_order();
+// The same merge done for the caller, for a draw pass that walks instances from the back:
+//   particles_draw_begin();
+//   for each instance, back to front: particles_draw_until(inst.depth); inst.draw();
+//   particles_draw_finish();
+// A system is drawn behind instances of its own depth.
+void particles_draw_begin();
+void particles_draw_until(double depth);   // the systems left whose depth >= depth
+void particles_draw_finish();              // every system left
 // Every system, emitter and kind gone; handles restart. For tests and a fresh start.
 void particles_reset();
 

@@ -12,11 +12,11 @@
 namespace eng {
 namespace {
 
-constexpr std::uint32_t kRed = 0x0000FF, kGreen = 0x00FF00, kBlue = 0xFF0000, kWhite = 0xFFFFFF;
+constexpr int kRed = 0x0000FF, kGreen = 0x00FF00, kBlue = 0xFF0000, kWhite = 0xFFFFFF;
 
-int red_of(std::uint32_t c) { return c & 0xFF; }
-int green_of(std::uint32_t c) { return (c >> 8) & 0xFF; }
-int blue_of(std::uint32_t c) { return (c >> 16) & 0xFF; }
+int red_of(int c) { return c & 0xFF; }
+int green_of(int c) { return (c >> 8) & 0xFF; }
+int blue_of(int c) { return (c >> 16) & 0xFF; }
 
 class Particles : public ::testing::Test {
 protected:
@@ -153,7 +153,7 @@ TEST_F(Particles, ColourAndAlphaPassTheirStopsAtBirthMiddleAndDeath) {
     struct Case {
         const char* what;
         void (*set)(int);
-        std::uint32_t birth, middle, death;
+        int birth, middle, death;
         double a_birth, a_middle, a_death;
     };
     const Case cases[] = {
@@ -195,7 +195,7 @@ TEST_F(Particles, AMixedKindGivesEachParticleItsOwnBlendAndKeepsIt) {
     part_type_colour_mix(t, kRed, kBlue);
     part_particles_create(sys, 0, 0, t, 200);
     auto before = part_particles_view(sys);
-    std::set<std::uint32_t> distinct;
+    std::set<int> distinct;
     for (const PartView& p : before) {
         EXPECT_EQ(green_of(p.colour), 0);
         EXPECT_NEAR(red_of(p.colour) + blue_of(p.colour), 255, 1);   // on the line red..blue
@@ -210,13 +210,13 @@ TEST_F(Particles, AMixedKindGivesEachParticleItsOwnBlendAndKeepsIt) {
 
 TEST_F(Particles, AnEmissionColourTintsTheKindsColour) {
     struct Case {
-        std::uint32_t kind_colour, tint, seen;
+        int kind_colour, tint, seen;
     };
     const Case cases[] = {
         {kWhite, 0x5A5FFF, 0x5A5FFF},      // a white kind takes the tint as it is
         {0x808080, kRed, 0x000080},        // a grey kind darkens it
         {kGreen, kRed, 0x000000},          // no common channel: black
-        {kGreen, 0xFFFFFFFFu, kGreen},     // -1 from a caller: no tint
+        {kGreen, -1, kGreen},              // -1 from a caller: no tint
     };
     for (const Case& c : cases) {
         part_particles_clear(sys);
