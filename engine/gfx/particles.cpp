@@ -12,7 +12,7 @@ namespace {
 
 constexpr double kDegToRad = std::numbers::pi / 180.0;
 // A runaway chain or a wild count must not eat the memory: past this a system drops new particles.
-constexpr std::size_t kMaxParticlesPerSystem = 200000;
+constexpr std::size_t kMaxParticlesPerSystem = 100000;
 
 double finite_or(double v, double fallback) { return std::isfinite(v) ? v : fallback; }
 
