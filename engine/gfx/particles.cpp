@@ -655,6 +655,8 @@ std::vector<PartView> part_particles_view(int s) {
     if (!sp) return out;
     out.reserve(sp->parts.size());
     auto& kinds = reg().kinds;
+    int shape_sprite[kPartShapeCount];   // looked up once, not per particle
+    for (int i = 0; i < kPartShapeCount; ++i) shape_sprite[i] = sp->parts.empty() ? -1 : part_shape_sprite(i);
     for (const Particle& p : sp->parts) {
         const Kind& k = kinds[p.type];
         PartView v;
@@ -672,7 +674,7 @@ std::vector<PartView> part_particles_view(int s) {
             const Sprite* spr = sprites().get(k.sprite);
             v.frame = frame_of(k, p, spr ? spr->info.frames : 1);
         } else {
-            v.sprite = part_shape_sprite(k.shape);
+            v.sprite = shape_sprite[k.shape];
             v.frame = 0;
         }
         v.additive = k.additive;
