@@ -49,7 +49,7 @@ void draw_set_halign(HAlign h);
 HAlign draw_get_halign();
 void draw_set_valign(VAlign v);
 VAlign draw_get_valign();
-// Fog: sprites, surfaces and sprite-font text are drawn as one solid colour, keeping alpha.
+// Fog: sprites and text are drawn as one solid colour, keeping their alpha.
 void draw_set_fog(bool on, int colour);
 bool draw_get_fog();
 void gpu_set_blendmode(BlendMode mode);

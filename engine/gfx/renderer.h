@@ -17,7 +17,7 @@ enum class BlendMode {
     normal,    // src over dst
     add,       // dst + src × src alpha (alpha of the target unchanged)
     subtract,  // dst − src × src alpha, alpha of the target − src alpha (clamped at 0)
-    max,       // per channel max(dst, src × src alpha)
+    max,       // per channel max(dst, src), alpha included
 };
 
 enum class HAlign { left, centre, right };
@@ -68,6 +68,8 @@ struct DrawCall {
     bool outline = false;
     double value = 0;           // healthbar amount 0..100; text line spacing (-1 font default)
     int vertices = 0;           // kind primitive: vertices given
+    int part = 0;               // a call drawn from several textures (sprite-font text) comes
+                                // as parts 0, 1, ... with the same description; record part 0
     PrimKind prim = PrimKind::triangle_list;
     BlendMode blend = BlendMode::normal;
     int target = kScreen;       // kScreen or a surface id

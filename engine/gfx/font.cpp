@@ -1,0 +1,331 @@
+#include "engine/gfx/font.h"
+
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <unordered_map>
+
+#include "engine/gfx/draw.h"
+#include "engine/gfx/sprite.h"
+
+namespace eng {
+namespace {
+
+constexpr int kAtlasWidth = 1024;
+constexpr int kAtlasMaxHeight = 4096;
+
+struct FontData {
+    bool live = false;
+    TTF_Font* ttf = nullptr;
+    int sprite = -1;
+    int sprite_version = -1;
+    int first_char = 0;
+    bool proportional = false;
+    float sep = 0;
+    float line_h = 0;
+    Image atlas;
+    int version = 0;
+    int shelf_x = 0, shelf_y = 0, shelf_h = 0;
+    std::unordered_map<char32_t, Glyph> glyphs;
+};
+
+std::vector<FontData>& store() {
+    static std::vector<FontData> fonts;
+    return fonts;
+}
+
+FontData* find_font(int id) {
+    auto& s = store();
+    if (id < 0 || id >= static_cast<int>(s.size()) || !s[id].live) return nullptr;
+    return &s[id];
+}
+
+bool ttf_ready() {
+    static bool ok = TTF_WasInit() || TTF_Init() == 0;
+    return ok;
+}
+
+// Malformed bytes decode as U+FFFD one byte at a time, so any text lays out.
+std::u32string decode_utf8(std::string_view s) {
+    std::u32string out;
+    out.reserve(s.size());
+    std::size_t i = 0;
+    while (i < s.size()) {
+        auto b = static_cast<unsigned char>(s[i]);
+        int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+        char32_t c = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
+        bool ok = len > 0 && i + len <= s.size();
+        for (int k = 1; ok && k < len; ++k) {
+            auto nb = static_cast<unsigned char>(s[i + k]);
+            if ((nb >> 6) != 2) ok = false;
+            c = (c << 6) | (nb & 0x3F);
+        }
+        if (!ok || c > 0x10FFFF) {
+            out.push_back(0xFFFD);
+            ++i;
+            continue;
+        }
+        out.push_back(c);
+        i += len;
+    }
+    return out;
+}
+
+// Finds room for a w × h glyph on the shelves, growing the atlas downward (old glyphs keep
+// their place). False when the atlas is full.
+bool atlas_place(FontData& f, int w, int h, int& ox, int& oy) {
+    if (w > kAtlasWidth) return false;
+    if (f.shelf_x + w + 1 > kAtlasWidth) {
+        f.shelf_y += f.shelf_h + 1;
+        f.shelf_x = 0;
+        f.shelf_h = 0;
+    }
+    while (f.shelf_y + h + 1 > f.atlas.h) {
+        if (f.atlas.h >= kAtlasMaxHeight) return false;
+        int nh = std::min(kAtlasMaxHeight, std::max(64, f.atlas.h * 2));
+        f.atlas.px.resize(static_cast<std::size_t>(kAtlasWidth) * nh, Rgba{255, 255, 255, 0});
+        f.atlas.h = nh;
+    }
+    ox = f.shelf_x;
+    oy = f.shelf_y;
+    f.shelf_x += w + 1;
+    f.shelf_h = std::max(f.shelf_h, h);
+    return true;
+}
+
+const Glyph& ttf_glyph(FontData& f, char32_t c) {
+    if (auto it = f.glyphs.find(c); it != f.glyphs.end()) return it->second;
+    Glyph g;
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
+    if (TTF_GlyphMetrics32(f.ttf, c, &minx, &maxx, &miny, &maxy, &adv) == 0) g.advance = static_cast<float>(adv);
+    if (c != U' ' && c != U'\t' && maxx > minx) {
+        SDL_Surface* s = TTF_RenderGlyph32_Blended(f.ttf, c, SDL_Color{255, 255, 255, 255});
+        SDL_Surface* argb = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        if (argb) {
+            // Trim the empty rows and columns so the atlas holds only inked pixels.
+            auto alpha = [&](int x, int y) {
+                auto* row = static_cast<const Uint8*>(argb->pixels) + y * argb->pitch;
+                return static_cast<std::uint8_t>(reinterpret_cast<const Uint32*>(row)[x] >> 24);
+            };
+            int l = argb->w, t = argb->h, r = -1, b = -1;
+            for (int y = 0; y < argb->h; ++y)
+                for (int x = 0; x < argb->w; ++x)
+                    if (alpha(x, y)) {
+                        l = std::min(l, x), r = std::max(r, x);
+                        t = std::min(t, y), b = std::max(b, y);
+                    }
+            int ox = 0, oy = 0;
+            if (r >= 0 && atlas_place(f, r - l + 1, b - t + 1, ox, oy)) {
+                for (int y = t; y <= b; ++y)
+                    for (int x = l; x <= r; ++x) f.atlas.at(ox + x - l, oy + y - t) = Rgba{255, 255, 255, alpha(x, y)};
+                g.sx = static_cast<float>(ox);
+                g.sy = static_cast<float>(oy);
+                g.sw = static_cast<float>(r - l + 1);
+                g.sh = static_cast<float>(b - t + 1);
+                g.dx = static_cast<float>(l);
+                g.dy = static_cast<float>(t);
+                ++f.version;
+            }
+        }
+        if (argb) SDL_FreeSurface(argb);
+        if (s) SDL_FreeSurface(s);
+    }
+    return f.glyphs.emplace(c, g).first->second;
+}
+
+const Glyph& sprite_glyph(FontData& f, char32_t c) {
+    const Sprite* spr = sprites().get(f.sprite);
+    static const Glyph none;
+    if (!spr) return none;
+    if (spr->version != f.sprite_version) {
+        f.glyphs.clear();
+        f.sprite_version = spr->version;
+    }
+    if (auto it = f.glyphs.find(c); it != f.glyphs.end()) return it->second;
+    Glyph g;
+    const int w = spr->info.width;
+    long n = static_cast<long>(c) - f.first_char;
+    if (n >= 0 && n < static_cast<long>(spr->frames.size())) {
+        const Image& img = spr->frames[n];
+        int l = 0, r = img.w - 1;
+        if (f.proportional) {
+            auto column_empty = [&](int x) {
+                for (int y = 0; y < img.h; ++y)
+                    if (img.at(x, y).a) return false;
+                return true;
+            };
+            while (l <= r && column_empty(l)) ++l;
+            while (r >= l && column_empty(r)) --r;
+        }
+        g.frame = static_cast<int>(n);
+        if (r >= l) {
+            g.sx = static_cast<float>(l);
+            g.sw = static_cast<float>(r - l + 1);
+            g.sh = static_cast<float>(img.h);
+        }
+        g.advance = (f.proportional ? g.sw : static_cast<float>(w)) + f.sep;
+    } else if (c == U' ') {
+        g.advance = (f.proportional ? w / 2.0f : static_cast<float>(w)) + f.sep;
+    }
+    return f.glyphs.emplace(c, g).first->second;
+}
+
+const Glyph& glyph_of(FontData& f, char32_t c) { return f.ttf ? ttf_glyph(f, c) : sprite_glyph(f, c); }
+
+int new_font_slot() {
+    auto& s = store();
+    for (std::size_t i = 0; i < s.size(); ++i)
+        if (!s[i].live && !s[i].ttf) return static_cast<int>(i);
+    s.emplace_back();
+    return static_cast<int>(s.size()) - 1;
+}
+
+}  // namespace
+
+bool font_breaks_anywhere(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
+}
+
+int font_add(const std::string& path, double size, bool bold, int first, int last) {
+    if (!ttf_ready() || !(size >= 1 && size <= 512)) return -1;
+    TTF_Font* ttf = TTF_OpenFont(path.c_str(), static_cast<int>(std::lround(size)));
+    if (!ttf) return -1;
+    if (bold) TTF_SetFontStyle(ttf, TTF_STYLE_BOLD);
+    int id = new_font_slot();
+    FontData& f = store()[id];
+    f = FontData{};
+    f.live = true;
+    f.ttf = ttf;
+    f.line_h = static_cast<float>(TTF_FontHeight(ttf));
+    f.atlas = Image(kAtlasWidth, 256, Rgba{255, 255, 255, 0});
+    // The pre-built range; a huge range is clipped so a typo cannot stall start-up.
+    first = std::max(first, 0);
+    last = std::min(last, first + 4096);
+    for (int c = first; c <= last; ++c) ttf_glyph(f, static_cast<char32_t>(c));
+    return id;
+}
+
+int font_add_sprite(int spr, int first_char, bool proportional, double sep) {
+    const Sprite* s = sprites().get(spr);
+    if (!s) return -1;
+    int id = new_font_slot();
+    FontData& f = store()[id];
+    f = FontData{};
+    f.live = true;
+    f.sprite = spr;
+    f.first_char = first_char;
+    f.proportional = proportional;
+    f.sep = static_cast<float>(sep);
+    f.line_h = static_cast<float>(s->info.height);
+    return id;
+}
+
+bool font_exists(int font) { return find_font(font) != nullptr; }
+
+void font_delete(int font) {
+    FontData* f = find_font(font);
+    if (!f) return;
+    if (f->ttf) TTF_CloseFont(f->ttf);
+    *f = FontData{};
+}
+
+const Image* font_atlas(int font, int* version) {
+    FontData* f = find_font(font);
+    if (!f || !f->ttf) return nullptr;
+    if (version) *version = f->version;
+    return &f->atlas;
+}
+
+int font_sprite(int font) {
+    FontData* f = find_font(font);
+    return f && !f->ttf ? f->sprite : -1;
+}
+
+bool font_is_sprite(int font) { return font_sprite(font) >= 0; }
+
+float font_line_height(int font) {
+    FontData* f = find_font(font);
+    return f ? f->line_h : 0;
+}
+
+TextLayout font_layout(int font, std::string_view s, double sep, double wrap) {
+    TextLayout out;
+    FontData* f = find_font(font);
+    if (!f) return out;
+    out.line_h = sep > 0 ? static_cast<float>(sep) : f->line_h;
+    const std::u32string text = decode_utf8(s);
+
+    struct Item {
+        char32_t c;
+        const Glyph* g;
+    };
+    std::vector<std::vector<Item>> lines(1);
+    auto width_of = [](const std::vector<Item>& line, std::size_t from, std::size_t to) {
+        float w = 0;
+        for (std::size_t i = from; i < to; ++i) w += line[i].g->advance;
+        return w;
+    };
+    float cur = 0;
+    for (char32_t c : text) {
+        if (c == U'\r') continue;
+        if (c == U'\n') {
+            lines.emplace_back();
+            cur = 0;
+            continue;
+        }
+        const Glyph* g = &glyph_of(*f, c);
+        auto& line = lines.back();
+        if (wrap >= 0 && !line.empty() && cur + g->advance > wrap) {
+            if (c == U' ') {  // the space itself ends the line and is dropped
+                lines.emplace_back();
+                cur = 0;
+                continue;
+            }
+            char32_t prev = line.back().c;
+            if (font_breaks_anywhere(c) || font_breaks_anywhere(prev) || prev == U' ') {
+                while (!line.empty() && line.back().c == U' ') line.pop_back();
+                lines.emplace_back();
+                lines.back().push_back({c, g});
+                cur = g->advance;
+                continue;
+            }
+            // Inside a word: break at the last space or CJK boundary, if there is one.
+            std::size_t cut = 0;
+            for (std::size_t i = line.size(); i-- > 1;) {
+                if (line[i - 1].c == U' ' || font_breaks_anywhere(line[i - 1].c) || font_breaks_anywhere(line[i].c)) {
+                    cut = i;
+                    break;
+                }
+            }
+            if (cut > 0) {
+                std::vector<Item> rest(line.begin() + static_cast<long>(cut), line.end());
+                line.resize(cut);
+                while (!line.empty() && line.back().c == U' ') line.pop_back();
+                rest.push_back({c, g});
+                cur = width_of(rest, 0, rest.size());
+                lines.push_back(std::move(rest));
+                continue;
+            }
+        }
+        line.push_back({c, g});
+        cur += g->advance;
+    }
+
+    for (std::size_t li = 0; li < lines.size(); ++li) {
+        float pen = 0;
+        float top = out.line_h * static_cast<float>(li);
+        for (const Item& it : lines[li]) {
+            out.glyphs.push_back({it.g, pen, top, static_cast<int>(li)});
+            pen += it.g->advance;
+        }
+        out.line_width.push_back(pen);
+        out.width = std::max(out.width, pen);
+    }
+    out.height = out.line_h * static_cast<float>(lines.size());
+    return out;
+}
+
+}  // namespace eng

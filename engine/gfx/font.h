@@ -1,0 +1,48 @@
+#pragma once
+// Fonts behind draw_text: TrueType fonts rasterised glyph by glyph into one atlas image
+// per font (rendered once, kept), and sprite fonts whose glyphs are sprite frames.
+// Measuring lives here, not in a backend, so the recorder and the SDL backend agree on
+// every string_width.
+#include <string_view>
+#include <vector>
+
+#include "engine/gfx/image.h"
+
+namespace eng {
+
+struct Glyph {
+    int frame = -1;                      // sprite font: the frame; -1: the atlas
+    float sx = 0, sy = 0, sw = 0, sh = 0;  // source rectangle in texels (sw 0: nothing to draw)
+    float dx = 0, dy = 0;                // where the source goes, from the pen at the line top
+    float advance = 0;
+};
+
+struct PlacedGlyph {
+    const Glyph* g = nullptr;
+    float x = 0, y = 0;   // pen position at the line top, from the text box's top-left
+    int line = 0;
+};
+
+struct TextLayout {
+    std::vector<PlacedGlyph> glyphs;
+    std::vector<float> line_width;   // per line
+    float width = 0, height = 0;     // the text box
+    float line_h = 0;                // distance between line tops
+};
+
+// The atlas of a TrueType font and its version (bumped whenever a glyph is added);
+// nullptr for sprite fonts and unknown ids.
+const Image* font_atlas(int font, int* version);
+// The sprite of a sprite font, -1 otherwise.
+int font_sprite(int font);
+bool font_is_sprite(int font);
+float font_line_height(int font);   // 0 when unknown
+
+// Lays out a UTF-8 text: sep <= 0 takes the line height, wrap < 0 never wraps. Lines are
+// left aligned here; the caller aligns them. Unknown fonts give an empty layout.
+TextLayout font_layout(int font, std::string_view s, double sep, double wrap);
+
+// Whether a line may break before/after this character without a space (CJK).
+bool font_breaks_anywhere(char32_t c);
+
+}  // namespace eng

@@ -1,0 +1,433 @@
+#include "engine/gfx/sdl_renderer.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/gfx/font.h"
+#include "engine/gfx/sprite.h"
+
+namespace eng {
+
+namespace {
+
+struct Tex {
+    SDL_Texture* t = nullptr;
+    int w = 0, h = 0;
+    int version = -1;
+    const void* data = nullptr;  // the pixels it was made from: a replaced store is noticed
+};
+
+struct Surf {
+    SDL_Texture* t = nullptr;
+    int w = 0, h = 0;
+};
+
+std::uint64_t sprite_key(int index, int frame, bool solid) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(index)) << 32) |
+           (static_cast<std::uint64_t>(static_cast<std::uint32_t>(frame)) << 1) | (solid ? 1u : 0u);
+}
+
+SDL_BlendMode sdl_mode(BlendMode m) {
+    switch (m) {
+        case BlendMode::normal: return SDL_BLENDMODE_BLEND;
+        case BlendMode::add: return SDL_BLENDMODE_ADD;
+        case BlendMode::subtract:
+            return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_REV_SUBTRACT,
+                                              SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_REV_SUBTRACT);
+        case BlendMode::max:
+            return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_MAXIMUM,
+                                              SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_MAXIMUM);
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+
+int mode_index(BlendMode m) { return static_cast<int>(m); }
+
+}  // namespace
+
+struct SdlRenderer::Impl {
+    SDL_Renderer* r = nullptr;
+    bool targets = false;
+    bool present = true;
+    SDL_Texture* frame = nullptr;
+    Size out;
+    bool native[4] = {true, true, false, false};
+    std::unordered_map<std::uint64_t, Tex> sprite_tex;
+    std::unordered_map<int, Tex> font_tex;
+    std::unordered_map<int, Surf> surfaces;
+    int target = kScreen;
+    BlendMode blend = BlendMode::normal;
+
+    std::vector<SDL_Vertex> batch;
+    SDL_Texture* batch_tex = nullptr;
+    BlendMode batch_blend = BlendMode::normal;
+
+    SDL_Texture* scratch = nullptr;  // the CPU blend pass draws the call here first
+    int scratch_w = 0, scratch_h = 0;
+    SDL_Texture* patch = nullptr;    // and writes the blended pixels back from here
+    int patch_w = 0, patch_h = 0;
+    std::vector<Rgba> src_px, dst_px;
+
+    ~Impl() {
+        for (auto& [k, t] : sprite_tex) SDL_DestroyTexture(t.t);
+        for (auto& [k, t] : font_tex) SDL_DestroyTexture(t.t);
+        for (auto& [k, s] : surfaces) SDL_DestroyTexture(s.t);
+        if (frame) SDL_DestroyTexture(frame);
+        if (scratch) SDL_DestroyTexture(scratch);
+        if (patch) SDL_DestroyTexture(patch);
+    }
+
+    void flush() {
+        if (batch.empty()) return;
+        SDL_BlendMode m = sdl_mode(batch_blend);
+        if (batch_tex)
+            SDL_SetTextureBlendMode(batch_tex, m);
+        else
+            SDL_SetRenderDrawBlendMode(r, m);
+        SDL_RenderGeometry(r, batch_tex, batch.data(), static_cast<int>(batch.size()), nullptr, 0);
+        batch.clear();
+    }
+
+    SDL_Texture* sdl_target(int t) {
+        if (t == kScreen) return frame;
+        auto it = surfaces.find(t);
+        return it == surfaces.end() ? frame : it->second.t;
+    }
+
+    Size target_size(int t) {
+        if (t != kScreen)
+            if (auto it = surfaces.find(t); it != surfaces.end()) return {it->second.w, it->second.h};
+        return out;
+    }
+
+    void bind_target(int t) { SDL_SetRenderTarget(r, sdl_target(t)); }
+
+    void measure_output() {
+        SDL_SetRenderTarget(r, nullptr);
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(r, &w, &h);
+        out = {w, h};
+    }
+
+    SDL_Texture* make_target_texture(int w, int h) {
+        SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!t) return nullptr;
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        SDL_SetRenderTarget(r, t);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+        SDL_RenderClear(r);
+        return t;
+    }
+
+    void ensure_frame() {
+        if (!targets) return;
+        if (frame) {
+            int w = 0, h = 0;
+            SDL_QueryTexture(frame, nullptr, nullptr, &w, &h);
+            if (w == out.w && h == out.h) return;
+            SDL_DestroyTexture(frame);
+            frame = nullptr;
+        }
+        if (out.w > 0 && out.h > 0) frame = make_target_texture(out.w, out.h);
+    }
+
+    // Uploads an image as a static texture (solid: white with the image's alpha).
+    bool upload(Tex& tx, const Image& img, bool solid) {
+        if (img.w < 1 || img.h < 1) return false;
+        if (tx.t == batch_tex && !batch.empty()) flush();
+        if (tx.t && (tx.w != img.w || tx.h != img.h)) {
+            SDL_DestroyTexture(tx.t);
+            tx.t = nullptr;
+        }
+        if (!tx.t) {
+            tx.t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, img.w, img.h);
+            if (!tx.t) return false;
+            SDL_SetTextureScaleMode(tx.t, SDL_ScaleModeLinear);
+            tx.w = img.w;
+            tx.h = img.h;
+        }
+        if (solid) {
+            std::vector<Rgba> px(img.px);
+            for (Rgba& p : px) p.r = p.g = p.b = 255;
+            SDL_UpdateTexture(tx.t, nullptr, px.data(), img.w * 4);
+        } else {
+            SDL_UpdateTexture(tx.t, nullptr, img.px.data(), img.w * 4);
+        }
+        return true;
+    }
+
+    const Tex* sprite_texture(int index, int frame_no, bool solid) {
+        const Sprite* s = sprites().get(index);
+        if (!s || frame_no < 0 || frame_no >= static_cast<int>(s->frames.size())) return nullptr;
+        const Image& img = s->frames[frame_no];
+        Tex& tx = sprite_tex[sprite_key(index, frame_no, solid)];
+        if (tx.t && tx.version == s->version && tx.data == img.px.data() && tx.w == img.w && tx.h == img.h) return &tx;
+        if (!upload(tx, img, solid)) return nullptr;
+        tx.version = s->version;
+        tx.data = img.px.data();
+        return &tx;
+    }
+
+    const Tex* font_texture(int font) {
+        int version = 0;
+        const Image* atlas = font_atlas(font, &version);
+        if (!atlas) return nullptr;
+        Tex& tx = font_tex[font];
+        if (tx.t && tx.version == version && tx.w == atlas->w && tx.h == atlas->h) return &tx;
+        if (!upload(tx, *atlas, false)) return nullptr;
+        tx.version = version;
+        return &tx;
+    }
+
+    // Draws the triangles straight into a cleared scratch area, then blends that into the
+    // target on the CPU, for modes the renderer cannot compose.
+    void cpu_blend(SDL_Texture* tex, float tw, float th, std::span<const Vertex> tris, BlendMode mode) {
+        if (!targets) return;
+        Size ts = target_size(target);
+        float minx = tris[0].x, maxx = minx, miny = tris[0].y, maxy = miny;
+        for (const Vertex& v : tris) {
+            minx = std::min(minx, v.x), maxx = std::max(maxx, v.x);
+            miny = std::min(miny, v.y), maxy = std::max(maxy, v.y);
+        }
+        int x0 = std::max(0, static_cast<int>(std::floor(minx))), y0 = std::max(0, static_cast<int>(std::floor(miny)));
+        int x1 = std::min(ts.w, static_cast<int>(std::ceil(maxx)) + 1), y1 = std::min(ts.h, static_cast<int>(std::ceil(maxy)) + 1);
+        if (x1 <= x0 || y1 <= y0) return;
+        int bw = x1 - x0, bh = y1 - y0;
+
+        if (!scratch || scratch_w < bw || scratch_h < bh) {
+            if (scratch) SDL_DestroyTexture(scratch);
+            scratch_w = std::max(scratch_w, bw);
+            scratch_h = std::max(scratch_h, bh);
+            scratch = make_target_texture(scratch_w, scratch_h);
+            if (!scratch) {
+                scratch_w = scratch_h = 0;
+                bind_target(target);
+                return;
+            }
+        }
+        if (!patch || patch_w < bw || patch_h < bh) {
+            if (patch) SDL_DestroyTexture(patch);
+            patch_w = std::max(patch_w, bw);
+            patch_h = std::max(patch_h, bh);
+            patch = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, patch_w, patch_h);
+            if (!patch) {
+                patch_w = patch_h = 0;
+                return;
+            }
+        }
+
+        SDL_Rect area{0, 0, bw, bh};
+        SDL_SetRenderTarget(r, scratch);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+        SDL_RenderFillRect(r, &area);
+        std::vector<SDL_Vertex> v(tris.size());
+        for (std::size_t i = 0; i < tris.size(); ++i) {
+            const Vertex& s = tris[i];
+            v[i] = SDL_Vertex{{s.x - x0, s.y - y0}, {s.col.r, s.col.g, s.col.b, s.col.a}, {tex ? s.u / tw : 0, tex ? s.v / th : 0}};
+        }
+        if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(r, tex, v.data(), static_cast<int>(v.size()), nullptr, 0);
+        src_px.resize(static_cast<std::size_t>(bw) * bh);
+        dst_px.resize(src_px.size());
+        SDL_RenderReadPixels(r, &area, SDL_PIXELFORMAT_RGBA32, src_px.data(), bw * 4);
+
+        bind_target(target);
+        SDL_Rect dst_area{x0, y0, bw, bh};
+        SDL_RenderReadPixels(r, &dst_area, SDL_PIXELFORMAT_RGBA32, dst_px.data(), bw * 4);
+        for (std::size_t i = 0; i < src_px.size(); ++i) {
+            const Rgba s = src_px[i];
+            Rgba& d = dst_px[i];
+            if (mode == BlendMode::subtract) {
+                auto sub = [&](std::uint8_t dc, std::uint8_t sc) {
+                    return static_cast<std::uint8_t>(std::max(0, dc - (sc * s.a + 127) / 255));
+                };
+                d = Rgba{sub(d.r, s.r), sub(d.g, s.g), sub(d.b, s.b), static_cast<std::uint8_t>(std::max(0, d.a - s.a))};
+            } else {
+                d = Rgba{std::max(d.r, s.r), std::max(d.g, s.g), std::max(d.b, s.b), std::max(d.a, s.a)};
+            }
+        }
+        SDL_UpdateTexture(patch, &area, dst_px.data(), bw * 4);
+        SDL_SetTextureBlendMode(patch, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(r, patch, &area, &dst_area);
+    }
+};
+
+SdlRenderer::SdlRenderer(SDL_Renderer* r) : impl_(std::make_unique<Impl>()) {
+    Impl& m = *impl_;
+    m.r = r;
+    if (!r) return;
+    m.targets = SDL_RenderTargetSupported(r) == SDL_TRUE;
+    // Which modes the renderer composes itself; the rest go through the CPU pass.
+    if (SDL_Texture* probe = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1)) {
+        for (BlendMode b : {BlendMode::normal, BlendMode::add, BlendMode::subtract, BlendMode::max})
+            m.native[mode_index(b)] =
+                SDL_SetTextureBlendMode(probe, sdl_mode(b)) == 0 && SDL_SetRenderDrawBlendMode(r, sdl_mode(b)) == 0;
+        SDL_DestroyTexture(probe);
+    }
+    m.measure_output();
+    m.ensure_frame();
+    m.bind_target(kScreen);
+}
+
+SdlRenderer::~SdlRenderer() = default;
+
+void SdlRenderer::begin_frame() {
+    Impl& m = *impl_;
+    if (!m.r) return;
+    m.flush();
+    m.measure_output();
+    m.ensure_frame();
+    m.target = kScreen;
+    m.bind_target(kScreen);
+}
+
+void SdlRenderer::end_frame() {
+    Impl& m = *impl_;
+    if (!m.r) return;
+    m.flush();
+    if (m.frame) {
+        SDL_SetRenderTarget(m.r, nullptr);
+        SDL_SetTextureBlendMode(m.frame, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(m.r, m.frame, nullptr, nullptr);
+    }
+    if (m.present) SDL_RenderPresent(m.r);
+    m.target = kScreen;
+    m.bind_target(kScreen);
+}
+
+Size SdlRenderer::output_size() const { return impl_->out; }
+
+void SdlRenderer::set_target(int target) {
+    Impl& m = *impl_;
+    if (!m.r) return;
+    if (target != kScreen && !m.surfaces.count(target)) target = kScreen;
+    if (target == m.target) return;
+    m.flush();
+    m.target = target;
+    m.bind_target(target);
+}
+
+void SdlRenderer::set_blend(BlendMode mode) { impl_->blend = mode; }
+
+void SdlRenderer::clear(const DrawCall& call) {
+    Impl& m = *impl_;
+    if (!m.r) return;
+    m.flush();
+    SDL_SetRenderDrawBlendMode(m.r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m.r, static_cast<Uint8>(call.colour & 255), static_cast<Uint8>((call.colour >> 8) & 255),
+                           static_cast<Uint8>((call.colour >> 16) & 255),
+                           static_cast<Uint8>(std::lround(std::clamp(call.alpha, 0.0, 1.0) * 255)));
+    SDL_RenderClear(m.r);
+}
+
+void SdlRenderer::draw(const DrawCall&, const TexSource& tex, std::span<const Vertex> tris) {
+    Impl& m = *impl_;
+    if (!m.r || tris.size() < 3) return;
+    SDL_Texture* t = nullptr;
+    float tw = 1, th = 1;
+    switch (tex.kind) {
+        case TexSource::Kind::none: break;
+        case TexSource::Kind::sprite: {
+            const Tex* x = m.sprite_texture(tex.id, tex.frame, tex.solid);
+            if (!x) return;
+            t = x->t, tw = static_cast<float>(x->w), th = static_cast<float>(x->h);
+            break;
+        }
+        case TexSource::Kind::font: {
+            const Tex* x = m.font_texture(tex.id);
+            if (!x) return;
+            t = x->t, tw = static_cast<float>(x->w), th = static_cast<float>(x->h);
+            break;
+        }
+        case TexSource::Kind::surface: {
+            auto it = m.surfaces.find(tex.id);
+            if (it == m.surfaces.end() || tex.id == m.target) return;  // never sample the target itself
+            t = it->second.t, tw = static_cast<float>(it->second.w), th = static_cast<float>(it->second.h);
+            break;
+        }
+    }
+    const std::size_t n = tris.size() / 3 * 3;
+    if (!m.native[mode_index(m.blend)]) {
+        m.flush();
+        m.cpu_blend(t, tw, th, tris.first(n), m.blend);
+        return;
+    }
+    if (t != m.batch_tex || m.blend != m.batch_blend) m.flush();
+    m.batch_tex = t;
+    m.batch_blend = m.blend;
+    const float iu = 1 / tw, iv = 1 / th;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vertex& v = tris[i];
+        m.batch.push_back(SDL_Vertex{{v.x, v.y}, {v.col.r, v.col.g, v.col.b, v.col.a}, {v.u * iu, v.v * iv}});
+    }
+}
+
+bool SdlRenderer::make_surface(int id, int w, int h) {
+    Impl& m = *impl_;
+    if (!m.r || !m.targets) return false;
+    m.flush();
+    free_surface(id);
+    SDL_Texture* t = m.make_target_texture(w, h);
+    m.bind_target(m.target);
+    if (!t) return false;
+    m.surfaces[id] = Surf{t, w, h};
+    return true;
+}
+
+void SdlRenderer::free_surface(int id) {
+    Impl& m = *impl_;
+    auto it = m.surfaces.find(id);
+    if (it == m.surfaces.end()) return;
+    m.flush();
+    if (m.target == id) {
+        m.target = kScreen;
+        m.bind_target(kScreen);
+    }
+    SDL_DestroyTexture(it->second.t);
+    m.surfaces.erase(it);
+}
+
+Image SdlRenderer::read_pixels(int target, int x, int y, int w, int h) {
+    Impl& m = *impl_;
+    Image out(std::max(w, 0), std::max(h, 0));
+    if (!m.r || out.px.empty()) return out;
+    if (target != kScreen && !m.surfaces.count(target)) return out;
+    m.flush();
+    Size ts = m.target_size(target);
+    int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    int x1 = std::min(x + w, ts.w), y1 = std::min(y + h, ts.h);
+    if (x1 > x0 && y1 > y0) {
+        std::vector<Rgba> buf(static_cast<std::size_t>(x1 - x0) * (y1 - y0));
+        SDL_Rect rc{x0, y0, x1 - x0, y1 - y0};
+        m.bind_target(target);
+        if (SDL_RenderReadPixels(m.r, &rc, SDL_PIXELFORMAT_RGBA32, buf.data(), rc.w * 4) == 0)
+            for (int j = 0; j < rc.h; ++j)
+                std::memcpy(&out.at(x0 - x, y0 - y + j), &buf[static_cast<std::size_t>(j) * rc.w], static_cast<std::size_t>(rc.w) * 4);
+        m.bind_target(m.target);
+    }
+    return out;
+}
+
+void SdlRenderer::set_present(bool on) { impl_->present = on; }
+
+bool SdlRenderer::emulates(BlendMode mode) const { return !impl_->native[mode_index(mode)]; }
+
+void SdlRenderer::flush() { impl_->flush(); }
+
+void SdlRenderer::drop_textures() {
+    Impl& m = *impl_;
+    m.flush();
+    for (auto& [k, t] : m.sprite_tex) SDL_DestroyTexture(t.t);
+    for (auto& [k, t] : m.font_tex) SDL_DestroyTexture(t.t);
+    m.sprite_tex.clear();
+    m.font_tex.clear();
+}
+
+}  // namespace eng
