@@ -1,6 +1,7 @@
 #include "engine/io/ini.h"
 
 #include <filesystem>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/io/quote.h"
@@ -64,7 +65,11 @@ void IniStore::open_text(std::string_view text) {
     // The trailer may follow the last line end or, in a body without one, the last value.
     if (ends_with_trailer(text)) text.remove_suffix(kTrailerLength);
 
-    Section* current = nullptr;
+    // Where each key already sits, by section, so repeated keys merge without a scan.
+    // The views point into `text`, which outlives the parse.
+    std::vector<std::unordered_map<std::string_view, std::size_t>> seen;
+    std::size_t current = 0;
+    bool in_section = false;
     std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t end = text.find('\n', start);
@@ -76,8 +81,14 @@ void IniStore::open_text(std::string_view text) {
             const auto close = line.find(']');
             if (close == std::string_view::npos) continue;  // a broken header is no section
             const std::string_view name = trim(line.substr(1, close - 1));
-            current = find_section(name);
-            if (!current) current = &sections_.emplace_back(Section{std::string(name), {}});
+            current = sections_.size();
+            for (std::size_t i = 0; i < sections_.size(); ++i)
+                if (sections_[i].name == name) current = i;
+            if (current == sections_.size()) {
+                sections_.push_back(Section{std::string(name), {}});
+                seen.emplace_back();
+            }
+            in_section = true;
             continue;
         }
         const auto eq = line.find('=');
@@ -97,15 +108,23 @@ void IniStore::open_text(std::string_view text) {
         } else {
             e.value = std::string(raw);
         }
-        if (!current) current = &sections_.emplace_back(Section{"", {}});
-        bool merged = false;
-        for (auto& old : current->entries)
-            if (old.key == e.key) {
-                old = std::move(e);  // a repeated key: the later line wins, in the first place
-                merged = true;
-                break;
+        if (!in_section) {
+            // Keys above the first header belong to a nameless section.
+            current = sections_.size();
+            for (std::size_t i = 0; i < sections_.size(); ++i)
+                if (sections_[i].name.empty()) current = i;
+            if (current == sections_.size()) {
+                sections_.push_back(Section{"", {}});
+                seen.emplace_back();
             }
-        if (!merged) current->entries.push_back(std::move(e));
+            in_section = true;
+        }
+        auto& entries = sections_[current].entries;
+        auto [it, fresh] = seen[current].try_emplace(key, entries.size());
+        if (fresh)
+            entries.push_back(std::move(e));
+        else
+            entries[it->second] = std::move(e);  // a repeated key: the later line wins, in the first place
     }
 }
 
