@@ -137,7 +137,7 @@ Image paint(int shape) {
         case pt_shape_flare:
             return paint_soft([](double u, double v) {
                 double r = std::hypot(u, v);
-                return std::pow(clamp01(1 - r), 2.5) + 0.5 * std::pow(clamp01(1 - r * 3), 2);
+                return std::pow(clamp01(1 - r), 2.0) + 0.5 * std::pow(clamp01(1 - r * 3), 2);
             });
         case pt_shape_spark:
             // A four-pointed glint: two thin tapering beams and a small glowing core.
