@@ -60,7 +60,8 @@ struct Value {
 
     // A number as is; a text that reads as a number gives that number; anything else 0.
     double num() const;
-    // A text as is; a number through the one number formatter; an array as its list encoding.
+    // A text as is; a number through the one number formatter; an array in a bracketed
+    // display form ("[1,2,abc]"). For the exact, read-back form use eng::list_encode.
     std::string text() const;
     const std::string& str() const { return std::get<std::string>(v); }
     GArray& arr();                       // turns a non-array into an empty array first
