@@ -1,0 +1,32 @@
+#pragma once
+// Digit strings: per-item flags and small counters kept as one text of decimal digits
+// per save key, element i being the digit at position i + 1. An absent key reads "0",
+// which means never written: every element reads 0 and the first write lays down the
+// key's whole template. Also the fixed-width fields of any digit text and the writer of
+// the medal entry book mt.ini.
+#include <string>
+#include <string_view>
+
+#include "engine/util/value.h"
+
+namespace game {
+
+double get_sv(std::string_view key, double i);
+// Stores one digit (0-9) as element i; goes through the save's write accessor.
+void set_sv(std::string_view key, double i, double value);
+// The all-zero template of a key (10 digits for keys without one of their own).
+std::string ini_sv(std::string_view key);
+
+// The number written by `length` characters of `text` from `position` (counted from 1).
+double get_str_i(std::string_view text, double position, double length = 1);
+// `text` with the characters from `position` on overwritten by the text form of `value`;
+// the length of `text` never changes.
+std::string set_str_i(std::string_view text, const eng::Value& value, double position);
+
+// The entry book.
+inline constexpr int kBookCap = 200;
+inline constexpr std::string_view kBookSection = "mt";
+// 0 stored, 1 an entry with the same code is already there, 2 the book is full.
+double write_mt(std::string_view text);
+
+}  // namespace game

@@ -1,0 +1,246 @@
+#include "core/save_store.h"
+
+#include <array>
+#include <optional>
+
+#include "core/global.h"
+#include "core/message_box.h"
+#include "core/sys_all.h"
+#include "core/utility.h"
+#include "engine/crypto/hash.h"
+#include "engine/io/ini.h"
+#include "engine/io/textfile.h"
+#include "engine/util/numtext.h"
+#include "engine/util/utf8.h"
+#include "engine/world/instance.h"
+#include "online/net.h"
+
+#ifndef STAIRDUEL_SAVE_KEY
+#error "the save key is a setting of the build (STAIRDUEL_SAVE_KEY)"
+#endif
+#ifndef STAIRDUEL_CHAT_GROUP
+#define STAIRDUEL_CHAT_GROUP ""
+#endif
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view kSaveKey = STAIRDUEL_SAVE_KEY;
+static_assert(kSaveKey.size() == 7, "the save key has 7 characters");
+
+std::string& dir_setting() {
+    static std::string dir;
+    return dir;
+}
+
+std::string save_file_path() { return save_path(kSaveFile); }
+
+// The whole text of the save, "" when it is missing.
+std::string read_save_text() { return eng::read_text_file(save_file_path()).value_or(""); }
+
+// The seal test of the save for a text already read; a missing file passes after the
+// damaged-save dialog, as a test of the file itself would.
+bool save_text_passes(const std::optional<std::string>& text) {
+    if (!text) {
+        save_error();
+        return true;
+    }
+    return seal_ok(*text);
+}
+
+// One test of the save and a store over the same bytes: what the reader tests is what it reads.
+eng::IniStore read_tested_save() {
+    const std::optional<std::string> text = eng::read_text_file(save_file_path());
+    if (!save_text_passes(text)) save_ban();
+    eng::IniStore ini;
+    ini.open_text(text.value_or(""));
+    return ini;
+}
+
+// The store is changed in memory and written once, body and trailer together, so a kill at
+// any moment leaves either the old sealed file or the new one.
+template <class F>
+void write_save(F&& change, bool from_scratch = false) {
+    if (global.SSN > 0) return;
+    eng::IniStore ini;
+    if (!from_scratch) ini.open_text(read_save_text());
+    change(ini);
+    write_sealed(save_file_path(), ini.text());
+}
+
+}  // namespace
+
+// ---- Where the save files lie --------------------------------------------------------
+
+const std::string& save_dir() { return dir_setting(); }
+
+void set_save_dir(std::string dir) { dir_setting() = std::move(dir); }
+
+std::string save_path(std::string_view file) {
+    const std::string& dir = save_dir();
+    if (dir.empty()) return std::string(file);
+    return dir + (dir.back() == '/' ? "" : "/") + std::string(file);
+}
+
+// ---- The trailer ---------------------------------------------------------------------
+
+std::string sha1_string_utf8_hmac(std::string_view key, std::string_view message) {
+    return eng::hmac_sha1_hex(key, message);
+}
+
+int hex_string_byte(std::string_view hex, int n) {
+    auto nibble = [&](long i) -> int {
+        if (i < 0 || i >= static_cast<long>(hex.size())) return 0;
+        const char c = hex[static_cast<std::size_t>(i)];
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        return 0;
+    };
+    const long at = 2L * n;
+    return nibble(at) * 16 + nibble(at + 1);
+}
+
+std::string seal_digest(std::string_view body, bool letters_digits) {
+    if (letters_digits) return sha1_string_utf8_hmac(kSaveKey, eng::string_letters_digits(body));
+    return sha1_string_utf8_hmac(kSaveKey, body);
+}
+
+std::string seal_text(std::string_view body, bool letters_digits) {
+    std::string out(body);
+    out += 'e';
+    out += seal_digest(body, letters_digits);
+    out += 'o';
+    return out;
+}
+
+bool seal_ok(std::string_view text, bool letters_digits) {
+    if (text.size() < kTrailerLength) return false;
+    // The two letters around the digest are not compared.
+    const std::string_view stored = text.substr(text.size() - kTrailerLength + 1, 40);
+    const std::string_view body = text.substr(0, text.size() - kTrailerLength);
+    return stored == seal_digest(body, letters_digits);
+}
+
+bool write_sealed(const std::string& path, std::string_view body, bool letters_digits) {
+    return eng::write_text_file(path, seal_text(body, letters_digits));
+}
+
+double Pload(std::string_view file, double variant) {
+    const std::optional<std::string> text = eng::read_text_file(save_path(file));
+    if (!text) {
+        if (file != kBookFile) save_error();
+        return 1;
+    }
+    return seal_ok(*text, variant == 1) ? 1 : 0;
+}
+
+void Psave(std::string_view file, double variant) {
+    const std::string path = save_path(file);
+    write_sealed(path, eng::read_text_file(path).value_or(""), variant == 1);
+}
+
+// ---- The four accessors ----------------------------------------------------------------
+
+double SC_INI_R(std::string_view section, std::string_view key, double fallback) {
+    return read_tested_save().read_real(section, key, fallback);
+}
+
+std::string SC_INI_STR_R(std::string_view section, std::string_view key, const eng::Value& fallback) {
+    return read_tested_save().read_string(section, key, fallback.text());
+}
+
+void SC_INI_W(std::string_view section, std::string_view key, double value) {
+    write_save([&](eng::IniStore& ini) { ini.write_real(section, key, value); });
+}
+
+void SC_INI_STR_W(std::string_view section, std::string_view key, const eng::Value& value) {
+    write_save([&](eng::IniStore& ini) { ini.write_string(section, key, value.text()); });
+}
+
+// ---- Start-up and the failure path -----------------------------------------------------
+
+void Pfirst() {
+    const std::optional<std::string> text = eng::read_text_file(save_file_path());
+    if (text && eng::string_length(*text) >= 10) return;
+    // Missing or too short to be a save: a fresh sealed file with that one key.
+    write_save([](eng::IniStore& ini) { ini.write_real(kSaveSection, "d_continue", 0); }, true);
+}
+
+void save_ban() {
+    sys_ALL* app = sys_all_ensure();
+    diagnostic_line("EeEeEeEeEeEeEeEeEeEeEeEeEeEeEeEeEe");
+    // Each further failure arms it again, so the box waits for the last one.
+    if (app) app->alarms[5] = 5;
+    global.SSN = 64;
+}
+
+std::string savef_text() {
+    return "您的数据已经异常\n希望您能正常游玩~\n感谢您的游玩(有疑问请加群联系)\n" +
+           get_str_playernfo() + "\n ";
+}
+
+ui_info* savef_info() { return s_call_info(0, savef_text()); }
+
+std::string save_error_text() {
+    return std::string("存档数据异常\n为避免服务器存档损坏\n当前无法上传存档\n请加群联系群主继承数据\nQ群") +
+           STAIRDUEL_CHAT_GROUP;
+}
+
+void save_error() { platform_message_async(save_error_text()); }
+
+// ---- Owned guns and outfits ------------------------------------------------------------
+
+std::string db_gun_key(int gun_id) { return "db_gun" + std::to_string(gun_id); }
+
+std::string db_outfits_key(int outfit_id) { return "db_outfits" + std::to_string(outfit_id); }
+
+void s_get_db_item(eng::Instance& self) {
+    const std::optional<std::string> text = eng::read_text_file(save_file_path());
+    if (!save_text_passes(text)) {
+        save_ban();
+        return;
+    }
+    eng::IniStore ini;
+    ini.open_text(text.value_or(""));
+    eng::GArray gun, out;
+    for (int i = 0; i < kCollectionSize; ++i) {
+        gun.set(static_cast<std::size_t>(i), ini.read_real(kSaveSection, db_gun_key(i), -1));
+        out.set(static_cast<std::size_t>(i), ini.read_real(kSaveSection, db_outfits_key(i), -1));
+    }
+    self.set_field("db_gun", gun);
+    self.set_field("db_out", out);
+}
+
+void s_set_db_qq(int gun_id, double level) { SC_INI_W(kSaveSection, db_gun_key(gun_id), level); }
+
+void s_set_db_outfits(int outfit_id, double level) {
+    SC_INI_W(kSaveSection, db_outfits_key(outfit_id), level);
+}
+
+double s_get_db_qq(int gun_id) { return SC_INI_R(kSaveSection, db_gun_key(gun_id), -1); }
+
+double s_get_db_outfits(int outfit_id) { return SC_INI_R(kSaveSection, db_outfits_key(outfit_id), -1); }
+
+void s_db_initial() {
+    if (SC_INI_R(kSaveSection, "s_db_initial", 0) != 0) return;
+    for (int i = 1; i <= 4; ++i) {
+        s_set_db_qq(i, 0);
+        s_set_db_outfits(i, 0);
+    }
+    // One id from each band, in this order, each band's bounds included.
+    struct Band { bool gun; int lo, hi; };
+    constexpr std::array<Band, 14> bands{{
+        {true, 9, 12}, {true, 13, 16}, {false, 6, 7}, {false, 8, 10}, {true, 17, 20},
+        {true, 21, 24}, {false, 11, 12}, {false, 13, 15}, {true, 25, 28}, {true, 29, 32},
+        {true, 33, 40}, {false, 16, 20}, {false, 21, 25}, {true, 41, 48},
+    }};
+    for (const Band& b : bands) {
+        const int id = static_cast<int>(irand2(b.lo, b.hi));
+        if (b.gun) s_set_db_qq(id, 0);
+        else s_set_db_outfits(id, 0);
+    }
+    SC_INI_W(kSaveSection, "s_db_initial", 1);
+}
+
+}  // namespace game

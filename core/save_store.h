@@ -1,0 +1,81 @@
+#pragma once
+// The sealed save: savedata.ini with one section, game_db, closed by a 42-character
+// trailer ("e", an HMAC-SHA1 of everything before it, "o"). Every read tests the trailer,
+// every write renews it in the same atomic file write, and a failed test freezes writes
+// and ends the app through the app controller.
+#include <string>
+#include <string_view>
+
+#include "engine/util/value.h"
+
+namespace eng {
+class Instance;
+}
+
+namespace game {
+
+struct ui_info;
+
+// ---- Where the save files lie --------------------------------------------------------
+// The app's save area: the working directory unless set (tests point it at a temp dir).
+const std::string& save_dir();
+void set_save_dir(std::string dir);
+// A file of the save area: savedata.ini, game_now.ini, mt.ini.
+std::string save_path(std::string_view file);
+
+inline constexpr std::string_view kSaveFile = "savedata.ini";
+inline constexpr std::string_view kSaveSection = "game_db";
+inline constexpr std::string_view kBookFile = "mt.ini";
+inline constexpr std::size_t kTrailerLength = 42;
+
+// ---- The trailer ---------------------------------------------------------------------
+// 40 lower-case hexadecimal digits of the HMAC-SHA1 of the message's bytes under the key.
+std::string sha1_string_utf8_hmac(std::string_view key, std::string_view message);
+// The n-th byte (from 0) of a hexadecimal text; any character but 0-9 and a-f counts as 0.
+int hex_string_byte(std::string_view hex, int n);
+// The digest the trailer carries for a body; `letters_digits` hashes only A-Z, a-z, 0-9.
+std::string seal_digest(std::string_view body, bool letters_digits = false);
+// body + "e" + digest + "o": the whole text of a sealed file.
+std::string seal_text(std::string_view body, bool letters_digits = false);
+// Whether a whole file text carries the right trailer (only the 40 digits are compared).
+bool seal_ok(std::string_view text, bool letters_digits = false);
+// Writes a body and its trailer in one atomic file write.
+bool write_sealed(const std::string& path, std::string_view body, bool letters_digits = false);
+
+// Tests a file of the save area: 1 when it passes or is missing, 0 when it fails. A missing
+// file other than the entry book opens the damaged-save dialog.
+double Pload(std::string_view file, double variant = 0);
+// Renews the trailer of a file of the save area (whatever the write freeze says).
+void Psave(std::string_view file, double variant = 0);
+
+// ---- The four accessors (section is always game_db) ------------------------------------
+double SC_INI_R(std::string_view section, std::string_view key, double fallback);
+std::string SC_INI_STR_R(std::string_view section, std::string_view key, const eng::Value& fallback);
+void SC_INI_W(std::string_view section, std::string_view key, double value);
+void SC_INI_STR_W(std::string_view section, std::string_view key, const eng::Value& value);
+
+// ---- Start-up and the failure path -----------------------------------------------------
+void Pfirst();
+void save_ban();
+// Opens the notice that the data went wrong, naming the player; returns the box.
+ui_info* savef_info();
+void save_error();
+// The lines savef_info shows.
+std::string savef_text();
+// The lines of the damaged-save dialog.
+std::string save_error_text();
+
+// ---- Owned guns and outfits ------------------------------------------------------------
+inline constexpr int kCollectionSize = 57;   // ids 0-56
+// Fills the caller's `db_gun[0..56]` and `db_out[0..56]` from one test and one read.
+void s_get_db_item(eng::Instance& self);
+void s_set_db_qq(int gun_id, double level);
+void s_set_db_outfits(int outfit_id, double level);
+double s_get_db_qq(int gun_id);
+double s_get_db_outfits(int outfit_id);
+std::string db_gun_key(int gun_id);       // "db_gun<id>"
+std::string db_outfits_key(int outfit_id);  // "db_outfits<id>"
+// Grants the starting guns and outfits once.
+void s_db_initial();
+
+}  // namespace game
