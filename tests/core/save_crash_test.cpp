@@ -1,0 +1,63 @@
+// A writer killed at a random moment must leave a file that still passes its seal: the old
+// save or the new one, never a torn or unsealed one.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "core/digit_string.h"
+#include "core/save_store.h"
+#include "engine/io/ini.h"
+#include "save_fixture.h"
+
+namespace game {
+namespace {
+
+using testing::SaveArea;
+
+// Writes without end until killed; never returns into the test runner.
+[[noreturn]] void write_burst(int round) {
+    for (int i = 0;; ++i) {
+        const std::string key = "k" + std::to_string(i % 40);
+        if (i % 3 == 0) SC_INI_STR_W("game_db", key, "第" + std::to_string(round) + "轮|" + std::to_string(i));
+        else SC_INI_W("game_db", key, i * 0.5);
+        if (i % 7 == 0) write_mt(std::to_string(round * 100000 + i) + "|entry");
+    }
+}
+
+TEST_F(SaveArea, AKilledWriterNeverLeavesAFileThatFailsItsSeal) {
+    Pfirst();
+    for (int i = 0; i < 40; ++i) SC_INI_W("game_db", "k" + std::to_string(i), i);   // ~200-key save size
+    std::mt19937 gen(20240601);
+    std::uniform_int_distribution<int> wait_us(0, 4000);
+    int killed_mid_burst = 0;
+    for (int round = 0; round < 200; ++round) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) write_burst(round);
+        ::usleep(static_cast<useconds_t>(wait_us(gen)));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        killed_mid_burst += WIFSIGNALED(status) ? 1 : 0;
+
+        const std::string save = text();
+        ASSERT_TRUE(seal_ok(save)) << "round " << round << ": torn or unsealed save";
+        const std::optional<std::string> book = eng::read_text_file(path(kBookFile));
+        if (book) {
+            ASSERT_TRUE(seal_ok(*book, true)) << "round " << round << ": unsealed entry book";
+        }
+        eng::IniStore ini;
+        ini.open_text(save);
+        ASSERT_TRUE(ini.key_exists("game_db", "d_continue")) << "round " << round;
+    }
+    EXPECT_EQ(killed_mid_burst, 200);
+    EXPECT_FALSE(frozen());
+}
+
+}  // namespace
+}  // namespace game
