@@ -1,0 +1,267 @@
+#include "engine/world/world.h"
+
+#include "engine/gfx/sprite.h"
+#include "engine/util/real.h"
+
+namespace eng {
+
+namespace {
+World* g_current = nullptr;
+}  // namespace
+
+World& world() {
+    if (g_current) return *g_current;
+    static World* spare = nullptr;  // made on demand, never current by itself
+    if (!spare) {
+        World* prev = g_current;
+        spare = new World();
+        g_current = prev;
+    }
+    return *spare;
+}
+
+World::Scope::Scope(World* w) : prev(g_current) { g_current = w; }
+World::Scope::~Scope() { g_current = prev; }
+
+World::World() { g_current = this; }
+
+World::~World() {
+    for (Instance* inst : list(root_type())) delete inst;
+    lists_.clear();
+    if (g_current == this) g_current = nullptr;
+}
+
+void World::make_current() { g_current = this; }
+
+const std::vector<Instance*>& World::list(const TypeInfo& t) {
+    if (static_cast<int>(lists_.size()) <= t.index) lists_.resize(static_cast<std::size_t>(type_count()));
+    return lists_[static_cast<std::size_t>(t.index)];
+}
+
+void World::add(Instance* inst, const TypeInfo& t) {
+    list(t);
+    for (const TypeInfo* a : t.chain) lists_[static_cast<std::size_t>(a->index)].push_back(inst);
+    by_id_[inst->id_] = inst;
+}
+
+void World::destroy(Instance& inst) {
+    if (!inst.alive_) return;
+    Scope scope{this};
+    // Marked first, so the events never find the instance again (and cannot destroy it twice).
+    inst.alive_ = false;
+    by_id_.erase(inst.id_);
+    any_dead_ = true;
+    inst.destroy();
+    inst.clean_up();
+}
+
+Instance* World::find(double id) {
+    if (!(id >= 1 && id < 9.0e15) || id != std::floor(id)) return nullptr;
+    auto it = by_id_.find(static_cast<long long>(id));
+    return (it != by_id_.end() && it->second->present()) ? it->second : nullptr;
+}
+
+void World::set_active(const TypeInfo& t, bool on) {
+    for (Instance* inst : list(t))
+        if (inst->alive_) inst->active_ = on;
+}
+
+void World::add_room(Room room) { rooms_[room.index] = std::move(room); }
+
+void World::start() {
+    if (!rooms_.empty()) enter_room(rooms_.begin()->first);
+}
+
+bool World::room_goto(int index) {
+    if (!rooms_.count(index)) return false;
+    pending_room_ = index;
+    room_requested_ = true;
+    return true;
+}
+
+double World::room_width() const {
+    auto it = rooms_.find(room_);
+    return it == rooms_.end() ? 720 : it->second.width;
+}
+
+double World::room_height() const {
+    auto it = rooms_.find(room_);
+    return it == rooms_.end() ? 1280 : it->second.height;
+}
+
+template <class F>
+void World::each(F&& fn) {
+    const auto& all = list(root_type());
+    for (std::size_t i = 0, n = all.size(); i < n; ++i) {
+        Instance* inst = all[i];
+        if (inst->present()) fn(*inst);
+    }
+}
+
+void World::step() {
+    Scope scope{this};
+    each([](Instance& i) {
+        i.xprevious = i.x;
+        i.yprevious = i.y;
+    });
+    each([](Instance& i) { i.step_begin(); });
+    run_alarms();
+    std::vector<int> keys;
+    keys.swap(key_queue_);
+    for (int key : keys) each([key](Instance& i) { i.key_press(key); });
+    each([](Instance& i) { i.step(); });
+    run_motion();
+    run_collisions();
+    each([](Instance& i) { i.step_end(); });
+    run_async();
+    run_draw();
+    if (room_requested_) {
+        room_requested_ = false;
+        enter_room(pending_room_);
+    }
+    sweep();
+    ++steps_;
+}
+
+void World::run_alarms() {
+    each([](Instance& i) {
+        for (int n = 0; n < 12 && i.present(); ++n) {
+            double& a = i.alarms[static_cast<std::size_t>(n)];
+            if (a <= 0) continue;  // -1 (or any value not above 0) is off
+            a -= 1;
+            if (rle(a, 0)) {
+                a = -1;  // before the event, so the event can set it again
+                i.alarm(n);
+            }
+        }
+    });
+}
+
+void World::run_motion() {
+    each([](Instance& i) {
+        i.x += i.hspeed;
+        i.y += i.vspeed;
+        if (i.image_speed == 0) return;
+        i.image_index += i.image_speed;
+        if (const Sprite* s = sprites().get(static_cast<int>(i.sprite_index))) {
+            double frames = s->info.frames > 0 ? s->info.frames : 1;
+            if (i.image_index >= frames || i.image_index < 0) {
+                i.image_index = std::fmod(i.image_index, frames);
+                if (i.image_index < 0) i.image_index += frames;
+            }
+        }
+    });
+}
+
+void World::run_collisions() {
+    each([this](Instance& self) {
+        const auto& decls = self.type_->effective_collisions();
+        if (decls.empty()) return;
+        Shape mine;
+        for (const CollisionDecl* d : decls) {
+            if (!self.present() || !instance_shape(self, mine)) return;
+            const auto& others = list(*d->other);
+            for (std::size_t k = 0, n = others.size(); k < n && self.present(); ++k) {
+                Instance* other = others[k];
+                if (other == &self || !other->present()) continue;
+                Shape theirs;
+                if (!instance_shape(*other, theirs) || !shapes_overlap(mine, theirs, false)) continue;
+                d->handler(self, *other);
+                // The handler may have moved either of them.
+                if (self.present() && !instance_shape(self, mine)) return;
+            }
+        }
+    });
+}
+
+Instance* World::query(const TypeInfo& t, const Shape& s, const Instance* notme, bool inclusive) {
+    for (Instance* inst : list(t)) {
+        if (inst == notme || !inst->present()) continue;
+        Shape theirs;
+        if (instance_shape(*inst, theirs) && shapes_overlap(s, theirs, inclusive)) return inst;
+    }
+    return nullptr;
+}
+
+void World::run_async() {
+    std::vector<AsyncEvent> events;
+    events.swap(async_queue_);  // answers posted now wait for the next step
+    for (const AsyncEvent& e : events) {
+        each([&e](Instance& i) {
+            switch (e.kind) {
+            case AsyncKind::http: i.async_http(e); break;
+            case AsyncKind::dialog: i.async_dialog(e); break;
+            case AsyncKind::social: i.async_social(e); break;
+            }
+        });
+    }
+}
+
+void World::run_draw() {
+    // Last step's order, minus what left it, plus what joined it: an unchanged scene is
+    // already sorted and skips the sort.
+    std::erase_if(draw_order_, [](Instance* i) {
+        bool keep = i->present() && i->visible;
+        i->in_draw_order_ = keep;
+        return !keep;
+    });
+    each([this](Instance& i) {
+        if (i.visible && !i.in_draw_order_) {
+            i.in_draw_order_ = true;
+            draw_order_.push_back(&i);
+        }
+    });
+    // Ids grow with creation, so they order equal depths.
+    auto before = [](const Instance* a, const Instance* b) {
+        return a->depth != b->depth ? a->depth > b->depth : a->id_ < b->id_;
+    };
+    if (!std::is_sorted(draw_order_.begin(), draw_order_.end(), before))
+        std::sort(draw_order_.begin(), draw_order_.end(), before);
+    // Copied, since a draw event may create instances (they wait for the next step).
+    draw_now_ = draw_order_;
+    for (Instance* i : draw_now_)
+        if (i->present() && i->visible) i->draw();
+    for (Instance* i : draw_now_)
+        if (i->present() && i->visible) i->draw_gui();
+}
+
+void World::enter_room(int index) {
+    auto it = rooms_.find(index);
+    if (it == rooms_.end()) return;
+    Scope scope{this};
+    const auto& all = list(root_type());
+    const std::size_t before = all.size();
+    // Instances made by these destroy events belong to the old room too; they go without
+    // events of their own, so a destroy that always makes another cannot loop.
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        Instance* inst = all[i];
+        if (!inst->alive_ || inst->persistent) continue;
+        if (inst->active_ && i < before) {
+            destroy(*inst);
+        } else {
+            inst->alive_ = false;
+            by_id_.erase(inst->id_);
+            any_dead_ = true;
+        }
+    }
+    room_ = index;
+    // Copied: the creation code may register rooms.
+    auto creation = it->second.creation;
+    if (creation) creation(*this);
+}
+
+void World::sweep() {
+    if (!any_dead_) return;
+    any_dead_ = false;
+    std::erase_if(draw_order_, [](Instance* i) { return !i->alive_; });
+    for (std::size_t t = 1; t < lists_.size(); ++t)
+        std::erase_if(lists_[t], [](Instance* i) { return !i->alive_; });
+    auto& all = lists_[0];
+    std::erase_if(all, [](Instance* i) {
+        if (i->alive_) return false;
+        delete i;
+        return true;
+    });
+}
+
+}  // namespace eng

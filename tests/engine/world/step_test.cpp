@@ -1,0 +1,274 @@
+// The order of one step, alarms, and the queued key and async events.
+#include <string>
+#include <vector>
+
+#include "engine/util/numtext.h"
+#include "world_fixture.h"
+
+using namespace eng;
+using worldtest::WorldTest;
+
+namespace {
+
+std::vector<std::string> g_log;
+
+// Writes every event it gets, tagged with its name, into g_log.
+struct logger : Object<logger> {
+    std::string tag;
+    void note(const std::string& what) { g_log.push_back(tag + " " + what); }
+
+    void create() override { g_log.push_back("create"); }
+    void step_begin() override { note("begin x=" + num_to_text(x) + " prev=" + num_to_text(xprevious)); }
+    void alarm(int n) override { note("alarm" + std::to_string(n)); }
+    void key_press(int key) override { note("key" + std::to_string(key)); }
+    void step() override { note("step x=" + num_to_text(x)); }
+    void collision(Instance& other) override { note("hits " + static_cast<logger&>(other).tag); }
+    void step_end() override { note("end x=" + num_to_text(x)); }
+    void async_http(const AsyncEvent& e) override { note("http " + e.text("id")); }
+    void async_dialog(const AsyncEvent& e) override { note("dialog " + e.text("result")); }
+    void async_social(const AsyncEvent&) override { note("social"); }
+    void draw() override { note("draw"); }
+    void draw_gui() override { note("gui"); }
+    void destroy() override { note("destroy"); }
+    void clean_up() override { note("clean_up"); }
+    static void collisions(Collisions<logger>& c) { c.on<logger>(); }
+};
+
+class StepOrder : public WorldTest {
+protected:
+    void SetUp() override { g_log.clear(); }
+    logger* make(const std::string& tag, double x, double depth) {
+        auto* l = w.create<logger>(x, 0);
+        l->tag = tag;
+        l->depth = depth;
+        l->sprite_index = worldtest::shape_sprite("step_box", 10, 10, 0, 0, MaskShape::box);
+        return l;
+    }
+};
+
+TEST_F(StepOrder, OneStepRunsEveryPhaseInOrderOverInstancesInCreationOrder) {
+    w.add_room({0, {}});
+    w.add_room({1, [](World&) { g_log.push_back("room 1 code"); }});
+    w.start();
+    logger* a = make("A", 0, 0);
+    make("B", 5, 5);  // deeper, so drawn first
+    a->hspeed = 2;
+    a->alarms[0] = 1;
+    w.press_key(65);
+    AsyncEvent reply{AsyncKind::http, {{"id", 7}}};
+    w.post_async(reply);
+    w.post_async({AsyncKind::dialog, {{"result", "ok"}}});
+    ASSERT_TRUE(w.room_goto(1));
+    g_log.clear();
+
+    w.step();
+
+    std::vector<std::string> expected{
+        "A begin x=0 prev=0", "B begin x=5 prev=5",
+        "A alarm0",
+        "A key65", "B key65",
+        "A step x=0", "B step x=5",
+        "A hits B", "B hits A",      // A moved to 2 before collisions: boxes 2-12 and 5-15
+        "A end x=2", "B end x=5",
+        "A http 7", "B http 7", "A dialog ok", "B dialog ok",
+        "B draw", "A draw",
+        "B gui", "A gui",
+        "A destroy", "A clean_up", "B destroy", "B clean_up",
+        "room 1 code"};
+    EXPECT_EQ(g_log, expected);
+    EXPECT_EQ(w.room(), 1);
+    EXPECT_EQ(w.steps(), 1);
+}
+
+TEST_F(StepOrder, PreviousPositionIsTakenBeforeBeginStep) {
+    logger* a = make("A", 10, 0);
+    a->hspeed = 3;
+    w.step();
+    g_log.clear();
+    w.step();
+    EXPECT_EQ(g_log.front(), "A begin x=13 prev=13");
+    EXPECT_DOUBLE_EQ(a->xprevious, 13);
+    EXPECT_DOUBLE_EQ(a->x, 16);
+}
+
+TEST_F(StepOrder, CreateRunsInsideCreateAndAnInstanceMadeInStepStillGetsThatStepsEndStep) {
+    struct spawner : Object<spawner> {
+        void step() override {
+            if (!made) made = world().create<logger>(0, 0);
+            made->tag = "new";
+        }
+        logger* made = nullptr;
+    };
+    auto* s = w.create<spawner>(0, 0);
+    w.step();
+    // create ran inside create<>(), before the tag was set; begin and step of that step
+    // were over when it appeared.
+    ASSERT_GE(g_log.size(), 2u);
+    EXPECT_EQ(g_log[0], "create");
+    EXPECT_EQ(g_log[1], "new end x=0");
+    EXPECT_NE(s->made, nullptr);
+}
+
+TEST_F(StepOrder, AsyncEventPostedDuringTheAsyncPhaseWaitsForTheNextStep) {
+    struct relay : Object<relay> {
+        int got = 0;
+        void async_http(const AsyncEvent& e) override {
+            ++got;
+            if (e.num("hop") < 1) world().post_async({AsyncKind::http, {{"hop", 1}}});
+        }
+    };
+    auto* r = w.create<relay>(0, 0);
+    w.post_async({AsyncKind::http, {{"hop", 0}}});
+    w.step();
+    EXPECT_EQ(r->got, 1);
+    w.step();
+    EXPECT_EQ(r->got, 2);
+    w.step();
+    EXPECT_EQ(r->got, 2);
+}
+
+// ---- alarms ------------------------------------------------------------------------------
+
+struct timer : Object<timer> {
+    std::vector<long long> fired;   // step numbers (1-based) in which alarm 0 fired
+    int rearm = 0;                  // how many more times the event sets itself again
+    double rearm_to = 0;
+    void alarm(int n) override {
+        if (n != 0) return;
+        fired.push_back(world().steps() + 1);
+        if (rearm-- > 0) alarms[0] = rearm_to;
+    }
+};
+
+struct AlarmCase {
+    double set_to;
+    std::vector<long long> fires_in;  // within the first 12 steps
+};
+
+class AlarmFires : public WorldTest, public ::testing::WithParamInterface<AlarmCase> {};
+
+TEST_P(AlarmFires, OnTheNthFollowingStep) {
+    auto* t = w.create<timer>(0, 0);
+    t->alarms[0] = GetParam().set_to;
+    for (int i = 0; i < 12; ++i) w.step();
+    EXPECT_EQ(t->fired, GetParam().fires_in);
+}
+
+INSTANTIATE_TEST_SUITE_P(Alarms, AlarmFires,
+                         ::testing::Values(AlarmCase{1, {1}}, AlarmCase{3, {3}}, AlarmCase{10, {10}},
+                                           AlarmCase{-1, {}}, AlarmCase{0, {}},
+                                           // 0.1 × 30 drifts above 3; it still fires on step 3
+                                           AlarmCase{0.1 * 30, {3}}, AlarmCase{2.5, {3}}));
+
+TEST_F(WorldTest, AlarmCountsDownVisiblyAndMayRearmItself) {
+    auto* t = w.create<timer>(0, 0);
+    t->alarms[0] = 3;
+    t->rearm = 2;
+    t->rearm_to = 2;
+    w.step();
+    EXPECT_DOUBLE_EQ(t->alarms[0], 2);
+    w.step();
+    EXPECT_DOUBLE_EQ(t->alarms[0], 1);
+    for (int i = 0; i < 10; ++i) w.step();
+    EXPECT_EQ(t->fired, (std::vector<long long>{3, 5, 7}));
+    EXPECT_DOUBLE_EQ(t->alarms[0], -1);
+}
+
+TEST_F(WorldTest, AlarmSetDuringStepCountsFromTheNextStep) {
+    struct late : Object<late> {
+        long long fired_at = 0;
+        void step() override {
+            if (world().steps() == 4) alarms[5] = 2;  // during the 5th step
+        }
+        void alarm(int n) override {
+            if (n == 5) fired_at = world().steps() + 1;
+        }
+    };
+    auto* l = w.create<late>(0, 0);
+    for (int i = 0; i < 10; ++i) w.step();
+    EXPECT_EQ(l->fired_at, 7);
+}
+
+// ---- draw order --------------------------------------------------------------------------
+
+struct painter : Object<painter> {
+    int tag = 0;
+    void draw() override { g_log.push_back("draw " + std::to_string(tag)); }
+    void draw_gui() override { g_log.push_back("gui " + std::to_string(tag)); }
+};
+
+TEST_F(WorldTest, DrawGoesFromLargestDepthAndKeepsCreationOrderAmongEqualDepths) {
+    g_log.clear();
+    const double depths[] = {0, 10, 0, -5, 10, 3};
+    for (int i = 0; i < 6; ++i) {
+        auto* p = w.create<painter>(0, 0);
+        p->tag = i;
+        p->depth = depths[i];
+        p->visible = i != 5;
+    }
+    w.step();
+    std::vector<std::string> expected{"draw 1", "draw 4", "draw 0", "draw 2", "draw 3",
+                                      "gui 1",  "gui 4",  "gui 0",  "gui 2",  "gui 3"};
+    EXPECT_EQ(g_log, expected);
+}
+
+TEST_F(WorldTest, DepthChangedDuringAStepOrdersThatStepsDraw) {
+    g_log.clear();
+    auto* a = w.create<painter>(0, 0);
+    auto* b = w.create<painter>(0, 0);
+    a->tag = 1;
+    b->tag = 2;
+    w.step();
+    g_log.clear();
+    b->depth = 1;  // now behind a
+    w.step();
+    EXPECT_EQ(g_log[0], "draw 2");
+    EXPECT_EQ(g_log[1], "draw 1");
+}
+
+TEST_F(WorldTest, AnInstanceThatComesBackToTheDrawTakesItsCreationPlaceAgain) {
+    std::vector<painter*> p;
+    for (int i = 0; i < 3; ++i) {
+        p.push_back(w.create<painter>(0, 0));
+        p.back()->tag = i;
+    }
+    p[0]->visible = false;
+    w.deactivate(*p[1]);
+    w.step();
+    w.destroy(*p[2]);
+    auto* late = w.create<painter>(0, 0);
+    late->tag = 3;
+    p[0]->visible = true;
+    w.activate(*p[1]);
+    g_log.clear();
+    w.step();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"draw 0", "draw 1", "draw 3", "gui 0", "gui 1", "gui 3"}));
+}
+
+TEST_F(WorldTest, DefaultDrawIsTheWorldsHookAndRunsOnlyForVisibleInstances) {
+    struct plain : Object<plain> {};
+    std::vector<double> drawn;
+    w.set_default_draw([&](Instance& i) { drawn.push_back(i.id()); });
+    auto* a = w.create<plain>(0, 0);
+    auto* b = w.create<plain>(0, 0);
+    b->visible = false;
+    w.step();
+    EXPECT_EQ(drawn, (std::vector<double>{a->id()}));
+}
+
+TEST(WorldCurrent, EventsOfAWorldActOnThatWorldWhileItSteps) {
+    struct maker : Object<maker> {
+        void step() override {
+            if (world().steps() == 0) instance_create<maker>(0, 0);
+        }
+    };
+    World a;
+    World b;  // the current one now
+    a.create<maker>(0, 0);
+    a.step();
+    EXPECT_EQ(a.count<maker>(), 2);
+    EXPECT_EQ(b.count<maker>(), 0);
+    EXPECT_EQ(&world(), &b);
+}
+
+}  // namespace
