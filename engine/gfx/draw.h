@@ -107,6 +107,10 @@ int font_add(const std::string& path, double size, bool bold, int first, int las
 int font_add_sprite(int spr, int first_char, bool proportional, double sep);
 bool font_exists(int font);
 void font_delete(int font);
+// Characters a TrueType font lacks (ch.ttf has no Latin letters or digits) are drawn from
+// this font at the same size; without one, a common system font is tried. Applies to
+// fonts added afterwards.
+void font_set_fallback(const std::string& path);
 
 // Texts are UTF-8; "\n" breaks a line. sep: line spacing in pixels (-1: the font's line
 // height); w: wrap width in pixels (-1: no wrapping), wrapping at spaces and between CJK

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <string>
 #include <unordered_map>
 
@@ -19,6 +20,7 @@ constexpr int kAtlasMaxHeight = 4096;
 struct FontData {
     bool live = false;
     TTF_Font* ttf = nullptr;
+    TTF_Font* alt = nullptr;  // the fallback font at the same size, for missing glyphs
     int sprite = -1;
     int sprite_version = -1;
     int first_char = 0;
@@ -31,8 +33,9 @@ struct FontData {
     std::unordered_map<char32_t, Glyph> glyphs;
 };
 
-std::vector<FontData>& store() {
-    static std::vector<FontData> fonts;
+// A deque keeps every font (and the glyphs layouts point at) in place as fonts are added.
+std::deque<FontData>& store() {
+    static std::deque<FontData> fonts;
     return fonts;
 }
 
@@ -40,6 +43,28 @@ FontData* find_font(int id) {
     auto& s = store();
     if (id < 0 || id >= static_cast<int>(s.size()) || !s[id].live) return nullptr;
     return &s[id];
+}
+
+std::string& fallback_path() {
+    static std::string path;
+    return path;
+}
+
+// Characters the main font lacks come from a fallback (the CJK font has no Latin letters
+// and no digits): the one set by font_set_fallback, else a common system font.
+TTF_Font* open_fallback(int size, bool bold) {
+    std::vector<std::string> paths;
+    if (!fallback_path().empty()) paths.push_back(fallback_path());
+    paths.push_back("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+    paths.push_back("/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf");
+    paths.push_back("/usr/share/fonts/truetype/noto/NotoSansMono-Regular.ttf");
+    for (const std::string& p : paths) {
+        if (TTF_Font* f = TTF_OpenFont(p.c_str(), size)) {
+            if (bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+            return f;
+        }
+    }
+    return nullptr;
 }
 
 bool ttf_ready() {
@@ -98,10 +123,13 @@ bool atlas_place(FontData& f, int w, int h, int& ox, int& oy) {
 const Glyph& ttf_glyph(FontData& f, char32_t c) {
     if (auto it = f.glyphs.find(c); it != f.glyphs.end()) return it->second;
     Glyph g;
+    TTF_Font* src = f.ttf;
+    if (f.alt && !TTF_GlyphIsProvided32(f.ttf, c) && TTF_GlyphIsProvided32(f.alt, c)) src = f.alt;
+    const int lift = TTF_FontAscent(f.ttf) - TTF_FontAscent(src);  // share the main baseline
     int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
-    if (TTF_GlyphMetrics32(f.ttf, c, &minx, &maxx, &miny, &maxy, &adv) == 0) g.advance = static_cast<float>(adv);
+    if (TTF_GlyphMetrics32(src, c, &minx, &maxx, &miny, &maxy, &adv) == 0) g.advance = static_cast<float>(adv);
     if (c != U' ' && c != U'\t' && maxx > minx) {
-        SDL_Surface* s = TTF_RenderGlyph32_Blended(f.ttf, c, SDL_Color{255, 255, 255, 255});
+        SDL_Surface* s = TTF_RenderGlyph32_Blended(src, c, SDL_Color{255, 255, 255, 255});
         SDL_Surface* argb = s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
         if (argb) {
             // Trim the empty rows and columns so the atlas holds only inked pixels.
@@ -125,7 +153,7 @@ const Glyph& ttf_glyph(FontData& f, char32_t c) {
                 g.sw = static_cast<float>(r - l + 1);
                 g.sh = static_cast<float>(b - t + 1);
                 g.dx = static_cast<float>(l);
-                g.dy = static_cast<float>(t);
+                g.dy = static_cast<float>(t + lift);
                 ++f.version;
             }
         }
@@ -174,10 +202,9 @@ const Glyph& sprite_glyph(FontData& f, char32_t c) {
 
 const Glyph& glyph_of(FontData& f, char32_t c) { return f.ttf ? ttf_glyph(f, c) : sprite_glyph(f, c); }
 
+// Ids are never reused, so a stale id cannot name a newer font.
 int new_font_slot() {
     auto& s = store();
-    for (std::size_t i = 0; i < s.size(); ++i)
-        if (!s[i].live && !s[i].ttf) return static_cast<int>(i);
     s.emplace_back();
     return static_cast<int>(s.size()) - 1;
 }
@@ -199,6 +226,7 @@ int font_add(const std::string& path, double size, bool bold, int first, int las
     f = FontData{};
     f.live = true;
     f.ttf = ttf;
+    f.alt = open_fallback(static_cast<int>(std::lround(size)), bold);
     f.line_h = static_cast<float>(TTF_FontHeight(ttf));
     f.atlas = Image(kAtlasWidth, 256, Rgba{255, 255, 255, 0});
     // The pre-built range; a huge range is clipped so a typo cannot stall start-up.
@@ -223,12 +251,15 @@ int font_add_sprite(int spr, int first_char, bool proportional, double sep) {
     return id;
 }
 
+void font_set_fallback(const std::string& path) { fallback_path() = path; }
+
 bool font_exists(int font) { return find_font(font) != nullptr; }
 
 void font_delete(int font) {
     FontData* f = find_font(font);
     if (!f) return;
     if (f->ttf) TTF_CloseFont(f->ttf);
+    if (f->alt) TTF_CloseFont(f->alt);
     *f = FontData{};
 }
 

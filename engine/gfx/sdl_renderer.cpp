@@ -48,6 +48,9 @@ SDL_BlendMode sdl_mode(BlendMode m) {
 
 int mode_index(BlendMode m) { return static_cast<int>(m); }
 
+// Untextured triangles sample the white texture across its whole area (see draw()).
+constexpr SDL_FPoint kWhiteCorner[3] = {{0, 0}, {1, 0}, {1, 1}};
+
 }  // namespace
 
 struct SdlRenderer::Impl {
@@ -55,6 +58,8 @@ struct SdlRenderer::Impl {
     bool targets = false;
     bool present = true;
     SDL_Texture* frame = nullptr;
+    SDL_Texture* white = nullptr;  // untextured shapes sample it: the software renderer
+                                   // blends textured triangles in every mode, plain ones not
     Size out;
     bool native[4] = {true, true, false, false};
     std::unordered_map<std::uint64_t, Tex> sprite_tex;
@@ -78,6 +83,7 @@ struct SdlRenderer::Impl {
         for (auto& [k, t] : font_tex) SDL_DestroyTexture(t.t);
         for (auto& [k, s] : surfaces) SDL_DestroyTexture(s.t);
         if (frame) SDL_DestroyTexture(frame);
+        if (white) SDL_DestroyTexture(white);
         if (scratch) SDL_DestroyTexture(scratch);
         if (patch) SDL_DestroyTexture(patch);
     }
@@ -187,7 +193,7 @@ struct SdlRenderer::Impl {
 
     // Draws the triangles straight into a cleared scratch area, then blends that into the
     // target on the CPU, for modes the renderer cannot compose.
-    void cpu_blend(SDL_Texture* tex, float tw, float th, std::span<const Vertex> tris, BlendMode mode) {
+    void cpu_blend(SDL_Texture* tex, bool plain, float tw, float th, std::span<const Vertex> tris, BlendMode mode) {
         if (!targets) return;
         Size ts = target_size(target);
         float minx = tris[0].x, maxx = minx, miny = tris[0].y, maxy = miny;
@@ -230,7 +236,8 @@ struct SdlRenderer::Impl {
         std::vector<SDL_Vertex> v(tris.size());
         for (std::size_t i = 0; i < tris.size(); ++i) {
             const Vertex& s = tris[i];
-            v[i] = SDL_Vertex{{s.x - x0, s.y - y0}, {s.col.r, s.col.g, s.col.b, s.col.a}, {tex ? s.u / tw : 0, tex ? s.v / th : 0}};
+            SDL_FPoint uv = plain ? kWhiteCorner[i % 3] : SDL_FPoint{s.u / tw, s.v / th};
+            v[i] = SDL_Vertex{{s.x - x0, s.y - y0}, {s.col.r, s.col.g, s.col.b, s.col.a}, uv};
         }
         if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
         SDL_RenderGeometry(r, tex, v.data(), static_cast<int>(v.size()), nullptr, 0);
@@ -270,6 +277,11 @@ SdlRenderer::SdlRenderer(SDL_Renderer* r) : impl_(std::make_unique<Impl>()) {
             m.native[mode_index(b)] =
                 SDL_SetTextureBlendMode(probe, sdl_mode(b)) == 0 && SDL_SetRenderDrawBlendMode(r, sdl_mode(b)) == 0;
         SDL_DestroyTexture(probe);
+    }
+    m.white = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 8, 8);
+    if (m.white) {
+        const std::vector<Rgba> px(64, Rgba{255, 255, 255, 255});
+        SDL_UpdateTexture(m.white, nullptr, px.data(), 8 * 4);
     }
     m.measure_output();
     m.ensure_frame();
@@ -333,7 +345,10 @@ void SdlRenderer::draw(const DrawCall&, const TexSource& tex, std::span<const Ve
     SDL_Texture* t = nullptr;
     float tw = 1, th = 1;
     switch (tex.kind) {
-        case TexSource::Kind::none: break;
+        case TexSource::Kind::none:
+            t = m.white;
+            if (!t) return;
+            break;
         case TexSource::Kind::sprite: {
             const Tex* x = m.sprite_texture(tex.id, tex.frame, tex.solid);
             if (!x) return;
@@ -356,12 +371,21 @@ void SdlRenderer::draw(const DrawCall&, const TexSource& tex, std::span<const Ve
     const std::size_t n = tris.size() / 3 * 3;
     if (!m.native[mode_index(m.blend)]) {
         m.flush();
-        m.cpu_blend(t, tw, th, tris.first(n), m.blend);
+        m.cpu_blend(t, tex.kind == TexSource::Kind::none, tw, th, tris.first(n), m.blend);
         return;
     }
     if (t != m.batch_tex || m.blend != m.batch_blend) m.flush();
     m.batch_tex = t;
     m.batch_blend = m.blend;
+    if (tex.kind == TexSource::Kind::none) {
+        // Every triangle spans the whole white texture: the software renderer ignores the
+        // blend mode of triangles whose texture area is under a texel (and of untextured ones).
+        for (std::size_t i = 0; i < n; ++i) {
+            const Vertex& v = tris[i];
+            m.batch.push_back(SDL_Vertex{{v.x, v.y}, {v.col.r, v.col.g, v.col.b, v.col.a}, kWhiteCorner[i % 3]});
+        }
+        return;
+    }
     const float iu = 1 / tw, iv = 1 / th;
     for (std::size_t i = 0; i < n; ++i) {
         const Vertex& v = tris[i];
