@@ -11,17 +11,4 @@ ui_info* s_call_info(double kind, const std::string& text) {
     return box;
 }
 
-namespace {
-std::vector<std::string>& messages() {
-    static std::vector<std::string> m;
-    return m;
-}
-}  // namespace
-
-void platform_message_async(const std::string& text) { messages().push_back(text); }
-
-const std::vector<std::string>& platform_messages() { return messages(); }
-
-void clear_platform_messages() { messages().clear(); }
-
 }  // namespace game

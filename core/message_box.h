@@ -1,7 +1,6 @@
 #pragma once
-// The message box and the platform's own message dialog.
+// The message box.
 #include <string>
-#include <vector>
 
 #include "engine/world/instance.h"
 
@@ -21,11 +20,5 @@ struct ui_info : eng::Object<ui_info> {
 };
 
 ui_info* s_call_info(double kind, const std::string& text);
-
-// stand-in: the platform's asynchronous message dialog arrives with the input layer;
-// until then the texts asked for are kept in order.
-void platform_message_async(const std::string& text);
-const std::vector<std::string>& platform_messages();
-void clear_platform_messages();
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "core/sys_all.h"
 #include "core/utility.h"
 #include "engine/crypto/hash.h"
+#include "engine/input/prompt.h"
 #include "engine/io/ini.h"
 #include "engine/io/textfile.h"
 #include "engine/util/numtext.h"
@@ -187,7 +188,7 @@ std::string save_error_text() {
            STAIRDUEL_CHAT_GROUP;
 }
 
-void save_error() { platform_message_async(save_error_text()); }
+void save_error() { eng::show_message_async(save_error_text()); }
 
 // ---- Owned guns and outfits ------------------------------------------------------------
 

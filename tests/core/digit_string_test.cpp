@@ -142,6 +142,7 @@ TEST_F(EntryBook, ADamagedBookIsWipedAndTheEntryStartsItAgain) {
     damaged[damaged.find("b|2")] = 'q';
     put(damaged, kBookFile);
     EXPECT_EQ(write_mt("a|again"), 0);   // the old "a" went with the wipe
+    EXPECT_EQ(diag_, std::vector<std::string>{"词条本已损坏,进行重置"});
     eng::IniStore ini = read_book();
     EXPECT_EQ(ini.keys("mt").size(), 3u);
     EXPECT_EQ(ini.read_string("mt", "mt0", ""), "a|again");

@@ -41,7 +41,7 @@ TEST_F(SaveArea, FreshInstallCreatesASealedFileTheNextReadAccepts) {
     eng::IniStore ini;
     ini.open_text(text());
     EXPECT_EQ(ini.keys("game_db"), std::vector<std::string>{"d_continue"});
-    EXPECT_TRUE(platform_messages().empty());
+    EXPECT_TRUE(take_dialogs().empty());
 }
 
 TEST_F(SaveArea, FirstLaunchReplacesOnlyFilesShorterThanTenCharacters) {
@@ -144,6 +144,7 @@ TEST_F(SealedSave, TheFailureBoxOpensFiveStepsAfterTheLastFailure) {
     put("\n" + sealed_);
     SC_INI_R("game_db", "d_star", 0);
     ASSERT_TRUE(eng::exists<sys_ALL>());   // made by the failure path
+    EXPECT_EQ(diag_, std::vector<std::string>{"EeEeEeEeEeEeEeEeEeEeEeEeEeEeEeEeEe"});
     for (int i = 0; i < 3; ++i) world_.step();
     SC_INI_R("game_db", "d_star", 0);     // a second failure three steps later
     for (int i = 0; i < 4; ++i) {
@@ -168,13 +169,13 @@ TEST_F(SealedSave, TheFailureBoxOpensFiveStepsAfterTheLastFailure) {
 TEST_F(SaveArea, AMissingFileIsValidAfterTheDamagedSaveDialog) {
     EXPECT_EQ(SC_INI_R("game_db", "d_star", 240), 240);
     EXPECT_FALSE(frozen());
-    ASSERT_EQ(platform_messages().size(), 1u);
-    EXPECT_EQ(platform_messages()[0].rfind("存档数据异常\n为避免服务器存档损坏\n当前无法上传存档\n请加群联系群主继承数据\nQ群", 0), 0u);
+    const std::vector<std::string> dialogs = take_dialogs();
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].rfind("存档数据异常\n为避免服务器存档损坏\n当前无法上传存档\n请加群联系群主继承数据\nQ群", 0), 0u);
     EXPECT_EQ(text(), "<missing>");   // a read creates nothing
     // The entry book may be missing without a word.
-    clear_platform_messages();
     EXPECT_EQ(Pload(kBookFile, 1), 1);
-    EXPECT_TRUE(platform_messages().empty());
+    EXPECT_TRUE(take_dialogs().empty());
 }
 
 TEST_F(SaveArea, LettersAndDigitsSealIgnoresEverythingElse) {

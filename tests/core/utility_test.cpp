@@ -5,7 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "core/global.h"
+#include "core/sys_all.h"
+#include "engine/gfx/draw.h"
+#include "engine/gfx/headless.h"
+#include "engine/gfx/particles.h"
+#include "engine/gfx/sprite.h"
 #include "engine/util/random.h"
+#include "engine/world/world.h"
+#include "run/system.h"
 
 namespace game {
 namespace {
@@ -122,6 +130,133 @@ TEST_F(Diagnostics, LinesUseTheNumberFormatter) {
     dump(1.25);
     const std::vector<std::string> want{"3", "2.50", "清理服装:4", "[0]:7 [1]:abc ", "[0]:1.25 "};
     EXPECT_EQ(lines, want);
+}
+
+}  // namespace
+}  // namespace game
+
+// ---- the scripts that act on the world --------------------------------------------------
+
+namespace game {
+namespace {
+
+TEST(BlackBackground, CoversTheViewAtTheCallersOpacity) {
+    eng::World world;
+    eng::HeadlessRenderer rec;
+    eng::set_renderer(&rec);
+    eng::draw_frame_begin();
+    eng::view_set(40, 300, 720, 1280);
+    eng::Instance* self = world.create<eng::Instance>(0, 0);
+    self->image_alpha = 0.4;
+    eng::draw_set_colour(eng::c_red);
+    eng::draw_set_alpha(0.9);
+    draw_black_bg(*self, 0.5);
+    ASSERT_EQ(rec.calls().size(), 1u);
+    const eng::DrawCall& c = rec.calls()[0];
+    EXPECT_EQ(c.kind, eng::DrawKind::rectangle);
+    EXPECT_FALSE(c.outline);
+    EXPECT_EQ(c.colour, 1);
+    EXPECT_NEAR(c.alpha, 0.2, 1e-12);
+    EXPECT_EQ(c.x, 40);
+    EXPECT_EQ(c.y, 300);
+    EXPECT_EQ(c.x2, 760);
+    EXPECT_EQ(c.y2, 1580);
+    // The caller's draw state is left as it was.
+    EXPECT_EQ(eng::draw_get_colour(), eng::c_red);
+    EXPECT_EQ(eng::draw_get_alpha(), 0.9);
+    eng::draw_frame_end();
+    eng::view_set(0, 0, 720, 1280);
+    eng::set_renderer(nullptr);
+}
+
+class ParticleBursts : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::particles_reset();
+        app = world.create<sys_ALL>(0, 0);
+        app->_p_ui = eng::part_system_create();
+        app->_p_reset = eng::part_system_create();
+        world_sys = eng::part_system_create();
+        type = eng::part_type_create();
+        eng::part_type_life(type, 100, 100);
+    }
+    void TearDown() override {
+        global.GAME_SPEED = 1;
+        eng::particles_reset();
+    }
+    eng::World world;
+    sys_ALL* app = nullptr;
+    int world_sys = -1, type = -1;
+};
+
+TEST_F(ParticleBursts, StandStillInThePauseExceptOnTheTwoPauseProofSystems) {
+    struct Case { double speed; int expected_world, expected_ui, expected_reset; };
+    const Case cases[] = {{1, 3, 3, 3}, {0, 0, 3, 3}, {-1, 0, 3, 3}, {0.01, 3, 3, 3}};
+    for (const Case& c : cases) {
+        eng::part_particles_clear(world_sys);
+        eng::part_particles_clear(static_cast<int>(app->_p_ui));
+        eng::part_particles_clear(static_cast<int>(app->_p_reset));
+        global.GAME_SPEED = c.speed;
+        q_ppc(world_sys, 10, 10, type, 3);
+        q_ppc(static_cast<int>(app->_p_ui), 10, 10, type, 3);
+        q_ppc(static_cast<int>(app->_p_reset), 10, 10, type, 3, eng::c_red);
+        EXPECT_EQ(eng::part_particles_count(world_sys), c.expected_world) << "speed " << c.speed;
+        EXPECT_EQ(eng::part_particles_count(static_cast<int>(app->_p_ui)), c.expected_ui);
+        EXPECT_EQ(eng::part_particles_count(static_cast<int>(app->_p_reset)), c.expected_reset);
+    }
+}
+
+TEST(PauseQueue, AppliesEveryWriteInOrderWhenThePauseEnds) {
+    eng::World world;
+    eng::Instance* hero = world.create<eng::Instance>(0, 0);
+    sys2p("move_type", 1);   // no run: nothing is queued
+    game::system* run = world.create<game::system>(0, 0);
+    EXPECT_EQ(run->sys2p_do, 0);
+    EXPECT_EQ(run->sys2p_str.get(4).text(), "");
+    EXPECT_EQ(run->sys2p_v.num(4), -999);
+    sys2p("camara_type", 5);
+    sys2p("movex", 120);
+    sys2p("camara_type", 0);   // the later write wins
+    for (int k = 0; k < 4; ++k) sys2p("aksx" + std::to_string(k), k);   // past the first five
+    EXPECT_EQ(run->sys2p_do, 7);
+    std::vector<std::string> lines;
+    set_diagnostic_sink([&](const std::string& l) { lines.push_back(l); });
+    sys2p_flush(*hero);
+    set_diagnostic_sink(nullptr);
+    EXPECT_EQ(hero->get_field("camara_type").num(), 0);
+    EXPECT_EQ(hero->get_field("movex").num(), 120);
+    EXPECT_EQ(hero->get_field("aksx3").num(), 3);
+    EXPECT_FALSE(hero->has_field("move_type"));
+    EXPECT_EQ(run->sys2p_do, 0);
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[0], "camara_type:5");
+    EXPECT_EQ(lines[2], "camara_type:0");
+}
+
+TEST(CostumeSprites, FreesOnlyTheSpritesThatExist) {
+    eng::World world;
+    const int a = eng::sprites().add({"cc_test_a", 4, 4}, {eng::Image(4, 4)});
+    const int b = eng::sprites().add({"cc_test_b", 4, 4}, {eng::Image(4, 4)});
+    const int kept = eng::sprites().add({"cc_test_kept", 4, 4}, {eng::Image(4, 4)});
+    eng::Instance* foe = world.create<eng::Instance>(0, 0);
+    foe->set_field("succubus_c", eng::GArray{-4, a, -4, -4, b, -4, -4, -4, kept});
+    std::vector<std::string> lines;
+    set_diagnostic_sink([&](const std::string& l) { lines.push_back(l); });
+    cc_delete(*foe);
+    EXPECT_EQ(lines, (std::vector<std::string>{"清理服装:1", "清理服装:4"}));
+    EXPECT_FALSE(eng::sprite_exists(a));
+    EXPECT_FALSE(eng::sprite_exists(b));
+    EXPECT_TRUE(eng::sprite_exists(kept));   // index 8 is not a costume slot
+    const eng::GArray after = foe->get_field("succubus_c").arr();
+    for (std::size_t k = 0; k < 8; ++k) EXPECT_EQ(after.num(k), -4) << k;
+
+    lines.clear();
+    cc_delete(*foe);   // nothing left to free
+    eng::Instance* plain = world.create<eng::Instance>(0, 0);
+    cc_delete(*plain);   // made no costume sprites at all
+    set_diagnostic_sink(nullptr);
+    EXPECT_TRUE(lines.empty());
+    eng::sprite_delete(kept);
 }
 
 }  // namespace
