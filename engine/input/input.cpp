@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -191,6 +192,26 @@ void input_set_view_mapping(double offset_x, double offset_y, double scale_x, do
 }
 double window_to_design_x(double x) { return (x - st().ox) / st().sx; }
 double window_to_design_y(double y) { return (y - st().oy) / st().sy; }
+
+Letterbox fit_letterbox(double window_w, double window_h, double design_w, double design_h) {
+    Letterbox b;
+    if (!(window_w > 0) || !(window_h > 0) || !(design_w > 0) || !(design_h > 0) ||
+        !finite(window_w, window_h) || !finite(design_w, design_h))
+        return b;
+    b.scale = std::min(window_w / design_w, window_h / design_h);
+    b.w = design_w * b.scale;
+    b.h = design_h * b.scale;
+    b.x = (window_w - b.w) / 2;
+    b.y = (window_h - b.h) / 2;
+    return b;
+}
+
+Letterbox input_fit_window(double window_w, double window_h, double design_w, double design_h) {
+    Letterbox b = fit_letterbox(window_w, window_h, design_w, design_h);
+    input_set_window_size(window_w, window_h);
+    if (b.w > 0) input_set_view_mapping(b.x, b.y, b.scale, b.scale);
+    return b;
+}
 
 void input_set_window_size(double w, double h) {
     if (finite(w, h) && w > 0 && h > 0) {

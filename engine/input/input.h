@@ -50,6 +50,17 @@ bool mouse_right_released();
 void input_set_view_mapping(double offset_x, double offset_y, double scale_x, double scale_y);
 double window_to_design_x(double x);
 double window_to_design_y(double y);
+
+// Where the design space lands in a window when scaled to fit keeping its aspect
+// (centred, bars on the two other sides), and its scale in window pixels per design pixel.
+struct Letterbox {
+    double x = 0, y = 0, w = 0, h = 0;
+    double scale = 1;
+};
+Letterbox fit_letterbox(double window_w, double window_h, double design_w, double design_h);
+// Sets the window size and the mapping for that letterbox; returns it.
+Letterbox input_fit_window(double window_w, double window_h, double design_w, double design_h);
+
 // The window's size in pixels (fingers report fractions of it).
 void input_set_window_size(double w, double h);
 double input_window_width();

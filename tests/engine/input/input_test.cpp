@@ -320,3 +320,39 @@ TEST_F(InputTest, BlockingPromptGoesInFrontAndKeepsItsAnswerApart) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(InputLetterbox, DesignSpaceFitsTheWindowKeepingItsAspect) {
+    struct Case { double ww, wh, x, y, w, h, scale; };
+    for (Case c : {Case{450, 800, 0, 0, 450, 800, 0.625},      // the default window: no bars
+                   Case{900, 800, 225, 0, 450, 800, 0.625},    // too wide: bars left and right
+                   Case{450, 1000, 0, 100, 450, 800, 0.625},   // too tall: bars above and below
+                   Case{1440, 2560, 0, 0, 1440, 2560, 2}}) {
+        eng::Letterbox b = eng::fit_letterbox(c.ww, c.wh, 720, 1280);
+        EXPECT_DOUBLE_EQ(b.x, c.x) << c.ww << "x" << c.wh;
+        EXPECT_DOUBLE_EQ(b.y, c.y) << c.ww << "x" << c.wh;
+        EXPECT_DOUBLE_EQ(b.w, c.w) << c.ww << "x" << c.wh;
+        EXPECT_DOUBLE_EQ(b.h, c.h) << c.ww << "x" << c.wh;
+        EXPECT_DOUBLE_EQ(b.scale, c.scale) << c.ww << "x" << c.wh;
+    }
+    eng::Letterbox none = eng::fit_letterbox(0, 800, 720, 1280);
+    EXPECT_EQ(none.w, 0);
+}
+
+TEST(InputLetterbox, PointerMapsThroughTheBars) {
+    eng::input_reset();
+    eng::input_fit_window(900, 800, 720, 1280);
+    eng::feed_touch_down(0, 225, 0);    // the top left corner of the picture
+    eng::feed_touch_down(1, 450, 400);  // the window's centre
+    eng::input_begin_step();
+    EXPECT_DOUBLE_EQ(eng::touch_design_x(0), 0);
+    EXPECT_DOUBLE_EQ(eng::touch_design_y(0), 0);
+    EXPECT_DOUBLE_EQ(eng::touch_design_x(1), 360);
+    EXPECT_DOUBLE_EQ(eng::touch_design_y(1), 640);
+    EXPECT_EQ(eng::touch_x(1), 450) << "raw positions stay window pixels";
+    EXPECT_EQ(eng::input_window_width(), 900);
+    eng::input_reset();
+}
+
+}  // namespace

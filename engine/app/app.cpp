@@ -1,0 +1,267 @@
+#include "engine/app/app.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <thread>
+
+#include "engine/app/prompt_view.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/headless_audio.h"
+#include "engine/audio/sdl_audio.h"
+#include "engine/gfx/draw.h"
+#include "engine/gfx/sdl_renderer.h"
+#include "engine/input/input.h"
+#include "engine/input/prompt.h"
+#include "engine/input/sdl_input.h"
+#include "engine/util/clock.h"
+
+namespace eng {
+
+namespace {
+
+struct AppState {
+    bool end = false;
+    bool restart = false;
+    long long frames = 0;
+    int win_w = 450, win_h = 800;
+    double design_w = 720, design_h = 1280;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* sdl = nullptr;
+    Letterbox box;
+};
+
+AppState& app() {
+    static AppState s;
+    return s;
+}
+
+double seconds_now() {
+    static const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    return static_cast<double>(SDL_GetPerformanceCounter()) / freq;
+}
+
+void refit() {
+    AppState& a = app();
+    if (a.window) SDL_GetWindowSize(a.window, &a.win_w, &a.win_h);
+    a.box = input_fit_window(a.win_w, a.win_h, a.design_w, a.design_h);
+}
+
+// The frame is drawn at the window's size and copied into the letterbox; the bars are
+// cleared on the window itself first.
+void prepare_window() {
+    AppState& a = app();
+    if (!a.sdl) return;
+    SDL_SetRenderTarget(a.sdl, nullptr);
+    SDL_RenderSetViewport(a.sdl, nullptr);
+    SDL_SetRenderDrawBlendMode(a.sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(a.sdl, 0, 0, 0, 255);
+    SDL_RenderClear(a.sdl);
+    SDL_Rect r{static_cast<int>(std::lround(a.box.x)), static_cast<int>(std::lround(a.box.y)),
+               static_cast<int>(std::lround(a.box.w)), static_cast<int>(std::lround(a.box.h))};
+    if (r.w > 0 && r.h > 0) SDL_RenderSetViewport(a.sdl, &r);
+}
+
+// SDL text input (and with it the IME) is on exactly while a prompt is shown.
+bool g_text_on = false;
+
+void track_text_input() {
+    bool want = prompt_open();
+    if (want == g_text_on) return;
+    g_text_on = want;
+    if (want) {
+        PromptRect pr = prompt_view_text_rect(app().win_w, app().win_h);
+        SDL_Rect r{pr.x, pr.y, pr.w, pr.h};
+        SDL_SetTextInputRect(&r);
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
+}
+
+// Returns false when the window was closed.
+bool pump_events() {
+    bool open = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) open = false;
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) refit();
+        feed_sdl_event(e);
+    }
+    return open;
+}
+
+// The console's blocking prompt: the box over the last frame until it is answered.
+std::string blocking_prompt(const std::string& caption, const std::string& def) {
+    prompt_open_blocking(caption, def);
+    std::optional<DialogAnswer> answer;
+    const double start = seconds_now();
+    while (!(answer = prompt_take_blocking_answer())) {
+        if (!pump_events()) {
+            app_end();
+            prompt_cancel();
+            continue;
+        }
+        input_begin_step();
+        track_text_input();
+        prepare_window();
+        draw_frame_begin();
+        draw_prompt_view(std::fmod(seconds_now() - start, 1.0) < 0.5);
+        draw_frame_end();
+        SDL_Delay(16);
+    }
+    track_text_input();
+    return answer->status == 1 ? answer->result : std::string();
+}
+
+void wait_until(double deadline, double margin_s) {
+    for (;;) {
+        double left = deadline - seconds_now();
+        if (left <= 0) return;
+        if (left > margin_s) {
+            SDL_Delay(static_cast<Uint32>((left - margin_s) * 1000));
+        } else {
+            std::this_thread::yield();
+        }
+    }
+}
+
+}  // namespace
+
+void app_end(std::string_view text) {
+    if (!text.empty()) std::printf("%.*s\n", static_cast<int>(text.size()), text.data());
+    app().end = true;
+}
+void app_restart() { app().restart = true; }
+bool app_end_requested() { return app().end; }
+bool app_restart_requested() { return app().restart; }
+long long app_frames() { return app().frames; }
+
+void window_set_size(int w, int h) {
+    if (w <= 0 || h <= 0) return;
+    AppState& a = app();
+    a.win_w = w;
+    a.win_h = h;
+    if (a.window) SDL_SetWindowSize(a.window, w, h);
+    refit();
+}
+int window_get_width() { return app().win_w; }
+int window_get_height() { return app().win_h; }
+
+void app_set_design_size(double w, double h) {
+    if (!(w > 0) || !(h > 0) || !std::isfinite(w) || !std::isfinite(h)) return;
+    app().design_w = w;
+    app().design_h = h;
+    refit();
+}
+
+int run_app(const AppConfig& config, std::function<bool()> step_once) {
+    AppHooks hooks;
+    hooks.step = std::move(step_once);
+    return run_app(config, hooks);
+}
+
+int run_app(const AppConfig& config, const AppHooks& hooks) {
+    AppState& a = app();
+    a.end = a.restart = false;
+    a.frames = 0;
+    a.design_w = config.design_width > 0 ? config.design_width : 720;
+    a.design_h = config.design_height > 0 ? config.design_height : 1280;
+    const double shrink = config.window_size > 0 ? config.window_size : 1;
+    a.win_w = std::max(1, static_cast<int>(a.design_w / shrink));
+    a.win_h = std::max(1, static_cast<int>(a.design_h / shrink));
+
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "app: SDL could not start: %s\n", SDL_GetError());
+        return 1;
+    }
+    // A mouse made up from touches would count every finger twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    a.window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                a.win_w, a.win_h, SDL_WINDOW_RESIZABLE);
+    if (!a.window) {
+        std::fprintf(stderr, "app: no window: %s\n", SDL_GetError());
+        SDL_Quit();
+        return 1;
+    }
+    if (!config.software_renderer) a.sdl = SDL_CreateRenderer(a.window, -1, SDL_RENDERER_ACCELERATED);
+    if (!a.sdl) a.sdl = SDL_CreateRenderer(a.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!a.sdl) {
+        std::fprintf(stderr, "app: no renderer: %s\n", SDL_GetError());
+        SDL_DestroyWindow(a.window);
+        a.window = nullptr;
+        SDL_Quit();
+        return 1;
+    }
+    SDL_StopTextInput();   // on only while a prompt is shown, so no IME pops up in play
+    g_text_on = false;
+    refit();
+
+    {
+        SdlRenderer renderer(a.sdl);
+        set_renderer(&renderer);
+        std::unique_ptr<Audio> audio =
+            config.audio ? open_audio_or_silent() : std::make_unique<HeadlessAudio>();
+        if (auto* silent = dynamic_cast<HeadlessAudio*>(audio.get())) silent->set_recording(false);
+        set_audio(audio.get());
+        prompt_view_set_font(config.prompt_font);
+        set_blocking_prompt_handler(blocking_prompt);
+
+        if (hooks.start) hooks.start();
+
+        const double rate = config.steps_per_second > 0 ? config.steps_per_second : 60;
+        const double period = 1.0 / rate;
+        const double margin = std::max(0.0, config.sleep_margin_ms) / 1000;
+        double next = seconds_now();
+        double last = next;
+        while (!a.end) {
+            if (!pump_events()) break;
+            input_begin_step();
+            track_text_input();
+
+            prepare_window();
+            draw_frame_begin();
+            bool go_on = hooks.step ? hooks.step() : true;
+            draw_prompt_view(std::fmod(a.frames / rate, 1.0) < 0.5);
+            draw_frame_end();
+
+            const double now = seconds_now();
+            audio_update(std::min(now - last, 0.25));
+            last = now;
+            frame_rate_tick(now);
+            ++a.frames;
+
+            if (!go_on) break;
+            if (a.restart) {
+                a.restart = false;
+                if (hooks.restart) hooks.restart();
+            }
+            if (config.max_frames > 0 && a.frames >= config.max_frames) break;
+
+            next += period;
+            // After a long stall (a blocking prompt, a dragged window) start afresh
+            // rather than running a burst of frames to catch up.
+            if (seconds_now() > next + 5 * period) next = seconds_now();
+            wait_until(next, margin);
+        }
+
+        if (hooks.finish) hooks.finish();
+        set_blocking_prompt_handler(nullptr);
+        prompt_view_set_font("");
+        audio_stop_all();
+        set_audio(nullptr);
+        audio.reset();
+        set_renderer(nullptr);
+    }
+    SDL_DestroyRenderer(a.sdl);
+    a.sdl = nullptr;
+    SDL_DestroyWindow(a.window);
+    a.window = nullptr;
+    SDL_Quit();
+    return 0;
+}
+
+}  // namespace eng
