@@ -666,7 +666,7 @@ void draw_sprite_tiled_ext(int spr, double frame, double x, double y, double xsc
 
 int sprite_hue_shift(int spr, double angle_deg) {
     const Sprite* s = sprites().get(spr);
-    if (!s) return -1;
+    if (!s || s->frames.empty()) return -1;
     SpriteInfo info = s->info;
     std::vector<Image> frames;
     frames.reserve(s->frames.size());
