@@ -219,8 +219,14 @@ void World::run_draw() {
         std::sort(draw_order_.begin(), draw_order_.end(), before);
     // Copied, since a draw event may create instances (they wait for the next step).
     draw_now_ = draw_order_;
-    for (Instance* i : draw_now_)
-        if (i->present() && i->visible) i->draw();
+    if (hooks_.before_draw) hooks_.before_draw();
+    for (Instance* i : draw_now_) {
+        if (!i->present() || !i->visible) continue;
+        if (hooks_.before_instance) hooks_.before_instance(i->depth);
+        i->draw();
+    }
+    if (hooks_.after_draw) hooks_.after_draw();
+    if (hooks_.before_gui) hooks_.before_gui();
     for (Instance* i : draw_now_)
         if (i->present() && i->visible) i->draw_gui();
 }

@@ -105,11 +105,18 @@ public:
     // Delivered as key_press(key) to every present instance after the alarms of the next step.
     void press_key(int key) { key_queue_.push_back(key); }
 
-    // What Instance::draw does when a type does not override it (the drawing layer sets it
-    // to draw the instance's sprite); nothing until set.
-    void set_default_draw(std::function<void(Instance&)> fn) { default_draw_ = std::move(fn); }
+    // Where the drawing layer joins the draw phase (connect_drawing in draw_glue.h fills
+    // them); each may stay empty. The world itself never draws.
+    struct DrawHooks {
+        std::function<void(Instance&)> default_draw;  // Instance::draw when not overridden
+        std::function<void()> before_draw;            // each step, before the first draw event
+        std::function<void(double depth)> before_instance;  // before each draw event
+        std::function<void()> after_draw;             // after the last draw event
+        std::function<void()> before_gui;             // between the draw and draw_gui passes
+    };
+    DrawHooks& draw_hooks() { return hooks_; }
     void default_draw(Instance& inst) {
-        if (default_draw_) default_draw_(inst);
+        if (hooks_.default_draw) hooks_.default_draw(inst);
     }
 
     // ---- collision queries ----------------------------------------------------------------
@@ -178,7 +185,7 @@ private:
     std::vector<int> key_queue_;
     std::vector<Instance*> draw_order_;  // kept from step to step
     std::vector<Instance*> draw_now_;
-    std::function<void(Instance&)> default_draw_;
+    DrawHooks hooks_;
 };
 
 // The current world: the one last made or made current (while it lives), else a spare

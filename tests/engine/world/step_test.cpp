@@ -248,7 +248,7 @@ TEST_F(WorldTest, AnInstanceThatComesBackToTheDrawTakesItsCreationPlaceAgain) {
 TEST_F(WorldTest, DefaultDrawIsTheWorldsHookAndRunsOnlyForVisibleInstances) {
     struct plain : Object<plain> {};
     std::vector<double> drawn;
-    w.set_default_draw([&](Instance& i) { drawn.push_back(i.id()); });
+    w.draw_hooks().default_draw = [&](Instance& i) { drawn.push_back(i.id()); };
     auto* a = w.create<plain>(0, 0);
     auto* b = w.create<plain>(0, 0);
     b->visible = false;

@@ -4,6 +4,8 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/gfx/sprite.h"
 #include "engine/world/world.h"
@@ -26,7 +28,8 @@ inline int shape_sprite(const std::string& name, int w, int h, double xo, double
     info.yorigin = yo;
     info.frames = frames;
     info.shape = shape;
-    return eng::sprites().add(info, {});
+    std::vector<eng::Image> pictures(static_cast<std::size_t>(frames), eng::Image(w, h, {255, 255, 255, 255}));
+    return eng::sprites().add(info, std::move(pictures));
 }
 
 class WorldTest : public ::testing::Test {
