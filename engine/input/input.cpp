@@ -38,6 +38,7 @@ struct Event {
     int code = 0;   // slot or key
     double x = 0, y = 0;
     std::string text;
+    bool keep_position = false;
 };
 
 struct State {
@@ -104,8 +105,10 @@ void apply(State& s, const Event& e) {
         s.touch[e.code].y = e.y;
         break;
     case Ev::touch_up:
-        s.touch[e.code].x = e.x;
-        s.touch[e.code].y = e.y;
+        if (!e.keep_position) {
+            s.touch[e.code].x = e.x;
+            s.touch[e.code].y = e.y;
+        }
         s.touch[e.code].b.up();
         break;
     case Ev::right_down: s.right.down(); break;
@@ -155,6 +158,12 @@ void feed_touch_move(int slot, double x, double y) {
 }
 void feed_touch_up(int slot, double x, double y) {
     if (slot_ok(slot) && finite(x, y)) st().queue.push_back({Ev::touch_up, slot, x, y, {}});
+}
+void feed_touch_up(int slot) {
+    if (!slot_ok(slot)) return;
+    Event e{Ev::touch_up, slot, 0, 0, {}};
+    e.keep_position = true;
+    st().queue.push_back(std::move(e));
 }
 void feed_mouse_right(bool down) { st().queue.push_back({down ? Ev::right_down : Ev::right_up, 0, 0, 0, {}}); }
 void feed_key_down(int code) {

@@ -25,6 +25,7 @@ void input_reset();   // nothing held, nothing queued, no tilt override, identit
 void feed_touch_down(int slot, double x, double y);
 void feed_touch_move(int slot, double x, double y);
 void feed_touch_up(int slot, double x, double y);
+void feed_touch_up(int slot);      // let go where it last was
 void feed_mouse_right(bool down);
 void feed_key_down(int code);      // a repeat of a held key is not a new press
 void feed_key_up(int code);

@@ -139,6 +139,11 @@ TEST_F(InputTest, PositionsMapToDesignCoordinates) {
     EXPECT_DOUBLE_EQ(eng::touch_design_y(0), 0);
     eng::input_set_view_mapping(0, 0, 0, 1);   // a zero scale is refused
     EXPECT_DOUBLE_EQ(eng::touch_design_x(0), 720);
+    eng::feed_touch_up(0);   // let go without a position: where it last was
+    step();
+    EXPECT_TRUE(eng::touch_released(0));
+    EXPECT_EQ(eng::touch_x(0), 450);
+    EXPECT_EQ(eng::touch_y(0), 50);
 }
 
 TEST_F(InputTest, OutOfRangeSlotsAndCodesAreIgnored) {
