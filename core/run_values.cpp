@@ -77,7 +77,7 @@ void v2s_ini() {
 void v2s_ini(sys_ban& b) {
     for (int s = 0; s <= 12; ++s) *slot_ref(b, s) = 0;
     b.v2s_v.clear();
-    for (int k = 0; k < kArraySlots; ++k) b.v2s_v.push(0.0);
+    b.v2s_v.resize(kArraySlots);   // every entry 0
     b.v2s_regold = 1;
     b.v2s_hard = 1;
     b.v2s_star = 240;

@@ -1,5 +1,6 @@
 #include "core/utility.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
@@ -96,16 +97,16 @@ std::string string_middle(std::string_view s, std::string_view a, std::string_vi
 
 eng::GArray str_extract_list(std::string_view s, int n) {
     eng::GArray out;
+    out.resize(static_cast<std::size_t>(std::max(n, 0)));
     const int len = eng::string_length(s);
     int read = 0;   // length of the fields read so far, each written back with its "|"
     for (int k = 0; k < n; ++k) {
+        double v = -1;
         if (read < len) {
-            const double v = eng::text_to_num(string_extract(s, "|", k), 0);
-            out.push(v);
+            v = eng::text_to_num(string_extract(s, "|", k), 0);
             read += eng::string_length(eng::num_to_text(v)) + 1;
-        } else {
-            out.push(-1.0);
         }
+        out[static_cast<std::size_t>(k)].v = v;
     }
     return out;
 }
@@ -157,7 +158,13 @@ void q_show(std::string_view label, const eng::Value& value) {
 std::string dump_line(std::initializer_list<eng::Value> values) {
     std::string line;
     int i = 0;
-    for (const eng::Value& v : values) line += "[" + std::to_string(i++) + "]:" + v.text() + " ";
+    for (const eng::Value& v : values) {
+        line += '[';
+        line += std::to_string(i++);
+        line += "]:";
+        line += v.text();
+        line += ' ';
+    }
     return line;
 }
 

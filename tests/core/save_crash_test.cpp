@@ -19,11 +19,13 @@ namespace {
 
 using testing::SaveArea;
 
+std::string key_of(int i) { return std::string("k").append(std::to_string(i % 40)); }
+
 // Writes without end until killed; never returns into the test runner.
 [[noreturn]] void write_burst(int round) {
     for (int i = 0;; ++i) {
-        const std::string key = "k" + std::to_string(i % 40);
-        if (i % 3 == 0) SC_INI_STR_W("game_db", key, "第" + std::to_string(round) + "轮|" + std::to_string(i));
+        const std::string key = key_of(i);
+        if (i % 3 == 0) SC_INI_STR_W("game_db", key, std::to_string(round).append("轮|").append(std::to_string(i)));
         else SC_INI_W("game_db", key, i * 0.5);
         if (i % 7 == 0) write_mt(std::to_string(round * 100000 + i) + "|entry");
     }
@@ -31,7 +33,7 @@ using testing::SaveArea;
 
 TEST_F(SaveArea, AKilledWriterNeverLeavesAFileThatFailsItsSeal) {
     Pfirst();
-    for (int i = 0; i < 40; ++i) SC_INI_W("game_db", "k" + std::to_string(i), i);   // ~200-key save size
+    for (int i = 0; i < 40; ++i) SC_INI_W("game_db", key_of(i), i);
     std::mt19937 gen(20240601);
     std::uniform_int_distribution<int> wait_us(0, 4000);
     int killed_mid_burst = 0;
