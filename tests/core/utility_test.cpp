@@ -169,6 +169,42 @@ TEST(BlackBackground, CoversTheViewAtTheCallersOpacity) {
     eng::set_renderer(nullptr);
 }
 
+TEST(StretchedShapes, BandsAndBlocksLandWhereAsked) {
+    eng::HeadlessRenderer rec;
+    eng::set_renderer(&rec);
+    eng::draw_frame_begin();
+    const int spr = eng::sprites().add({"stretch_test", 10, 3}, {eng::Image(10, 3)});
+    draw_rec_ext(10, 20, 110, 70, eng::c_blue, 0.5);
+    draw_line_ext(0, 0, 30, 40, 6, eng::c_green, 0.25);
+    draw_line_dir(100, 100, 50, 90, 4, eng::c_red, 1);      // 90 degrees points up the screen
+    draw_line_dir(100, 100, 50, 180, 4, eng::c_red, 1);
+    draw_line_sprite(0, 0, 0, -30, 2, eng::c_white, 0.75, spr, 10, 1);
+    const std::vector<eng::DrawCall>& c = rec.calls();
+    ASSERT_EQ(c.size(), 5u);
+    EXPECT_EQ(c[0].kind, eng::DrawKind::rectangle);
+    EXPECT_EQ(c[0].colour, eng::c_blue);
+    EXPECT_EQ(c[0].alpha, 0.5);
+    EXPECT_EQ(c[0].x2, 110);
+    EXPECT_EQ(c[0].y2, 70);
+    EXPECT_EQ(c[1].kind, eng::DrawKind::line);
+    EXPECT_EQ(c[1].w, 6);
+    EXPECT_EQ(c[1].colour, eng::c_green);
+    EXPECT_EQ(c[1].alpha, 0.25);
+    EXPECT_NEAR(c[2].x2, 100, 1e-9);
+    EXPECT_NEAR(c[2].y2, 50, 1e-9);
+    EXPECT_NEAR(c[3].x2, 50, 1e-9);
+    EXPECT_NEAR(c[3].y2, 100, 1e-9);
+    EXPECT_EQ(c[4].kind, eng::DrawKind::sprite);
+    EXPECT_EQ(c[4].sprite, spr);
+    EXPECT_NEAR(c[4].xscale, 3, 1e-9);       // 30 pixels over a 10-pixel unit
+    EXPECT_EQ(c[4].yscale, 2);
+    EXPECT_NEAR(c[4].rotation, 90, 1e-9);
+    EXPECT_EQ(c[4].alpha, 0.75);
+    eng::draw_frame_end();
+    eng::set_renderer(nullptr);
+    eng::sprite_delete(spr);
+}
+
 class ParticleBursts : public ::testing::Test {
 protected:
     void SetUp() override {
