@@ -1,5 +1,6 @@
 #include "engine/app/world_app.h"
 
+#include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/input/prompt.h"
 #include "engine/world/world.h"
@@ -24,6 +25,8 @@ void feed_keys_to(World& w) {
 }
 
 void restart_world(World& w) {
+    // The first room starts its own music; voices of the old game would play on unowned.
+    audio_stop_all();
     w.activate_all();
     w.with<Instance>([&w](Instance& i) { w.destroy(i); });
     w.start();

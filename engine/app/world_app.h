@@ -16,7 +16,8 @@ void link_dialogs_to(World& w);
 void unlink_dialogs();
 // This step's key presses as the world's key_press events (after input_begin_step).
 void feed_keys_to(World& w);
-// Destroys every instance, persistent and deactivated ones too, then enters the first room.
+// Stops every sound and destroys every instance, persistent and deactivated ones too,
+// then enters the first room.
 void restart_world(World& w);
 
 // boot registers the rooms (and whatever the game sets up first); then the first room
