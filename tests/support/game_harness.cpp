@@ -1,0 +1,128 @@
+#include "tests/support/game_harness.h"
+
+#include "core/boot.h"
+#include "engine/app/world_app.h"
+#include "engine/audio/audio.h"
+#include "engine/gfx/draw.h"
+#include "engine/gfx/particles.h"
+#include "engine/input/input.h"
+#include "engine/util/clock.h"
+#include "engine/util/random.h"
+#include "engine/world/draw_glue.h"
+
+namespace game {
+
+HarnessOptions seed(std::uint64_t s) {
+    HarnessOptions o;
+    o.seed = s;
+    return o;
+}
+
+GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) {
+    // Nothing left over from an earlier harness in the same process.
+    eng::input_reset();
+    eng::prompt_reset();
+    eng::particles_reset();
+    eng::set_fake_time(options_.start_time, options_.utc_offset_seconds);
+    eng::set_fake_fps(options_.fps);
+    eng::random_set_seed(static_cast<double>(options_.seed));
+    eng::cosmetic_rng().set_seed(options_.seed);
+
+    // The design space is the window: touches at design coordinates are window pixels.
+    eng::input_set_window_size(720, 1280);
+    eng::input_set_view_mapping(0, 0, 1, 1);
+    eng::set_renderer(&renderer_);
+    eng::set_audio(&audio_);
+
+    world_.make_current();
+    eng::connect_drawing(world_);
+    eng::link_dialogs_to(world_);
+    if (options_.boot) options_.boot(world_);
+    else boot(world_);
+    world_.start();
+}
+
+GameHarness::~GameHarness() {
+    eng::unlink_dialogs();
+    eng::set_renderer(nullptr);
+    eng::set_audio(nullptr);
+    eng::prompt_reset();
+    eng::input_reset();
+    eng::particles_reset();
+}
+
+void GameHarness::step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        eng::input_begin_step();
+        eng::feed_keys_to(world_);
+        eng::draw_frame_begin();
+        world_.step();
+        eng::draw_frame_end();
+        eng::audio_update(1.0 / options_.fps);
+        ++frames_;
+        // Set, not added up, so a long run does not drift from frames / fps.
+        if (options_.advance_clock)
+            eng::set_fake_time(options_.start_time + static_cast<double>(frames_) / options_.fps,
+                               options_.utc_offset_seconds);
+    }
+}
+
+bool GameHarness::step_until(const std::function<bool()>& pred, int max_frames) {
+    for (int i = 0; i < max_frames; ++i) {
+        if (pred()) return true;
+        step();
+    }
+    return pred();
+}
+
+void GameHarness::press(DesignPoint p, int slot) {
+    if (slot < 0 || slot >= 3) return;
+    touch_[slot] = p;
+    eng::feed_touch_down(slot, p.x, p.y);
+}
+
+void GameHarness::move(DesignPoint p, int slot) {
+    if (slot < 0 || slot >= 3) return;
+    touch_[slot] = p;
+    eng::feed_touch_move(slot, p.x, p.y);
+}
+
+void GameHarness::release(int slot) {
+    if (slot < 0 || slot >= 3) return;
+    eng::feed_touch_up(slot, touch_[slot].x, touch_[slot].y);
+}
+
+void GameHarness::tap(DesignPoint p, int slot) {
+    press(p, slot);
+    step();
+    release(slot);
+    step();
+}
+
+void GameHarness::press_key(int code) { eng::feed_key_down(code); }
+void GameHarness::release_key(int code) { eng::feed_key_up(code); }
+
+void GameHarness::tap_key(int code) {
+    press_key(code);
+    step();
+    release_key(code);
+    step();
+}
+
+const eng::Prompt* GameHarness::prompt() const { return eng::prompt_current(); }
+
+bool GameHarness::answer_prompt(std::string_view text) {
+    if (!eng::prompt_open()) return false;
+    eng::prompt_answer(text);
+    return true;
+}
+
+bool GameHarness::cancel_prompt() {
+    if (!eng::prompt_open()) return false;
+    eng::prompt_cancel();
+    return true;
+}
+
+void GameHarness::queue_console_answer(std::string text) { eng::queue_blocking_answer(std::move(text)); }
+
+}  // namespace game

@@ -1,0 +1,105 @@
+#pragma once
+// The headless game for scenario tests: a world booted with a fixed seed, a fixed clock and
+// frame rate, the recording renderer and the silent audio. It steps frames as the app
+// does, feeds touches at design coordinates and keys, answers text prompts, and reads
+// instances, fields and what the last frame drew.
+//
+//     GameHarness g{seed(7)};
+//     g.tap(design(600, 900));
+//     g.step(120);
+//     EXPECT_EQ(g.count_calls("fire_e"), 1);
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/headless_audio.h"
+#include "engine/gfx/headless.h"
+#include "engine/input/prompt.h"
+#include "engine/world/world.h"
+
+namespace game {
+
+struct HarnessOptions {
+    std::uint64_t seed = 1;
+    double fps = 60;
+    double start_time = 1704067200;  // 2024-01-01 00:00:00 UTC
+    int utc_offset_seconds = 0;      // the local zone of the fake clock
+    bool advance_clock = true;       // the clock moves 1/fps per step
+    // Sets up the rooms; empty: the game's own boot.
+    std::function<void(eng::World&)> boot;
+};
+
+HarnessOptions seed(std::uint64_t s);
+
+struct DesignPoint {
+    double x = 0, y = 0;
+};
+inline DesignPoint design(double x, double y) { return {x, y}; }
+
+class GameHarness {
+public:
+    explicit GameHarness(HarnessOptions options = {});
+    ~GameHarness();
+    GameHarness(const GameHarness&) = delete;
+    GameHarness& operator=(const GameHarness&) = delete;
+
+    // ---- frames ----------------------------------------------------------------------------
+    // One frame as the app runs it: input, the world's step with its drawing, audio, clock.
+    void step(int frames = 1);
+    // Steps until pred() holds (tested before each step); false when max_frames ran out.
+    bool step_until(const std::function<bool()>& pred, int max_frames = 600);
+    long long frames() const { return frames_; }
+
+    // ---- touches and keys (design coordinates) ------------------------------------------------
+    void press(DesignPoint p, int slot = 0);
+    void press(double x, double y, int slot = 0) { press(design(x, y), slot); }
+    void move(DesignPoint p, int slot = 0);
+    void release(int slot = 0);  // where the touch last was
+    // Press, one frame, release, one frame.
+    void tap(DesignPoint p, int slot = 0);
+    void tap(double x, double y, int slot = 0) { tap(design(x, y), slot); }
+    void press_key(int code);
+    void release_key(int code);
+    void tap_key(int code);      // press, one frame, release, one frame
+
+    // ---- prompts ---------------------------------------------------------------------------
+    const eng::Prompt* prompt() const;        // the prompt shown now, nullptr when none
+    bool answer_prompt(std::string_view text);  // false when no prompt is shown
+    bool cancel_prompt();
+    // The answer the next blocking prompt (the developer console) gets.
+    void queue_console_answer(std::string text);
+
+    // ---- instances -------------------------------------------------------------------------
+    eng::World& world() { return world_; }
+    template <class T>
+    T* first() { return world_.first<T>(); }
+    template <class T>
+    int count() { return world_.count<T>(); }
+    template <class T>
+    bool exists() { return world_.exists<T>(); }
+    eng::Value field(const eng::Instance& inst, std::string_view name) const { return inst.get_field(name); }
+
+    // ---- what the last frame drew and what was heard ---------------------------------------------
+    const std::vector<eng::DrawCall>& drawn() const { return renderer_.calls(); }
+    int count_calls(eng::DrawKind kind) const { return renderer_.count(kind); }
+    int count_calls(std::string_view sprite_name) const { return renderer_.count_sprite(sprite_name); }
+    std::vector<std::string> texts() const { return renderer_.texts(); }
+    bool drew_text(std::string_view s) const { return renderer_.drew_text(s); }
+    eng::HeadlessRenderer& renderer() { return renderer_; }
+    eng::HeadlessAudio& audio() { return audio_; }
+    int count_plays(std::string_view sound_name) const {
+        return static_cast<int>(audio_.plays_of(sound_name).size());
+    }
+
+private:
+    HarnessOptions options_;
+    eng::HeadlessRenderer renderer_;
+    eng::HeadlessAudio audio_;
+    eng::World world_;
+    long long frames_ = 0;
+    DesignPoint touch_[3];
+};
+
+}  // namespace game
