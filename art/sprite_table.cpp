@@ -1,0 +1,511 @@
+#include "art/sprite_table.h"
+
+#include <unordered_map>
+
+#include "art/gun_look.h"
+
+namespace game {
+
+using eng::MaskShape;
+using F = ArtFamily;
+
+GunLook gun_look(int id) {
+    using K = GunKind;
+    static const K kinds[57] = {
+        K::pistol,
+        K::pistol,  K::revolver, K::smg,     K::shotgun, K::rifle,   K::smg,     K::sniper,  K::heavy,     // 1-8
+        K::pistol,  K::smg,      K::rifle,   K::rifle,   K::shotgun, K::energy,  K::sniper,  K::heavy,     // 9-16
+        K::revolver, K::energy,  K::smg,     K::cannon,  K::rifle,   K::shotgun, K::smg,     K::heavy,     // 17-24
+        K::pistol,  K::energy,   K::rifle,   K::energy,  K::shotgun, K::sniper,  K::smg,     K::heavy,     // 25-32
+        K::bow,     K::revolver, K::cannon,  K::sniper,  K::energy,  K::rifle,   K::heavy,   K::smg,       // 33-40
+        K::energy,  K::sniper,   K::rifle,   K::cannon,  K::pistol,  K::heavy,   K::energy,  K::shotgun,   // 41-48
+        K::bow,     K::cannon,   K::rifle,   K::special, K::energy,  K::sniper,  K::heavy,   K::cannon,    // 49-56
+    };
+    if (id < 1 || id > 56) id = 1;
+    GunLook g;
+    g.kind = kinds[id];
+    switch (g.kind) {
+        case K::pistol: g.w = 64; g.h = 150; break;
+        case K::revolver: g.w = 72; g.h = 176; break;
+        case K::smg: g.w = 84; g.h = 214; break;
+        case K::rifle: g.w = 84; g.h = 290; break;
+        case K::shotgun: g.w = 92; g.h = 276; break;
+        case K::sniper: g.w = 80; g.h = 360; break;
+        case K::heavy: g.w = 132; g.h = 300; break;
+        case K::energy: g.w = 104; g.h = 240; break;
+        case K::cannon: g.w = 140; g.h = 264; break;
+        case K::bow: g.w = 132; g.h = 250; break;
+        case K::special: g.w = 110; g.h = 260; break;
+    }
+    g.pivot = static_cast<int>(g.h * 0.62);
+    g.grade = id <= 8 ? 0 : id <= 16 ? 1 : id <= 24 ? 2 : id <= 40 ? 3 : 4;
+    return g;
+}
+
+namespace {
+
+struct Builder {
+    std::vector<SpriteDef> out;
+
+    SpriteDef& add(std::string name, int w, int h, double xo, double yo, int frames, F fam, int id = 0,
+                   double scale = 1) {
+        SpriteDef d;
+        d.name = std::move(name);
+        d.w = w;
+        d.h = h;
+        d.xo = xo;
+        d.yo = yo;
+        d.frames = frames;
+        d.fam = fam;
+        d.id = id;
+        d.scale = scale;
+        out.push_back(std::move(d));
+        return out.back();
+    }
+    // Centred origin, the usual case for effects, icons and bullets.
+    SpriteDef& mid(std::string name, int w, int h, int frames, F fam, int id = 0, double scale = 1) {
+        return add(std::move(name), w, h, w / 2.0, h / 2.0, frames, fam, id, scale);
+    }
+};
+
+SpriteDef& shape(SpriteDef& d, MaskShape s, double l, double t, double r, double b) {
+    d.shape = s;
+    d.bl = l;
+    d.bt = t;
+    d.br = r;
+    d.bb = b;
+    return d;
+}
+SpriteDef& num(SpriteDef& d, int n) {
+    d.number = n;
+    return d;
+}
+
+std::string four(int n) {
+    std::string s = std::to_string(n);
+    while (s.size() < 4) s.insert(s.begin(), '0');
+    return s;
+}
+
+void add_figures(Builder& b) {
+    // Heroes and outfits share one frame so any head sits on any body: the body hangs down
+    // from the neck line (origin at its top), the head stands on it (origin near its bottom).
+    // They are drawn at about 0.35, so 190 px of body reads as a 66 px hero on screen.
+    auto head = [&](std::string name, int id, int variant) -> SpriteDef& {
+        SpriteDef& d = b.add(std::move(name), 200, 180, 100, 172, 1, F::hero_head, id, 0.35);
+        d.variant = variant;
+        // The head is round: a circle keeps head hits fair whichever way it faces.
+        return shape(d, MaskShape::circle, 22, 8, 178, 172);
+    };
+    auto body = [&](std::string name, int id, int variant) -> SpriteDef& {
+        SpriteDef& d = b.add(std::move(name), 190, 170, 95, 0, 1, F::hero_body, id, 0.35);
+        d.variant = variant;
+        // Torso and legs fill a box; the hands do not count as body.
+        return shape(d, MaskShape::box, 35, 0, 155, 170);
+    };
+    // Heroes 0-12: head s_hero_(2h), body s_hero_(2h+1); hero ids are 100 + h for the painter.
+    for (int h = 0; h <= 12; ++h) {
+        head("s_hero_" + std::to_string(2 * h), 100 + h, 0);
+        SpriteDef& bd = body("s_hero_" + std::to_string(2 * h + 1), 100 + h, 0);
+        // Hero 0's body is the light one that takes the theme tint.
+        if (h == 0) num(bd, 547);
+    }
+    head("s_hero_181", 109, 2);
+    body("s_hero_191", 109, 2);
+    num(head("spr_hero9_head_a", 109, 3), 564);
+    num(body("spr_hero9_body_a", 109, 3), 565);
+    num(head("spr_hero9_head_b", 109, 4), 566);
+    num(body("spr_hero9_body_b", 109, 4), 567);
+    // Outfits 1-35: head s_of_(2n-1), body s_of_(2n); awakened looks aheadNNNN / abodyNNNN.
+    for (int n = 1; n <= 35; ++n) {
+        head("s_of_" + std::to_string(2 * n - 1), n, 0);
+        body("s_of_" + std::to_string(2 * n), n, 0);
+    }
+    for (int n = 1; n <= 35; ++n) {
+        head("ahead" + four(n), n, 1);
+        body("abody" + four(n), n, 1);
+    }
+
+    // The plain soldier. Its body is drawn at half width, so it is painted twice as wide.
+    // The body box is what a shot must overlap; the hit is a head hit above the neck line.
+    shape(num(b.add("spr_enemy_body", 120, 60, 60, 0, 1, F::enemy_body, 0, 1), 382), MaskShape::box, 0, 0, 120, 60);
+    // An ellipse matches the round helmet, so shots that graze its corners miss.
+    shape(num(b.add("spr_enemy_head", 60, 52, 30, 48, 1, F::enemy_head, 0, 1), 384), MaskShape::ellipse, 2, 2, 58, 52);
+    // Placeholder pieces: nothing drawn, for lords without a head or a body of their own.
+    num(b.mid("spr_none", 4, 4, 1, F::blank), 383);
+    num(b.mid("spr_blank", 4, 4, 1, F::blank), 18);
+
+    // Trait bosses 1-50: head s_boss_(2i-1), body s_boss_(2i); drawn at 0.7-0.9.
+    for (int i = 1; i <= 50; ++i) {
+        shape(b.add("s_boss_" + std::to_string(2 * i - 1), 110, 100, 55, 92, 1, F::boss_head, i, 0.8),
+              MaskShape::ellipse, 8, 4, 102, 96);
+        shape(b.add("s_boss_" + std::to_string(2 * i), 130, 110, 65, 0, 1, F::boss_body, i, 0.8),
+              MaskShape::box, 15, 0, 115, 110);
+    }
+    // Devils 1-7, drawn at 0.6, so a little larger.
+    for (int i = 1; i <= 7; ++i) {
+        shape(b.add("s_sin_head" + std::to_string(i), 140, 128, 70, 118, 1, F::boss_head, 50 + i, 0.6),
+              MaskShape::ellipse, 10, 6, 130, 124);
+        shape(b.add("s_sin_body" + std::to_string(i), 160, 150, 80, 0, 1, F::boss_body, 50 + i, 0.6),
+              MaskShape::box, 20, 0, 140, 150);
+    }
+    // Lords' heads and bodies, named by number in the lord set-up.
+    struct LordPair {
+        int lord, head, body;
+    };
+    static const LordPair lords[] = {{58, 599, 119}, {59, -1, 595}, {61, -1, 600}, {62, 619, 620}, {63, 630, 634},
+                                     {64, 643, 642}, {65, 653, 657}, {66, 661, 660}, {67, 666, 669}, {68, 675, -1},
+                                     {69, 728, 729}, {71, 741, 743}};
+    for (const LordPair& l : lords) {
+        if (l.head > 0)
+            shape(num(b.add("spr_lord" + std::to_string(l.lord) + "_head", 200, 180, 100, 168, 1, F::lord_head, l.lord, 0.9),
+                      l.head),
+                  MaskShape::ellipse, 14, 8, 186, 176);
+        if (l.body > 0)
+            shape(num(b.add("spr_lord" + std::to_string(l.lord) + "_body", 240, 250, 120, 0, 2, F::lord_body, l.lord, 0.9),
+                      l.body),
+                  MaskShape::box, 30, 0, 210, 250);
+    }
+    // Lord pieces drawn by the lords' own layers.
+    static const char* pieces[] = {
+        "bbs_0_ear", "bbs_0_eye", "bbs_0_mouth", "bbs_10_body", "bbs_10_eye", "bbs_10_head", "bbs_10_mask",
+        "bbs_11_body", "bbs_11_eye", "bbs_11_eye1", "bbs_11_eye2", "bbs_11_hand1", "bbs_11_mouth1", "bbs_1_eye",
+        "bbs_1_hand", "bbs_1_ink", "bbs_1_mouth", "bbs_21_eye", "bbs_21_flower1", "bbs_21_flower2",
+        "bbs_21_flower3", "bbs_21_flower4", "bbs_2_eye", "bbs_2_flower", "bbs_2_flower1", "bbs_2_flower2",
+        "bbs_2_hair1", "bbs_2_hair2", "bbs_2_hair3", "bbs_2_skill_1", "bbs_2_skill_2", "bbs_3_backhair",
+        "bbs_3_eye", "bbs_3_hair", "bbs_3_headwear", "bbs_3_wind", "bbs_4_eye", "bbs_4_eye2",
+        "bbs_4_firering", "bbs_4_hair", "bbs_4_hair2", "bbs_4_head2", "bbs_4_mouth",
+        "bbs_5_body", "bbs_5_change", "bbs_5_eye", "bbs_5_flag", "bbs_5_hair", "bbs_5_hat", "bbs_6_atk",
+        "bbs_6_cloak", "bbs_6_head", "bbs_6_mask", "bbs_6_weapon", "bbs_6_weapon2", "bbs_7_block", "bbs_7_body",
+        "bbs_7_cloak", "bbs_7_cloak2", "bbs_7_cloak3", "bbs_7_eye", "bbs_7_hair", "bbs_7_head", "bbs_7_throne",
+        "bbs_81_1", "bbs_81_2", "bbs_81_3", "bbs_81_4", "bbs_81_5", "bbs_81_6", "bbs_81_body", "bbs_81_body2",
+        "bbs_81_head", "bbs_8_body", "bbs_8_body2", "bbs_8_head", "bbs_9_bhair1", "bbs_9_body", "bbs_9_cc02",
+        "bbs_9_cc11", "bbs_9_cc12", "bbs_9_cc13", "bbs_9_cc14", "bbs_9_cc15", "bbs_9_cc21", "bbs_9_cc24",
+        "bbs_9_cc41", "bbs_9_cc42", "bbs_9_cc43", "bbs_9_cc45", "bbs_9_cc52", "bbs_9_cc55", "bbs_9_cg1",
+        "bbs_9_cg2", "bbs_9_cg3", "bbs_9_hair1", "bbs_9_head", "bbs_9_tail", "bbs_9_wing", "bbs_ds_eye",
+        "bbs_ds_hat", "bbs_vi"};
+    int k = 0;
+    for (const char* p : pieces) {
+        std::string n = p;
+        int w = 160, h = 160, frames = 2;
+        bool bottom = false;
+        if (n.find("eye") != std::string::npos) { w = 64; h = 40; }
+        else if (n.find("mouth") != std::string::npos) { w = 72; h = 40; }
+        else if (n.find("ear") != std::string::npos) { w = 80; h = 100; }
+        else if (n.find("hand") != std::string::npos) { w = 90; h = 90; }
+        else if (n.find("body") != std::string::npos || n.find("cloak") != std::string::npos) { w = 240; h = 260; }
+        else if (n.find("head") != std::string::npos || n.find("hair") != std::string::npos) { w = 200; h = 180; }
+        else if (n.find("throne") != std::string::npos) { w = 320; h = 360; bottom = true; }
+        else if (n.find("skill_3") != std::string::npos) { w = 76; h = 700; bottom = true; }
+        else if (n.find("skill_4") != std::string::npos) { w = 50; h = 416; bottom = true; }
+        else if (n.find("weapon") != std::string::npos || n.find("tail") != std::string::npos) { w = 120; h = 300; }
+        else if (n.find("wing") != std::string::npos) { w = 260; h = 200; }
+        SpriteDef& d = bottom ? b.add(n, w, h, w / 2.0, h, frames, F::lord_piece, k, 0.9)
+                              : b.mid(n, w, h, frames, F::lord_piece, k, 0.9);
+        d.shape = MaskShape::circle;
+        ++k;
+    }
+    // The thorns of lords 62 and 82 stand on the ground and grow up from it.
+    b.add("bbs_2_skill_3", 76, 700, 38, 700, 2, F::lord_piece, k++, 0.9);
+    b.add("bbs_2_skill_4", 50, 416, 25, 416, 2, F::lord_piece, k++, 0.9);
+
+    // Companion pets: 12 pets of up to 7 pieces, two frames each (plain, lit).
+    for (int p = 1; p <= 12; ++p)
+        for (int n = 1; n <= 7; ++n)
+            b.mid("spr_pet_" + std::to_string(p) + "_" + std::to_string(n), 96, 96, 2, F::pet_piece, p * 10 + n, 0.8);
+    static const char* nova[] = {"spr_nova_body", "spr_nova_ear", "spr_nova_eye", "spr_nova_hand"};
+    for (int i = 0; i < 4; ++i) b.mid(nova[i], i == 0 ? 120 : 56, i == 0 ? 120 : 56, 1, F::pet_piece, 200 + i, 0.8);
+}
+
+void add_guns(Builder& b) {
+    for (int id = 1; id <= 56; ++id) {
+        GunLook g = gun_look(id);
+        // Frame 0 is the gun; frame 1 a flat light silhouette that the gun boxes tint.
+        b.add("s_qq_" + std::to_string(id), g.w, g.h, g.w / 2.0, g.pivot, 2, F::gun, id, 0.25);
+    }
+    for (int id = 1; id <= 56; ++id) {
+        GunLook g = gun_look(id);
+        SpriteDef& d = b.add("gun00" + std::to_string(id), g.w, g.h, g.w / 2.0, g.pivot, 2, F::gun, id, 0.25);
+        d.variant = 1;
+    }
+}
+
+void add_bullets(Builder& b) {
+    // Bullets point along +x (their direction). Round bullets hit with a circle; long ones
+    // with a capsule along their length so a needle does not hit sideways.
+    auto round = [&](std::string name, int n, int size, double r, int id, int frames = 1) -> SpriteDef& {
+        SpriteDef& d = b.mid(std::move(name), size, size, frames, F::bullet, id, 0.4);
+        double c = size / 2.0;
+        shape(d, MaskShape::circle, c - r, c - r, c + r, c + r);
+        if (n >= 0) num(d, n);
+        return d;
+    };
+    auto longb = [&](std::string name, int n, int w, int h, int id) -> SpriteDef& {
+        SpriteDef& d = b.mid(std::move(name), w, h, 1, F::bullet, id, 0.4);
+        shape(d, MaskShape::capsule, w * 0.08, h * 0.2, w * 0.92, h * 0.8);
+        if (n >= 0) num(d, n);
+        return d;
+    };
+    // The plain bullet: every erasing rule tests for this one.
+    round("spr_bullet_plain", 331, 60, 20, 0, 4);
+    longb("spr_bullet_tracer", 340, 84, 36, 1);
+    round("spr_bullet_ember", 342, 64, 20, 2, 4);
+    round("spr_bullet_star", 341, 72, 24, 3);
+    longb("spr_bullet_bolt", 343, 96, 44, 4);
+    round("spr_bullet_ringorb", 344, 80, 26, 5);
+    longb("spr_bullet_needle", 346, 100, 28, 6);
+    longb("spr_bullet_arrow", 348, 96, 40, 7);
+    round("spr_bullet_orb", 349, 64, 22, 8);
+    round("spr_bullet_petal", 369, 80, 26, 9);
+    longb("spr_bullet_lance", 370, 112, 40, 10);
+    round("spr_bullet_wisp", 336, 80, 26, 11);
+    // The sun of the flame lord: a big slow orb, hit area smaller than its glow.
+    round("spr_bullet_sun", 334, 256, 80, 12);
+    round("spr_bullet_void", 582, 96, 30, 13);
+    round("spr_bullet_bubble", 584, 64, 24, 14, 4);
+    longb("spr_bullet_shard", 590, 96, 44, 15);
+    round("spr_projectile", -1, 64, 20, 16);
+    round("spr_ball", -1, 96, 34, 17);
+    round("spr_buble", -1, 96, 36, 14);
+    round("spr_qq_bomb", -1, 48, 18, 18);
+    longb("spr_qq_knife", -1, 96, 32, 19);
+    longb("spr_qq_stab2", -1, 100, 30, 20);
+    round("spr_qq_star", -1, 48, 16, 21);
+    round("spr_qq_star2", -1, 48, 16, 21);
+    round("spr_p_ice", -1, 64, 22, 22, 5);
+    round("spr_ef_snow2", -1, 96, 32, 23);
+    round("spr_circle", -1, 64, 24, 24);
+    round("spr_circle_small", -1, 32, 12, 24);
+    round("spr_blured_c", -1, 64, 22, 25);
+    round("spr_ice_orb_a", 392, 72, 24, 22);
+    round("spr_ice_orb_b", 393, 72, 24, 22);
+    round("spr_ice_orb_c", 394, 72, 24, 22);
+    round("bbs_4_bu", -1, 80, 26, 26);
+    round("bbs_4_fireball", -1, 128, 40, 26);
+}
+
+void add_effects(Builder& b) {
+    // Effects are centred; they animate over their frames.
+    static const char* hits[] = {"spr_ef_hit", "spr_ef_hit2", "spr_ef_hit3", "spr_ef_hit4", "spr_ef_hit5",
+                                 "spr_ef_hit6", "spr_ef_hit7", "spr_ef_hit8", "spr_ef_hit9", "spr_ef_hit10",
+                                 "spr_ef_hit11", "spr_ef_splash", "spr_ef_basorb", "spr_ef_claw",
+                                 "spr_ef_flash", "spr_ef_light", "spr_ef_xuli", "spr_ef_snow1", "spr_ef_lfire"};
+    int k = 0;
+    for (const char* h : hits) {
+        SpriteDef& d = b.mid(h, 128, 128, 6, F::effect, k++, 1);
+        d.shape = MaskShape::circle;   // some bullets wear an effect picture
+    }
+    b.mid("spr_ef_cullet", 64, 64, 2, F::effect, k++);
+    b.mid("spr_ef_blackhole", 192, 192, 1, F::ring, 1);
+    b.mid("spr_ef_safe", 128, 128, 4, F::ring, 2);
+    b.mid("spr_r_lock", 128, 128, 1, F::ring, 3);
+    b.mid("spr_shut", 128, 128, 1, F::ring, 4);
+    b.mid("spr_back_circle", 256, 256, 1, F::ring, 5);
+    b.mid("spr_bar_res", 128, 128, 1, F::ring, 6);
+    b.mid("spr_ss", 128, 128, 1, F::ring, 7);
+    b.mid("spr_te", 128, 128, 2, F::ring, 8);
+    b.mid("spr_ui_circle", 256, 256, 2, F::ring, 9);
+    b.mid("spr_ss_icon", 128, 128, 1, F::ring, 10);
+    b.mid("spr_bigmoon", 256, 256, 1, F::ring, 11);
+    num(b.mid("spr_circle_fx", 64, 64, 4, F::ring, 12), 337);
+    b.mid("spr_glow", 128, 128, 1, F::glow, 0);
+    num(b.mid("spr_flare", 64, 64, 4, F::glow, 1), 585);
+    num(b.mid("spr_fireball", 64, 64, 4, F::glow, 2), 586);
+    num(b.mid("spr_pixel", 16, 16, 4, F::glow, 3), 587);
+    num(b.mid("spr_awake_mote", 64, 64, 1, F::glow, 4), 808);
+    b.add("spr_lamp", 256, 512, 128, 0, 1, F::glow, 5);
+    num(b.mid("spr_star", 64, 64, 6, F::spark, 0), 4);
+    b.mid("spr_spark", 64, 64, 1, F::spark, 1);
+    num(b.mid("spr_twinkle", 32, 32, 4, F::spark, 2), 579);
+    num(b.mid("spr_diamond", 32, 32, 1, F::spark, 3), 594);
+    num(b.mid("spr_shock", 64, 64, 1, F::spark, 4), 338);
+    // Lightning strips are stretched along their length (120 px a unit), origin at one end.
+    num(b.add("spr_lightning", 120, 32, 0, 16, 4, F::streak, 0), 375);
+    b.add("spr_ef_thunder1", 120, 32, 0, 16, 4, F::streak, 1);
+    b.add("spr_ef_thunder2", 64, 512, 32, 512, 4, F::streak, 2);
+    b.mid("spr_ef_thunder11", 128, 128, 4, F::glow, 6);
+    b.mid("spr_ui_hit", 256, 64, 1, F::streak, 3);
+    b.add("spr_bar_ef", 64, 128, 32, 64, 1, F::streak, 4);
+}
+
+void add_scenery(Builder& b) {
+    // Map 0's stair is one wide frame the stair cuts a 635 px strip from (rows 240 - h down).
+    b.add("spr_bg_0", 640, 330, 0, 0, 1, F::stair0, 0, 1);
+    // Maps 1-10: frame 0 the front face, frame 1 the tread; drawn as a mirrored pair about
+    // the left edge, so one frame is half a stair.
+    for (int m = 1; m <= 10; ++m) b.add("spr_bg_" + std::to_string(m), 300, 340, 0, 0, 2, F::stair, m, 1);
+    static const char* bbg[] = {
+        "bbg_0_1", "bbg_10_5", "bbg_10_6", "bbg_10_7", "bbg_10_8", "bbg_1_1", "bbg_1_2", "bbg_1_3", "bbg_1_4",
+        "bbg_1_5", "bbg_1_6", "bbg_2_1", "bbg_2_10", "bbg_2_11", "bbg_2_15", "bbg_2_2", "bbg_2_3", "bbg_2_4",
+        "bbg_2_5", "bbg_2_6", "bbg_2_7", "bbg_2_8", "bbg_2_9", "bbg_3_1", "bbg_3_2", "bbg_3_3", "bbg_3_4",
+        "bbg_3_5", "bbg_4_1", "bbg_4_13", "bbg_4_2", "bbg_4_4", "bbg_4_5", "bbg_4_6", "bbg_4_7", "bbg_4_9",
+        "bbg_5_0", "bbg_5_1", "bbg_5_2", "bbg_5_3", "bbg_5_4", "bbg_5_5", "bbg_5_6", "bbg_5_7", "bbg_5_8",
+        "bbg_5_9", "bbg_6_0", "bbg_6_1", "bbg_6_10", "bbg_6_2", "bbg_6_3", "bbg_6_4", "bbg_6_5", "bbg_7_1",
+        "bbg_7_10", "bbg_7_5", "bbg_8_1", "bbg_8_10", "bbg_8_5", "bbg_8_6", "bbg_8_7", "bbg_9_1", "bbg_9_10",
+        "bbg_9_5", "bbg_part_1_1", "bbg_part_1_4", "bbg_part_1_5", "bbg_part_1_6", "bbg_part_1_7",
+        "bbg_part_1_8", "bbg_part_1_9"};
+    int k = 0;
+    for (const char* n : bbg) {
+        std::string s = n;
+        int map = 0;
+        if (s.rfind("bbg_part_", 0) == 0) map = 1;
+        else map = std::stoi(s.substr(4));
+        // Scenery stands on its foot line.
+        SpriteDef& d = b.add(s, 256, 256, 128, 256, 2, F::scenery, k++, 1);
+        d.variant = map;
+    }
+    // The storm sky is a tile.
+    b.add("bbg_4_8", 256, 256, 0, 0, 1, F::sky, 4);
+    num(b.add("spr_storm_tile", 256, 256, 0, 0, 1, F::sky, 5), 468);
+    static const char* buildings[] = {"spr_bbg_1", "spr_bbg_2", "spr_bbg_3", "spr_bbg_4"};
+    for (int i = 0; i < 4; ++i) {
+        SpriteDef& d = num(b.add(buildings[i], 200 + 20 * i, 360 - 30 * i, 100 + 10 * i, 360 - 30 * i, 1, F::scenery, 100 + i), 408 + i);
+        d.variant = 0;
+    }
+    SpriteDef& far = b.add("spr_bbg_5", 720, 300, 360, 300, 1, F::scenery, 104);
+    far.variant = 0;
+    b.add("spr_bg_sky", 64, 256, 0, 0, 1, F::gradient, 0);
+    // Props: swaying ones stand on their foot so the sway pivots there.
+    auto prop = [&](std::string n, int number, int id) {
+        SpriteDef& d = b.add(std::move(n), 128, 128, 64, 128, 1, F::prop, id, 1);
+        if (number >= 0) num(d, number);
+    };
+    prop("spr_prop_lamp", 416, 0);
+    prop("spr_prop_jar", 419, 1);
+    prop("spr_jar_a", 420, 2);
+    prop("spr_jar_b", 421, 3);
+    prop("spr_jar_c", 422, 4);
+    for (int i = 0; i < 6; ++i) prop("spr_prop_reed_" + std::to_string(i + 1), 429 + i, 10 + i);
+    for (int i = 0; i < 5; ++i) prop("spr_prop_flower_" + std::to_string(i + 1), 449 + i, 20 + i);
+    prop("spr_p_1", -1, 1);
+    prop("spr_p_h", -1, 5);
+}
+
+void add_pickups_and_ui(Builder& b) {
+    // Pickups and small icons.
+    num(b.mid("spr_coin", 48, 48, 1, F::coin, 0), 7);
+    b.mid("spr_ui_coin3", 64, 64, 1, F::coin, 1);
+    b.mid("s_qqnum", 48, 48, 1, F::icon_set, 900);
+    num(b.mid("spr_pick_heart", 48, 48, 1, F::heart, 0), 378);
+    b.mid("full_heart", 64, 64, 1, F::heart, 1);
+    num(b.mid("spr_pick_attack", 48, 48, 1, F::icon_set, 901), 9);
+    num(b.mid("spr_pick_ammo", 48, 48, 1, F::icon_set, 902), 10);
+    num(b.mid("spr_pick_treasure", 48, 48, 1, F::icon_set, 903), 396);
+    num(b.mid("spr_pick_elf", 48, 48, 1, F::gem, 0), 335);
+    b.mid("spr_elf", 64, 64, 2, F::gem, 1);
+    b.mid("spr_element", 64, 64, 8, F::gem, 2);
+    b.mid("spr_element2", 64, 64, 8, F::gem, 3);
+
+    // Icon sheets: one icon per frame.
+    struct Sheet {
+        const char* name;
+        int size, frames, id;
+    };
+    static const Sheet sheets[] = {
+        {"spr_item", 64, 100, 1},          // treasures 1-100, frame = id - 1
+        {"spr_box_icon", 96, 24, 2},       {"spr_box_icon3", 96, 12, 3},  {"spr_ui_event_icon", 128, 12, 4},
+        {"spr_rune", 64, 11, 5},           {"spr_ui_res", 64, 3, 6},      {"spr_ui_res_w", 64, 4, 7},
+        {"spr_rank", 64, 5, 8},            {"spr_flag", 96, 8, 9},        {"spr_border", 80, 211, 10},
+        {"spr_icon", 64, 32, 11},          {"spr_pet_icon", 64, 12, 12},  {"spr_sin_icon", 64, 7, 13},
+        {"spr_mode_skill", 64, 8, 14},     {"spr_sp_icon12", 64, 8, 15},  {"spr_acher_skill", 64, 8, 16},
+        {"spr_music_icon", 64, 1, 17},     {"spr_icon_ak", 64, 1, 18},    {"spr_skull", 64, 1, 19},
+        {"spr_boss_icon", 64, 1, 20},      {"spr_headshot2", 64, 1, 21},
+    };
+    for (const Sheet& s : sheets) b.mid(s.name, s.size, s.size, s.frames, F::icon_set, s.id);
+    b.mid("spr_top", 96, 48, 8, F::icon_set, 22);
+    b.mid("spr_headshot", 160, 64, 1, F::banner, 5);
+    for (int i = 0; i <= 10; ++i) {
+        b.mid("spr_qq_rank_" + std::to_string(i), 64, 64, 1, F::icon_set, 30 + i);
+        b.mid("spr_out_rank_" + std::to_string(i), 64, 64, 1, F::icon_set, 50 + i);
+    }
+    for (int i = 0; i <= 9; ++i) b.mid("spr_m_" + std::to_string(i), 64, 64, 6, F::emoji, i);
+    b.mid("spr_m_z", 64, 64, 1, F::emoji, 10);
+
+    // Gears.
+    b.mid("spr_gear", 64, 64, 3, F::gear, 0);
+    num(b.mid("spr_gear_small", 64, 64, 3, F::gear, 1), 744);
+    b.mid("spr_big_gear", 256, 256, 1, F::gear, 2);
+    b.mid("spr_big_gear2", 256, 256, 1, F::gear, 3);
+
+    // Buttons: round ones carry an icon per frame; rectangular and long ones are plain and
+    // tinted by the screens.
+    SpriteDef& btn = b.mid("spr_ui_btn", 128, 128, 16, F::button_round, 0);
+    btn.shape = MaskShape::circle;
+    b.mid("spr_ui_longbtn", 400, 100, 1, F::button_long, 0);
+    b.mid("spr_box_btn", 240, 96, 1, F::button_rect, 0);
+    b.mid("spr_btn_rec", 240, 240, 1, F::button_rect, 1);
+
+    // Plates, banners and dividers (light, so the theme colour tints them).
+    b.mid("spr_notice", 720, 200, 1, F::plate, 0);
+    b.mid("spr_up_box", 640, 700, 1, F::plate, 1);
+    b.mid("spr_ui_3dbg", 600, 800, 1, F::plate, 2);
+    b.mid("spr_qqinfo", 400, 400, 1, F::plate, 3);
+    b.mid("spr_box_info_1", 160, 120, 1, F::plate, 4);
+    b.mid("spr_box_info_2", 160, 120, 1, F::plate, 5);
+    b.mid("spr_ui_res_help", 240, 80, 1, F::plate, 6);
+    b.mid("spr_rec_info_1", 720, 80, 1, F::banner, 0);
+    b.mid("spr_rec_info_2", 720, 80, 1, F::banner, 1);
+    b.mid("spr_tip", 256, 80, 1, F::banner, 2);
+    b.mid("spr_upup2", 200, 60, 1, F::banner, 3);
+    b.mid("spr_bar_de", 128, 32, 1, F::banner, 4);
+    for (int i = 1; i <= 4; ++i) b.mid("spr_ui_de" + std::to_string(i), 400, 48, 1, F::divider, i);
+
+    // Digits for the sprite font: "0123456789+-*/." one glyph a frame, origin top left.
+    b.add("spr_digits", 44, 64, 0, 0, 15, F::digits, 0);
+
+    // Plain blocks and gradients that screens stretch.
+    b.add("spr_wb", 10, 10, 0, 0, 1, F::block, 0);
+    b.add("spr_whitebg", 64, 64, 0, 0, 1, F::block, 1);
+    b.add("spr_r_line", 10, 3, 0, 1.5, 1, F::block, 2);
+    b.add("spr_blackbg", 64, 256, 0, 0, 1, F::gradient, 1);
+    b.mid("spr_r_null", 4, 4, 1, F::blank);
+    b.mid("s_ui_null", 4, 4, 1, F::blank);
+
+    // Collision shapes of the opponent. A 10 × 10 box standing on its foot point, scaled by
+    // the size rule to the head width and the head-plus-body height.
+    shape(b.add("spr_mask", 10, 10, 5, 10, 1, F::mask, 0), MaskShape::box, 0, 0, 10, 10);
+    shape(b.add("spr_mask2", 10, 10, 5, 10, 1, F::mask, 1), MaskShape::box, 0, 0, 10, 10);
+    // The untouchable phases of a lord: nothing can overlap it.
+    shape(b.add("spr_mask3", 10, 10, 5, 10, 1, F::mask, 2), MaskShape::none, 0, 0, 10, 10);
+}
+
+std::vector<SpriteDef> build() {
+    Builder b;
+    add_figures(b);
+    add_guns(b);
+    add_bullets(b);
+    add_effects(b);
+    add_scenery(b);
+    add_pickups_and_ui(b);
+    return std::move(b.out);
+}
+
+}  // namespace
+
+const std::vector<SpriteDef>& sprite_table() {
+    static const std::vector<SpriteDef> table = build();
+    return table;
+}
+
+const SpriteDef* sprite_def(std::string_view name) {
+    static const std::unordered_map<std::string, const SpriteDef*> by_name = [] {
+        std::unordered_map<std::string, const SpriteDef*> m;
+        for (const SpriteDef& d : sprite_table()) m[d.name] = &d;
+        return m;
+    }();
+    auto it = by_name.find(std::string(name));
+    return it == by_name.end() ? nullptr : it->second;
+}
+
+const SpriteDef* sprite_def_by_number(int number) {
+    static const std::unordered_map<int, const SpriteDef*> by_number = [] {
+        std::unordered_map<int, const SpriteDef*> m;
+        for (const SpriteDef& d : sprite_table())
+            if (d.number >= 0) m[d.number] = &d;
+        return m;
+    }();
+    auto it = by_number.find(number);
+    return it == by_number.end() ? nullptr : it->second;
+}
+
+}  // namespace game
