@@ -375,7 +375,10 @@ void ellipse_impl(DrawKind kind, double cx, double cy, double rx, double ry, int
     if (kind == DrawKind::ellipse) call.x = cx - rx, call.y = cy - ry, call.x2 = cx + rx, call.y2 = cy + ry;
     Emit e;
     if (e.on()) {
-        int n = s.circle_prec;
+        // Big circles get more segments, so an edge is never longer than about 4 px.
+        Xform xf = xform();
+        double r_px = std::max(std::abs(rx) * xf.sx, std::abs(ry) * xf.sy);
+        int n = std::clamp(static_cast<int>(std::ceil(2 * std::numbers::pi * r_px / 4)), s.circle_prec, 128);
         Rgba cc = rgba(centre, s.alpha), ce = rgba(edge, s.alpha);
         std::vector<std::pair<double, double>> rim(n);
         for (int i = 0; i < n; ++i) {

@@ -54,7 +54,8 @@ void draw_set_fog(bool on, int colour);
 bool draw_get_fog();
 void gpu_set_blendmode(BlendMode mode);
 BlendMode gpu_get_blendmode();
-void draw_set_circle_precision(int segments);   // 4..64 segments per circle, default 24
+void draw_set_circle_precision(int segments);   // at least 4..64 segments per circle, default 24;
+                                                // large circles get more
 
 // ---- Sprites -------------------------------------------------------------------------
 int sprite_find(std::string_view name);   // -1 when unknown ("prefix" + id lookups)

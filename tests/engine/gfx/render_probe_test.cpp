@@ -1,10 +1,12 @@
-// The render probe: one frame with every kind of drawing call, drawn by the SDL backend on
-// the software renderer (no display), saved as a PNG and checked at known pixels.
+// The render probe: one frame with every kind of drawing call, drawn by the SDL backend,
+// saved as a PNG and checked at known pixels. The software renderer needs no display and
+// always runs; the accelerated one runs where a display is available (e.g. under Xvfb).
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 #include "engine/gfx/draw.h"
@@ -21,7 +23,11 @@ constexpr int W = 640, H = 560;
 constexpr Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kWhite{255, 255, 255, 255},
     kYellow{255, 255, 0, 255};
 
-std::string probe_png() { return std::string(STAIRDUEL_DATA_DIR) + "/../render_probe.png"; }
+enum class Backend { software, accelerated };
+
+std::string probe_png(Backend b) {
+    return std::string(STAIRDUEL_DATA_DIR) + (b == Backend::software ? "/../render_probe.png" : "/../render_probe_accelerated.png");
+}
 
 // A 32 × 32 sprite in four quadrants: red, green / blue, white.
 int quadrant_sprite() {
@@ -51,9 +57,9 @@ int digit_sprite() {
 }
 
 struct Probe {
-    SDL_Surface* surface = nullptr;
-    SDL_Renderer* sdl = nullptr;
-    std::unique_ptr<SdlRenderer> r;
+    Backend backend = Backend::software;
+    std::string skipped;  // why this backend could not run here
+    SdlRenderer* r = nullptr;
     Image shot;
     int font = -1;
     double cjk_w = 0, cjk_h = 0, cjk_one = 0;
@@ -63,8 +69,6 @@ struct Probe {
     bool png_written = false;
     int png_w = 0, png_h = 0;
 };
-
-Probe* g_probe = nullptr;
 
 void draw_scene(Probe& p) {
     view_set(0, 0, W, H);
@@ -219,8 +223,8 @@ void draw_scene(Probe& p) {
 
     draw_frame_end();
     p.shot = p.r->read_pixels(kScreen, 0, 0, W, H);
-    p.png_written = screen_save(probe_png());
-    if (SDL_Surface* back = IMG_Load(probe_png().c_str())) {
+    p.png_written = screen_save(probe_png(p.backend));
+    if (SDL_Surface* back = IMG_Load(probe_png(p.backend).c_str())) {
         p.png_w = back->w;
         p.png_h = back->h;
         SDL_FreeSurface(back);
@@ -228,41 +232,62 @@ void draw_scene(Probe& p) {
     surface_free(tiles);
 }
 
-class RenderProbe : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        g_probe = new Probe;
-        Probe& p = *g_probe;
-        p.surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
-        ASSERT_NE(p.surface, nullptr) << SDL_GetError();
-        p.sdl = SDL_CreateSoftwareRenderer(p.surface);
-        ASSERT_NE(p.sdl, nullptr) << SDL_GetError();
-        p.r = std::make_unique<SdlRenderer>(p.sdl);
-        set_renderer(p.r.get());
+// Draws the scene once per backend and keeps the picture; the renderer is gone after.
+const Probe& probe(Backend b) {
+    static std::map<Backend, Probe> done;
+    if (auto it = done.find(b); it != done.end()) return it->second;
+    Probe& p = done[b];
+    p.backend = b;
+    SDL_Surface* surface = nullptr;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* sdl = nullptr;
+    if (b == Backend::software) {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
+        sdl = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    } else if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        window = SDL_CreateWindow("probe", 0, 0, W, H, SDL_WINDOW_HIDDEN);
+        sdl = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE) : nullptr;
+    }
+    if (!sdl) {
+        p.skipped = std::string("no renderer: ") + SDL_GetError();
+    } else {
+        SdlRenderer r(sdl);
+        p.r = &r;
+        set_renderer(&r);
         draw_scene(p);
-    }
-    static void TearDownTestSuite() {
         set_renderer(nullptr);
-        g_probe->r.reset();
-        SDL_DestroyRenderer(g_probe->sdl);
-        SDL_FreeSurface(g_probe->surface);
-        delete g_probe;
-        g_probe = nullptr;
+        p.r = nullptr;
     }
-    static Rgba px(int x, int y) { return g_probe->shot.at(x, y); }
-    static bool lit(int x, int y) {
+    if (sdl) SDL_DestroyRenderer(sdl);
+    if (window) SDL_DestroyWindow(window);
+    if (surface) SDL_FreeSurface(surface);
+    return p;
+}
+
+class RenderProbe : public ::testing::TestWithParam<Backend> {
+protected:
+    void SetUp() override {
+        p = &probe(GetParam());
+        if (GetParam() == Backend::software) {
+            ASSERT_TRUE(p->skipped.empty()) << p->skipped;
+        }
+        if (!p->skipped.empty()) GTEST_SKIP() << p->skipped;
+    }
+    Rgba px(int x, int y) const { return p->shot.at(x, y); }
+    bool lit(int x, int y) const {
         Rgba c = px(x, y);
         return c.r > 100 || c.g > 100 || c.b > 100;
     }
+    const Probe* p = nullptr;
 };
 
-TEST_F(RenderProbe, WritesThePngOfTheFrame) {
-    EXPECT_TRUE(g_probe->png_written);
-    EXPECT_EQ(g_probe->png_w, W);
-    EXPECT_EQ(g_probe->png_h, H);
+TEST_P(RenderProbe, WritesThePngOfTheFrame) {
+    EXPECT_TRUE(p->png_written);
+    EXPECT_EQ(p->png_w, W);
+    EXPECT_EQ(p->png_h, H);
 }
 
-TEST_F(RenderProbe, RectanglesFillAndOutline) {
+TEST_P(RenderProbe, RectanglesFillAndOutline) {
     EXPECT_TRUE(near_rgb(px(35, 35), 255, 0, 0));
     EXPECT_TRUE(near_rgb(px(80, 35), 0, 255, 0));    // outline edge
     EXPECT_TRUE(near_rgb(px(110, 35), 0, 0, 0));     // outline inside stays empty
@@ -272,7 +297,7 @@ TEST_F(RenderProbe, RectanglesFillAndOutline) {
     EXPECT_TRUE(near_rgb(px(484, 56), 255, 255, 255, 30));
 }
 
-TEST_F(RenderProbe, LinesHaveTheirWidthAndColours) {
+TEST_P(RenderProbe, LinesHaveTheirWidthAndColours) {
     EXPECT_TRUE(near_rgb(px(230, 35), 255, 255, 255));
     EXPECT_TRUE(near_rgb(px(230, 42), 0, 0, 0));
     EXPECT_TRUE(near_rgb(px(230, 50), 255, 255, 0));
@@ -282,7 +307,7 @@ TEST_F(RenderProbe, LinesHaveTheirWidthAndColours) {
     EXPECT_TRUE(near_rgb(px(390, 35), 128, 0, 128, 25));
 }
 
-TEST_F(RenderProbe, CirclesEllipseAndTriangles) {
+TEST_P(RenderProbe, CirclesEllipseAndTriangles) {
     EXPECT_TRUE(near_rgb(px(50, 120), 0, 255, 0));
     EXPECT_TRUE(near_rgb(px(50, 85), 0, 0, 0));
     EXPECT_TRUE(near_rgb(px(130, 120), 0, 0, 0));  // outline only
@@ -297,7 +322,7 @@ TEST_F(RenderProbe, CirclesEllipseAndTriangles) {
     EXPECT_TRUE(near_rgb(px(570, 130), 85, 85, 85, 20));  // interpolated at the centroid
 }
 
-TEST_F(RenderProbe, SpritesScaleRotateAndBlend) {
+TEST_P(RenderProbe, SpritesScaleRotateAndBlend) {
     // A 16 × 8 bar scaled 2 and turned 90°: 16 wide, 32 tall about (40, 215), tinted red.
     EXPECT_TRUE(near_rgb(px(40, 228), 255, 0, 0));
     EXPECT_TRUE(near_rgb(px(40, 202), 255, 0, 0));
@@ -308,7 +333,7 @@ TEST_F(RenderProbe, SpritesScaleRotateAndBlend) {
     EXPECT_TRUE(near_rgb(px(135, 205), 0, 255, 0));
 }
 
-TEST_F(RenderProbe, SpritePartsStretchAndCorners) {
+TEST_P(RenderProbe, SpritePartsStretchAndCorners) {
     EXPECT_TRUE(near_rgb(px(168, 188), 0, 255, 0));  // the top-right quadrant only
     EXPECT_TRUE(near_rgb(px(180, 188), 0, 0, 0));
     EXPECT_TRUE(near_rgb(px(210, 186), 255, 0, 0));
@@ -322,37 +347,36 @@ TEST_F(RenderProbe, SpritePartsStretchAndCorners) {
     EXPECT_GT(px(389, 209).b, 180);
 }
 
-TEST_F(RenderProbe, TiledSpriteCoversTheSurface) {
+TEST_P(RenderProbe, TiledSpriteCoversTheSurface) {
     for (auto [x, y] : {std::pair{421, 181}, {450, 210}, {483, 243}}) EXPECT_TRUE(near_rgb(px(x, y), 255, 255, 0)) << x << "," << y;
 }
 
-TEST_F(RenderProbe, FogPaintsOneColourAndKeepsAlpha) {
+TEST_P(RenderProbe, FogPaintsOneColourAndKeepsAlpha) {
     EXPECT_TRUE(near_rgb(px(520, 215), 255, 0, 255));
     EXPECT_TRUE(near_rgb(px(506, 201), 0, 0, 0));  // the disc's transparent corner
 }
 
-TEST_F(RenderProbe, CjkTextFillsItsMeasuredBox) {
-    const Probe& p = *g_probe;
-    EXPECT_NEAR(p.cjk_w, 4 * p.cjk_one, 2);
-    EXPECT_NEAR(p.cjk_one, 32, 6);
+TEST_P(RenderProbe, CjkTextFillsItsMeasuredBox) {
+        EXPECT_NEAR(p->cjk_w, 4 * p->cjk_one, 2);
+    EXPECT_NEAR(p->cjk_one, 32, 6);
     int inside = 0;
-    for (int y = 280; y < 280 + p.cjk_h; ++y)
-        for (int x = 10; x < 10 + p.cjk_w; ++x) inside += lit(x, y);
-    EXPECT_GT(inside, p.cjk_w * p.cjk_h * 0.08);
+    for (int y = 280; y < 280 + p->cjk_h; ++y)
+        for (int x = 10; x < 10 + p->cjk_w; ++x) inside += lit(x, y);
+    EXPECT_GT(inside, p->cjk_w * p->cjk_h * 0.08);
     // Each glyph cell has ink.
     for (int k = 0; k < 4; ++k) {
         int cell = 0;
-        for (int y = 280; y < 280 + p.cjk_h; ++y)
-            for (int x = 10 + static_cast<int>(k * p.cjk_one); x < 10 + static_cast<int>((k + 1) * p.cjk_one); ++x) cell += lit(x, y);
+        for (int y = 280; y < 280 + p->cjk_h; ++y)
+            for (int x = 10 + static_cast<int>(k * p->cjk_one); x < 10 + static_cast<int>((k + 1) * p->cjk_one); ++x) cell += lit(x, y);
         EXPECT_GT(cell, 20) << "glyph " << k;
     }
     int outside = 0;
-    for (int y = 280; y < 280 + p.cjk_h; ++y)
-        for (int x = 12 + static_cast<int>(p.cjk_w); x < 190; ++x) outside += lit(x, y);
+    for (int y = 280; y < 280 + p->cjk_h; ++y)
+        for (int x = 12 + static_cast<int>(p->cjk_w); x < 190; ++x) outside += lit(x, y);
     EXPECT_EQ(outside, 0);
 }
 
-TEST_F(RenderProbe, TextCornerColoursRunAcrossTheBox) {
+TEST_P(RenderProbe, TextCornerColoursRunAcrossTheBox) {
     int red = 0, blue = 0;
     for (int y = 280; y < 320; ++y) {
         for (int x = 200; x < 215; ++x) red += px(x, y).r > 2 * px(x, y).b + 40;
@@ -362,8 +386,8 @@ TEST_F(RenderProbe, TextCornerColoursRunAcrossTheBox) {
     EXPECT_GT(blue, 10);
 }
 
-TEST_F(RenderProbe, ScaledTextIsTwiceAsWide) {
-    auto ink_width = [](int y0, int y1) {
+TEST_P(RenderProbe, ScaledTextIsTwiceAsWide) {
+    auto ink_width = [this](int y0, int y1) {
         int left = W, right = -1;
         for (int y = y0; y < y1; ++y)
             for (int x = 300; x < 440; ++x)
@@ -375,8 +399,8 @@ TEST_F(RenderProbe, ScaledTextIsTwiceAsWide) {
     EXPECT_NEAR(scaled, 2 * plain, 3);
 }
 
-TEST_F(RenderProbe, WrappedTextTakesTwoLines) {
-    EXPECT_DOUBLE_EQ(g_probe->wrap_h, 80);
+TEST_P(RenderProbe, WrappedTextTakesTwoLines) {
+    EXPECT_DOUBLE_EQ(p->wrap_h, 80);
     int first = 0, second = 0;
     for (int x = 450; x < W; ++x) {
         for (int y = 282; y < 318; ++y) first += lit(x, y);
@@ -386,8 +410,8 @@ TEST_F(RenderProbe, WrappedTextTakesTwoLines) {
     EXPECT_GT(second, 30);
 }
 
-TEST_F(RenderProbe, SpriteFontGlyphsAreProportional) {
-    EXPECT_DOUBLE_EQ(g_probe->digits_w, (2 + 1) + (3 + 1));
+TEST_P(RenderProbe, SpriteFontGlyphsAreProportional) {
+    EXPECT_DOUBLE_EQ(p->digits_w, (2 + 1) + (3 + 1));
     // "90": nine is 8 columns (capped by the sprite), then 1 px gap, then zero is 1 column.
     EXPECT_TRUE(near_rgb(px(14, 375), 255, 255, 255));
     EXPECT_TRUE(near_rgb(px(18, 375), 0, 0, 0));
@@ -395,13 +419,13 @@ TEST_F(RenderProbe, SpriteFontGlyphsAreProportional) {
     EXPECT_TRUE(near_rgb(px(20, 375), 0, 0, 0));
 }
 
-TEST_F(RenderProbe, AdditiveRectanglesSum) {
+TEST_P(RenderProbe, AdditiveRectanglesSum) {
     EXPECT_TRUE(near_rgb(px(30, 420), 100, 50, 0, 3));
     EXPECT_TRUE(near_rgb(px(70, 420), 150, 150, 0, 3));
     EXPECT_TRUE(near_rgb(px(110, 420), 50, 100, 0, 3));
 }
 
-TEST_F(RenderProbe, SubtractAndMaxBlend) {
+TEST_P(RenderProbe, SubtractAndMaxBlend) {
     EXPECT_TRUE(near_rgb(px(175, 420), 255, 255, 255, 3));
     EXPECT_TRUE(near_rgb(px(225, 420), 155, 205, 230, 3));
     EXPECT_TRUE(near_rgb(px(275, 420), 0, 0, 0, 3));
@@ -410,28 +434,28 @@ TEST_F(RenderProbe, SubtractAndMaxBlend) {
     EXPECT_TRUE(near_rgb(px(420, 420), 100, 20, 200, 3));
 }
 
-TEST_F(RenderProbe, SurfaceDrawnBackAndCopiedToASprite) {
+TEST_P(RenderProbe, SurfaceDrawnBackAndCopiedToASprite) {
     EXPECT_TRUE(near_rgb(px(470, 410), 255, 0, 0));
     EXPECT_TRUE(near_rgb(px(510, 450), 0, 0, 255));
-    EXPECT_TRUE(near_rgb(g_probe->surface_px, 0, 0, 255, 0));
-    EXPECT_EQ(g_probe->surface_px.a, 255);
+    EXPECT_TRUE(near_rgb(p->surface_px, 0, 0, 255, 0));
+    EXPECT_EQ(p->surface_px.a, 255);
     EXPECT_TRUE(near_rgb(px(550, 410), 255, 0, 0));
     EXPECT_TRUE(near_rgb(px(590, 450), 0, 0, 255));
 }
 
-TEST_F(RenderProbe, HueShiftTurnsRedToGreenAndBlue) {
+TEST_P(RenderProbe, HueShiftTurnsRedToGreenAndBlue) {
     EXPECT_TRUE(near_rgb(px(18, 478), 0, 255, 0, 2));
     EXPECT_TRUE(near_rgb(px(38, 478), 0, 0, 255, 2));
     EXPECT_TRUE(near_rgb(px(58, 478), 255, 0, 0, 2));
 }
 
-TEST_F(RenderProbe, HealthbarFillsHalfWithTheMixedColour) {
+TEST_P(RenderProbe, HealthbarFillsHalfWithTheMixedColour) {
     EXPECT_TRUE(near_rgb(px(100, 480), 128, 128, 0, 3));
     EXPECT_TRUE(near_rgb(px(160, 480), 128, 128, 128, 3));
     EXPECT_TRUE(near_rgb(px(80, 470), 0, 0, 0, 3));
 }
 
-TEST_F(RenderProbe, RoundrectAndPrimitives) {
+TEST_P(RenderProbe, RoundrectAndPrimitives) {
     EXPECT_TRUE(near_rgb(px(240, 480), 255, 255, 255));
     EXPECT_TRUE(near_rgb(px(201, 461), 0, 0, 0));  // rounded corner
     EXPECT_TRUE(near_rgb(px(240, 461), 255, 255, 255));
@@ -446,5 +470,8 @@ TEST_F(RenderProbe, RoundrectAndPrimitives) {
     EXPECT_TRUE(near_rgb(px(470, 480), 255, 0, 0));  // textured: the sprite's quadrants
     EXPECT_TRUE(near_rgb(px(515, 525), 255, 255, 255));
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, RenderProbe, ::testing::Values(Backend::software, Backend::accelerated),
+                         [](const auto& info) { return info.param == Backend::software ? "software" : "accelerated"; });
 
 }  // namespace
