@@ -1,5 +1,10 @@
 # Warnings for our own code only.
+# gcc 12 reports maybe-uninitialized and restrict inside std::variant and std::string at -O2
+# where nothing is wrong; they are off so the release build stays as strict as the rest.
 set(STAIRDUEL_WARNINGS -Wall -Wextra -Werror)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND STAIRDUEL_WARNINGS -Wno-maybe-uninitialized -Wno-restrict)
+endif()
 
 # One static library per source folder; sources are globbed so a new file needs no list edit.
 function(stairduel_library name)
