@@ -191,6 +191,21 @@ struct SdlRenderer::Impl {
         return &tx;
     }
 
+    // Textures of deleted sprites and fonts go (hue-shifted copies and photos come and go).
+    void sweep() {
+        std::erase_if(sprite_tex, [](auto& kv) {
+            const Sprite* s = sprites().get(static_cast<int>(kv.first >> 32));
+            if (s) return false;
+            SDL_DestroyTexture(kv.second.t);
+            return true;
+        });
+        std::erase_if(font_tex, [](auto& kv) {
+            if (font_atlas(kv.first, nullptr)) return false;
+            SDL_DestroyTexture(kv.second.t);
+            return true;
+        });
+    }
+
     // Draws the triangles straight into a cleared scratch area, then blends that into the
     // target on the CPU, for modes the renderer cannot compose.
     void cpu_blend(SDL_Texture* tex, bool plain, float tw, float th, std::span<const Vertex> tris, BlendMode mode) {
@@ -294,6 +309,7 @@ void SdlRenderer::begin_frame() {
     Impl& m = *impl_;
     if (!m.r) return;
     m.flush();
+    m.sweep();
     m.measure_output();
     m.ensure_frame();
     m.target = kScreen;
