@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/input/prompt.h"
+#include "engine/world/draw_glue.h"
 #include "engine/world/world.h"
 
 namespace eng {
@@ -36,6 +37,7 @@ int run_world(const AppConfig& config, World& w, std::function<void(World&)> boo
     AppHooks hooks;
     hooks.start = [&] {
         link_dialogs_to(w);
+        connect_drawing(w);  // default sprite drawing, particles by depth, the GUI pass
         if (boot) boot(w);
         w.start();
     };
