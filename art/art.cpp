@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <cmath>
 #include <unordered_map>
 
@@ -82,19 +84,43 @@ bool sprite_in_store(const SpriteDef& d) {
 
 }  // namespace
 
+// Runs fn(i) for i in [0, n) on every core. Each item is independent and lands in its own
+// slot, so the result does not depend on the scheduling.
+template <class Fn>
+void parallel_for(int n, Fn&& fn) {
+    int workers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 16);
+    std::atomic<int> next{0};
+    auto run = [&] {
+        for (int i = next++; i < n; i = next++) fn(i);
+    };
+    std::vector<std::thread> pool;
+    for (int w = 1; w < workers; ++w) pool.emplace_back(run);
+    run();
+    for (std::thread& t : pool) t.join();
+}
+
 void art_load() {
-    for (const SpriteDef& d : sprite_table()) {
-        if (sprite_in_store(d)) continue;
-        std::vector<eng::Image> frames;
-        frames.reserve(d.frames);
-        for (int f = 0; f < d.frames; ++f) frames.push_back(art_detail::paint_frame(d, f));
-        eng::sprites().add(info_of(d), std::move(frames));
+    const auto& defs = sprite_table();
+    std::vector<int> todo;
+    for (int i = 0; i < static_cast<int>(defs.size()); ++i)
+        if (!sprite_in_store(defs[i])) todo.push_back(i);
+    std::vector<std::vector<eng::Image>> painted(todo.size());
+    parallel_for(static_cast<int>(todo.size()), [&](int k) {
+        const SpriteDef& d = defs[todo[k]];
+        for (int f = 0; f < d.frames; ++f) painted[k].push_back(art_detail::paint_frame(d, f));
+    });
+    // Added in registry order, so indices are the same on every start.
+    for (std::size_t k = 0; k < todo.size(); ++k) eng::sprites().add(info_of(defs[todo[k]]), std::move(painted[k]));
+
+    const auto& specs = sound_table();
+    std::vector<int> missing;
+    for (int i = 0; i < static_cast<int>(specs.size()); ++i) {
+        const eng::SoundData* have = eng::sounds().get(eng::sounds().find(specs[i].name));
+        if (!have || have->samples.empty()) missing.push_back(i);
     }
-    for (const SoundSpec& s : sound_table()) {
-        const eng::SoundData* have = eng::sounds().get(eng::sounds().find(s.name));
-        if (have && !have->samples.empty()) continue;
-        eng::sounds().add(synthesise(s));
-    }
+    std::vector<eng::SoundData> made(missing.size());
+    parallel_for(static_cast<int>(missing.size()), [&](int k) { made[k] = synthesise(specs[missing[k]]); });
+    for (eng::SoundData& s : made) eng::sounds().add(std::move(s));
 }
 
 int sprite_of(std::string_view name) { return eng::sprites().find(name); }

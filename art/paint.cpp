@@ -122,6 +122,11 @@ C eval(const Paint& p, double x, double y) {
 void blend(eng::Rgba& dst, C s, float cov) {
     float sa = s.a * cov;
     if (sa <= 0) return;
+    if (sa >= 0.999f) {
+        dst = {static_cast<std::uint8_t>(clamp01(s.r) * 255.0f + 0.5f), static_cast<std::uint8_t>(clamp01(s.g) * 255.0f + 0.5f),
+               static_cast<std::uint8_t>(clamp01(s.b) * 255.0f + 0.5f), 255};
+        return;
+    }
     float da = dst.a / 255.0f;
     float oa = sa + da * (1 - sa);
     auto ch = [&](std::uint8_t d, float sc) {
@@ -455,13 +460,15 @@ void Canvas::shape(const Path& path, C base, bool shadow) {
         fill(path, Paint(with_alpha(pal::shadow, 0.28f * base.a)));
         pop();
     }
+    // The outline goes behind the fill, so shapes made of several contours show only
+    // their outer edge.
+    if (outline_ > 0) stroke(path, outline_ * 2, Paint(with_alpha(pal::ink, base.a)));
     fill(path, Paint::lin(lo, lighter(base, 0.22f), hi, darker(base, 0.22f)));
-    if (outline_ > 0) stroke(path, outline_, Paint(with_alpha(pal::ink, base.a)));
 }
 
 void Canvas::flat(const Path& path, C base) {
+    if (outline_ > 0) stroke(path, outline_ * 2, Paint(with_alpha(pal::ink, base.a)));
     fill(path, Paint(base));
-    if (outline_ > 0) stroke(path, outline_, Paint(with_alpha(pal::ink, base.a)));
 }
 
 void Canvas::gloss(const Path& path, float strength) {

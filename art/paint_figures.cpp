@@ -137,12 +137,12 @@ void draw_hat(Canvas& cv, int hat, double cx, double cy, double r, C c, C trim) 
 
 // A round chibi head facing right: face, hair, eyes, then the hat on top.
 void big_head(Canvas& cv, double cx, double cy, double r, const Look& l, C iris) {
-    cv.shape(Path::circle(cx, cy, r), pal::skin, true);
-    // Hair: a cap over the top and the back of the head.
-    Path hair = Path::arc_band(cx - r * 0.05, cy + r * 0.02, r * 1.06, 0, 160, 380);
-    hair.add(Path::ellipse(cx - r * 0.62, cy + r * 0.05, r * 0.45, r * 0.62));
-    cv.shape(hair.normalised(), l.hair);
-    cv.gloss(Path::circle(cx, cy, r), 0.25f);
+    // Back hair behind the face, then the face, then a fringe over the top.
+    cv.shape(Path::ellipse(cx - r * 0.5, cy + r * 0.1, r * 0.6, r * 0.78), darker(l.hair, 0.1f), true);
+    cv.shape(Path::circle(cx, cy, r), pal::skin);
+    Path fringe = Path::arc_band(cx - r * 0.05, cy + r * 0.02, r * 1.06, 0, 165, 375);
+    cv.shape(fringe, l.hair);
+    cv.gloss(fringe, 0.3f);
     eyes(cv, cx + r * 0.02, cy + r * 0.18, r * 0.42, iris);
     cv.fill(Path::ellipse(cx + r * 0.2, cy + r * 0.55, r * 0.16, r * 0.09), Paint(with_alpha(pal::pink, 0.55f)));
     cv.stroke(Path::arc_band(cx + r * 0.55, cy + r * 0.5, r * 0.14, r * 0.13, 20, 160), cv.outline() * 0.6, Paint(pal::ink));

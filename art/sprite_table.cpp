@@ -187,7 +187,7 @@ void add_figures(Builder& b) {
     int k = 0;
     for (const char* p : pieces) {
         std::string n = p;
-        int w = 160, h = 160, frames = 2;
+        int w = 160, h = 160, frames = n == "bbs_6_cloak" ? 3 : 2;
         bool bottom = false;
         if (n.find("eye") != std::string::npos) { w = 64; h = 40; }
         else if (n.find("mouth") != std::string::npos) { w = 72; h = 40; }
@@ -351,7 +351,9 @@ void add_scenery(Builder& b) {
         if (s.rfind("bbg_part_", 0) == 0) map = 1;
         else map = std::stoi(s.substr(4));
         // Scenery stands on its foot line.
-        SpriteDef& d = b.add(s, 256, 256, 128, 256, 2, F::scenery, k++, 1);
+        // Only a few pieces have a second look (the rules pick frame 1 of them).
+        int frames = (s == "bbg_4_2" || s == "bbg_part_1_9") ? 2 : 1;
+        SpriteDef& d = b.add(s, 256, 256, 128, 256, frames, F::scenery, k++, 1);
         d.variant = map;
     }
     // The storm sky is a tile.
@@ -405,7 +407,7 @@ void add_pickups_and_ui(Builder& b) {
         {"spr_item", 64, 100, 1},          // treasures 1-100, frame = id - 1
         {"spr_box_icon", 96, 24, 2},       {"spr_box_icon3", 96, 12, 3},  {"spr_ui_event_icon", 128, 12, 4},
         {"spr_rune", 64, 11, 5},           {"spr_ui_res", 64, 3, 6},      {"spr_ui_res_w", 64, 4, 7},
-        {"spr_rank", 64, 5, 8},            {"spr_flag", 96, 8, 9},        {"spr_border", 80, 211, 10},
+        {"spr_rank", 64, 5, 8},            {"spr_flag", 96, 8, 9},        {"spr_border", 64, 211, 10},
         {"spr_icon", 64, 32, 11},          {"spr_pet_icon", 64, 12, 12},  {"spr_sin_icon", 64, 7, 13},
         {"spr_mode_skill", 64, 8, 14},     {"spr_sp_icon12", 64, 8, 15},  {"spr_acher_skill", 64, 8, 16},
         {"spr_music_icon", 64, 1, 17},     {"spr_icon_ak", 64, 1, 18},    {"spr_skull", 64, 1, 19},

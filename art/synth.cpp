@@ -98,12 +98,13 @@ std::vector<SoundSpec> build() {
     return t;
 }
 
-// A one-pole low-pass whose cutoff can move.
+// A one-pole low-pass whose cutoff can move. The coefficient uses x / (1 + x) in place of
+// 1 - e^-x: close enough for these sounds and far cheaper per sample.
 struct LowPass {
     double y = 0;
     double step(double x, double cutoff_hz) {
-        double a = 1 - std::exp(-2 * kPi * std::max(20.0, cutoff_hz) / kSynthRate);
-        y += a * (x - y);
+        double w = 2 * kPi * std::max(20.0, cutoff_hz) / kSynthRate;
+        y += w / (1 + w) * (x - y);
         return y;
     }
 };
@@ -136,14 +137,17 @@ void render(std::vector<float>& out, const Voice& v, Rng& rng) {
     int n = static_cast<int>(v.dur * kSynthRate);
     if (static_cast<int>(out.size()) < s0 + n) out.resize(s0 + n, 0.0f);
     LowPass lp;
-    double phase = 0;
+    double phase = 0, f = v.f0;
+    double fstep = std::pow(v.f1 / v.f0, 1.0 / std::max(1, n));   // the sweep, per sample
+    double decay = 1, dstep = std::exp(-v.decay / std::max(1, n));
     for (int i = 0; i < n; ++i) {
-        double t = static_cast<double>(i) / kSynthRate, u = t / v.dur;
-        double f = v.f0 * std::pow(v.f1 / v.f0, u);
+        double t = static_cast<double>(i) / kSynthRate, u = static_cast<double>(i) / n;
         phase += f / kSynthRate;
+        f *= fstep;
         double x = osc(v.wave, phase) * (1 - v.noise) + rng.next() * v.noise;
         x = lp.step(x, v.lp0 + (v.lp1 - v.lp0) * u);
-        double env = (t < v.attack ? t / v.attack : 1.0) * std::exp(-v.decay * u) * (1 - u * u * u);
+        double env = (t < v.attack ? t / v.attack : 1.0) * decay * (1 - u * u * u);
+        decay *= dstep;
         out[s0 + i] += static_cast<float>(x * env * v.gain);
     }
 }
@@ -234,7 +238,7 @@ std::vector<float> effect(int family, int seed) {
 // the buffer so the last sample meets the first.
 std::vector<float> music(int seed) {
     Rng rng(static_cast<std::uint32_t>(seed) * 7919u + 17u);
-    double bpm = 120 + (seed * 13 % 6) * 8;          // 120-160: loops of 6-8 s
+    double bpm = 140 + (seed * 13 % 6) * 8;          // 140-180: loops of 5.3-6.9 s
     int bars = 4;
     double beat = 60.0 / bpm;
     int n = static_cast<int>(std::lround(bars * 4 * beat * kSynthRate));
@@ -249,11 +253,12 @@ std::vector<float> music(int seed) {
     auto note = [&](double start_s, double dur_s, double freq, int wave, double gain, double decay) {
         int s0 = static_cast<int>(start_s * kSynthRate);
         int len = static_cast<int>(dur_s * kSynthRate);
-        double phase = 0;
+        double phase = 0, fall = 1, fstep = std::exp(-decay / std::max(1, len)), dp = freq / kSynthRate;
         for (int i = 0; i < len; ++i) {
             double t = static_cast<double>(i) / kSynthRate;
-            phase += freq / kSynthRate;
-            double env = std::min(1.0, t / 0.01) * std::exp(-decay * t / dur_s) * std::min(1.0, (dur_s - t) / 0.02);
+            phase += dp;
+            double env = std::min(1.0, t / 0.01) * fall * std::min(1.0, (dur_s - t) / 0.02);
+            fall *= fstep;
             out[(s0 + i) % n] += static_cast<float>(osc(wave, phase) * env * gain);
         }
     };
