@@ -123,7 +123,7 @@ void icon_sheet(Canvas& cv, const SpriteDef& d, int frame) {
             break;
     }
     if (set >= 30 && set < 70) {   // purchase levels: a ribbon badge, brighter each level
-        int lv = set % 20 > 10 ? set - 50 : set - 30;
+        int lv = set >= 50 ? set - 50 : set - 30;
         C c = pal::grade(std::min(4, lv / 2));
         cv.shape(Path::polygon({{cx - r * 0.5, cy}, {cx - r * 0.7, cy + r}, {cx, cy + r * 0.7}, {cx + r * 0.7, cy + r}, {cx + r * 0.5, cy}}), darker(c, 0.2f));
         badge(cv, cx, cy - r * 0.15, r * 0.75, c, set >= 50 ? 2 : 3, pal::white);
