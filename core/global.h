@@ -11,6 +11,31 @@ struct Globals {
     double GAME_SPEED = 1;
     // Mode of the run: 0 normal, 1 speed, 2 challenge, 3 arcade, 9 practice.
     double g_mode = 0;
+    // Map of the run, 0-10.
+    double GAME_MAP = 0;
+    // Lord-fight state: 0 ordinary floor, 1 lord armed, 2 lord running, 3 lord beaten.
+    double GAME_PP = 0;
+    // 1 while the pause menu is up.
+    double GAME_STOP = 0;
+    // Hero in play, 0-12.
+    double g_hero = 0;
+    // Gun in hand, 1-56 (1 at run start).
+    double g_gunid = 1;
+    // Trigger pulls of the run; every player bullet copies it.
+    double g_turn = 0;
+    // Scroll height of the stair stack; world objects move by its change.
+    double gy = 0;
+    // Tutorial step (-1 off) and its sub-state.
+    double g_guide = -1;
+    double g_guide2 = 0;
+    // 1 while the run snapshot is being restored.
+    double g_load_status = 0;
+    // Design height (1280 + 304 x dpi_ratio), design width and their ratio GWV / GHV.
+    double GHV = 1280;
+    double GWV = 720;
+    double GHS = 720.0 / 1280.0;
+    // Tall-screen offset of the design space.
+    double dpi_fix_y = 0;
 };
 
 extern Globals global;
