@@ -1,0 +1,14 @@
+#pragma once
+// Heroes and talents: the hero sprites and the talent levels kept in the save.
+#include "engine/world/instance.h"
+
+namespace game {
+
+// Sets the caller's `hero_sprb` and `hero_sprh` (body and head sprites of the hero).
+void get_hero_spr(eng::Instance& self, double hero);
+// Stored level of a talent (save keys a_atk, a_num, a_coin, a_hp for 0-3, "abi_" + n else).
+double s_get_ability(double talent);
+// The talent's value at a level.
+double s_getAbilityValue(double talent, double level);
+
+}  // namespace game

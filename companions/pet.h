@@ -1,0 +1,12 @@
+#pragma once
+// The constellation pet's hooks in the duel.
+#include <optional>
+
+namespace game {
+
+// Pet skill hook n; acts or answers only when the run's pet has that skill, else 0.
+double spelf_do(double n, std::optional<double> v = {});
+// The pet's hero passive k; 0 when the pet is off or k is not its skill.
+double pet_skill(double k, std::optional<double> a = {});
+
+}  // namespace game

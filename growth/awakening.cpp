@@ -1,0 +1,23 @@
+#include "growth/awakening.h"
+
+namespace game {
+
+// stand-in: outfit awakening arrives with the growth systems; no outfit is awakened yet,
+// so there is no imprint, no stance and no skill to use.
+double ako_symbol(double, std::optional<double>) { return -1; }
+
+double ako_ex(double n) {
+    // stand-in: see above; the arrival hook has nothing to do yet.
+    return n == 1 ? -1 : 0;
+}
+
+double ako_skill(double) {
+    // stand-in: see above; every use is refused.
+    return -1;
+}
+
+void ako_5_do() {
+    // stand-in: see above; there is no stance to end.
+}
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+// Outfit awakening hooks that the duel calls.
+#include <optional>
+
+namespace game {
+
+// Imprint value of an awakened outfit, -1 when it has none in this run.
+double ako_symbol(double outfit, std::optional<double> k = {});
+// 1: strength in % of awakening 1 when active, else -1; 2: the hook run at each new stair.
+double ako_ex(double n);
+// Uses awakening skill 0 or 1; -1 on cooldown or too low a level, above 0 when used.
+double ako_skill(double slot);
+// Ends the awakening-5 stance if it is on and fires its stored charge.
+void ako_5_do();
+
+}  // namespace game
