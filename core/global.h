@@ -36,6 +36,11 @@ struct Globals {
     double GHS = 720.0 / 1280.0;
     // Tall-screen offset of the design space.
     double dpi_fix_y = 0;
+    // 1 while a run overlay (floor shop, event wheel, next-map choice, result screen,
+    // network shop) is open: the run's objects skip their input, firing and clock.
+    double G_UI_ISOPEN = 0;
+    // 1 while the music player plays a chosen track; the game's own music channels are silent.
+    double G_MP3 = 0;
 };
 
 extern Globals global;
