@@ -7,6 +7,17 @@ namespace game {
 
 void enemy::create() {
     img_dir = x > 360 ? -1 : 1;
+    fit_mask();
+}
+
+void enemy::step_begin() { fit_mask(); }
+
+void enemy::fit_mask() {
+    // One box from the feet to the top of the helmet; shots above the neck line are head
+    // hits. The box sprite is 10 x 10 with its origin at the bottom centre.
+    mask_index = sprite_of("spr_mask");
+    image_xscale = 6;
+    image_yscale = (body + 48) / 10;
 }
 
 void enemy::draw() {

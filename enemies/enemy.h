@@ -27,10 +27,51 @@ struct enemy : eng::Object<enemy> {
         (double, player_nofire, 0),   // marks that the hero fired at this opponent
         (double, p_bullet, 1),
         (double, p_bullet2, 1),
-        (double, img_dir, -1))
+        (double, img_dir, -1),
+        // what the hero's bullets read and write on a hit
+        (double, gunnum, 10),         // ammunition (a lord's MP)
+        (double, gunnum_offset, 0),   // above 0: ammunition serves as armour
+        (double, gtime, 0),           // burst steps left
+        (double, counter_flag, 0),    // 1: its burst answers a miss
+        (double, must_head_shot, 0),
+        (double, def_point, 1),       // damage factor
+        (double, defence_point, 0),   // block chance %
+        (double, reflect_skill, 0),
+        (double, reflect_skill2, 0),
+        (double, immune_time, 0),     // immunity charges
+        (double, se_skill_block, 0),  // scene block chance %
+        (double, se_skill_reborn, 0), // second-life chance %
+        (double, wudi, 0),            // invulnerability steps: bullets pass
+        (double, boss_wudi, 0),       // boss invulnerability: bullets are blocked
+        (double, lock_all, 0),
+        (double, debuff_elec, 0),
+        (double, weak_time, 0),
+        (double, bbsafe, 1),          // lord cap share of hpmax
+        (double, e_ako_35_count, 1),
+        (double, e_top_atk_count, 0),
+        (double, e_evo_42_count, 0),
+        (double, boss_pp, -1),        // lord skill state; 99 exhausted
+        (double, boss_hard, 1),
+        (double, crazy_pp, 0),        // 1 once its rage broke out
+        (double, crazy_time, 0),
+        (double, dis, 0),             // knock-back
+        (double, die_way, 0),
+        (double, die_drop, 0),
+        (double, drop_up, 0),
+        (double, local_y, 1000),      // its ground line
+        (double, heady, 0),
+        (double, cc, 0x3A3AD0),       // its colour (blood, sparks)
+        (double, lock_y, -1000),
+        (double, player_bu_sp, 1),    // speed factor it forces on the hero's bullets
+        (eng::GArray, anima, {}),
+        (eng::GArray, boss_skill_v, {}),
+        (eng::GArray, boss_skill_time, {}),
+        (eng::GArray, boss_mp_v, {}))
 
     void create() override;
+    void step_begin() override;
     void draw() override;
+    void fit_mask();
 };
 
 }  // namespace game

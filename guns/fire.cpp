@@ -1,9 +1,247 @@
 #include "guns/fire.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "achievements/medal.h"
+#include "art/art.h"
+#include "core/global.h"
+#include "core/run_values.h"
+#include "enemies/enemy.h"
+#include "engine/util/random.h"
+#include "engine/util/real.h"
+#include "engine/world/world.h"
+#include "equipment/outfits.h"
+#include "growth/evolution.h"
+#include "core/sound.h"
+#include "guns/bridge.h"
+#include "guns/o_bu.h"
+#include "guns/shots.h"
+#include "player/player.h"
+
 namespace game {
 
-void s_fire(player&, double, std::optional<double>) {
-    // stand-in: the trigger pull and its bullets arrive with the guns; nothing leaves yet.
+namespace br = gun_bridge;
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+void awakening_6_charge(player& self) {
+    if (self.ako_6_on <= 0) return;
+    double charge = self.ako_6_time * self.ako_6_count;
+    if (charge > self.ako_6_atk) {
+        self.ako_6_atk = std::floor(charge);
+        if (eng::Instance* ring = br::c_ef_circle(self.x, self.y, 1, 0x808080)) {
+            ring->sprite_index = sprite_of("spr_shut");
+            ring->image_angle = eng::cosmetic_rng().random(360);
+        }
+        SC_Sound_n(30, 1.5);
+    }
+    self.ako_6_time = 0;
+}
+
+void gun_54_judgement(player& self) {
+    self.evo_54_on = 0;
+    if (global.g_gunid != 54) return;
+    eng::GArray& sp = self.item_sp;
+    double streak = sp.num(33), widen = sp.num(34), centre = sp.num(32);
+    double w = std::min(std::max(1.0, 12 - streak) * widen, 15.0);
+    double d = std::fabs(sp.num(31) - centre);
+    if (d < w + 15) self.evo_54_on = 1;
+    if (d < w) self.evo_54_on = 2;
+    if (self.evo_54_on == 2 && d <= 0.5) self.evo_54_on = 3;
+    if (self.evo_54_on >= 2) {
+        sp.set(33, streak + 1);
+        sp.set(34, 1);
+        SC_Sound_n(223, 2);
+        sp.set(32, eng::irand2(30, 70));
+    }
+    sp.set(31, 0);
+}
+
+void lock_scatter(player& self, double code) {
+    if (self.lock.num(0) != 1) return;
+    self.skip = -1;
+    double c = get_cab(33);
+    double s = self.lock.num(3) + std::max(3000 / (100 + c) - c / 20, 2.0);
+    if (code == 37) s = 100;
+    s = eng::clamp(s, 0, 120);
+    self.lock.set(3, s);
+    for (int k : {1, 2}) {
+        double side = eng::irand(1) == 0 ? -1 : 1;
+        self.lock.set(static_cast<std::size_t>(k + 3), self.lock.num(static_cast<std::size_t>(k)) + side * eng::irand2(s / 2, s));
+    }
+    self.lock.set(1, eng::clamp(self.lock.num(1), 0, 720));
+    self.lock.set(2, eng::clamp(self.lock.num(2), 0, 1180));
+}
+
+void fury_claw(player& self) {
+    if (self.anger < self.anger_max) return;
+    self.anger = 0;
+    SC_Sound_n(177, 3);
+    // stand-in: the lord's weak points arrive with the lords; none is broken yet.
+    o_bu* claw = eng::instance_create<o_bu>(self.x, self.y);
+    claw->rsp = 0;
+    claw->atkadd = 2 * get_v2s(v2s_rblv);
+    claw->myid = self.id();
+    claw->sp_cc_flag = 1;
+    claw->clone = 2;
+    claw->alarms[2] = 10;
+    claw->visible = false;
+    if (enemy* e = eng::first<enemy>()) {
+        claw->x = e->x;
+        claw->y = e->y + e->digy - 1;
+        claw->must_hit_x = e->x - claw->x;
+        claw->must_hit_y = e->y - claw->y;
+        claw->sprite_index = sprite_of("spr_circle");
+    }
+}
+
+}  // namespace
+
+double gun_element(double gun) {
+    if (gun < 1) return 0;
+    return std::fmod(std::floor(gun) - 1, 3);
+}
+
+double s_qq_type(double style) {
+    int n = 331;
+    switch (static_cast<int>(style)) {
+        case 1: n = 340; break;
+        case 2: n = 342; break;
+        case 3: n = 341; break;
+        case 4: n = 343; break;
+        case 5: n = 344; break;
+        case 6: n = 346; break;
+        case 7: n = 348; break;
+        case 8: n = 370; break;
+        case 9: n = 369; break;
+        case 10: n = 336; break;
+        case 57: n = 334; break;
+        case 60: n = 582; break;
+        case 62: n = 349; break;
+        case 66: n = 590; break;
+        case 81: n = 584; break;
+        default: break;
+    }
+    return sprite_of_number(n);
+}
+
+void s_qq_location(player& self) {
+    double len = self.gunlen2 * 0.25;
+    self.muzzle_x = self.x + len * std::cos(self.shotangle * kPi / 180);
+    self.muzzle_y = self.y - len * std::sin(self.shotangle * kPi / 180);
+}
+
+void fire_ef(double, double, double x, double y) { eng::instance_create<o_shell>(x, y); }
+
+void s_fire(player& self, double code, std::optional<double> plain) {
+    self.fire_nofire = 0;
+    awakening_6_charge(self);
+    gun_54_judgement(self);
+    s_qq_location(self);
+    self.fire_ani = 10;
+    lock_scatter(self, code);
+
+    fury_claw(self);
+    self.evo_13_count = 0;
+    if (self.item_sp.num(19) == 3 && self.item_sp.num(20) < 30 && self.jump > 0)
+        self.item_sp.set(20, self.item_sp.num(20) + 1);
+    if (s_out_isex(13) > 0 && self.jump > 0) self.alarms[4] = 60;
+
+    // Inside a burst every pull pays its own round; gun 37's charge pays as it grows.
+    if (code > 1 && self.alarms[3] > 0 && code != 37) s_drop_qq(self, 0);
+
+    const bool evolved = !plain && get_gunevo(std::fabs(code)) > 0;
+    o_bu* b = evolved ? s_fire_evo(self, code) : s_fire_bu(self, code);
+    self.ib = b ? b->id() : 0;
+    if (b) b->myid = self.id();
+
+    if (code == 46) s_drop_qq(self, 0);
+
+    if (self.fire_nofire != 0) return;
+    self.alarms[1] = 6;
+    if (plain || get_gunevo(code) == 0) snd_play(global.g_gunid, 0);
+    if (global.g_gunid == 53) SC_Sound_n(evolved ? 225 : 224, 0.5 + self.laser_cost / 100);
+    fire_ef(self.muzzle_x, self.muzzle_y + self.digy, self.x, self.y + self.digy);
+    br::c_ef_fire(self.muzzle_x, self.muzzle_y + self.digy, 0.4, self.shotangle);
+    br::c_ef_glow(self.muzzle_x, self.muzzle_y + self.digy, 0.1, 0xFFFFFF);
+}
+
+// ---- casings and thrown guns ------------------------------------------------------------------
+
+namespace {
+
+// Below the ground line the resting line follows the scroll and the object bounces.
+bool ground_bounce(eng::Instance& self, double& rvsp, double& xs, double local_y, double ys, double GS) {
+    if (self.y <= local_y) return false;
+    self.y = local_y + 1 + (global.gy - ys);
+    rvsp = -2 * xs * GS;
+    xs /= 2;
+    if (xs < 1) xs = 0;
+    return true;
+}
+
+bool left_room(const eng::Instance& self) {
+    double W = eng::world().room_width(), H = eng::world().room_height();
+    return self.x > W + 100 || self.x < -100 || self.y > H || self.y < -100;
+}
+
+}  // namespace
+
+void o_shell::create() {
+    ys = global.gy;
+    xs = eng::cosmetic_rng().random_range(1, 8);
+    sprite_index = sprite_of("spr_shell");
+    image_xscale = image_yscale = 0.5;
+    alarms[0] = 600;
+}
+
+void o_shell::step() {
+    const double GS = global.GAME_SPEED;
+    if (!ground_bounce(*this, rvsp, xs, local_y, ys, GS)) {
+        image_angle += xs * 60 * GS;
+        rvsp += 3 * GS;
+        x += (x < eng::world().room_width() / 2 ? -1 : 1) * xs * GS;
+    }
+    y += rvsp * GS;
+    if (pp == 1 && left_room(*this)) {
+        eng::instance_destroy(*this);
+        return;
+    }
+    if (die == 0) {
+        dietime -= 1 + std::floor(eng::count<o_shell>() / 10.0);
+        if (dietime <= 0) die = 1;
+    } else {
+        image_alpha -= 0.1;
+        if (image_alpha <= 0) eng::instance_destroy(*this);
+    }
+}
+
+void o_shell::alarm(int n) {
+    if (n == 0) die = 1;
+}
+
+void o_qq::create() {
+    ys = global.gy;
+    xs = eng::cosmetic_rng().random_range(1, 8);
+}
+
+void o_qq::step() {
+    const double GS = global.GAME_SPEED;
+    image_alpha -= 0.02 * GS;
+    if (image_alpha <= 0) {
+        eng::instance_destroy(*this);
+        return;
+    }
+    if (!ground_bounce(*this, rvsp, xs, local_y, ys, GS)) {
+        image_angle += xs * 3 * GS;
+        rvsp += 3 * GS;
+        x += (dir == 1 ? -1 : 1) * xs * GS;
+    }
+    y += rvsp * GS;
+    if (pp == 1 && left_room(*this)) eng::instance_destroy(*this);
 }
 
 }  // namespace game

@@ -83,6 +83,10 @@ struct player : eng::Object<player> {
         (double, r_gunlen, 0),
         (double, r_angle, 0),
         (double, r_num, 0),
+        (double, r_pjump, 0),             // jump impulse total (recompute)
+        (double, r_pjumpnum, 0),          // extra jumps total, may be negative (recompute)
+        (double, r_jumpatk, 0),           // bullet damage % per height (recompute)
+        (double, r_autoojj, 0),           // auto orbs, fractional (recompute)
         // ---- scalar stats ----
         (double, p_block, 0),
         (double, p_crtical, 0),
@@ -115,6 +119,10 @@ struct player : eng::Object<player> {
         (double, anger_max, 590),
         (double, skip, -1),               // touch a control claimed
         (double, autoshot_flag, 0),       // touch that holds automatic fire
+        (double, muzzle_x, 0),            // muzzle point of the last pull (guns)
+        (double, muzzle_y, 0),
+        (double, fire_nofire, 0),         // 1: this pull fired no bullet of its own (guns)
+        (double, ib, 0),                  // bullet the last pull returned, 0 none (guns)
         // ---- levels and run collections ----
         (eng::GArray, db_gun, {}),
         (eng::GArray, db_out, {}),
@@ -242,6 +250,7 @@ struct player : eng::Object<player> {
         (double, ako_14_count3, 0), (double, ako_19_count, 0), (double, ako_20_spcount, 0),
         (double, ako_20_sptime, 0), (double, ako_26_cd, 0), (double, ako_34_on, 0),
         (double, ako_34_cd, 0), (double, ako_34_time, 0),
+        (double, ako_4_on, 0), (double, ako_11_count, 0), (double, ako_11_buy, 0), (double, ako_13_score, 0),  // recompute totals
         (double, finalatk_add, 0),
         (double, top_atk, 0),
         (double, top_atk_count, 0))

@@ -1,0 +1,68 @@
+#include "guns/bridge.h"
+
+#include <cmath>
+
+#include "enemies/enemy.h"
+#include "engine/world/world.h"
+#include "run/system.h"
+
+namespace game::gun_bridge {
+
+double sys_num(std::string_view name) {
+    system* s = eng::first<system>();
+    return s ? s->get_field(name).num() : 0;
+}
+
+void sys_set(std::string_view name, double v) {
+    if (system* s = eng::first<system>()) s->set_field(name, v);
+}
+
+eng::Instance* c_ef_circle(double, double, double, double) { return nullptr; }
+void c_ef_blured(double, double, double, double) {}
+void c_ef_hit(double, double, double, double) {}
+void c_ef_glow(double, double, double, double) {}
+void c_ef_fire(double, double, double, double) {}
+void c_ef_flash(double, double) {}
+void c_ef_blood(double, double, double, double, double, double) {}
+void ef_text(double, double, std::string_view) {}
+void SEF_cure(eng::Instance&, double) {}
+
+void s_do_supertime(player&) {}
+void playerskill_add(double) {}
+double get_sp_ability(double) { return 0; }
+
+double get_is_ak(double) { return 0; }
+void ask_set_cd(double, double) {}
+
+double boss_is(const enemy& e, double trait) {
+    return (e.boss == trait || e.boss2 == trait) ? 1 : 0;
+}
+
+double boss_is_weak(const enemy& e) {
+    if (e.big_boss > 0 && e.boss_pp == 99) return 1;
+    if (e.boss > 0 && e.big_boss <= 0 && e.gunnum <= 0) return 1;
+    if (e.is_sin == 2 && e.bbsafe > 1) return 1;
+    return 0;
+}
+
+double bbsafe_get(const enemy& e, std::optional<double> factor) {
+    double cap = std::floor(e.hpmax * e.bbsafe * e.e_ako_35_count + e.e_top_atk_count);
+    if (factor) cap = std::floor(cap * *factor);
+    return cap;
+}
+
+double q_pres(double a, double b) {
+    auto beats = [](double p, double q) {
+        return (p == 0 && q == 1) || (p == 1 && q == 2) || (p == 2 && q == 0);
+    };
+    if (beats(a, b)) return 1;
+    if (beats(b, a)) return -1;
+    return 0;
+}
+
+void s_boss_skill(eng::Instance&, double) {}
+double awake_boss(double, std::optional<double>) { return 0; }
+void boss_event(double, double) {}
+void rb_do(enemy&) {}
+
+}  // namespace game::gun_bridge

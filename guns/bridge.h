@@ -1,0 +1,60 @@
+#pragma once
+// Neighbours the guns call whose owners are still building them. Each line is a temporary
+// bridge in its own namespace, so it can never clash with the real service; when the
+// owner's header lands, the call site switches to it and the line goes.
+#include <optional>
+#include <string_view>
+
+#include "engine/world/instance.h"
+
+namespace game {
+struct player;
+struct enemy;
+}  // namespace game
+
+namespace game::gun_bridge {
+
+// stand-in: the effect creators arrive with the effects; feedback only, nothing is made.
+eng::Instance* c_ef_circle(double x, double y, double size, double colour);
+void c_ef_blured(double x, double y, double size, double colour);
+void c_ef_hit(double x, double y, double scale, double colour);
+void c_ef_glow(double x, double y, double scale, double colour);
+void c_ef_fire(double x, double y, double scale, double angle);
+void c_ef_flash(double colour, double speed);
+void c_ef_blood(double x, double y, double size, double speed, double direction, double colour);
+void ef_text(double x, double y, std::string_view text);
+void SEF_cure(eng::Instance& target, double n);
+
+// stand-in: the hero's bullet time, energy meter and special stats arrive with the hero's
+// later Parts; no bullet time starts, no energy is gained, every special stat is 0.
+void s_do_supertime(player& self);
+void playerskill_add(double kind);
+double get_sp_ability(double n);
+
+// stand-in: awakened outfits arrive with the growth systems; none is awakened.
+double get_is_ak(double outfit);
+void ask_set_cd(double outfit, double slot);
+
+// A field of the run controller by name; 0 without a run.
+double sys_num(std::string_view name);
+void sys_set(std::string_view name, double v);
+
+// Rules of the opponent that its owners keep; these hold only what the field values say.
+// 1 when the opponent's first or second trait is `trait`.
+double boss_is(const enemy& e, double trait);
+// 1 for an exhausted lord, a boss without ammunition, or devil 2 above its cap share.
+double boss_is_weak(const enemy& e);
+// The per-hit cap of lords and devils, times the factor (floored) when one is given.
+double bbsafe_get(const enemy& e, std::optional<double> factor = {});
+// The element rule: 1 when a beats b (0 > 1 > 2 > 0), -1 when b beats a, else 0.
+double q_pres(double a, double b);
+// stand-in: the trait reactions arrive with the bosses; no trait acts yet.
+void s_boss_skill(eng::Instance& self, double trait);
+// stand-in: enemy awakenings arrive with the bosses; no awakened trait answers.
+double awake_boss(double hook, std::optional<double> arg = {});
+// stand-in: the boss bar arrives with the run HUD.
+void boss_event(double hp, double colour);
+// stand-in: the awakening revive arrives with the growth systems; nothing revives.
+void rb_do(enemy& e);
+
+}  // namespace game::gun_bridge

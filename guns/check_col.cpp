@@ -1,0 +1,384 @@
+// The hit resolver of the hero's side: one bullet at one point of its flight.
+#include <algorithm>
+#include <cmath>
+
+#include "achievements/badges.h"
+#include "achievements/medal.h"
+#include "core/global.h"
+#include "core/run_values.h"
+#include "effects/ef_num.h"
+#include "enemies/enemy.h"
+#include "engine/util/clock.h"
+#include "engine/util/random.h"
+#include "engine/util/real.h"
+#include "engine/world/world.h"
+#include "equipment/items.h"
+#include "equipment/outfits.h"
+#include "growth/awakening.h"
+#include "core/sound.h"
+#include "guns/bridge.h"
+#include "guns/enemy_fire.h"
+#include "guns/fire.h"
+#include "guns/hit_kinds.h"
+#include "guns/o_bu.h"
+#include "player/player.h"
+#include "run/system.h"
+
+namespace game {
+
+namespace br = gun_bridge;
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kWhite = 0xFFFFFF;
+constexpr double kYellow = 0x00FFFF;   // (255, 255, 0)
+constexpr double kOrange = 0x40A0FF;   // (255, 160, 64)
+
+double point_direction(double x1, double y1, double x2, double y2) {
+    double d = std::atan2(-(y2 - y1), x2 - x1) * 180 / kPi;
+    return d < 0 ? d + 360 : d;
+}
+
+double difficulty() { return get_v2s(9); }
+
+void block_sound() { snd_play(1, 6); }
+void small_ring(const o_bu& b) { br::c_ef_blured(b.x, b.y, 0.01, kWhite); }
+
+// The bullet's hit-used event, only while it is still in play.
+void spend(o_bu& b) {
+    if (b.alive()) b.user_event(0);
+}
+
+bool touches(o_bu& b, enemy& e) {
+    if (b.pp == 0) return false;
+    if (eng::world().place_meeting<enemy>(b, b.x, b.y)) return true;
+    // Cluster bullets also touch an opponent that comes within 50 px of their centre.
+    return b.type == 13 &&
+           eng::world().collision_rectangle<enemy>(b.x - 50, b.y - 50, b.x + 50, b.y + 50) == &e;
+}
+
+// ---- blocks ---------------------------------------------------------------------------------
+
+// A per-run badge counter of the run controller starts again.
+void ac_counter_zero(std::size_t slot) {
+    system* s = eng::first<system>();
+    if (!s) return;
+    eng::Value v = s->get_field("ac_flag_count");
+    if (!v.is_array()) return;
+    v.arr().set(slot, 0);
+    s->set_field("ac_flag_count", v);
+}
+
+bool blocks(o_bu& b, enemy& e, bool weak) {
+    const double R = s_item_do(b, 73, 1);
+    bool blocked = false;
+    auto block = [&](bool sound) {
+        if (sound) block_sound();
+        spend(b);
+        small_ring(b);
+        blocked = true;
+    };
+    auto live = [&] { return b.alive(); };
+
+    if (live() && br::boss_is(e, 43) && eng::irand(99) > 74 && !weak) {
+        br::s_boss_skill(b, 43);
+        block(false);
+    }
+    if (live() && !blocked && e.reflect_skill2 > 100 && e.reflect_skill > 0) {
+        e.reflect_skill -= 1;
+        if (e.reflect_skill <= 0) e.reflect_skill2 = 0;
+        br::s_boss_skill(b, 43);
+        block(false);
+    }
+    if (live() && !blocked && br::awake_boss(10, 40) > 0 && b.bu_head_shot != 1 && e.y - b.y <= e.body) {
+        SC_Sound_n(13, 2 + eng::cosmetic_rng().random(0.5));
+        block(false);
+    }
+    if (live() && !blocked && br::boss_is(e, 44) && eng::irand(99) > 50 + R) {
+        ac_eneny(0, 44, 0);
+        block(true);
+        ac_counter_zero(15);
+    }
+    if (live() && !blocked && e.defence_point > eng::irand(99) + R) {
+        e.defence_point -= 5;
+        block(true);
+    }
+    if (live() && !blocked && e.se_skill_block > eng::irand(99) + R) {
+        block(true);
+        ac_counter_zero(15);
+    }
+    // The bullet-time-only trait: at full speed a loaded, free opponent shrugs off every shot.
+    if (live() && br::boss_is(e, 30) && global.GAME_SPEED == 1 && e.gunnum > 0 && e.freeze <= 0 &&
+        e.lock_all == 0 && e.debuff_elec <= 0) {
+        ac_eneny(0, 30, 0);
+        ac_eneny(0, 30, 0, 7);
+        block(true);
+    }
+    if (live() && !blocked && e.immune_time > 0) {
+        e.immune_time -= 1;
+        SC_Sound_n(27, 5);
+        block(false);
+    }
+    if (live() && !blocked && e.boss_wudi > 0) block(true);
+    return blocked;
+}
+
+// Touch reactions for a bullet still in play, blocked or not; true when they block.
+bool touch_reactions(o_bu& b, enemy& e) {
+    bool blocked = false;
+    if (b.alive() && hit_touch_kind(b, e)) blocked = true;
+    if (b.alive() && e.big_boss == 71 && e.anima.num(11) < 0 &&
+        eng::irand(99) < std::fabs(e.anima.num(11)) * 10) {
+        block_sound();
+        spend(b);
+        small_ring(b);
+        blocked = true;
+    }
+    if (b.alive() && e.big_boss == 81 && e.boss_skill_v.num(7) > 0 && b.res != e.boss_skill_v.num(6)) {
+        // The phase answers a wrong element with a shot from the hit point; the hit still lands.
+        ac_eneny(0, 62, 3);
+        if (eng::Instance* shot = fire_e(e, 65)) {
+            shot->x = b.x;
+            shot->y = b.y;
+            player* p = eng::first<player>();
+            shot->direction = p ? point_direction(b.x, b.y, p->x, p->y + p->digy) : 270;
+            shot->sprite_index = s_qq_type(6);
+            shot->set_field("sp_cc_flag", 2);
+            shot->set_field("rsp", 10);
+            shot->set_field("atk_add", 10);
+        }
+        block_sound();
+        spend(b);
+        small_ring(b);
+    }
+    return blocked;
+}
+
+// ---- the landed hit ------------------------------------------------------------------------------
+
+void lord_reactions(enemy& e) {
+    const double d = difficulty();
+    if (e.big_boss == 62) {
+        double v = e.boss_skill_v.num(0) + d / 20;
+        if (v > 1) {
+            v = 1;
+            ac_eneny(0, 53, 1);
+        }
+        e.boss_skill_v.set(0, v);
+    } else if (e.big_boss == 82) {
+        e.boss_skill_v.set(0, std::min(1.0, e.boss_skill_v.num(0) + d / 50));
+    } else if (e.big_boss == 66 && e.boss_skill_v.num(7) != 2 && e.boss_pp != 99) {
+        double t = e.boss_skill_time.num(2) - 20 * d;
+        if (t < 0) {
+            t = 600;
+            player* p = eng::first<player>();
+            double a = p ? point_direction(e.x, e.y + e.digy, p->x, p->y + p->digy) : 270;
+            double sgn = -e.boss_skill_v.num(5);
+            if (sgn == 0) sgn = 1;
+            e.boss_skill_v.set(5, sgn);
+            double width = 190 + eng::irand(30);
+            e.boss_skill_v.set(6, width);
+            e.boss_skill_v.set(0, a - sgn * width / 2);
+            e.boss_skill_v.set(7, 1);
+            SC_Sound_n(130, 0.8 + eng::cosmetic_rng().random(0.1));
+            e.gunnum = std::max(0.0, e.gunnum - e.boss_mp_v.num(2));
+            ac_eneny(0, 57, 3);
+        }
+        e.boss_skill_time.set(2, t);
+    } else if (e.big_boss == 71) {
+        double a0 = e.anima.num(0);
+        if (a0 < 0 && br::boss_is_weak(e) == 0 && eng::irand(9) < 2)
+            e.wudi = eng::irand(25 * std::fabs(a0));
+        // stand-in: the hostile orbs and clearing rings of the chaos lord arrive with the skill objects.
+    }
+}
+
+// Ammunition worn as armour: a head hit rolls the damage down, a body hit is swallowed.
+double armour(enemy& e, double D, bool head) {
+    if (!(e.gunnum_offset > 0 && e.gunnum > 10)) return D;
+    double max_loss = head ? std::max(std::floor(e.gunnum * 0.05), 10.0) : 10;
+    e.gunnum -= eng::irand2(1, max_loss);
+    SC_Sound_n(6, 3);
+    return head ? eng::irand2(1, std::max(1.0, D)) : 0;
+}
+
+double cap_rules(const o_bu& b, const enemy& e, double D, bool weak) {
+    if (weak) return D + std::floor(D * e.weak_time * 0.2);
+    if (e.big_boss > 0) {
+        D = std::max(1.0, std::min(D, br::bbsafe_get(e)));
+        if (b.res_flag == -1) {
+            double a21 = ako_symbol(21, 1);
+            D = a21 > 0 ? std::max(1.0, std::floor(D * a21 / 100)) : 1;
+        } else if (b.res_flag == 0) {
+            D = std::max(1.0, std::floor(D * 0.1));
+        }
+        return std::max(D, 1.0);
+    }
+    if (e.is_sin > 0) D = std::min(D, br::bbsafe_get(e));
+    return D;
+}
+
+double head_damage(o_bu& b, enemy& e, bool weak) {
+    double D = armour(e, b.atk, true);
+    D = std::floor(D * e.def_point);
+    D *= 2;
+    D += std::floor(D * s_item_do(b, 7));
+    if (b.spc > 0) {
+        D += std::floor(D / 4);
+        if (s_out_isex(12) > 0) D += D;
+        D += std::floor(D * get_cab(25) / 100);
+        player* p = eng::first<player>();
+        if (p && p->ako_12_count > 0) D += std::floor(D * p->ako_12_count / 100);
+        c_ef_num(e.x, e.y - 150 + e.digy - e.heady, 0, 3);
+    }
+    if (b.type == 3) D += std::floor(D * 1.5);
+    return cap_rules(b, e, D, weak);
+}
+
+double body_damage(o_bu& b, enemy& e, bool weak) {
+    double D = armour(e, b.atk, false);
+    D = std::floor(D * e.def_point);
+    return cap_rules(b, e, D, weak);
+}
+
+void damage_number(o_bu& b, enemy& e, double D, bool head, bool weak) {
+    ef_num* n = c_ef_num(b.x, b.y, D, head && b.spc > 0 ? 4 : 0);
+    if (b.bu_evo_49_count > 0) {
+        n->set_field("COL_FLAG", 1);
+        n->set_field("COL_size", 30);
+    } else if (head) {
+        br::c_ef_flash(-1, 1);
+        br::c_ef_hit(b.x, b.y, eng::cosmetic_rng().random_range(0.1, 0.5), e.cc);
+    } else {
+        br::c_ef_hit(b.x, b.y, eng::cosmetic_rng().random_range(0.01, 0.2), e.cc);
+    }
+    s_res_hit(b, n);
+    if (weak) {
+        n->type = 4;
+        n->set_field("cc", kOrange);
+    }
+}
+
+// Gun 42's lock line: near the moving lock height the hit lands twice. Returns the D the
+// ordinary loss of a head hit then uses.
+double lock_line(o_bu& b, enemy& e, double D, bool head) {
+    if (global.g_gunid != 42 || std::fabs(b.y - e.lock_y) > 25) return D;
+    player* p = eng::first<player>();
+    if (b.bu_evo_42_count > 0 && p && p->supertime > 0 && e.e_evo_42_count < 5) {
+        e.e_evo_42_count += 1;
+        SC_Sound_n(29, 1.5);
+    }
+    double stacks = e.e_evo_42_count;
+    if (stacks > 0) {
+        D = std::floor(D * stacks * 0.5);
+        if (head && e.big_boss > 0) {
+            if (p && p->supertime > 0)
+                e.gunnum = e.gunnum <= stacks ? 0 : e.gunnum - eng::irand(stacks);
+        } else {
+            e.gunnum = e.gunnum <= stacks ? 1 : e.gunnum - stacks;
+        }
+    }
+    e.hp -= D;
+    ef_num* n = c_ef_num(b.x, b.y - 50, D, 0);
+    n->set_field("cc", head ? kYellow : 0x5A5FFF);
+    return D;
+}
+
+void second_life(enemy& e) {
+    if (e.big_boss != 0 || e.hp > 0) return;
+    if (eng::irand(99) < e.se_skill_reborn) {
+        e.hp = std::floor(e.hpmax * eng::random(0.5)) + 1;
+        if (e.boss > 0) br::boss_event(e.hp, e.cc);
+        br::SEF_cure(e, 0);
+    }
+    if (e.hp <= 0) br::rb_do(e);
+}
+
+void blood(const o_bu& b, const enemy& e, double n, double scale, double lo, double hi) {
+    auto& rng = eng::cosmetic_rng();
+    for (int i = 0; i < static_cast<int>(n); ++i)
+        br::c_ef_blood(b.x, b.y, scale, rng.random_range(lo, hi),
+                       180 + b.direction + rng.random_range(-50, 20), e.cc);
+}
+
+void landed_hit(o_bu& b, enemy& e) {
+    lord_reactions(e);
+    for (double t : {29, 34, 41, 53, 52})
+        if (br::boss_is(e, t)) br::s_boss_skill(e, t);
+    e.dis = 3;
+    const bool weak = br::boss_is_weak(e) > 0;
+    player* p = eng::first<player>();
+    if (e.boss_pp == 99 && p) br::s_do_supertime(*p);
+
+    const bool in_air = e.y < e.local_y - 5;
+    const bool head = e.y - b.y > e.body || e.must_head_shot == 1 || b.bu_head_shot == 1;
+    if (head) {
+        s_item_do(e, 97);
+        ac_eneny(0, 8, 0);
+        if (in_air) ac_eneny(0, 7, 0, 7);
+        s_item_do(e, 23);
+        hit_head_kind(b, e, b.type == 23);
+        if (br::boss_is(e, 27)) br::s_boss_skill(e, 27);
+        double D = head_damage(b, e, weak);
+        damage_number(b, e, D, true, weak);
+        D = lock_line(b, e, D, true);
+        e.hp -= D;
+        if (e.boss > 0 && e.crazy_pp == 0 && e.hpmax > 0) {
+            double r = eng::random(5);
+            e.crazy_time += std::min(r * (difficulty() - 1) * D / e.hpmax * 100, 20.0);
+            e.crazy_time = std::min(e.crazy_time, 100.0);
+        }
+        blood(b, e, 2 * b.bln, 0.15, 13, 43);
+        second_life(e);
+        if (e.hp <= 0) hit_kill_rewards(b, e, 1);
+        else c_ef_num(e.x, e.y - 20 + e.digy - e.heady, 0, 1);
+    } else {
+        ac_eneny(0, 27, 0);
+        ac_eneny(0, 8, 1);
+        double D = body_damage(b, e, weak);
+        e.hp -= D;
+        damage_number(b, e, D, false, weak);
+        lock_line(b, e, D, false);
+        blood(b, e, b.bln, 0.1, 3, 18);
+        hit_body_kind(b, e);
+        second_life(e);
+        if (e.hp <= 0) hit_kill_rewards(b, e, 0);
+    }
+    hit_every_kind(b, e, head);
+    b.turn = -2;
+    spend(b);
+    if (e.boss > 0) {
+        br::boss_event(e.hp, e.cc);
+        ac_eneny(0, 2, 0);
+        ac_eneny(0, 12, 0);
+        ac_eneny(0, 22, 0);
+        ac_eneny(0, 9, 0, 7);
+        ac_eneny(0, 76, 1);
+        if (in_air) ac_eneny(0, 7, 0);
+    }
+}
+
+void opponent_stage(o_bu& b) {
+    enemy* e = eng::first<enemy>();
+    if (!e) return;
+    if (b.elec_bu > 0) e->wudi = 0;
+    if (!(e->hp > 0 && e->wudi <= 0)) return;
+    if (!touches(b, *e)) return;
+    const bool weak = br::boss_is_weak(*e) > 0;
+    bool blocked = blocks(b, *e, weak);
+    if (touch_reactions(b, *e)) blocked = true;
+    if (!blocked) landed_hit(b, *e);
+}
+
+}  // namespace
+
+void check_col(o_bu& self) {
+    if (self.atk_atime > 0) return;
+    if (self.bu_evo_49_count > 0 && eng::fps() < 30) return;
+    // stand-in: the lord's weak points, enemy bullets, runes and the final lord's tokens
+    // arrive with the lords, the enemy fire and the runes; only the opponent is tested yet.
+    opponent_stage(self);
+}
+
+}  // namespace game
