@@ -1,7 +1,9 @@
 #pragma once
 // The hero of a run: one instance while a run is in play. Every field the run snapshot
 // must restore is registered here; other objects reach the hero by its type.
-#include "engine/world/instance.h"
+#include <cmath>
+
+#include "engine/world/world.h"
 
 namespace game {
 
@@ -269,13 +271,14 @@ double s_playerHead(double id);
 double s_playerBody(double id);
 // 1 when an instance of T overlaps the square of half side 40 x |scale| around the hero's
 // centre; 0 without a hero.
-double player_col_box(const eng::TypeInfo& kind);
 template <class T>
-double player_col() { return player_col_box(eng::type_of<T>()); }
+double player_col();
 // 0 for the guns that use no ammunition (1, 8, 44), 1 for any other.
 double s_is_useqq(double gun);
 // Star-ticket drops once all four element orbs are held.
 void get_sstik(double n);
+// Replaces the hero's beam hit box with a new one.
+void q_cpmask();
 
 // ---- movement and camera ---------------------------------------------------------------
 // Shakes the camera for n steps.
@@ -302,5 +305,13 @@ void s_gunre(player& self, double gun);
 double get_soul_num();
 // The gun of the carried slot not in hand.
 double get_supqq(const player& self);
+
+template <class T>
+double player_col() {
+    player* p = eng::first<player>();
+    if (!p) return 0;
+    const double h = 40 * std::fabs(p->image_xscale), cx = p->x, cy = p->y + p->digy;
+    return eng::world().collision_rectangle<T>(cx - h, cy - h, cx + h, cy + h) ? 1 : 0;
+}
 
 }  // namespace game

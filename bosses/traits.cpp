@@ -1,0 +1,22 @@
+#include "bosses/traits.h"
+
+#include "enemies/enemy.h"
+#include "engine/world/world.h"
+
+namespace game {
+
+double boss_is(double trait) {
+    enemy* e = eng::first<enemy>();
+    if (!e) return 0;
+    if (e->boss == trait || e->boss2 == trait) {
+        e->set_field("last_boss_temp", trait);
+        return 1;
+    }
+    return 0;
+}
+
+void s_boss_skill(eng::Instance&, double) {
+    // stand-in: the trait reactions arrive with the bosses; no trait answers yet.
+}
+
+}  // namespace game

@@ -1,0 +1,67 @@
+#pragma once
+// Neighbours the hero calls whose owners are still building them. Each line here is a
+// temporary bridge in its own namespace, so it can never clash with the real one; when the
+// owner's header lands, the call site switches to it and the bridge goes.
+#include <string_view>
+
+#include "engine/util/value.h"
+#include "engine/world/instance.h"
+
+namespace game {
+struct player;
+}
+
+namespace game::pending {
+
+// A setting kept on the app controller, by name; the default without one.
+double setting(std::string_view name, double fallback);
+// A field of the run controller, by name (0 / nothing without a run).
+eng::Value sys_get(std::string_view name);
+double sys_num(std::string_view name);
+void sys_set(std::string_view name, const eng::Value& v);
+
+// stand-in: the panel class arrives with the UI toolkit; no panel is ever open yet.
+bool ui_panel_open();
+// The modal-overlay flag.
+bool ui_isopen();
+// stand-in: the lord's arena marker arrives with the lord stage; it is never reached yet.
+bool boss_arena_reached(const player& self);
+// stand-in: the effect creators arrive with the effects; feedback only.
+void c_ef_blured(double x, double y, double size, double colour);
+void c_ef_qq(double x, double y, double direction, double scale, double sprite);
+void ef_cancel(double x, double y);
+void ef_text(double x, double y, std::string_view text);
+void step_ef(eng::Instance& self, double count);
+void star_burst(double x, double y, double count);
+void akss_ef(double k);
+// stand-in: the floor shop and the event wheel arrive with the floor choices; no overlay
+// waits for the zoom yet.
+void overlay_view_ok();
+// stand-in: the platform value arrives with the app controller; this is the desktop build.
+bool on_desktop();
+// stand-in: the stair table arrives with the scenery; every stair is 4 units high.
+double get_gfl(double n);
+// stand-in: the scene hues arrive with the scenery; a fixed draw from the game stream.
+double s_get_bg_color();
+// stand-in: the run seeds arrive with the run controller; the stream is left alone.
+void RD_SEED_SET(double kind);
+// stand-in: the map colours arrive with the run controller; white for every map.
+double get_map_cc(double map);
+// stand-in: quest progress by event arrives with the quests; nothing is counted yet.
+void quest_ck(double id, double n);
+// stand-in: the run's map rules arrive with the run controller; every factor stays 1.
+void map_sp_do(player& self);
+
+// stand-in: enemy fire arrives with the guns; the opponent fires nothing yet.
+void fire_e(eng::Instance& opponent, double pattern);
+// stand-in: the recompute and ammunition rebuild arrive with the equipment; these keep the
+// gun-in-hand slot and the plain sums so the duel can run.
+void s_set_atr(player& self, double type);
+void s_set_gnum(player& self);
+// stand-in: treasures arrive with the equipment; none is held.
+double s_item_do(double id, double mode = 0);
+void s_get_item(double id);
+// stand-in: outfit sets arrive with the equipment; none is active.
+double s_out_isex(double set);
+
+}  // namespace game::pending

@@ -1,0 +1,33 @@
+#pragma once
+// The stages of the hero's Step and End Step, in the files that hold their rules. Only the
+// hero's own events call these.
+
+namespace game {
+
+struct player;
+
+// ---- Step ----
+// Entrance walk; true while it runs (the Step ends there).
+bool stage_entrance_walk(player& self);
+// The walk to the next stair.
+void stage_stair_walk(player& self);
+// Freeze chip, then the input stage with the reload and the trigger. False when a
+// tutorial lock dropped a press: the rest of the Step is skipped.
+bool stage_input(player& self);
+// The lock-on point of outfit set 20.
+void stage_lock_on(player& self);
+// Evolved gun 46's free ammunition.
+void stage_evo46(player& self);
+
+// ---- End Step ----
+void stage_gravity(player& self);
+void stage_sweep(player& self);
+void stage_lord_walk(player& self);
+void stage_camera(player& self);
+
+// Aim of the sweep at the present phase (also used by the blind shot).
+double sweep_angle(const player& self);
+// Direction from the hero's centre to the living opponent's feet; 0 without one.
+double tilt_target(const player& self);
+
+}  // namespace game

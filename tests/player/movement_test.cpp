@@ -1,0 +1,193 @@
+// The entrance walk, the aim sweep, the walk to the next stair and gravity.
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <algorithm>
+#include <cmath>
+
+#include "bosses/floors.h"
+#include "duel_fixture.h"
+
+using namespace game;
+using game::testing::Duel;
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+double direction_to(double x1, double y1, double x2, double y2) {
+    double d = std::atan2(-(y2 - y1), x2 - x1) * 180 / kPi;
+    return d < 0 ? d + 360 : d;
+}
+
+}  // namespace
+
+TEST_F(Duel, TheHeroWalksInToItsSpotIn34Steps) {
+    player& p = hero();
+    foe();
+    g().step(33);
+    EXPECT_DOUBLE_EQ(p.x, 145);
+    EXPECT_EQ(p.pp, 0);
+    EXPECT_GE(p.y, 970);   // hopping, never below the ground line
+    EXPECT_LE(p.y, 1000);
+    g().step(1);
+    EXPECT_DOUBLE_EQ(p.x, 150);
+    EXPECT_DOUBLE_EQ(p.y, 1000);
+    EXPECT_EQ(p.pp, 1);
+    g().step(30);
+    EXPECT_DOUBLE_EQ(p.x, 150);
+}
+
+TEST_F(Duel, TapsDuringTheWalkInFireNothing) {
+    player& p = hero();
+    foe();
+    g().step(5);
+    g().tap(200, 900);
+    EXPECT_EQ(global.g_turn, 0);
+    EXPECT_EQ(p.nofire, 0);   // the reload stage does not run during the walk either
+}
+
+struct SweepCase {
+    const char* name;
+    bool facing_left;
+    double game_speed;
+    double low, high;
+};
+
+void PrintTo(const SweepCase& c, std::ostream* os) { *os << c.name; }
+
+class Sweep : public Duel, public ::testing::WithParamInterface<SweepCase> {};
+
+TEST_P(Sweep, SwingsBetweenLevelAnd45DegreesUpOnceEvery157StepsWhateverTheFightClock) {
+    const SweepCase c = GetParam();
+    player& p = duel();
+    if (c.facing_left) {
+        p.mode = 2;
+        p.img_dir = -1;
+        p._angle = 135;
+    }
+    global.GAME_SPEED = c.game_speed;
+    const double a0 = p.atime;
+    double lo = 1e9, hi = -1e9;
+    for (int i = 0; i < 157; ++i) {
+        g().step();
+        lo = std::min(lo, p.shotangle);
+        hi = std::max(hi, p.shotangle);
+    }
+    // Samples 0.02 apart meet the pointed turn at the top within 0.01 of phase.
+    EXPECT_NEAR(lo, c.low, 0.5);
+    EXPECT_NEAR(hi, c.high, 0.5);
+    EXPECT_GE(lo, c.low - 1e-9);
+    EXPECT_LE(hi, c.high + 1e-9);
+    // Gun 1 advances the phase by 0.02 a step: a full swing is pi / 0.02 steps.
+    EXPECT_NEAR(p.atime - a0, 157 * 0.02, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Facings, Sweep,
+                         ::testing::Values(SweepCase{"right", false, 1, 0, 45},
+                                           SweepCase{"left", true, 1, 135, 180},
+                                           SweepCase{"right_in_bullet_time", false, 0.3, 0, 45}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+struct SightCase {
+    double sight;
+    double phase_step;
+    double locked;
+};
+
+void PrintTo(const SightCase& c, std::ostream* os) { *os << "sight " << c.sight; }
+
+class HeadLine : public Duel, public ::testing::WithParamInterface<SightCase> {};
+
+TEST_P(HeadLine, OnlyALongSightSlowsTheSweepOnTheHeadLine) {
+    const SightCase c = GetParam();
+    player& p = duel();
+    enemy& e = *g().first<enemy>();
+    p.r_gunlen = c.sight;
+    // Put the phase where the sweep points at the opponent's head line.
+    double head = direction_to(p.x, p.y + p.digy, e.x, e.y - e.body - 20);
+    p.atime = std::acos((45 - head) / 45);
+    const double before = p.atime;
+    g().step();
+    EXPECT_NEAR(p.atime - before, c.phase_step, 1e-9);
+    EXPECT_EQ(p.r_lock_head, c.locked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sights, HeadLine,
+                         ::testing::Values(SightCase{310, 0.02, 0}, SightCase{400, 0.005, 1}));
+
+TEST_F(Duel, AKillWalksTheHeroToTheFarSpotAndTheNextOpponentArrives) {
+    player& p = duel();
+    g().world().destroy_all<enemy>();
+    change_enemy(p);
+    EXPECT_EQ(p.pp, 2);
+    EXPECT_EQ(p.mode, 2);
+    // A stair of 4 units scrolls 80 pixels in 16 steps, long before the walk ends.
+    g().step(16);
+    EXPECT_DOUBLE_EQ(global.gy, 80);
+    g().step(25);
+    EXPECT_EQ(p.pp, 2);
+    EXPECT_FALSE(g().exists<enemy>());
+    g().step(1);
+    EXPECT_EQ(p.pp, 1);
+    EXPECT_DOUBLE_EQ(p.x, 570);
+    EXPECT_DOUBLE_EQ(p.y, 1000);
+    EXPECT_EQ(p.now, 1);
+    EXPECT_EQ(p.img_dir, -1);
+    EXPECT_EQ(p._angle, 135);
+    EXPECT_LT(p.image_xscale, 0);
+    EXPECT_DOUBLE_EQ(global.gy, 80);
+    enemy* next = g().first<enemy>();
+    ASSERT_NE(next, nullptr);
+    EXPECT_DOUBLE_EQ(next->x, 150);
+    EXPECT_DOUBLE_EQ(next->y, 920);
+    // Facing left the sweep now runs over the left quarter.
+    g().step(80);
+    EXPECT_GE(p.shotangle, 135 - 0.05);
+    EXPECT_LE(p.shotangle, 180 + 0.05);
+}
+
+TEST_F(Duel, DuringTheWalkTheGunTurnsTowardTheWayAtFiveDegreesAStep) {
+    player& p = duel();
+    g().step(40);
+    const double start = p.shotangle;
+    ASSERT_GT(start, 10);
+    g().world().destroy_all<enemy>();
+    change_enemy(p);   // walking right
+    g().step(1);
+    EXPECT_NEAR(p.shotangle, start - 5, 1e-9);
+    g().step(20);
+    EXPECT_DOUBLE_EQ(p.shotangle, 0);
+}
+
+TEST_F(Duel, AKillInTheAirWaitsForTheLanding) {
+    player& p = duel();
+    p.jump = 1;
+    p.y = 900;
+    p.rvsp = -4;
+    g().world().destroy_all<enemy>();
+    change_enemy(p);
+    g().step(3);
+    EXPECT_DOUBLE_EQ(p.x, 150);
+    EXPECT_TRUE(g().step_until([&] { return p.jump == 0; }, 120));
+    EXPECT_DOUBLE_EQ(p.y, 1000);
+    g().step(2);
+    EXPECT_GT(p.x, 150);
+}
+
+TEST_F(Duel, GravityPullsTheHeroBackToTheGroundLine) {
+    player& p = duel();
+    p.jump = 1;
+    p.rvsp = -20;
+    double top = 1000;
+    for (int i = 0; i < 60; ++i) {
+        g().step();
+        top = std::min(top, p.y);
+    }
+    // 20 + 19 + ... + 1 pixels up at one pixel per step per step.
+    EXPECT_NEAR(top, 1000 - 210, 1);
+    EXPECT_DOUBLE_EQ(p.y, 1000);
+    EXPECT_EQ(p.jump, 0);
+    EXPECT_EQ(p.rvsp, 0);
+}
