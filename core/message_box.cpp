@@ -1,14 +1,426 @@
 #include "core/message_box.h"
 
-#include "engine/world/world.h"
+#include <algorithm>
+#include <cmath>
+
+#include "art/art.h"
+#include "core/data_dir.h"
+#include "core/markup.h"
+#include "core/sound.h"
+#include "core/str_catalogue.h"
+#include "core/sys_all.h"
+#include "engine/gfx/draw.h"
+#include "engine/util/numtext.h"
+#include "engine/util/random.h"
+#include "engine/util/real.h"
 
 namespace game {
+
+namespace {
+
+// Hue of a colour on the 0-255 scale.
+double colour_hue(int c) {
+    double r = eng::colour_get_red(c) / 255.0, g = eng::colour_get_green(c) / 255.0, b = eng::colour_get_blue(c) / 255.0;
+    double mx = std::max({r, g, b}), mn = std::min({r, g, b}), d = mx - mn;
+    if (d <= 0) return 0;
+    double h;
+    if (mx == r) h = std::fmod((g - b) / d, 6.0);
+    else if (mx == g) h = (b - r) / d + 2;
+    else h = (r - g) / d + 4;
+    if (h < 0) h += 6;
+    return h / 6 * 255;
+}
+
+// The box font before the app controller has one: the text font's file and size.
+int fallback_font() {
+    static int f = eng::font_add(data_dir() + "/ch.ttf", 15, true, 32, 127);
+    return f;
+}
+
+int box_font() {
+    if (sys_ALL* app = eng::first<sys_ALL>(); app && app->has_field("t_font")) {
+        int f = static_cast<int>(app->get_field("t_font").num());
+        if (eng::font_exists(f)) return f;
+    }
+    return fallback_font();
+}
+
+int count_waits() {
+    int n = 0;
+    eng::with<ui_info>([&](ui_info& b) { n += b.is_wait() ? 1 : 0; });
+    return n;
+}
+
+void close_click() { SC_Sound_n(kSndClick, 1.1); }
+
+}  // namespace
+
+void ui_info::create() {
+    image_alpha = 0;
+    btntext.set(0, "免费复活");
+    btntext.set(1, "星星复活");
+    t_font = box_font();
+    for (int k = 0; k < kInfoSlots; ++k) btn_s.set(static_cast<std::size_t>(k), 0);
+    gear_index = eng::cosmetic_rng().irand(14);
+    int placeholder = sprite_of("s_ui_null");
+    sp = placeholder;
+    sp2 = placeholder;
+    set_colours();
+    place_buttons();
+    snd_play(3, 6);
+    alarms[0] = 2;
+}
+
+void ui_info::place_buttons() {
+    s_ui_btn_set(*this, 0, x - 150, y + 120, -0.9);
+    s_ui_btn_set(*this, 1, x + 150, y + 120, -0.9);
+    s_ui_btn_set(*this, 2, x, y + 120, 60);
+    s_ui_btn_set(*this, 3, x + 200, y - 35, 60);
+    s_ui_btn_set(*this, 4, x + 285, y - 141, 60);
+    if (type == 6) {
+        s_ui_btn_set(*this, 2, x - 285, y - 141, 60);
+        s_ui_btn_set(*this, 3, x - 160, y - 141, 60);
+    }
+}
+
+void ui_info::set_colours() {
+    int c;
+    switch (static_cast<int>(type)) {
+        case 0: case 6: c = s_get_color(8); break;
+        case 1: c = s_get_color(6); break;
+        case 2: case 3: c = static_cast<int>(sp_rank_c); break;
+        case 4: case 5: c = s_get_color(9); break;
+        case 9: c = s_get_color(11); break;
+        default: c = s_get_color(eng::cosmetic_rng().irand2(6, 9)); break;
+    }
+    double hue = colour_hue(c);
+    font_c = font_cc > 0 ? font_cc : eng::make_colour_hsv(hue, 230, 70);
+    btn_c = eng::make_colour_hsv(hue, 200, 240);
+    box_c = eng::make_colour_hsv(hue, 150, 230);
+}
+
+void ui_info::alarm(int n) {
+    if (n == 0) {
+        // Wrapped two steps after opening, when the opener has put in its text and kind.
+        if (strbreak_flag != 1) {
+            int old = eng::draw_get_font();
+            eng::draw_set_font(static_cast<int>(t_font));
+            text = s_strbreak(text, 400);
+            eng::draw_set_font(old);
+        }
+        set_colours();
+    } else if (n == 1) {
+        // A wait box whose answer never came.
+        if (is_wait() && pp != 9) pp = 9;
+    }
+}
+
+bool ui_info::uses_slot(int slot) const {
+    switch (static_cast<int>(type)) {
+        case 6: return true;
+        case 5: return slot == 0 || slot == 1 || slot == 4;
+        case 1: return slot == 0 || slot == 1;
+        case 9: return false;
+        default: return slot >= 2;
+    }
+}
+
+void ui_info::step() {
+    DesignMap m = DesignMap::now();
+    sxs = m.sxs;
+    sys = m.sys;
+    if (pp == 9) {
+        close_step();
+        return;
+    }
+    open_step();
+    taps();
+}
+
+void ui_info::open_step() {
+    box_w += (640 - box_w) / 5;
+    if (box_w > 560) {
+        box_h_spring += ((350 - box_h) / 2 - box_h_spring) * 0.3;
+        box_h += box_h_spring;
+    }
+    if (box_h > 320) image_alpha += (1 - image_alpha) / 5;
+    if (image_alpha > 0.5 && spring_on == 1) {
+        btn_s_spring += ((0.9 - btn_s.num(0)) / 1.5 - btn_s_spring) * 0.4;
+        for (int k = 0; k < kInfoSlots; ++k) btn_s.set(static_cast<std::size_t>(k), btn_s.num(static_cast<std::size_t>(k)) + btn_s_spring);
+        // A spring on reals never lands on exactly 0; it stops once it has settled.
+        if (std::fabs(btn_s_spring) < 1e-4 && std::fabs(0.9 - btn_s.num(0)) < 1e-3) {
+            btn_s_spring = 0;
+            spring_on = 0;
+            for (int k = 0; k < kInfoSlots; ++k) btn_s.set(static_cast<std::size_t>(k), 0.9);
+        }
+    }
+}
+
+void ui_info::taps() {
+    if (is_wait() || level < eng::count<ui_info>() || count_waits() > 0) return;
+    if (!eng::rge(image_alpha, 0.9)) return;
+    const DesignMap m = DesignMap::now();
+    if (pointer_pressed()) {
+        btnid = -1;
+        double mx = pointer_room_x(m), my = pointer_room_y(m);
+        for (int k = 0; k < kInfoSlots; ++k)
+            if (uses_slot(k) && ui_btn_hit(*this, k, mx, my, m)) btnid = k;
+        if (btnid >= 0) btn_s.set(static_cast<std::size_t>(btnid), 1);
+    }
+    if (pointer_released()) {
+        int b = static_cast<int>(btnid);
+        if (b >= 0 && uses_slot(b) && ui_btn_hit(*this, b, pointer_room_x(m), pointer_room_y(m), m)) {
+            i = b;
+            user_event(1);
+        }
+        for (int k = 0; k < kInfoSlots; ++k) btn_s.set(static_cast<std::size_t>(k), 0.9);
+    }
+}
+
+void ui_info::user_event(int n) {
+    if (n != 1) return;
+    const int slot = static_cast<int>(i);
+    auto close = [&](double answer, bool click = true) {
+        pp = 9;
+        call_c_id = answer;
+        if (click) close_click();
+    };
+    switch (static_cast<int>(type)) {
+        case 1:
+            if (slot == 0) close(1);
+            else if (slot == 1) close(2);
+            break;
+        case 2: case 3:
+            if (slot == 2) {
+                close(1);
+            } else if (slot == 3) {
+                // stand-in: the gun card ui_qqinfo and the outfit card ui_3dinfo arrive with
+                // their subsystems; the box stays open and the card's sounds play.
+                if (sp_anngle == -90) snd_play(sp_id, 1);
+                close_click();
+            }
+            break;
+        case 4:
+            if (slot == 2) close(1);
+            else if (slot == 4) close(2);
+            break;
+        case 5:
+            if (slot == 0) close(1);
+            else if (slot == 1) close(2);
+            else if (slot == 4) close(3);
+            break;
+        case 6:
+            if (slot == 0) close(1);
+            else if (slot == 1) close(2);
+            else if (slot == 2) close(3, false);
+            else if (slot == 3) close(4, false);
+            else if (slot == 4) close(-1);
+            break;
+        case 9: break;
+        default:
+            if (slot == 2) close(1);
+            break;
+    }
+}
+
+void ui_info::close_step() {
+    if (image_alpha > 0) {
+        image_alpha = image_alpha > 0.1 ? image_alpha / 2 : 0;
+        return;
+    }
+    if (box_h > 30) {
+        box_h -= box_h * 0.3;
+        return;
+    }
+    if (box_w > 30) {
+        box_w -= box_w * 0.4;
+        return;
+    }
+    answer();
+    eng::instance_destroy(*this);
+}
+
+void ui_info::answer() {
+    if (myid < 0) return;
+    auto write = [this](eng::Instance& owner) {
+        owner.set_field("call_id", my_back_id);
+        owner.set_field("call_c_id", call_c_id);
+    };
+    if (myid >= 100001) {
+        if (eng::Instance* owner = eng::find(myid)) write(*owner);
+        return;
+    }
+    // An object kind: every instance of it (or of a kind built on it).
+    eng::with<eng::Instance>([&](eng::Instance& inst) {
+        for (const eng::TypeInfo* t : inst.object_type().chain)
+            if (t->index == myid) {
+                write(inst);
+                break;
+            }
+    });
+}
 
 ui_info* s_call_info(double kind, const std::string& text) {
     ui_info* box = eng::instance_create<ui_info>(360, 640);
     box->type = kind;
     box->text = text;
+    const int waits = count_waits();
+    box->level = eng::count<ui_info>() - waits;
+    box->depth = -10100 - box->level - (box->is_wait() ? 100 : 0);
+    if (box->level < 20) {
+        box->x += 2 * box->level - 2;
+        box->y += 10 * box->level - 10;
+    } else {
+        box->x += 38;
+        box->y += 190;
+    }
+    // However many boxes open meanwhile, a wait box goes at the latest this long after opening.
+    if (box->is_wait()) box->alarms[1] = kWaitBoxSteps;
+    box->set_colours();
+    box->place_buttons();
     return box;
+}
+
+void s_back_ini(eng::Instance& owner) {
+    owner.set_field("call_id", -1);
+    owner.set_field("my_back_id", 0);
+    owner.set_field("call_c_id", -1);
+}
+
+void s_star_notice(double kind, double id, double old_level, double new_level) {
+    const bool gun = kind == 1 || kind == 3;
+    ui_info* box = s_call_info(kind <= 2 ? 2 : 3, "");
+    box->sp_id = id;
+    if (gun) {
+        box->sp = s_qq(static_cast<int>(id));
+        box->sp_anngle = -90;
+    }
+    // stand-in: the outfit sprites (get_of_spr) and the grade letter and colour
+    // (s_get_item_rank) arrive with the equipment tables; until then an outfit shows the
+    // placeholder sprite and no grade.
+    if (kind == 3 || kind == 4) {
+        std::string line = "+" + eng::num_to_text(new_level);
+        if (old_level != -1) line = "+" + eng::num_to_text(old_level) + " -> " + line;
+        box->sp_text = line + "\n" + (gun ? "暴击率" : "格挡");
+    }
+    box->set_colours();
+}
+
+void ui_info::draw() {
+    atime += 0.1;
+    const DesignMap m = DesignMap::now();
+    const double a = image_alpha;
+    const double bob = std::sin(atime / 2) * 2 - (1 - a) * 80;
+    const double cx = x, cy = y + bob;
+    auto rx = [&](double dx) { return m.room_x(cx + dx); };
+    auto ry = [&](double dy) { return m.room_y(cy + dy); };
+    const double k = m.sxs;
+    const double fade = box_w / 640;
+
+    const int old_colour = eng::draw_get_colour();
+    const double old_alpha = eng::draw_get_alpha();
+    const int old_font = eng::draw_get_font();
+    const eng::HAlign old_h = eng::draw_get_halign();
+    const eng::VAlign old_v = eng::draw_get_valign();
+
+    // The box: shadow, header bar and body.
+    const double hw = box_w / 2, hh = box_h / 2, sh = 15 * a;
+    eng::draw_set_alpha(0.8 * fade);
+    eng::draw_set_colour(4210752);
+    eng::draw_rectangle(rx(-hw + sh), ry(-hh + sh), rx(hw + sh), ry(hh + sh), false);
+    eng::draw_set_alpha(fade);
+    eng::draw_set_colour(eng::c_white);
+    eng::draw_rectangle(rx(-hw), ry(-hh), rx(hw), ry(hh), false);
+    eng::draw_set_colour(static_cast<int>(box_c));
+    eng::draw_rectangle(rx(-hw), ry(-hh), rx(hw), ry(-hh + std::min(50.0, box_h)), false);
+    gear_angle += std::fabs(std::sin(atime * 20) * 3);
+    if (int gear = sprite_of("spr_gear"); gear >= 0) {
+        eng::draw_sprite_ext(gear, gear_index, rx(-hw), ry(-hh + 25), k, k, gear_angle, static_cast<int>(box_c), fade);
+        eng::draw_sprite_ext(gear, gear_index, rx(hw), ry(-hh + 25), k, k, -gear_angle, static_cast<int>(box_c), fade);
+    }
+
+    eng::draw_set_font(static_cast<int>(t_font));
+    eng::draw_set_halign(eng::HAlign::centre);
+    eng::draw_set_valign(eng::VAlign::middle);
+    auto caption = [&](double dx, double dy, const std::string& s, double scale, int colour) {
+        eng::draw_set_colour(colour);
+        eng::draw_set_alpha(a);
+        eng::draw_text_transformed(rx(dx), ry(dy), s, scale * k, scale * k, 0);
+    };
+
+    // Body text, markup and "#" breaks included.
+    eng::draw_set_colour(static_cast<int>(font_c));
+    draw_text_custom(rx(0), ry(-40 + txt_fixy), text, 1.5 * k, a, static_cast<int>(font_c), 24);
+
+    const int t = static_cast<int>(type);
+    if (t == 2 || t == 3) {
+        if (int light = sprite_of("spr_star"); light >= 0)
+            eng::draw_sprite_ext(light, 0, rx(0), ry(-60), 3 * k, 3 * k, atime * 10, eng::c_white, 0.3 * a);
+        for (double spr : {sp2, sp}) {
+            if (spr < 0) continue;
+            eng::draw_sprite_ext(static_cast<int>(spr), 0, rx(0), ry(-60), sp_s * 1.1 * k, sp_s * 1.1 * k, sp_anngle, eng::c_black, 0.3 * a);
+            eng::draw_sprite_ext(static_cast<int>(spr), 0, rx(0), ry(-60), sp_s * k, sp_s * k, sp_anngle, eng::c_white, a);
+        }
+        caption(-180, -110, sp_rank, 2, static_cast<int>(sp_rank_c));
+        caption(-180, 0, s_get_str(sp_anngle == -90 ? 10 : 9, sp_id), 1.5, static_cast<int>(sp_rank_c));
+        if (t == 2) {
+            caption(0, -165, "(可以在游戏中的商店出现了！)", 0.75, static_cast<int>(font_c));
+            caption(0, -10 + std::sin(atime / 1.5) * 5, "NEW!", 1.5, static_cast<int>(btn_c));
+        } else {
+            caption(0, 30, sp_text, 1.5, static_cast<int>(font_c));
+        }
+    }
+    if (t == 4) caption(0, -110, text_title, 2, static_cast<int>(font_c));
+    if (t == 5 || t == 6) caption(0, -120 + txt_fixy, text_title, 1.8, static_cast<int>(font_c));
+
+    // Buttons, at their slots (relative to the box's resting centre, bobbing with it).
+    const int longbtn = sprite_of("spr_ui_longbtn"), round = sprite_of("spr_ui_btn");
+    auto long_button = [&](int slot, const std::string& label) {
+        double s = btn_s.num(static_cast<std::size_t>(slot));
+        double dx = btn_x.num(static_cast<std::size_t>(slot)) - x, dy = btn_y.num(static_cast<std::size_t>(slot)) - y;
+        if (longbtn >= 0)
+            eng::draw_sprite_ext(longbtn, 0, rx(dx), ry(dy), 270.0 / 400 * s / 0.9 * k, 54.0 / 100 * s / 0.9 * k, 0,
+                                 static_cast<int>(btn_c), a);
+        caption(dx, dy, label, 1.5 * s / 0.9, static_cast<int>(font_c));
+    };
+    auto round_button = [&](int slot, int icon, const std::string& label) {
+        double s = btn_s.num(static_cast<std::size_t>(slot));
+        double dx = btn_x.num(static_cast<std::size_t>(slot)) - x, dy = btn_y.num(static_cast<std::size_t>(slot)) - y;
+        if (round >= 0)
+            eng::draw_sprite_ext(round, icon, rx(dx), ry(dy), 120.0 / 128 * s * k, 120.0 / 128 * s * k, 0,
+                                 static_cast<int>(btn_c), a);
+        if (!label.empty()) caption(dx, dy, label, 1.2 * s, static_cast<int>(font_c));
+    };
+    switch (t) {
+        case 1:
+            long_button(0, "确定");
+            long_button(1, "取消");
+            break;
+        case 5: case 6:
+            long_button(0, btntext.get(0).text());
+            long_button(1, btntext.get(1).text());
+            if (t == 6) {
+                round_button(2, 0, "置顶");
+                round_button(3, 0, "交换");
+            }
+            round_button(4, 3, "");
+            break;
+        case 9:
+            if (int star = sprite_of("spr_star"); star >= 0)
+                eng::draw_sprite_ext(star, 0, rx(0), ry(60), k, k, atime * 30, static_cast<int>(btn_c), a);
+            break;
+        default:
+            round_button(2, 1, "");
+            if (t == 2 || t == 3) round_button(3, 2, "");
+            if (t == 4) round_button(4, 3, "");
+            break;
+    }
+
+    eng::draw_set_colour(old_colour);
+    eng::draw_set_alpha(old_alpha);
+    eng::draw_set_font(old_font);
+    eng::draw_set_halign(old_h);
+    eng::draw_set_valign(old_v);
 }
 
 }  // namespace game
