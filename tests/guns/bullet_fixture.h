@@ -1,0 +1,68 @@
+#pragma once
+// A bullet range: the app controller, the run-value store, the painted art and the stand-in
+// opponent on its spot one stair up (feet at (570, 920), body 60 px, so its neck line is
+// y 860 and its box spans x 540-600). No hero unless a test makes one.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "art/art.h"
+#include "core/global.h"
+#include "core/run_values.h"
+#include "core/sys_all.h"
+#include "enemies/enemy.h"
+#include "engine/util/clock.h"
+#include "guns/o_bu.h"
+#include "tests/support/game_harness.h"
+
+namespace game::testing {
+
+class BulletRange : public ::testing::Test {
+protected:
+    static constexpr double kFeetX = 570, kFeetY = 920;
+    static constexpr double kHeadY = 845, kBodyY = 890;  // a point in each zone
+
+    void SetUp() override {
+        global = Globals{};
+        art_load();
+        HarnessOptions o = seed(11);
+        o.boot = [](eng::World& w) {
+            w.add_room({0, [](eng::World& world) {
+                            world.create<sys_ALL>(0, 0);
+                            world.create<sys_ban>(0, 0);
+                        }});
+        };
+        g_ = std::make_unique<GameHarness>(o);
+        set_v2s(9, 3);
+        foe_ = g_->world().create<enemy>(kFeetX, kFeetY);
+        foe_->hp = foe_->hpmax = 1000;
+    }
+    void TearDown() override {
+        g_.reset();
+        eng::set_fake_fps(60);
+        global = Globals{};
+    }
+
+    // An armed bullet of attack `atk` at (x, y) flying along `dir`; it settles on the next step.
+    o_bu& shot(double x, double y, double atk, double dir = 0) {
+        set_v2s(3, atk);
+        o_bu* b = fire_bu(nullptr, x, y);
+        b->direction = dir;
+        return *b;
+    }
+    // A bullet that is already flying where it stands, its hit resolved at once.
+    double hit_at(o_bu& b) {
+        b.pp = 1;
+        double before = foe_->hp;
+        check_col(b);
+        return before - foe_->hp;
+    }
+
+    GameHarness& g() { return *g_; }
+    enemy& foe() { return *foe_; }
+
+    std::unique_ptr<GameHarness> g_;
+    enemy* foe_ = nullptr;
+};
+
+}  // namespace game::testing

@@ -1,0 +1,195 @@
+// A bullet's life in the air: the one-step wait, the sub-steps, and the single return shot a
+// missed pull draws.
+#include <cmath>
+
+#include "effects/ef_num.h"
+#include "guns/enemy_fire.h"
+#include "guns/o_bu.h"
+#include "tests/guns/bullet_fixture.h"
+
+namespace game::testing {
+namespace {
+
+using Flight = BulletRange;
+
+// Fires one bullet from inside its own Step, as the hero's trigger does.
+struct test_gun : eng::Object<test_gun> {
+    double fire_on = -1;  // world step on which to fire
+    double bullet = -1;
+    void step() override {
+        if (world().steps() == fire_on) bullet = fire_bu(nullptr, x, y)->id();
+    }
+};
+
+TEST_F(Flight, ABulletHoldsStillTheStepItIsMadeThenFliesArmed) {
+    set_v2s(3, 10);
+    test_gun* gun = g().world().create<test_gun>(100, 500);
+    gun->fire_on = g().world().steps();
+    g().step();
+    o_bu* b = g().world().find<o_bu>(gun->bullet);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->x, 100);
+    EXPECT_EQ(b->pp, 0);
+    g().step();
+    EXPECT_EQ(b->pp, 1);
+    EXPECT_NEAR(b->x, 120, 1e-9);
+    EXPECT_NEAR(b->y, 500, 1e-9);
+}
+
+TEST_F(Flight, AWaitingBulletInsideTheOpponentHurtsOnlyOnceArmed) {
+    o_bu& b = shot(kFeetX - 25, kBodyY, 10);
+    b.alarms[1] = 3;  // its creator keeps it waiting longer
+    g().step(2);
+    EXPECT_EQ(foe().hp, 1000);
+    EXPECT_EQ(b.x, kFeetX - 25);
+    g().step();
+    EXPECT_EQ(foe().hp, 990);
+}
+
+struct SubStepCase {
+    double fps, rsp, sub;
+};
+
+TEST_F(Flight, TheHitLandsOnTheFirstSubStepPointThatTouches) {
+    const SubStepCase cases[] = {
+        {60, 20, 20.0 / 3},  // three sub-steps while the frame rate holds
+        {25, 20, 10},        // two below 30 frames per second
+        {8, 20, 20},         // one below 10
+        {8, 45, 15},         // a long step is always cut in three
+    };
+    for (const SubStepCase& c : cases) {
+        SCOPED_TRACE(c.fps);
+        eng::set_fake_fps(c.fps);
+        foe().hp = 1000;
+        const double x0 = 400;
+        o_bu& b = shot(x0, kBodyY, 10);
+        b.rsp = c.rsp;
+        // The first point of a continuous flight where this bullet would touch the box.
+        double touch = x0;
+        while (!g().world().place_meeting<enemy>(b, touch, kBodyY)) touch += 0.01;
+        const double k = std::ceil((touch - x0) / c.sub - 1e-6);
+        const double expected_x = x0 + k * c.sub;
+
+        ASSERT_TRUE(g().step_until([&] { return foe().hp < 1000; }, 20));
+        ef_num* number = nullptr;
+        g().world().with<ef_num>([&](ef_num& n) {
+            if (n.num.num() == 10) number = &n;
+        });
+        ASSERT_NE(number, nullptr);
+        EXPECT_NEAR(number->x, expected_x, 1e-6);
+        EXPECT_LT(expected_x - c.sub, touch) << "the point before did not touch";
+        g().world().destroy_all<ef_num>();
+    }
+}
+
+TEST_F(Flight, AMissedPullDrawsExactlyOneReturnShot) {
+    const long long before = fire_e_calls();
+    global.g_turn = 4;
+    for (double dir : {80.0, 90.0, 100.0}) shot(150, 900, 10, dir);  // one pull, three bullets up
+    ASSERT_TRUE(g().step_until([&] { return g().count<o_bu>() == 0; }, 200));
+    EXPECT_EQ(fire_e_calls() - before, 1);
+    EXPECT_EQ(foe().get_field("fire_ani").num(), 10);
+}
+
+TEST_F(Flight, EachMissedPullDrawsItsOwnReturnShot) {
+    const long long before = fire_e_calls();
+    for (double turn : {1.0, 2.0}) {
+        global.g_turn = turn;
+        shot(150, 900, 10, 90);
+        shot(150, 900, 10, 95);
+    }
+    ASSERT_TRUE(g().step_until([&] { return g().count<o_bu>() == 0; }, 200));
+    EXPECT_EQ(fire_e_calls() - before, 2);
+}
+
+TEST_F(Flight, AHitByOneBulletDoesNotExemptItsPullmatesThatMiss) {
+    const long long before = fire_e_calls();
+    global.g_turn = 9;
+    shot(400, kBodyY, 10, 0);   // straight into the body
+    shot(400, kBodyY, 10, 90);  // up and away
+    ASSERT_TRUE(g().step_until([&] { return g().count<o_bu>() == 0; }, 200));
+    EXPECT_EQ(foe().hp, 990);
+    EXPECT_EQ(fire_e_calls() - before, 1);
+}
+
+struct Exempt {
+    const char* what;
+    void (*arrange)(o_bu&, enemy&);
+};
+
+TEST_F(Flight, ExemptShotsAndOpponentsDrawNoReturnShot) {
+    const Exempt cases[] = {
+        {"sure shot", [](o_bu& b, enemy&) { b.type = 1; }},
+        {"linked shot", [](o_bu& b, enemy&) { b.type = 18; }},
+        {"summon shot", [](o_bu& b, enemy&) { b.turn = -1; }},
+        {"beam", [](o_bu& b, enemy&) { b.counter = 0; b.alarms[2] = 60; }},
+        {"lord 59", [](o_bu&, enemy& e) { e.big_boss = 59; }},
+        {"dying opponent", [](o_bu&, enemy& e) { e.die = 1; }},
+        {"frozen opponent", [](o_bu&, enemy& e) { e.freeze = 30; }},
+        {"full charge", [](o_bu&, enemy& e) { e.max_xuli = 600; }},
+    };
+    for (const Exempt& c : cases) {
+        SCOPED_TRACE(c.what);
+        foe().big_boss = foe().die = foe().freeze = foe().max_xuli = 0;
+        const long long before = fire_e_calls();
+        o_bu& b = shot(150, 900, 10, 90);
+        c.arrange(b, foe());
+        ASSERT_TRUE(g().step_until([&] { return g().count<o_bu>() == 0; }, 200));
+        EXPECT_EQ(fire_e_calls() - before, 0);
+    }
+}
+
+TEST_F(Flight, LordFiftyEightStillAnswersAMiss) {
+    foe().big_boss = 58;
+    const long long before = fire_e_calls();
+    shot(150, 900, 10, 90);
+    ASSERT_TRUE(g().step_until([&] { return g().count<o_bu>() == 0; }, 200));
+    EXPECT_EQ(fire_e_calls() - before, 1);
+}
+
+TEST_F(Flight, AMissCountsAgainstTheHitRateOnlyForCountedShots) {
+    foe().p_bullet = foe().p_bullet2 = 5;
+    o_bu& counted = shot(150, 900, 10, 90);
+    counted.pb_flag = 1;
+    o_bu& sure = shot(150, 900, 10, 90);
+    sure.pb_flag = 1;
+    sure.type = 1;
+    ASSERT_TRUE(g().step_until([&] { return g().count<o_bu>() == 0; }, 200));
+    EXPECT_EQ(foe().p_bullet, 4);
+    EXPECT_EQ(foe().p_bullet2, 5);
+}
+
+TEST_F(Flight, AFrozenClockHoldsEveryBulletStill) {
+    o_bu& b = shot(150, 900, 10, 0);
+    g().step();
+    const double x = b.x;
+    global.GAME_SPEED = 0;
+    g().step(10);
+    EXPECT_EQ(b.x, x);
+    global.GAME_SPEED = 0.5;
+    g().step();
+    EXPECT_NEAR(b.x, x + 10, 1e-9);
+}
+
+TEST_F(Flight, BulletsSlideDownWithTheClimb) {
+    o_bu& b = shot(150, 900, 10, 0);
+    b.rsp = 0;
+    g().step();
+    global.gy += 40;
+    g().step();
+    EXPECT_NEAR(b.y, 940, 1e-9);
+}
+
+TEST_F(Flight, ACountedBounceMirrorsOffTheWallAndHardensTheBullet) {
+    o_bu& b = shot(705, 300, 10, 0);
+    b.bounce_times = 1;
+    g().step(2);
+    ASSERT_TRUE(b.alive());
+    EXPECT_NEAR(b.direction, 180, 1e-9);
+    EXPECT_EQ(b.bounce_times, 0);
+    EXPECT_EQ(b.atk, 14) << "each bounce adds 40%";
+    EXPECT_NEAR(b.rsp, 21, 1e-9);
+}
+
+}  // namespace
+}  // namespace game::testing
