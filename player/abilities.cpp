@@ -1,5 +1,6 @@
 #include "player/abilities.h"
 
+#include "equipment/attributes.h"
 #include "player/pending.h"
 #include "player/player.h"
 
@@ -16,7 +17,7 @@ void add_ef_atk(player& self, double v) {
     // stand-in: the gain's feedback and its caps arrive with the hero passives; the attack
     // itself is the run's gain slot.
     self.p_patk.set(4, self.p_patk.num(4) + v);
-    pending::s_set_atr(self, 1);
+    s_set_atr(self, 1);
 }
 
 }  // namespace game

@@ -8,6 +8,8 @@
 #include "engine/world/world.h"
 #include "growth/awakening.h"
 #include "player/abilities.h"
+#include "equipment/attributes.h"
+#include "equipment/items.h"
 #include "player/pending.h"
 #include "player/player.h"
 #include "skills/summon.h"
@@ -24,9 +26,9 @@ void throw_away(player& self) {
     global.g_gunid = self.base_gunid;
     set_v2s(4, 0);
     change_qq_spr(self, global.g_gunid);
-    pending::s_set_atr(self, 1);
-    pending::s_item_do(38);
-    pending::s_set_gnum(self);
+    s_set_atr(self, 1);
+    s_item_do(self, 38);
+    s_set_gnum(self);
 }
 
 }  // namespace

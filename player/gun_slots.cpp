@@ -15,6 +15,9 @@
 #include "growth/awakening.h"
 #include "growth/evolution.h"
 #include "guide/guide.h"
+#include "equipment/attributes.h"
+#include "equipment/items.h"
+#include "equipment/outfits.h"
 #include "player/pending.h"
 #include "player/player.h"
 
@@ -37,7 +40,7 @@ double s_get_qqres(double gun) {
 }
 
 void s_reduce_num(player& self, double gun) {
-    double cost = pending::s_out_isex(27) ? 2 : 1;
+    double cost = s_out_isex(27) ? 2 : 1;
     if (gun == 39) cost += eng::irand2(1, 6);
     if (gun == 53 && get_gunevo(53) == 0) cost += std::floor(self.laser_cost / 2);
     if (self.s_map_v.num(7) > 1) cost += self.s_map_v.num(7) - 1;
@@ -129,7 +132,7 @@ double changeqq(player& self) {
         self.ssgunc = pending::get_map_cc(std::floor(self.ssgun / 5));
     }
     // 11. The stats of the gun now in hand.
-    pending::s_set_atr(self, 1);
+    s_set_atr(self, 1);
     ako_symbol(26);
     snd_play(global.g_gunid, 1);
     // 12. Each slot keeps its own reload countdown, frozen while put away.
@@ -145,7 +148,7 @@ double changeqq(player& self) {
     pending::sys_set("move_guide", 0);
     // 14. In a lord fight without pads, the gun change is the way to turn.
     if (self.boss_time == 1 && self.move_type == 0) {
-        const double sp = 5 + pending::s_item_do(2);
+        const double sp = 5 + s_item_do(self, 2);
         self.rhsp = next == 1 ? sp : -sp;
         self.hsp_at = 0;
         ako_5_do();

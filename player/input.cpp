@@ -24,6 +24,7 @@
 #include "player/abilities.h"
 #include "player/energy.h"
 #include "player/jump.h"
+#include "equipment/items.h"
 #include "player/pending.h"
 #include "player/player.h"
 #include "player/stages.h"
@@ -43,7 +44,7 @@ struct Mapping {
 
 double dist(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
 
-double walk_speed() { return 5 + pending::s_item_do(2); }
+double walk_speed(player& self) { return 5 + s_item_do(self, 2); }
 
 bool lord_pads(const player& self) { return self.boss_time == 1 && self.move_type == 1; }
 
@@ -83,7 +84,7 @@ void end_stance() { ako_5_do(); }
 void hold_side(player& self, bool right) {
     double was = self.move_dir;
     self.move_dir = right ? 1 : 0;
-    self.rhsp = right ? walk_speed() : -walk_speed();
+    self.rhsp = right ? walk_speed(self) : -walk_speed(self);
     self.hsp_stop = 1;
     if (right) self.move_right_on = 1;
     else self.move_left_on = 1;
@@ -119,7 +120,7 @@ void reload(player& self) {
         if (self.supertime > 0) {
             self.nofire -= (1 - global.GAME_SPEED) / 10;
             if (self.item_sp.num(38) > 0) self.nofire -= get_ab(6) / 100;
-            pending::s_item_do(18);
+            s_item_do(self, 18);
         }
         self.nofire = std::max(self.nofire, 0.0);
     } else if (self.nofire > -10) {
@@ -216,7 +217,7 @@ bool stage_input(player& self) {
                 };
                 if (on_pad(self.movex, self.movey, self.moves)) {
                     self.move_dir = self.move_dir == 0 ? 1 : 0;
-                    self.rhsp = self.move_dir == 1 ? walk_speed() : -walk_speed();
+                    self.rhsp = self.move_dir == 1 ? walk_speed(self) : -walk_speed(self);
                     end_stance();
                     self.hsp_at = 0;
                     self.hsp_stop = 0;

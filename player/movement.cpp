@@ -13,6 +13,7 @@
 #include "growth/awakening.h"
 #include "guide/guide.h"
 #include "player/jump.h"
+#include "equipment/outfits.h"
 #include "player/pending.h"
 #include "player/player.h"
 #include "player/stages.h"
@@ -105,7 +106,7 @@ double tilt_target(const player& self) {
 
 double sweep_angle(const player& self) {
     double tilt = self.image_angle;
-    if (pending::s_out_isex(13) && self.jump > 0) tilt = tilt_target(self);
+    if (s_out_isex(13) && self.jump > 0) tilt = tilt_target(self);
     double swing = std::fabs(std::cos(self.atime)) * self.gun_angle_max;
     return self.mode == 3 ? self._angle - swing + tilt : self._angle + swing + tilt;
 }
@@ -231,8 +232,8 @@ void stage_gravity(player& self) {
     const double speed = global.GAME_SPEED;
     self.y += self.rvsp * speed;
 
-    self.fly = pending::s_out_isex(16) ? 1 : 0;
-    if (pending::s_out_isex(20)) {
+    self.fly = s_out_isex(16) ? 1 : 0;
+    if (s_out_isex(20)) {
         if (self.lock.num(0) != 1) {
             self.lock.set(1, self.x + dcos(self.shotangle) * 150);
             self.lock.set(2, self.y - dsin(self.shotangle) * 150);
@@ -252,8 +253,8 @@ void stage_gravity(player& self) {
                 self.rvsp += weak48 * 0.7;
                 self.gravity_flag = 1;
             }
-            if (pending::s_out_isex(12) && self.rvsp > 0) self.rvsp -= 0.4 * speed;
-            if (pending::s_out_isex(28)) {
+            if (s_out_isex(12) && self.rvsp > 0) self.rvsp -= 0.4 * speed;
+            if (s_out_isex(28)) {
                 if (self.y >= kCeiling) {
                     self.rvsp -= 0.2 * speed;
                 } else {
@@ -344,7 +345,7 @@ void stage_sweep(player& self) {
     if (self.pp != 1) return;
     self.shotangle = sweep_angle(self);
 
-    const bool hold = self.alarms[4] > 0 && (global.g_gunid == 13 || pending::s_out_isex(13));
+    const bool hold = self.alarms[4] > 0 && (global.g_gunid == 13 || s_out_isex(13));
     if (hold) return;
     self.r_lock_head = 0;
     // Near the opponent's head line a long sight slows the sweep; the pace is per step and

@@ -49,19 +49,13 @@ void RD_SEED_SET(double kind);
 double get_map_cc(double map);
 // stand-in: quest progress by event arrives with the quests; nothing is counted yet.
 void quest_ck(double id, double n);
-// stand-in: the run's map rules arrive with the run controller; every factor stays 1.
+// stand-in: the run's map rules arrive with the run controller; every factor stays 1
+// and the attributes are recomputed.
 void map_sp_do(player& self);
 
 // stand-in: enemy fire arrives with the guns; the opponent fires nothing yet.
 void fire_e(eng::Instance& opponent, double pattern);
-// stand-in: the recompute and ammunition rebuild arrive with the equipment; these keep the
-// gun-in-hand slot and the plain sums so the duel can run.
-void s_set_atr(player& self, double type);
-void s_set_gnum(player& self);
-// stand-in: treasures arrive with the equipment; none is held.
-double s_item_do(double id, double mode = 0);
+// stand-in: treasure gains arrive with the treasures; nothing is gained yet.
 void s_get_item(double id);
-// stand-in: outfit sets arrive with the equipment; none is active.
-double s_out_isex(double set);
 
 }  // namespace game::pending

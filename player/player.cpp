@@ -20,6 +20,7 @@
 #include "engine/world/world.h"
 #include "player/abilities.h"
 #include "player/energy.h"
+#include "equipment/attributes.h"
 #include "player/pending.h"
 #include "player/stages.h"
 #include "run/system.h"
@@ -161,7 +162,7 @@ void player::create() {
     ako_19_count = 0;
     ako_34_on = ako_34_cd = ako_34_time = 0;
     top_atk = top_atk_count = 0;
-    pending::s_set_atr(*this, 0);
+    s_set_atr(*this, 0);
 
     // 14. Everything else the duel starts from.
     anitime = anitime2 = anitime3 = 0;
@@ -213,7 +214,7 @@ void player::create() {
         if (!in_arcade()) {
             for (int h = 0; h <= 12; ++h)
                 if (SC_INI_R("game_db", "canbe_use" + std::to_string(h), 0) == 1) pending::s_get_item(51 + h);
-            pending::s_set_atr(*this, 1);
+            s_set_atr(*this, 1);
         } else {
             pending::s_get_item(51 + hero_id);
         }
