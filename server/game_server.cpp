@@ -1,0 +1,483 @@
+#include "server/game_server.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+
+#include "engine/crypto/hash.h"
+#include "engine/util/clock.h"
+#include "engine/util/utf8.h"
+#include "server/form.h"
+#include "server/sign.h"
+
+namespace server {
+
+using nlohmann::json;
+using Fields = std::map<std::string, std::string>;
+
+namespace {
+
+constexpr const char* kJson = "application/json; charset=utf-8";
+// What a refused signature gets, on every signed kind: the client reads it by its text.
+constexpr const char* kSignErr = "sign err";
+
+Reply plain(std::string body, int status = 200) { return {status, std::move(body), "text/plain; charset=utf-8"}; }
+Reply bad(const char* why) { return plain(why, 400); }
+Reply json_reply(const json& j) { return {200, j.dump(-1, ' ', false, json::error_handler_t::replace), kJson}; }
+
+std::string field(const Fields& f, const char* name) {
+    auto it = f.find(name);
+    return it == f.end() ? std::string{} : it->second;
+}
+
+std::string text_of_number(std::int64_t v) { return std::to_string(v); }
+
+const char* status_text(int status) {
+    switch (status) {
+        case 400: return "bad request";
+        case 404: return "not found";
+        case 405: return "method not allowed";
+        case 413: return "payload too large";
+        case 414: return "uri too long";
+        case 500: return "server error";
+        default: return "error";
+    }
+}
+
+// A player-facing text from outside: well-formed UTF-8, no control characters, at most
+// `max_chars` characters; `forbid` lists further characters refused.
+bool clean_text(const std::string& s, std::size_t max_chars, std::string_view forbid = {}) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < s.size();) {
+        char32_t cp = 0;
+        std::size_t len = eng::utf8_next(s, i, &cp);
+        if (len == 0) break;
+        if (cp == eng::kBadChar || cp < 0x20 || cp == 0x7F) return false;
+        if (cp < 0x80 && forbid.find(static_cast<char>(cp)) != std::string_view::npos) return false;
+        i += len;
+        if (++n > max_chars) return false;
+    }
+    return true;
+}
+
+bool all_digits(const std::string& s, std::size_t max_len) {
+    if (s.empty() || s.size() > max_len) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+// URL-safe base64 of the save: "!" and "-" stand for "+" and "/".
+bool decodes_as_save(const std::string& s) {
+    std::string b = s;
+    for (char& c : b) {
+        if (c == '!') c = '+';
+        else if (c == '-') c = '/';
+        else if (c == '+' || c == '/') return false;
+    }
+    return eng::base64_decode(b).has_value();
+}
+
+// Player names: the client offers at most 10 characters; a little room, and none of the
+// characters that separate fields in the game's texts.
+constexpr std::size_t kNameMax = 20;
+constexpr std::string_view kNameForbidden = "&|#";
+constexpr std::size_t kDetailMax = 60;
+
+}  // namespace
+
+GameServer::GameServer(Options options) : options_(std::move(options)) {
+    if (options_.sign_key.empty()) options_.sign_key = STAIRDUEL_SIGN_KEY;
+    std::filesystem::path dir = options_.data_dir.empty() ? std::filesystem::path("data") : std::filesystem::path(options_.data_dir);
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    store_ = std::make_unique<Store>((dir / "stairduel.sqlite3").string());
+    content();  // read the file once now, so a damaged one is reported at start
+}
+
+GameServer::~GameServer() { stop(); }
+
+std::int64_t GameServer::now() const {
+    if (options_.clock) return options_.clock();
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+std::string GameServer::date_time_text(std::int64_t unix_seconds) const {
+    eng::DateTime d = eng::utc_time(static_cast<double>(unix_seconds + content_.utc_offset_seconds()));
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", d.year, d.month, d.day, d.hour, d.minute,
+                  d.second);
+    return buf;
+}
+
+const Content& GameServer::content() {
+    if (options_.config_path.empty()) return content_;
+    std::error_code ec;
+    auto stamp = std::filesystem::last_write_time(options_.config_path, ec);
+    std::int64_t s = ec ? -2 : static_cast<std::int64_t>(stamp.time_since_epoch().count());
+    if (s != content_stamp_) {
+        std::vector<std::string> warnings;
+        content_ = Content::load(options_.config_path, &warnings);
+        for (const std::string& w : warnings) std::fprintf(stderr, "stairduel-server: %s\n", w.c_str());
+        content_stamp_ = s;
+    }
+    return content_;
+}
+
+std::string GameServer::random_code(std::size_t length, const char* alphabet) {
+    static thread_local std::mt19937_64 rng{std::random_device{}()};
+    std::string_view a = alphabet;
+    std::string out;
+    for (std::size_t i = 0; i < length; ++i) out += a[rng() % a.size()];
+    return out;
+}
+
+// ---- requests -----------------------------------------------------------------------------
+
+Reply GameServer::handle(const Request& request) {
+    try {
+        std::lock_guard lock(mutex_);
+        return route(request);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "stairduel-server: %s %s failed: %s\n", request.method.c_str(), request.path.c_str(),
+                     e.what());
+        return plain("server error", 500);
+    } catch (...) {
+        return plain("server error", 500);
+    }
+}
+
+Reply GameServer::route(const Request& r) {
+    std::string path = r.path;
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    struct Route {
+        const char* path;
+        const char* method;
+        Reply (GameServer::*fn)(const Request&);
+    };
+    static constexpr Route kRoutes[] = {
+        {"/timestamp", "GET", &GameServer::time_sync},
+        {"/register", "GET", &GameServer::register_player},
+        {"/config", "GET", &GameServer::configuration},
+        {"/config/index2.php", "GET", &GameServer::configuration},
+        {"/user", "POST", &GameServer::user},
+        {"/item", "GET", &GameServer::mailbox},
+        {"/item/gift.php", "GET", &GameServer::gift},
+        // The real-name fields travel in the body, never in an address that logs keep.
+        {"/idcard", "POST", &GameServer::id_card},
+    };
+    for (const Route& route : kRoutes) {
+        if (path != route.path) continue;
+        if (r.method != route.method) return plain("method not allowed", 405);
+        return (this->*route.fn)(r);
+    }
+    return plain("not found", 404);
+}
+
+Reply GameServer::time_sync(const Request& r) {
+    Fields q = parse_form(r.query);
+    auto R = parse_random(field(q, "random"));
+    if (!R) return bad("random missing");
+    const std::string rt = text_of_number(*R);
+    if (!same_sign(field(q, "sign"), sign_of({rt}, options_.sign_key))) return plain(kSignErr);
+    const std::int64_t t = now();
+    const std::string tt = text_of_number(t), dt = date_time_text(t);
+    json j = {{"datetime", dt}, {"timestamp", t}, {"time", t}, {"random", *R}};
+    j["sign"] = sign_of({tt, dt, tt, rt}, options_.sign_key);
+    return json_reply(j);
+}
+
+Reply GameServer::register_player(const Request& r) {
+    Fields q = parse_form(r.query);
+    auto R = parse_random(field(q, "random"));
+    if (!R) return bad("random missing");
+    const std::string name = field(q, "name");
+    const std::int64_t t = now();
+    int code = 0;
+    std::string uuid;
+    if (!name.empty() && clean_text(name, kNameMax, kNameForbidden))
+        uuid = store_->add_player(name, t);
+    else
+        code = 1;  // the client tells the player the name is taken or holds illegal characters
+    const std::string rt = text_of_number(*R), tt = text_of_number(t);
+    json j = {{"code", code}, {"uuid", uuid}, {"name", name}, {"time", t}, {"random", *R}};
+    j["sign"] = sign_of({rt, text_of_number(code), uuid, name, tt}, options_.sign_key);
+    return json_reply(j);
+}
+
+Reply GameServer::configuration(const Request& r) {
+    Fields q = parse_form(r.query);
+    auto R = parse_random(field(q, "random"));
+    if (!R) return bad("random missing");
+    const std::string rt = text_of_number(*R);
+    if (!same_sign(field(q, "sign"), sign_of({rt}, options_.sign_key))) return plain(kSignErr);
+    const std::int64_t t = now();
+    const std::string day = date_time_text(t);
+    const int server_day = std::stoi(day.substr(0, 4) + day.substr(5, 2) + day.substr(8, 2));
+    json j = content().config_fields(server_day);
+    j["time"] = t;
+    j["random"] = *R;
+    j["sign"] = sign_of({rt, j["str"].get<std::string>(), text_of_number(t)}, options_.sign_key);
+    return json_reply(j);
+}
+
+Reply GameServer::user(const Request& r) {
+    Fields f = parse_form(r.body);
+    const std::string cmd = field(f, "cmd");
+    if (cmd == "token") return token(f);
+    if (cmd == "upload") return upload(f);
+    if (cmd == "download") return download(f);
+    if (cmd == "submit") {
+        const std::string type = field(f, "type");
+        if (type == "6") return rename(f);
+        if (type == "7") return profile_flag(f);
+        return bad("unknown submit type");
+    }
+    return bad("unknown cmd");
+}
+
+Reply GameServer::token(const Fields& f) {
+    auto R = parse_random(field(f, "random"));
+    if (!R) return bad("random missing");
+    const std::string rt = text_of_number(*R), uuid = field(f, "uuid");
+    if (!same_sign(field(f, "sign"), sign_of({rt, uuid}, options_.sign_key))) return plain(kSignErr);
+    auto p = store_->player(uuid);
+    // An account this server never made: a failure, so the client stays offline rather than
+    // being told that another device holds it.
+    if (!p) return plain("unknown player", 404);
+    const std::int64_t t = now();
+    json j = {{"str", p->token}, {"time", t}, {"random", *R}};
+    j["sign"] = sign_of({rt, p->token, text_of_number(t)}, options_.sign_key);
+    return json_reply(j);
+}
+
+Reply GameServer::upload(const Fields& f) {
+    const std::string R = field(f, "random"), uuid = field(f, "uuid"), save = field(f, "save"), iap = field(f, "iap");
+    if (!same_sign(field(f, "sign"), sign_of({R, uuid, save, iap}, options_.sign_key))) return plain(kSignErr);
+    // "5" is the client's "upload refused".
+    auto p = store_->player(uuid);
+    if (!p || save.size() <= 500 || !decodes_as_save(save)) return plain("5");
+    const std::int64_t t = now();
+    store_->put_save(uuid, save, field(f, "mt"), field(f, "star"), field(f, "astar"), t);
+    return json_reply({{"savetime", date_time_text(t)}});
+}
+
+Reply GameServer::download(const Fields& f) {
+    auto R = parse_random(field(f, "random"));
+    if (!R) return bad("random missing");
+    const std::string rt = text_of_number(*R);
+    const std::int64_t t = now();
+    const std::string tt = text_of_number(t);
+    const std::string code = field(f, "sid");
+    std::optional<Player> p;
+    if (!code.empty() && code.size() <= 64) {
+        if (auto uuid = store_->take_transfer_code(code)) p = store_->player(*uuid);
+    }
+    if (!p) {
+        // No "save": the client tells the player the code is wrong.
+        json j = {{"uuid", ""}, {"name", ""}, {"token", ""}, {"time", t}, {"random", *R}};
+        j["sign"] = sign_of({rt, "", "", "", "", tt}, options_.sign_key);
+        return json_reply(j);
+    }
+    // The account moves to the new device: the old one's token no longer matches.
+    const std::string token = random_code(32, "0123456789abcdef");
+    store_->set_token(p->uuid, token);
+    json j = {{"save", p->save}, {"uuid", p->uuid},   {"name", p->name},   {"token", token},
+              {"detail", p->detail}, {"s1data", p->mt}, {"time", t}, {"random", *R}};
+    j["sign"] = sign_of({rt, p->uuid, p->name, p->save, token, tt}, options_.sign_key);
+    return json_reply(j);
+}
+
+Reply GameServer::rename(const Fields& f) {
+    auto R = parse_random(field(f, "random"));
+    if (!R) return bad("random missing");
+    const std::string rt = text_of_number(*R), uuid = field(f, "uuid"), name = field(f, "name");
+    if (!same_sign(field(f, "sign"), sign_of({rt, uuid, name}, options_.sign_key))) return plain(kSignErr);
+    std::string code = "ok";
+    if (!store_->player(uuid))
+        code = "unknown";
+    else if (name.empty() || !clean_text(name, kNameMax, kNameForbidden))
+        code = "invalid";
+    else if (store_->name_taken(name, uuid))
+        code = "exists";
+    else
+        store_->set_name(uuid, name);
+    const std::int64_t t = now();
+    json j = {{"code", code}, {"time", t}, {"random", *R}};
+    j["sign"] = sign_of({rt, text_of_number(t)}, options_.sign_key);
+    return json_reply(j);
+}
+
+Reply GameServer::profile_flag(const Fields& f) {
+    auto R = parse_random(field(f, "random"));
+    if (!R) return bad("random missing");
+    const std::string rt = text_of_number(*R), uuid = field(f, "uuid"), flag = field(f, "flag");
+    if (!same_sign(field(f, "sign"), sign_of({rt, uuid, flag}, options_.sign_key))) return plain(kSignErr);
+    // Nine digits at most: frame, icon and decoration, or a plain frame number.
+    if (!all_digits(flag, 9)) return bad("flag must be digits");
+    std::optional<std::string> detail;
+    if (auto it = f.find("detail"); it != f.end()) {
+        if (!clean_text(it->second, kDetailMax)) return bad("detail too long or damaged");
+        detail = it->second;
+    }
+    if (!store_->player(uuid)) return plain("unknown player", 404);
+    store_->set_flag(uuid, flag, detail);
+    const std::int64_t t = now();
+    json j = {{"time", t}, {"random", *R}};
+    j["sign"] = sign_of({rt, text_of_number(t)}, options_.sign_key);
+    return json_reply(j);
+}
+
+Reply GameServer::mailbox(const Request& r) {
+    Fields q = parse_form(r.query);
+    auto R = parse_random(field(q, "random"));
+    if (!R) return bad("random missing");
+    const std::string rt = text_of_number(*R), uuid = field(q, "uuid");
+    if (!same_sign(field(q, "sign"), sign_of({rt, uuid}, options_.sign_key))) return plain(kSignErr);
+    json list = json::array();
+    for (const MailItem& m : store_->take_mail(uuid))
+        list.push_back({{"uuid", "m" + std::to_string(m.id)}, {"details", m.details}, {"item", m.item}});
+    const std::int64_t t = now();
+    const std::string str = list.dump(-1, ' ', false, json::error_handler_t::replace);
+    json j = {{"str", str}, {"time", t}, {"random", *R}};
+    j["sign"] = sign_of({rt, str, text_of_number(t)}, options_.sign_key);
+    return json_reply(j);
+}
+
+Reply GameServer::gift(const Request& r) {
+    Fields q = parse_form(r.query);
+    const std::string uuid = field(q, "uuid"), code = field(q, "gift");
+    // "0" granted (it arrives as mail), "1" used before, "2" no such code, "3" unknown player.
+    if (!store_->player(uuid)) return plain("3");
+    auto g = content().gift(code);
+    if (!g) return plain("2");
+    return plain(store_->claim_gift(code, uuid, g->details, g->item, now()) ? "0" : "1");
+}
+
+Reply GameServer::id_card(const Request& r) {
+    Fields f = parse_form(r.body);
+    const std::string number = field(f, "idcard"), name = field(f, "name");
+    if (!same_sign(field(f, "sign"), sign_of({number, name}, options_.sign_key))) return plain(kSignErr);
+    // "0" adult, "1" under 18, "3" not a valid number or name. Nothing is kept.
+    if (name.empty() || !clean_text(name, 30) || number.size() != 18) return plain("3");
+    static constexpr int kWeights[17] = {7, 9, 10, 5, 8, 4, 2, 1, 6, 3, 7, 9, 10, 5, 8, 4, 2};
+    static constexpr char kCheck[] = "10X98765432";
+    int sum = 0;
+    for (int i = 0; i < 17; ++i) {
+        if (number[i] < '0' || number[i] > '9') return plain("3");
+        sum += (number[i] - '0') * kWeights[i];
+    }
+    char last = number[17] == 'x' ? 'X' : number[17];
+    if (last != kCheck[sum % 11]) return plain("3");
+    const int year = std::stoi(number.substr(6, 4)), month = std::stoi(number.substr(10, 2)),
+              day = std::stoi(number.substr(12, 2));
+    eng::DateTime birth{year, month, day};
+    eng::DateTime check = eng::utc_time(eng::from_utc(birth));
+    if (month < 1 || month > 12 || check.day != day || check.month != month || year < 1900) return plain("3");
+    const std::string today = date_time_text(now());
+    const int ty = std::stoi(today.substr(0, 4)), tm = std::stoi(today.substr(5, 2)), td = std::stoi(today.substr(8, 2));
+    if (year * 10000 + month * 100 + day > ty * 10000 + tm * 100 + td) return plain("3");
+    int age = ty - year - ((tm < month || (tm == month && td < day)) ? 1 : 0);
+    return plain(age >= 18 ? "0" : "1");
+}
+
+// ---- operator tools -----------------------------------------------------------------------
+
+std::string GameServer::issue_transfer_code(const std::string& uuid) {
+    std::lock_guard lock(mutex_);
+    if (!store_->player(uuid)) return {};
+    // No 0/O or 1/I: the player types it from a message.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        std::string code = random_code(8, "ABCDEFGHJKLMNPQRSTUVWXYZ23456789");
+        try {
+            store_->add_transfer_code(code, uuid, now());
+            return code;
+        } catch (const StoreError&) {
+            // a clash with an earlier code: draw again
+        }
+    }
+    return {};
+}
+
+bool GameServer::send_mail(const std::string& uuid, const std::string& details, const std::string& item_json) {
+    std::lock_guard lock(mutex_);
+    json item = json::parse(item_json, nullptr, false);
+    if (item.is_discarded() || !item.is_array() || !store_->player(uuid)) return false;
+    for (const json& e : item)
+        if (!e.is_number()) return false;
+    store_->add_mail(uuid, details, item.dump(), now());
+    return true;
+}
+
+// ---- HTTP ---------------------------------------------------------------------------------
+
+bool GameServer::bind(int port) {
+    http_ = std::make_unique<httplib::Server>();
+    httplib::Server& s = *http_;
+    s.set_payload_max_length(options_.max_body);
+    s.set_read_timeout(5, 0);
+    s.set_write_timeout(5, 0);
+    auto serve_one = [this](const httplib::Request& req, httplib::Response& res) {
+        Reply reply = handle({req.method, req.path, std::string(query_of(req.target)), req.body});
+        res.status = reply.status;
+        res.set_content(reply.body, reply.content_type.c_str());
+    };
+    s.Get(".*", serve_one);
+    s.Post(".*", serve_one);
+    s.Put(".*", serve_one);
+    s.Delete(".*", serve_one);
+    s.Patch(".*", serve_one);
+    // Whatever the HTTP layer refuses on its own (too large, malformed) still gets a body.
+    s.set_error_handler([](const httplib::Request&, httplib::Response& res) {
+        if (res.body.empty()) res.set_content(status_text(res.status), "text/plain; charset=utf-8");
+    });
+    s.set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
+        res.status = 500;
+        res.set_content("server error", "text/plain; charset=utf-8");
+    });
+    int bound = port == 0 ? s.bind_to_any_port("127.0.0.1") : (s.bind_to_port("127.0.0.1", port) ? port : -1);
+    if (bound <= 0) {
+        http_.reset();
+        return false;
+    }
+    port_ = bound;
+    return true;
+}
+
+int GameServer::start(int port) {
+    if (http_) return port_;
+    if (!bind(port)) return -1;
+    loop_started_ = true;
+    thread_ = std::thread([this] {
+        http_->listen_after_bind();
+        loop_done_ = true;
+    });
+    // The HTTP layer ignores a stop that comes before its loop runs; wait for the loop.
+    for (int i = 0; i < 5000 && !http_->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return port_;
+}
+
+bool GameServer::serve(int port, const std::function<void(int)>& ready) {
+    if (http_ || !bind(port)) return false;
+    if (ready) ready(port_);
+    loop_started_ = true;
+    bool ok = http_->listen_after_bind();
+    loop_done_ = true;
+    return ok;
+}
+
+void GameServer::stop() {
+    if (http_) {
+        // A stop that comes before the loop runs would be ignored: wait for the loop first.
+        for (int i = 0; i < 5000 && loop_started_ && !loop_done_ && !http_->is_running(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        http_->stop();
+    }
+    if (thread_.joinable()) thread_.join();
+}
+
+}  // namespace server

@@ -1,0 +1,113 @@
+#pragma once
+// The local game server: every request of the game-server protocol (time sync, registration,
+// configuration, device token, cloud upload and transfer, rename, profile flag, mailbox, gift
+// codes, real-name check) answered as the client expects, signed replies carrying `time`,
+// `random` and `sign`. It listens on 127.0.0.1 only.
+//
+//     server::Options o;
+//     o.data_dir = dir;
+//     server::GameServer s{o};
+//     int port = s.start(0);      // a free port, served on a background thread
+//     ...
+//     s.stop();
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "server/content.h"
+#include "server/store.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace server {
+
+struct Options {
+    std::string data_dir;     // holds the database; created when missing
+    std::string config_path;  // the configuration content; "" or missing: built-in content
+    std::string sign_key;     // "" takes the build's key
+    std::function<std::int64_t()> clock;  // Unix seconds; empty: the system clock
+    std::size_t max_body = 1 << 20;       // larger bodies are refused with 413
+};
+
+// One request as the handlers see it, apart from the HTTP layer.
+struct Request {
+    std::string method;  // "GET", "POST", ...
+    std::string path;    // without the query
+    std::string query;   // the raw text after "?"
+    std::string body;
+};
+
+struct Reply {
+    int status = 200;
+    std::string body;
+    std::string content_type = "text/plain; charset=utf-8";
+};
+
+class GameServer {
+public:
+    // Throws StoreError when the database cannot be opened.
+    explicit GameServer(Options options);
+    ~GameServer();
+    GameServer(const GameServer&) = delete;
+    GameServer& operator=(const GameServer&) = delete;
+
+    // Binds 127.0.0.1:port (0 picks a free port) and serves on a background thread.
+    // The bound port, or -1 when it cannot bind.
+    int start(int port);
+    // Binds and serves on the calling thread until stop(); `ready` gets the bound port first.
+    // False when it cannot bind.
+    bool serve(int port, const std::function<void(int)>& ready = {});
+    void stop();
+    int port() const { return port_; }
+
+    // Answers one request. Never throws: damaged input gets a plain error reply.
+    Reply handle(const Request& request);
+
+    // Operator tools, also used by tests: a fresh transfer code for a player ("" for an
+    // unknown player), and a mailbox item.
+    std::string issue_transfer_code(const std::string& uuid);
+    bool send_mail(const std::string& uuid, const std::string& details, const std::string& item_json);
+
+    std::int64_t now() const;
+    // "YYYY-MM-DD HH:MM:SS" of a Unix time in the server's zone.
+    std::string date_time_text(std::int64_t unix_seconds) const;
+
+private:
+    Reply route(const Request& request);
+    Reply time_sync(const Request& r);
+    Reply register_player(const Request& r);
+    Reply configuration(const Request& r);
+    Reply user(const Request& r);
+    Reply token(const std::map<std::string, std::string>& f);
+    Reply upload(const std::map<std::string, std::string>& f);
+    Reply download(const std::map<std::string, std::string>& f);
+    Reply rename(const std::map<std::string, std::string>& f);
+    Reply profile_flag(const std::map<std::string, std::string>& f);
+    Reply mailbox(const Request& r);
+    Reply gift(const Request& r);
+    Reply id_card(const Request& r);
+    const Content& content();
+    std::string random_code(std::size_t length, const char* alphabet);
+    bool bind(int port);
+
+    Options options_;
+    std::unique_ptr<Store> store_;
+    std::mutex mutex_;  // one request at a time reaches the store and the content
+    Content content_;
+    std::int64_t content_stamp_ = -1;  // the file's modification time when it was read
+    std::unique_ptr<httplib::Server> http_;
+    std::thread thread_;
+    std::atomic<int> port_{-1};
+    std::atomic<bool> loop_started_{false}, loop_done_{false};
+};
+
+}  // namespace server

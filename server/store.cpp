@@ -1,0 +1,234 @@
+#include "server/store.h"
+
+#include <sqlite3.h>
+
+namespace server {
+
+namespace {
+
+// One prepared statement, finalised on every path out.
+class Stmt {
+public:
+    Stmt(sqlite3* db, const char* sql) : db_(db) {
+        if (sqlite3_prepare_v2(db, sql, -1, &st_, nullptr) != SQLITE_OK) fail();
+    }
+    ~Stmt() { sqlite3_finalize(st_); }
+    Stmt(const Stmt&) = delete;
+    Stmt& operator=(const Stmt&) = delete;
+
+    Stmt& text(int i, std::string_view v) {
+        if (sqlite3_bind_text(st_, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT) != SQLITE_OK) fail();
+        return *this;
+    }
+    Stmt& num(int i, std::int64_t v) {
+        if (sqlite3_bind_int64(st_, i, v) != SQLITE_OK) fail();
+        return *this;
+    }
+    // True while a row is at hand.
+    bool step() {
+        int rc = sqlite3_step(st_);
+        if (rc == SQLITE_ROW) return true;
+        if (rc == SQLITE_DONE) return false;
+        fail();
+        return false;
+    }
+    std::string col_text(int i) {
+        const unsigned char* p = sqlite3_column_text(st_, i);
+        return p ? std::string(reinterpret_cast<const char*>(p), static_cast<std::size_t>(sqlite3_column_bytes(st_, i)))
+                 : std::string{};
+    }
+    std::int64_t col_num(int i) { return sqlite3_column_int64(st_, i); }
+
+private:
+    [[noreturn]] void fail() { throw StoreError(sqlite3_errmsg(db_)); }
+    sqlite3* db_;
+    sqlite3_stmt* st_ = nullptr;
+};
+
+// Ids are texts of digits; the first player is 10000001.
+constexpr std::int64_t kIdBase = 10000000;
+
+}  // namespace
+
+Store::Store(const std::string& path) {
+    if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                        nullptr) != SQLITE_OK) {
+        std::string msg = db_ ? sqlite3_errmsg(db_) : "cannot open the database";
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw StoreError(msg);
+    }
+    sqlite3_busy_timeout(db_, 2000);
+    try {
+        exec("PRAGMA journal_mode=WAL");
+        exec("CREATE TABLE IF NOT EXISTS players ("
+             " id INTEGER PRIMARY KEY, uuid TEXT UNIQUE, name TEXT NOT NULL,"
+             " token TEXT NOT NULL DEFAULT '', flag TEXT NOT NULL DEFAULT '', detail TEXT NOT NULL DEFAULT '',"
+             " save TEXT NOT NULL DEFAULT '', mt TEXT NOT NULL DEFAULT '', star TEXT NOT NULL DEFAULT '',"
+             " astar TEXT NOT NULL DEFAULT '', savetime INTEGER NOT NULL DEFAULT 0, created INTEGER NOT NULL)");
+        exec("CREATE TABLE IF NOT EXISTS transfer_codes ("
+             " code TEXT PRIMARY KEY, uuid TEXT NOT NULL, used INTEGER NOT NULL DEFAULT 0, created INTEGER NOT NULL)");
+        exec("CREATE TABLE IF NOT EXISTS mail ("
+             " id INTEGER PRIMARY KEY, uuid TEXT NOT NULL, details TEXT NOT NULL, item TEXT NOT NULL,"
+             " delivered INTEGER NOT NULL DEFAULT 0, created INTEGER NOT NULL)");
+        exec("CREATE INDEX IF NOT EXISTS mail_by_player ON mail (uuid, delivered)");
+        exec("CREATE TABLE IF NOT EXISTS gift_claims ("
+             " code TEXT NOT NULL, uuid TEXT NOT NULL, claimed INTEGER NOT NULL, PRIMARY KEY (code, uuid))");
+    } catch (...) {
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw;
+    }
+}
+
+Store::~Store() { sqlite3_close(db_); }
+
+void Store::exec(const char* sql) {
+    char* err = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &err) != SQLITE_OK) {
+        std::string msg = err ? err : "database error";
+        sqlite3_free(err);
+        throw StoreError(msg);
+    }
+}
+
+std::string Store::add_player(std::string_view name, std::int64_t now) {
+    exec("BEGIN IMMEDIATE");
+    try {
+        Stmt ins(db_, "INSERT INTO players (name, created) VALUES (?, ?)");
+        ins.text(1, name).num(2, now).step();
+        std::string uuid = std::to_string(kIdBase + sqlite3_last_insert_rowid(db_));
+        Stmt up(db_, "UPDATE players SET uuid = ? WHERE id = ?");
+        up.text(1, uuid).num(2, sqlite3_last_insert_rowid(db_)).step();
+        exec("COMMIT");
+        return uuid;
+    } catch (...) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+std::optional<Player> Store::player(std::string_view uuid) {
+    Stmt s(db_, "SELECT uuid, name, token, flag, detail, save, mt, star, astar, savetime FROM players WHERE uuid = ?");
+    s.text(1, uuid);
+    if (!s.step()) return std::nullopt;
+    Player p;
+    p.uuid = s.col_text(0);
+    p.name = s.col_text(1);
+    p.token = s.col_text(2);
+    p.flag = s.col_text(3);
+    p.detail = s.col_text(4);
+    p.save = s.col_text(5);
+    p.mt = s.col_text(6);
+    p.star = s.col_text(7);
+    p.astar = s.col_text(8);
+    p.savetime = s.col_num(9);
+    return p;
+}
+
+bool Store::name_taken(std::string_view name, std::string_view except_uuid) {
+    Stmt s(db_, "SELECT 1 FROM players WHERE name = ? AND uuid <> ? LIMIT 1");
+    s.text(1, name).text(2, except_uuid);
+    return s.step();
+}
+
+void Store::set_name(std::string_view uuid, std::string_view name) {
+    Stmt s(db_, "UPDATE players SET name = ? WHERE uuid = ?");
+    s.text(1, name).text(2, uuid).step();
+}
+
+void Store::set_flag(std::string_view uuid, std::string_view flag, const std::optional<std::string>& detail) {
+    if (detail) {
+        Stmt s(db_, "UPDATE players SET flag = ?, detail = ? WHERE uuid = ?");
+        s.text(1, flag).text(2, *detail).text(3, uuid).step();
+    } else {
+        Stmt s(db_, "UPDATE players SET flag = ? WHERE uuid = ?");
+        s.text(1, flag).text(2, uuid).step();
+    }
+}
+
+void Store::set_token(std::string_view uuid, std::string_view token) {
+    Stmt s(db_, "UPDATE players SET token = ? WHERE uuid = ?");
+    s.text(1, token).text(2, uuid).step();
+}
+
+void Store::put_save(std::string_view uuid, std::string_view save, std::string_view mt, std::string_view star,
+                     std::string_view astar, std::int64_t now) {
+    Stmt s(db_, "UPDATE players SET save = ?, mt = ?, star = ?, astar = ?, savetime = ? WHERE uuid = ?");
+    s.text(1, save).text(2, mt).text(3, star).text(4, astar).num(5, now).text(6, uuid).step();
+}
+
+void Store::add_transfer_code(std::string_view code, std::string_view uuid, std::int64_t now) {
+    Stmt s(db_, "INSERT INTO transfer_codes (code, uuid, created) VALUES (?, ?, ?)");
+    s.text(1, code).text(2, uuid).num(3, now).step();
+}
+
+std::optional<std::string> Store::take_transfer_code(std::string_view code) {
+    exec("BEGIN IMMEDIATE");
+    try {
+        std::optional<std::string> uuid;
+        {
+            Stmt s(db_,
+                   "SELECT t.uuid FROM transfer_codes t JOIN players p ON p.uuid = t.uuid"
+                   " WHERE t.code = ? AND t.used = 0 AND p.save <> ''");
+            s.text(1, code);
+            if (s.step()) uuid = s.col_text(0);
+        }
+        if (uuid) {
+            Stmt u(db_, "UPDATE transfer_codes SET used = 1 WHERE code = ?");
+            u.text(1, code).step();
+        }
+        exec("COMMIT");
+        return uuid;
+    } catch (...) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void Store::add_mail(std::string_view uuid, std::string_view details, std::string_view item, std::int64_t now) {
+    Stmt s(db_, "INSERT INTO mail (uuid, details, item, created) VALUES (?, ?, ?, ?)");
+    s.text(1, uuid).text(2, details).text(3, item).num(4, now).step();
+}
+
+std::vector<MailItem> Store::take_mail(std::string_view uuid) {
+    exec("BEGIN IMMEDIATE");
+    try {
+        std::vector<MailItem> out;
+        {
+            Stmt s(db_, "SELECT id, details, item FROM mail WHERE uuid = ? AND delivered = 0 ORDER BY id");
+            s.text(1, uuid);
+            while (s.step()) out.push_back({s.col_num(0), s.col_text(1), s.col_text(2)});
+        }
+        for (const MailItem& m : out) {
+            Stmt u(db_, "UPDATE mail SET delivered = 1 WHERE id = ?");
+            u.num(1, m.id).step();
+        }
+        exec("COMMIT");
+        return out;
+    } catch (...) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+bool Store::claim_gift(std::string_view code, std::string_view uuid, std::string_view details, std::string_view item,
+                       std::int64_t now) {
+    exec("BEGIN IMMEDIATE");
+    try {
+        Stmt s(db_, "INSERT OR IGNORE INTO gift_claims (code, uuid, claimed) VALUES (?, ?, ?)");
+        s.text(1, code).text(2, uuid).num(3, now).step();
+        bool fresh = sqlite3_changes(db_) == 1;
+        if (fresh) {
+            Stmt m(db_, "INSERT INTO mail (uuid, details, item, created) VALUES (?, ?, ?, ?)");
+            m.text(1, uuid).text(2, details).text(3, item).num(4, now).step();
+        }
+        exec("COMMIT");
+        return fresh;
+    } catch (...) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+}  // namespace server

@@ -1,0 +1,78 @@
+#pragma once
+// The server's records in one SQLite file: players (name, device token, profile flag and
+// signature, the last uploaded save), transfer codes, mailbox items and gift claims.
+// Every statement is prepared with bound parameters. A failing database call throws
+// StoreError; the request layer turns it into a plain error reply.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+
+namespace server {
+
+struct StoreError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct Player {
+    std::string uuid;     // a text of digits
+    std::string name;
+    std::string token;    // "" until a transfer hands the account to a new device
+    std::string flag;     // profile flag id as sent, "" before the first upload
+    std::string detail;   // profile signature
+    std::string save;     // URL-safe base64 of the save as uploaded, "" before the first upload
+    std::string mt;       // the entry book text, not encoded
+    std::string star, astar;
+    std::int64_t savetime = 0;  // Unix seconds of the last accepted upload, 0 none
+};
+
+struct MailItem {
+    std::int64_t id = 0;
+    std::string details;  // the message shown to the player
+    std::string item;     // JSON text of a list of numbers: the reward type and its arguments
+};
+
+class Store {
+public:
+    // Opens or creates the database file. Throws StoreError when it cannot.
+    explicit Store(const std::string& path);
+    ~Store();
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    std::string add_player(std::string_view name, std::int64_t now);  // the new player's id
+    std::optional<Player> player(std::string_view uuid);
+    // True when a player other than `except_uuid` carries this name.
+    bool name_taken(std::string_view name, std::string_view except_uuid);
+    void set_name(std::string_view uuid, std::string_view name);
+    void set_flag(std::string_view uuid, std::string_view flag, const std::optional<std::string>& detail);
+    void set_token(std::string_view uuid, std::string_view token);
+    void put_save(std::string_view uuid, std::string_view save, std::string_view mt, std::string_view star,
+                  std::string_view astar, std::int64_t now);
+
+    void add_transfer_code(std::string_view code, std::string_view uuid, std::int64_t now);
+    // The player of an unused code whose account holds a save, marking the code used; nothing
+    // (and the code kept) for an unknown or used code or an account without a save.
+    std::optional<std::string> take_transfer_code(std::string_view code);
+
+    void add_mail(std::string_view uuid, std::string_view details, std::string_view item, std::int64_t now);
+    // The items not yet delivered, oldest first, marked delivered: the client sends no
+    // acknowledgement and would grant an item again if it came twice.
+    std::vector<MailItem> take_mail(std::string_view uuid);
+
+    // Records that the player used the gift code and mails its reward, together; false (and
+    // nothing mailed) when the player had used it before.
+    bool claim_gift(std::string_view code, std::string_view uuid, std::string_view details, std::string_view item,
+                    std::int64_t now);
+
+private:
+    void exec(const char* sql);
+    sqlite3* db_ = nullptr;
+};
+
+}  // namespace server

@@ -1,0 +1,66 @@
+// The test helper that other tests use to bring the server up: the real executable as a
+// child, or the same server in-process, each on a free port with its own database.
+#include "tests/support/server_process.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/server/wire.h"
+
+namespace {
+
+using game::ServerProcess;
+using game::ServerProcessOptions;
+using namespace servertest;
+
+std::string time_sync(httplib::Client& c, int R) {
+    std::string r = std::to_string(R);
+    auto res = c.Get("/timestamp/?random=" + r + "&sign=" + md5_sign({r}));
+    return res ? res->body : std::string{};
+}
+
+class BothModes : public ::testing::TestWithParam<bool> {};
+
+TEST_P(BothModes, StartsOnAFreePortAndAnswersTheTimeSync) {
+    ServerProcess srv{game::server_options(GetParam())};
+    ASSERT_TRUE(srv.start()) << srv.error();
+    EXPECT_GT(srv.port(), 0);
+    EXPECT_EQ(srv.base_url(), "http://127.0.0.1:" + std::to_string(srv.port()) + "/");
+    httplib::Client c("127.0.0.1", srv.port());
+    auto j = parse(time_sync(c, 42));
+    ASSERT_TRUE(j.is_object());
+    EXPECT_EQ(as_text(j["random"]), "42");
+}
+
+TEST_P(BothModes, StoppedServerRefusesConnectionsAndComesBackOnTheSamePortWithItsPlayers) {
+    ServerProcess srv{game::server_options(GetParam())};
+    ASSERT_TRUE(srv.start()) << srv.error();
+    const int port = srv.port();
+    httplib::Client c("127.0.0.1", port);
+    c.set_connection_timeout(1, 0);
+    auto reg = c.Get("/register/?name=abc&mac=&random=1");
+    ASSERT_TRUE(reg);
+    const std::string uuid = parse(reg->body)["uuid"];
+
+    srv.stop();
+    EXPECT_FALSE(srv.running());
+    EXPECT_FALSE(c.Get("/timestamp/?random=1&sign=" + md5_sign({"1"})));
+
+    ASSERT_TRUE(srv.start()) << srv.error();
+    EXPECT_EQ(srv.port(), port);
+    // The player registered before the stop is still known: the mailbox tool accepts it.
+    EXPECT_TRUE(srv.send_mail(uuid, "hello", "[1,5]"));
+    EXPECT_FALSE(srv.send_mail("99999999", "hello", "[1,5]"));
+}
+
+TEST_P(BothModes, TwoServersRunSideBySide) {
+    ServerProcess a{game::server_options(GetParam())}, b{game::server_options(GetParam())};
+    ASSERT_TRUE(a.start()) << a.error();
+    ASSERT_TRUE(b.start()) << b.error();
+    EXPECT_NE(a.port(), b.port());
+    EXPECT_NE(a.data_dir(), b.data_dir());
+}
+
+INSTANTIATE_TEST_SUITE_P(ServerProcess, BothModes, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "InProcess" : "Child"; });
+
+}  // namespace
