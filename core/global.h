@@ -41,6 +41,16 @@ struct Globals {
     double G_UI_ISOPEN = 0;
     // 1 while the music player plays a chosen track; the game's own music channels are silent.
     double G_MP3 = 0;
+    // 1 once the app is ending: online requests are refused and the title takes no taps.
+    double OFF_GAME = 0;
+    // The version query's answer on iOS; -1 until known, 0 elsewhere once the client exists.
+    double IOS_CHECK = -1;
+    // Above 0 once the platform login answered success.
+    double SDK_LOGIN = 0;
+    // 1 once the player passed the real-name check.
+    double IDCARD_CK = 0;
+    // 1 after a star revive reloaded the run.
+    double USE_REBORN = 0;
 };
 
 extern Globals global;
