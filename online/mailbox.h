@@ -1,0 +1,9 @@
+#pragma once
+#include <nlohmann/json.hpp>
+
+namespace game {
+
+// Creates the items of a decoded mailbox list.
+void net_getitem_do(const nlohmann::json& list);
+
+}  // namespace game

@@ -1,0 +1,419 @@
+#include "online/net_dispatch.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/global.h"
+#include "core/message_box.h"
+#include "core/save_store.h"
+#include "core/sound.h"
+#include "core/str_catalogue.h"
+#include "core/utility.h"
+#include "engine/input/prompt.h"
+#include "engine/util/clock.h"
+#include "engine/util/numtext.h"
+#include "engine/util/utf8.h"
+#include "engine/world/world.h"
+#include "online/cloud_save.h"
+#include "online/daily.h"
+#include "online/mailbox.h"
+#include "online/net.h"
+#include "online/net_config.h"
+#include "online/net_neighbours.h"
+#include "online/net_requests.h"
+#include "online/net_sign.h"
+
+namespace game {
+
+using nlohmann::json;
+
+// ---- reading replies ------------------------------------------------------------------------------
+
+std::optional<json> decode_reply(const std::string& body) {
+    if (body.empty()) return std::nullopt;
+    json j = json::parse(body, nullptr, false);
+    if (j.is_discarded()) return json{{"default", body}};  // a plain text such as "sign err"
+    if (j.is_object()) return j;
+    return json{{"default", std::move(j)}};
+}
+
+namespace {
+
+std::string value_text(const json& v) {
+    if (v.is_string()) return v.get<std::string>();
+    if (v.is_number_integer()) return std::to_string(v.get<long long>());
+    if (v.is_number_unsigned()) return std::to_string(v.get<unsigned long long>());
+    if (v.is_number_float()) {
+        double d = v.get<double>();
+        if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 1e15) return net_num_text(d);
+        return eng::num_to_text(d);
+    }
+    if (v.is_boolean()) return v.get<bool>() ? "1" : "0";
+    if (v.is_null()) return "";
+    return v.dump();
+}
+
+double value_num(const json& v) {
+    if (v.is_number()) return v.get<double>();
+    if (v.is_boolean()) return v.get<bool>() ? 1 : 0;
+    if (v.is_string()) return eng::Value(v.get<std::string>()).num();
+    return 0;
+}
+
+}  // namespace
+
+std::string json_text(const json& map, const char* key) {
+    if (!map.is_object()) return "";
+    auto it = map.find(key);
+    return it == map.end() ? "" : value_text(*it);
+}
+
+std::string plain_body(const json& map) {
+    if (map.is_object() && map.size() == 1 && map.contains("default")) return value_text(map["default"]);
+    return "";
+}
+
+namespace {
+
+bool has(const json& map, const char* key) { return map.is_object() && map.contains(key); }
+
+// The R the request sent, taken out of the table (each reply is read once).
+std::string take_random(net& self) {
+    auto it = self.net_random.find(static_cast<int>(self.h_id));
+    if (it == self.net_random.end()) return "";
+    double r = it->second;
+    self.net_random.erase(it);
+    return net_num_text(r);
+}
+
+// 0 accepted, 1 bad signature, 2 wrong random: the reply's own values in the listed order.
+int check(net& self, const json& map, std::initializer_list<const char*> keys) {
+    std::vector<std::string> texts;
+    for (const char* k : keys) texts.push_back(json_text(map, k));
+    std::string joined;
+    for (auto& t : texts) joined += t;
+    std::string expected = net_sign({joined});
+    return http_is_valid(json_text(map, "sign"), expected, json_text(map, "time"), take_random(self),
+                         json_text(map, "random"));
+}
+
+ui_info* notice(const std::string& text) { return s_call_info(0, text); }
+
+ui_info* owned_notice(net& self, const std::string& text, double callback) {
+    ui_info* box = s_call_info(0, text);
+    if (box) {
+        box->myid = self.id();
+        box->my_back_id = callback;
+    }
+    return box;
+}
+
+bool is(const net& self, double field) { return field >= 0 && self.h_id == field; }
+
+// ---- the kinds --------------------------------------------------------------------------------------
+
+void on_time(net& self, const json& map) {
+    self.time_in_flight = false;
+    // The time sync has no "sign err" test of its own: such a body fails the signature.
+    std::string expected = net_sign({json_text(map, "timestamp"), json_text(map, "datetime"),
+                                     json_text(map, "time"), json_text(map, "random")});
+    int r = json_text(map, "sign") != expected ? 1
+            : json_text(map, "random") != net_num_text(self.TimeRondom) ? 2 : 0;
+    if (r == 1) SDM("签名验证失败");
+    if (r == 2) SDM("随机验证失败");
+    if (r != 0) {
+        signbad_info(self, r);
+        return;
+    }
+    self.retry_succeeded(NetRetry::time);
+    const json& dt = map["datetime"];
+    if (!dt.is_string() || eng::utf8_length(dt.get<std::string>()) <= 10) return;
+    self.nettime = s_time(dt.get<std::string>());
+    self.NetStamp = eng::from_utc(timestamp(value_num(map["time"])));
+    double device = eng::from_utc(eng::local_now());
+    double gap = std::floor(std::fabs(device - self.NetStamp));
+    self.lntime = device > self.NetStamp ? gap : device < self.NetStamp ? -gap : 0;
+    SDM("nettime " + eng::Value(self.nettime).text());
+    SDM("NetStamp " + eng::Value(self.NetStamp).text());
+    SDM("时间延迟 " + eng::Value(self.lntime).text());
+    self.user_event(0);
+    if (self.timeini == 0) {
+        self.timeini = 1;
+        self.center_again = false;
+        net_getCenter(self);
+    } else if (self.center_again) {
+        // The retry after a failed configuration: the time is known, so ask again here.
+        self.center_again = false;
+        net_getCenter(self);
+    }
+}
+
+void on_registration(net& self, const json& map) {
+    if (http_sign_valid(self.h_result)) {
+        signbad_info(self, 0);
+        return;
+    }
+    if (check(self, map, {"random", "code", "uuid", "name", "time"}) != 0) return;
+    net_close_info();
+    self.d_net_id = json_text(map, "uuid");
+    self.d_name = json_text(map, "name");
+    if (!has(map, "code")) {
+        self.h_fail = 1;
+        return;
+    }
+    if (value_num(map["code"]) != 0) {
+        eng::show_message_async("当前名字已存在或者有非法字符\n请加群联系群主");
+        standin::ENDGAME("1", 1);
+        return;
+    }
+    if (!map["uuid"].is_string() || self.d_net_id.empty()) {
+        self.h_fail = 1;
+        return;
+    }
+    if (self.db_ok != 0) return;
+    SDM("成功注册");
+    SC_INI_STR_W(kSaveSection, "d_name", self.d_name);
+    self.db_ok = 1;
+    SC_INI_STR_W(kSaveSection, "d_net_id", self.d_net_id);
+    net_save(self);
+    SC_INI_W(kSaveSection, "isNewUser", 1);
+    net_busy(self);
+    net_getCenter(self);
+}
+
+json inner_values(const json& map) {
+    if (!has(map, "str")) return json::object();
+    const json& s = map["str"];
+    if (s.is_object()) return s;
+    if (!s.is_string()) return json::object();
+    json inner = json::parse(s.get<std::string>(), nullptr, false);
+    return inner.is_object() ? inner : json::object();
+}
+
+void on_center(net& self, const json& map) {
+    net_close_info();
+    if (http_sign_valid(self.h_result)) {
+        net_close_info();
+        signbad_info(self, 0);
+        return;
+    }
+    if (int r = check(self, map, {"random", "str", "time"})) {
+        signbad_info(self, r);
+        return;
+    }
+    standin::title_wait(5);
+    self.get_net_data = 1;
+    s_net_center(self, map, inner_values(map), 0);
+}
+
+void on_center_hide(net& self, const json& map) {
+    if (http_sign_valid(self.h_result)) return;
+    if (check(self, map, {"random", "str", "time"}) != 0) return;
+    self.retry_succeeded(NetRetry::center_hide);
+    s_net_center(self, map, inner_values(map), 1);
+    self.netisok = 1;
+    net_get_time(self);
+}
+
+void on_token(net& self, const json& map) {
+    if (http_sign_valid(self.h_result)) {
+        signbad_info(self, 0);
+        return;
+    }
+    if (int r = check(self, map, {"random", "str", "time"})) {
+        signbad_info(self, r);
+        return;
+    }
+    self.retry_succeeded(NetRetry::token);
+    if (!has(map, "str")) return;
+    self.netisok = 1;
+    self.tokenisok = 1;
+    if (json_text(map, "str") != SC_INI_STR_R(kSaveSection, "token", "")) {
+        ui_info* box = notice("游戏数据已过期\n已在其他设备登录游戏\n请使用最后继承的设备进行游戏");
+        self.call_die = box ? box->id() : -1;
+        self.gameend = 1;
+        self.netisok = 0;
+        self.tokenisok = 0;
+    }
+}
+
+void on_upload(net& self, const json& map) {
+    self.saveup_now = 0;
+    self.retry_succeeded(NetRetry::save);
+    std::string digits;
+    for (char c : plain_body(map))
+        if (c >= '0' && c <= '9') digits += c;
+    if (digits == "5") {
+        notice("你这是什么操作??\n存档上传失败");
+        return;
+    }
+    if (!has(map, "savetime") || !map["savetime"].is_string()) return;
+    std::string text = map["savetime"].get<std::string>();
+    if (eng::utf8_length(text) <= 10) return;
+    self.savetime = s_time(text);
+    self.saveup_now = 2;
+    SC_Sound(269, 1);
+    if (standin::setting_savetime(self.savetime)) notice("服务器存档已更新");
+    SC_INI_W(kSaveSection, "savetime", self.savetime);
+}
+
+void on_download(net& self, const json& map) {
+    if (http_sign_valid(self.h_result)) {
+        signbad_info(self, 0);
+        return;
+    }
+    if (check(self, map, {"random", "uuid", "name", "save", "token", "time"}) != 0) {
+        if (!has(map, "save")) {
+            net_close_info();
+            notice("继承码有误，请联系群主");
+        }
+        return;
+    }
+    net_close_info();
+    if (self.h_result.empty()) return;
+    if (!has(map, "save")) notice("继承码有误，请联系群主");
+    else net_getself_do(self, map);
+}
+
+void on_rename(net& self, const json& map) {
+    if (http_sign_valid(self.h_result)) {
+        signbad_info(self, 0);
+        return;
+    }
+    if (check(self, map, {"random", "time"}) != 0) return;
+    net_close_info();
+    if (!has(map, "code")) {
+        self.h_fail = 1;
+        return;
+    }
+    if (json_text(map, "code") != "ok") {
+        notice("改名失败\n已有重名或其他异常");
+        return;
+    }
+    std::string name = eng::utf8_substr(self.put_name_str, 0, 10);
+    SC_INI_STR_W(kSaveSection, "d_name", name);
+    if (SC_INI_R(kSaveSection, "name_first", 0) == 0) SC_INI_W(kSaveSection, "name_first", 1);
+    else standin::set_star(-500);
+    standin::setting_name_line(s_get_str(8, 33) + name);
+}
+
+void on_flag(net& self, const json& map) {
+    if (http_sign_valid(self.h_result)) {
+        signbad_info(self, 0);
+        return;
+    }
+    if (check(self, map, {"random", "time"}) != 0) return;
+    net_close_info();
+    SC_INI_W(kSaveSection, "flag_id", self.flag_id);
+    standin::setting_flag(self.flag_id);
+    standin::profile_editor_saved();
+}
+
+void on_mailbox(net& self, const json& map) {
+    net_close_info();
+    if (http_sign_valid(self.h_result)) return;
+    // Mail is only handed out in the theatre; during a run the reply waits for the next fetch.
+    if (!standin::hub_exists()) return;
+    if (check(self, map, {"random", "str", "time"}) != 0) return;
+    json list = json::array();
+    if (has(map, "str")) {
+        const json& s = map["str"];
+        json d = s.is_string() ? json::parse(s.get<std::string>(), nullptr, false) : s;
+        if (!d.is_discarded()) list = d;
+    }
+    net_getitem_do(list);
+}
+
+void on_gift(net& self, const json& map) {
+    net_close_info();
+    std::string body = plain_body(map);
+    if (body == "0") {
+        notice("正确的暗号!");
+        net_get_item_hide(self);
+    } else if (body == "1") {
+        notice("您的暗号已经被使用过啦");
+    } else if (body == "2") {
+        notice("您的暗号有误\n请输入正确的暗号");
+    } else {
+        notice("暗号系统异常\n接头暗号的人跑路啦");
+    }
+}
+
+void on_idcard(net&, const json& map) {
+    net_close_info();
+    std::string body = plain_body(map);
+    if (body == "0") {
+        notice("实名认证完成");
+        global.IDCARD_CK = 1;
+        SC_INI_W(kSaveSection, "ICK", 1);
+        standin::idcard_form_close();
+    } else if (body == "1" || body == "2") {
+        notice("抱歉未满18岁\n无法进入游戏");
+    } else {
+        notice("身份证验证失败\n请填写正确的信息");
+    }
+}
+
+}  // namespace
+
+void net_suc_do(net& self, const json& map) {
+    if (is(self, self.Time)) on_time(self, map);
+    else if (is(self, self.initial) || is(self, self.initial_hide)) on_registration(self, map);
+    else if (is(self, self.getCenter)) on_center(self, map);
+    else if (is(self, self.getCenter_hide)) on_center_hide(self, map);
+    else if (is(self, self.token)) on_token(self, map);
+    else if (is(self, self.postsave)) on_upload(self, map);
+    else if (is(self, self.getself)) on_download(self, map);
+    else if (is(self, self.putname)) on_rename(self, map);
+    else if (is(self, self.putflag)) on_flag(self, map);
+    else if (is(self, self.getitem) || is(self, self.getitem_hide)) on_mailbox(self, map);
+    else if (is(self, self.get_gift)) on_gift(self, map);
+    else if (is(self, self.idcard)) on_idcard(self, map);
+}
+
+void net_fail_do(net& self) {
+    if (is(self, self.Time)) {
+        self.time_in_flight = false;
+        self.retry_later(NetRetry::time);
+    } else if (is(self, self.initial)) {
+        net_close_info();
+        owned_notice(self, "请检查网络,保证网络畅通\n点击确定再次通信数据。", 9);
+    } else if (is(self, self.initial_hide)) {
+        // The silent retry stays silent: its alarm tries again.
+    } else if (is(self, self.getCenter)) {
+        net_close_info();
+        owned_notice(self, "与服务器连接失败\n请重试", 12);
+    } else if (is(self, self.getCenter_hide)) {
+        self.g_starAdd = 1;
+        self.actimeline.set(2, 0);
+        if (standin::hub_exists()) standin::hub_training_bonus_off();
+        self.retry_later(NetRetry::center_hide);
+    } else if (is(self, self.token)) {
+        self.retry_later(NetRetry::token);
+        self.netisok = 0;
+    } else if (is(self, self.postsave)) {
+        self.retry_later(NetRetry::save);
+    } else if (is(self, self.getself)) {
+        net_close_info();
+        notice("请检查网络,保证网络畅通\n再次尝试");
+    } else if (is(self, self.putname) || is(self, self.putflag)) {
+        net_close_info();
+        notice("更换失败，请检查网络");
+    } else if (is(self, self.getitem) || is(self, self.getitem_hide)) {
+        net_close_info();
+    } else if (is(self, self.get_gift)) {
+        net_close_info();
+        notice("暗号查询失败,请稍后重试");
+    } else if (is(self, self.idcard)) {
+        net_close_info();
+        notice("请检查网络,保证网络畅通\n尝试再次认证");
+    } else {
+        // A stale reply or another object's request: one generic notice at a time.
+        if (!eng::find(self.recall)) {
+            ui_info* box = owned_notice(self, "请检查网络,保证网络畅通后启动游戏", -1);
+            self.recall = box ? box->id() : -1;
+        }
+    }
+}
+
+}  // namespace game

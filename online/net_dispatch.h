@@ -1,0 +1,23 @@
+#pragma once
+// Reading a reply and handing it to the handler of its kind.
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace game {
+
+struct net;
+
+// The body as a map: a JSON object as it is; a JSON array or bare value, or a plain text
+// that is not JSON, under the key "default". Nothing for an empty body.
+std::optional<nlohmann::json> decode_reply(const std::string& body);
+// A reply value as text: texts as they are, whole numbers in decimal, "" when missing.
+std::string json_text(const nlohmann::json& map, const char* key);
+// The plain text of a wrapped body ("0", "5", "sign err"), or "" when the body was a map.
+std::string plain_body(const nlohmann::json& map);
+
+void net_suc_do(net& self, const nlohmann::json& map);
+void net_fail_do(net& self);
+
+}  // namespace game

@@ -1,0 +1,203 @@
+#include "online/net_end.h"
+
+#include <cmath>
+
+#include "core/global.h"
+#include "core/message_box.h"
+#include "core/run_values.h"
+#include "core/save_store.h"
+#include "core/sound.h"
+#include "core/sys_all.h"
+#include "engine/util/utf8.h"
+#include "engine/world/world.h"
+#include "online/league.h"
+#include "online/net.h"
+#include "online/net_neighbours.h"
+#include "online/net_requests.h"
+#include "online/offers.h"
+#include "player/player.h"
+#include "run/system.h"
+
+namespace game {
+
+void net_game_end(net& self) {
+    if (self.gameend <= 0) return;
+    // While the fatal box is up the game goes on under it.
+    if (eng::find(self.call_die)) return;
+    if (self.gameend == 2) {
+        const eng::Value& page = self.up_url.get(0);
+        if (page.is_string()) standin::url_open(page.str());
+        self.alarms[9] = 60;
+        self.gameend = 0;
+    } else if (self.gameend == 1) {
+        self.alarms[9] = 60;
+    } else if (self.gameend == 4) {
+        const eng::Value& page = self.up_url.get(3);
+        if (page.is_string() && eng::utf8_length(page.str()) > 5) standin::url_open(page.str());
+        self.gameend = 0;
+        self.alarms[9] = 60;
+    }
+    standin::ENDGAME("1", 1);
+}
+
+namespace {
+
+ui_info* ask(net& self, const std::string& text, double callback) {
+    ui_info* box = s_call_info(1, text);
+    if (box) {
+        box->myid = self.id();
+        box->my_back_id = callback;
+    }
+    return box;
+}
+
+double save_num(const char* key) { return SC_INI_R(kSaveSection, key, 0); }
+void save_set(const char* key, double v) { SC_INI_W(kSaveSection, key, v); }
+
+void post_score(double (*score)(), void (*post)(double)) {
+    double s = score();
+    if (s == 0) standin::ac_aac(179);
+    post(s);
+}
+
+}  // namespace
+
+void net_star_revive(net& self) {
+    (void)self;
+    double price = standin::get_reborn_num();
+    set_v2s(51, save_num("d_star"));
+    double available = get_v2s(51);
+    game::system* run = eng::first<game::system>();
+    if (run && run->get_field("starget").num() > 0) available -= get_v2s(120);
+    if (available < price) {
+        set_v2s(51, save_num("d_star"));
+        s_call_info(0, "星星不足");
+        return;
+    }
+    if (price == 0) return;
+    // The revive takes back what the settlement paid, together with the price.
+    price += get_v2s(120);
+    standin::set_star(-price);
+    save_set("starmedal_star", save_num("starmedal_star") - get_v2s(120));
+    save_set("creward", self.temp_creward);
+    save_set("d_continue", self.temp_d_continue);
+    global.USE_REBORN = 1;
+    save_set("SL", save_num("SL") + 1);
+    standin::load_now();
+    standin::reborn_do();
+}
+
+void net_time_skip(net& self) {
+    (void)self;
+    double skips = get_v2s(122);
+    double cost = std::pow(2, skips) + 10;
+    if (get_v2s(10) < cost) return;
+    if (standin::s_item_num(91) == 0) set_v2s(122, skips + 1);
+    set_v2s(10, get_v2s(10) - cost);
+    standin::time_skip_enemies();
+    if (game::system* run = eng::first<game::system>()) {
+        run->set_field("skiplose", std::pow(2, get_v2s(122)) + 10);
+        standin::game_pause_com();
+    }
+    if (player* hero = eng::first<player>()) hero->set_field("supertime", 120);
+    global.GAME_SPEED = 0.05;
+    standin::time_skip_effects();
+    SC_Sound(21, 0.6);
+    SC_Sound(30, 0.5);
+    SC_Sound(65, 0.5);
+}
+
+void net_callback(net& self) {
+    if (self.call_id < 0) return;
+    int id = static_cast<int>(self.call_id);
+    double answer = self.call_c_id;
+    // Cleared first, so a box opened by a rule below keeps its own answer.
+    self.call_id = -1;
+    self.call_c_id = -1;
+    bool ok = answer == 1;
+    switch (id) {
+        case 9:
+            net_initial(self);
+            net_busy(self);
+            break;
+        case 10:
+            if (ok) post_score([] { return get_v2s(6); }, net_post_score);
+            break;
+        case 11:
+            if (ok && get_v2s(1) > 50) {
+                self.this_TIME = get_v2s(7) / 10000;
+                if (self.this_TIME > 0) net_post_score2(self.this_TIME);
+            }
+            break;
+        case 14:
+            if (ok) post_score([] { return get_v2s(6); }, net_post_score3);
+            break;
+        case 12:
+            if (self.db_ok == 1) {
+                net_busy(self);
+                net_get_time(self);
+                self.center_again = true;
+            }
+            break;
+        case 15:
+            if (ad_isopen() == 1 && save_num("free_ad_gift_num_2") == 0) {
+                if (answer == 1) ask(self, "是否观看广告免费复活？", 21);
+                else if (answer == 2) net_star_revive(self);
+            } else if (ok) {
+                net_star_revive(self);
+            }
+            break;
+        case 17:
+            if (ok) {
+                save_set("d_continue", std::max(0.0, save_num("d_continue") - 1));
+                save_set("SL", save_num("SL") + 1);
+                standin::continue_game();
+            } else {
+                save_set("d_continue", 0.0);
+            }
+            break;
+        case 18:
+            if (ok) standin::rm_to(3);
+            break;
+        case 19:
+            if (ok) {
+                standin::game_pause_com();
+                if (game::system* run = eng::first<game::system>()) run->alarms[9] = 5;
+            }
+            break;
+        case 20:
+            if (ok) standin::ENDGAME("退出游戏", 0);
+            break;
+        case 21:
+            if (ok && show_ad("复活", 3) == 1) {
+                save_set("free_ad_gift_num_2", 1.0);
+                if (game::system* run = eng::first<game::system>()) run->set_field("free_reborn_num", 1);
+            }
+            break;
+        case 23:
+            if (ok) standin::next_map_settle();
+            break;
+        case 30:
+            if (answer == 1) {
+                show_ad("额外星星", 8);
+            } else if (answer == 2) {
+                sys_ALL* app = eng::first<sys_ALL>();
+                bool cleared = app && app->get_field("end_level").num() == 1;
+                if (standin::player_dead() || cleared) standin::rm_to(3);
+            }
+            break;
+        case 31:
+            if (ok) show_ad("免费金币", 1);
+            break;
+        case 32:
+        case 33:
+            if (ok) standin::run_user_event(3);
+            break;
+        case 40:
+            if (ok) net_time_skip(self);
+            break;
+        default: break;  // no rule: dropped
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#include "online/net_neighbours.h"
+
+#include "core/global.h"
+#include "core/run_values.h"
+#include "core/save_store.h"
+#include "engine/app/app.h"
+#include "engine/world/world.h"
+
+namespace game::standin {
+
+namespace {
+Platform g_platform = Platform::windows;
+std::vector<std::string> g_urls;
+}  // namespace
+
+Platform platform() { return g_platform; }
+void set_platform(Platform p) { g_platform = p; }
+
+void ENDGAME(const std::string& text, double flag) {
+    if (flag == 1) global.OFF_GAME = 1;
+    eng::app_end(text);
+}
+
+void url_open(const std::string& url) { g_urls.push_back(url); }
+const std::vector<std::string>& urls_opened() { return g_urls; }
+
+void title_wait(double steps) { (void)steps; }
+void title_login_failed() {}
+
+bool hub_exists() { return false; }
+void hub_training_bonus_off() {}
+
+void setting_name_line(const std::string& line) { (void)line; }
+void setting_flag(double flag_id) { (void)flag_id; }
+bool setting_savetime(double savetime) {
+    (void)savetime;
+    return false;
+}
+void profile_editor_saved() {}
+void idcard_form_close() {}
+
+void rm_to(double room) { eng::room_goto(static_cast<int>(room)); }
+void game_pause_com() { global.GAME_STOP = 0; }
+void run_user_event(int n) { (void)n; }
+void load_now() {}
+void continue_game() {}
+void reborn_do() {}
+double get_reborn_num() { return 0; }
+void set_star(double delta) {
+    set_v2s(51, get_v2s(51) + delta);
+    SC_INI_W(kSaveSection, "d_star", get_v2s(51));
+}
+double s_item_num(double id) {
+    (void)id;
+    return 0;
+}
+void ac_aac(double id) { (void)id; }
+void next_map_settle() {}
+bool player_dead() { return false; }
+void time_skip_enemies() {}
+void time_skip_effects() { global.GAME_SPEED = 0.05; }
+
+}  // namespace game::standin

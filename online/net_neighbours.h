@@ -1,0 +1,56 @@
+#pragma once
+// What the client asks of screens and services outside the online subsystem that are not
+// in the game yet. Each body is a stand-in; when its owner lands, call the owner instead
+// and delete the entry here.
+#include <string>
+#include <vector>
+
+namespace game::standin {
+
+// stand-in: the platform is the app controller's runtime value (is_test_mode); the client
+// only needs to know the desktop apart from the phones.
+enum class Platform { windows, android, ios };
+Platform platform();
+void set_platform(Platform p);
+inline bool is_test_mode() { return platform() != Platform::windows; }
+
+// stand-in: ENDGAME belongs to the app controller: the platform's exit with the text, and
+// with flag 1 the app counts as ending (global.OFF_GAME).
+void ENDGAME(const std::string& text, double flag);
+// stand-in: the platform's browser; the addresses asked are kept for a look.
+void url_open(const std::string& url);
+const std::vector<std::string>& urls_opened();
+
+// stand-in: the title screen's wait alarm and its login retry arrive with the title.
+void title_wait(double steps);
+void title_login_failed();
+
+// stand-in: the theatre (hub controller).
+bool hub_exists();
+void hub_training_bonus_off();
+
+// stand-in: the settings screen, the profile editor and the real-name form.
+void setting_name_line(const std::string& line);
+void setting_flag(double flag_id);
+bool setting_savetime(double savetime);   // true when the screen is open
+void profile_editor_saved();
+void idcard_form_close();
+
+// stand-in: the run controller, the hero, the opponent and the growth services the
+// dialog callbacks drive.
+void rm_to(double room);
+void game_pause_com();
+void run_user_event(int n);
+void load_now();
+void continue_game();
+void reborn_do();
+double get_reborn_num();
+void set_star(double delta);
+double s_item_num(double id);
+void ac_aac(double id);
+void next_map_settle();            // the next-map choice's pp = 10
+bool player_dead();
+void time_skip_enemies();          // every opponent skipped or drained, with its HUD update
+void time_skip_effects();          // the hero's recompute, slow motion, sounds and the effect
+
+}  // namespace game::standin

@@ -1,0 +1,212 @@
+#include "online/net_requests.h"
+
+#include <initializer_list>
+#include <utility>
+
+#include "core/message_box.h"
+#include "core/save_store.h"
+#include "core/utility.h"
+#include "engine/crypto/hash.h"
+#include "engine/net/http.h"
+#include "engine/util/utf8.h"
+#include "online/cloud_save.h"
+#include "online/net.h"
+#include "online/net_sign.h"
+
+namespace game {
+
+namespace {
+
+using Pairs = std::initializer_list<std::pair<std::string_view, std::string_view>>;
+
+// name=value pairs joined by "&"; values go as given (callers encode player input).
+std::string form(Pairs pairs) {
+    std::string out;
+    for (const auto& [k, v] : pairs) {
+        if (!out.empty()) out += '&';
+        out.append(k).append("=").append(v);
+    }
+    return out;
+}
+
+void remember(net& self, double id, double r) { self.net_random[static_cast<int>(id)] = r; }
+
+std::string user_url(const net& self) { return self.host + "user/"; }
+
+void registration(net& self, double& field) {
+    double r = net_new_random();
+    std::string rs = net_num_text(r);
+    std::string name = eng::url_encode(self.d_name);
+    field = net_http_get(self, self.host + "register/?" + form({{"name", name}, {"mac", ""}, {"random", rs}}));
+    remember(self, field, r);
+}
+
+}  // namespace
+
+void net_get_time(net& self) {
+    double r = net_new_random();
+    std::string rs = net_num_text(r);
+    self.TimeRondom = r;
+    self.Time = net_http_get(self, self.host + "timestamp/?" + form({{"random", rs}, {"sign", net_sign({rs})}}));
+    self.time_in_flight = true;
+}
+
+void net_initial(net& self) {
+    if (self.timeini != 1) {
+        // Registration waits for the server time. One time sync at a time: a sync still
+        // out, or waiting out a failure, answers for this one too.
+        if (!self.time_in_flight && self.retry_wait(NetRetry::time) < 0) net_get_time(self);
+        self.ini_flag = 1;
+        self.alarms[2] = 1;
+        SDM("未获取服务器时间,尝试重试");
+        return;
+    }
+    self.ini_flag = 0;
+    registration(self, self.initial);
+}
+
+void net_initial_hide(net& self) { registration(self, self.initial_hide); }
+
+void net_getCenter(net& self) {
+    double r = net_new_random();
+    std::string rs = net_num_text(r);
+    self.getCenter = net_http_get(self, self.host + "config/?" + form({{"random", rs}, {"sign", net_sign({rs})}}));
+    remember(self, self.getCenter, r);
+}
+
+void net_get_center_hide(net& self) {
+    double r = net_new_random();
+    std::string rs = net_num_text(r);
+    self.getCenter_hide = net_http_get(
+        self, self.host + "config/index2.php/?" + form({{"random", rs}, {"sign", net_sign({rs})}}));
+    remember(self, self.getCenter_hide, r);
+}
+
+void net_get_token(net& self) {
+    double r = net_new_random();
+    std::string rs = net_num_text(r);
+    const std::string& id = self.d_net_id;
+    self.token = net_http_post(
+        self, user_url(self),
+        form({{"cmd", "token"}, {"uuid", id}, {"random", rs}, {"sign", net_sign({rs, id})}}));
+    remember(self, self.token, r);
+}
+
+void net_save(net& self) {
+    if (s_netisok() == 0 || self.tokenisok == 0) return;
+    std::string save = sys_up_save();
+    if (eng::utf8_length(save) <= 500) {
+        save_error();
+        return;
+    }
+    double r = net_new_random();
+    std::string rs = net_num_text(r);
+    const std::string& id = self.d_net_id;
+    std::string astar = eng::Value(SC_INI_R(kSaveSection, "b_star", 0)).text();
+    std::string star = eng::Value(SC_INI_R(kSaveSection, "d_star", 0)).text();
+    std::string mt = sys_up_mt();
+    self.postsave = net_http_post(self, user_url(self),
+                                  form({{"cmd", "upload"},
+                                        {"uuid", id},
+                                        {"save", save},
+                                        {"iap", "0"},
+                                        {"sign", net_sign({rs, id, save, "0"})},
+                                        {"random", rs},
+                                        {"astar", astar},
+                                        {"star", star},
+                                        {"mt", mt}}));
+    self.saveup_now = 1;
+}
+
+void net_set_self(net& self, const std::string& code) {
+    if (s_netisok() == 0) return;
+    double r = net_new_random();
+    std::string rs = net_num_text(r);
+    self.getself = net_http_post(
+        self, user_url(self),
+        form({{"cmd", "download"}, {"uuid", "0"}, {"sid", eng::url_encode(code)}, {"random", rs}}));
+    remember(self, self.getself, r);
+    net_busy(self);
+}
+
+void net_put_name(net& self, const std::string& name) {
+    double r = net_new_random();
+    std::string rs = net_num_text(r);
+    const std::string& id = self.d_net_id;
+    self.putname = net_http_post(self, user_url(self),
+                                 form({{"cmd", "submit"},
+                                       {"type", "6"},
+                                       {"name", eng::url_encode(name)},
+                                       {"uuid", id},
+                                       {"random", rs},
+                                       {"sign", net_sign({rs, id, name})}}));
+    remember(self, self.putname, r);
+    self.put_name_str = name;
+    net_busy(self);
+}
+
+void net_change_flag(net& self, double flag, std::optional<std::string> detail) {
+    double r = net_new_random();
+    std::string rs = net_num_text(r);
+    std::string fs = net_num_text(flag);
+    const std::string& id = self.d_net_id;
+    std::string body = form({{"cmd", "submit"}, {"type", "7"}, {"flag", fs}, {"uuid", id}});
+    if (detail) body += "&detail=" + eng::url_encode(*detail);
+    body += "&" + form({{"random", rs}, {"sign", net_sign({rs, id, fs})}});
+    self.putflag = net_http_post(self, user_url(self), body);
+    remember(self, self.putflag, r);
+    self.flag_id = flag;
+    net_busy(self);
+}
+
+namespace {
+double mailbox(net& self) {
+    double r = net_new_random();
+    std::string rs = net_num_text(r);
+    const std::string& id = self.d_net_id;
+    double req = net_http_get(
+        self, self.host + "item/?" + form({{"uuid", id}, {"random", rs}, {"sign", net_sign({rs, id})}}));
+    remember(self, req, r);
+    return req;
+}
+}  // namespace
+
+void net_get_item(net& self) {
+    self.getitem = mailbox(self);
+    net_busy(self);
+}
+
+void net_get_item_hide(net& self) { self.getitem_hide = mailbox(self); }
+
+void net_get_gift(net& self, const std::string& code) {
+    self.get_gift = net_http_get(
+        self, self.host + "item/gift.php?" + form({{"uuid", self.d_net_id}, {"gift", eng::url_encode(code)}}));
+}
+
+void net_idcard(net& self, const std::string& number, const std::string& name) {
+    if (s_netisok() == 0) return;
+    // An ID number never goes into an address (addresses end up in logs): it goes in the body.
+    std::string body = form({{"idcard", eng::url_encode(number)},
+                             {"name", eng::url_encode(name)},
+                             {"sign", net_sign({number, name})}});
+    self.idcard = eng::http_post(self.host + "idcard/", body);
+    net_busy(self);
+}
+
+void net_get_time() {
+    if (net* n = net_find()) net_get_time(*n);
+}
+void net_get_center_hide() {
+    if (net* n = net_find()) net_get_center_hide(*n);
+}
+void net_get_token() {
+    if (net* n = net_find()) net_get_token(*n);
+}
+void net_save() {
+    if (net* n = net_find()) net_save(*n);
+}
+void net_get_item_hide() {
+    if (net* n = net_find()) net_get_item_hide(*n);
+}
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+// The game-server requests. Each runs in the client's context, stores its id in the
+// client's field of its kind (and the R it sent where the reply is verified) and sends.
+// The overloads without the client act on the one client, and do nothing without it.
+#include <optional>
+#include <string>
+
+namespace game {
+
+struct net;
+
+void net_get_time(net& self);
+void net_initial(net& self);
+void net_initial_hide(net& self);     // the retry alarm's silent registration
+void net_getCenter(net& self);
+void net_get_center_hide(net& self);
+void net_get_token(net& self);
+void net_save(net& self);             // online only; also needs the token check passed
+void net_set_self(net& self, const std::string& code);   // online only
+void net_put_name(net& self, const std::string& name);
+void net_change_flag(net& self, double flag, std::optional<std::string> detail = {});
+void net_get_item(net& self);
+void net_get_item_hide(net& self);
+void net_get_gift(net& self, const std::string& code);
+void net_idcard(net& self, const std::string& number, const std::string& name);   // online only
+
+void net_get_time();
+void net_get_center_hide();
+void net_get_token();
+void net_save();
+void net_get_item_hide();
+
+}  // namespace game
