@@ -105,10 +105,12 @@ void net_save(net& self) {
     std::string astar = eng::Value(SC_INI_R(kSaveSection, "b_star", 0)).text();
     std::string star = eng::Value(SC_INI_R(kSaveSection, "d_star", 0)).text();
     std::string mt = sys_up_mt();
+    // The save is signed as built; on the wire its "=" padding must not read as a separator.
+    std::string save_field = eng::url_encode(save);
     self.postsave = net_http_post(self, user_url(self),
                                   form({{"cmd", "upload"},
                                         {"uuid", id},
-                                        {"save", save},
+                                        {"save", save_field},
                                         {"iap", "0"},
                                         {"sign", net_sign({rs, id, save, "0"})},
                                         {"random", rs},

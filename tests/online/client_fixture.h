@@ -22,6 +22,8 @@ namespace game::testing {
 class ClientTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        save = std::make_unique<TempSave>();
+        peer.reset();
         global = Globals{};
         standin::set_platform(standin::Platform::windows);
         net_set_servers(peer.base_url(), peer.base_url());
@@ -29,12 +31,15 @@ protected:
         // The screens' text font, so what the client writes on screen can be read back.
         static int font = eng::font_add(STAIRDUEL_DATA_DIR "/ch.ttf", 24, false, 32, 127);
         sys_all_ensure()->set_field("t_font", font);
+        // As the title does before anything reads the save.
+        Pfirst();
     }
     void TearDown() override {
         g.reset();
         eng::http_cancel_all();
         net_reset_servers();
         global = Globals{};
+        save.reset();
     }
 
     // A save that already holds a server id (and a token, "" by default).
@@ -99,7 +104,7 @@ protected:
         return n;
     }
 
-    TempSave save;
+    std::unique_ptr<TempSave> save;
     FakePeer peer;
     std::unique_ptr<GameHarness> g;
 };

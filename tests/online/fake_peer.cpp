@@ -17,19 +17,7 @@ const std::string kTime = "1704067200";
 
 FakePeer::FakePeer() {
     server_.set_keep_alive_max_count(1);
-    routes_["timestamp"] = [](const httplib::Request& q) {
-        return Reply{200, time_reply(q.get_param_value("random"))};
-    };
-    routes_["register"] = [](const httplib::Request& q) {
-        return Reply{200, registration_reply(q.get_param_value("random"), "10001", q.get_param_value("name"))};
-    };
-    routes_["config"] = [](const httplib::Request& q) {
-        return Reply{200, center_reply(q.get_param_value("random"))};
-    };
-    routes_["config/index2.php"] = routes_["config"];
-    routes_["token"] = [](const httplib::Request& q) {
-        return Reply{200, token_reply(q.get_param_value("random"))};
-    };
+    reset();
     auto serve = [this](const httplib::Request& q, httplib::Response& r) {
         std::string route = route_of(q);
         Handler h;
@@ -57,6 +45,27 @@ FakePeer::FakePeer() {
     server_.Post(".*", serve);
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
+}
+
+void FakePeer::reset() {
+    std::lock_guard lock(m_);
+    routes_.clear();
+    hits_.clear();
+    last_.clear();
+    held_.clear();
+    routes_["timestamp"] = [](const httplib::Request& q) {
+        return Reply{200, time_reply(q.get_param_value("random"))};
+    };
+    routes_["register"] = [](const httplib::Request& q) {
+        return Reply{200, registration_reply(q.get_param_value("random"), "10001", q.get_param_value("name"))};
+    };
+    routes_["config"] = [](const httplib::Request& q) {
+        return Reply{200, center_reply(q.get_param_value("random"))};
+    };
+    routes_["config/index2.php"] = routes_["config"];
+    routes_["token"] = [](const httplib::Request& q) {
+        return Reply{200, token_reply(q.get_param_value("random"))};
+    };
 }
 
 FakePeer::~FakePeer() {

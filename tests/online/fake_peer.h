@@ -33,6 +33,8 @@ public:
     FakePeer(const FakePeer&) = delete;
     FakePeer& operator=(const FakePeer&) = delete;
 
+    // Back to the default answers; hits and holds forgotten.
+    void reset();
     std::string base_url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
     // Replaces the answer of a route ("timestamp", "register", "config", "config/index2.php",
     // "item", "item/gift.php", "idcard", "token", "upload", "download", "submit").
