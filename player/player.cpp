@@ -6,6 +6,7 @@
 #include "achievements/badges.h"
 #include "achievements/medal.h"
 #include "art/art.h"
+#include "art/sprite_table.h"
 #include "companions/heroes.h"
 #include "companions/pet.h"
 #include "core/global.h"
@@ -13,6 +14,7 @@
 #include "core/run_values.h"
 #include "core/save_store.h"
 #include "engine/gfx/draw.h"
+#include "engine/gfx/sprite.h"
 #include "engine/util/clock.h"
 #include "engine/util/numtext.h"
 #include "engine/util/random.h"
@@ -33,6 +35,13 @@ eng::GArray filled(std::size_t n, const eng::Value& v) {
     eng::GArray a;
     for (std::size_t i = 0; i < n; ++i) a.set(i, v);
     return a;
+}
+
+// The art paints some pieces larger than the rules draw them; this brings them back.
+double painted_factor(int spr, double rule_scale) {
+    const eng::Sprite* sp = eng::sprites().get(spr);
+    const SpriteDef* d = sp ? sprite_def(sp->info.name) : nullptr;
+    return d && rule_scale > 0 ? d->scale / rule_scale : 1;
 }
 
 bool in_tutorial() { return global.g_guide > -1; }
@@ -140,10 +149,17 @@ void player::create() {
         }
     }
 
-    // 10. The hero's own pieces; they are the look until an outfit covers them.
+    // 10. The hero's own pieces; they are the look until an outfit covers them. The body
+    // hangs from the neck line, so the centre sits one drawn body height above the feet
+    // (the outfit look recomputes it the same way).
     get_hero_spr(*this, hero_id);
     if (hero_sprb >= 0) sprb = hero_sprb;
     if (hero_sprh >= 0) sprh = hero_sprh;
+    if (eng::sprite_exists(static_cast<int>(sprb))) {
+        const int b = static_cast<int>(sprb);
+        digy = -(eng::sprite_get_height(b) - eng::sprite_get_yoffset(b)) * image_yscale *
+               painted_factor(b, image_yscale);
+    }
 
     // 11-12. Talents.
     ability = filled(8, 0);
@@ -357,15 +373,17 @@ void player::draw() {
     // hero's drawing rules; this paints the hero, its gun and the reload bar.
     const double cx = x, cy = y + digy;
     const double bob = std::fabs(std::sin(anitime)) * 2;
+    const double fb = painted_factor(static_cast<int>(sprb), std::fabs(image_yscale));
+    const double fh = painted_factor(static_cast<int>(sprh), std::fabs(image_yscale));
     const double sx = image_xscale, sy = image_yscale;
     draw_xx = cx + std::cos(shotangle * M_PI / 180) * sprg_yoffset / 4;
     draw_yy = cy - std::sin(shotangle * M_PI / 180) * sprg_yoffset / 4;
     draw_hy = bob;
     const double breath = std::sin(anitime) * bs_breath;
-    eng::draw_sprite_ext(static_cast<int>(sprb), 0, cx, cy, sx * bs + breath * eng::sign(sx), sy * bs,
-                         image_angle, static_cast<int>(ccx2), image_alpha);
-    eng::draw_sprite_ext(static_cast<int>(sprh), 0, cx, cy + bob, sx * hs, sy * hs * sphs, image_angle,
-                         eng::c_white, image_alpha);
+    eng::draw_sprite_ext(static_cast<int>(sprb), 0, cx, cy, (sx * bs + breath * eng::sign(sx)) * fb,
+                         sy * bs * fb, image_angle, static_cast<int>(ccx2), image_alpha);
+    eng::draw_sprite_ext(static_cast<int>(sprh), 0, cx, cy + bob, sx * hs * fh, sy * hs * sphs * fh,
+                         image_angle, eng::c_white, image_alpha);
     if (die >= 1) return;
     const double rad = shotangle * M_PI / 180;
     fire_anix = -std::cos(rad) * fire_ani;

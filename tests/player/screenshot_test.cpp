@@ -1,0 +1,93 @@
+// What the player sees of the hero: one duel frame on the software renderer, kept as a
+// PNG beside the build for a look, with a few pixels that must hold whatever the art.
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "duel_fixture.h"
+#include "engine/gfx/draw.h"
+#include "engine/gfx/renderer.h"
+#include "engine/gfx/sdl_renderer.h"
+
+using namespace game;
+using game::testing::Duel;
+
+namespace {
+
+constexpr int kSky = 0xE6AA78;   // (120, 170, 230)
+
+// The scenery is not the hero's: a sky and the stairs, as the duel mock-up lays them out.
+struct backdrop : eng::Object<backdrop> {
+    void create() override { depth = 10000; }
+    void draw() override {
+        eng::draw_set_alpha(1);
+        eng::draw_set_colour(kSky);
+        eng::draw_rectangle(0, 0, 720, 1280, false);
+        const int stair = sprite_of("spr_bg_1");
+        auto steps = [&](double foot, double axis) {
+            for (int m = -1; m <= 1; m += 2) {
+                eng::draw_sprite_ext(stair, 0, axis, foot - 80, m, 1, 0, eng::c_white, 1);
+                eng::draw_sprite_ext(stair, 1, axis, foot - 85, m, 1, 0, eng::c_white, 1);
+            }
+        };
+        steps(1160, 610);
+        steps(1080, 110);
+        steps(1000, 610);
+    }
+};
+
+bool is_sky(const eng::Rgba& c) {
+    return std::abs(c.r - 120) < 8 && std::abs(c.g - 170) < 8 && std::abs(c.b - 230) < 8;
+}
+
+// One frame of the harness's world drawn by the software renderer.
+eng::Image frame(GameHarness& g) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    eng::Image shot;
+    if (sdl) {
+        eng::SdlRenderer r(sdl);
+        eng::set_renderer(&r);
+        g.step(1);
+        shot = r.read_pixels(eng::kScreen, 0, 0, 720, 1280);
+        eng::set_renderer(&g.renderer());
+        SDL_DestroyRenderer(sdl);
+    }
+    if (surface) SDL_FreeSurface(surface);
+    return shot;
+}
+
+}  // namespace
+
+TEST_F(Duel, TheHeroStandsOnItsStairWithGunOneAimedAtTheOpponent) {
+    player& p = duel();
+    g().world().create<backdrop>(0, 0);
+    g().step(40);   // the sweep part way up
+    ASSERT_GT(p.shotangle, 5);
+
+    eng::Image shot = frame(g());
+    ASSERT_EQ(shot.w, 720);
+    EXPECT_TRUE(save_png(shot, std::string(STAIRDUEL_DATA_DIR) + "/../hero_duel.png"));
+
+    const double cx = p.x, cy = p.y + p.digy;
+    EXPECT_TRUE(is_sky(shot.at(150, 600)));                   // open sky above the hero
+    EXPECT_FALSE(is_sky(shot.at(static_cast<int>(cx), static_cast<int>(cy))));   // the body
+    EXPECT_FALSE(is_sky(shot.at(static_cast<int>(cx), static_cast<int>(cy) - 25)));  // the head
+    EXPECT_FALSE(is_sky(shot.at(570, 880)));                  // the opponent
+
+    // The gun leans out toward the aim side: without it, pixels change only there.
+    const double aim = p.shotangle;
+    p.sprg = -1;
+    eng::Image bare = frame(g());
+    int ahead = 0, behind = 0;
+    for (int y = static_cast<int>(cy) - 40; y <= static_cast<int>(cy) + 40; ++y)
+        for (int x = static_cast<int>(cx) - 40; x <= static_cast<int>(cx) + 40; ++x) {
+            const eng::Rgba a = shot.at(x, y), b = bare.at(x, y);
+            if (a.r == b.r && a.g == b.g && a.b == b.b) continue;
+            (x > cx ? ahead : behind) += 1;
+        }
+    EXPECT_GT(ahead, 20) << "aim " << aim;
+    EXPECT_GT(ahead, behind);
+}
