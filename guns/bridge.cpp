@@ -34,10 +34,6 @@ double get_sp_ability(double) { return 0; }
 double get_is_ak(double) { return 0; }
 void ask_set_cd(double, double) {}
 
-double boss_is(const enemy& e, double trait) {
-    return (e.boss == trait || e.boss2 == trait) ? 1 : 0;
-}
-
 double boss_is_weak(const enemy& e) {
     if (e.big_boss > 0 && e.boss_pp == 99) return 1;
     if (e.boss > 0 && e.big_boss <= 0 && e.gunnum <= 0) return 1;
@@ -60,7 +56,6 @@ double q_pres(double a, double b) {
     return 0;
 }
 
-void s_boss_skill(eng::Instance&, double) {}
 double awake_boss(double, std::optional<double>) { return 0; }
 void boss_event(double, double) {}
 void rb_do(enemy&) {}

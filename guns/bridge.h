@@ -40,16 +40,12 @@ double sys_num(std::string_view name);
 void sys_set(std::string_view name, double v);
 
 // Rules of the opponent that its owners keep; these hold only what the field values say.
-// 1 when the opponent's first or second trait is `trait`.
-double boss_is(const enemy& e, double trait);
 // 1 for an exhausted lord, a boss without ammunition, or devil 2 above its cap share.
 double boss_is_weak(const enemy& e);
 // The per-hit cap of lords and devils, times the factor (floored) when one is given.
 double bbsafe_get(const enemy& e, std::optional<double> factor = {});
 // The element rule: 1 when a beats b (0 > 1 > 2 > 0), -1 when b beats a, else 0.
 double q_pres(double a, double b);
-// stand-in: the trait reactions arrive with the bosses; no trait acts yet.
-void s_boss_skill(eng::Instance& self, double trait);
 // stand-in: enemy awakenings arrive with the bosses; no awakened trait answers.
 double awake_boss(double hook, std::optional<double> arg = {});
 // stand-in: the boss bar arrives with the run HUD.

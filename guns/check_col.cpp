@@ -4,6 +4,7 @@
 
 #include "achievements/badges.h"
 #include "achievements/medal.h"
+#include "bosses/traits.h"
 #include "core/global.h"
 #include "core/run_values.h"
 #include "effects/ef_num.h"
@@ -81,21 +82,21 @@ bool blocks(o_bu& b, enemy& e, bool weak) {
     };
     auto live = [&] { return b.alive(); };
 
-    if (live() && br::boss_is(e, 43) && eng::irand(99) > 74 && !weak) {
-        br::s_boss_skill(b, 43);
+    if (live() && boss_is(43) && eng::irand(99) > 74 && !weak) {
+        s_boss_skill(b, 43);
         block(false);
     }
     if (live() && !blocked && e.reflect_skill2 > 100 && e.reflect_skill > 0) {
         e.reflect_skill -= 1;
         if (e.reflect_skill <= 0) e.reflect_skill2 = 0;
-        br::s_boss_skill(b, 43);
+        s_boss_skill(b, 43);
         block(false);
     }
     if (live() && !blocked && br::awake_boss(10, 40) > 0 && b.bu_head_shot != 1 && e.y - b.y <= e.body) {
         SC_Sound_n(13, 2 + eng::cosmetic_rng().random(0.5));
         block(false);
     }
-    if (live() && !blocked && br::boss_is(e, 44) && eng::irand(99) > 50 + R) {
+    if (live() && !blocked && boss_is(44) && eng::irand(99) > 50 + R) {
         ac_eneny(0, 44, 0);
         block(true);
         ac_counter_zero(15);
@@ -109,7 +110,7 @@ bool blocks(o_bu& b, enemy& e, bool weak) {
         ac_counter_zero(15);
     }
     // The bullet-time-only trait: at full speed a loaded, free opponent shrugs off every shot.
-    if (live() && br::boss_is(e, 30) && global.GAME_SPEED == 1 && e.gunnum > 0 && e.freeze <= 0 &&
+    if (live() && boss_is(30) && global.GAME_SPEED == 1 && e.gunnum > 0 && e.freeze <= 0 &&
         e.lock_all == 0 && e.debuff_elec <= 0) {
         ac_eneny(0, 30, 0);
         ac_eneny(0, 30, 0, 7);
@@ -305,7 +306,7 @@ void blood(const o_bu& b, const enemy& e, double n, double scale, double lo, dou
 void landed_hit(o_bu& b, enemy& e) {
     lord_reactions(e);
     for (double t : {29, 34, 41, 53, 52})
-        if (br::boss_is(e, t)) br::s_boss_skill(e, t);
+        if (boss_is(t)) s_boss_skill(e, t);
     e.dis = 3;
     const bool weak = br::boss_is_weak(e) > 0;
     player* p = eng::first<player>();
@@ -319,7 +320,7 @@ void landed_hit(o_bu& b, enemy& e) {
         if (in_air) ac_eneny(0, 7, 0, 7);
         s_item_do(e, 23);
         hit_head_kind(b, e, b.type == 23);
-        if (br::boss_is(e, 27)) br::s_boss_skill(e, 27);
+        if (boss_is(27)) s_boss_skill(e, 27);
         double D = head_damage(b, e, weak);
         damage_number(b, e, D, true, weak);
         D = lock_line(b, e, D, true);

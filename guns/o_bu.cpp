@@ -5,6 +5,7 @@
 
 #include "achievements/badges.h"
 #include "achievements/medal.h"
+#include "bosses/traits.h"
 #include "art/art.h"
 #include "core/global.h"
 #include "core/run_values.h"
@@ -496,7 +497,7 @@ void bullet_return_fire(o_bu&) {
     if (!e || e->big_boss >= 59 || e->die != 0 || e->max_xuli >= 600 || e->freeze > 0) return;
     for (double trait : {e->boss, e->boss2}) {
         if (trait == 0) break;
-        if (trait == 4 || trait == 14 || trait == 24) br::s_boss_skill(*e, trait);
+        if (trait == 4 || trait == 14 || trait == 24) s_boss_skill(*e, trait);
     }
     eng::Instance* shot = nullptr;
     if (e->is_sin >= 1 && e->is_sin <= 6) {
