@@ -13,6 +13,7 @@
 #include "engine/util/numtext.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
+#include "online/net.h"
 
 namespace game {
 
@@ -265,6 +266,9 @@ ui_info* s_call_info(double kind, const std::string& text) {
     box->type = kind;
     box->text = text;
     const int waits = count_waits();
+    // The network client closes every wait box when its alarm 8 runs out.
+    if (waits > 0)
+        if (net* client = eng::first<net>()) client->alarms[8] = kWaitBoxSteps;
     box->level = eng::count<ui_info>() - waits;
     box->depth = -10100 - box->level - (box->is_wait() ? 100 : 0);
     if (box->level < 20) {
@@ -274,7 +278,8 @@ ui_info* s_call_info(double kind, const std::string& text) {
         box->x += 38;
         box->y += 190;
     }
-    // However many boxes open meanwhile, a wait box goes at the latest this long after opening.
+    // Every box opened meanwhile restarts the client's alarm; still, a wait box goes at the
+    // latest this long after it opened.
     if (box->is_wait()) box->alarms[1] = kWaitBoxSteps;
     box->set_colours();
     box->place_buttons();

@@ -8,6 +8,7 @@
 
 #include "art/art.h"
 #include "core/message_box.h"
+#include "online/net.h"
 #include "tests/support/game_harness.h"
 
 namespace game {
@@ -169,6 +170,18 @@ TEST_F(MessageBox, AWaitBoxGoesAtTheLatestEighteenHundredStepsAfterOpening) {
     g.step(1);
     EXPECT_EQ(wait->pp, 9);
     EXPECT_EQ(later->pp, 0);   // only wait boxes time out
+}
+
+TEST_F(MessageBox, BoxesOpenedWithAWaitBoxUpRestartTheClientsAlarm) {
+    net* client = g.world().create<net>(0, 0);
+    client->alarms[8] = -1;
+    s_call_info(0, "普通");
+    EXPECT_EQ(client->alarms[8], -1);
+    s_call_info(9, "请稍候");
+    EXPECT_EQ(client->alarms[8], 1800);
+    g.step(500);
+    s_call_info(0, "又一个");
+    EXPECT_EQ(client->alarms[8], 1800);
 }
 
 TEST_F(MessageBox, ClosingFromCodeAnswersWhatTheCodeSet) {
