@@ -157,7 +157,7 @@ void s_set_atr(player& self, double mode) {
     self.r_angle = sum7(self.p_angle);
     self.r_pjump = sum7(self.p_pjump);
     self.r_pjumpnum = sum7(self.p_jumpnum);
-    self.r_gunlen *= self.s_map_v.num(5);
+    self.r_gunlen *= self.s_map_v.size() > 5 ? self.s_map_v.num(5) : 1;  // 1 where the map sets none
     // The outfit's attack entry is a bullet-damage percentage, never attack points.
     self.r_patk -= self.p_patk.num(2);
 

@@ -55,6 +55,11 @@ bool is_hero(double id) {
     return p && p->id() == id;
 }
 
+// A map factor of the hero; 1 where the map sets none.
+double map_factor(const player& p, std::size_t i) {
+    return i < p.s_map_v.size() ? p.s_map_v.num(i) : 1;
+}
+
 // The opponent is in the duel and can be counted against: alive, fighting, not shielded.
 bool in_duel(const enemy& e) { return e.die == 0 && e.pp == 1 && e.boss_wudi <= 0; }
 
@@ -172,7 +177,7 @@ void o_bu::alarm(int n) {
         if (cri == 1) atkadd += 0.5 + br::get_sp_ability(2) / 100;
         atkadd += p->p_patk.num(2) / 100;
         atk += p->star_add_atk;
-        atk = std::max(eng::rfloor(atk * p->s_map_v.num(3)), 1.0);
+        atk = std::max(eng::rfloor(atk * map_factor(*p, 3)), 1.0);
         if (is_hero(myid)) count_shot(*this);
     }
 

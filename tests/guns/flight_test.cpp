@@ -191,5 +191,43 @@ TEST_F(Flight, ACountedBounceMirrorsOffTheWallAndHardensTheBullet) {
     EXPECT_NEAR(b.rsp, 21, 1e-9);
 }
 
+struct Settle {
+    const char* what;
+    double bullet_element, foe_element, slow, no_res;
+    double atk, cri;
+};
+
+TEST_F(Flight, TheSettledAttackTakesTheElementMatchAndTheOpponentsSlowing) {
+    const Settle cases[] = {
+        {"advantage doubles", 0, 1, 1, 0, 40, 1},
+        {"resisted halves", 2, 1, 1, 0, 10, 1},
+        {"same element", 1, 1, 1, 0, 20, 1},
+        {"no element", 1, -1, 1, 0, 20, 1},
+        {"ignoring resistance counts as advantage", 2, 1, 1, 1, 40, 1},
+        {"slowed: scaled down first, no critical", 0, -1, 0.5, 0, 10, 0},
+    };
+    for (const Settle& c : cases) {
+        SCOPED_TRACE(c.what);
+        foe().boss_res = c.foe_element;
+        foe().player_bu_sp = c.slow;
+        o_bu& b = shot(150, 300, 20, 90);
+        b.res = c.bullet_element;
+        b.no_res = c.no_res;
+        b.cri = 1;
+        g().step();
+        EXPECT_EQ(b.pp, 1);
+        EXPECT_EQ(b.atk, c.atk);
+        EXPECT_EQ(b.cri, c.cri);
+        g().world().destroy_all<o_bu>();
+    }
+}
+
+TEST_F(Flight, TheSettledSpeedIsCappedAtFifty) {
+    o_bu& b = shot(150, 300, 20, 0);
+    b.rsp = 80;
+    g().step();
+    EXPECT_EQ(b.rsp, 50);
+}
+
 }  // namespace
 }  // namespace game::testing
