@@ -11,6 +11,7 @@ namespace game::standin {
 namespace {
 Platform g_platform = Platform::windows;
 std::vector<std::string> g_urls;
+std::vector<std::string> g_endings;
 }  // namespace
 
 Platform platform() { return g_platform; }
@@ -18,8 +19,10 @@ void set_platform(Platform p) { g_platform = p; }
 
 void ENDGAME(const std::string& text, double flag) {
     if (flag == 1) global.OFF_GAME = 1;
+    g_endings.push_back(text);
     eng::app_end(text);
 }
+const std::vector<std::string>& endgame_texts() { return g_endings; }
 
 void url_open(const std::string& url) { g_urls.push_back(url); }
 const std::vector<std::string>& urls_opened() { return g_urls; }

@@ -17,6 +17,8 @@ inline bool is_test_mode() { return platform() != Platform::windows; }
 // stand-in: ENDGAME belongs to the app controller: the platform's exit with the text, and
 // with flag 1 the app counts as ending (global.OFF_GAME).
 void ENDGAME(const std::string& text, double flag);
+// The texts ENDGAME was called with, oldest first.
+const std::vector<std::string>& endgame_texts();
 // stand-in: the platform's browser; the addresses asked are kept for a look.
 void url_open(const std::string& url);
 const std::vector<std::string>& urls_opened();
