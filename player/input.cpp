@@ -10,6 +10,7 @@
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/sound.h"
+#include "core/ui_basic.h"
 #include "engine/gfx/draw.h"
 #include "engine/input/input.h"
 #include "engine/input/keys.h"
@@ -181,7 +182,7 @@ bool stage_input(player& self) {
     if (self.freeze > 0 && eng::touch_pressed(0))
         self.freeze = std::max(0.0, self.freeze - eng::irand(std::floor(self.freeze)));
     // 2. Gate.
-    if (pending::ui_panel_open() || self.freeze > 0) return true;
+    if (eng::exists<par_ui>() || self.freeze > 0) return true;
 
     const eng::ViewRect view = eng::view_get();
     self.sxs = view.w / 720;

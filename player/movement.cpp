@@ -6,6 +6,7 @@
 #include "bosses/traits.h"
 #include "core/easing.h"
 #include "core/global.h"
+#include "core/ui_basic.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
@@ -145,7 +146,7 @@ bool stage_entrance_walk(player& self) {
 
 void stage_stair_walk(player& self) {
     if (self.pp != 2) return;
-    if (self.jump != 0 || pending::ui_isopen()) return;
+    if (self.jump != 0 || ui_isopen() == 1) return;
     // The slow-motion guard of bullet time adjusts the game speed here.
     const double speed = global.GAME_SPEED;
     const double dest = self.mode == 2 ? room_width() - self.location_x : self.location_x;

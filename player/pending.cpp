@@ -33,8 +33,6 @@ void sys_set(std::string_view name, const eng::Value& v) {
 double get_map_cc(double) { return 0xFFFFFF; }
 void quest_ck(double, double) {}
 void fire_e(eng::Instance&, double) {}
-bool ui_panel_open() { return false; }
-bool ui_isopen() { return global.G_UI_ISOPEN == 1; }
 bool boss_arena_reached(const player&) { return false; }
 void c_ef_blured(double, double, double, double) {}
 void c_ef_qq(double, double, double, double, double) {}

@@ -20,10 +20,6 @@ eng::Value sys_get(std::string_view name);
 double sys_num(std::string_view name);
 void sys_set(std::string_view name, const eng::Value& v);
 
-// stand-in: the panel class arrives with the UI toolkit; no panel is ever open yet.
-bool ui_panel_open();
-// The modal-overlay flag.
-bool ui_isopen();
 // stand-in: the lord's arena marker arrives with the lord stage; it is never reached yet.
 bool boss_arena_reached(const player& self);
 // stand-in: the effect creators arrive with the effects; feedback only.
