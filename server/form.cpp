@@ -4,6 +4,14 @@
 
 namespace server {
 
+namespace {
+
+// An empty piece stays empty: the decoder is never handed a zero length, which it would read
+// as "up to the next NUL" and so run on into the rest of the body.
+std::string decode(std::string_view piece) { return piece.empty() ? std::string{} : eng::url_decode(std::string(piece)); }
+
+}  // namespace
+
 std::map<std::string, std::string> parse_form(std::string_view text) {
     std::map<std::string, std::string> out;
     std::size_t start = 0;
@@ -13,8 +21,8 @@ std::map<std::string, std::string> parse_form(std::string_view text) {
         std::string_view pair = text.substr(start, end - start);
         if (!pair.empty()) {
             std::size_t eq = pair.find('=');
-            std::string name = eng::url_decode(pair.substr(0, eq));
-            std::string value = eq == std::string_view::npos ? std::string{} : eng::url_decode(pair.substr(eq + 1));
+            std::string name = decode(pair.substr(0, eq));
+            std::string value = eq == std::string_view::npos ? std::string{} : decode(pair.substr(eq + 1));
             out.emplace(std::move(name), std::move(value));
         }
         start = end + 1;

@@ -195,7 +195,7 @@ Reply GameServer::register_player(const Request& r) {
     Fields q = parse_form(r.query);
     auto R = parse_random(field(q, "random"));
     if (!R) return bad("random missing");
-    const std::string name = field(q, "name");
+    std::string name = field(q, "name");
     const std::int64_t t = now();
     int code = 0;
     std::string uuid;
@@ -203,6 +203,8 @@ Reply GameServer::register_player(const Request& r) {
         uuid = store_->add_player(name, t);
     else
         code = 1;  // the client tells the player the name is taken or holds illegal characters
+    // The reply is signed over the name it carries; damaged text is not echoed.
+    if (!clean_text(name, 1000)) name.clear();
     const std::string rt = text_of_number(*R), tt = text_of_number(t);
     json j = {{"code", code}, {"uuid", uuid}, {"name", name}, {"time", t}, {"random", *R}};
     j["sign"] = sign_of({rt, text_of_number(code), uuid, name, tt}, options_.sign_key);

@@ -1,0 +1,460 @@
+// The game-server protocol as the client reads it: every signed reply verifies under the
+// client's own rule, randoms come back, refused signatures get "sign err", and the state
+// (players, saves, tokens, codes, mail, gifts) moves as the client expects.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "tests/server/server_fixture.h"
+
+namespace servertest {
+namespace {
+
+using Reply = server::Reply;
+
+// ---- signatures and randoms ---------------------------------------------------------------
+
+// Each signed kind, built once with a good signature and once with a bad one.
+struct SignedKind {
+    const char* name;
+    std::function<Reply(ServerTest&, const std::string& uuid, const std::string& sign)> send;
+    std::function<std::string(const std::string& uuid)> good_sign;
+};
+
+class SignedKinds : public ServerTest {
+protected:
+    std::vector<SignedKind> kinds() {
+        const std::string save = save_text();
+        return {
+            {"time sync", [](ServerTest& t, auto&, auto& s) { return t.get("/timestamp/", "random=5&sign=" + s); },
+             [](auto&) { return md5_sign({"5"}); }},
+            {"configuration", [](ServerTest& t, auto&, auto& s) { return t.get("/config/", "random=5&sign=" + s); },
+             [](auto&) { return md5_sign({"5"}); }},
+            {"silent configuration",
+             [](ServerTest& t, auto&, auto& s) { return t.get("/config/index2.php/", "random=5&sign=" + s); },
+             [](auto&) { return md5_sign({"5"}); }},
+            {"token",
+             [](ServerTest& t, auto& u, auto& s) { return t.post("/user/", "cmd=token&uuid=" + u + "&random=5&sign=" + s); },
+             [](auto& u) { return md5_sign({"5", u}); }},
+            {"upload",
+             [save](ServerTest& t, auto& u, auto& s) {
+                 return t.post("/user/", "cmd=upload&uuid=" + u + "&save=" + save + "&iap=0&sign=" + s +
+                                             "&random=5&astar=0&star=0&mt=");
+             },
+             [save](auto& u) { return md5_sign({"5", u, save, "0"}); }},
+            {"rename",
+             [](ServerTest& t, auto& u, auto& s) {
+                 return t.post("/user/", "cmd=submit&type=6&name=abc&uuid=" + u + "&random=5&sign=" + s);
+             },
+             [](auto& u) { return md5_sign({"5", u, "abc"}); }},
+            {"profile flag",
+             [](ServerTest& t, auto& u, auto& s) {
+                 return t.post("/user/", "cmd=submit&type=7&flag=101002003&uuid=" + u + "&random=5&sign=" + s);
+             },
+             [](auto& u) { return md5_sign({"5", u, "101002003"}); }},
+            {"mailbox", [](ServerTest& t, auto& u, auto& s) { return t.get("/item/", "uuid=" + u + "&random=5&sign=" + s); },
+             [](auto& u) { return md5_sign({"5", u}); }},
+            {"real-name check",
+             [](ServerTest& t, auto&, auto& s) {
+                 return t.post("/idcard/", "idcard=11010519491231002X&name=" + enc("张三") + "&sign=" + s);
+             },
+             [](auto&) { return md5_sign({"11010519491231002X", "张三"}); }},
+        };
+    }
+};
+
+TEST_F(SignedKinds, AGoodSignatureIsServedAndAnyOtherGetsSignErr) {
+    const std::string uuid = register_player();
+    for (const SignedKind& k : kinds()) {
+        SCOPED_TRACE(k.name);
+        const std::string good = k.good_sign(uuid);
+        Reply ok = k.send(*this, uuid, good);
+        EXPECT_EQ(ok.status, 200);
+        EXPECT_NE(ok.body, "sign err");
+        // Signed without the key, one digit off, upper-case, and no signature at all.
+        std::string off = good;
+        off[0] = off[0] == '0' ? '1' : '0';
+        std::string upper = good;
+        for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        for (const std::string& bad : {eng::md5_utf8("5"), off, upper, std::string{}}) {
+            Reply r = k.send(*this, uuid, bad);
+            EXPECT_EQ(r.status, 200);
+            EXPECT_EQ(r.body, "sign err") << "sign " << bad;
+        }
+    }
+}
+
+TEST_F(ServerTest, TheTimeSyncEchoesEveryRandomFromZeroToAMillionAndSignsItsFourValues) {
+    for (const char* R : {"0", "1", "999999", "1000000"}) {
+        SCOPED_TRACE(R);
+        auto j = js(get("/timestamp/", std::string("random=") + R + "&sign=" + md5_sign({R})));
+        ASSERT_TRUE(j.is_object());
+        EXPECT_EQ(as_text(j["random"]), R);
+        EXPECT_EQ(j["datetime"], "2026-06-15 12:00:00");
+        EXPECT_EQ(as_text(j["time"]), std::to_string(kNoon));
+        EXPECT_EQ(j["sign"], md5_sign({as_text(j["timestamp"]), as_text(j["datetime"]), as_text(j["time"]), R}));
+        // The same reply signed without the key would not match.
+        EXPECT_NE(j["sign"],
+                  eng::md5_utf8(as_text(j["timestamp"]) + as_text(j["datetime"]) + as_text(j["time"]) + R));
+    }
+}
+
+TEST_F(ServerTest, ANumberThatIsNotARequestRandomIsRefusedAsMalformed) {
+    for (const char* R : {"1000001", "-1", "01", "1.5", " 5", "", "abc", "99999999999999999999"}) {
+        SCOPED_TRACE(R);
+        Reply r = get("/timestamp/", std::string("random=") + R + "&sign=" + md5_sign({R}));
+        EXPECT_EQ(r.status, 400);
+    }
+    EXPECT_EQ(get("/timestamp/", "sign=" + md5_sign({""})).status, 400);
+}
+
+TEST_F(ServerTest, TheServerDateFollowsItsZoneAcrossMidnight) {
+    now_ = 1781541005;  // 16:30:05 UTC
+    auto j = js(get("/timestamp/", "random=3&sign=" + md5_sign({"3"})));
+    EXPECT_EQ(j["datetime"], "2026-06-16 00:30:05");
+}
+
+// ---- registration -------------------------------------------------------------------------
+
+TEST_F(ServerTest, RegistrationGivesEachPlayerItsOwnIdOfDigitsInASignedReply) {
+    auto a = js(get("/register/", "name=123456789012&mac=&random=1000000"));
+    auto b = js(get("/register/", "name=" + enc("小明") + "&mac=&random=0"));
+    for (const auto& j : {a, b}) {
+        ASSERT_TRUE(j.is_object());
+        EXPECT_EQ(as_text(j["code"]), "0");
+        ASSERT_TRUE(j["uuid"].is_string());
+        const std::string id = j["uuid"];
+        EXPECT_FALSE(id.empty());
+        EXPECT_EQ(id.find_first_not_of("0123456789"), std::string::npos) << id;
+        EXPECT_EQ(j["sign"], md5_sign({as_text(j["random"]), as_text(j["code"]), id, as_text(j["name"]),
+                                       as_text(j["time"])}));
+    }
+    EXPECT_NE(a["uuid"], b["uuid"]);
+    EXPECT_EQ(as_text(a["random"]), "1000000");
+    EXPECT_EQ(b["name"], "小明");
+}
+
+TEST_F(ServerTest, AnIllegalNameIsRefusedWithANonZeroCodeAndStillSigned) {
+    for (const std::string& name : {std::string{}, std::string("a&b"), std::string("a|b"), std::string("a#b"),
+                                    std::string("tab\there"), std::string(21, 'x'), std::string("\xff\xfe")}) {
+        SCOPED_TRACE(name);
+        auto j = js(get("/register/", "name=" + enc(name) + "&mac=&random=4"));
+        ASSERT_TRUE(j.is_object());
+        EXPECT_NE(as_text(j["code"]), "0");
+        EXPECT_EQ(j["uuid"], "");
+        EXPECT_EQ(j["sign"], md5_sign({"4", as_text(j["code"]), "", as_text(j["name"]), as_text(j["time"])}));
+    }
+    // Twenty characters of Chinese are fine: the limit counts characters, not bytes.
+    std::string twenty;
+    for (int i = 0; i < 20; ++i) twenty += "名";
+    EXPECT_EQ(as_text(js(get("/register/", "name=" + enc(twenty) + "&mac=&random=4"))["code"]), "0");
+}
+
+// ---- configuration ------------------------------------------------------------------------
+
+TEST_F(ServerTest, BothConfigurationsCarryTheNoticeListsAndInnerValuesAsTheClientDecodesThem) {
+    for (const char* path : {"/config/", "/config/index2.php/"}) {
+        SCOPED_TRACE(path);
+        auto j = js(get(path, "random=8&sign=" + md5_sign({"8"})));
+        ASSERT_TRUE(j.is_object());
+        EXPECT_EQ(j["sign"], md5_sign({"8", j["str"].get<std::string>(), as_text(j["time"])}));
+        ASSERT_TRUE(j["notice"].is_string());
+        ASSERT_TRUE(j["news"].is_string());
+        for (const char* list : {"up_url", "newday", "rank_url", "down_url"}) {
+            ASSERT_TRUE(j[list].is_string()) << list;
+            auto l = parse(j[list]);
+            ASSERT_TRUE(l.is_array()) << list;
+            for (const auto& e : l) EXPECT_TRUE(e.is_string()) << list;
+        }
+        auto inner = parse(j["str"].get<std::string>());
+        ASSERT_TRUE(inner.is_object());
+        // Build codes that do not force an update, and the server open.
+        EXPECT_LE(inner["guncode"].get<double>(), 6003);
+        EXPECT_LE(inner["guncode2"].get<double>(), 6003);
+        EXPECT_NE(inner["open"].get<double>(), 2);
+        const auto rewards = parse(inner["rewards"].get<std::string>());
+        ASSERT_GE(rewards.size(), 18u);
+        EXPECT_LE(rewards[17].get<double>(), 6003);
+        EXPECT_EQ(parse(inner["enemydata"].get<std::string>()).size(), 15u);
+        // Per-floor lines hold ids the game knows: bosses 1-50, guns 1-56.
+        for (const char* line : {"timebossline", "cbossline", "timegunline", "cgunline"}) {
+            auto l = parse(inner[line].get<std::string>());
+            ASSERT_TRUE(l.is_array()) << line;
+            EXPECT_GE(l.size(), std::string(line).rfind("time", 0) == 0 ? 50u : 30u) << line;
+            for (const auto& e : l) EXPECT_TRUE(e.get<int>() >= 1 && e.get<int>() <= 56) << line;
+        }
+        // Six sets of four world quests, "id|rank|extra" with quest ids 1-20 and ranks 0-4.
+        auto quests = parse(inner["quest"].get<std::string>());
+        ASSERT_EQ(quests.size(), 24u);
+        for (const auto& q : quests) {
+            int id = 0, rank = -1, extra = 0;
+            ASSERT_EQ(std::sscanf(q.get<std::string>().c_str(), "%d|%d|%d", &id, &rank, &extra), 3) << q;
+            EXPECT_TRUE(id >= 1 && id <= 20 && rank >= 0 && rank <= 4) << q;
+        }
+    }
+}
+
+TEST_F(ServerTest, TheDaysLinesAreTheSameAllDayForEveryoneAndChangeWithTheDay) {
+    auto lines = [&] {
+        auto j = js(get("/config/", "random=8&sign=" + md5_sign({"8"})));
+        auto inner = parse(j["str"].get<std::string>());
+        return inner["timebossline"].get<std::string>() + inner["quest"].get<std::string>();
+    };
+    const std::string noon = lines();
+    now_ = kNoon + 3 * 3600;
+    EXPECT_EQ(lines(), noon);
+    now_ = kNoon + 24 * 3600;
+    EXPECT_NE(lines(), noon);
+}
+
+// ---- device token, upload, transfer -------------------------------------------------------
+
+class Account : public ServerTest {
+protected:
+    void SetUp() override {
+        ServerTest::SetUp();
+        uuid_ = register_player("小明");
+        ASSERT_FALSE(uuid_.empty());
+    }
+    nlohmann::json token_reply(const std::string& R = "9") {
+        return js(user("cmd=token&uuid=" + uuid_ + "&random=" + R, {R, uuid_}));
+    }
+    nlohmann::json download(const std::string& code, const std::string& R = "21") {
+        return js(post("/user/", "cmd=download&uuid=0&sid=" + enc(code) + "&random=" + R));
+    }
+    std::string uuid_;
+};
+
+TEST_F(Account, ANewAccountHoldsAnEmptyTokenSoASaveWithoutOneMatches) {
+    auto j = token_reply("1000000");
+    ASSERT_TRUE(j.contains("str"));
+    EXPECT_EQ(j["str"], "");
+    EXPECT_EQ(as_text(j["random"]), "1000000");
+    EXPECT_EQ(j["sign"], md5_sign({"1000000", "", as_text(j["time"])}));
+}
+
+TEST_F(Account, ATokenCheckForAnAccountThisServerNeverMadeFails) {
+    Reply r = user("cmd=token&uuid=55555555&random=9", {"9", "55555555"});
+    EXPECT_EQ(r.status, 404);
+}
+
+TEST_F(Account, AnUploadReturnsTheServerDateTimeAndATransferHandsItToANewDevice) {
+    const std::string save = save_text("device A");
+    auto up = js(upload(uuid_, save, "[mt]\r\nnum=1\r\nm1=\"12\""));
+    ASSERT_TRUE(up.is_object()) << up;
+    EXPECT_EQ(up["savetime"], "2026-06-15 12:00:00");
+
+    ASSERT_TRUE(js(user("cmd=submit&type=7&flag=101002003&uuid=" + uuid_ + "&detail=" + enc("一枪一层") +
+                            "&random=3",
+                        {"3", uuid_, "101002003"}))
+                    .is_object());
+
+    const std::string code = srv_->issue_transfer_code(uuid_);
+    ASSERT_EQ(code.size(), 8u);
+    auto d = download(code);
+    ASSERT_TRUE(d.contains("save"));
+    EXPECT_EQ(d["save"], save);
+    EXPECT_EQ(d["uuid"], uuid_);
+    EXPECT_EQ(d["name"], "小明");
+    EXPECT_EQ(d["detail"], "一枪一层");
+    EXPECT_EQ(d["s1data"], "[mt]\r\nnum=1\r\nm1=\"12\"");
+    EXPECT_EQ(as_text(d["random"]), "21");
+    ASSERT_TRUE(d["token"].is_string());
+    EXPECT_FALSE(d["token"].get<std::string>().empty());
+    EXPECT_EQ(d["sign"], md5_sign({"21", as_text(d["uuid"]), as_text(d["name"]), as_text(d["save"]),
+                                   as_text(d["token"]), as_text(d["time"])}));
+
+    // The account now belongs to the new device: the token check names its token, which the
+    // old device (no token) no longer matches.
+    EXPECT_EQ(token_reply()["str"], d["token"]);
+}
+
+TEST_F(Account, ATransferCodeWorksOnceAndAWrongOneAnswersWithoutASave) {
+    ASSERT_EQ(js(upload(uuid_, save_text())).count("savetime"), 1u);
+    const std::string code = srv_->issue_transfer_code(uuid_);
+    EXPECT_TRUE(download(code).contains("save"));
+    for (const std::string& again : {code, std::string("WRONG123"), std::string{}}) {
+        SCOPED_TRACE(again);
+        auto d = download(again);
+        ASSERT_TRUE(d.is_object());
+        EXPECT_FALSE(d.contains("save"));
+        EXPECT_EQ(d["sign"], md5_sign({"21", "", "", "", "", as_text(d["time"])}));
+    }
+    EXPECT_EQ(srv_->issue_transfer_code("55555555"), "");
+}
+
+TEST_F(Account, ACodeForAnAccountWithoutASaveIsNotSpent) {
+    const std::string code = srv_->issue_transfer_code(uuid_);
+    EXPECT_FALSE(download(code).contains("save"));
+    ASSERT_EQ(js(upload(uuid_, save_text())).count("savetime"), 1u);
+    EXPECT_TRUE(download(code).contains("save"));
+}
+
+TEST_F(Account, UploadsTheServerCannotKeepAreRefusedWithFive) {
+    std::string short_save = save_text().substr(0, 500);
+    std::string not_base64 = save_text();
+    not_base64[10] = '*';
+    std::string plain_slash = save_text() + "/A==";
+    struct Case {
+        const char* why;
+        std::string uuid, save;
+    } cases[] = {
+        {"500 characters", uuid_, short_save},
+        {"not base64", uuid_, not_base64},
+        {"standard alphabet", uuid_, plain_slash},
+        {"unknown player", "55555555", save_text()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Reply r = upload(c.uuid, c.save);
+        EXPECT_EQ(r.status, 200);
+        EXPECT_EQ(r.body, "5");
+    }
+}
+
+TEST_F(Account, ALaterUploadReplacesTheEarlierOne) {
+    upload(uuid_, save_text("first"));
+    now_ += 60;
+    auto up = js(upload(uuid_, save_text("second")));
+    EXPECT_EQ(up["savetime"], "2026-06-15 12:01:00");
+    EXPECT_EQ(download(srv_->issue_transfer_code(uuid_))["save"], save_text("second"));
+}
+
+// ---- rename and profile flag --------------------------------------------------------------
+
+TEST_F(Account, RenamesAreSignedOverTheNameAsTypedAndAnswerWithACode) {
+    const std::string other = register_player("abc");
+    ASSERT_EQ(js(user("cmd=submit&type=6&name=bob&uuid=" + other + "&random=1", {"1", other, "bob"}))["code"], "ok");
+    struct Case {
+        std::string name, uuid;
+        const char* code;
+    } cases[] = {
+        {"阿明", uuid_, "ok"},
+        {"bob", uuid_, "exists"},  // another player carries it
+        {"阿明", uuid_, "ok"},     // its own name again
+        {"", uuid_, "invalid"},
+        {"a|b", uuid_, "invalid"},
+        {"x", "55555555", "unknown"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name + " " + c.code);
+        auto j = js(user("cmd=submit&type=6&name=" + enc(c.name) + "&uuid=" + c.uuid + "&random=6", {"6", c.uuid, c.name}));
+        EXPECT_EQ(j["code"], c.code);
+        EXPECT_EQ(j["sign"], md5_sign({"6", as_text(j["time"])}));
+    }
+    upload(uuid_, save_text());
+    EXPECT_EQ(download(srv_->issue_transfer_code(uuid_))["name"], "阿明");
+}
+
+TEST_F(Account, AProfileFlagMustBeDigitsAndItsSignatureIsOptional) {
+    auto flag = [&](const std::string& f, const std::string& extra) {
+        return user("cmd=submit&type=7&flag=" + f + "&uuid=" + uuid_ + extra + "&random=2", {"2", uuid_, f});
+    };
+    Reply ok = flag("100999999", "");
+    EXPECT_EQ(ok.status, 200);
+    EXPECT_EQ(js(ok)["sign"], md5_sign({"2", as_text(js(ok)["time"])}));
+    EXPECT_EQ(flag("42", "&detail=" + enc("天天向上")).status, 200);
+    EXPECT_EQ(flag("1009999990", "").status, 400);   // ten digits
+    EXPECT_EQ(flag("12a", "").status, 400);
+    EXPECT_EQ(flag("", "").status, 400);
+    EXPECT_EQ(flag("7", "&detail=" + std::string(61, 'x')).status, 400);
+    EXPECT_EQ(user("cmd=submit&type=7&flag=7&uuid=55555555&random=2", {"2", "55555555", "7"}).status, 404);
+    // A flag without a detail keeps the signature set before.
+    EXPECT_EQ(flag("43", "").status, 200);
+    upload(uuid_, save_text());
+    EXPECT_EQ(download(srv_->issue_transfer_code(uuid_))["detail"], "天天向上");
+}
+
+// ---- mailbox and gift codes ---------------------------------------------------------------
+
+TEST_F(Account, MailIsDeliveredOnceInOrderWithItsRewardListAsText) {
+    ASSERT_TRUE(srv_->send_mail(uuid_, "联赛奖励#白银", "[1,300]"));
+    ASSERT_TRUE(srv_->send_mail(uuid_, "枪械碎片", "[2, 7, 5]"));
+    EXPECT_FALSE(srv_->send_mail(uuid_, "bad", "[1,\"x\"]"));
+    EXPECT_FALSE(srv_->send_mail(uuid_, "bad", "not json"));
+    auto fetch = [&] { return js(get("/item/", "uuid=" + uuid_ + "&random=12&sign=" + md5_sign({"12", uuid_}))); };
+    auto j = fetch();
+    ASSERT_TRUE(j["str"].is_string());
+    EXPECT_EQ(j["sign"], md5_sign({"12", j["str"].get<std::string>(), as_text(j["time"])}));
+    auto items = parse(j["str"].get<std::string>());
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0]["details"], "联赛奖励#白银");
+    EXPECT_EQ(parse(items[0]["item"].get<std::string>()), nlohmann::json::parse("[1,300]"));
+    EXPECT_EQ(parse(items[1]["item"].get<std::string>()), nlohmann::json::parse("[2,7,5]"));
+    EXPECT_NE(items[0]["uuid"], items[1]["uuid"]);
+    EXPECT_EQ(parse(fetch()["str"].get<std::string>()).size(), 0u);
+}
+
+TEST_F(Account, AGiftCodeGrantsItsMailOncePerPlayer) {
+    const std::string other = register_player();
+    auto gift = [&](const std::string& uuid, const std::string& code) {
+        return get("/item/gift.php", "uuid=" + uuid + "&gift=" + enc(code)).body;
+    };
+    EXPECT_EQ(gift(uuid_, "STAIRDUEL"), "2");  // the built-in content has no gift codes
+    std::string path = dir_ + "/gifts.json";
+    {
+        std::ofstream f(path);
+        f << R"({"gifts": {"春节快乐": {"details": "新春礼物", "item": [1, 888]}}})";
+    }
+    open(path);
+    EXPECT_EQ(gift(uuid_, "春节快乐"), "0");
+    EXPECT_EQ(gift(uuid_, "春节快乐"), "1");
+    EXPECT_EQ(gift(other, "春节快乐"), "0");
+    EXPECT_EQ(gift(uuid_, "春节"), "2");
+    EXPECT_EQ(gift("55555555", "春节快乐"), "3");
+    auto items = parse(js(get("/item/", "uuid=" + uuid_ + "&random=1&sign=" + md5_sign({"1", uuid_})))["str"]
+                           .get<std::string>());
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0]["details"], "新春礼物");
+    EXPECT_EQ(parse(items[0]["item"].get<std::string>()), nlohmann::json::parse("[1,888]"));
+}
+
+// ---- real-name check ----------------------------------------------------------------------
+
+TEST_F(ServerTest, TheRealNameCheckTellsAdultsFromMinorsOnTheServerDate) {
+    struct Case {
+        const char* number;
+        const char* name;
+        const char* reply;
+    } cases[] = {
+        {"11010519491231002X", "张三", "0"},
+        {"11010519491231002x", "张三", "0"},  // a lower-case check letter
+        {"110105200806150024", "李四", "0"},  // eighteen today
+        {"11010520080616002X", "李四", "1"},  // eighteen tomorrow
+        {"110105201501010017", "王五", "1"},
+        {"110105194912310021", "张三", "3"},  // wrong check digit
+        {"11010519491231002", "张三", "3"},   // 17 characters
+        {"110105194913310021", "张三", "3"},  // month 13, with a matching check digit
+        {"11010519491231002X", "", "3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        Reply r = post("/idcard/", std::string("idcard=") + c.number + "&name=" + enc(c.name) + "&sign=" +
+                                       md5_sign({c.number, c.name}));
+        EXPECT_EQ(r.status, 200);
+        EXPECT_EQ(r.body, c.reply);
+    }
+}
+
+TEST_F(ServerTest, RealNameFieldsAreNeverTakenFromTheAddress) {
+    Reply r = get("/idcard/", "idcard=11010519491231002X&name=x&sign=" + md5_sign({"11010519491231002X", "x"}));
+    EXPECT_EQ(r.status, 405);
+}
+
+// ---- routing ------------------------------------------------------------------------------
+
+TEST_F(ServerTest, UnknownPathsCommandsAndMethodsGetPlainErrors) {
+    EXPECT_EQ(get("/nothing/", "").status, 404);
+    EXPECT_EQ(get("/", "").status, 404);
+    EXPECT_EQ(post("/timestamp/", "random=1").status, 405);
+    EXPECT_EQ(get("/user/", "cmd=token").status, 405);
+    EXPECT_EQ(post("/user/", "cmd=fly").status, 400);
+    EXPECT_EQ(post("/user/", "cmd=submit&type=8").status, 400);
+    EXPECT_EQ(post("/user/", "").status, 400);
+    // Paths with and without the closing slash name the same kind.
+    EXPECT_EQ(get("/timestamp", "random=1&sign=" + md5_sign({"1"})).status, 200);
+    EXPECT_EQ(get("/config/index2.php", "random=1&sign=" + md5_sign({"1"})).status, 200);
+}
+
+}  // namespace
+}  // namespace servertest
