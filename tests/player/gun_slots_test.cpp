@@ -134,3 +134,30 @@ TEST_F(Duel, AMapGunKeepsTheLookOfTheMapAndDifficultyItCameFrom) {
     EXPECT_EQ(global.g_gunid, 52);
     EXPECT_EQ(p.ssgun, 16);
 }
+
+TEST_F(Duel, UnderTheWaterBuffShotsAreFreeAndFiftySavedInOneBuffEarnTheBadge) {
+    player& p = duel();
+    game::system& run = *g().world().create<game::system>(0, 0);
+    auto saved = [&] { return run.get_field("ac_flag_count").arr().num(0); };
+    hold(p, 2, 100);
+
+    p.item_sp.set(14, 1);
+    for (int i = 0; i < 30; ++i) s_reduce_num(p, 2);
+    EXPECT_EQ(get_v2s(4), 100);
+    EXPECT_EQ(saved(), 30);
+    // A shot outside the buff spends and starts the count again.
+    p.item_sp.set(14, 0);
+    s_reduce_num(p, 2);
+    EXPECT_EQ(get_v2s(4), 99);
+    EXPECT_EQ(saved(), 0);
+
+    p.item_sp.set(14, 1);
+    for (int i = 0; i < 50; ++i) s_reduce_num(p, 2);
+    EXPECT_EQ(saved(), -1);   // earned: parked
+    p.item_sp.set(14, 0);
+    s_reduce_num(p, 2);
+    EXPECT_EQ(saved(), -1);
+    p.item_sp.set(14, 1);
+    s_reduce_num(p, 2);
+    EXPECT_EQ(saved(), 0);    // a later buff counts up from the parked value
+}
