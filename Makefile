@@ -14,7 +14,11 @@ build-debug: deps
 	cmake --preset debug >/dev/null
 	cmake --build --preset debug -j $(JOBS)
 
+# The local game server runs beside the game (its database in build/release/server/data)
+# and is stopped, by its own process id, when the game ends.
 run: build-release
+	@build/release/server/stairduel-server & srv=$$!; \
+	trap 'kill $$srv 2>/dev/null; wait $$srv 2>/dev/null' EXIT INT TERM; \
 	cd build/release && ./app/stairduel
 
 test: build-debug
