@@ -264,8 +264,9 @@ void stage_gravity(player& self) {
                 }
             }
             if (self.s_map_v.num(2) > 1) self.gravity_flag = 1;
+            // A backflip: facing right the body turns counter-clockwise as it rises.
             if (self.rvsp < 0 && self.jump == 1 && self.y > 800 && self.gravity_flag == 0)
-                self.image_angle += -self.img_dir * 1.7 * std::fabs(self.rvsp * speed);
+                self.image_angle += self.img_dir * 1.7 * std::fabs(self.rvsp * speed);
             else
                 turn_body_to_enemy(self, speed);
             if (self.y > kGround) land(self, true);
