@@ -60,6 +60,9 @@ public:
         curl_easy_setopt(e, CURLOPT_URL, t->url.c_str());
         curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+        // Requests are few and far between: a fresh connection each time never trips over
+        // one the server dropped, and never keeps a stopping server waiting on it.
+        curl_easy_setopt(e, CURLOPT_FORBID_REUSE, 1L);
         curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, r.timeout_ms);
         curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, r.connect_timeout_ms);
         curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, write_reply);
