@@ -325,6 +325,14 @@ void add_effects(Builder& b) {
     b.add("spr_ef_thunder2", 64, 512, 32, 512, 4, F::streak, 2);
     b.mid("spr_ef_thunder11", 128, 128, 4, F::glow, 6);
     b.mid("spr_ui_hit", 256, 64, 1, F::streak, 3);
+    // Particle looks the catalogue names by number, and the marks of the floating numbers.
+    num(b.mid("spr_leaf", 32, 32, 1, F::spark, 3), 588);
+    num(b.mid("spr_note", 32, 32, 1, F::spark, 1), 580);
+    num(b.mid("spr_plume", 48, 48, 1, F::glow, 3), 591);
+    num(b.mid("spr_tuft", 48, 48, 1, F::glow, 4), 592);
+    b.mid("s_star", 64, 64, 1, F::spark, 0);
+    b.mid("p_lstar", 128, 128, 1, F::spark, 1);
+    b.mid("spr_ef_heart", 192, 192, 2, F::heart, 1);
     b.add("spr_bar_ef", 64, 128, 32, 64, 1, F::streak, 4);
 }
 
@@ -379,6 +387,10 @@ void add_scenery(Builder& b) {
     prop("spr_jar_c", 422, 4);
     for (int i = 0; i < 6; ++i) prop("spr_prop_reed_" + std::to_string(i + 1), 429 + i, 10 + i);
     for (int i = 0; i < 5; ++i) prop("spr_prop_flower_" + std::to_string(i + 1), 449 + i, 20 + i);
+    // The other maps' stair props: shrubs and stones in the painter's default look.
+    for (int n : {414, 415, 418, 436, 459, 460, 461, 470, 471, 472, 484, 491, 492, 493, 501, 502, 503, 512,
+                  513, 514, 522, 523, 524, 526, 527, 528})
+        prop("spr_prop_" + std::to_string(n), n, 40 + n % 40);
     prop("spr_p_1", -1, 1);
     prop("spr_p_h", -1, 5);
 }

@@ -41,6 +41,9 @@ struct Globals {
     double G_UI_ISOPEN = 0;
     // 1 while the music player plays a chosen track; the game's own music channels are silent.
     double G_MP3 = 0;
+    // Banners stack in front of each other: each new one lies one depth step above the last
+    // (the floor shop resets it when it opens).
+    double act_ui_level = 0;
     // 1 once the app is ending: online requests are refused and the title takes no taps.
     double OFF_GAME = 0;
     // The version query's answer on iOS; -1 until known, 0 elsewhere once the client exists.

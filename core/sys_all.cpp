@@ -6,7 +6,11 @@
 
 namespace game {
 
-void sys_ALL::create() { persistent = true; }
+void sys_ALL::create() {
+    persistent = true;
+    // Before anything can emit.
+    part_init(*this);
+}
 
 void sys_ALL::alarm(int n) {
     if (n == 5) {

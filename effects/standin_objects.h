@@ -1,0 +1,36 @@
+#pragma once
+// Neighbours' objects the effect creators make, held here until their owners build them.
+#include "engine/world/instance.h"
+
+namespace game {
+
+// stand-in: the skill ring arrives with the skill objects; this is its plain expanding ring
+// (type 0), which is all the effect creators make of it.
+struct ef_circle : eng::Object<ef_circle> {
+    FIELDS(ef_circle,
+        (double, type, 0),
+        (double, size, 0.1),
+        (double, sy, 0),
+        (double, ny, 0))
+
+    void create() override;
+    void step() override;
+    void draw() override;
+};
+
+// stand-in: the animated skill sprite arrives with the skill objects; this plays the two
+// uses the screen effects make of it: the edge hit sprite and the lock ring on a lord.
+struct ef_ani : eng::Object<ef_ani> {
+    FIELDS(ef_ani,
+        (double, myid, -1),       // instance followed (the lock ring)
+        (double, fix_y, 0),       // offset from it
+        (double, size, 0),        // growth per step of the lock ring
+        (double, pp, 0))          // 2: closing
+
+    void create() override;
+    void step() override;
+    void draw() override;
+};
+
+
+}  // namespace game
