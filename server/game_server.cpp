@@ -422,6 +422,10 @@ bool GameServer::bind(int port) {
     httplib::Server& s = *http_;
     s.set_payload_max_length(options_.max_body);
     s.set_read_timeout(5, 0);
+    // One request per connection: an idle kept-alive connection would hold a worker, and with
+    // it the server's stop, for the whole keep-alive time. Locally a new connection is cheap.
+    s.set_keep_alive_max_count(1);
+    s.set_keep_alive_timeout(2);
     s.set_write_timeout(5, 0);
     auto serve_one = [this](const httplib::Request& req, httplib::Response& res) {
         Reply reply = handle({req.method, req.path, std::string(query_of(req.target)), req.body});
