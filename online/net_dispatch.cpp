@@ -77,6 +77,14 @@ namespace {
 
 bool has(const json& map, const char* key) { return map.is_object() && map.contains(key); }
 
+// The value under a key, null when the key is missing (a const map has no such default).
+const json& at(const json& map, const char* key) {
+    static const json none;
+    if (!map.is_object()) return none;
+    auto it = map.find(key);
+    return it == map.end() ? none : *it;
+}
+
 // The R the request sent, taken out of the table (each reply is read once).
 std::string take_random(net& self) {
     auto it = self.net_random.find(static_cast<int>(self.h_id));
@@ -126,10 +134,15 @@ void on_time(net& self, const json& map) {
         return;
     }
     self.retry_succeeded(NetRetry::time);
-    const json& dt = map["datetime"];
-    if (!dt.is_string() || eng::utf8_length(dt.get<std::string>()) <= 10) return;
+    const json& dt = at(map, "datetime");
+    if (!dt.is_string() || eng::utf8_length(dt.get<std::string>()) <= 10) {
+        // Signed but without a usable date: nothing is taken from it, and a start-up that
+        // still waits for the time asks again rather than waiting for good.
+        if (self.timeini == 0) self.retry_later(NetRetry::time);
+        return;
+    }
     self.nettime = s_time(dt.get<std::string>());
-    self.NetStamp = eng::from_utc(timestamp(value_num(map["time"])));
+    self.NetStamp = eng::from_utc(timestamp(value_num(at(map, "time"))));
     double device = eng::from_utc(eng::local_now());
     double gap = std::floor(std::fabs(device - self.NetStamp));
     self.lntime = device > self.NetStamp ? gap : device < self.NetStamp ? -gap : 0;
@@ -161,12 +174,12 @@ void on_registration(net& self, const json& map) {
         self.h_fail = 1;
         return;
     }
-    if (value_num(map["code"]) != 0) {
+    if (value_num(at(map, "code")) != 0) {
         eng::show_message_async("当前名字已存在或者有非法字符\n请加群联系群主");
         standin::ENDGAME("1", 1);
         return;
     }
-    if (!map["uuid"].is_string() || self.d_net_id.empty()) {
+    if (!at(map, "uuid").is_string() || self.d_net_id.empty()) {
         self.h_fail = 1;
         return;
     }
@@ -183,7 +196,7 @@ void on_registration(net& self, const json& map) {
 
 json inner_values(const json& map) {
     if (!has(map, "str")) return json::object();
-    const json& s = map["str"];
+    const json& s = at(map, "str");
     if (s.is_object()) return s;
     if (!s.is_string()) return json::object();
     json inner = json::parse(s.get<std::string>(), nullptr, false);
@@ -247,8 +260,9 @@ void on_upload(net& self, const json& map) {
         notice("你这是什么操作??\n存档上传失败");
         return;
     }
-    if (!has(map, "savetime") || !map["savetime"].is_string()) return;
-    std::string text = map["savetime"].get<std::string>();
+    const json& when = at(map, "savetime");
+    if (!when.is_string()) return;
+    std::string text = when.get<std::string>();
     if (eng::utf8_length(text) <= 10) return;
     self.savetime = s_time(text);
     self.saveup_now = 2;
@@ -317,7 +331,7 @@ void on_mailbox(net& self, const json& map) {
     if (check(self, map, {"random", "str", "time"}) != 0) return;
     json list = json::array();
     if (has(map, "str")) {
-        const json& s = map["str"];
+        const json& s = at(map, "str");
         json d = s.is_string() ? json::parse(s.get<std::string>(), nullptr, false) : s;
         if (!d.is_discarded()) list = d;
     }

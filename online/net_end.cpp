@@ -9,6 +9,7 @@
 #include "core/sound.h"
 #include "core/sys_all.h"
 #include "engine/util/utf8.h"
+#include "equipment/items.h"
 #include "engine/world/world.h"
 #include "online/league.h"
 #include "online/net.h"
@@ -92,7 +93,7 @@ void net_time_skip(net& self) {
     double skips = get_v2s(122);
     double cost = std::pow(2, skips) + 10;
     if (get_v2s(10) < cost) return;
-    if (standin::s_item_num(91) == 0) set_v2s(122, skips + 1);
+    if (s_item_num(91) == 0) set_v2s(122, skips + 1);
     set_v2s(10, get_v2s(10) - cost);
     standin::time_skip_enemies();
     if (game::system* run = eng::first<game::system>()) {

@@ -53,10 +53,6 @@ void set_star(double delta) {
     set_v2s(51, get_v2s(51) + delta);
     SC_INI_W(kSaveSection, "d_star", get_v2s(51));
 }
-double s_item_num(double id) {
-    (void)id;
-    return 0;
-}
 void ac_aac(double id) { (void)id; }
 void next_map_settle() {}
 bool player_dead() { return false; }

@@ -48,7 +48,6 @@ void continue_game();
 void reborn_do();
 double get_reborn_num();
 void set_star(double delta);
-double s_item_num(double id);
 void ac_aac(double id);
 void next_map_settle();            // the next-map choice's pp = 10
 bool player_dead();
