@@ -60,6 +60,28 @@ TEST_P(BothModes, TwoServersRunSideBySide) {
     EXPECT_NE(a.data_dir(), b.data_dir());
 }
 
+TEST_P(BothModes, TheOperatorToolsReachTheRunningServersDatabase) {
+    ServerProcess srv{game::server_options(GetParam())};
+    ASSERT_TRUE(srv.start()) << srv.error();
+    httplib::Client c("127.0.0.1", srv.port());
+    auto reg = c.Get("/register/?name=abc&mac=&random=1");
+    ASSERT_TRUE(reg);
+    const std::string uuid = parse(reg->body)["uuid"];
+
+    const std::string code = srv.issue_transfer_code(uuid);
+    EXPECT_EQ(code.size(), 8u);
+    EXPECT_NE(srv.issue_transfer_code(uuid), code);
+    EXPECT_EQ(srv.issue_transfer_code("99999999"), "");
+
+    ASSERT_TRUE(srv.send_mail(uuid, "补偿", "[1,500]"));
+    EXPECT_FALSE(srv.send_mail(uuid, "bad", "[1,"));
+    auto item = c.Get("/item/?uuid=" + uuid + "&random=2&sign=" + md5_sign({"2", uuid}));
+    ASSERT_TRUE(item);
+    auto list = parse(parse(item->body)["str"].get<std::string>());
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0]["details"], "补偿");
+}
+
 INSTANTIATE_TEST_SUITE_P(ServerProcess, BothModes, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "InProcess" : "Child"; });
 
