@@ -6,9 +6,9 @@ namespace server {
 
 namespace {
 
-// An empty piece stays empty: the decoder is never handed a zero length, which it would read
+// An empty text stays empty: the decoder is never handed a zero length, which it would read
 // as "up to the next NUL" and so run on into the rest of the body.
-std::string decode(std::string_view piece) { return piece.empty() ? std::string{} : eng::url_decode(std::string(piece)); }
+std::string decode(std::string_view text) { return text.empty() ? std::string{} : eng::url_decode(std::string(text)); }
 
 }  // namespace
 

@@ -11,7 +11,7 @@ namespace server {
 // name keeps its first value; a pair without "=" has the empty value.
 std::map<std::string, std::string> parse_form(std::string_view text);
 
-// The query part of a request target ("/a/?x=1" gives "x=1"; "" without "?").
+// The query of a request target ("/a/?x=1" gives "x=1"; "" without "?").
 std::string_view query_of(std::string_view target);
 
 }  // namespace server

@@ -1,4 +1,4 @@
-// Form texts and signatures: the pieces every request kind leans on.
+// Form texts and signatures: what every request kind leans on.
 #include <gtest/gtest.h>
 
 #include "server/form.h"
