@@ -13,6 +13,7 @@
 #include "effects/fx_util.h"
 #include "effects/particle_catalogue.h"
 #include "effects/standin_objects.h"
+#include "guns/o_bu.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/particles.h"
 #include "engine/gfx/sprite.h"
@@ -29,8 +30,8 @@ namespace {
 
 eng::Rng& looks() { return eng::cosmetic_rng(); }
 
-// stand-in: the player bullet and the summons arrive with the guns and the skill objects;
-// until their headers stand they are counted by object name.
+// stand-in: the summons arrive with the skill objects; until their header stands they are
+// counted by object name.
 int count_named(std::string_view name) {
     int n = 0;
     eng::with([&](eng::Instance& i) { n += i.object_name() == name ? 1 : 0; });
@@ -140,7 +141,7 @@ double keep_fps_clear_bu() {
     const double f = eng::fps();
     if (f >= kLowFps) return 0;
     const double limit = f < 5 ? 60 : f < 10 ? 100 : f < 20 ? 150 : 200;
-    return count_named("o_bu") > limit ? 1 : 0;
+    return eng::count<o_bu>() > limit ? 1 : 0;
 }
 
 double keep_fps_clear_ojj(double count) {

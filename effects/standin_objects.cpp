@@ -57,7 +57,7 @@ void ef_ani::step() {
             image_alpha -= 0.1 * g;
             image_xscale -= size * g;
             if (eng::rle(image_alpha, 0) || eng::rle(image_xscale, 0)) eng::instance_destroy(*this);
-        } else if (image_alpha < 1) {
+        } else if (eng::rlt(image_alpha, 1)) {
             image_alpha += 0.1 * g;
             image_xscale += size * g;
         }
