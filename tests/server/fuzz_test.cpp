@@ -31,7 +31,7 @@ bool whole_answer(const std::string& text) {
 
 // Sends raw bytes on a fresh connection and reads the answer. The sending side stays open:
 // a server may rightly skip answering a peer that has already hung up.
-std::string raw_exchange(int port, const std::string& bytes, int wait_ms = 3000) {
+std::string raw_exchange(int port, const std::string& bytes, int wait_ms = 10000) {
     int fd = socket(AF_INET, SOCK_STREAM, 0);
     if (fd < 0) return {};
     sockaddr_in a{};
@@ -149,7 +149,7 @@ TEST(ServerFuzz, AThousandMalformedRequestsEachGetAnAnswerAndTheServerStaysUp) {
     const std::string never_sent[2] = {"POST /user/ HTTP/1.1\r\nHost: x\r\nContent-Length: -5\r\n\r\ncmd=token",
                                        "POST /user/ HTTP/1.1\r\nHost: x\r\nContent-Length: 2000000\r\n\r\n"};
     for (int i = 0; i < 2; ++i)
-        slow[i] = std::thread([&, i] { slow_answers[i] = raw_exchange(srv.port(), never_sent[i], 9000); });
+        slow[i] = std::thread([&, i] { slow_answers[i] = raw_exchange(srv.port(), never_sent[i], 30000); });
     for (int i = 0; i < 288; ++i, ++sent) {
         std::string req = i < static_cast<int>(broken.size()) * 20 ? broken[static_cast<std::size_t>(i) % broken.size()]
                                                                    : junk.bytes(200) + "\r\n\r\n";

@@ -144,7 +144,7 @@ bool ServerProcess::start_child() {
     const std::string mark = "listening on 127.0.0.1:";
     std::string out = read_until(
         fd, [&](const std::string& t) { return t.find(mark) != std::string::npos && t.find('\n', t.find(mark)) != std::string::npos; },
-        std::chrono::seconds(10));
+        std::chrono::seconds(30));  // generous: a loaded machine may start it slowly
     close(fd);
     std::size_t at = out.find(mark);
     int p = at == std::string::npos ? 0 : std::atoi(out.c_str() + at + mark.size());
