@@ -1,6 +1,7 @@
 #pragma once
 // The game's globals, read like the rules name them: global.SSN, global.GAME_SPEED.
 // Each subsystem adds the members it owns here, with their start values.
+#include "engine/util/value.h"
 
 namespace game {
 
@@ -17,6 +18,11 @@ struct Globals {
     double GAME_PP = 0;
     // 1 while the pause menu is up.
     double GAME_STOP = 0;
+    // 1 while pausing is not allowed: an opponent arriving, a full-screen freeze.
+    double g_save_pause = 0;
+    // The floor shop's saved goods, 0-25: -1 none; 18 and 19 are the purchase tiers.
+    eng::GArray g_shop_save{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+                            -1, -1, -1, -1, -1, 0,  0,  -1, -1, -1, -1, -1, -1};
     // Hero in play, 0-12.
     double g_hero = 0;
     // Gun in hand, 1-56 (1 at run start).

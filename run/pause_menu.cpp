@@ -1,0 +1,210 @@
+// The controller's Draw: the pause menu, which takes the HUD's place while it fades.
+#include <algorithm>
+#include <cmath>
+
+#include "art/art.h"
+#include "core/global.h"
+#include "core/str_catalogue.h"
+#include "engine/gfx/draw.h"
+#include "engine/util/numtext.h"
+#include "engine/util/real.h"
+#include "run/standins.h"
+#include "run/system.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kGrey = 8421504;
+
+int tint(double colour) { return colour < 0 ? 0xFFFFFF : static_cast<int>(colour); }
+
+void ease(double& v, double goal, double rate) { v += (goal - v) * rate; }
+
+// Penner's ease-out bounce over 0..1.
+double bounce_out(double t) {
+    constexpr double n = 7.5625, d = 2.75;
+    if (t < 1 / d) return n * t * t;
+    if (t < 2 / d) { t -= 1.5 / d; return n * t * t + 0.75; }
+    if (t < 2.5 / d) { t -= 2.25 / d; return n * t * t + 0.9375; }
+    t -= 2.625 / d;
+    return n * t * t + 0.984375;
+}
+
+// The signed gap of two angles, wrapped into a half turn.
+double angle_gap(double a, double b) {
+    double d = std::fmod(a - b, 360.0);
+    if (d > 180) d -= 360;
+    if (d < -180) d += 360;
+    return d;
+}
+
+struct Layers {
+    double x[4]{}, y[4]{};
+};
+
+Layers layers(const system& s) {
+    Layers l;
+    l.x[1] = s.ui_tx1 * 12; l.y[1] = s.ui_ty1 * 12;
+    l.x[2] = s.ui_tx2 * 12; l.y[2] = s.ui_ty2 * 12;
+    l.x[3] = s.ui_tx3 * 12; l.y[3] = s.ui_ty3 * 12;
+    return l;
+}
+
+void advance_centre_clock(system& s) {
+    if (s.time_star != 1) {
+        s.time_star_time = 1;
+        return;
+    }
+    s.time_star_time += 0.02;
+    if (s.time_star_time_fast == 1) {
+        ease(s.time_star_time, 5, 0.1);
+        if (s.time_star_time > 5) s.time_star_time_fast = 0;
+    } else if (s.time_star_time_fast == 2) {
+        s.time_star_time -= 0.04;
+        ease(s.time_star_time, 1, 0.1);
+        if (s.time_star_time < 1) s.time_star_time_fast = 0;
+    }
+    if (s.time_star_time >= 8) s.time_star_time -= 8;
+}
+
+void draw_centre(const system& s, const Layers& l, double slide) {
+    const double t = s.time_star_time;
+    const double star = t > 7 ? 8 - t : eng::clamp(t - 4, 0, 1);
+    const double text = t > 3 ? std::max(0.0, 4 - t) : eng::clamp(t, 0, 1);
+    const double a = s.pause_alpha;
+    eng::draw_set_halign(eng::HAlign::centre);
+    eng::draw_set_valign(eng::VAlign::middle);
+    if (s.time_star == 1 && star > 0) {
+        const double x = s.btn_x.num(10) + l.x[2], y = s.btn_y.num(10) + slide + l.y[2];
+        const int gear = sprite_of("spr_gear");
+        const double rates[] = {30, -50, -150, 70, -100};
+        for (int k = 0; k < 5; ++k) {
+            const double off = (k - 2) * 30 * star;
+            eng::draw_sprite_ext(gear, 0, x + off, y, 0.5 * star, 0.5, rates[k] * t, tint(s.main_ccr),
+                                 (0.1 + 0.05 * k) * a);
+        }
+        eng::draw_sprite_ext(sprite_of("spr_star"), 0, x, y, star, 1, 0, 0xFFFFFF, a);
+        eng::draw_set_colour(0xFFFFFF);
+        eng::draw_set_alpha(a);
+        eng::draw_text_transformed(x, y - 70, eng::num_to_text(s.skiplose), 0.6 * star, 0.6, 0);
+        eng::draw_text_transformed(x, y + 70, "时间之星", 0.9 * star, 0.9, 0);
+    }
+    if (s.time_star != 1 || text > 0) {
+        const double w = s.time_star == 1 ? text : 1;
+        eng::draw_set_colour(0xFFFFFF);
+        eng::draw_set_alpha(a);
+        eng::draw_text_transformed(360 + l.x[1], 800 + slide + l.y[1], s.pause_center_str, 1.2 * w, 1.2, 0);
+    }
+}
+
+void draw_quests(system& s, const Layers& l, double slide) {
+    const double drop = s.quest_show == 1 ? bounce_out(eng::clamp(s.quest_alpha, 0, 1)) : s.quest_alpha;
+    const double x = 360 + l.x[3], top = 200 * drop - slide - 404 + l.y[3];
+    const double a = s.quest_alpha;
+    eng::draw_sprite_ext(sprite_of("spr_notice"), 0, x, top, 0.98, -1, 0, tint(s.main_ccr), a);
+    eng::draw_set_halign(eng::HAlign::centre);
+    eng::draw_set_colour(0xFFFFFF);
+    eng::draw_set_alpha(a);
+    eng::draw_text_transformed(x - 250, top + 420, "连锁奖励", 1, 1, 5 * std::sin(s.ztime));
+    const int star = sprite_of("spr_star");
+    for (int k = 0; k < 4; ++k) {
+        const bool lit = k < s.quest_combo;
+        eng::draw_sprite_ext(star, 0, x - 250 + (k - 1.5) * 45, top + 470, 0.5, 0.5,
+                             lit ? 15 * std::sin(s.ztime) : 0, lit ? tint(s.main_ccr) : kGrey,
+                             lit ? a : 0.7 * a);
+    }
+    eng::draw_set_halign(eng::HAlign::left);
+    for (std::size_t k = 0; k < 4; ++k) {
+        const double rx = x - 150, ry = top + 300 + 55 * static_cast<double>(k);
+        const double state = s.quest_state.num(k);
+        std::string mark;
+        if (state == 0 && s.quest_num2.num(k) > 1)
+            mark = eng::num_to_text(s.quest_num.num(k)) + "/" + eng::num_to_text(s.quest_num2.num(k));
+        eng::draw_set_colour(0xFFFFFF);
+        eng::draw_text_transformed(rx + 60, ry, s.quest_text.get(k).text(), 0.59, 0.59, 0);
+        if (!mark.empty()) eng::draw_text_transformed(rx + 450, ry, mark, 0.59, 0.59, 0);
+    }
+}
+
+void draw_pause_menu(system& s) {
+    const Layers l = layers(s);
+    const double a = s.pause_alpha;
+    const double slide = 1000 - 1000 * a;
+    eng::view_set(0, 0, 720, global.GHV);
+    eng::draw_set_font(run_standin::text_font());
+
+    eng::draw_set_colour(1);
+    eng::draw_set_alpha(a / 2);
+    eng::draw_rectangle(-30, -300, 720, 1700, false);
+
+    const double cx = 360 + l.x[1], cy = 800 + slide + l.y[1];
+    const int panel = sprite_of("spr_notice");
+    eng::draw_sprite_ext(panel, 0, cx, cy, 1.2, 0.9, 0, tint(s.main_ccr), a);
+    eng::draw_sprite_ext(panel, 0, cx, cy, 1.2, -1.1, 0, tint(s.main_ccr), a);
+    const int gear = sprite_of("spr_big_gear");
+    eng::draw_sprite_ext(gear, 0, cx, cy, 2.3 + s.beat * s.beat2 / 10, 2.3 + s.beat * s.beat2 / 10,
+                         s.pause_angle, 0xFFFFFF, 0.1 * a);
+    eng::draw_sprite_ext(gear, 0, cx, cy, 2.4 + 0.2 * (1 - s.beat), 2.4 + 0.2 * (1 - s.beat),
+                         s.pause_angle, 0xFFFFFF, a * s.beat2 / 20 * s.beat);
+
+    // The bar collapses after each press and grows back as the gear catches up.
+    const double fill = eng::clamp(a + angle_gap(s.pause_angle, s.pause_angle2) / 60, 0, 1);
+    const double bw = 647 * fill, bx = 36 + (647 - bw) / 2 + l.x[1], by = 370 + slide + l.y[1];
+    eng::draw_set_colour(tint(s.main_ccr));
+    eng::draw_set_alpha(fill);
+    eng::draw_rectangle(bx, by - 16.5, bx + bw, by + 16.5, false);
+
+    eng::draw_set_halign(eng::HAlign::centre);
+    eng::draw_set_valign(eng::VAlign::middle);
+    const int icons = sprite_of("spr_ui_btn");
+    for (std::size_t k = 0; k < 10; ++k) {
+        const double x = s.btn_x.num(k) + l.x[2], y = s.btn_y.num(k) + slide + l.y[2];
+        const double bs = s.btn_s.num(k);
+        const bool big = k <= 5;
+        const double is = (k == 1 || k == 5) ? 1.2 : (big ? 0.6 : 0.5);
+        eng::draw_sprite_ext(icons, static_cast<double>(k), x, y, bs * is, bs * is, 0, 0xFFFFFF, a);
+        eng::draw_set_colour(0xFFFFFF);
+        eng::draw_set_alpha(1);
+        const double ls = (big ? 0.8 : 0.6) * bs;
+        eng::draw_text_transformed(x, y + (big ? 105 : 75), s_get_str(20, 30 + static_cast<double>(k)), ls, ls, 0);
+    }
+
+    eng::draw_set_alpha(a);
+    eng::draw_text_ext_transformed(360 + l.x[1], 280 + slide + l.y[1], s.bosstxt2, -1, 700 / 0.8, 0.8, 0.8, 0);
+
+    advance_centre_clock(s);
+    draw_centre(s, l, slide);
+
+    // The boss-line panel springs past its place and settles.
+    if (s.bossline_show == 1) {
+        ease(s.bossline_spring, (1 - s.bossline_alpha) / 2, 0.2);
+        s.bossline_alpha += s.bossline_spring;
+    } else {
+        ease(s.bossline_alpha, 0, 0.2);
+    }
+    // stand-in: the panel of the next ten bosses arrives with the bosses (s_draw_bossline).
+    s.sccx = tint(s.main_ccr);
+
+    if (s.quest_show == 1) s.quest_alpha = std::min(1.0, s.quest_alpha + 0.02);
+    else ease(s.quest_alpha, 0, 0.2);
+    if (s.quest_alpha != 0) draw_quests(s, l, slide);
+
+    eng::draw_set_alpha(1);
+    eng::draw_set_halign(eng::HAlign::left);
+    eng::draw_set_valign(eng::VAlign::top);
+}
+
+}  // namespace
+
+void system::draw() {
+    // stand-in: the result screen, the tilt layers, the opponent panel, the HUD body and the top
+    // bar arrive with the HUD and result screens; only the pause menu is drawn yet.
+    if (pp == 9) return;
+    ztime += 0.1;
+    if (global.GAME_STOP == 1) ease(pause_alpha, 1, 0.1);
+    else if (pause_alpha > 0) pause_alpha = std::max(0.0, pause_alpha - 0.2);
+    if (pause_alpha > 0) draw_pause_menu(*this);
+}
+
+}  // namespace game

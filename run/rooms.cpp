@@ -1,0 +1,19 @@
+#include "run/rooms.h"
+
+#include "core/save_store.h"
+#include "run/system.h"
+
+namespace game {
+
+void add_run_rooms(eng::World& w) {
+    w.add_room({kRunRoom, [](eng::World& world) {
+                    system* s = world.first<system>();
+                    if (!s) s = world.create<system>(0, 0);
+                    // A continued run keeps its controller; it re-reads the daily reward.
+                    s->cre = SC_INI_R("game_db", "creward", -1);
+                }});
+    // stand-in: the hub's objects arrive with the hub; its room stands empty until then.
+    w.add_room({kHubRoom, {}});
+}
+
+}  // namespace game

@@ -1,0 +1,197 @@
+#include "run/standins.h"
+
+#include <array>
+#include <cmath>
+
+#include "art/art.h"
+#include "core/data_dir.h"
+#include "core/global.h"
+#include "core/sys_all.h"
+#include "engine/audio/audio.h"
+#include "engine/gfx/draw.h"
+#include "engine/util/random.h"
+#include "engine/world/world.h"
+#include "player/player.h"
+#include "run/map_route.h"
+#include "run/system.h"
+
+namespace game::run_standin {
+
+namespace {
+
+bool g_windows = true;
+
+}  // namespace
+
+eng::Instance* first_named(std::string_view name) {
+    eng::Instance* found = nullptr;
+    eng::with<eng::Instance>([&](eng::Instance& inst) {
+        if (!found && inst.object_type().name == name) found = &inst;
+    });
+    return found;
+}
+
+bool exists_named(std::string_view name) { return first_named(name) != nullptr; }
+
+eng::Instance* net_instance() { return first_named("net"); }
+
+double net_num(std::string_view name, double fallback) {
+    eng::Instance* n = net_instance();
+    if (!n || !n->has_field(name)) return fallback;
+    return n->get_field(name).num();
+}
+
+void net_set(std::string_view name, const eng::Value& v) {
+    if (eng::Instance* n = net_instance()) n->set_field(name, v);
+}
+
+p_data* copy_player_data(eng::Instance& hero) {
+    p_data* d = eng::instance_create<p_data>(hero.x, hero.y);
+    eng::copy_fields(hero, *d);
+    d->restore_properties(hero.snapshot_properties());
+    return d;
+}
+
+void s_get_boss_id_ini(system& s) {
+    if (s.n_mode == 3) {
+        for (std::size_t k = 1; k <= 50; ++k) s.bossline.set(k, static_cast<double>(k));
+        for (std::size_t j = 0; j < 5; ++j) {
+            for (int swap = 0; swap < 8; ++swap) {
+                const auto a = static_cast<std::size_t>(eng::irand2(10.0 * j + 1, 10.0 * j + 10));
+                const auto b = static_cast<std::size_t>(eng::irand2(10.0 * j + 1, 10.0 * j + 10));
+                const eng::Value t = s.bossline.get(a);
+                s.bossline.set(a, s.bossline.get(b));
+                s.bossline.set(b, t);
+            }
+        }
+        static constexpr double mid[] = {9, 10, 20, 21, 22, 23, 24, 26, 28, 30, 32, 33, 34, 36,
+                                         37, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50};
+        static constexpr double late[] = {9, 22, 26, 29, 30, 33, 38, 40, 37, 38, 41, 42, 43, 44,
+                                          45, 47, 48, 49, 50};
+        for (std::size_t k = 51; k <= 59; ++k)
+            s.bossline.set(k, mid[static_cast<std::size_t>(eng::irand(std::size(mid) - 1.0))]);
+        for (std::size_t k = 60; k <= 199; ++k)
+            s.bossline.set(k, late[static_cast<std::size_t>(eng::irand(std::size(late) - 1.0))]);
+        s.bossline.set(100, 50);
+        for (std::size_t k = 0; k <= 100; ++k) s.bossResLine.set(k, eng::irand(2));
+        return;
+    }
+    for (std::size_t k = 1; k <= 121; ++k) s.bossline.set(k, 0);
+    for (std::size_t k = 0; k <= 100; ++k) s.bossResLine.set(k, eng::irand(2));
+    set_map_boss_id(s, 0);
+}
+
+void game_to_end() {}
+
+double sys_num(std::string_view name, double fallback) {
+    sys_ALL* app = eng::first<sys_ALL>();
+    if (!app || !app->has_field(name)) return fallback;
+    const eng::Value v = app->get_field(name);
+    return v.is_number() ? v.num() : fallback;
+}
+
+void sys_set(std::string_view name, const eng::Value& v) {
+    if (sys_ALL* app = eng::first<sys_ALL>()) app->set_field(name, v);
+}
+
+bool is_windows() { return g_windows; }
+void set_windows(bool on) { g_windows = on; }
+
+void view_v_set() {}
+double sxs() { return 1; }
+
+int text_font() {
+    const double f = sys_num("t_font", -1);
+    if (f >= 0 && eng::font_exists(static_cast<int>(f))) return static_cast<int>(f);
+    static const int fallback = eng::font_add(data_dir() + "/ch.ttf", 15, true, 32, 127);
+    return fallback;
+}
+
+double music_voice(int channel) {
+    sys_ALL* app = eng::first<sys_ALL>();
+    if (!app || channel < 0 || channel > 3) return -1;
+    const eng::Value v = app->get_field("snd_bgm");
+    const double voice = v.arr().num(static_cast<std::size_t>(channel));
+    return v.is_array() && voice >= 0 && eng::audio_exists(static_cast<int>(voice)) ? voice : -1;
+}
+
+double music_position(int channel) {
+    const double v = music_voice(channel);
+    return v < 0 ? 0 : eng::audio_sound_get_track_position(static_cast<int>(v));
+}
+
+void music_resume(int channel) {
+    const double v = music_voice(channel);
+    sys_ALL* app = eng::first<sys_ALL>();
+    if (v < 0 || !app || !eng::audio_is_paused(static_cast<int>(v))) return;
+    const int old = static_cast<int>(v);
+    const double at = eng::audio_sound_get_track_position(old);
+    const double gain = eng::audio_sound_get_gain(old);
+    const double music = app->get_field("snd_bgm_i").arr().num(static_cast<std::size_t>(channel));
+    eng::audio_stop_sound(old);
+    const int voice = eng::audio_play_sound(static_cast<int>(music), 100, true);
+    if (voice >= 0) {
+        eng::audio_sound_set_track_position(voice, at);
+        eng::audio_sound_gain(voice, gain, 0);
+    }
+    eng::GArray voices = app->get_field("snd_bgm").arr();
+    voices.set(static_cast<std::size_t>(channel), voice);
+    app->set_field("snd_bgm", voices);
+}
+
+void part_update(double) {}
+
+void floor_reset(system& s) {
+    const bool last = std::floor(global.GAME_MAP) == 10;
+    for (std::size_t k = 1; k < 20; ++k) s.gfl.set(k, last ? eng::irand2(4, 10) : eng::irand2(6, 8));
+}
+
+double s_get_bg_color() {
+    static constexpr double hues[] = {32, 50, 63, 90, 113, 120, 132, 145, 220, 244, 76};
+    return hues[static_cast<std::size_t>(eng::irand(10))];
+}
+
+void create_bg(system&) {}
+double s_scenePart() { return 60; }
+
+double get_main_ccr(double hue) {
+    if (hue == 0) return -1;
+    return eng::make_colour_hsv(hue * 255, 130, 240);
+}
+
+void akss_ef(double) {}
+void c_ef_fire(double, double, double, double, double) {}
+void c_ef_glow(double, double, double, double, double) {}
+void destroy_scenery() {}
+
+double get_gfl(double n) {
+    system* s = eng::first<system>();
+    if (!s) return 1;
+    const double k = std::fmod(std::floor(n), 20.0);
+    return s->gfl.num(static_cast<std::size_t>(k < 0 ? k + 20 : k));
+}
+
+void IDC_INI() {}
+
+void player_to_die(player& hero) {
+    if (hero.die == 0) hero.die = 1;
+}
+
+void s_set_atr(player&, double) {}
+
+double s_item_num(double) { return 0; }
+void sell_item(double) {}
+
+double s_getcost(double kind, double id, double) {
+    if (kind != 8) return 0;
+    if (id >= 1 && id <= 40) {
+        static constexpr double by_tens[] = {200, 300, 500, 800};
+        return by_tens[static_cast<std::size_t>((id - 1) / 10)];
+    }
+    if (id > 90) return 800;
+    if (id >= 67 && id <= 71) return (id - 66) * 200;
+    if (id >= 73 && id <= 79) return 3885;
+    return 150;
+}
+
+}  // namespace game::run_standin

@@ -1,0 +1,112 @@
+#pragma once
+// Neighbours the run controller calls whose owners are building them right now. Each is a
+// temporary bridge in its own namespace, so it never clashes with the real one; when the
+// owner's header lands, the call site switches to it and the bridge goes.
+#include <string>
+#include <string_view>
+
+#include "engine/util/value.h"
+#include "engine/world/instance.h"
+
+namespace game {
+struct player;
+struct system;
+}  // namespace game
+
+namespace game::run_standin {
+
+// ---- Instances of other subsystems, by object name ----------------------------------------
+// Screens and markers the run only tests for or opens: found by name, so the owners' real
+// types answer as soon as they land.
+eng::Instance* first_named(std::string_view name);
+bool exists_named(std::string_view name);
+// The network client, by name: the answering instance of the run's game-wide questions.
+eng::Instance* net_instance();
+double net_num(std::string_view name, double fallback);
+void net_set(std::string_view name, const eng::Value& v);
+
+// stand-in: these screens arrive with their subsystems (settings, bag, music player,
+// encyclopedia, run log, league screen); the pause ring opens these placeholders until then.
+struct ui_setting : eng::Object<ui_setting> {};
+struct ui_bag : eng::Object<ui_bag> {};
+struct ui_music : eng::Object<ui_music> {};
+struct sys_dic : eng::Object<sys_dic> {
+    FIELDS(sys_dic, (double, gaming, 0))   // 1 = opened from a run
+};
+struct ui_glog : eng::Object<ui_glog> {};
+struct ui_high : eng::Object<ui_high> {
+    FIELDS(ui_high,
+        (double, type, 1),     // 1 regular, 2 arcade, 3 speed
+        (double, shown, 1))    // the league its user event 1 switched to
+    void user_event(int n) override {
+        if (n == 1) shown = type;
+    }
+};
+
+// stand-in: the hero's copy arrives with the run snapshot; this holder takes every field of
+// the hero by name and its 14 built-in properties.
+struct p_data : eng::Object<p_data> {};
+p_data* copy_player_data(eng::Instance& hero);
+
+// stand-in: the boss roster belongs to the bosses; this follows the roster rules the run
+// start relies on (arcade lines, resistance kinds, the first map's boss line).
+void s_get_boss_id_ini(system& s);
+
+// stand-in: the quit question arrives with the app controller.
+void game_to_end();
+
+// ---- The app controller's settings, read and written by name --------------------------------
+// stand-in: the settings arrive as fields of sys_ALL; by name they work with either.
+double sys_num(std::string_view name, double fallback = 0);
+void sys_set(std::string_view name, const eng::Value& v);
+// The desktop build; the phone branches are taken when a test says so.
+// stand-in: the platform value arrives with the app controller.
+bool is_windows();
+void set_windows(bool on);
+
+// ---- Design space ----------------------------------------------------------------------
+// stand-in: view_v_set and the design scale arrive with the design space; the identity view.
+void view_v_set();
+double sxs();
+
+// ---- Fonts ----------------------------------------------------------------------------------
+// The app controller's text font (t_font); the font file at its size until there is one.
+int text_font();
+
+// ---- Music layers ---------------------------------------------------------------------------
+// The voice of a music channel (the app controller keeps it), -1 when none plays.
+double music_voice(int channel);
+double music_position(int channel);    // seconds into the channel's music
+// stand-in: the audio layer pauses and resumes all voices at once; the pause music carries on
+// in a fresh voice from where it stood.
+void music_resume(int channel);
+
+// ---- Scenery and particles ---------------------------------------------------------------
+// stand-in: the scenery and the particle catalogue arrive with the effects; these keep the
+// stair table the rules read and build nothing on screen.
+void part_update(double on);
+void floor_reset(system& s);
+double s_get_bg_color();
+void create_bg(system& s);
+double s_scenePart();
+double get_main_ccr(double hue);
+void akss_ef(double slot);
+void c_ef_fire(double x, double y, double scale, double angle, double depth);
+void c_ef_glow(double x, double y, double scale, double colour, double depth);
+// Destroys every scenery piece (stairs, props, strips, parallax pieces).
+void destroy_scenery();
+// The stair height of floor n in 20-pixel units; 1 without a run.
+double get_gfl(double n);
+// The id watermark of the overlays.
+void IDC_INI();
+
+// ---- The hero's neighbours ----------------------------------------------------------------
+// stand-in: the hero's death and the recompute arrive with the hero and the equipment.
+void player_to_die(player& hero);
+void s_set_atr(player& hero, double kind);
+// stand-in: treasures arrive with the equipment; none is held, none is sold.
+double s_item_num(double id);
+void sell_item(double id);
+double s_getcost(double kind, double id, double slot);
+
+}  // namespace game::run_standin

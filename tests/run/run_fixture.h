@@ -1,0 +1,102 @@
+#pragma once
+// A headless game with its own save area, the process-wide objects a run leans on, and
+// helpers to enter a run the way the starters do.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+#include <unistd.h>
+
+#include "core/global.h"
+#include "core/run_values.h"
+#include "core/save_store.h"
+#include "core/sys_all.h"
+#include "core/utility.h"
+#include "engine/world/world.h"
+#include "player/player.h"
+#include "run/rooms.h"
+#include "run/standins.h"
+#include "run/system.h"
+#include "tests/support/game_harness.h"
+
+namespace game::testing {
+
+// Stands where the network client and the tutorial keeper stand: found by name, kept for
+// the whole process, receiving the run's game-wide answers.
+struct net : eng::Object<net> {
+    FIELDS(net,
+        (double, j_map, -1), (double, t_map, -1), (double, c_map, -1),
+        (double, netisok, 0), (double, ck_hurt, 0))
+    void create() override { persistent = true; }
+};
+struct sys_guide : eng::Object<sys_guide> {
+    void create() override { persistent = true; }
+};
+
+class RunTest : public ::testing::Test {
+public:
+    GameHarness& g() { return *g_; }
+    system* run() { return g().first<system>(); }
+    player* hero() { return g().first<player>(); }
+
+protected:
+    void SetUp() override {
+        static int n = 0;
+        dir_ = std::filesystem::temp_directory_path() /
+               ("run_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
+        std::filesystem::create_directories(dir_);
+        set_save_dir(dir_.string());
+        reset_globals();
+        Pfirst();   // a sealed save, as after the first launch
+        global.G_UI_ISOPEN = 0;
+        run_standin::set_windows(true);
+        set_diagnostic_sink([this](const std::string& l) { diag_.push_back(l); });
+        g_ = std::make_unique<GameHarness>(seed(7));
+        sys_all_ensure();
+        eng::instance_create<sys_ban>(0, 0);
+        link_ = eng::instance_create<net>(0, 0);
+        eng::instance_create<sys_guide>(0, 0);
+    }
+    void TearDown() override {
+        g_.reset();
+        set_diagnostic_sink(nullptr);
+        set_save_dir("");
+        reset_globals();
+        std::filesystem::remove_all(dir_);
+    }
+    static void reset_globals() {
+        global = Globals{};
+    }
+
+    // The room change to the run room, as practice and the tutorial reach it.
+    void enter_run_room() {
+        rm_to(kRunRoom);
+        g().step();
+    }
+    // Sets the mode, enters the run room and lets alarm 1 start the run.
+    void start_run(double index) {
+        game_mode_set(index);
+        enter_run_room();
+        ASSERT_NE(run(), nullptr);
+        run()->alarms[1] = 1;
+        g().step();
+        ASSERT_EQ(run()->pp, 0);
+    }
+    // A running duel: the hero stands alive and nothing holds the pause.
+    void start_duel(double index = 0) {
+        start_run(index);
+        global.g_save_pause = 0;
+        global.GAME_PP = 0;
+    }
+    void tap_pause() { g().tap(kPauseX, kPauseY); }
+
+    void setting(const char* name, double v) { run_standin::sys_set(name, v); }
+
+    std::filesystem::path dir_;
+    std::vector<std::string> diag_;
+    std::unique_ptr<GameHarness> g_;
+    net* link_ = nullptr;
+};
+
+}  // namespace game::testing
