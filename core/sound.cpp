@@ -297,9 +297,9 @@ void show_bgm(double track) {
     system* run = eng::first<system>();
     if (!run) return;
     std::string name = s_get_str(23, track);
-    run->set_field("atime6", 0);
-    run->set_field("music_name", name.empty() ? std::string("使命") : name);
-    run->set_field("music_by", s_get_str(24, track) + "  by  " + kMusicCredit);
+    run->atime6 = 0;
+    run->music_name = name.empty() ? std::string("使命") : name;
+    run->music_by = s_get_str(24, track) + "  by  " + kMusicCredit;
 }
 
 }  // namespace game
