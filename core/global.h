@@ -60,6 +60,31 @@ struct Globals {
     double IDCARD_CK = 0;
     // 1 after a star revive reloaded the run.
     double USE_REBORN = 0;
+    // ---- set by the app controller's start-up ----
+    // 1 once the id watermark is prepared.
+    double SHOW_IDC = 0;
+    // 1 while a difficulty step waits for the next opponent's set-up.
+    double g_delay = 0;
+    // The lord chosen for a practice run, 0 none.
+    double g_boss = 0;
+    // How many heroes there are.
+    double hero_max = 13;
+    // League tab shown (1 regular, 2 arcade, 3 speed), routing league answers; 0 none.
+    double g_battle_type = 0;
+    // Treasure whose icon is held in the bag screen, -1 none.
+    double g_item_show = -1;
+    // Stacking level of the message boxes.
+    double g_ui_level = 0;
+    // 1 while an asynchronous text prompt is open: hub, title and settings ignore taps.
+    double G_TAPING = 0;
+    // Active tab of the hub's tab bar: 0 mode select, 1 theatre, 2 encyclopedia, 3 league.
+    double G_MAIN_UI = 1;
+    // Cleared by a successful league upload.
+    double G_UP_SCORE = 0;
+    // The encyclopedia's practice choice: map, difficulty and mode.
+    double dic_map_id = 0;
+    double dic_map_hard = 1;
+    double dic_map_mode = 0;
 };
 
 extern Globals global;

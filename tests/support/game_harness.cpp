@@ -12,6 +12,18 @@
 
 namespace game {
 
+namespace {
+
+// Where a design point lies in the window: the game may refit the window (its settings'
+// shrink), so the point goes through the current letterbox rather than standing for itself.
+DesignPoint to_window(DesignPoint p) {
+    const double ax = eng::window_to_design_x(0), bx = eng::window_to_design_x(1);
+    const double ay = eng::window_to_design_y(0), by = eng::window_to_design_y(1);
+    return {(p.x - ax) / (bx - ax), (p.y - ay) / (by - ay)};
+}
+
+}  // namespace
+
 HarnessOptions seed(std::uint64_t s) {
     HarnessOptions o;
     o.seed = s;
@@ -40,6 +52,8 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
     if (options_.boot) options_.boot(world_);
     else boot(world_);
     world_.start();
+    // Start-up reseeds from the real clock; the harness's seed holds from the first step.
+    eng::random_set_seed(static_cast<double>(options_.seed));
 }
 
 GameHarness::~GameHarness() {
@@ -78,18 +92,21 @@ bool GameHarness::step_until(const std::function<bool()>& pred, int max_frames) 
 void GameHarness::press(DesignPoint p, int slot) {
     if (slot < 0 || slot >= 3) return;
     touch_[slot] = p;
-    eng::feed_touch_down(slot, p.x, p.y);
+    const DesignPoint w = to_window(p);
+    eng::feed_touch_down(slot, w.x, w.y);
 }
 
 void GameHarness::move(DesignPoint p, int slot) {
     if (slot < 0 || slot >= 3) return;
     touch_[slot] = p;
-    eng::feed_touch_move(slot, p.x, p.y);
+    const DesignPoint w = to_window(p);
+    eng::feed_touch_move(slot, w.x, w.y);
 }
 
 void GameHarness::release(int slot) {
     if (slot < 0 || slot >= 3) return;
-    eng::feed_touch_up(slot, touch_[slot].x, touch_[slot].y);
+    const DesignPoint w = to_window(touch_[slot]);
+    eng::feed_touch_up(slot, w.x, w.y);
 }
 
 void GameHarness::tap(DesignPoint p, int slot) {
