@@ -7,7 +7,11 @@
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/str_catalogue.h"
+#include "effects/particle_catalogue.h"
+#include "effects/scenery.h"
 #include "engine/gfx/draw.h"
+#include "equipment/attributes.h"
+#include "equipment/items.h"
 #include "engine/gfx/particles.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
@@ -56,15 +60,12 @@ void set_hazards(player& hero, double m, double d) {
         v(7, Band{2, 2, 3}.at(d));
     }
     // The range factor must show in the hero's numbers at once.
-    rs::s_set_atr(hero, 1);
+    s_set_atr(hero, 1);
 }
 
-int particle_handle(std::string_view name) { return static_cast<int>(rs::sys_num(name, -1)); }
-
 void curtain_sparkle(double y) {
-    const int sys = particle_handle("_p_cg");
-    const int em = particle_handle("_p_cg_em");
-    const int type = particle_handle("_p_cg_f");
+    const ParticleHandles& p = parts();
+    const int sys = p._p_cg, em = p._p_cg_em, type = p._p_cg_f;
     if (sys < 0 || !eng::part_system_exists(sys)) return;
     eng::part_system_position(sys, 0, y);
     if (em >= 0 && type >= 0) {
@@ -141,26 +142,23 @@ void ef_change_scene::step() {
     } else if (pp == 1) {
         // Everything changes while the curtain covers the view.
         if (system* s = eng::first<system>()) {
-            rs::destroy_scenery();
+            destroy_scenery();
             global.GAME_MAP = map_id;
-            rs::floor_reset(*s);
-            rs::create_bg(*s);
+            floor_reset(*s);
+            create_bg(*s);
             map_sp_do();
             s->BCok = 1;
             s->level_gn = get_v2s(1);
             if (player* hero = eng::first<player>()) hero->run_time = hero->run_point > 0 ? 400 : 0;
             s->kill_boss = 0;
         }
-        for (std::string_view name : {"_p_OBJ", "_p_act"}) {
-            const int sys = particle_handle(name);
+        for (int sys : {parts()._p_OBJ, parts()._p_act}) {
             if (sys >= 0 && eng::part_system_exists(sys)) eng::part_particles_clear(sys);
         }
         pp = 2;
     } else if (pp == 2) {
         back_x = std::min(3260.0, back_x + 20);
-        const int high = particle_handle("_p_high");
-        const int line = particle_handle("p_cg_line");
-        const int spark = particle_handle("p_cg_p");
+        const int high = parts()._p_high, line = parts().p_cg_line, spark = parts().p_cg_p;
         if (high >= 0 && eng::part_system_exists(high)) {
             if (line >= 0)
                 eng::part_particles_create(high, eng::cosmetic_rng().random(720), back_x - 1500, line, 1);

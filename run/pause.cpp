@@ -10,9 +10,13 @@
 #include "core/utility.h"
 #include "engine/audio/audio.h"
 #include "engine/gfx/draw.h"
+#include "equipment/attributes.h"
+#include "equipment/items.h"
 #include "engine/input/input.h"
 #include "engine/util/numtext.h"
 #include "engine/world/world.h"
+#include "effects/particle_catalogue.h"
+#include "effects/screen_fx.h"
 #include "enemies/enemy.h"
 #include "growth/awakening.h"
 #include "guide/guide.h"
@@ -62,7 +66,7 @@ void run_deferred_sale(system& s) {
     if (paused() || s.back_event_state <= 0) return;
     s.back_event_state = 0;
     if (s.back_event_type != 80) return;
-    const double held = rs::s_item_num(80);
+    const double held = s_item_num(80);
     for (double k = 0; k < held; ++k) {
         rs::sell_item(80);
         double price = std::floor(rs::s_getcost(8, 80, 0) / 5);
@@ -165,15 +169,19 @@ void run_speed_clock(system& s) {
     s.game_time = get_v2s(7) / 10000;
 }
 
+void ready_flash(double slot) {
+    if (player* hero = eng::first<player>()) akss_ef(*hero, slot);
+}
+
 void run_awakening_cooldowns(system& s) {
     if (paused() || ui_isopen() == 1) return;
     if (s.aks_cd_t == 0 && s.aks_cd > 0) {
         s.aks_cd -= 1;
-        if (s.aks_cd <= 0) rs::akss_ef(0);
+        if (s.aks_cd <= 0) ready_flash(0);
     }
     if (s.aks_cd_t2 == 0 && s.aks_cd2 > 0) {
         s.aks_cd2 -= 1;
-        if (s.aks_cd2 <= 0) rs::akss_ef(1);
+        if (s.aks_cd2 <= 0) ready_flash(1);
     }
 }
 
@@ -205,7 +213,7 @@ bool use_time_star(system& s) {
         return false;
     }
     const bool lord = foe->big_boss > 0;
-    if (lord && rs::s_item_num(91) == 0) {
+    if (lord && s_item_num(91) == 0) {
         notice("无法对领主生效");
         return false;
     }
@@ -245,7 +253,7 @@ void ring_entry(system& s, int entry) {
             break;
         case 4:
             game_pause_com(s);
-            if (player* hero = eng::first<player>()) rs::s_set_atr(*hero, 1);
+            if (player* hero = eng::first<player>()) s_set_atr(*hero, 1);
             break;
         case 5:
             open_once<rs::ui_bag>();
@@ -356,7 +364,7 @@ void game_pause(system& s) {
     rs::music_resume(1);
     BGM_MSG(1, -1, 1, 1500, 1);
     // stand-in: the music radio's flag arrives with the music player; it never plays yet.
-    rs::part_update(0);
+    part_update(0);
     global.GAME_SPEED = 0;
 }
 
@@ -365,7 +373,7 @@ void game_pause_com(system& s) {
     eng::activate<o_jj>();
     eng::activate<o_gold>();
     eng::with<rs::p_data>([](rs::p_data& d) { eng::instance_destroy(d); });
-    rs::part_update(1);
+    part_update(1);
     eng::audio_resume_all();
     SC_Sound(sound_of(kResumeSound), 1);
     BGM_MSG(1, -1, 1, 500, 0);

@@ -139,36 +139,11 @@ void music_resume(int channel) {
     app->set_field("snd_bgm", voices);
 }
 
-void part_update(double) {}
-
-void floor_reset(system& s) {
-    const bool last = std::floor(global.GAME_MAP) == 10;
-    for (std::size_t k = 1; k < 20; ++k) s.gfl.set(k, last ? eng::irand2(4, 10) : eng::irand2(6, 8));
-}
-
-double s_get_bg_color() {
-    static constexpr double hues[] = {32, 50, 63, 90, 113, 120, 132, 145, 220, 244, 76};
-    return hues[static_cast<std::size_t>(eng::irand(10))];
-}
-
-void create_bg(system&) {}
 double s_scenePart() { return 60; }
 
 double get_main_ccr(double hue) {
     if (hue == 0) return -1;
     return eng::make_colour_hsv(hue * 255, 130, 240);
-}
-
-void akss_ef(double) {}
-void c_ef_fire(double, double, double, double, double) {}
-void c_ef_glow(double, double, double, double, double) {}
-void destroy_scenery() {}
-
-double get_gfl(double n) {
-    system* s = eng::first<system>();
-    if (!s) return 1;
-    const double k = std::fmod(std::floor(n), 20.0);
-    return s->gfl.num(static_cast<std::size_t>(k < 0 ? k + 20 : k));
 }
 
 void IDC_INI() {}
@@ -177,9 +152,6 @@ void player_to_die(player& hero) {
     if (hero.die == 0) hero.die = 1;
 }
 
-void s_set_atr(player&, double) {}
-
-double s_item_num(double) { return 0; }
 void sell_item(double) {}
 
 double s_getcost(double kind, double id, double) {

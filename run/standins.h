@@ -81,31 +81,18 @@ double music_position(int channel);    // seconds into the channel's music
 // in a fresh voice from where it stood.
 void music_resume(int channel);
 
-// ---- Scenery and particles ---------------------------------------------------------------
-// stand-in: the scenery and the particle catalogue arrive with the effects; these keep the
-// stair table the rules read and build nothing on screen.
-void part_update(double on);
-void floor_reset(system& s);
-double s_get_bg_color();
-void create_bg(system& s);
+// ---- Scenery ----------------------------------------------------------------------------------
+// stand-in: the map's ambient particles and the theme colour arrive with the effects.
 double s_scenePart();
 double get_main_ccr(double hue);
-void akss_ef(double slot);
-void c_ef_fire(double x, double y, double scale, double angle, double depth);
-void c_ef_glow(double x, double y, double scale, double colour, double depth);
-// Destroys every scenery piece (stairs, props, strips, parallax pieces).
-void destroy_scenery();
-// The stair height of floor n in 20-pixel units; 1 without a run.
-double get_gfl(double n);
 // The id watermark of the overlays.
+// stand-in: arrives with the app controller's overlays.
 void IDC_INI();
 
 // ---- The hero's neighbours ----------------------------------------------------------------
-// stand-in: the hero's death and the recompute arrive with the hero and the equipment.
+// stand-in: the hero's death arrives with the hero; this starts it (die 1).
 void player_to_die(player& hero);
-void s_set_atr(player& hero, double kind);
-// stand-in: treasures arrive with the equipment; none is held, none is sold.
-double s_item_num(double id);
+// stand-in: recycling treasures arrives with the equipment; nothing is sold yet.
 void sell_item(double id);
 double s_getcost(double kind, double id, double slot);
 

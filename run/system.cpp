@@ -13,8 +13,13 @@
 #include "core/utility.h"
 #include "engine/audio/audio.h"
 #include "engine/gfx/draw.h"
+#include "equipment/attributes.h"
+#include "equipment/items.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
+#include "effects/bg.h"
+#include "effects/particle_catalogue.h"
+#include "effects/scenery.h"
 #include "enemies/enemy.h"
 #include "growth/quests.h"
 #include "growth/rebirth.h"
@@ -193,13 +198,14 @@ void create_lines(system& s) {
 }
 
 void create_scenery(system& s) {
-    // stand-in: the draw layers back_draw, pre_draw, obj_back_mask and bg_high arrive with
-    // the scenery; nothing is made for them yet.
+    // stand-in: the draw layers back_draw, pre_draw and obj_back_mask arrive with the scenery;
+    // nothing is made for them yet.
     s.VTI = 0;
     s.gfl.set(0, 9);
-    rs::floor_reset(s);
-    s.cca = rs::s_get_bg_color();
-    rs::create_bg(s);
+    floor_reset(s);
+    s.cca = s_get_bg_color();
+    create_bg(s);
+    eng::instance_create<bg_high>(0, 0);
     s.scence_type = 0;
 }
 
@@ -256,7 +262,7 @@ void create_elves_and_pet(system& s) {
     s.elf_de_item = s.elf_jh_item = s.elf_gemini = s.elf_gemini_ani = 0;
     s.elf_collect = -1;
     s.kill_bigboss = s.bhp_max = s.d_reborn_times = 0;
-    s.elf_live = rs::s_item_num(61) > 0 ? 1 : 0;
+    s.elf_live = s_item_num(61) > 0 ? 1 : 0;
 
     const double hero = global.g_hero;
     s.spelf_type = hero;
@@ -438,7 +444,7 @@ void system::alarm(int n) {
         } else {
             // One stair above the hero, on the other side.
             eng::instance_create<enemy>(world().room_width() - hero->location_x,
-                                        hero->y - rs::get_gfl(hero->now) * 20);
+                                        hero->y - get_gfl(hero->now) * 20);
         }
     } else if (n == 9) {
         set_v2s(2, 0);
@@ -510,7 +516,7 @@ void rm_to(double room) {
         BGM_MSG(2, -1, 0);
     }
     eng::room_goto(static_cast<int>(room));
-    run_standin::part_update(1);
+    part_update(1);
 }
 
 void s_game_re() {

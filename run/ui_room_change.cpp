@@ -4,6 +4,7 @@
 
 #include "art/art.h"
 #include "core/global.h"
+#include "effects/effects.h"
 #include "engine/gfx/draw.h"
 #include "engine/world/world.h"
 #include "art/art.h"
@@ -46,8 +47,8 @@ void ui_room_change::step() {
             rm_to(room_id);
         }
     } else if (pp == 1) {
-        rs::c_ef_fire(200, 765 + keep_fix_y, 5, 0, -22222);
-        rs::c_ef_glow(200, 765 + keep_fix_y, 1, 0xFFFFFF, -22222);
+        if (eng::Instance* fire = c_ef_fire(200, 765 + keep_fix_y, 5, 0)) fire->depth = -22222;
+        if (eng::Instance* glow = c_ef_glow(200, 765 + keep_fix_y, 1, 0xFFFFFF)) glow->depth = -22222;
         SC_Sound(sound_of("snd_14"), 1.3);
         destroy_mode_select();
         pp = 2;
