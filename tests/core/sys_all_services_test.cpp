@@ -2,6 +2,8 @@
 // sparkles, the music radio, hub music, the deferred jobs and the exit paths.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "art/art.h"
@@ -49,19 +51,30 @@ protected:
 
 TEST_F(Services, AShakeJittersLessNearItsEndThenPutsTheViewBack) {
     global.dpi_fix_y = 0;
-    eng::view_set(40, 100, 720, 1280);
-    app->re_view_x = 40;
-    app->re_view_y = 100;
-    app->alarms[1] = 10;
-    for (int left = 9; left >= 1; --left) {
-        step();
-        const double bound = left > 3 ? 6 : 3;
-        EXPECT_LE(std::abs(eng::view_get().x - 40), bound) << left;
-        EXPECT_LE(std::abs(eng::view_get().y - 100), bound) << left;
+    // Widest jitter seen at each count of the alarm, over many shakes.
+    std::array<double, 10> widest{};
+    for (int shake = 0; shake < 40; ++shake) {
+        eng::view_set(40, 100, 720, 1280);
+        app->re_view_x = 40;
+        app->re_view_y = 100;
+        app->alarms[1] = 10;
+        for (int left = 9; left >= 1; --left) {
+            step();
+            const eng::ViewRect v = eng::view_get();
+            widest[left] = std::max({widest[left], std::abs(v.x - 40), std::abs(v.y - 100)});
+        }
+        step();   // the alarm fires
+        EXPECT_DOUBLE_EQ(eng::view_get().x, 40);
+        EXPECT_DOUBLE_EQ(eng::view_get().y, 100);
     }
-    step();   // the alarm fires
-    EXPECT_DOUBLE_EQ(eng::view_get().x, 40);
-    EXPECT_DOUBLE_EQ(eng::view_get().y, 100);
+    for (int left = 9; left >= 4; --left) {
+        EXPECT_LE(widest[left], 6) << left;
+        EXPECT_GT(widest[left], 3) << left;
+    }
+    for (int left = 3; left >= 1; --left) {
+        EXPECT_LE(widest[left], 3) << left;
+        EXPECT_GT(widest[left], 0) << left;
+    }
     step(3);
     EXPECT_DOUBLE_EQ(eng::view_get().x, 40);   // no shake runs without the alarm
 }
