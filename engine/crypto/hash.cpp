@@ -119,6 +119,8 @@ std::optional<std::string> base64_decode(std::string_view text) {
 }
 
 std::string url_encode(std::string_view bytes) {
+    // libcurl reads a length of 0 as "up to the NUL", which would run past an empty view.
+    if (bytes.empty()) return {};
     CURL* h = curl_handle();
     if (!h || bytes.size() > INT_MAX) return {};
     char* p = curl_easy_escape(h, bytes.data(), static_cast<int>(bytes.size()));
@@ -129,6 +131,7 @@ std::string url_encode(std::string_view bytes) {
 }
 
 std::string url_decode(std::string_view text) {
+    if (text.empty()) return {};  // as above: 0 would mean "up to the NUL"
     CURL* h = curl_handle();
     if (!h || text.size() > INT_MAX) return {};
     int len = 0;

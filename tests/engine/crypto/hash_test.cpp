@@ -105,4 +105,9 @@ TEST(Encodings, PercentEncoding) {
     EXPECT_EQ(url_decode("100%"), "100%");       // a stray percent stays
     EXPECT_EQ(url_decode("%zz%4"), "%zz%4");
     EXPECT_EQ(url_decode("nul%00byte"), std::string("nul\0byte", 8));
+    // An empty view into a longer text is empty, not the rest of the text.
+    const std::string form = "name=&sign=x";
+    std::string_view empty_value(form.data() + 5, 0);
+    EXPECT_EQ(url_decode(empty_value), "");
+    EXPECT_EQ(url_encode(empty_value), "");
 }
