@@ -19,7 +19,7 @@ int loaded(std::string_view app_field, int& cache, double px) {
         const int f = static_cast<int>(app->get_field(app_field).num());
         if (eng::font_exists(f)) return f;
     }
-    if (!eng::font_exists(cache)) cache = eng::font_add(data_dir() + "/ch.ttf", px, false, 32, 127);
+    if (!eng::font_exists(cache)) cache = eng::font_add(data_dir() + "/ch.ttf", px, true, 32, 127);
     return cache;
 }
 

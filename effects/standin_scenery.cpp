@@ -40,6 +40,8 @@ void bgs::draw() {
 void bg_part::create() {
     depth = kDepthStair - 1;
     image_speed = 0;
+    ys = y;
+    ysgy = global.gy;
 }
 
 void bg_part::step() {
@@ -48,8 +50,7 @@ void bg_part::step() {
         eng::instance_destroy(*this);
         return;
     }
-    if (dy == 0) dy = owner->y - y;
-    y = owner->y - dy;
+    y = ys + global.gy - ysgy;
     visible = owner->visible;
 }
 

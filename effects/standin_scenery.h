@@ -30,7 +30,8 @@ struct bg_part : eng::Object<bg_part> {
         (double, sptype, 0),
         (double, size, 1),
         (double, life, 0),
-        (double, dy, 0))           // height above the owner's foot line
+        (double, ys, 0),           // scroll anchor: y = ys + gy - ysgy
+        (double, ysgy, 0))
 
     void create() override;
     void step() override;
