@@ -1,6 +1,12 @@
 #include "tests/support/game_harness.h"
 
+#include <stdlib.h>
+
+#include <filesystem>
+#include <system_error>
+
 #include "core/boot.h"
+#include "core/save_store.h"
 #include "engine/app/world_app.h"
 #include "engine/audio/audio.h"
 #include "engine/gfx/draw.h"
@@ -31,6 +37,13 @@ HarnessOptions seed(std::uint64_t s) {
 }
 
 GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) {
+    if (save_dir().empty()) {
+        char tmpl[] = "/tmp/stairduel-harness-XXXXXX";
+        if (char* d = ::mkdtemp(tmpl)) {
+            own_save_dir_ = d;
+            set_save_dir(own_save_dir_);
+        }
+    }
     // Nothing left over from an earlier harness in the same process.
     eng::input_reset();
     eng::prompt_reset();
@@ -57,6 +70,11 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
 }
 
 GameHarness::~GameHarness() {
+    if (!own_save_dir_.empty()) {
+        set_save_dir("");
+        std::error_code ec;
+        std::filesystem::remove_all(own_save_dir_, ec);
+    }
     eng::unlink_dialogs();
     eng::set_renderer(nullptr);
     eng::set_audio(nullptr);

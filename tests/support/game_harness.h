@@ -100,6 +100,9 @@ private:
     eng::World world_;
     long long frames_ = 0;
     DesignPoint touch_[3];
+    // A save folder of this harness's own when the test set none: test processes run in
+    // parallel in one working directory and must not share savedata.ini.
+    std::string own_save_dir_;
 };
 
 }  // namespace game
