@@ -1,6 +1,7 @@
 #include "bosses/floors.h"
 
 #include "core/global.h"
+#include "effects/scenery.h"
 #include "player/player.h"
 
 namespace game {
@@ -9,6 +10,7 @@ void change_enemy(player& self) {
     if (self.pp > 1) return;
     // stand-in: the mode's floor rules (lord arming, the arena) and the coin release arrive
     // with the floor progression; every floor is an ordinary one for now.
+    next_bg();
     self.mode = self.mode == 3 ? 2 : 3;
     self.atime = 0;
     self.gy2 = global.gy;

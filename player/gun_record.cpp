@@ -10,6 +10,9 @@
 #include "player/abilities.h"
 #include "equipment/attributes.h"
 #include "equipment/items.h"
+#include "effects/effects.h"
+#include "effects/ef_num.h"
+#include "player/feedback.h"
 #include "player/pending.h"
 #include "player/player.h"
 #include "skills/summon.h"
@@ -22,7 +25,8 @@ void throw_away(player& self) {
     const double gun = global.g_gunid;
     self.max_xuli = 0;
     s_player_summon(gun, 0, self.shotangle, 13 + eng::irand(3));
-    pending::c_ef_qq(self.x, self.y + self.digy, self.shotangle, 0.25, self.sprg);
+    if (eng::Instance* q = c_ef_qq(self, self.x, self.y + self.digy, self.shotangle, 0.25, self.sprg))
+        q->set_field("local_y", 1280);   // it falls off the bottom of the screen
     global.g_gunid = self.base_gunid;
     set_v2s(4, 0);
     change_qq_spr(self, global.g_gunid);
@@ -45,7 +49,7 @@ void s_drop_qq(player& self, double drop_mode) {
     const double refill = ako_symbol(14);
     if (refill > 0) {
         set_v2s(4, refill);
-        pending::star_burst(self.x, self.y + self.digy - 40, 5 + eng::cosmetic_rng().irand(5));
+        star_burst(self.x, self.y + self.digy - 40, 5 + eng::cosmetic_rng().irand(5));
         SC_Sound_n(210, 1.2);
         SC_Sound_n(211, 0.7);
         return;
@@ -62,7 +66,7 @@ void s_gunre(player& self, double gun) {
         // The n-th new gun of the run gives n times the mastery talent.
         const double gain = self.ability.num(5) * self.item_sp.num(42);
         if (gain > 0) add_ef_atk(self, gain);
-        pending::ef_text(self.x, self.y + self.digy - 60, eng::num_to_text(get_v2s(v2s_star_glow)));
+        ef_text(self.x, self.y + self.digy - 60, eng::num_to_text(get_v2s(v2s_star_glow)));
         if (get_v2s(v2s_star_glow) > 19) ac_player(0, 147, 0);
     }
     if (self.gunre.num(g) == 0) {

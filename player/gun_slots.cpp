@@ -15,9 +15,13 @@
 #include "growth/awakening.h"
 #include "growth/evolution.h"
 #include "guide/guide.h"
+#include "guns/enemy_fire.h"
 #include "equipment/attributes.h"
 #include "equipment/items.h"
 #include "equipment/outfits.h"
+#include "effects/effects.h"
+#include "effects/ef_num.h"
+#include "player/feedback.h"
 #include "player/pending.h"
 #include "player/player.h"
 
@@ -80,8 +84,8 @@ void s_reduce_num(player& self, double gun) {
         double trait = boss_is(36) ? 36 : boss_is(45) ? 45 : 0;
         if (trait > 0 && e->max_xuli < 600 && e->freeze <= 0) s_boss_skill(*e, trait);
         if (e->is_sin == 6) {
-            pending::fire_e(*e, 761);
-            pending::ef_text(e->x + eng::irand2(-20, 20), e->get_field("heady").num() - eng::irand2(50, 70), "!");
+            fire_e(*e, 761);
+            ef_text(e->x + eng::irand2(-20, 20), e->get_field("heady").num() - eng::irand2(50, 70), "!");
         }
     }
 }
@@ -124,8 +128,8 @@ double changeqq(player& self) {
     set_v2s(4, self.com_gun_num.num(next));
     pending::sys_set("gno", self.gun_no);
     // 9. Feedback at the hero's centre.
-    pending::c_ef_blured(self.x, self.y + self.digy, 0.06, eng::c_white);
-    pending::star_burst(self.x, self.y + self.digy, 5 + eng::cosmetic_rng().irand(9));
+    c_ef_blured(self.x, self.y + self.digy, 0.06, eng::c_white);
+    star_burst(self.x, self.y + self.digy, 5 + eng::cosmetic_rng().irand(9));
     // 10. A map gun takes back the look it entered its slot with.
     if (global.g_gunid == 52) {
         self.ssgun = pending::sys_get("sys_player_value").arr().num(next);

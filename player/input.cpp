@@ -26,6 +26,8 @@
 #include "player/energy.h"
 #include "player/jump.h"
 #include "equipment/items.h"
+#include "effects/screen_fx.h"
+#include "player/feedback.h"
 #include "player/pending.h"
 #include "player/player.h"
 #include "player/stages.h"
@@ -173,8 +175,6 @@ bool trigger(player& self) {
     return true;
 }
 
-void press_feedback(double x, double y) { pending::star_burst(x, y, 5 + eng::cosmetic_rng().irand(5)); }
-
 }  // namespace
 
 bool stage_input(player& self) {
@@ -237,10 +237,10 @@ bool stage_input(player& self) {
                 show = 10;
                 taken = true;
                 if (ako_skill(slot) > 0) {
-                    pending::akss_ef(spark);
+                    akss_ef(self, spark);
                     press_feedback(px, py);
                 } else {
-                    pending::ef_cancel(px, py);
+                    ef_cancel(px, py);
                 }
             };
             awakening(self.aks_show, self.aksx, self.aksy, self.akss, 0, 2);
@@ -315,7 +315,7 @@ bool stage_input(player& self) {
                     playerskill_do(self);
                     press_feedback(px, py);
                 } else {
-                    pending::ef_cancel(px, py);
+                    ef_cancel(px, py);
                 }
             }
             if (gun_key.hit(m, px, py)) {
@@ -325,7 +325,7 @@ bool stage_input(player& self) {
             }
             if (on_fire_side() && !(ctrl == 1 ? used_left : used_right)) {
                 pending::sys_set(ctrl == 1 ? "hud_left" : "hud_right", 1);
-                if (self.nofire > 0) pending::ef_cancel(px, py);
+                if (self.nofire > 0) ef_cancel(px, py);
                 fire = true;
                 self.autoshot_flag = t;
             }

@@ -15,6 +15,8 @@
 #include "guide/guide.h"
 #include "player/jump.h"
 #include "equipment/outfits.h"
+#include "effects/scenery.h"
+#include "effects/screen_fx.h"
 #include "player/pending.h"
 #include "player/player.h"
 #include "player/stages.h"
@@ -78,7 +80,7 @@ void land(player& self, bool puff) {
     self.jump = 0;
     self.areashow = 0;
     jumpover(self);
-    if (puff) pending::step_ef(self, 10 + eng::cosmetic_rng().irand(15));
+    if (puff) step_ef(self, 10 + eng::cosmetic_rng().irand(15));
 }
 
 // The body turns toward the opponent; within 5 degrees it snaps and the sight fan shows.
@@ -118,7 +120,7 @@ void q_ps(double n) {
 
 void sl_stand(player& self, double n) {
     if (self.stand_flag != 0) return;
-    pending::step_ef(self, n);
+    step_ef(self, n);
     self.stand_flag = 1;
 }
 
@@ -150,7 +152,7 @@ void stage_stair_walk(player& self) {
     // The slow-motion guard of bullet time adjusts the game speed here.
     const double speed = global.GAME_SPEED;
     const double dest = self.mode == 2 ? room_width() - self.location_x : self.location_x;
-    const double height = pending::get_gfl(self.now);
+    const double height = get_gfl(self.now);
 
     if (eng::rlt(self.goy, 4 * height)) {
         global.gy += 5 * speed;
@@ -195,7 +197,7 @@ void stage_stair_walk(player& self) {
         return;
     }
     ako_ex(2);
-    eng::instance_create<enemy>(across, self.y - 20 * pending::get_gfl(self.now));
+    eng::instance_create<enemy>(across, self.y - 20 * get_gfl(self.now));
 }
 
 void stage_lock_on(player& self) {

@@ -32,19 +32,9 @@ void sys_set(std::string_view name, const eng::Value& v) {
 
 double get_map_cc(double) { return 0xFFFFFF; }
 void quest_ck(double, double) {}
-void fire_e(eng::Instance&, double) {}
 bool boss_arena_reached(const player&) { return false; }
-void c_ef_blured(double, double, double, double) {}
-void c_ef_qq(double, double, double, double, double) {}
-void ef_cancel(double, double) {}
-void ef_text(double, double, std::string_view) {}
-void step_ef(eng::Instance&, double) {}
-void star_burst(double, double, double) {}
-void akss_ef(double) {}
 void overlay_view_ok() {}
 bool on_desktop() { return true; }
-double get_gfl(double) { return 4; }
-double s_get_bg_color() { return eng::irand(255); }
 void RD_SEED_SET(double) {}
 void map_sp_do(player& self) { s_set_atr(self, 1); }
 

@@ -22,23 +22,11 @@ void sys_set(std::string_view name, const eng::Value& v);
 
 // stand-in: the lord's arena marker arrives with the lord stage; it is never reached yet.
 bool boss_arena_reached(const player& self);
-// stand-in: the effect creators arrive with the effects; feedback only.
-void c_ef_blured(double x, double y, double size, double colour);
-void c_ef_qq(double x, double y, double direction, double scale, double sprite);
-void ef_cancel(double x, double y);
-void ef_text(double x, double y, std::string_view text);
-void step_ef(eng::Instance& self, double count);
-void star_burst(double x, double y, double count);
-void akss_ef(double k);
 // stand-in: the floor shop and the event wheel arrive with the floor choices; no overlay
 // waits for the zoom yet.
 void overlay_view_ok();
 // stand-in: the platform value arrives with the app controller; this is the desktop build.
 bool on_desktop();
-// stand-in: the stair table arrives with the scenery; every stair is 4 units high.
-double get_gfl(double n);
-// stand-in: the scene hues arrive with the scenery; a fixed draw from the game stream.
-double s_get_bg_color();
 // stand-in: the run seeds arrive with the run controller; the stream is left alone.
 void RD_SEED_SET(double kind);
 // stand-in: the map colours arrive with the run controller; white for every map.
@@ -49,8 +37,6 @@ void quest_ck(double id, double n);
 // and the attributes are recomputed.
 void map_sp_do(player& self);
 
-// stand-in: enemy fire arrives with the guns; the opponent fires nothing yet.
-void fire_e(eng::Instance& opponent, double pattern);
 // stand-in: treasure gains arrive with the treasures; nothing is gained yet.
 void s_get_item(double id);
 

@@ -23,6 +23,7 @@
 #include "player/abilities.h"
 #include "player/energy.h"
 #include "equipment/attributes.h"
+#include "effects/scenery.h"
 #include "player/pending.h"
 #include "player/stages.h"
 #include "run/system.h"
@@ -112,7 +113,7 @@ void player::create() {
 
     // 6. Theme colour: the UI hue, or a scene hue when none is set.
     double hue = pending::setting("main_cc", 0) * 255;
-    if (hue == 0) hue = pending::s_get_bg_color();
+    if (hue == 0) hue = s_get_bg_color();
     cc = eng::make_colour_hsv(hue, 210, 210);
 
     // 7. Reload, stat slots, scalar stats and the plain look.

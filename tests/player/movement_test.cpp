@@ -8,6 +8,7 @@
 
 #include "bosses/floors.h"
 #include "duel_fixture.h"
+#include "run/system.h"
 
 using namespace game;
 using game::testing::Duel;
@@ -117,16 +118,34 @@ TEST_P(HeadLine, OnlyALongSightSlowsTheSweepOnTheHeadLine) {
 INSTANTIATE_TEST_SUITE_P(Sights, HeadLine,
                          ::testing::Values(SightCase{310, 0.02, 0}, SightCase{400, 0.005, 1}));
 
-TEST_F(Duel, AKillWalksTheHeroToTheFarSpotAndTheNextOpponentArrives) {
+struct StairCase {
+    double height;        // of the stair just beaten, in 20-pixel units
+    int scroll_steps;
+};
+
+void PrintTo(const StairCase& c, std::ostream* os) { *os << "height " << c.height; }
+
+class StairWalk : public Duel, public ::testing::WithParamInterface<StairCase> {};
+
+TEST_P(StairWalk, AKillWalksTheHeroToTheFarSpotWhileTheStairsScrollOneStairDown) {
+    const StairCase c = GetParam();
     player& p = duel();
+    game::system& run = *g().world().create<game::system>(0, 0);
+    eng::GArray heights;
+    heights.set(0, c.height);
+    heights.set(1, 7);
+    run.set_field("gfl", heights);
     g().world().destroy_all<enemy>();
+    const double gy0 = global.gy;
     change_enemy(p);
     EXPECT_EQ(p.pp, 2);
     EXPECT_EQ(p.mode, 2);
-    // A stair of 4 units scrolls 80 pixels in 16 steps, long before the walk ends.
-    g().step(16);
-    EXPECT_DOUBLE_EQ(global.gy, 80);
-    g().step(25);
+    g().step(c.scroll_steps - 1);
+    EXPECT_LT(global.gy, gy0 + 20 * c.height);
+    g().step(1);
+    EXPECT_DOUBLE_EQ(global.gy, gy0 + 20 * c.height);
+    // The walk itself takes 42 steps, so the scroll always ends first.
+    g().step(41 - c.scroll_steps);
     EXPECT_EQ(p.pp, 2);
     EXPECT_FALSE(g().exists<enemy>());
     g().step(1);
@@ -137,16 +156,20 @@ TEST_F(Duel, AKillWalksTheHeroToTheFarSpotAndTheNextOpponentArrives) {
     EXPECT_EQ(p.img_dir, -1);
     EXPECT_EQ(p._angle, 135);
     EXPECT_LT(p.image_xscale, 0);
-    EXPECT_DOUBLE_EQ(global.gy, 80);
+    EXPECT_DOUBLE_EQ(global.gy, gy0 + 20 * c.height);
+    // The next opponent stands on the far spot, one stair (of the new floor) higher.
     enemy* next = g().first<enemy>();
     ASSERT_NE(next, nullptr);
     EXPECT_DOUBLE_EQ(next->x, 150);
-    EXPECT_DOUBLE_EQ(next->y, 920);
+    EXPECT_DOUBLE_EQ(next->y, 1000 - 20 * 7);
     // Facing left the sweep now runs over the left quarter.
     g().step(80);
-    EXPECT_GE(p.shotangle, 135 - 0.05);
-    EXPECT_LE(p.shotangle, 180 + 0.05);
+    EXPECT_GE(p.shotangle, 135 - 1e-9);
+    EXPECT_LE(p.shotangle, 180 + 1e-9);
 }
+
+INSTANTIATE_TEST_SUITE_P(Heights, StairWalk,
+                         ::testing::Values(StairCase{4, 16}, StairCase{10, 40}));
 
 TEST_F(Duel, DuringTheWalkTheGunTurnsTowardTheWayAtFiveDegreesAStep) {
     player& p = duel();
