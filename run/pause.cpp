@@ -3,10 +3,13 @@
 #include <cmath>
 
 #include "achievements/medal_run.h"
+#include "core/app_services.h"
+#include "core/design_space.h"
 #include "core/global.h"
 #include "core/message_box.h"
 #include "core/run_values.h"
 #include "core/save_store.h"
+#include "core/sys_all.h"
 #include "core/utility.h"
 #include "engine/audio/audio.h"
 #include "engine/gfx/draw.h"
@@ -42,6 +45,10 @@ constexpr std::string_view kButtonSound = "snd_click_ok";
 constexpr std::string_view kRefused = "当前状态无法进行该操作";
 
 bool paused() { return global.GAME_STOP == 1; }
+double cheat_mode() {
+    sys_ALL* app = eng::first<sys_ALL>();
+    return app ? app->cheat_mode : 0;
+}
 bool tutorial() { return global.g_guide >= 0; }
 
 double touch_x() { return eng::touch_design_x(0); }
@@ -49,7 +56,8 @@ double touch_y() { return eng::touch_design_y(0); }
 bool near(double x, double y, double r) { return std::hypot(touch_x() - x, touch_y() - y) < r; }
 
 bool button_under_touch(const system& s, std::size_t b) {
-    return near(s.btn_x.num(b), s.btn_y.num(b), s.btn_area.num(b) * rs::sxs());
+    // Measured in design pixels, so the radius needs no room scale.
+    return near(s.btn_x.num(b), s.btn_y.num(b), s.btn_area.num(b));
 }
 
 // A box whose answer goes to the network client, as every run-wide question does.
@@ -108,12 +116,13 @@ void run_pause_ring(system& s) {
         game_pause_com(s);
         return;
     }
+    sys_ALL* app = eng::first<sys_ALL>();
     if (rs::music_voice(1) >= 0) {
-        s.beat2 = rs::sys_num("music_gain", 1);
+        s.beat2 = app ? app->music_gain : 1;
         s.beat = 1 - std::fmod(rs::music_position(1), 0.613) / 0.613;
     }
     if (ring_screen_open()) return;
-    if (eng::back_pressed()) rs::game_to_end();
+    if (eng::back_pressed()) game_to_end();
     if (eng::touch_pressed(0)) {
         if (s.time_star_time_fast == 0) s.time_star_time_fast = s.time_star_time < 4 ? 1 : 2;
         s.btnid = -1;
@@ -142,7 +151,7 @@ void run_corner_toggles(system& s) {
         const double on = s.skip_e == 1 ? 0 : 1;
         s.skip_e = on;
         SC_Sound(sound_of(on == 1 ? kPauseSound : kResumeSound), 2);
-        rs::sys_set("skip_e", on);
+        if (sys_ALL* app = eng::first<sys_ALL>()) app->skip_e = on;
         SC_INI_W("game_db", "skip_e", on);
     }
     if (near(kHoldX, kHoldY, kHoldR)) {
@@ -153,8 +162,8 @@ void run_corner_toggles(system& s) {
 
 void run_pause_request(system& s) {
     const bool asked = (eng::touch_released(0) && near(kPauseX, kPauseY, kPauseR)) ||
-                       (eng::back_pressed() && rs::sys_num("cheat_mode", 0) == 0) ||
-                       (!rs::is_windows() && eng::app_went_background());
+                       (eng::back_pressed() && cheat_mode() == 0) ||
+                       (!on_windows() && eng::app_went_background());
     if (!asked || guide_now() != 0 || global.g_save_pause != 0) return;
     if (rs::exists_named("obj_sp_dialog") || rs::exists_named("ui_acinfo") || global.GAME_PP == 3) return;
     if (paused() || ui_isopen() == 1) return;
@@ -288,7 +297,7 @@ void ring_entry(system& s, int entry) {
 }  // namespace
 
 void system::step() {
-    rs::view_v_set();
+    view_v_set(*this);
     run_deferred_sale(*this);
     if (!paused()) {
         if (part_time < 0) part_time = rs::s_scenePart();
@@ -327,7 +336,8 @@ void system::user_event(int n) {
             eng::instance_create<rs::ui_high>(0, 0);
         }
     } else if (n == 3) {
-        const bool offers = rs::sys_num("noad", 0) != 0;
+        sys_ALL* app = eng::first<sys_ALL>();
+        const bool offers = app && app->noad != 0;   // ad_isopen
         if (offers && starget >= 100) {
             ui_info* box = ask_net(4, "是否观看广告获得额外星星？", 30);
             box->set_field("text_title", "额外星星？");
@@ -363,7 +373,7 @@ void game_pause(system& s) {
     SC_Sound(sound_of(kPauseSound), 1);
     rs::music_resume(1);
     BGM_MSG(1, -1, 1, 1500, 1);
-    // stand-in: the music radio's flag arrives with the music player; it never plays yet.
+    if (global.G_MP3 == 1) rs::music_resume(3);
     part_update(0);
     global.GAME_SPEED = 0;
 }

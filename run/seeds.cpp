@@ -7,6 +7,7 @@
 #include "core/run_values.h"
 #include "core/save_store.h"
 #include "core/str_catalogue.h"
+#include "core/sys_all.h"
 #include "core/utility.h"
 #include "engine/crypto/hash.h"
 #include "engine/util/numtext.h"
@@ -93,7 +94,8 @@ void choose_run_seeds(system& s) {
     if (s.rd_seed_str.empty()) s.rd_seed_str = get_RDseed(1);
     s.rd_seed2 = SC_INI_R("game_db", "flag_id", 100999999);
     if (s.rd_seed2 == 100999999 || s.rd_seed2 < 10000) s.rd_seed2 = eng::Value(get_RDseed(0)).num();
-    if (run_standin::sys_num("seed_f", 0) == 0) {
+    sys_ALL* app = eng::first<sys_ALL>();
+    if (!app || app->seed_f == 0) {
         s.rd_seed_str = get_RDseed(1);
         s.rd_seed2 = eng::Value(get_RDseed(0)).num();
     }

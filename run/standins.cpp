@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "art/art.h"
+#include "core/app_services.h"
 #include "core/data_dir.h"
 #include "core/global.h"
 #include "core/sys_all.h"
@@ -17,23 +18,9 @@
 
 namespace game::run_standin {
 
-namespace {
+bool exists_named(std::string_view name) { return game::first_named(name) != nullptr; }
 
-bool g_windows = true;
-
-}  // namespace
-
-eng::Instance* first_named(std::string_view name) {
-    eng::Instance* found = nullptr;
-    eng::with<eng::Instance>([&](eng::Instance& inst) {
-        if (!found && inst.object_type().name == name) found = &inst;
-    });
-    return found;
-}
-
-bool exists_named(std::string_view name) { return first_named(name) != nullptr; }
-
-eng::Instance* net_instance() { return first_named("net"); }
+eng::Instance* net_instance() { return game::first_named("net"); }
 
 double net_num(std::string_view name, double fallback) {
     eng::Instance* n = net_instance();
@@ -81,27 +68,9 @@ void s_get_boss_id_ini(system& s) {
     set_map_boss_id(s, 0);
 }
 
-void game_to_end() {}
-
-double sys_num(std::string_view name, double fallback) {
-    sys_ALL* app = eng::first<sys_ALL>();
-    if (!app || !app->has_field(name)) return fallback;
-    const eng::Value v = app->get_field(name);
-    return v.is_number() ? v.num() : fallback;
-}
-
-void sys_set(std::string_view name, const eng::Value& v) {
-    if (sys_ALL* app = eng::first<sys_ALL>()) app->set_field(name, v);
-}
-
-bool is_windows() { return g_windows; }
-void set_windows(bool on) { g_windows = on; }
-
-void view_v_set() {}
-double sxs() { return 1; }
-
 int text_font() {
-    const double f = sys_num("t_font", -1);
+    sys_ALL* app = eng::first<sys_ALL>();
+    const double f = app ? app->t_font : -1;
     if (f >= 0 && eng::font_exists(static_cast<int>(f))) return static_cast<int>(f);
     static const int fallback = eng::font_add(data_dir() + "/ch.ttf", 15, true, 32, 127);
     return fallback;
@@ -110,9 +79,8 @@ int text_font() {
 double music_voice(int channel) {
     sys_ALL* app = eng::first<sys_ALL>();
     if (!app || channel < 0 || channel > 3) return -1;
-    const eng::Value v = app->get_field("snd_bgm");
-    const double voice = v.arr().num(static_cast<std::size_t>(channel));
-    return v.is_array() && voice >= 0 && eng::audio_exists(static_cast<int>(voice)) ? voice : -1;
+    const double voice = app->snd_bgm.num(static_cast<std::size_t>(channel));
+    return voice >= 0 && eng::audio_exists(static_cast<int>(voice)) ? voice : -1;
 }
 
 double music_position(int channel) {
@@ -127,16 +95,14 @@ void music_resume(int channel) {
     const int old = static_cast<int>(v);
     const double at = eng::audio_sound_get_track_position(old);
     const double gain = eng::audio_sound_get_gain(old);
-    const double music = app->get_field("snd_bgm_i").arr().num(static_cast<std::size_t>(channel));
+    const double music = app->snd_bgm_i.num(static_cast<std::size_t>(channel));
     eng::audio_stop_sound(old);
     const int voice = eng::audio_play_sound(static_cast<int>(music), 100, true);
     if (voice >= 0) {
         eng::audio_sound_set_track_position(voice, at);
         eng::audio_sound_gain(voice, gain, 0);
     }
-    eng::GArray voices = app->get_field("snd_bgm").arr();
-    voices.set(static_cast<std::size_t>(channel), voice);
-    app->set_field("snd_bgm", voices);
+    app->snd_bgm.set(static_cast<std::size_t>(channel), voice);
 }
 
 double s_scenePart() { return 60; }

@@ -18,7 +18,6 @@ namespace game::run_standin {
 // ---- Instances of other subsystems, by object name ----------------------------------------
 // Screens and markers the run only tests for or opens: found by name, so the owners' real
 // types answer as soon as they land.
-eng::Instance* first_named(std::string_view name);
 bool exists_named(std::string_view name);
 // The network client, by name: the answering instance of the run's game-wide questions.
 eng::Instance* net_instance();
@@ -52,22 +51,6 @@ p_data* copy_player_data(eng::Instance& hero);
 // start relies on (arcade lines, resistance kinds, the first map's boss line).
 void s_get_boss_id_ini(system& s);
 
-// stand-in: the quit question arrives with the app controller.
-void game_to_end();
-
-// ---- The app controller's settings, read and written by name --------------------------------
-// stand-in: the settings arrive as fields of sys_ALL; by name they work with either.
-double sys_num(std::string_view name, double fallback = 0);
-void sys_set(std::string_view name, const eng::Value& v);
-// The desktop build; the phone branches are taken when a test says so.
-// stand-in: the platform value arrives with the app controller.
-bool is_windows();
-void set_windows(bool on);
-
-// ---- Design space ----------------------------------------------------------------------
-// stand-in: view_v_set and the design scale arrive with the design space; the identity view.
-void view_v_set();
-double sxs();
 
 // ---- Fonts ----------------------------------------------------------------------------------
 // The app controller's text font (t_font); the font file at its size until there is one.

@@ -6,10 +6,13 @@
 #include "achievements/medal_run.h"
 #include "bosses/floors.h"
 #include "companions/pet_run.h"
+#include "core/app_services.h"
+#include "core/design_space.h"
 #include "core/digit_string.h"
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/save_store.h"
+#include "core/sys_all.h"
 #include "core/utility.h"
 #include "engine/audio/audio.h"
 #include "engine/gfx/draw.h"
@@ -101,7 +104,8 @@ void create_simple_fields(system& s) {
     s.RBTIMES = 0;
     s.elf = ini_sv("elf");
     s.auto_shot = 0;
-    s.main_cc = rs::sys_num("main_cc", 0);
+    sys_ALL* app = eng::first<sys_ALL>();
+    s.main_cc = app ? app->main_cc : 0;
     s.main_ccr = rs::get_main_ccr(s.main_cc);
     s.main_ccr2 = eng::merge_colour(static_cast<int>(s.main_ccr), 1, 0.3);
     s.pp = -5;
@@ -114,7 +118,7 @@ void create_simple_fields(system& s) {
     s.rate_text = filled(8, 1);
     s.cab = filled(100, 0);
     s.perfect = 0;
-    s.show_rate = rs::sys_num("show_rate", 0);
+    s.show_rate = app ? app->show_rate : 0;
 }
 
 void create_hud_fields(system& s) {
@@ -358,12 +362,13 @@ void system::create() {
     const bool new_run = global.g_load_status != 1;
     diagnostic_line("system创建");
     global.dpi_fix_y = 0;
-    rs::sys_set("show_hud", 2);
-    skip_e = rs::sys_num("skip_e", 0);
+    sys_ALL* app = eng::first<sys_ALL>();
+    if (app) app->show_hud = 2;
+    skip_e = app ? app->skip_e : 0;
     skip_time = jj_stop = sin_flag = sin_index = sin_num = 0;
 
     create_seeds_and_devils(*this);
-    rs::view_v_set();
+    view_v_set(*this);
     if (global.g_hero == 10) spelf_ini();
     create_simple_fields(*this);
     playerskill_ini();
@@ -416,18 +421,17 @@ void system::alarm(int n) {
     if (n == 1) {
         pp = 0;
         const double m = global.g_mode;
+        double pass = 1;
         if (m == 3) {
-            rs::sys_set("pass_level", 1);
             set_v2s(9, 2);
         } else if (m == 1) {
-            rs::sys_set("pass_level", 0);
+            pass = 0;
             set_v2s(9, 2);
         } else if (m == 2) {
-            rs::sys_set("pass_level", 0);
+            pass = 0;
             set_v2s(9, 1);
-        } else {
-            rs::sys_set("pass_level", 1);
         }
+        if (sys_ALL* app = eng::first<sys_ALL>()) app->pass_level = pass;
         if (global.g_load_status != 1) {
             set_v2s(104, get_v2s(121) + get_v2s(9));
             set_v2s(105, 0);
@@ -435,7 +439,7 @@ void system::alarm(int n) {
         }
         SC_INI_W("game_db", "free_ad_gift_num_2", 0);
         const bool no_continues = tutorial() || m == 9;
-        SC_INI_W("game_db", "d_continue", no_continues ? 0 : (rs::is_windows() ? 99 : 20));
+        SC_INI_W("game_db", "d_continue", no_continues ? 0 : (on_windows() ? 99 : 20));
 
         player* hero = eng::instance_create<player>(200, 0);
         for (std::size_t k = 0; k < 8; ++k) ability.set(k, hero->ability.get(k));
@@ -498,7 +502,7 @@ void game_mode_set(double index) {
         global.g_guide = 0;
         set_v2s(9, 1);
         global.g_hero = 0;
-        run_standin::sys_set("config_alpha", 0);
+        if (sys_ALL* app = eng::first<sys_ALL>()) app->config_alpha = 0;
     }
     global.g_mode = mode;
     set_v2s(5, gold);
@@ -537,8 +541,8 @@ void s_game_re() {
     global.g_mode = 0;
     global.gy = 0;
 
-    for (const char* f : {"pass_level", "end_level", "game_score", "boss_time", "game_time"})
-        run_standin::sys_set(f, 0);
+    if (sys_ALL* app = eng::first<sys_ALL>())
+        app->pass_level = app->end_level = app->game_score = app->boss_time = app->game_time = 0;
     run_standin::net_set("ck_hurt", 0);
 
     set_v2s(9, SC_INI_R("game_db", "g_hard", 1));

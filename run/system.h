@@ -174,6 +174,8 @@ struct system : eng::Object<system> {
         (eng::GArray, btn_s, {}),
         (double, btnid, -1),
         (double, i, -1),                  // the released button, read by the button handler
+        (double, sxs, 1), (double, sys, 1),  // design-space scale and origin (view_v_set)
+        (double, sxx, 0), (double, syy, 0), (double, s_x, 0), (double, s_y, 0),
         // ---- scenery ----
         (double, VTI, 0),
         (eng::GArray, gfl, {}),           // stair heights in 20-pixel units

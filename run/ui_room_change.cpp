@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "art/art.h"
+#include "core/app_services.h"
+#include "core/design_space.h"
 #include "core/global.h"
 #include "effects/effects.h"
 #include "engine/gfx/draw.h"
@@ -22,7 +24,7 @@ namespace {
 void ease(double& v, double goal, double rate) { v += (goal - v) * rate; }
 
 void destroy_mode_select() {
-    if (eng::Instance* start = rs::first_named("ui_start")) eng::instance_destroy(*start);
+    if (eng::Instance* start = first_named("ui_start")) eng::instance_destroy(*start);
 }
 
 }  // namespace
@@ -35,7 +37,7 @@ void ui_room_change::create() {
 
 void ui_room_change::step() {
     atime += 0.1;
-    rs::view_v_set();
+    view_v_set(*this);
     if (pp == 0) {
         ease(curtain_y, 1300, 0.07);
         ease(mx, -1100, 0.1);

@@ -16,7 +16,9 @@ struct ui_room_change : eng::Object<ui_room_change> {
         (double, pp, 0),            // 0 falling, 1 first step in the run room, 2 waiting, 3 lifting
         (double, keep_fix_y, 0),    // the tall-screen offset the curtain fell with
         (double, scale, 1),
-        (double, atime, 0))
+        (double, atime, 0),
+        (double, sxs, 1), (double, sys, 1),   // design-space scale and origin (view_v_set)
+        (double, sxx, 0), (double, syy, 0), (double, s_x, 0), (double, s_y, 0))
 
     void create() override;
     void step() override;

@@ -53,13 +53,14 @@ TEST_F(PauseTest, PausingPutsHeroCompanionsAndCoinsToSleep) {
     // What the screens of the pause read instead of the sleeping hero.
     EXPECT_EQ(run()->db_item.num(61), 2);
     EXPECT_EQ(run()->ability.num(3), 7);
-    eng::Instance* copy = run_standin::first_named("p_data");
+    eng::Instance* copy = first_named("p_data");
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->get_field("db_item").arr().num(61), 2);
 
     g().step(30);
     EXPECT_NEAR(run()->pause_alpha, 1, 0.05);
     EXPECT_TRUE(g().drew_text(run()->pause_center_str));
+    EXPECT_EQ(g().count_plays("snd_16"), 1);   // the pause sound
 }
 
 TEST_F(PauseTest, ResumingWakesThemRestoresTheClockAndAppliesTheQueue) {
@@ -77,7 +78,7 @@ TEST_F(PauseTest, ResumingWakesThemRestoresTheClockAndAppliesTheQueue) {
     EXPECT_EQ(run()->sys2p_do, 0);
     EXPECT_NE(eng::find(companion_), nullptr);
     EXPECT_NE(eng::find(coin_), nullptr);
-    EXPECT_EQ(run_standin::first_named("p_data"), nullptr);
+    EXPECT_EQ(first_named("p_data"), nullptr);
     EXPECT_EQ(run()->pause_angle2, 60);
 }
 
@@ -136,7 +137,7 @@ TEST_F(PauseTest, CornerTogglesFlipSkipAndHoldUnlessTheRunIsHeld) {
     g().tap(kSkipX, kSkipY);
     EXPECT_EQ(run()->skip_e, 1);
     EXPECT_EQ(SC_INI_R("game_db", "skip_e", -1), 1);
-    EXPECT_EQ(run_standin::sys_num("skip_e", -1), 1);
+    EXPECT_EQ(eng::first<sys_ALL>()->skip_e, 1);
     g().tap(kSkipX, kSkipY);
     EXPECT_EQ(run()->skip_e, 0);
     EXPECT_EQ(SC_INI_R("game_db", "skip_e", -1), 0);
@@ -160,12 +161,19 @@ TEST_F(PauseTest, SettleAsksTheNetworkClientAndEndsByDeathFiveStepsLater) {
     EXPECT_EQ(box->myid, link_->id());
     EXPECT_EQ(box->my_back_id, 19);
 
-    // The network client's OK: resume, then the settle alarm.
-    game_pause_com(*run());
-    run()->alarms[9] = 5;
-    g().step(4);
+    answer(box, 1);   // Cancel: the pause stays
+    EXPECT_EQ(link_->answers, (std::vector<std::pair<double, double>>{{19, 2}}));
+    EXPECT_TRUE(paused());
+
+    tap_ring(7);
+    box = last_box();
+    ASSERT_TRUE(g().step_until([&] { return box->image_alpha >= 0.9; }, 200));
+    g().tap(box->btn_x.num(0), box->btn_y.num(0));   // OK
+    ASSERT_TRUE(g().step_until([&] { return run()->alarms[9] > 0; }, 60));
+    EXPECT_FALSE(paused());
+    ASSERT_NE(hero(), nullptr);
     EXPECT_EQ(hero()->die, 0);
-    g().step();
+    g().step(static_cast<int>(run()->alarms[9]));
     EXPECT_EQ(get_v2s(2), 0);
     EXPECT_GE(hero()->die, 1);
 }
@@ -205,8 +213,8 @@ TEST_F(PauseTest, AbandonAsksAndReturnsToTheHubWithoutPaying) {
     EXPECT_EQ(box->myid, link_->id());
     EXPECT_EQ(box->my_back_id, 18);
 
-    rm_to(kHubRoom);   // the network client's OK
-    g().step();
+    answer(box, 0);
+    EXPECT_EQ(link_->answers, (std::vector<std::pair<double, double>>{{18, 1}}));
     EXPECT_EQ(g().world().room(), kHubRoom);
     EXPECT_EQ(global.GAME_STOP, 0);
     EXPECT_EQ(global.GAME_SPEED, 1);

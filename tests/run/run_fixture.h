@@ -8,7 +8,10 @@
 #include <vector>
 #include <unistd.h>
 
+#include "art/art.h"
+#include "core/app_services.h"
 #include "core/global.h"
+#include "core/message_box.h"
 #include "core/run_values.h"
 #include "core/save_store.h"
 #include "core/sys_all.h"
@@ -22,13 +25,29 @@
 
 namespace game::testing {
 
-// Stands where the network client and the tutorial keeper stand: found by name, kept for
-// the whole process, receiving the run's game-wide answers.
+// Stands where the network client stands: found by name, kept for the whole process, and
+// carrying out the run's abandon (18) and settle (19) answers as the client does.
 struct net : eng::Object<net> {
     FIELDS(net,
         (double, j_map, -1), (double, t_map, -1), (double, c_map, -1),
-        (double, netisok, 0), (double, ck_hurt, 0))
+        (double, netisok, 0), (double, ck_hurt, 0),
+        (double, call_id, -1), (double, call_c_id, -1))
+    std::vector<std::pair<double, double>> answers;
     void create() override { persistent = true; }
+    void step() override {
+        if (call_id <= -1) return;
+        const double id = call_id, answer = call_c_id;
+        answers.emplace_back(id, answer);
+        call_id = call_c_id = -1;
+        if (answer != 1) return;
+        if (id == 18) rm_to(3);
+        if (id == 19) {
+            if (system* s = eng::first<system>()) {
+                game_pause_com(*s);
+                s->alarms[9] = 5;
+            }
+        }
+    }
 };
 struct sys_guide : eng::Object<sys_guide> {
     void create() override { persistent = true; }
@@ -50,11 +69,12 @@ protected:
         reset_globals();
         Pfirst();   // a sealed save, as after the first launch
         global.G_UI_ISOPEN = 0;
-        run_standin::set_windows(true);
+        set_platform(Platform::windows);
         set_diagnostic_sink([this](const std::string& l) { diag_.push_back(l); });
         g_ = std::make_unique<GameHarness>(seed(7));
+        art_load();   // the sprites and sounds the boxes and the pause use
         sys_all_ensure();
-        eng::instance_create<sys_ban>(0, 0);
+        if (!eng::exists<sys_ban>()) eng::instance_create<sys_ban>(0, 0);
         link_ = eng::instance_create<net>(0, 0);
         eng::instance_create<sys_guide>(0, 0);
     }
@@ -62,6 +82,7 @@ protected:
         g_.reset();
         set_diagnostic_sink(nullptr);
         set_save_dir("");
+        set_platform(Platform::windows);
         reset_globals();
         std::filesystem::remove_all(dir_);
     }
@@ -90,8 +111,14 @@ protected:
         global.GAME_PP = 0;
     }
     void tap_pause() { g().tap(kPauseX, kPauseY); }
+    // Waits for the box to open and taps one of its buttons (0 OK, 1 Cancel for kind 1).
+    void answer(ui_info* box, int slot) {
+        ASSERT_TRUE(g().step_until([&] { return box->image_alpha >= 0.9; }, 200));
+        g().tap(box->btn_x.num(slot), box->btn_y.num(slot));
+        g().step(40);
+    }
 
-    void setting(const char* name, double v) { run_standin::sys_set(name, v); }
+    void setting(const char* name, double v) { eng::first<sys_ALL>()->set_field(name, v); }
 
     std::filesystem::path dir_;
     std::vector<std::string> diag_;

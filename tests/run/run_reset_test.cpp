@@ -43,7 +43,7 @@ TEST_F(RunTest, ReturningToTheHubLeavesTheFourProcessObjectsAndTheResetValues) {
     EXPECT_EQ(global.g_turn, 0);
     EXPECT_EQ(global.g_shop_save.num(3), -1);
     EXPECT_EQ(global.g_shop_save.num(18), 0);
-    EXPECT_EQ(run_standin::sys_num("end_level", -1), 0);
+    EXPECT_EQ(eng::first<sys_ALL>()->end_level, 0);
     EXPECT_EQ(link_->ck_hurt, 0);
 
     const std::pair<double, double> values[] = {

@@ -60,7 +60,7 @@ TEST_F(RunTest, TutorialAndPracticeSetTheirExtras) {
     game_mode_set(-1);
     EXPECT_EQ(get_v2s(9), 1);
     EXPECT_EQ(global.g_hero, 0);
-    EXPECT_EQ(run_standin::sys_num("config_alpha", -1), 0);
+    EXPECT_EQ(eng::first<sys_ALL>()->config_alpha, 0);
 
     SC_INI_W("game_db", "boss_reborn", 3);
     game_mode_set(9);
@@ -100,7 +100,7 @@ TEST_F(RunTest, ARunStartsInEachModeWithItsValues) {
         g().step();
         EXPECT_EQ(s->pp, 0);
         EXPECT_EQ(get_v2s(9), r.difficulty);
-        EXPECT_EQ(run_standin::sys_num("pass_level", -1), r.pass_level);
+        EXPECT_EQ(eng::first<sys_ALL>()->pass_level, r.pass_level);
         EXPECT_EQ(SC_INI_R("game_db", "d_continue", -1), r.continues);
         EXPECT_EQ(SC_INI_R("game_db", "free_ad_gift_num_2", -1), 0);
         EXPECT_EQ(get_v2s(104), get_v2s(121) + get_v2s(9));
@@ -121,7 +121,7 @@ TEST_F(RunTest, ARunStartsInEachModeWithItsValues) {
 }
 
 TEST_F(RunTest, PhonesGetTwentyContinues) {
-    run_standin::set_windows(false);
+    set_platform(Platform::android);
     start_run(0);
     EXPECT_EQ(SC_INI_R("game_db", "d_continue", -1), 20);
 }
@@ -219,6 +219,18 @@ TEST_F(RunTest, NoRevivalQuestIsNotedAndWrongModeQuestsFail) {
     EXPECT_EQ(run()->reborn_quest, 1);
     EXPECT_EQ(run()->quest_state.num(0), 0);
     EXPECT_EQ(run()->quest_state.num(1), -1);
+}
+
+TEST_F(RunTest, ARestoredRunKeepsItsRunValuesAndQuestStates) {
+    SC_INI_STR_W("game_db", "q_str0", "20|0|0");
+    SC_INI_W("game_db", "q_sta0", -1);
+    for (double slot : {100.0, 121.0, 123.0, 127.0}) set_v2s(slot, 7);
+    game_mode_set(9);
+    global.g_load_status = 1;
+    enter_run_room();
+    global.g_load_status = 0;
+    for (double slot : {100.0, 121.0, 123.0, 127.0}) EXPECT_EQ(get_v2s(slot), 7) << slot;
+    EXPECT_EQ(SC_INI_R("game_db", "q_sta0", 0), -1);
 }
 
 TEST_F(RunTest, TheCurtainCarriesTheMenuIntoARunningRun) {

@@ -108,7 +108,7 @@ struct Draws {
 };
 
 Draws draws_with_enemy_seed(RunTest& t, double flag_id) {
-    run_standin::sys_set("seed_f", 1);
+    eng::first<sys_ALL>()->seed_f = 1;
     SC_INI_W("game_db", "flag_id", flag_id);
     game_mode_set(0);
     rm_to(kRunRoom);
