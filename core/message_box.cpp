@@ -5,6 +5,7 @@
 
 #include "art/art.h"
 #include "core/data_dir.h"
+#include "core/design_space.h"
 #include "core/markup.h"
 #include "core/sound.h"
 #include "core/str_catalogue.h"
@@ -57,6 +58,7 @@ void close_click() { SC_Sound_n(kSndClick, 1.1); }
 }  // namespace
 
 void ui_info::create() {
+    view_v_set(*this);
     image_alpha = 0;
     btntext.set(0, "免费复活");
     btntext.set(1, "星星复活");
@@ -127,9 +129,7 @@ bool ui_info::uses_slot(int slot) const {
 }
 
 void ui_info::step() {
-    DesignMap m = DesignMap::now();
-    sxs = m.sxs;
-    sys = m.sys;
+    view_v_set(*this);
     if (pp == 9) {
         close_step();
         return;

@@ -64,8 +64,12 @@ struct ui_info : eng::Object<ui_info, par_ui> {
         (double, btn_c, 0),
         (double, font_c, 0),
         (double, atime, 0),
-        (double, sxs, 1),
-        (double, sys, 1))
+        (double, sxs, 1),             // design-space conversion (view_v_set)
+        (double, sys, 1),
+        (double, sxx, 0),
+        (double, syy, 0),
+        (double, s_x, 0),
+        (double, s_y, 0))
 
     void create() override;
     void step() override;

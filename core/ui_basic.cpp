@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/design_space.h"
 #include "core/global.h"
 #include "core/sound.h"
 #include "core/sys_all.h"
@@ -11,18 +12,8 @@
 
 namespace game {
 
-namespace {
-
-void refresh_scales(ui_basic& p) {
-    DesignMap m = DesignMap::now();
-    p.sxs = m.sxs;
-    p.sys = m.sys;
-}
-
-}  // namespace
-
 void ui_basic::create() {
-    refresh_scales(*this);
+    view_v_set(*this);
     pp = 0;
     image_alpha = 0;
     btnid = -1;
@@ -58,7 +49,7 @@ bool ui_basic::button_hit(int k, double mx, double my, const DesignMap& m) const
 }
 
 void ui_basic::step() {
-    refresh_scales(*this);
+    view_v_set(*this);
     if (pp == 9) {
         image_alpha -= 0.1;
         if (!eng::rgt(image_alpha, 0)) eng::instance_destroy(*this);

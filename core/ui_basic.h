@@ -46,8 +46,12 @@ struct ui_basic : eng::Object<ui_basic, par_ui> {
         (double, t_font, -1),         // the app's text font
         (double, main_cc, 0),         // theme hue 0-1 (0 none) and theme colour
         (double, main_ccr, 16777215),
-        (double, sxs, 1),             // room pixels per design pixel, refreshed each step
-        (double, sys, 1))
+        (double, sxs, 1),             // design-space conversion (view_v_set, set_s_xy...)
+        (double, sys, 1),
+        (double, sxx, 0),
+        (double, syy, 0),
+        (double, s_x, 0),
+        (double, s_y, 0))
 
     void create() override;
     void step() override;

@@ -1,5 +1,6 @@
 #include "core/ui_button.h"
 
+#include "core/design_space.h"
 #include "core/global.h"
 #include "engine/gfx/draw.h"
 #include "engine/input/input.h"
@@ -15,12 +16,14 @@ double point_in_rec(double px, double py, double x1, double y1, double x2, doubl
 }
 
 DesignMap DesignMap::now() {
-    eng::ViewRect v = eng::view_get();
+    DesignXY d;
+    view_v_set(d);
+    const eng::ViewRect v = eng::view_get();
     DesignMap m;
     m.vx = v.x;
     m.vy = v.y;
-    m.sxs = global.GWV > 0 ? v.w / global.GWV : 1;
-    m.sys = global.GHV > 0 ? v.h / global.GHV : 1;
+    m.sxs = d.sxs;
+    m.sys = d.sys;
     m.fix_y = global.dpi_fix_y;
     return m;
 }

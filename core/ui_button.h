@@ -19,8 +19,9 @@ double SC_pointInBox(double px, double py, double x1, double y1, double x2, doub
 // 1 when x1 < px < x2 and y1 < py < y2: edges outside. Button hit tests use this one.
 double point_in_rec(double px, double py, double x1, double y1, double x2, double y2);
 
-// Design space to room pixels through the view as it is now, and the primary pointer in
-// room pixels. sxs / sys: room pixels per design pixel.
+// Design space to room pixels through the view as it is now (the conversion of set_s_xy in
+// design_space.h, kept by value for a whole hit test), and the primary pointer in room
+// pixels. sxs / sys: room pixels per design pixel.
 struct DesignMap {
     double vx = 0, vy = 0, sxs = 1, sys = 1, fix_y = 0;
     static DesignMap now();
