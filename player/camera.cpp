@@ -3,12 +3,14 @@
 
 #include "core/easing.h"
 #include "core/global.h"
+#include "effects/particle_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/particles.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
 #include "player/pending.h"
 #include "player/player.h"
+#include "player/run_fields.h"
 #include "player/stages.h"
 
 namespace game {
@@ -41,8 +43,8 @@ void stage_camera(player& self) {
             nw = 720;
             nh = GHV;
         }
-        double xt = 10 * pending::sys_num("ui_tx1");
-        double yt = 10 * pending::sys_num("ui_ty1") + rise;
+        double xt = 10 * run_num("ui_tx1");
+        double yt = 10 * run_num("ui_ty1") + rise;
         nx = SC_VS_TO(X, xt);
         ny = SC_VS_TO(Y, yt);
         double a1 = self.alarms[1];
@@ -135,8 +137,8 @@ void stage_camera(player& self) {
         break;
     }
     eng::view_set(nx, ny, nw, nh);
-    double act = pending::setting("_p_act", -1);
-    if (act >= 0) eng::part_system_position(static_cast<int>(act), nx, ny);
+    const int act = parts()._p_act;
+    if (act >= 0) eng::part_system_position(act, nx, ny);
 }
 
 }  // namespace game

@@ -3,18 +3,19 @@
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/sound.h"
-#include "engine/util/random.h"
+#include "effects/ef_num.h"
+#include "effects/effects.h"
 #include "engine/util/numtext.h"
+#include "engine/util/random.h"
 #include "engine/world/world.h"
-#include "growth/awakening.h"
-#include "player/abilities.h"
 #include "equipment/attributes.h"
 #include "equipment/items.h"
-#include "effects/effects.h"
-#include "effects/ef_num.h"
+#include "growth/awakening.h"
+#include "player/abilities.h"
 #include "player/feedback.h"
 #include "player/pending.h"
 #include "player/player.h"
+#include "player/run_fields.h"
 #include "skills/summon.h"
 
 namespace game {
@@ -70,8 +71,8 @@ void s_gunre(player& self, double gun) {
         if (get_v2s(v2s_star_glow) > 19) ac_player(0, 147, 0);
     }
     if (self.gunre.num(g) == 0) {
-        const double n = pending::sys_num("gunre_num") + 1;
-        pending::sys_set("gunre_num", n);
+        const double n = run_num("gunre_num") + 1;
+        run_set("gunre_num", n);
         pending::quest_ck(19, n);
         if (global.g_hero == 10 && n >= 55) ac_player(0, 147, 8);
         self.gunre.set(g, 1);

@@ -8,22 +8,24 @@
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/sound.h"
+#include "effects/ef_num.h"
+#include "effects/effects.h"
+#include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
-#include "enemies/enemy.h"
+#include "equipment/attributes.h"
+#include "equipment/items.h"
+#include "equipment/outfits.h"
 #include "growth/awakening.h"
 #include "growth/evolution.h"
 #include "guide/guide.h"
 #include "guns/enemy_fire.h"
-#include "equipment/attributes.h"
-#include "equipment/items.h"
-#include "equipment/outfits.h"
-#include "effects/effects.h"
-#include "effects/ef_num.h"
 #include "player/feedback.h"
 #include "player/pending.h"
 #include "player/player.h"
+#include "player/run_fields.h"
+#include "run/map_entry.h"
 
 namespace game {
 
@@ -51,7 +53,7 @@ void s_reduce_num(player& self, double gun) {
     cost += eng::irand(get_cab(90));
 
     // The water buff saves the shot; 50 saved within one buff earn the badge.
-    eng::GArray flags = pending::sys_get("ac_flag_count").arr();
+    eng::GArray flags = run_get("ac_flag_count").arr();
     double saved = flags.num(0);
     if (self.item_sp.num(14) > 0) {
         saved += cost;
@@ -64,7 +66,7 @@ void s_reduce_num(player& self, double gun) {
         saved = 0;
     }
     flags.set(0, saved);
-    pending::sys_set("ac_flag_count", flags);
+    run_set("ac_flag_count", flags);
 
     // Every free-shot roll is made, whichever succeeds.
     const bool r1 = chance(self.ako_14_count1);
@@ -116,24 +118,24 @@ double changeqq(player& self) {
             doll->set_field("gunlen2", eng::sprite_get_yoffset(static_cast<int>(spr)));
             if (g == 52) {
                 doll->set_field("ssgun", self.ssgun);
-                doll->set_field("ssgunc", pending::get_map_cc(std::floor(self.ssgun / 5)));
+                doll->set_field("ssgunc", get_map_cc(std::floor(self.ssgun / 5)));
             }
         }
     }
     // 7-8. Take up the other slot.
-    pending::sys_set("gun2", global.g_gunid);
+    run_set("gun2", global.g_gunid);
     const std::size_t next = left == 0 ? 1 : 0;
     self.gun_no = static_cast<double>(next);
     global.g_gunid = self.com_gun.num(next);
     set_v2s(4, self.com_gun_num.num(next));
-    pending::sys_set("gno", self.gun_no);
+    run_set("gno", self.gun_no);
     // 9. Feedback at the hero's centre.
     c_ef_blured(self.x, self.y + self.digy, 0.06, eng::c_white);
     star_burst(self.x, self.y + self.digy, 5 + eng::cosmetic_rng().irand(9));
     // 10. A map gun takes back the look it entered its slot with.
     if (global.g_gunid == 52) {
-        self.ssgun = pending::sys_get("sys_player_value").arr().num(next);
-        self.ssgunc = pending::get_map_cc(std::floor(self.ssgun / 5));
+        self.ssgun = run_get("sys_player_value").arr().num(next);
+        self.ssgunc = get_map_cc(std::floor(self.ssgun / 5));
     }
     // 11. The stats of the gun now in hand.
     s_set_atr(self, 1);
@@ -148,8 +150,8 @@ double changeqq(player& self) {
         self.nofire = self.nofire1;
     }
     // 13.
-    pending::sys_set("change_gun", 1);
-    pending::sys_set("move_guide", 0);
+    run_set("change_gun", 1);
+    run_set("move_guide", 0);
     // 14. In a lord fight without pads, the gun change is the way to turn.
     if (self.boss_time == 1 && self.move_type == 0) {
         const double sp = 5 + s_item_do(self, 2);
@@ -166,14 +168,14 @@ void change_qq_spr(player& self, double gun) {
     const std::size_t slot = self.gun_no == 1 ? 1 : 0;
     if (gun == 52) {
         self.ssgun = global.GAME_MAP * 5 + get_v2s(9) - 1;
-        eng::GArray looks = pending::sys_get("sys_player_value").arr();
+        eng::GArray looks = run_get("sys_player_value").arr();
         looks.set(slot, self.ssgun);
-        pending::sys_set("sys_player_value", looks);
-        self.ssgunc = pending::get_map_cc(std::floor(self.ssgun / 5));
+        run_set("sys_player_value", looks);
+        self.ssgunc = get_map_cc(std::floor(self.ssgun / 5));
     }
     self.com_gun.set(slot, gun);
     for (std::size_t i = 0; i < 2; ++i) self.com_gun_spr.set(i, slot_sprite(self.com_gun.num(i)));
-    pending::sys_set("change_gun", 1);
+    run_set("change_gun", 1);
 }
 
 }  // namespace game

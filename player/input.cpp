@@ -6,30 +6,33 @@
 #include "achievements/badges.h"
 #include "achievements/medal.h"
 #include "companions/pet.h"
+#include "core/app_services.h"
 #include "core/easing.h"
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/sound.h"
+#include "core/sys_all.h"
 #include "core/ui_basic.h"
+#include "effects/screen_fx.h"
+#include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/input/input.h"
 #include "engine/input/keys.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
-#include "enemies/enemy.h"
+#include "equipment/items.h"
 #include "growth/awakening.h"
 #include "growth/evolution.h"
 #include "guide/guide.h"
 #include "guns/fire.h"
 #include "player/abilities.h"
 #include "player/energy.h"
-#include "player/jump.h"
-#include "equipment/items.h"
-#include "effects/screen_fx.h"
 #include "player/feedback.h"
+#include "player/jump.h"
 #include "player/pending.h"
 #include "player/player.h"
+#include "player/run_fields.h"
 #include "player/stages.h"
 
 namespace game {
@@ -175,6 +178,24 @@ bool trigger(player& self) {
     return true;
 }
 
+// The control settings, read every step so a change in the settings takes at once.
+struct Controls {
+    int ctrl = 1, ctrl2 = 1;
+    double gun_size = 1, skill_size = 1;
+    bool autoshot = false;
+};
+Controls controls() {
+    Controls c;
+    if (const sys_ALL* app = eng::first<sys_ALL>()) {
+        c.ctrl = static_cast<int>(app->control_mode);
+        c.ctrl2 = static_cast<int>(app->control_mode2);
+        c.gun_size = app->btn_size1;
+        c.skill_size = app->btn_size2;
+        c.autoshot = app->autoshot == 1;
+    }
+    return c;
+}
+
 }  // namespace
 
 bool stage_input(player& self) {
@@ -193,8 +214,9 @@ bool stage_input(player& self) {
     reload(self);
 
     // 5. Desktop mouse and keys.
-    const bool desktop = pending::on_desktop();
-    const int ctrl2 = static_cast<int>(pending::setting("control_mode2", 1));
+    const bool desktop = is_test_mode() == 0;
+    const Controls set = controls();
+    const int ctrl2 = set.ctrl2;
     if (desktop) {
         if (eng::mouse_right_pressed() && self.y > 400) playerJump(self);
         if (eng::key_pressed(eng::keys::space)) {
@@ -296,11 +318,11 @@ bool stage_input(player& self) {
     }
 
     // 9. The bottom keys and the two halves.
-    const int ctrl = static_cast<int>(pending::setting("control_mode", 1));
-    const Key skill_key = bottom_key(pending::setting("btn_size2", 1), ctrl2 == 0);
-    const Key gun_key = bottom_key(pending::setting("btn_size1", 1), ctrl2 == 1);
+    const int ctrl = set.ctrl;
+    const Key skill_key = bottom_key(set.skill_size, ctrl2 == 0);
+    const Key gun_key = bottom_key(set.gun_size, ctrl2 == 1);
     const double line = m.room_x(360);
-    const bool autoshot = pending::setting("autoshot", 0) == 1;
+    const bool autoshot = set.autoshot;
     for (int t = 0; t < kSlots; ++t) {
         if (t == self.skip) continue;
         const double px = tx(t), py = ty(t);
@@ -324,14 +346,14 @@ bool stage_input(player& self) {
                 press_feedback(px, py);
             }
             if (on_fire_side() && !(ctrl == 1 ? used_left : used_right)) {
-                pending::sys_set(ctrl == 1 ? "hud_left" : "hud_right", 1);
+                run_set(ctrl == 1 ? "hud_left" : "hud_right", 1);
                 if (self.nofire > 0) ef_cancel(px, py);
                 fire = true;
                 self.autoshot_flag = t;
             }
             const bool jump_side = ctrl == 1 ? px >= line : px < line;
             if (jump_side && !(ctrl == 1 ? used_right : used_left)) {
-                pending::sys_set(ctrl == 1 ? "hud_right" : "hud_left", 1);
+                run_set(ctrl == 1 ? "hud_right" : "hud_left", 1);
                 playerJump(self);
             }
         }
@@ -340,12 +362,12 @@ bool stage_input(player& self) {
             const double dy = eng::touch_design_y(t);
             if (on_fire_side() && (dy < 1100 || dy > 1330) && autoshot && t == self.autoshot_flag) {
                 fire = true;
-                double hint = pending::sys_num("auto_shot");
-                if (hint < 30) pending::sys_set("auto_shot", hint + 2);
+                double hint = run_num("auto_shot");
+                if (hint < 30) run_set("auto_shot", hint + 2);
             }
         } else {
-            double hint = pending::sys_num("auto_shot");
-            if (hint > 0) pending::sys_set("auto_shot", hint - 1);
+            double hint = run_num("auto_shot");
+            if (hint > 0) run_set("auto_shot", hint - 1);
         }
         if (fire && self.nofire <= 0 && self.pp == 1) {
             if (!trigger(self)) return false;

@@ -1,4 +1,7 @@
 #include "player/player.h"
+#include "player/run_fields.h"
+#include "run/map_entry.h"
+#include "run/seeds.h"
 
 #include <cmath>
 #include <string>
@@ -13,6 +16,8 @@
 #include "core/markup.h"
 #include "core/run_values.h"
 #include "core/save_store.h"
+#include "core/sys_all.h"
+#include "effects/scenery.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/sprite.h"
 #include "engine/util/clock.h"
@@ -20,10 +25,9 @@
 #include "engine/util/random.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
+#include "equipment/attributes.h"
 #include "player/abilities.h"
 #include "player/energy.h"
-#include "equipment/attributes.h"
-#include "effects/scenery.h"
 #include "player/pending.h"
 #include "player/stages.h"
 #include "run/system.h"
@@ -112,7 +116,8 @@ void player::create() {
     anger_max = 600 - 10 * eng::text_to_num(SC_INI_STR_R("game_db", "RBLVMAX", "1"), 1);
 
     // 6. Theme colour: the UI hue, or a scene hue when none is set.
-    double hue = pending::setting("main_cc", 0) * 255;
+    const sys_ALL* app = eng::first<sys_ALL>();
+    double hue = app ? app->main_cc * 255 : 0;
     if (hue == 0) hue = s_get_bg_color();
     cc = eng::make_colour_hsv(hue, 210, 210);
 
@@ -221,10 +226,10 @@ void player::create() {
 
     // 15-16. Run-start passives; the scalar stats the run controller reads.
     player_ability_skill(*this, hero_id);
-    pending::sys_set("p_block", p_block);
-    pending::sys_set("p_crtical", p_crtical);
-    pending::sys_set("p_crticalhit", p_crticalhit);
-    pending::sys_set("p_lucky", p_lucky);
+    run_set("p_block", p_block);
+    run_set("p_crtical", p_crtical);
+    run_set("p_crticalhit", p_crticalhit);
+    run_set("p_lucky", p_lucky);
 
     // 17. Hero treasures.
     if (!in_tutorial()) {
@@ -266,15 +271,15 @@ void player::create() {
             for (double n = v; n > 0; --n) pending::s_get_item(80);
             double runs = SC_INI_R("game_db", "gun_num", 0);
             nodie = 1 - std::min(80.0, (1 - 100 / (100 + runs)) * 100) / 100;
-            pending::sys_set("nodie_mode", 10 + eng::irand(99999));
+            run_set("nodie_mode", 10 + eng::irand(99999));
         }
         if (double v = get_cab(51); v > 0) {
-            eng::GArray energy = pending::sys_get("hero_energy").arr();
+            eng::GArray energy = run_get("hero_energy").arr();
             double mx = energy.num(1);
             double e = std::min(std::floor(mx * v / 100), mx);
             if (e >= mx) e = mx - 1;
             energy.set(0, e);
-            pending::sys_set("hero_energy", energy);
+            run_set("hero_energy", energy);
             q_addps(*this, 1);
         }
     }
@@ -288,22 +293,14 @@ void player::create() {
     boss_save_x = 0;
     sl_mode_flag = 0;
     autoshot_flag = 0;
-    move_type = pending::setting("movetype", 0);
-    movex = pending::setting("movex", 0);
-    movey = pending::setting("movey", 0);
-    moves = pending::setting("moves", 0);
-    movex2 = pending::setting("movex2", 0);
-    movey2 = pending::setting("movey2", 0);
-    moves2 = pending::setting("moves2", 0);
-    movex3 = pending::setting("movex3", 0);
-    movey3 = pending::setting("movey3", 0);
-    moves3 = pending::setting("moves3", 0);
-    aksx = pending::setting("aksx", 0);
-    aksy = pending::setting("aksy", 0);
-    akss = pending::setting("akss", 0);
-    aksx2 = pending::setting("aksx2", 0);
-    aksy2 = pending::setting("aksy2", 0);
-    akss2 = pending::setting("akss2", 0);
+    if (app) {
+        move_type = app->movetype;
+        movex = app->movex, movey = app->movey, moves = app->moves;
+        movex2 = app->movex2, movey2 = app->movey2, moves2 = app->moves2;
+        movex3 = app->movex3, movey3 = app->movey3, moves3 = app->moves3;
+        aksx = app->aksx, aksy = app->aksy, akss = app->akss;
+        aksx2 = app->aksx2, aksy2 = app->aksy2, akss2 = app->akss2;
+    }
 
     // 21. Evolved-gun counters; the reseed makes the two rolls follow the run seed.
     evo_1_count = evo_1_lv = evo_1_on = evo_1_sp = 0;
@@ -315,7 +312,7 @@ void player::create() {
     evo_46_count = evo_46_count2 = evo_46_on = evo_48_count = evo_54_on = 0;
     evo_56_count = evo_56_count3 = 0;
     evo_56_count2 = 10;
-    pending::RD_SEED_SET(0);
+    RD_SEED_SET(0);
     roll_evo_14(*this);
 
     // 22. Awakening counters.
@@ -334,7 +331,7 @@ void player::destroy() { Queue_Shadow.clear(); }
 
 void player::alarm(int n) {
     if (n == 3) s_drop_qq(*this, 0);          // a burst ended: count its ammunition
-    else if (n == 10) pending::map_sp_do(*this);
+    else if (n == 10) map_sp_do();
 }
 
 void player::step() {
