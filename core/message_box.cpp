@@ -40,10 +40,8 @@ int fallback_font() {
 }
 
 int box_font() {
-    if (sys_ALL* app = eng::first<sys_ALL>(); app && app->has_field("t_font")) {
-        int f = static_cast<int>(app->get_field("t_font").num());
-        if (eng::font_exists(f)) return f;
-    }
+    if (sys_ALL* app = eng::first<sys_ALL>(); app && eng::font_exists(static_cast<int>(app->t_font)))
+        return static_cast<int>(app->t_font);
     return fallback_font();
 }
 

@@ -22,37 +22,29 @@ constexpr const char* kMusicCredit = "Stair Duel";
 // Pitch jitter is a look, so it draws from the cosmetic stream and never shifts seeded draws.
 double jitter(double span) { return span > 0 ? eng::cosmetic_rng().random(span) : 0; }
 
-// The app controller's sound fields, by name (see sound.h).
+// The app controller's sound fields (see sound.h).
 struct App {
-    eng::Instance* self = eng::first<sys_ALL>();
+    sys_ALL* self = eng::first<sys_ALL>();
 
     explicit operator bool() const { return self != nullptr; }
-    double num(const char* name, double fallback) const {
-        return self && self->has_field(name) ? self->get_field(name).num() : fallback;
+    // An entry of one of its arrays; one never written reads as `fallback`.
+    static double at(const eng::GArray& a, int i, double fallback) {
+        return i >= 0 && static_cast<std::size_t>(i) < a.size() ? a.num(static_cast<std::size_t>(i)) : fallback;
     }
-    void set(const char* name, double v) const {
-        if (self) self->set_field(name, v);
-    }
-    double at(const char* name, int i, double fallback) const {
-        if (!self || !self->has_field(name)) return fallback;
-        eng::Value v = self->get_field(name);
-        if (!v.is_array() || static_cast<std::size_t>(i) >= v.arr().size()) return fallback;
-        return v.arr().num(static_cast<std::size_t>(i));
-    }
-    void set_at(const char* name, int i, double x, double fill) const {
-        if (!self) return;
-        eng::Value v = self->has_field(name) ? self->get_field(name) : eng::Value(eng::GArray{});
-        eng::GArray a = v.is_array() ? v.arr() : eng::GArray{};
+    static void set_at(eng::GArray& a, int i, double x, double fill) {
         while (a.size() <= static_cast<std::size_t>(i)) a.push(fill);
         a.set(static_cast<std::size_t>(i), x);
-        self->set_field(name, a);
     }
 
-    double sound_gain() const { return num("sound_gain", 1); }
-    double music_gain() const { return num("music_gain", 0.5); }
-    int voice(int ch) const { return static_cast<int>(at("snd_bgm", ch, -1)); }
-    int music(int ch) const { return static_cast<int>(at("snd_bgm_i", ch, -1)); }
-    double level(int ch) const { return at("snd_bgm_l", ch, 0); }
+    double sound_gain() const { return self ? self->sound_gain : 1; }
+    double music_gain() const { return self ? self->music_gain : 0.5; }
+    int voice(int ch) const { return self ? static_cast<int>(at(self->snd_bgm, ch, -1)) : -1; }
+    int music(int ch) const { return self ? static_cast<int>(at(self->snd_bgm_i, ch, -1)) : -1; }
+    double level(int ch) const { return self ? at(self->snd_bgm_l, ch, 0) : 0; }
+    void record(int ch, int voice, int music) const {
+        set_at(self->snd_bgm, ch, voice, -1);
+        set_at(self->snd_bgm_i, ch, music, -1);
+    }
     bool live(int ch) const { return voice(ch) >= 0 && eng::audio_exists(voice(ch)); }
     bool playing(int ch) const { return voice(ch) >= 0 && eng::audio_is_playing(voice(ch)); }
 };
@@ -124,21 +116,22 @@ constexpr std::array<Pick, 16> kSkill{{
 // A burst limiter on counter k of snd_time: plays while below the limit; reaching the limit
 // adds a random 0-10 so the burst thins out unevenly.
 bool rate_ok(const App& app, int k, double limit) {
-    double c = app.at("snd_time", k, 0);
+    if (!app) return true;
+    double c = App::at(app.self->snd_time, k, 0);
     if (c >= limit) return false;
     c += 1;
     if (c == limit) c += eng::cosmetic_rng().irand(10);
-    app.set_at("snd_time", k, c, 0);
+    App::set_at(app.self->snd_time, k, c, 0);
     return true;
 }
 
 void coin(const App& app) {
-    double pitch = app.num("coinPitch", 0.8);
+    double pitch = app ? app.self->coinPitch : 0.8;
     double window = app ? app.self->alarms[2] : -1;
     if (window >= 29) return;
     SC_Sound(num_sound(38), std::min(pitch, 1.2));
     if (window < 28 && app) {
-        app.set("coinPitch", pitch + 0.04);
+        app.self->coinPitch = pitch + 0.04;
         app.self->alarms[2] = 30;
     }
 }
@@ -198,10 +191,7 @@ void snd_play(double id, double group) {
 int BGM_PLAY(int music, int channel) {
     const App app;
     int voice = music >= 0 ? eng::audio_play_sound(music, 100, true) : -1;
-    if (app && channel >= 0 && channel < kMusicChannels) {
-        app.set_at("snd_bgm", channel, voice, -1);
-        app.set_at("snd_bgm_i", channel, music, -1);
-    }
+    if (app && channel >= 0 && channel < kMusicChannels) app.record(channel, voice, music);
     return voice;
 }
 
@@ -234,7 +224,7 @@ void BGM_MSG(int channel, double music_arg, int op, double time, double level_ar
                 set_gain_now(v, mp3 ? 0 : (has_level ? level * app.music_gain() : 0));
                 if (!has_level) level = 1;
             }
-            app.set_at("snd_bgm_l", channel, level, 0);
+            App::set_at(app.self->snd_bgm_l, channel, level, 0);
             if (mp3) set_gain_now(app.voice(channel), 0);
             else eng::audio_sound_gain(app.voice(channel), level * app.music_gain(), time);
             return;
@@ -258,9 +248,7 @@ void BGM_MSG(int channel, double music_arg, int op, double time, double level_ar
             for (int c = 0; c < 3; ++c)
                 if (app.live(c)) set_gain_now(app.voice(c), 0);
             auto start_once = [&] {
-                int v = eng::audio_play_sound(music, 100, false);
-                app.set_at("snd_bgm", channel, v, -1);
-                app.set_at("snd_bgm_i", channel, music, -1);
+                app.record(channel, eng::audio_play_sound(music, 100, false), music);
             };
             if (!app.playing(channel)) {
                 start_once();

@@ -6,7 +6,7 @@
 // returns (-1 when nothing played).
 //
 // The volumes, the rate-limit counters, the coin pitch and the channels are fields of the
-// app controller, read and written by name so every screen sees the same values:
+// app controller:
 //   sound_gain (0-1, effects), music_gain (0-1, music), snd_time[0..4] (rate limits: 0
 //   impacts, 1 proc sound), coinPitch (next coin pitch), alarm 2 (the coin window),
 //   snd_bgm[ch] (the channel's voice), snd_bgm_i[ch] (its music), snd_bgm_l[ch] (its level).

@@ -24,7 +24,7 @@ void ui_basic::create() {
     s_ui_btn_set(*this, 0, x, y + 430, 80);
     btn_num = 1;
     btn_s.set(0, 1);
-    if (sys_ALL* app = eng::first<sys_ALL>(); app && app->has_field("t_font")) t_font = app->get_field("t_font").num();
+    if (sys_ALL* app = eng::first<sys_ALL>()) t_font = app->t_font;
     // stand-in: the theme hue and colour come from main_cc_ini once the effects land; until
     // then panels are untinted.
     main_cc = 0;
