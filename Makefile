@@ -1,5 +1,5 @@
 # The two commands a newcomer needs: `make run` and `make test`.
-JOBS ?= $(shell nproc)
+JOBS ?= $(shell scripts/jobs)
 
 .PHONY: run test build-release build-debug deps bench asan
 
