@@ -333,6 +333,7 @@ void add_effects(Builder& b) {
     b.mid("s_star", 64, 64, 1, F::spark, 0);
     b.mid("p_lstar", 128, 128, 1, F::spark, 1);
     b.mid("spr_ef_heart", 192, 192, 2, F::heart, 1);
+    b.mid("spr_ef_energy", 64, 64, 16, F::spark, 2);
     b.add("spr_bar_ef", 64, 128, 32, 64, 1, F::streak, 4);
 }
 
