@@ -1,5 +1,6 @@
 #include "run/map_route.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/run_values.h"
@@ -17,7 +18,8 @@ void set_map_boss_id(system& s, double tier) {
         eng::randomize();
         return;
     }
-    const auto base = static_cast<std::size_t>(std::floor(get_v2s(1) / 5));
+    // A damaged floor count cannot grow the line without bound.
+    const auto base = static_cast<std::size_t>(std::clamp(std::floor(get_v2s(1) / 5), 0.0, 400.0));
     for (std::size_t k = 1; k <= 10; ++k) s.bossline.set(base + k, 10 * tier + static_cast<double>(k));
     // Positions 1-9 only: the tenth boss of the tier always closes the map.
     for (int swap = 0; swap < 8; ++swap) {

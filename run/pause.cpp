@@ -353,16 +353,16 @@ void game_pause(system& s) {
     s.SBS = global.GAME_SPEED;
     global.GAME_STOP = 1;
     if (player* hero = eng::first<player>()) {
-        const auto gun = static_cast<std::size_t>(hero->com_gun.num(static_cast<std::size_t>(hero->gun_no)));
+        const auto gun = field_index(hero->com_gun.num(field_index(hero->gun_no)));
         s.gun_lv = hero->db_gun.num(gun);
-        s.gun_lv2 = hero->db_gun.num(static_cast<std::size_t>(s.gun2));
+        s.gun_lv2 = hero->db_gun.num(field_index(s.gun2));
         for (std::size_t k = 0; k <= 100; ++k) s.db_item.set(k, hero->db_item.get(k));
         for (std::size_t k = 0; k <= 56; ++k) s.gunre.set(k, hero->gunre.get(k));
         for (std::size_t k = 0; k < 8; ++k) s.ability.set(k, hero->ability.get(k));
         s.item_sp.set(29, hero->item_sp.get(29));
         s.item_sp.set(40, hero->item_sp.get(40));
-        const double body = std::floor(hero->db_out.num(static_cast<std::size_t>(hero->body_id)) / 2);
-        const double head = std::floor(hero->db_out.num(static_cast<std::size_t>(hero->head_id)) / 2);
+        const double body = std::floor(hero->db_out.num(field_index(hero->body_id)) / 2);
+        const double head = std::floor(hero->db_out.num(field_index(hero->head_id)) / 2);
         s.out_lv = std::max(0.0, body) + std::max(0.0, head);
         rs::copy_player_data(*hero);
     }

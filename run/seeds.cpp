@@ -127,8 +127,9 @@ double v_random() {
     system* s = eng::first<system>();
     if (!s) return 100;
     s->virtual_random_index += 1;
-    if (s->virtual_random_index > s->virtual_random_max - 2) s->virtual_random_index = 0;
-    return s->virtual_random_list.num(static_cast<std::size_t>(s->virtual_random_index));
+    if (s->virtual_random_index > s->virtual_random_max - 2 || !(s->virtual_random_index >= 0))
+        s->virtual_random_index = 0;
+    return s->virtual_random_list.num(field_index(s->virtual_random_index));
 }
 
 }  // namespace game

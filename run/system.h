@@ -1,6 +1,8 @@
 #pragma once
 // The run controller: the one object that owns a run. It lives in the run room and dies with
 // it; every field is registered so the run snapshot keeps it.
+#include <cstddef>
+
 #include "engine/world/instance.h"
 
 namespace game {
@@ -228,6 +230,12 @@ struct system : eng::Object<system> {
     void user_event(int n) override;
     void clean_up() override;
 };
+
+// An index taken from a field, for reading an array: a negative, fractional-junk or
+// non-finite value reads past the end (0) instead of wrapping.
+inline std::size_t field_index(double v) {
+    return v >= 0 && v < 1e9 ? static_cast<std::size_t>(v) : static_cast<std::size_t>(-1);
+}
 
 // ---- set-up and start ---------------------------------------------------------------------
 // Mode, map, starting gold and the tutorial values of a mode-drum entry (9 practice,

@@ -82,6 +82,15 @@ TEST_F(PauseTest, ResumingWakesThemRestoresTheClockAndAppliesTheQueue) {
     EXPECT_EQ(run()->pause_angle2, 60);
 }
 
+TEST_F(PauseTest, DamagedHeroIndicesPauseWithEmptyCopies) {
+    hero()->gun_no = -3;
+    hero()->body_id = -1;
+    hero()->head_id = 1e300;
+    tap_pause();
+    ASSERT_TRUE(paused());
+    EXPECT_EQ(run()->out_lv, 0);
+}
+
 TEST_F(PauseTest, AModalScreenEndsThePauseAtOnce) {
     tap_pause();
     ASSERT_TRUE(paused());

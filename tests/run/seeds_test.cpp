@@ -1,5 +1,6 @@
 // The run's seeds, the seeded draws they repeat and the virtual random list.
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "engine/crypto/hash.h"
@@ -182,6 +183,12 @@ TEST_F(RunTest, TheVirtualListCyclesOverAllButItsLastValue) {
     want.push_back(0);
     want.push_back(1);
     EXPECT_EQ(got, want);
+
+    // A damaged index from a restored run starts the cycle again.
+    s->virtual_random_index = -7;
+    EXPECT_EQ(v_random(), 0);
+    s->virtual_random_index = std::nan("");
+    EXPECT_EQ(v_random(), 0);
 }
 
 TEST_F(RunTest, AFreshListHoldsTwentyToFortyValuesBelowAHundred) {
