@@ -361,6 +361,8 @@ void create_quests(system& s, bool new_run) {
 void system::create() {
     const bool new_run = global.g_load_status != 1;
     diagnostic_line("system创建");
+    // The HUD and the pause menu lie over the whole scene, under the message boxes.
+    depth = -1000;
     global.dpi_fix_y = 0;
     sys_ALL* app = eng::first<sys_ALL>();
     if (app) app->show_hud = 2;
