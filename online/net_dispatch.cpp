@@ -266,7 +266,7 @@ void on_upload(net& self, const json& map) {
     if (eng::utf8_length(text) <= 10) return;
     self.savetime = s_time(text);
     self.saveup_now = 2;
-    SC_Sound(269, 1);
+    SC_Sound_n(269, 1);
     if (standin::setting_savetime(self.savetime)) notice("服务器存档已更新");
     SC_INI_W(kSaveSection, "savetime", self.savetime);
 }

@@ -103,9 +103,9 @@ void net_time_skip(net& self) {
     if (player* hero = eng::first<player>()) hero->set_field("supertime", 120);
     global.GAME_SPEED = 0.05;
     standin::time_skip_effects();
-    SC_Sound(21, 0.6);
-    SC_Sound(30, 0.5);
-    SC_Sound(65, 0.5);
+    SC_Sound_n(21, 0.6);
+    SC_Sound_n(30, 0.5);
+    SC_Sound_n(65, 0.5);
 }
 
 void net_callback(net& self) {
