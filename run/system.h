@@ -100,6 +100,8 @@ struct system : eng::Object<system> {
         (eng::GArray, sys2p_str, {}),     // field names of the hero, "" for an empty entry
         (eng::GArray, sys2p_v, {}),       // the values to write
         (double, sys2p_do, 0),            // queued entries
+        // ---- the hero's run-start stats, copied here when it is set up ----
+        (double, p_block, 0), (double, p_crtical, 0), (double, p_crticalhit, 0), (double, p_lucky, 0),
         // ---- event wheel and curse counters ----
         (double, BCok, 0), (double, Blv, 0), (double, Clv, 0), (double, BCMAX, 0),
         (double, BCLV, 0), (double, lucky_drop, 0), (double, ex_drop_gold, 0),
