@@ -4,6 +4,7 @@
 
 #include "enemies/enemy.h"
 #include "engine/world/world.h"
+#include "player/jump.h"
 #include "run/system.h"
 
 namespace game::gun_bridge {
@@ -27,7 +28,7 @@ void c_ef_blood(double, double, double, double, double, double) {}
 void ef_text(double, double, std::string_view) {}
 void SEF_cure(eng::Instance&, double) {}
 
-void s_do_supertime(player&) {}
+void s_do_supertime(player& self) { game::s_do_supertime(self); }
 void playerskill_add(double) {}
 double get_sp_ability(double) { return 0; }
 

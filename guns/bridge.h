@@ -25,9 +25,10 @@ void c_ef_blood(double x, double y, double size, double speed, double direction,
 void ef_text(double x, double y, std::string_view text);
 void SEF_cure(eng::Instance& target, double n);
 
-// stand-in: the hero's bullet time, energy meter and special stats arrive with the hero's
-// later Parts; no bullet time starts, no energy is gained, every special stat is 0.
+// Bullet time is the hero's own (player/jump.h); this forwards to it.
 void s_do_supertime(player& self);
+// stand-in: the energy meter and special stats arrive with the hero skills; no energy is
+// gained, every special stat is 0.
 void playerskill_add(double kind);
 double get_sp_ability(double n);
 

@@ -1,19 +1,201 @@
 #include "guns/enemy_fire.h"
 
+#include <cmath>
+
+#include "achievements/badges.h"
+#include "achievements/medal.h"
+#include "art/art.h"
+#include "bosses/traits.h"
+#include "core/global.h"
+#include "core/sound.h"
+#include "effects/effects.h"
 #include "enemies/enemy.h"
+#include "engine/gfx/sprite.h"
+#include "core/utility.h"
+#include "engine/util/random.h"
+#include "engine/world/motion.h"
+#include "engine/world/world.h"
+#include "guns/bridge.h"
+#include "guns/fire.h"
+#include "guns/ob_bu2.h"
+#include "player/player.h"
 
 namespace game {
 
 namespace {
+
 long long g_calls = 0;
+
+constexpr double kPi = 3.14159265358979323846;
+
+double point_direction(double x1, double y1, double x2, double y2) {
+    double d = std::atan2(-(y2 - y1), x2 - x1) * 180 / kPi;
+    return d < 0 ? d + 360 : d;
 }
 
-eng::Instance* fire_e(enemy& self, double, std::optional<double>) {
-    // stand-in: the enemy fire patterns and their bullets arrive with the enemy fire; this
-    // only shows the recoil and counts the shot.
+// The opponent's fire fields live by name: its owners declare them as its rules land.
+double num(const eng::Instance& e, std::string_view name) { return e.get_field(name).num(); }
+void put(eng::Instance& e, std::string_view name, double v) { e.set_field(name, v); }
+
+double gun_length(double gun) {
+    const eng::Sprite* s = eng::sprites().get(s_qq(static_cast<int>(gun)));
+    return s ? s->info.yorigin : 70;
+}
+
+// What a pattern leaves behind besides its bullets.
+struct PatternResult {
+    eng::Instance* last = nullptr;
+    bool made = false;      // false: the pattern made no bullet of its own
+    bool no_shot = false;   // it handled its own effects
+    bool no_cost = false;   // it spends no ammunition
+    bool none = false;      // it returns no instance at all
+};
+
+// stand-in: the per-gun, lord and devil patterns arrive with the enemy fire patterns; every
+// pattern fires one plain shot here, with the marks the fire frame relies on.
+PatternResult run_pattern(enemy& self, double pattern) {
+    PatternResult r;
+    if (pattern == 721 || pattern == 741 || pattern == 753) {
+        r.none = r.no_shot = r.no_cost = true;
+        return r;
+    }
+    r.last = fire_bu_e(self);
+    r.made = r.last != nullptr;
+    if (pattern >= 57 && pattern != 200 && pattern != 201 && pattern != 202) r.no_shot = r.no_cost = true;
+    return r;
+}
+
+void drop_gun(enemy& self) {
+    self.gunnum = -1;
+    ac_eneny(0, 5, 0);
+    ac_eneny(0, 15, 0);
+    ac_eneny(0, 25, 0);
+    if (self.gunid > 1) {
+        put(self, "offgun", self.gunid);
+        c_ef_qq(self, self.x, self.y, num(self, "shotangle"), 0.25, s_qq(static_cast<int>(self.gunid)));
+    }
+    self.gunid = 1;
+    put(self, "sprg", s_qq(1));
+    put(self, "gunlen", gun_length(1));
+    if (self.big_boss <= 0 && self.is_sin <= 0) self.user_event(1);
+}
+
+}  // namespace
+
+ob_bu2* fire_bu_e(eng::Instance& self) {
+    auto* b = eng::instance_create<ob_bu2>(num(self, "gun_x"), num(self, "gun_y"));
+    b->direction = num(self, "angle");
+    b->image_angle = b->direction;
+    b->rsp = 10;
+    b->pp = 1;
+    return b;
+}
+
+void s_qq_location_e(enemy& self, std::optional<double> noblind) {
+    double angle = 90;
+    player* p = eng::first<player>();
+    const double bb = self.big_boss;
+    const double rot = self.image_angle;
+    const double guny = num(self, "guny");
+    if (p) {
+        const double hx = p->x, hy = p->y;
+        if (bb == 61 || bb == 81) {
+            angle = point_direction(num(self, "k_draw_x"), num(self, "k_draw_y") + 70, hx, hy - 30);
+        } else if (bb == 64) {
+            angle = point_direction(self.x, self.y + self.digy - 240, hx, hy - 30);
+        } else if (bb == 66 || bb == 68 || bb == 71) {
+            angle = point_direction(self.x, self.y + self.digy + guny, hx, hy - 30);
+        } else if (bb == 69) {
+            angle = 90;
+        } else {
+            angle = point_direction(self.x, self.y, hx, hy - 10);
+            const double area = num(self, "angle_area");
+            if (global.g_guide == 1) {
+            } else if (global.g_guide == 2) {
+                angle += irand2(-3, 3);
+            } else {
+                angle += irand2(-area, area);
+            }
+        }
+    }
+    const double area = num(self, "angle_area");
+    if (self.get_field("blind").num() > 0 && !(noblind && *noblind == 1)) {
+        if (irand(9) < 2) angle += irand2(-8 * area, 8 * area);
+        else angle += irand(1) == 0 ? -8 * area : 8 * area;
+    }
+    const double c = get_cab(89);
+    if (c > 0) {
+        const double r = irand2(c / 2, c);
+        angle += irand(1) == 0 ? r : -r;
+    }
+    double shot = angle - rot;
+    if (self.img_dir != 1) shot += 180;
+
+    double gx = num(self, "gun_x"), gy = num(self, "gun_y");
+    const double gunlen = num(self, "gunlen");
+    auto along = [&](double share) {
+        const double d = angle - rot;
+        gx = self.x + eng::dcos(d) * gunlen * share;
+        gy = self.y + self.digy + guny - eng::dsin(d) * gunlen * share;
+    };
+    if (bb == 63) gx = self.x, gy = self.y + self.digy + 20;
+    else if (bb == 64) gx = self.x, gy = self.y + self.digy - 220;
+    else if (bb == 65) gx = self.x, gy = self.y + self.digy + 80;
+    else if (bb == 59) gx = self.x, gy = self.y + self.digy + 70;
+    else if (bb == 69) {}
+    else along(bb == 66 ? 0.8 : 0.25);
+
+    if (bb > 0 && p) {
+        if (self.x > p->x) self.img_dir = -1, shot = angle - rot + 180;
+        else self.img_dir = 1, shot = angle - rot;
+    }
+    put(self, "angle", angle);
+    put(self, "shotangle", shot);
+    put(self, "gun_x", gx);
+    put(self, "gun_y", gy);
+}
+
+eng::Instance* fire_e(enemy& self, double pattern, std::optional<double> noblind) {
     ++g_calls;
-    self.set_field("fire_ani", 10);
-    return nullptr;
+    put(self, "ib", self.id());
+    s_qq_location_e(self, noblind);
+    put(self, "fire_ani", 10);
+    if (boss_is(34) == 1) {
+        gun_bridge::awake_boss(10, 34);
+        put(self, "fire_weak_time", self.gunnum <= 0 ? 70 : 10);
+    }
+
+    PatternResult r = run_pattern(self, pattern);
+    eng::Instance* result = r.none ? nullptr : (r.made ? r.last : static_cast<eng::Instance*>(&self));
+    put(self, "ib", result ? result->id() : 0);
+
+    if (!r.no_shot) {
+        const double gx = num(self, "gun_x"), gy = num(self, "gun_y"), angle = num(self, "angle");
+        snd_play(self.gunid, 0);
+        c_ef_fire(gx, gy, 0.4, angle);
+        c_ef_glow(gx, gy, 0.2, 0xFFFFFF);
+        auto* shell = eng::instance_create<o_shell>(self.x, self.y + self.digy);
+        shell->direction = angle;
+        shell->rvsp = -15;
+        shell->image_angle = angle + 90;
+        shell->pp = 1;
+        if (self.big_boss <= 0) shell->local_y = self.local_y;
+    }
+
+    if (self.boss > 0 && !r.no_cost) {
+        if (self.gunnum > 0 && pattern > 0) {
+            double cost = 1 + get_cab(90);
+            if (self.gunid == 39) cost += irand2(1, 5);
+            player* p = eng::first<player>();
+            if (self.gunid == 36 && p && p->supertime > 0) cost = 0;
+            if (cost > 0) self.gunnum -= cost;
+            if (self.gunid == 56) self.gunnum = 0;
+            if (self.gunnum <= 0 && self.gtime <= 0) drop_gun(self);
+        } else if (self.gunid > 1 && self.gtime <= 0 && self.gunnum <= 0) {
+            drop_gun(self);
+        }
+    }
+    return result;
 }
 
 long long fire_e_calls() { return g_calls; }

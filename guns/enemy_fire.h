@@ -1,5 +1,5 @@
 #pragma once
-// The one entry point of enemy fire.
+// The one entry point of enemy fire: aim, pattern, muzzle effects and a boss's ammunition.
 #include <optional>
 
 #include "engine/world/instance.h"
@@ -7,9 +7,17 @@
 namespace game {
 
 struct enemy;
+struct ob_bu2;
 
-// Fires `pattern` as the opponent; returns the last enemy bullet made (nullptr when none).
+// Fires `pattern` as the opponent. Returns the last bullet made, the opponent itself when
+// the pattern made none of its own, nullptr for patterns 721, 741 and 753. The result also
+// stays in the opponent's `ib` (an instance id, 0 for none).
 eng::Instance* fire_e(enemy& self, double pattern, std::optional<double> noblind = {});
+// Aims the opponent at the hero and places its muzzle (`angle`, `shotangle`, `gun_x`,
+// `gun_y`, and a lord's `img_dir`).
+void s_qq_location_e(enemy& self, std::optional<double> noblind = {});
+// One plain enemy shot from the caller's `gun_x`, `gun_y` along its `angle`.
+ob_bu2* fire_bu_e(eng::Instance& self);
 // Shots asked of fire_e since the process began.
 long long fire_e_calls();
 

@@ -28,7 +28,10 @@
 #include "equipment/attributes.h"
 #include "player/abilities.h"
 #include "player/energy.h"
+#include "player/intake.h"
+#include "player/jump.h"
 #include "player/pending.h"
+#include "player/rescue.h"
 #include "player/stages.h"
 #include "run/system.h"
 
@@ -347,20 +350,25 @@ void player::step() {
     if (laser_cost > 0) laser_cost -= 0.2;
     if (skill_wudi_cd > 0) skill_wudi_cd -= speed;
 
-    // stand-in: the dying fall arrives with the rescue chain; a dying hero does nothing more.
-    if (die > 0) return;
+    if (stage_death(*this)) return;
+    stage_invincibility(*this);
 
     stage_evo46(*this);
     if (stage_entrance_walk(*this)) return;
+    if (pp == 2) stage_walk_slowmo(*this);
     stage_stair_walk(*this);
     if (!stage_input(*this)) return;
-    // The hit intake comes here; during a walk the Step ends after it.
+    stage_time_countdowns(*this);
+    stage_hit_intake(*this);
+    // During a walk the Step ends after the hit intake.
     if (pp == 2) return;
     stage_lock_on(*this);
 }
 
 void player::step_end() {
-    stage_gravity(*this);
+    // The dying hero falls through the floor instead of landing.
+    if (die == 1) y += rvsp * global.GAME_SPEED;
+    else stage_gravity(*this);
     stage_sweep(*this);
     stage_lord_walk(*this);
     stage_camera(*this);

@@ -152,6 +152,7 @@ struct player : eng::Object<player> {
         (double, getavoid2, 1),
         (double, avoidtime, 0),
         (double, avoidtt, 0),
+        (double, tempy, 0),               // the hero's centre height for the enemy-bullet tests
         (double, supertime, 0),
         (double, supertimeMAX, 1),
         (double, super_len, 0),

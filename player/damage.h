@@ -1,0 +1,13 @@
+#pragma once
+// The damage an enemy bullet's attack deals to the hero.
+
+namespace game {
+
+// Every reduction of the hero's gear, passives, pet, medal, evolved guns and awakenings in
+// one fixed order; at least 1. Consumes random draws and wears the pet's damage cap.
+double reduce_damage(double atk);
+
+// 1 when the worn head and body differ, or both are the default piece.
+double player_is_mix();
+
+}  // namespace game

@@ -1,0 +1,202 @@
+#include "player/hp.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "achievements/medal.h"
+#include "companions/pet.h"
+#include "core/global.h"
+#include "core/run_values.h"
+#include "core/sound.h"
+#include "core/utility.h"
+#include "effects/ef_num.h"
+#include "effects/gain_fx.h"
+#include "enemies/enemy.h"
+#include "engine/gfx/draw.h"
+#include "engine/util/real.h"
+#include "engine/world/world.h"
+#include "equipment/outfits.h"
+#include "growth/awakening.h"
+#include "player/hurt_links.h"
+#include "player/player.h"
+#include "run/system.h"
+#include "skills/o_jj.h"
+
+namespace game {
+
+namespace hb = hurt_bridge;
+
+namespace {
+
+double fl(double v) { return eng::rfloor(v); }
+
+double bhp_max() {
+    system* s = eng::first<system>();
+    return s ? s->bhp_max : 6;
+}
+
+// The opponent shares part of the hero's loss (pet hook 38).
+void share_loss(player& hero, double loss) {
+    enemy* e = eng::first<enemy>();
+    if (!e) return;
+    const double p = spelf_do(38);
+    if (p <= 0 || e->boss_wudi > 0 || e->hp <= 0) return;
+    const double together = e->get_field("elf_together").num();
+    if (get_v2s(2) >= e->get_field("elf_together2").num() || together <= 0) return;
+    const double m = e->big_boss > 0 ? 0.5 - 0.08 * e->get_field("big_boss_BH").num() : 0.5;
+    const double share = std::min(m, loss / together * p / 100);
+    double dmg = std::max(1.0, fl(share * e->hpmax));
+    if (e->big_boss <= 0) dmg += get_v2s(3);
+    e->hp -= dmg;
+    c_ef_num(e->x, e->y + e->digy, dmg, 0)->image_blend = eng::make_colour_rgb(247, 115, 255);
+    snd_play(0, 2);
+    e->set_field("elf_together2", get_v2s(2));
+    // stand-in: the opponent's after-damage handling arrives with the enemies.
+    (void)hero;
+}
+
+void orbs(player& hero, double n, double life) {
+    for (int i = 0; i < static_cast<int>(n); ++i) {
+        auto* o = eng::instance_create<o_jj>(hero.x, hero.y + hero.digy);
+        o->type = 0;
+        o->direction = irand(359);
+        o->speed = irand2(9, 13);
+        o->set_field("ptime", life);
+    }
+}
+
+void attack_gain(player& hero, double g) {
+    hero.p_patk.set(4, hero.p_patk.num(4) + g);
+    s_add_atk(g);
+    SEF_atk(&hero, g);
+    hero.item_sp.set(8, hero.item_sp.num(8) + g);
+    hb::ac_fc(34, g, 10000, 131, 7);
+}
+
+}  // namespace
+
+void s_add_atk(double n) { set_v2s(3, get_v2s(3) + n); }
+
+double player_debuff() {
+    if (spelf_do(79) > 0) return 0;
+    if (ako_symbol(32, 1) > irand(99)) return 0;
+    return 1;
+}
+
+void s_add_ghp(double delta) {
+    const double L0 = std::fabs(delta), H0 = get_v2s(2);
+    set_v2s(2, H0 + delta);
+    player* hero = eng::first<player>();
+    if (!hero) return;
+    player& p = *hero;
+    if (delta < 0) {
+        spelf_do(12);
+        // stand-in: the heart pickups of pet hook 49 arrive with the pickups; the roll is made.
+        spelf_do(49);
+        share_loss(p, L0);
+        if (system* s = eng::first<system>()) {
+            const double ratio = std::clamp(H0 / std::max(s->bhp_max, 1.0), 0.3, 0.8);
+            const double t = s->sys_player_value.num(2) * 5 + std::max((ratio - 0.3) * 800, 5.0);
+            if (p.item_sp.num(25) > t) p.item_sp.set(25, t);
+        }
+    }
+    // Ammunition may pay the loss back.
+    double ammo = get_v2s(4);
+    if (ako_symbol(27) > irand(99) && ammo > L0) {
+        set_v2s(4, ammo - L0);
+        set_v2s(2, get_v2s(2) + L0);
+        snd_play(1, 6);
+        return;
+    }
+    double L = L0;
+    if (s_out_isex(27) == 1 && ammo > 1) {
+        double cost = L0 * 3;
+        if (p.boss_time == 1) cost += std::max(fl(ammo * irand2(2, 4) / 100), 30.0);
+        if (ammo > cost) {
+            set_v2s(4, std::max(ammo - cost, 1.0));
+            set_v2s(2, get_v2s(2) + L0);
+            hb::ac_fc(30, cost, 30000, 127, 7);
+            return;
+        }
+        const double part = fl((ammo - 1) / 3);
+        hb::ac_fc(30, ammo, 30000, 127, 7);
+        set_v2s(2, get_v2s(2) + part);
+        L = L0 - part;
+        set_v2s(4, 1);
+    }
+    if (L <= 0) return;
+
+    // Wolf gains, within the floor's allowance.
+    if (p.item_sp.num(8) < p.item_sp.num(9)) {
+        const double W = std::min(L, p.item_sp.num(9) - p.item_sp.num(8));
+        bool any = false;
+        if (s_out_isex(31) == 1) {
+            if (irand(99) > 80) {
+                q_pcure(&p, 2 * W);
+                p.item_sp.set(8, p.item_sp.num(8) + W);
+                any = true;
+            }
+            if (irand(99) < 50) attack_gain(p, 2 * W), any = true;
+        }
+        if (s_playerHead(31) == 1 && irand(99) < 50) attack_gain(p, 2 * W), any = true;
+        if (s_playerBody(31) == 1 && irand(99) < 50) attack_gain(p, 2 * W), any = true;
+        if (any) snd_play(3, 7);
+    }
+    bool angel_set = false;
+    if (s_out_isex(29) == 1) {
+        const double t = 30 + fl(5 * irand(std::min(L, 100.0)) * 100 / (100 + get_cab(42)));
+        p.angel.set(0, t);
+        p.angel.set(1, -L);
+        p.angel.set(2, t);
+        angel_set = true;
+    }
+    if (s_playerBody(26) == 1 && p.item_sp.num(8) < p.item_sp.num(9)) {
+        p.item_sp.set(8, p.item_sp.num(8) + 2 * L);
+        if (irand(99) < 50 && get_v2s(4) > 0) {
+            set_v2s(4, get_v2s(4) + 5 * L);
+            SEF_gnum(&p, 5 * L);
+        }
+        if (irand(99) < 50) {
+            set_v2s(5, get_v2s(5) + 5 * L);
+            SEF_gold(&p, 5 * L);
+        }
+    }
+    if (s_out_isex(26) == 1) orbs(p, irand2(2, 5), 602);
+    if (get_cab(39) > irand(99)) orbs(p, irand2(1, 4), 301);
+    if (global.g_hero == 2 && p.item_sp.num(16) >= 8 && !angel_set && irand(99) > 75) q_pcure(&p, L);
+}
+
+void q_pcure(eng::Instance* target, double amount) {
+    if (!(amount > 0)) return;
+    player* p = eng::first<player>();
+    double h = fl(amount);
+    const double e = spelf_do(84);
+    if (e > 0) {
+        const double bonus = fl(h * e / 100);
+        if (bonus + h + get_v2s(2) < bhp_max()) h += bonus;
+    }
+    const double f = p && p->s_map_v.size() > 4 ? p->s_map_v.num(4) : 1;
+    h = std::max(fl(h * f), 1.0);
+    set_v2s(2, get_v2s(2) + h);
+    eng::Instance* at = target ? target : p;
+    if (at) SEF_cure(at, h);
+}
+
+void q_pcure2(double x, double y, double amount) {
+    if (!(amount > 0)) return;
+    player* p = eng::first<player>();
+    double h = amount;
+    const double e = spelf_do(84);
+    if (e > 0) {
+        const double bonus = fl(h * e / 100);
+        if (bonus + h + get_v2s(2) < bhp_max()) h += bonus;
+    }
+    const double f = p && p->s_map_v.size() > 4 ? p->s_map_v.num(4) : 1;
+    h = std::max(fl(h * f), 1.0);
+    set_v2s(2, get_v2s(2) + h);
+    if (p) {
+        if (auto* orb = ef_tp(x, y, p, 0, eng::make_colour_rgb(233, 106, 149))) orb->set_field("value", h);
+    }
+}
+
+}  // namespace game

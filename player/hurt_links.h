@@ -1,0 +1,21 @@
+#pragma once
+// Neighbours the hero's survival rules call whose owners are still building them. Each is
+// a temporary bridge in its own namespace so it never clashes with the real service; when
+// the owner's header lands, the call site switches to it and the line goes.
+#include <optional>
+
+namespace game::hurt_bridge {
+
+// stand-in: awakening progress arrives with the growth systems; nothing progresses.
+void ako_to_suc(double outfit, double op, double value);
+// stand-in: the opponent's rebirth values arrive with the growth systems. k 1 floor(level x
+// atk_base x 2), k 2 floor(v x level x 0.3), k 3 the level; read from the opponent's
+// `RBLV` and `atk_base` when it has them, else 0.
+double RBSKILL_do(double k, std::optional<double> v = {});
+// stand-in: per-run badge counters arrive with the badges; this keeps the counter on the
+// run controller's `ac_flag_count` and pays nothing.
+void ac_fc(double slot, double add, double target, double badge, double level);
+// stand-in: clearing the energy meter arrives with the hero skills.
+void s_clear_energy();
+
+}  // namespace game::hurt_bridge

@@ -1,0 +1,451 @@
+#include "player/intake.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <vector>
+
+#include "achievements/badges.h"
+#include "achievements/medal.h"
+#include "achievements/medal_run.h"
+#include "bosses/traits.h"
+#include "companions/pet.h"
+#include "core/global.h"
+#include "core/run_values.h"
+#include "core/sound.h"
+#include "core/utility.h"
+#include "effects/ef_num.h"
+#include "effects/effects.h"
+#include "enemies/enemy.h"
+#include "engine/gfx/draw.h"
+#include "engine/gfx/sprite.h"
+#include "engine/util/real.h"
+#include "engine/world/motion.h"
+#include "engine/world/world.h"
+#include "equipment/items.h"
+#include "equipment/outfits.h"
+#include "growth/awakening.h"
+#include "guns/bridge.h"
+#include "guns/enemy_fire.h"
+#include "guns/o_bu.h"
+#include "guns/ob_bu2.h"
+#include "player/abilities.h"
+#include "player/damage.h"
+#include "player/hp.h"
+#include "player/hurt_links.h"
+#include "player/jump.h"
+#include "player/player.h"
+#include "player/rescue.h"
+#include "run/system.h"
+
+namespace game {
+
+namespace br = gun_bridge;
+namespace hb = hurt_bridge;
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+double fl(double v) { return eng::rfloor(v); }
+
+double point_direction(double x1, double y1, double x2, double y2) {
+    double d = std::atan2(-(y2 - y1), x2 - x1) * 180 / kPi;
+    return d < 0 ? d + 360 : d;
+}
+
+double sprite_width(const eng::Instance& b) {
+    const eng::Sprite* s = eng::sprites().get(static_cast<int>(b.sprite_index));
+    return s ? s->info.width * std::fabs(b.image_xscale) : 0;
+}
+
+double hero_half(const player& p) { return std::fabs(80 * p.image_xscale) / 2; }
+
+// The bullet turns into a player bullet flying back at the opponent.
+// stand-in: the guns' own turn-back of a bullet arrives with the player bullet copies;
+// this sends one hero bullet from the enemy bullet's place at the opponent's centre.
+void reflect_back(ob_bu2& b) {
+    o_bu* back = fire_bu(nullptr, b.x, b.y);
+    if (back) {
+        enemy* e = eng::first<enemy>();
+        back->direction = e ? point_direction(b.x, b.y, e->x, e->y + e->digy) : b.direction + 180.0;
+        back->image_angle = back->direction;
+        back->turn = -1;
+    }
+    eng::instance_destroy(b);
+}
+
+void after_hurt_badges(ob_bu2& b) {
+    struct Ev { double badge, level; bool has_n; double n; };
+    static const Ev kEvents[] = {
+        {1, 0, false, 0},  {11, 0, false, 0}, {21, 0, false, 0}, {6, 1, false, 0},  {16, 1, false, 0},
+        {26, 1, false, 0}, {10, 1, false, 0}, {27, 1, false, 0}, {36, 0, false, 0}, {46, -1, false, 0},
+        {39, 0, false, 0}, {51, 6, true, 0},  {23, 0, true, 7},  {18, 0, true, 7},  {19, 0, true, 7},
+        {29, 0, true, 7},  {76, 3, false, 0}, {75, 1, false, 0}, {75, 6, false, 0}, {76, 3, false, 0}};
+    for (const Ev& e : kEvents) {
+        if (e.has_n) ac_eneny(0, e.badge, e.level, e.n);
+        else ac_eneny(0, e.badge, e.level);
+    }
+    hb::ako_to_suc(26, 0, 1);
+    if (system* s = eng::first<system>()) s->ac_flag_count.set(21, 0);
+    enemy* en = eng::first<enemy>();
+    if (en && en->big_boss > 0) {
+        // stand-in: the lord's badge id arrives with the badges; the event is not reported.
+    }
+    auto ev = [](double badge, double level) { ac_eneny(0, badge, level); };
+    switch (static_cast<int>(b.ac_flag)) {
+        case 1: ev(19, 0); break;
+        case 2: ev(19, 0); ev(19, 1); break;
+        case 3: ev(56, 1); break;
+        case 4: ev(56, 2); break;
+        case 43: ev(43, 0); break;
+        case 54: ac_eneny(0, 54, 6, 0); break;
+        case 55: ev(55, 2); break;
+        case 59: ev(61, 1); break;
+        case 62: ev(61, 2); b.sp_flag = 99; break;
+        case 65: ev(52, 1); break;
+        case 108: ev(60, 3); break;
+        case 206: ev(62, 1); break;
+        case 211: ev(63, 1); break;
+        case 212: ev(63, 2); break;
+        case 213: ev(63, 3); break;
+        case 214: ac_eneny(0, 63, 6, 0); break;
+        case 240: ev(69, 1); break;
+        case 242: ev(69, 6); break;
+        case 243: ev(69, 3); break;
+        case 753: ev(75, 3); break;
+        case 1003: ac_eneny(0, 3, 0, 7); break;
+        default: break;
+    }
+    switch (static_cast<int>(b.type)) {
+        case 76: ev(54, 1); break;
+        case 94: ac_eneny(0, 57, 6, 0); break;
+        case 98: ev(58, 1); break;
+        case 101: ev(59, 3); break;
+        case 102: ev(59, 1); if (b.bounce_atimes > 3) ev(59, 2); break;
+        case 103: case 104: ev(59, 6); break;
+        case 110: ev(60, 1); break;
+        case 713: ev(71, 3); break;
+        case 732: ev(73, 6); break;
+        default: break;
+    }
+    // stand-in: hero 7's doll guard and the pet's counter-attack arrive with the companions.
+}
+
+void enemy_heal(double per_hard) {
+    enemy* e = eng::first<enemy>();
+    if (!e || e->hp <= 0 || e->die != 0) return;
+    e->hp = std::min(e->hpmax, e->hp + fl(e->hpmax / 50) + per_hard * e->boss_hard);
+}
+
+// What the bullet's kind does to the hero after the damage.
+void kind_reaction(player& p, ob_bu2& b) {
+    const bool set32 = s_out_isex(32) == 1;
+    switch (static_cast<int>(b.type)) {
+        case 1:
+            if (player_debuff() == 1) p.ice = set32 ? 30 : 300;
+            break;
+        case 3: case 101: case 103: case 104:
+            if (!set32 && player_debuff() == 1) {
+                if (p.poison <= 0) snd_play(11, 7);
+                p.poison = 120;
+            }
+            break;
+        case 4: p.nofire = 10; break;
+        case 5:
+            if (!set32 && player_debuff() == 1) {
+                if (p.ffire <= 0) snd_play(10, 7);
+                p.ffire = 120;
+            }
+            break;
+        case 6:
+            if (p.freeze <= 0 && player_debuff() == 1) {
+                p.freeze = set32 ? 6 : 60;
+                snd_play(5, 7);
+            }
+            break;
+        case 7: {
+            c_ef_blured(b.x, b.y, 0.5, eng::make_colour_rgb(255, 0, 0));
+            const int n = static_cast<int>(irand2(2, 5));
+            for (int i = 0; i < n; ++i) {
+                ob_bu2* s = fire_bu_e(b);
+                s->x = b.x, s->y = b.y;
+                s->direction = irand2(-3, 3);
+                s->rsp = -15 + irand2(-5, 5);
+                s->pp = 1;
+                s->set_field("turn", -1);
+                s->image_blend = eng::make_colour_rgb(255, 95, 90);
+                s->stype = 1;
+            }
+            break;
+        }
+        case 8:
+            if (player_debuff() == 1) p.blind = set32 ? 15 : 150;
+            break;
+        case 10:
+            if (get_v2s(4) > 2) set_v2s(4, std::max(get_v2s(4) - irand2(1, 5), 1.0));
+            break;
+        case 21:
+            if (get_v2s(4) > 0) {
+                set_v2s(4, 1);
+                ac_eneny(0, 42, 0);
+            }
+            ac_eneny(0, 42, 1);
+            break;
+        case 48: enemy_heal(1000); break;
+        case 52:
+            if (enemy* e = eng::first<enemy>(); e && e->gunnum > 0) e->gunnum += e->boss_hard;
+            if (player_debuff() == 1) p.electric += set32 ? 120 : 600;
+            break;
+        case 89:
+            if (enemy* e = eng::first<enemy>()) s_boss_skill(*e, 50);
+            break;
+        case 98:
+            if (eng::Instance* o = eng::world().find(b.sp_flag)) {
+                eng::GArray v = o->get_field("sp_v").arr();
+                v.set(0, p.x), v.set(1, p.y), v.set(2, 10);
+                o->set_field("sp_v", v);
+            }
+            break;
+        case 106: case 107: case 108: case 109: enemy_heal(2000); break;
+        case 241: case 243:
+            if (player_debuff() == 1) p.electric += set32 ? 120 : 600;
+            break;
+        default: break;
+    }
+    // stand-in: the sticky bomb of kind 49 arrives with the bombs; it hurts like any bullet.
+}
+
+// The damage branch and the death check of one hurting bullet.
+void hurt(player& p, ob_bu2& b) {
+    enemy* e = eng::first<enemy>();
+    if (get_v2s(2) >= 0) {
+        if (e) {
+            for (double t : {e->boss, e->boss2}) {
+                if (t == 0) break;
+                if (t == 28 || t == 31 || t == 33 || t == 37 || t == 38 || t == 47 || t == 50) s_boss_skill(*e, t);
+                if (t == 51) e->boss_skill_time.set(0, irand2(120, 180));
+            }
+        }
+        // stand-in: lord 71's essences arrive with the lords; no shrapnel is drawn.
+        br::awake_boss(6);
+        snd_play(0, 2);
+        q_ps(15);
+        if (s_out_isex(25) == 1) p.wudi += 60;
+        ako_symbol(25);
+        p.item_sp.set(3, 0);
+        if (p.item_sp.num(33) > 0) p.item_sp.set(33, p.item_sp.num(33) - 1);
+        if (p.evo_9_count > 0) p.evo_9_count = fl(p.evo_9_count / 2);
+        s_item_do(p, 26);
+        s_item_do(p, 53);
+        ako_symbol(18);
+        br::playerskill_add(1);
+        spelf_do(9);
+        spelf_do(77);
+        spelf_do(80);
+        spelf_do(86);
+        if (b.clear_energy > 0 && irand(9) == 0) {
+            hb::s_clear_energy();
+            ac_eneny(71, 1, 0);
+        }
+        const double D = reduce_damage(b.atk);
+        double E1 = std::max(hb::RBSKILL_do(3) - std::max(ako_symbol(32, 0), 0.0), 0.0);
+        double E2 = hb::RBSKILL_do(1);
+        if (E2 > 0 && b.atk_add < 10)
+            E2 = b.atk_add == 0 ? std::max(fl(E2 * 0.7), 1.0) : std::max(fl(E2 * b.atk_add / 10), 1.0);
+        E2 = std::max(E2 - std::max(ako_symbol(32, 0), 0.0), 0.0);
+        if (E1 > 0) c_ef_num(b.x, b.y - 20, E1, 0)->image_blend = eng::make_colour_rgb(235, 235, 2);
+        if (E2 > 0) c_ef_num(b.x, b.y - 40, E2, 0)->image_blend = eng::make_colour_rgb(255, 95, 90);
+        s_add_ghp(-(D + E1 + E2));
+        if (ef_num* n = c_ef_num(b.x + b.fix_x, b.y + b.fix_y, D, 0)) {
+            if (s_item_num(16) > 0 && p.nofire <= 0) n->image_blend = eng::make_colour_rgb(0, 0, 128);
+            b.num_ef_id = n->id();
+        }
+        s_item_do(p, 27);
+        if (system* s = eng::first<system>()) s->perfect = 0;
+        if (get_v2s(2) < 0) set_v2s(2, 0);
+        kind_reaction(p, b);
+        for (int i = 0; i < static_cast<int>(b.bln); ++i)
+            c_ef_blood(p.x, p.tempy, 1, irand2(3, 8), b.direction + 180 + irand2(-100, 20), p.cc);
+    }
+    if (get_v2s(2) <= 0) {
+        set_v2s(2, 0);
+        snd_play(1, 3);
+        if (p.die == 0) {
+            CheckPlayerIsDie(p);
+            const int n = static_cast<int>(irand2(30, 50));
+            for (int i = 0; i < n; ++i) c_ef_blood(p.x, p.tempy, 1, irand2(3, 10), irand(359), p.cc);
+        }
+    }
+    c_ef_flash(0xFFFFFF, 100);
+    const double dir = point_direction(p.x, p.tempy, b.x, b.y);
+    const double h = hero_half(p);
+    c_ef_hit(p.x + eng::dcos(dir) * 1.2 * h, p.tempy - eng::dsin(dir) * 1.2 * h, 0.5, p.cc);
+    if (eng::Instance* n = eng::world().find(b.num_ef_id)) {
+        n->x = p.x + eng::dcos(dir) * 1.2 * h;
+        n->y = p.tempy - eng::dsin(dir) * 1.2 * h;
+    }
+    hb::ako_to_suc(18, 4, 0);
+}
+
+// Every reflect test; true when the bullet went back (at most once per bullet).
+bool try_reflect(player& p, ob_bu2& b) {
+    if (b.undestroy > 0) return false;
+    const double R = 99 + fl(get_v2s(12) / 5);
+    const bool passes = get_cab(45) > irand(R) ||
+                        (global.g_hero == 2 && p.item_sp.num(16) >= 5 && get_ab(4) > irand(R)) ||
+                        (s_out_isex(32) == 1 && 25 > irand(R));
+    if (!passes) return false;
+    br::playerskill_add(7);
+    snd_play(1, 6);
+    c_ef_blured(b.x, b.y, 0.5, p.cc);
+    reflect_back(b);
+    return true;
+}
+
+bool try_block(player& p, ob_bu2& b) {
+    const auto lvl = [&](double piece) { return piece >= 0 ? p.db_out.num(static_cast<std::size_t>(piece)) : 0; };
+    double pts = fl(lvl(p.body_id) / 2) + fl(lvl(p.head_id) / 2) + br::get_sp_ability(0);
+    if (global.g_hero == 2 && p.item_sp.num(17) >= 5) pts += 20;
+    pts += p.elf_injured_def;
+    const double r = irand(p.AP);
+    double c = (1 - 100 / (pts + 100)) * 100 - irand((1 - 100 / (r + 100)) * 100);
+    c = std::min(c, 80.0);
+    if (!(c > irand(99))) {
+        p.ac_block = 0;
+        return false;
+    }
+    snd_play(1, 6);
+    br::playerskill_add(7);
+    c_ef_blured(b.x, b.y, 0.5, p.cc);
+    const double d = reduce_damage(b.atk);
+    const double q = irand2(1, std::max(d, 1.0)) * s_item_do(p, 25);
+    if (q > 0) q_pcure(&p, q);
+    p.elf_injured_def = 0;
+    if (p.ac_block >= 0) {
+        p.ac_block += 1;
+        if (p.ac_block >= 10) {
+            ac_aac(186);
+            p.ac_block = -999;
+        }
+    }
+    return true;
+}
+
+void outcome(player& p, ob_bu2& b) {
+    bool flag = true;
+    if (b.hit_time > 0) flag = false;
+    else hb::ako_to_suc(15, 0, 1);
+    if (p.pp == 2) {
+        s_player_avoid(p);
+        flag = false;
+    }
+    if (b.must_hit > 0) {
+        if (b.hit_time <= 0) flag = true;
+    } else if (flag) {
+        if (try_reflect(p, b)) return;   // the bullet is a player bullet now
+        if (try_block(p, b)) flag = false;
+    }
+    if (flag && p.getimmune > 0 && b.must_hit <= 2 && (p.wudi <= 0 || b.must_hit == 2)) {
+        p.getimmune -= 1;
+        if (p.use_immune < p.temp_immune) p.use_immune += 1;
+        p.wudi = 15;
+        snd_play(5, 7);
+        flag = false;
+        b.hit_time = b.hit_time_step;
+    }
+    if (p.wudi > 0 && b.undestroy == 0) hb::ac_fc(28, 1, 500, 125, 7);
+    if (flag) {
+        if (p.wudi > 0 && b.must_hit < 2) {
+            c_ef_blured(b.x, b.y, 0.5, 0xFFFFFF);
+            if (b.undestroy == 0 && p.die == 0) {
+                hb::ako_to_suc(25, 0, 1);
+                eng::instance_destroy(b);
+            }
+        } else {
+            hurt(p, b);
+        }
+        b.hit_time = b.hit_time_step;
+        spelf_do(24);
+        after_hurt_badges(b);
+    }
+    if (b.alive() && (b.undestroy == 0 || b.type == 199)) {
+        b.hit_player = 1;
+        eng::instance_destroy(b);
+    }
+}
+
+bool full_dodge(player& p) {
+    bool full = false;
+    if (p.pp == 2 && p.avoidtime > 0) full = true;
+    if (p.ako_5_on > 0) {
+        if (p.ako_5_time < p.ako_5_timemax) {
+            p.ako_5_time += global.GAME_SPEED;
+            if (p.wudi < 1) p.wudi = 2;
+            full = true;
+        } else {
+            ako_5_do();
+        }
+    }
+    if (p.electric > 0 && p.wudi > 0) {
+        p.wudi = 0;
+        return full;
+    }
+    if (p.getavoid > 0) {
+        full = true;
+        p.getavoid2 = std::max(p.getavoid2, p.getavoid);
+        p.getavoid -= 1;
+    } else {
+        p.getavoid2 = 1;
+    }
+    const double n37 = s_item_num(37);
+    if (n37 > 0 && p.rvsp < 0 && p.jump >= 1 && p.jump <= n37) full = true;
+    if (s_item_num(92) > 0 && std::fabs(p.ahsp) > 6 && p.rvsp == 0) full = true;
+    return full;
+}
+
+}  // namespace
+
+bool bullet_touches(const player& p, const ob_bu2& b) {
+    if (b.type == 199 && b.myid != kHeroObject) return false;
+    if (b.hit_flag != 1) return false;
+    const double h = hero_half(p), w = sprite_width(b);
+    const double d = std::hypot(b.x - p.x, b.y - (p.y + p.digy));
+    if (d < h + w / 2.2) return true;
+    return b.type == 7 && d < 1.2 * h + w / 2.2;
+}
+
+void stage_invincibility(player& self) {
+    if (self.wudi > 0) {
+        if (global.GAME_SPEED != 0) self.wudi -= 1;
+        self.wudi2 = std::max(self.wudi2, self.wudi);
+        self.image_alpha = 0.5;
+    } else {
+        self.wudi2 = 1;
+        self.image_alpha = 1;
+    }
+}
+
+void stage_hit_intake(player& self) {
+    if (self.electric > 0) {
+        self.electric -= 1;
+        if (static_cast<long long>(fl(self.electric)) % 30 == 0) {
+            for (int i = 0; i < 10; ++i)
+                c_ef_glow(self.x + irand2(-30, 30), self.y + self.digy + irand2(-40, 40), 0.2,
+                          eng::make_colour_rgb(235, 235, 2));
+        }
+    }
+    self.tempy = self.y + self.digy;
+    if (full_dodge(self)) {
+        eng::with<ob_bu2>([](ob_bu2& b) {
+            if (b.type == 199) eng::instance_destroy(b);
+        });
+        return;
+    }
+    eng::with<ob_bu2>([&](ob_bu2& b) {
+        if (!b.alive() || !bullet_touches(self, b)) return;
+        outcome(self, b);
+    });
+}
+
+}  // namespace game
