@@ -1,31 +1,216 @@
 #include "bosses/floors.h"
 
+#include <string>
+
+#include "art/art.h"
 #include "core/global.h"
+#include "core/run_values.h"
+#include "core/sound.h"
+#include "core/sys_all.h"
+#include "core/utility.h"
+#include "effects/bg.h"
+#include "effects/ef_num.h"
 #include "effects/scenery.h"
+#include "effects/standin_scenery.h"
+#include "enemies/neighbours.h"
+#include "engine/util/numtext.h"
+#include "engine/world/world.h"
+#include "equipment/items.h"
+#include "guns/o_gold.h"
+#include "player/abilities.h"
 #include "player/player.h"
+#include "run/seeds.h"
+#include "run/system.h"
 
 namespace game {
 
+namespace nb = enemy_standin;
+
+namespace {
+
+// Backdrop sprite numbers of each map's arena: the strip and its second layer (0 none).
+constexpr int kArenaBack[11][2] = {{18, 412}, {398, 423}, {399, 0}, {400, 454}, {401, 462}, {402, 475},
+                                   {403, 0},  {404, 0},   {405, 0}, {406, 0},   {407, 0}};
+
+void arm_lord() { global.GAME_PP = 1; }
+
+void banner(const player& self, const std::string& text) {
+    if (ef_num* b = c_ef_num(self.x, self.y - 30, eng::Value(text), num_line)) {
+        b->image_xscale = b->image_yscale = 1;
+        b->image_alpha = 2.5;
+    }
+}
+
+void challenge_rule(player& self, system& s, double n) {
+    if (n >= 100) {
+        arm_lord();
+        return;
+    }
+    if (n == 10 || n == 20 || n == 30 || n == 40) s.BCok = 1;
+    if (n >= 50 && global.GAME_PP != 1) {
+        if (v_random() < 5) s.BCok = 1;
+        if (get_v2s(121) < 40) {
+            set_v2s(121, get_v2s(121) + 1);
+            set_v2s(104, get_v2s(104) + 1);
+            banner(self, "轮回提升至:" + eng::num_to_text(get_v2s(121)));
+        }
+    }
+}
+
+void arcade_rule(system& s, double n) {
+    if (n >= 500) {
+        arm_lord();
+        return;
+    }
+    int step = n == 100 ? 1 : n == 300 ? 2 : n == 400 ? 3 : 0;
+    if (step == 0) return;
+    set_v2s(9, 2 + step);
+    set_v2s(104, get_v2s(104) + 1);
+    if (global.g_delay == 0) get_sstik(step);
+    global.g_delay = 1;
+    s.BCok = 1;
+}
+
+void practice_rule(player& self) {
+    arm_lord();
+    set_v2s(12, 100);
+    if (self.sl_mode_flag == 1) {
+        nb::q_pcure(107, 100);
+        add_ef_atk(self, 200);
+        get_sstik(30);
+        if (s_item_have(61) > 0) {
+            set_v2s(101, get_v2s(101) + 15);
+            c_ef_num(self.x - 50, self.y - 100, eng::Value(15.0), num_gain);
+        }
+        if (global.g_hero == 10) {
+            set_v2s(100, get_v2s(100) + 30);
+            c_ef_num(self.x + 50, self.y - 100, eng::Value(30.0), num_gain);
+        }
+    } else if (self.sl_mode_flag >= 2 && self.sl_mode_flag <= 12) {
+        nb::open_event_wheel(1);
+        SDM("练习事件触发" + eng::num_to_text(self.sl_mode_flag));
+    }
+    self.sl_mode_flag += 1;
+}
+
+}  // namespace
+
+// ---- the marker ------------------------------------------------------------------------------
+
+void sys_boss::create() {
+    visible = false;
+    ys = y;
+    ysgy = global.gy;
+}
+
+void sys_boss::step() { y = ys + global.gy - ysgy; }
+
+// ---- floor rules ----------------------------------------------------------------------------
+
 void change_enemy(player& self) {
     if (self.pp > 1) return;
-    // stand-in: the mode's floor rules (lord arming, the arena) and the coin release arrive
-    // with the floor progression; every floor is an ordinary one for now.
+    eng::with<o_gold>([](o_gold& c) { c.image_alpha = 1; });
+    if (self.devil.num(1) > 0) self.devil.set(1, 0);
+    const bool arena_stood = eng::exists<sys_boss>();
+
+    system* s = eng::first<system>();
+    const double n = get_v2s(1);
+    const double mode = global.g_mode;
+    if (mode == 1) {
+        if (n >= 100) arm_lord();
+    } else if (mode == 2) {
+        if (s) challenge_rule(self, *s, n);
+    } else if (mode == 3) {
+        if (s) arcade_rule(*s, n);
+    } else if (mode == 9) {
+        practice_rule(self);
+    } else if (n - (s ? s->level_gn : 0) >= 100) {
+        arm_lord();
+    }
+
+    if (global.GAME_PP == 1) {
+        if (s && !arena_stood) enter_boss(*s, global.GAME_MAP);
+        if (s && global.GAME_MAP == 10 && nb::get_element_num() >= 4 && s->final_boss == 0) {
+            // The final choice opens once, on the eleventh armed climb (the tenth in practice,
+            // whose own counter already moved).
+            if (self.sl_mode_flag == 10) {
+                s->final_boss = 1;
+                nb::open_event_wheel(1);
+            }
+            if (mode != 9) self.sl_mode_flag += 1;
+        }
+    }
+
     next_bg();
-    self.mode = self.mode == 3 ? 2 : 3;
+    self.mode = self.mode == 2 ? 3 : 2;
+    if (arena_stood) self.shotangle = self.mode == 3 ? 180 : 0;
     self.atime = 0;
-    self.gy2 = global.gy;
     self.pp = 2;
+    self.gy2 = global.gy;
+}
+
+void enter_boss(system& s, double map) {
+    const bool marked = eng::exists<sys_boss>();
+    double y = 1000;
+    if (!marked) {
+        for (int i = 0; i < 10; ++i) {
+            y -= 20 * get_gfl(s.VTI - 1);
+            bg* stair = c_bg(s, s.VTI, y);
+            stair->_alpha = -0.3 * i;
+            stair->is_boss_bg = 1;
+            if (i == 9) {
+                // The lord's own stair stays bare.
+                stair->part = -4;
+                const double owner = stair->id();
+                eng::with<bg_part>([owner](bg_part& p) {
+                    if (p.myid == owner) eng::instance_destroy(p);
+                });
+            }
+            s.VTI += 1;
+        }
+        y -= 20 * get_gfl(s.VTI - 1);
+    }
+    const int m = map >= 0 && map <= 10 ? static_cast<int>(map) : 0;
+    bgs* back = eng::instance_create<bgs>(360, y - 10);
+    back->depth = 1280;
+    back->spr_bg = sprite_of_number(kArenaBack[m][0]);
+    back->set_field("spr_bg2", kArenaBack[m][1] > 0 ? sprite_of_number(kArenaBack[m][1]) : -1);
+    back->set_field("is_boss_bg", 1);
+    back->image_alpha = -2;
+    if (marked) {
+        eng::with<bgs>([](bgs& b) { b.image_alpha = 1; });
+        return;
+    }
+    eng::world().destroy_all<sys_boss>();
+    eng::instance_create<sys_boss>(0, y);
+    BGM_MSG(0, -1, 1, 8000, 0);
+    nb::hud_refresh();
+    SDM("sys_boss " + eng::num_to_text(eng::count<sys_boss>()));
 }
 
 void boss_start(player& self) {
     self.boss_time = 1;
     self.boss_save_x = self.x < 360 ? 0 : 1;
-    // stand-in: the app controller's lord flag and the run's HP reference arrive with the
-    // lord stage.
+    sys_ALL* app = eng::first<sys_ALL>();
+    if (app) app->set_field("boss_time", 1);
+    if (system* s = eng::first<system>()) {
+        s->gphpmax = get_v2s(2);
+        if (app && app->get_field("movetype").num() == 0) s->move_guide = 1;
+    }
 }
 
 void big_boss_start(eng::Instance&) {
-    // stand-in: the lords arrive with the bosses; the opponent stays an ordinary one.
+    // stand-in: the lords arrive with the lord stage; the opponent stays an ordinary one.
+}
+
+double get_game_level(double mode, double map) {
+    if (mode != 0) return 0;
+    if (map == 0) return 0;
+    if (map == 1 || map == 2) return 1;
+    if (map >= 3 && map <= 5 && map == static_cast<int>(map)) return 2;
+    if (map >= 6 && map <= 9 && map == static_cast<int>(map)) return 3;
+    if (map == 10) return 4;
+    return 0;
 }
 
 }  // namespace game

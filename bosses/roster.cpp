@@ -1,0 +1,214 @@
+#include "bosses/roster.h"
+
+#include <cmath>
+#include <utility>
+
+#include "art/art.h"
+#include "core/global.h"
+#include "enemies/enemy.h"
+#include "engine/gfx/draw.h"
+#include "engine/util/random.h"
+#include "engine/world/world.h"
+#include "run/map_route.h"
+#include "run/system.h"
+
+namespace game {
+
+namespace {
+
+std::size_t at(double slot) { return static_cast<std::size_t>(slot); }
+
+bool in_line(const eng::GArray& line, double slot) {
+    return std::isfinite(slot) && slot >= 0 && slot == std::floor(slot) && at(slot) < line.size();
+}
+
+void swap_slots(eng::GArray& line, double a, double b) {
+    const eng::Value va = line.get(at(a));
+    line.set(at(a), line.get(at(b)));
+    line.set(at(b), va);
+}
+
+struct Geometry {
+    double fix_x = 0, fix_y = 0;
+    double heady_add = 0;
+    enum class Gun { standard, set, keep } gun = Gun::standard;
+    double guny = 0;
+    enum class Op { none, set, add } digy_op = Op::none;
+    double digy = 0;
+    double body_add = 0;
+};
+
+Geometry geometry_of(double id) {
+    using G = Geometry;
+    const int i = static_cast<int>(id);
+    switch (i) {
+        case 2: case 12: case 22: return {40, 0};
+        case 17: return {0, 20};
+        case 18: case 43: return {0, 10};
+        case 23: return {50, 0};
+        case 34: return {30, 30};
+        case 51: case 53: case 54: case 55: case 56: return {10, 10};
+        case 52: return {20, 10};
+        case 61: case 81: return {0, 0, 200, G::Gun::set, 50, G::Op::set, 0};
+        case 62: case 82: return {0, 0, 50, G::Gun::set, -150, G::Op::set, 110};
+        case 63: return {0, 0, 30};
+        case 64: return {0, 0, 540, G::Gun::set, -240, G::Op::set, -30};
+        case 66: return {20, 60, 0, G::Gun::set, 20, G::Op::add, 35};
+        case 67: return {35, 30, -20, G::Gun::set, -140, G::Op::add, 35, -35};
+        case 68: case 88: return {130, 150, -280, G::Gun::set, 290, G::Op::add, -205};
+        case 69: return {24, 70, -70, G::Gun::keep, 0, G::Op::add, 50, -50};
+        case 70: return {0, 0, -50};
+        case 71: return {30, 90, -170, G::Gun::set, 50};
+        default: return {};
+    }
+}
+
+}  // namespace
+
+// ---- boss lines ------------------------------------------------------------------------------
+
+double s_get_boss_id(double slot) {
+    system* s = eng::first<system>();
+    if (!s) return 0;
+    const eng::GArray* line = nullptr;
+    const double mode = global.g_mode;
+    if (mode == 0 || mode == 3) {
+        if (slot > 100) return 0;
+        line = &s->bossline;
+    } else if (mode == 1) {
+        line = &s->timebossline;
+    } else if (mode == 2) {
+        line = &s->cbossline;
+    }
+    if (!line || !in_line(*line, slot)) return 0;
+    return line->num(at(slot));
+}
+
+void s_get_boss_id_ini(system& s) {
+    if (global.g_mode == 3) {
+        for (int k = 1; k <= 50; ++k) s.bossline.set(at(k), k);
+        for (int j = 0; j < 5; ++j)
+            for (int k = 0; k < 8; ++k)
+                swap_slots(s.bossline, 10 * j + eng::irand2(1, 10), 10 * j + eng::irand2(1, 10));
+        for (int k = 51; k <= 59; ++k)
+            s.bossline.set(at(k), eng::choose<double>(9, 10, 20, 21, 22, 23, 24, 26, 28, 30, 32, 33, 34,
+                                                      36, 37, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49,
+                                                      50));
+        for (int k = 60; k <= 199; ++k)
+            s.bossline.set(at(k), eng::choose<double>(9, 22, 26, 29, 30, 33, 38, 40, 37, 38, 41, 42, 43,
+                                                      44, 45, 47, 48, 49, 50));
+        // The last boss before the arcade lord is always the hardest trait.
+        s.bossline.set(100, 50);
+        for (int k = 0; k <= 100; ++k) s.bossResLine.set(at(k), eng::irand(2));
+        return;
+    }
+    for (int k = 1; k <= 121; ++k) s.bossline.set(at(k), 0);
+    for (int k = 0; k <= 100; ++k) s.bossResLine.set(at(k), eng::irand(2));
+    set_map_boss_id(s, 0);
+}
+
+// ---- looks ---------------------------------------------------------------------------------------
+
+double s_get_boss_res(double id) {
+    if (global.g_guide == 6) return 1;
+    const double mode = global.g_mode;
+    if (mode == 0 || mode == 3) {
+        system* s = eng::first<system>();
+        if (!s || !in_line(s->bossResLine, id)) return 0;
+        return s->bossResLine.num(at(id));
+    }
+    if (mode == 1 || mode == 2) return std::isfinite(id) ? std::fmod(std::fabs(std::floor(id)), 3) : 0;
+    return 0;
+}
+
+double s_getBossColor(double id) {
+    auto rgb = [](int r, int g, int b) { return static_cast<double>(eng::make_colour_rgb(r, g, b)); };
+    switch (static_cast<int>(std::isfinite(id) ? id : 0)) {
+        case 1: return rgb(200, 200, 200);
+        case 2: return rgb(153, 57, 255);
+        case 3: return rgb(198, 46, 16);
+        case 4: return rgb(148, 220, 237);
+        case 5: return rgb(200, 200, 2);
+        case 6: return rgb(20, 200, 200);
+        case 7: return rgb(216, 14, 47);
+        case 8: return rgb(220, 142, 8);
+        case 9: return rgb(217, 138, 0);
+        case 10: return rgb(226, 79, 2);
+        case 51: return rgb(217, 104, 238);
+        case 52: return rgb(59, 72, 198);
+        case 53: return rgb(81, 146, 217);
+        case 54: return rgb(125, 224, 117);
+        case 55: return rgb(240, 230, 99);
+        case 56: return rgb(231, 146, 93);
+        case 57: return rgb(243, 151, 196);
+        case 58: return rgb(255, 255, 255);
+        case 59: return rgb(51, 167, 247);
+        case 60: return rgb(64, 64, 64);
+        case 61: return rgb(222, 93, 144);
+        case 62: return rgb(102, 166, 46);
+        case 63: return rgb(26, 160, 231);
+        case 64: return rgb(162, 45, 45);
+        case 65: return rgb(21, 205, 81);
+        case 66: return rgb(235, 235, 2);
+        case 67: return rgb(255, 95, 90);
+        case 68: return rgb(21, 205, 81);
+        case 69: return rgb(51, 167, 247);
+        case 71: return rgb(128, 128, 128);
+        case 81: return rgb(90, 157, 215);
+        case 82: return rgb(146, 2, 255);
+        case 88: return rgb(122, 122, 120);
+        default: return eng::make_colour_hsv(eng::random(230), 230, 250);
+    }
+}
+
+double s_get_boss_size(double id) {
+    const int i = static_cast<int>(std::isfinite(id) ? id : 0);
+    switch (i) {
+        case 34: case 63: case 69: case 71: return 0.7;
+        case 35: case 36: case 37: case 41: case 42: case 43: case 45: case 61: case 81: case 67:
+            return 0.8;
+        case 50: case 70: return 0.6;
+        case 65: case 66: return 1;
+        case 68: case 88: return 1.5;
+        default: break;
+    }
+    if (i >= 51 && i <= 57) return 0.6;
+    return id > 25 ? 0.9 : 0.7;
+}
+
+void s_enemy_size(enemy& self, double id) {
+    const Geometry g = geometry_of(id);
+    self.mask_index = sprite_of((id == 62 || id == 82) ? "spr_mask2" : "spr_mask");
+    const double head_w = eng::sprite_get_width(static_cast<int>(self.sprh));
+    const double head_h = eng::sprite_get_height(static_cast<int>(self.sprh));
+    const double body_h = eng::sprite_get_height(static_cast<int>(self.sprb));
+    if (id > 0) {
+        self.img_xscale = self.img_yscale = s_get_boss_size(id);
+        self.body = (body_h - 1) * self.img_yscale;
+        self.digy = -self.body;
+        if (g.digy_op == Geometry::Op::set) self.digy = g.digy;
+        else if (g.digy_op == Geometry::Op::add) self.digy += g.digy;
+        self.body += g.body_add;
+        if (g.gun == Geometry::Gun::set) self.guny = g.guny;
+        else if (g.gun == Geometry::Gun::standard) self.guny = self.body - self.body / 2.5;
+    }
+    self.heady += g.heady_add;
+    self.mask_ys = (head_h + body_h - g.fix_y) / 10;
+    self.mask_xs = (head_w - g.fix_x) / 10;
+    self.heady += head_h;
+    if (id == 0) {
+        self.mask_ys = (body_h * self.img_yscale + head_h * self.img_xscale) / 10;
+        self.image_yscale = self.mask_ys;
+    } else {
+        self.image_yscale = self.mask_ys * self.img_yscale;
+    }
+    self.image_xscale = self.mask_xs * self.img_xscale;
+    if (id == 61 || id == 64) {
+        self.mask_xs = id == 61 ? 33 : 4;
+        self.mask_ys = id == 61 ? 13 : 7;
+        self.image_xscale = self.mask_xs * self.img_xscale;
+        self.image_yscale = self.mask_ys * self.img_xscale;
+    }
+}
+
+}  // namespace game

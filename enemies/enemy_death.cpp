@@ -1,0 +1,496 @@
+// An opponent at 0 HP becomes a finished floor: the zero-HP check, the start of the death,
+// the one-time pay-out of stars, coins and drops, the fly-off, the hand-over to the hero's
+// climb, and a lord's end.
+#include <algorithm>
+#include <cmath>
+
+#include "achievements/badges.h"
+#include "achievements/medal.h"
+#include "bosses/floors.h"
+#include "bosses/scaling.h"
+#include "companions/pet.h"
+#include "core/global.h"
+#include "core/run_values.h"
+#include "core/save_store.h"
+#include "core/sound.h"
+#include "core/sys_all.h"
+#include "core/utility.h"
+#include "effects/ef_num.h"
+#include "effects/effects.h"
+#include "effects/particle_catalogue.h"
+#include "effects/screen_fx.h"
+#include "enemies/enemy.h"
+#include "enemies/neighbours.h"
+#include "engine/util/random.h"
+#include "engine/world/world.h"
+#include "equipment/items.h"
+#include "growth/awakening.h"
+#include "growth/evolution.h"
+#include "guns/o_gold.h"
+#include "player/abilities.h"
+#include "player/player.h"
+#include "growth/quests.h"
+#include "run/run_log.h"
+#include "run/seeds.h"
+#include "run/system.h"
+#include "skills/o_jj.h"
+
+namespace game {
+
+namespace nb = enemy_standin;
+
+namespace {
+
+bool is_lord(const enemy& e) { return e.big_boss > 0; }
+
+void every_coin(const std::function<void(o_gold&)>& fn) { eng::with<o_gold>(fn); }
+
+// Hostile orbs and turrets of the opponent expire with it.
+void orbs_expire() {
+    eng::with<o_jj>([](o_jj& o) {
+        if (o.type == 1 || o.type == 3) o.set_field("ptime", 0);
+    });
+}
+
+// A toll on the hero's HP; true when the hero died of it.
+bool toll(player& p, double a, const std::string& cause) {
+    nb::s_add_ghp(-a);
+    nb::CheckPlayerIsDie();
+    if (ef_num* num = c_ef_num(p.x, p.y - 100, eng::Value(a), num_damage)) num->cc = 0x0000FF;
+    if (p.die > 0) {
+        if (system* s = eng::first<system>()) s->bosstxt = cause;
+        return true;
+    }
+    return false;
+}
+
+void stars(enemy& e, double d, double n) {
+    const double mode = global.g_mode;
+    if (mode == 0 || mode == 3) {
+        double m = d + (e.curse > 0 ? 1 : 0);
+        if (mode == 0 && d * 20 > eng::irand(99)) m += e.aboss_num;
+        if (eng::irand(99) < 10 * d) nb::s_out_star(eng::irand2(1, m));
+        if (mode == 3 && eng::irand(99) < 15 * d) nb::s_out_star(eng::irand2(1, m));
+    } else if (mode == 1) {
+        if (eng::irand(99) < 50) nb::s_out_star(1);
+    } else if (mode == 2) {
+        nb::s_out_star(2 * d + eng::irand(e.aboss_num));
+    }
+    double m = (s_item_have(53) > 0 && s_item_have(56) > 0) ? 2 : 0;
+    if (get_cab(55) > 0 && d * 20 > eng::irand(99)) m += get_cab(55);
+    const double c = s_item_num(48);
+    m += c + std::floor(c * get_cab(71) / 100);
+    if (m > 0) nb::s_out_star(eng::irand2(1, m));
+    if (mode == 2 && get_cab(74) > 0) {
+        const double v = eng::irand(get_cab(74) * n);
+        if (v > 0) {
+            if (eng::irand(1) == 0) nb::q_pcure(107, v);
+            else if (player* p = eng::first<player>()) add_ef_atk(*p, v);
+        }
+    }
+}
+
+void coins(enemy& e) {
+    const double mode = global.g_mode;
+    if (mode == 0 || mode == 3) {
+        nb::s_out_coin(e, 1);
+        if (e.curse > 0) nb::s_out_coin(e, 1);
+    } else if (mode == 2) {
+        nb::s_out_coin(e, 6);
+    }
+    spelf_do(3);
+}
+
+void lord_rewards(enemy& e, player* p, double d) {
+    pet_skill(10);
+    pet_skill(11);
+    system* s = eng::first<system>();
+    if (global.g_mode != 9 && s) {
+        for (std::size_t k = 0; k < 28; ++k) {
+            const double badge = s->acsmid.num(k);
+            if (badge > 0 && nb::get_ac(badge) == 5) {
+                nb::set_ac(badge, 6);
+                nb::ac_medal_show(360, 640, badge, 6);
+            }
+        }
+    }
+    double P = 1, b = 0;
+    if (s) {
+        s->move_guide = 0;
+        if (s->perfect == 1) {
+            s->perfect = 0;
+            nb::quest_ck(13, 5, 1);
+            P = 2;
+        }
+    }
+    if (P == 2) {
+        b = get_cab(65);
+        SC_Sound_n(208, 1.5);
+        if (e.big_boss != 71 || e.boss_skill_v.num(8) > 0) ac_eneny(0, nb::ac_e2id(e.big_boss), 7);
+        if (p) nb::s_out_item(p->x, p->y, get_brave(e.big_boss));
+        get_sstik(1 + b);
+    } else {
+        SC_Sound_n(18, 2);
+    }
+    (void)d;
+    if (e.big_boss == 59 && s_item_num(49) > 1) P += s_item_num(49) - 1;
+    if (e.big_boss == 60 && s_item_num(50) > 1) P += s_item_num(50) - 1;
+    if (nb::get_sp_ability(4) > eng::irand(99)) b += 1;
+    if (e.big_boss == 71 || !p) return;
+    for (int k = 0; k < P + b; ++k) nb::s_out_item(p->x, p->y, get_boss_item(e.big_boss));
+}
+
+void boss_drop(enemy& e, double n) {
+    system* s = eng::first<system>();
+    if (e.curse > 0) e.drop_up += 4 * e.curse;
+    e.drop_up += eng::irand(15);
+    double u = n / 15;
+    const double factor = 1 + spelf_do(94) / 100;
+    if (ako_symbol(22) > v_random() && s_item_have(get_boss_item(e.boss)) == 0) u += 100;
+    bool ok = (10 + e.drop_up) * factor + u - eng::irand(nb::get_item_mnum()) > eng::irand(99);
+    if (!ok && s && s->lucky_drop > 100) {
+        s->lucky_drop -= 100;
+        ok = true;
+    }
+    if (e.is_sin > 0) {
+        ok = true;
+        if (10 + 10 * e.boss_hard > eng::irand(99)) nb::s_out_item(e.x, e.y + e.digy, 48);
+        if (20 + 10 * (s ? s->sin_index : 0) > eng::irand(99)) get_sstik(1);
+    }
+    if (!ok) return;
+    nb::ako_to_suc(22, 0, 1);
+    const double from = e.boss2 > 0 && eng::irand(1) == 1 ? e.boss2 : e.boss;
+    const double item = get_boss_item(from);
+    const int copies = nb::get_sp_ability(4) > eng::irand(99) ? 2 : 1;
+    for (int k = 0; k < copies; ++k) nb::s_out_item(e.x, e.y + e.digy, item);
+    SC_Sound_n(18, 2);
+}
+
+}  // namespace
+
+// ---- tables ----------------------------------------------------------------------------------
+
+double get_boss_item(double id) {
+    const int i = std::isfinite(id) ? static_cast<int>(id) : 0;
+    if ((i >= 1 && i <= 6) || (i >= 11 && i <= 16) || (i >= 21 && i <= 26) || i == 40 || i == 50)
+        return eng::irand2(41, 47);
+    if (i >= 7 && i <= 9) return i - 6;
+    if (i >= 17 && i <= 19) return i - 13;
+    if (i >= 27 && i <= 29) return i - 20;
+    if (i == 10 || i == 20 || i == 30) return 10 + (i / 10 - 1);
+    if (i >= 31 && i <= 39) return i - 18;
+    if (i >= 41 && i <= 49) return i - 19;
+    if (i >= 51 && i <= 57) return 79 - (i - 51);
+    if (i == 58) return 31;
+    if (i == 59) return 65;
+    if (i == 60) return 66;
+    if (i == 61) return 33;
+    if (i == 62) return 32;
+    if (i >= 63 && i <= 69) return i - 29;
+    if (i == 81 || i == 82 || i == 88) return i;
+    return 1;
+}
+
+double get_brave(double lord) {
+    const int i = std::isfinite(lord) ? static_cast<int>(lord) : 0;
+    if (i >= 58 && i <= 60) return 67;
+    if (i == 61 || i == 62 || i == 81 || i == 82) return 68;
+    if (i >= 63 && i <= 65) return 69;
+    if ((i >= 66 && i <= 69) || i == 88) return 70;
+    if (i == 70 || i == 71) return 71;
+    return 1;
+}
+
+// ---- the start of the death ----------------------------------------------------------------------
+
+void enemy_die(enemy& self) {
+    system* s = eng::first<system>();
+    self.big_boss_life = -1;
+    if (s) s->big_boss_life = -1;
+    self.ntime = 0;
+    if (is_lord(self)) {
+        if (ef_flash* f = c_ef_flash(0xFFFFFF, 0.1)) f->type = 0;
+    }
+    self.hp = 0;
+    self.die = 1;
+    self.rvsp = -25;
+    if (self.gunid > 1) c_ef_qq(self, self.x, self.y, self.shotangle, 0.25, self.sprg);
+    snd_play(0, 3);
+    if (self.die_skip != 1) nb::get_score(self, 0);
+    orbs_expire();
+}
+
+void sp_enemy_hp_reduce(enemy& self) {
+    if (self.hp <= 0) nb::rb_do(self);
+    if (self.hp <= 0) {
+        nb::get_score(self, 3);
+        self.hp = 0;
+        nb::playerskill_add(2);
+    }
+    if (self.boss > 0) nb::boss_event(self.hp, self.cc);
+}
+
+void enemy::zero_hp_check() {
+    const double step = global.g_guide;
+    if (boss > 0 && (step == 6 || step == 7 || step == 19 || step == 21)) {
+        hp = 35;
+        return;
+    }
+    player* p = eng::first<player>();
+    if (!p || p->die != 0) return;
+    if (is_lord(*this) && big_boss_life > 0) {
+        big_boss_life -= 1;
+        if (system* s = eng::first<system>()) s->big_boss_life = big_boss_life;
+        hp = hpmax;
+        if (poison > 0 && e_evo_25_count == 1) {
+            q_ppc(parts()._p_OBJ, x, y + digy, parts()._p_bs_2_die, 50);
+            const double d = eng::irand2(0, hpmax * big_boss_life * 0.2);
+            if (ef_num* num = c_ef_num(x + eng::random(5), y + 90 + eng::random(5) + digy, eng::Value(d), num_damage)) {
+                num->cc = 0x00FF00;
+                num->size = 1.5;
+                num->image_alpha = 2;
+                num->COL_FLAG = 1;
+                num->COL_size = 60;
+            }
+            hp -= d;
+        }
+        nb::boss_event(hp, cc);
+        // stand-in: a lord's life-loss phase (boss_die_skill) arrives with the lord stage.
+        return;
+    }
+    enemy_die(*this);
+}
+
+// ---- the death branch --------------------------------------------------------------------------
+
+bool enemy::death_branch(double g) {
+    user_event(0);
+    player* p = eng::first<player>();
+    if (pp == 2) {
+        if (is_lord(*this)) {
+            if (!p || p->die != 0) return true;
+            lord_end();
+        } else if (boss > 0) {
+            nb::open_event_wheel(gunnum <= 0 && offgun > 1 && global.g_guide < 1 ? offgun : 1);
+        } else {
+            if (p) s_item_do(*p, 77, 1);
+            if (p && !nb::exists_named("sys_event") && p->chest_lucky >= 100) {
+                p->chest_lucky -= 100;
+                nb::open_chest_shop();
+                add_glog(-1, "宝箱探测器:成功发现宝箱！");
+            }
+        }
+        eng::instance_destroy(*this);
+        return true;
+    }
+    if (global.GAME_STOP == 1) {
+        speed = 0;
+        return true;
+    }
+    if (is_lord(*this)) BGM_MSG(0, -1, 1, 500, 0);
+    // stand-in: the lords' own death sequences arrive with the lord stage; a lord flies off
+    // like everyone else.
+    if (rvsp > 0) depth = -50;
+    if (img_dir == 1) {
+        image_angle += 10 * g;
+        x -= 5 * g;
+    } else {
+        image_angle -= 10 * g;
+        x += 5 * g;
+    }
+    rvsp += 3 * g;
+    image_alpha -= 0.025 * g;
+    if (image_alpha <= 0) pp = 2;
+    if (is_sin > 0) {
+        q_ppc(parts()._p_OBJ, x, y + digy, parts().part_sindie, 5, static_cast<int>(cc));
+        nb::each_named("ob_bu2", [](eng::Instance& b) {
+            b.set_field("kill", 0);
+            c_ef_circle(b.x, b.y, 0.1, 0xFFFFFF);
+            eng::instance_destroy(b);
+        });
+    }
+    // The hero starts climbing while the body is still half visible.
+    if (image_alpha < 0.5 && !is_lord(*this) && p) change_enemy(*p);
+    return false;
+}
+
+void enemy::lord_end() {
+    global.GAME_PP = 3;
+    SDM("big boss die");
+    eng::world().destroy_all<sys_boss>();
+    player* p = eng::first<player>();
+    if (p) {
+        p->camara_type = 0;
+        p->boss_time = 2;
+    }
+    if (sys_ALL* app = eng::first<sys_ALL>()) app->set_field("boss_time", 0);
+    every_coin([](o_gold& c) { c.image_alpha = 1; });
+    set_v2s(11, die_skip == 1 ? 666 : nb::get_boss_score(big_boss));
+    const double h = std::floor(p_bullet / p_bullet2 * 100);
+    if (h >= 90) ac_eneny(0, 56, 3, 1);
+    if (big_boss == 71 && h >= 100) ac_player(0, 135, 7);
+    system* s = eng::first<system>();
+    const double kept = s && s->gphpmax > 0 ? get_v2s(2) / s->gphpmax * 100 : 0;
+    nb::open_lord_result(*this, kept, h, std::floor(p_btime / 60));
+}
+
+// ---- the pay-out ---------------------------------------------------------------------------------
+
+void enemy::pay_out() {
+    if (die_drop == 1) return;
+    die_drop = 1;
+    system* s = eng::first<system>();
+    player* p = eng::first<player>();
+    const double d = get_v2s(9), n = get_v2s(1);
+
+    // A. End of the fight.
+    if (s && s->sin_gold_debuff > 0) {
+        const double gold = get_v2s(5);
+        if (s->sin_gold_debuff > gold) {
+            s->sin_gold_debuff -= gold;
+            set_v2s(5, 0);
+        } else {
+            set_v2s(5, gold - s->sin_gold_debuff);
+            s->sin_gold_debuff = 0;
+        }
+    }
+    if (s && p) {
+        if (s->aks_cd_t == 1 && s->aks_cd > 0 && --s->aks_cd == 0) akss_ef(*p, 0);
+        if (s->aks_cd_t2 == 1 && s->aks_cd2 > 0 && --s->aks_cd2 == 0) akss_ef(*p, 1);
+    }
+    nb::hud_refresh();
+    nb::awake_boss(*this, 7);
+    nb::each_named("player_mask", [](eng::Instance& m) { m.alarms[1] = 2; });
+    if (p) {
+        if (is_lord(*this)) {
+            p->evo_5_count += 1;
+            if (p->item_sp.num(10) < 0) p->item_sp.set(10, 200);
+        }
+        p->evo_56_count = std::min(p->evo_56_count + 2, p->evo_56_count2);
+        if (get_gunevo(56) > 0) {
+            if (p->evo_56_count3 >= 15) {
+                p->evo_56_count2 += 1;
+                p->evo_56_count3 = 0;
+                SC_Sound_n(203, 0.4);
+            } else {
+                p->evo_56_count3 += 1;
+            }
+        }
+        if (p->getimmune <= 0) s_item_do(*p, 95, 0);
+    }
+    if (eng::irand(30) == 1) v_random_reset();
+    if (crazy_pp == 1) nb::ako_to_suc(9, 0, 1);
+    nb::ako_to_suc(18, 0, 1);
+    if (boss > 0 && p) p->ako_6_count += 1;
+    if (die_way > 0) nb::ako_to_suc(23, 0, 1);
+    else if (!is_lord(*this)) nb::ako_to_suc(23, 4, 0);
+    // Every sticky bomb this opponent left goes off in a chain of growing damage.
+    double k = 0;
+    nb::each_named("o_bomb", [&k](eng::Instance& b) {
+        if (b.get_field("type").num() != 1) return;
+        k += 1;
+        b.set_field("atk", b.get_field("atk").num() + std::floor(b.get_field("atk").num() * k * 0.5));
+        b.set_field("ptime", 3 * k);
+        b.set_field("pp", 2);
+    });
+
+    // B. Rewards of a counted kill.
+    if (die_skip == 0) {
+        if (!is_lord(*this) && p) {
+            const double a = get_v2s(102);
+            if (a > 0) toll(*p, a, "坠入深渊");
+            if (p->die == 0 && p->life_lost > 0) {
+                toll(*p, p->life_lost, "生命流逝");
+                p->life_lost -= 1;
+            }
+        }
+        nb::quest_ck(1, 1);
+        nb::ac_fc(21, 1, 100, 118, 7);
+        if (player_nofire == 0) nb::ac_fc(22, 1, 200, 119, 7);
+        if (s) {
+            s->lucky_drop += eng::irand(get_cab(61));
+            nb::quest_ck(6, get_v2s(5));
+            nb::quest_ck(7, get_v2s(3));
+            nb::quest_ck(8, std::max(get_v2s(2), s->php_max));
+            nb::quest_ck(9, get_v2s(4));
+            nb::ako_to_suc(31, 2, get_v2s(3));
+            nb::ako_to_suc(27, 2, get_v2s(4));
+        }
+        if (die_way == 2) {
+            if (global.GAME_MAP == 8) nb::ac_fc(16, 1, 30, 89, 4);
+            nb::ac_fc(19, 1, 400, 116, 7);
+            nb::ako_to_suc(5, 0, 1);
+            nb::ako_to_suc(12, 0, 1);
+        } else {
+            nb::ac_fcs(16, 0);
+        }
+        if (global.USE_REBORN == 1) {
+            global.USE_REBORN = 0;
+            if (s) quest_fail(*s, 12);
+        }
+        // stand-in: the outfit, hero and bullet-time badges of a kill arrive with the badges.
+        stars(*this, d, n);
+        coins(*this);
+        if (boss > 0) {
+            if (boss == 54 && boss_skill_time.num(1) < 120) ac_eneny(0, 74, 6);
+            if (gunnum <= 0) {
+                ac_eneny(0, 5, 0);
+                ac_eneny(0, 15, 0);
+                ac_eneny(0, 25, 0);
+                nb::ako_to_suc(27, 1, 1);
+            }
+            ac_eneny(2, nb::ac_e2id(boss), 0);
+            nb::quest_ck(15, 1, boss);
+            if (boss2 > 0) nb::quest_ck(15, 1, boss2);
+            if (gunnum <= 0) nb::quest_ck(5, 1);
+            if (global.g_mode == 1) {
+                nb::s_out_coin(*this, 2);
+                nb::s_out_coin(*this, 2);
+            }
+            if (curse > 0) nb::s_out_coin(*this, 2);
+            nb::s_out_coin(*this, 2);
+            if (soul_collection == 1) {
+                SC_Sound_n(20, 0.5);
+                nb::hero_set_soul(boss, soul_gunid);
+            }
+            if (is_lord(*this)) lord_rewards(*this, p, d);
+            else boss_drop(*this, n);
+            every_coin([](o_gold& c) { c.type = 1; });
+        }
+        // Victory heal: a share of the HP lost to this opponent.
+        double h = elf_win_heal - get_v2s(2);
+        if (h > 0) {
+            h = std::floor(h * spelf_do(34) / 100);
+            if (h > 0) nb::q_pcure(107, h);
+        }
+        spelf_do(83);
+        spelf_do(90);
+        if (p) s_item_do(*p, 82);
+        if (s) {
+            s->hud_hp = s->hud_hp_add;
+            s->hud_hp_add = get_v2s(2) - s->hud_hp_o;
+            s->hud_hp_o = get_v2s(2);
+            nb::add_glog_sum(1, s->hud_hp_add);
+        }
+        if (is_sin > 0 && s && s->ac_sin_sort == is_sin) {
+            s->ac_sin_sort += 1;
+            if (s->ac_sin_sort >= 8) ac_player(0, 98, 4);
+        }
+    }
+
+    // C. Floor end.
+    if (boss > 0 && !is_lord(*this)) SC_INI_W(kSaveSection, "boss_reborn", 0);
+    if (is_sin > 0 && s) {
+        s->sin_flag = 0;
+        s->sin_num = 0;
+        s->sin_die_list.set(static_cast<std::size_t>(std::max(0.0, s->sin_index)), 1);
+        s->sin_index += 1;
+        nb::sin_reset();
+    }
+    if (eng::Instance* bubble = eng::find(logid)) {
+        bubble->set_field("ptime", 0);
+        bubble->set_field("pp", 2);
+    }
+}
+
+}  // namespace game

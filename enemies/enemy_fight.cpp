@@ -1,0 +1,407 @@
+// The opponent's Step in its frame order, the walk-in, the reload bar and the fire moment,
+// the End Step's bursts and charge shots, the sideways drift and the gun drop.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "achievements/badges.h"
+#include "art/art.h"
+#include "bosses/floors.h"
+#include "bosses/scaling.h"
+#include "bosses/traits.h"
+#include "companions/pet.h"
+#include "core/global.h"
+#include "core/run_values.h"
+#include "core/sound.h"
+#include "core/utility.h"
+#include "effects/ef_num.h"
+#include "effects/effects.h"
+#include "effects/particle_catalogue.h"
+#include "effects/screen_fx.h"
+#include "enemies/enemy.h"
+#include "enemies/neighbours.h"
+#include "engine/gfx/draw.h"
+#include "engine/util/random.h"
+#include "engine/world/world.h"
+#include "guide/guide.h"
+#include "guns/bridge.h"
+#include "guns/enemy_fire.h"
+#include "player/player.h"
+#include "run/system.h"
+#include "skills/o_jj.h"
+
+namespace game {
+
+namespace nb = enemy_standin;
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+double dcos(double deg) { return std::cos(deg * kPi / 180); }
+double dsin(double deg) { return std::sin(deg * kPi / 180); }
+
+bool is_lord(const enemy& e) { return e.big_boss > 0; }
+
+// The lord's normal state runs out of MP: it turns exhausted and stops its standard shot.
+void boss_will_weak(enemy& e) { e.boss_pp = e.gunnum <= 0 ? 99 : -1; }
+
+// The muzzle of the drawn gun, along the aim.
+void muzzle(enemy& e) {
+    const double a = e.angle - e.image_angle;
+    e.gun_x = e.x + e.gunlen * 0.25 * e.img_xscale * dcos(a);
+    e.gun_y = e.y + e.digy + e.guny - e.gunlen * 0.25 * e.img_xscale * dsin(a);
+}
+
+void lord_shot(enemy& e) {
+    const int lord = static_cast<int>(e.big_boss);
+    switch (lord) {
+        case 59: case 60:
+            fire_e(e, lord);
+            SC_Sound_n(142, 1 + eng::random(0.1));
+            break;
+        case 61: fire_e(e, 65); break;
+        case 81: fire_e(e, 205); break;
+        case 62: fire_e(e, 70); break;
+        case 82: fire_e(e, 210); break;
+        case 63: fire_e(e, 75); break;
+        case 64: fire_e(e, 80); break;
+        case 65: fire_e(e, 84 + e.boss_skill_v.num(0)); break;
+        case 66: fire_e(e, 90); break;
+        case 67: fire_e(e, 95); break;
+        case 68: fire_e(e, 100); break;
+        case 88:
+            if (eng::Instance* b = fire_e(e, 241)) {
+                // From one of the two storm points, turned toward the hero's body.
+                const eng::GArray& pt = e.boss_skill_v.get(eng::irand(1) == 0 ? 8 : 9).arr();
+                b->x = pt.num(0);
+                b->y = pt.num(1);
+                b->direction = q_pd(b->x, b->y, b->direction);
+                c_ef_hit(b->x, b->y, 1 + eng::random(0.2), 0xFFFFFF);
+            }
+            break;
+        case 69: fire_e(e, 106); break;
+        case 71: fire_e(e, 120); break;
+        default: break;
+    }
+}
+
+void ordinary_shot(enemy& e) {
+    if (boss_is(10)) e.gtime += 36;
+    if (boss_is(18)) fire_e(e, e.gunid);
+    fire_e(e, e.gunid);
+    for (double t : {3, 13, 18, 23}) ac_eneny(0, t, 0);
+}
+
+void devil_shot(enemy& e) {
+    const int n = static_cast<int>(e.is_sin);
+    if (e.crazy_pp != 1) {
+        fire_e(e, 701 + 10 * n);
+        return;
+    }
+    switch (n) {
+        case 1: fire_e(e, 713); break;
+        case 2: {
+            e.crazy_time = 0;
+            const double v = e.hpmax * std::max(0.0, 1 - e.boss_skill_v.num(1) / 100);
+            e.hp = std::min(e.hp + v, e.hpmax);
+            e.bbsafe /= 5;
+            nb::boss_event(e.hp, e.cc);
+            break;
+        }
+        case 3: {
+            e.crazy_time = 0;
+            if (player* p = eng::first<player>()) q_ppc(parts()._p_OBJ, p->x, p->y + p->digy, parts().part_lost_coin, 30);
+            SC_Sound_n(273, 1.2 + eng::random(0.3));
+            e.bbsafe += 0.03;
+            const double c = get_v2s(5);
+            double k = 0;
+            if (c > 70) {
+                k = std::floor(c / 5) + 50;
+                set_v2s(5, c - k);
+            } else {
+                k = 100;
+                if (system* s = eng::first<system>()) s->sin_gold_debuff += k;
+                ac_eneny(0, 73, 3, k);
+            }
+            ac_eneny(0, 73, 1, k);
+            break;
+        }
+        case 4:
+            e.crazy_time = 0;
+            e.boss_skill_time.set(1, e.boss_skill_time.num(1) * 0.8);
+            break;
+        case 5:
+            fire_e(e, 753);
+            e.bbsafe += 0.005 + 0.001 * (6 - e.boss_hard);
+            e.crazy_time -= 2;
+            break;
+        case 6: {
+            const double orbs = eng::irand2(1, e.boss_hard);
+            for (int k = 0; k < orbs; ++k) {
+                o_jj* orb = eng::instance_create<o_jj>(e.x, e.y + e.digy);
+                orb->type = 1;
+                orb->direction = eng::irand(360);
+                orb->set_field("spp", 8 + eng::irand(10));
+                orb->set_field("ptime", 301);
+                ac_eneny(0, 76, 6);
+            }
+            break;
+        }
+        case 7: {
+            const double shots = 2 + eng::irand(e.boss_hard);
+            for (int k = 0; k < shots; ++k) fire_e(e, 772);
+            break;
+        }
+        default: break;
+    }
+}
+
+}  // namespace
+
+// ---- the Step --------------------------------------------------------------------------------
+
+void enemy::step() {
+    // 1. The first frame inside the room runs even in a pause.
+    if (x > 0 && x < world().room_width() && initial == 0) {
+        if (boss > 0) nb::boss_event(hp, cc);
+        initial = 1;
+        if (global.g_guide == 6 && boss > 0) {
+            guide_show(6);
+            global.GAME_SPEED = 0;
+        }
+    }
+    // 2. Pause gate.
+    if (global.GAME_SPEED == 0 || global.G_UI_ISOPEN == 1) {
+        speed = 0;
+        return;
+    }
+    const double g = global.GAME_SPEED;
+    // 3. Alive bookkeeping.
+    if (die == 0) {
+        p_btime += g;
+        if (is_lord(*this)) {
+            if (system* s = eng::first<system>()) {
+                s->rate_text.set(3, std::floor(p_bullet / p_bullet2 * 100));
+                s->rate_text.set(4, std::max(0.0, (p_btime2 - p_btime) / 60));
+            }
+        }
+        if (boss == 46 || boss == 49) ac_eneny(0, boss, p_btime / 60);
+        if (boss == 12 || boss == 22 || boss == 25) ac_eneny(0, boss, p_btime / 60, 7);
+    }
+    // 4-5. Death, zero HP.
+    if (die == 1) {
+        if (death_branch(g)) return;
+    } else if (hp <= 0) {
+        zero_hp_check();
+    }
+    // 6. Panel ammunition and body motion.
+    if (system* s = eng::first<system>()) s->b_num = gunnum;
+    vspeed = rvsp * g;
+    anitime += 0.05 * g;
+    anitime2 = anitime3 = anitime;
+    // 7-9. Drift, fight, arrival.
+    drift(g);
+    if (pp == 1 && get_player_die() == 0) fight(g);
+    if (pp == 0) arrive(g);
+    // stand-in: the map-4 fire aura and the curse sparkles arrive with the statuses.
+}
+
+void enemy::fight(double g) {
+    atime += 0.1 * g;
+    user_event(2);
+    reload_and_fire(g);
+    // stand-in: the statuses (ice, poison, burn, freeze, blind, locks, weak state) run down
+    // once they arrive with the enemy statuses.
+}
+
+void enemy::reload_and_fire(double g) {
+    if (guntime < 10) {
+        player* p = eng::first<player>();
+        if (!p) return;
+        if (p->die > 0) {
+            guntime = 0;
+            return;
+        }
+        if (freeze <= 0 && (!is_lord(*this) || boss_pp < 0))
+            guntime += guntimesp * guntimespa * g * (1 - ice / 100) * reload_speed;
+        return;
+    }
+    if (die == 0 && gtime <= 0 && freeze <= 0) fire_moment();
+}
+
+void enemy::fire_moment() {
+    if (is_lord(*this) && boss_pp < 0) boss_will_weak(*this);
+    // The pet can turn the shot into damage on the shooter.
+    if (spelf_do(7) > 0) {
+        guntime = 0;
+        if (hp > 0) {
+            double d = eng::irand2(1, get_v2s(1) * 4 * get_v2s(9));
+            d = std::min(d, protect_enemy(-10));
+            if (is_lord(*this) || is_sin > 0) d = std::min(d, gun_bridge::bbsafe_get(*this, 0.5));
+            if (ef_num* num = c_ef_num(x, y - 70 + digy - heady, eng::Value(d), num_damage)) num->cc = 0x0000FF;
+            hp -= d;
+            sp_enemy_hp_reduce(*this);
+        }
+        return;
+    }
+    guntime = 0;
+    nb::awake_boss(*this, 5);
+    if (is_sin > 0) {
+        devil_shot(*this);
+    } else if (big_boss == 58 || big_boss == 70 || !is_lord(*this)) {
+        ordinary_shot(*this);
+    } else if (boss_pp < 0) {
+        lord_shot(*this);
+    }
+}
+
+// ---- bursts and charges ------------------------------------------------------------------------
+
+void enemy::step_end() {
+    if (gtime > 0 && die == 0) burst_step();
+}
+
+void enemy::burst_step() {
+    const double g = global.GAME_SPEED;
+    eng::Instance* ib = nullptr;
+    bool mark = false;
+    auto armed_and_empty = [this] { return boss > 0 && gunid > 1 && gunnum <= 0; };
+
+    if (std::fmod(std::floor(gtime), 3) == 1 && boss_is(10)) {
+        gtime -= 1;
+        ib = fire_e(*this, gunid == 37 ? 1 : 0);
+    }
+    const int gun = static_cast<int>(gunid);
+    const int every = gun == 52 ? 4 : (gun == 46 || gun == 6 || gun == 12) ? 5 : gun == 23 ? 3 : 0;
+    if (every > 0 && std::fmod(std::floor(gtime), every) == 1) {
+        gtime -= 1;
+        ib = fire_e(*this, 0);
+        if (counter_flag == 1) mark = true;
+        if (gun == 46 && armed_and_empty()) enemy_drop_gun(*this);
+    }
+    if (gun == 37) {
+        if (gtime > 2) {
+            muzzle(*this);
+            if (std::fmod(std::floor(gtime), 5) == 1) {
+                gtime -= 1;
+                c_ef_blured(gun_x, gun_y, 0.02 * gtime / 60, 0xFFFFFF);
+            }
+        } else {
+            // The charge is released straight at the hero.
+            angle = q_pd(x, y, 270);
+            shotangle = angle - image_angle + (img_dir != 1 ? 180 : 0);
+            muzzle(*this);
+            snd_play(37, 0);
+            ib = nb::fire_bu_e(*this);
+            if (ib) {
+                ib->image_xscale += 0.5 * max_xuli / 80;
+                ib->image_yscale += 0.5 * max_xuli / 80;
+                ib->set_field("atk", ib->get_field("atk").num() + std::max(4.0, std::floor(4 * max_xuli / 60)));
+            }
+            if (counter_flag == 1) mark = true;
+            c_ef_fire(gun_x, gun_y, 0.4, angle);
+            c_ef_glow(gun_x, gun_y, 0.2, 0xFFFFFF);
+            nb::throw_shell(gun_x, gun_y, angle, y);
+            gtime = 0;
+            max_xuli = 0;
+            if (armed_and_empty()) enemy_drop_gun(*this);
+        }
+    }
+    gtime -= g;
+    if (mark && ib) ib->set_field("counter_flag", 1);
+    if (gtime <= 0) {
+        gtime = 0;
+        counter_flag = 0;
+        if (armed_and_empty()) {
+            ac_eneny(0, 5, 0);
+            ac_eneny(0, 15, 0);
+            ac_eneny(0, 25, 0);
+            enemy_drop_gun(*this);
+        }
+    }
+}
+
+void enemy_drop_gun(enemy& self) {
+    self.offgun = self.gunid;
+    c_ef_qq(self, self.x, self.y, self.shotangle, 0.25, self.sprg);
+    self.gunid = 1;
+    self.sprg = s_qq(1);
+    self.gunlen = self.sprg >= 0 ? eng::sprite_get_yoffset(static_cast<int>(self.sprg)) : 0;
+    self.user_event(1);
+}
+
+// ---- walk-in and drift -------------------------------------------------------------------------
+
+void enemy::arrive(double g) {
+    if (is_lord(*this)) {
+        // stand-in: the lords' entrance sequences arrive with the lord stage; a lord is ready
+        // on its first frame.
+        user_event(5);
+        return;
+    }
+    if (boss > 0) {
+        boss_wudi = 3;
+    } else {
+        boss_wudi = 0;
+        wudi = 3;
+    }
+    const double dir = nx > x ? 1 : -1;
+    x += dir * 8 * g;
+    const bool reached = dir > 0 ? x >= nx : x <= nx;
+    if (type == 1) {
+        y = ny - std::fabs(std::sin(atime)) * 15;
+        atime += 0.15 * kPi * g;
+        if (std::sin(atime) < 0) {
+            atime = 0;
+            step_ef(*this, 2);
+        }
+    }
+    if (reached) {
+        x = nx;
+        if (type == 1) y = ny;
+        user_event(4);
+    }
+}
+
+void enemy::drift(double g) {
+    if (dis == 0) return;
+    const bool anchored = (big_boss >= 58 && big_boss <= 69) || big_boss == 71 || (big_boss >= 81 && big_boss <= 90);
+    if (!anchored) {
+        if (x > 360) {
+            x += dis * g;
+            if (x > 670) {
+                x = 670;
+                dis -= 15;
+            }
+        } else {
+            x -= dis * g;
+            if (x < 50) {
+                x = 50;
+                dis -= 15;
+            }
+        }
+    }
+    if (dis > 0) dis = std::max(0.0, dis - g);
+    else dis = std::min(0.0, dis + g);
+    if (std::fabs(dis) < 1) dis = 0;
+}
+
+// ---- small services --------------------------------------------------------------------------
+
+double get_player_die() {
+    player* p = eng::first<player>();
+    if (!p) return 0;
+    return p->image_alpha <= 0 ? 1 : 0;
+}
+
+double q_pd(double px, double py, double fallback) {
+    player* p = eng::first<player>();
+    if (!p) return fallback;
+    const double dx = p->x - px, dy = (p->y + p->digy) - py;
+    double d = std::atan2(-dy, dx) * 180 / kPi;
+    if (d < 0) d += 360;
+    return d;
+}
+
+}  // namespace game

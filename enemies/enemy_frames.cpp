@@ -1,0 +1,164 @@
+// The opponent's first frames (floor bookkeeping, then visible), its arrival events, the gun
+// refresh, the boss frame's common part and the clean-up of its generated sprites.
+#include <cmath>
+
+#include "art/art.h"
+#include "bosses/scaling.h"
+#include "core/global.h"
+#include "core/run_values.h"
+#include "core/save_store.h"
+#include "core/snapshot.h"
+#include "core/sound.h"
+#include "core/sys_all.h"
+#include "core/utility.h"
+#include "effects/particle_catalogue.h"
+#include "enemies/enemy.h"
+#include "enemies/neighbours.h"
+#include "engine/world/world.h"
+#include "equipment/gun_table.h"
+#include "equipment/items.h"
+#include "growth/awakening.h"
+#include "player/player.h"
+#include "run/map_entry.h"
+#include "run/seeds.h"
+#include "run/system.h"
+
+namespace game {
+
+namespace nb = enemy_standin;
+
+namespace {
+
+// Alarm 6: the floor's bookkeeping and the run snapshot.
+void floor_bookkeeping(enemy& e) {
+    system* s = eng::first<system>();
+    nb::elf_ini();
+    if (s && get_v2s(2) > s->php_max) s->php_max = get_v2s(2);
+    nb::quest_ck(6, get_v2s(5));
+    nb::quest_ck(7, get_v2s(3));
+    nb::ako_to_suc(31, 2, get_v2s(3));
+    nb::quest_ck(8, s ? s->php_max : 0);
+    nb::quest_ck(9, get_v2s(4));
+    nb::ako_to_suc(27, 2, get_v2s(4));
+    nb::quest_ck(10, get_v2s(1));
+    if (s) {
+        if (sys_ALL* app = eng::first<sys_ALL>()) {
+            app->set_field("rd_seed_str", eng::Value(s->rd_seed_str));
+            app->set_field("rd_seed2_str", eng::Value(s->rd_seed2_str));
+        }
+    }
+    if (global.g_delay == 1) {
+        map_sp_do();
+        global.g_delay = 0;
+    }
+    // A lord keeps both, so retries through the snapshot count up across revives.
+    if (e.big_boss == 0) {
+        SC_INI_W(kSaveSection, "boss_reborn", 0);
+        global.GAME_PP = 0;
+    }
+    nb::each_named("o_ac", [](eng::Instance& badge) {
+        badge.set_field("suc_flag", 1);
+        eng::instance_destroy(badge);
+    });
+    save_now();
+}
+
+void becomes_visible(enemy& e) {
+    if (global.g_hero == 8 && e.boss > 0) {
+        e.soul_gunid = e.gunid;
+        e.soul_collection = nb::hero_get_soul(e.boss, e.gunid) == 1 ? 0 : 1;
+        if (global.g_mode == 3) e.soul_collection = 0;
+    }
+    if (system* s = eng::first<system>()) s->bosshpmax = e.hp;
+    global.g_save_pause = 0;
+    e.visible = true;
+}
+
+// User event 4: a soldier, trait boss or devil reached its post.
+void arrived(enemy& e) {
+    e.pp = 1;
+    nb::scene_skill(e);
+    if (e.boss > 0) {
+        nb::boss_talk(e);
+    } else if (ako_symbol(28) > 0) {
+        // The imprint kills the soldier before it can shoot.
+        SC_Sound_n(294, 0.8);
+        SC_Sound_n(29, 1.3);
+        q_ppc(parts()._p_OBJ, e.x, e.y + e.digy, parts().part_ak_28, 66);
+        e.hp = 0;
+        sp_enemy_hp_reduce(e);
+    }
+    nb::awake_boss(e, 2);
+    s_item_do(e, 74);
+    if (e.is_sin == 0 && s_item_do(e, 76, 0) > v_random()) {
+        e.sleep = 1;
+        e.lock_all = 999999;
+    }
+}
+
+// User event 5: a lord's entrance ended.
+void lord_arrived(enemy& e) {
+    e.pp = 1;
+    if (system* s = eng::first<system>()) {
+        s->pp = 1;
+        if (nb::get_element_num() >= 2) s->perfect = 1;
+        s->rate_text.set(1, SC_INI_R(kSaveSection, "boss_reborn", 0));
+    }
+    sys_ALL* app = eng::first<sys_ALL>();
+    if (app && app->get_field("camara").num() == 1) {
+        if (player* p = eng::first<player>()) p->camara_type = 5;
+    }
+    if (global.GAME_PP == 1) global.GAME_PP = 2;
+    if (e.talk_flag == 1) {
+        e.talk_flag = 2;
+        nb::boss_talk(e);
+    }
+    const bool silent = !app || app->get_field("snd_bgm").arr().num(0) < 0 ||
+                        app->get_field("snd_bgm").arr().size() == 0;
+    if (silent) {
+        BGM_MSG(0, sound_of_number(254), 1);
+        show_bgm(20);
+    }
+}
+
+// User event 2, the part every boss frame shares; traits, rage and lord skills are their own.
+void boss_frame(enemy& e) {
+    const double g = global.GAME_SPEED;
+    nb::boss_skill_frame(e);
+    if (e.die == 0) {
+        if (e.wudi > 0) {
+            e.wudi -= 1;
+            e.image_alpha = 0.5;
+        } else {
+            e.image_alpha = e.real_alpha;
+        }
+    }
+    e.boss_wudi -= g;
+    nb::awake_boss(e, 3);
+}
+
+}  // namespace
+
+void enemy::alarm(int n) {
+    if (n == 6 && load_flag != 1) floor_bookkeeping(*this);
+    if (n == 7) becomes_visible(*this);
+}
+
+void enemy::user_event(int n) {
+    switch (n) {
+        case 0: pay_out(); break;
+        case 1:
+            s_set_qq_atr(*this, gunid);
+            s_boss_set_qqtimesp(*this);
+            break;
+        case 2: boss_frame(*this); break;
+        case 4: arrived(*this); break;
+        case 5: lord_arrived(*this); break;
+        default: break;
+    }
+}
+
+void enemy::destroy() { cc_delete(*this); }
+void enemy::clean_up() { cc_delete(*this); }
+
+}  // namespace game

@@ -1,0 +1,154 @@
+#include "enemies/neighbours.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/global.h"
+#include "core/run_values.h"
+#include "core/save_store.h"
+#include "core/str_catalogue.h"
+#include "enemies/enemy.h"
+#include "engine/util/random.h"
+#include "engine/world/world.h"
+#include "guns/o_gold.h"
+#include "player/player.h"
+#include "run/system.h"
+
+namespace game::enemy_standin {
+
+bool exists_named(std::string_view name) {
+    bool found = false;
+    each_named(name, [&](eng::Instance&) { found = true; });
+    return found;
+}
+
+// ---- the hero ------------------------------------------------------------------------------
+
+void s_add_ghp(double delta) { set_v2s(2, get_v2s(2) + delta); }
+
+void CheckPlayerIsDie() {
+    player* p = eng::first<player>();
+    if (p && get_v2s(2) <= 0 && p->die == 0) p->die = 1;
+}
+
+void q_pcure(double, double amount) {
+    if (amount <= 0) return;
+    set_v2s(2, get_v2s(2) + amount);
+}
+
+void s_add_atk(double n) { set_v2s(3, get_v2s(3) + n); }
+void playerskill_add(double) {}
+double get_sp_ability(double) { return 0; }
+double hero_get_soul(double, double) { return 0; }
+void hero_set_soul(double, double) {}
+double hero_soul_num() { return 0; }
+double hero_soul_atk(double) { return 0; }
+double player_is_mix() { return 0; }
+
+double get_element_num() {
+    double n = 0;
+    for (int k = 0; k < 4; ++k) n += SC_INI_R(kSaveSection, "el" + std::to_string(k), 0) > 0 ? 1 : 0;
+    return n;
+}
+
+// ---- drops ---------------------------------------------------------------------------------
+
+void s_out_coin(const eng::Instance& at, double kind) {
+    const double n = get_v2s(1);
+    double count = 0;
+    if (kind == 1) count = std::min(1 + eng::irand(std::floor(n / 10) + 1), 40.0);
+    else if (kind == 2) count = std::floor(n / 2);
+    else if (kind == 6) count = n * 10;
+    // One pickup per coin; they are collected once the pickups land.
+    for (int k = 0; k < count && k < 60; ++k) {
+        o_gold* c = eng::instance_create<o_gold>(at.x, at.y - 40);
+        c->set_field("coin", 1);
+    }
+}
+
+void s_out_star(double n) {
+    player* p = eng::first<player>();
+    if (!p || p->die > 0 || n <= 0) return;
+    set_v2s(10, get_v2s(10) + n);
+}
+
+eng::Instance* s_out_item(double x, double y, double id) {
+    o_gold* c = eng::instance_create<o_gold>(x, y);
+    c->set_field("item", id);
+    return c;
+}
+
+double get_item_mnum_held() {
+    player* p = eng::first<player>();
+    if (!p) return 0;
+    double n = 0;
+    for (std::size_t k = 1; k <= 100 && k < p->db_item.size(); ++k)
+        if (k != 72) n += std::max(0.0, p->db_item.num(k));
+    return n;
+}
+
+double get_item_mnum() {
+    system* s = eng::first<system>();
+    return s ? s->item_mnum : 0;
+}
+
+// ---- enemy bullets -----------------------------------------------------------------------------
+
+eng::Instance* fire_bu_e(enemy& e) {
+    e.fire_ani = 10;
+    return nullptr;
+}
+void throw_shell(double, double, double, double) {}
+
+// ---- growth, quests and badges --------------------------------------------------------------
+
+void ako_to_suc(double, double, double) {}
+void quest_ck(double, double, std::optional<double>) {}
+void elf_ini() {}
+void evo_45_reset() {}
+void sin_reset() {}
+void ac_fc(double, double, double, double, double) {}
+void ac_fcs(double, double) {}
+double ac_e2id(double) { return 0; }
+void set_ac(double, double) {}
+double get_ac(double) { return 0; }
+void ac_medal_show(double, double, double, double) {}
+void rb_do(enemy&) {}
+
+// ---- bosses' own later Parts ------------------------------------------------------------------
+
+double awake_boss(enemy&, double) { return 0; }
+void scene_skill(enemy&) {}
+void boss_skill_frame(enemy&) {}
+double get_boss_score(double) { return 0; }
+
+// ---- the opponent's own texts, bar and score ---------------------------------------------------
+
+void enemy_set_name(enemy& e) {
+    system* s = eng::first<system>();
+    if (!s) return;
+    if (e.boss > 0) s->bosstxt = s_get_str(5, e.boss);
+}
+
+void boss_talk(enemy&) {}
+
+void boss_event(double hp, double colour) {
+    system* s = eng::first<system>();
+    if (!s || s->pp >= 9) return;
+    s->bosshp = hp;
+    s->hpcc = colour;
+    s->pp = 1;
+}
+
+void get_score(enemy&, double) {}
+
+// ---- run controller and overlays -----------------------------------------------------------------
+
+void hud_refresh() {}
+void add_glog_sum(double, double) {}
+void open_event_wheel(double) {}
+void open_chest_shop() {}
+void open_lord_result(enemy&, double, double, double) {}
+
+}  // namespace game::enemy_standin

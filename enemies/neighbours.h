@@ -1,0 +1,98 @@
+#pragma once
+// Neighbours the opponent calls whose owners are still building them. Each line is a temporary
+// bridge in its own namespace, so it never clashes with the real service; when the owner's
+// header lands, the call site switches to it and the line goes.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/util/value.h"
+#include "engine/world/world.h"
+
+namespace game {
+struct enemy;
+struct player;
+}  // namespace game
+
+namespace game::enemy_standin {
+
+// ---- instances of other subsystems, by object name -------------------------------------------
+// Found by name, so the owners' real types answer as soon as they land.
+bool exists_named(std::string_view name);
+template <class F>
+void each_named(std::string_view name, F&& fn) {
+    eng::with<eng::Instance>([&](eng::Instance& i) {
+        if (i.object_name() == name) fn(i);
+    });
+}
+
+// ---- the hero (stand-in: its HP rules, souls and energy arrive with the hero's later Parts) --
+// Changes the hero's HP (run value 2).
+void s_add_ghp(double delta);
+// Marks the hero dead at 0 HP; no rescue is tried yet.
+void CheckPlayerIsDie();
+// Heals the hero by `amount` (nothing for 0 or less).
+void q_pcure(double source, double amount);
+void s_add_atk(double n);
+void playerskill_add(double kind);
+double get_sp_ability(double n);
+double hero_get_soul(double boss, double gun);
+void hero_set_soul(double boss, double gun);
+double hero_soul_num();
+double hero_soul_atk(double count);
+double player_is_mix();
+// Element orbs won: the save keys el0-el3.
+double get_element_num();
+
+// ---- drops (stand-in: pickups fly and are collected once the drops land) ---------------------
+// Coins of a kind, dropped at the caller as pickups.
+void s_out_coin(const eng::Instance& at, double kind);
+// n stars, counted at once (run value 10) while the hero lives.
+void s_out_star(double n);
+// A treasure pickup at (x, y).
+eng::Instance* s_out_item(double x, double y, double id);
+// Treasures held (treasure 72 not counted), and the count cached at the opponent's creation.
+double get_item_mnum_held();
+double get_item_mnum();
+
+// ---- enemy bullets (stand-in: the single aimed bullet and the casing arrive with the enemy
+// fire) ------------------------------------------------------------------------------------------
+eng::Instance* fire_bu_e(enemy& e);
+void throw_shell(double x, double y, double direction, double floor_y);
+
+// ---- growth, quests and badges (stand-in: counted once their subsystems land) ----------------
+void ako_to_suc(double id, double kind, double n);
+void quest_ck(double id, double n, std::optional<double> extra = {});
+void elf_ini();
+void evo_45_reset();
+void sin_reset();
+void ac_fc(double counter, double amount, double target, double badge, double level);
+void ac_fcs(double counter, double value);
+double ac_e2id(double boss);
+void set_ac(double badge, double level);
+double get_ac(double badge);
+void ac_medal_show(double x, double y, double badge, double level);
+void rb_do(enemy& e);
+
+// ---- bosses' own later Parts (stand-in: traits, awakenings, scene skills, lords) -------------
+double awake_boss(enemy& e, double hook);
+void scene_skill(enemy& e);
+void boss_skill_frame(enemy& e);
+double get_boss_score(double lord);
+
+// ---- the opponent's own texts, bar and score (stand-in: they arrive with the enemy texts,
+// the boss bar and the scoring) -----------------------------------------------------------------
+void enemy_set_name(enemy& e);
+void boss_talk(enemy& e);
+void boss_event(double hp, double colour);
+void get_score(enemy& e, double kind);
+
+// ---- run controller and overlays (stand-in: the event wheel, the shops and the result
+// screen arrive with the floor choices and the lord result) ----------------------------------
+void hud_refresh();
+void add_glog_sum(double kind, double value);
+void open_event_wheel(double offgun);
+void open_chest_shop();
+void open_lord_result(enemy& e, double hp_kept, double hit_rate, double seconds);
+
+}  // namespace game::enemy_standin
