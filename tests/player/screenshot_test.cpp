@@ -1,6 +1,5 @@
 // What the player sees of the hero: one duel frame on the software renderer, kept as a
 // PNG beside the build for a look, with a few pixels that must hold whatever the art.
-#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +8,6 @@
 #include "duel_fixture.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/renderer.h"
-#include "engine/gfx/sdl_renderer.h"
 
 using namespace game;
 using game::testing::Duel;
@@ -42,23 +40,6 @@ bool is_sky(const eng::Rgba& c) {
     return std::abs(c.r - 120) < 8 && std::abs(c.g - 170) < 8 && std::abs(c.b - 230) < 8;
 }
 
-// One frame of the harness's world drawn by the software renderer.
-eng::Image frame(GameHarness& g) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* sdl = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-    eng::Image shot;
-    if (sdl) {
-        eng::SdlRenderer r(sdl);
-        eng::set_renderer(&r);
-        g.step(1);
-        shot = r.read_pixels(eng::kScreen, 0, 0, 720, 1280);
-        eng::set_renderer(&g.renderer());
-        SDL_DestroyRenderer(sdl);
-    }
-    if (surface) SDL_FreeSurface(surface);
-    return shot;
-}
-
 }  // namespace
 
 TEST_F(Duel, TheHeroStandsOnItsStairWithGunOneAimedAtTheOpponent) {
@@ -67,7 +48,7 @@ TEST_F(Duel, TheHeroStandsOnItsStairWithGunOneAimedAtTheOpponent) {
     g().step(40);   // the sweep part way up
     ASSERT_GT(p.shotangle, 5);
 
-    eng::Image shot = frame(g());
+    eng::Image shot = g().shot_frame();
     ASSERT_EQ(shot.w, 720);
     EXPECT_TRUE(save_png(shot, std::string(STAIRDUEL_DATA_DIR) + "/../hero_duel.png"));
 
@@ -80,7 +61,7 @@ TEST_F(Duel, TheHeroStandsOnItsStairWithGunOneAimedAtTheOpponent) {
     // The gun leans out toward the aim side: without it, pixels change only there.
     const double aim = p.shotangle;
     p.sprg = -1;
-    eng::Image bare = frame(g());
+    eng::Image bare = g().shot_frame();
     int ahead = 0, behind = 0;
     for (int y = static_cast<int>(cy) - 40; y <= static_cast<int>(cy) + 40; ++y)
         for (int x = static_cast<int>(cx) - 40; x <= static_cast<int>(cx) + 40; ++x) {

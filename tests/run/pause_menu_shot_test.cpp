@@ -1,11 +1,9 @@
 // What the player sees of the pause: one frame of the pause menu on the software renderer,
 // kept as a PNG beside the build for a look, with a few pixels that must hold whatever the art.
-#include <SDL2/SDL.h>
 
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
 #include "engine/gfx/renderer.h"
-#include "engine/gfx/sdl_renderer.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {
@@ -22,32 +20,16 @@ struct sky : eng::Object<sky> {
     }
 };
 
-eng::Image frame(GameHarness& g) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* sdl = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-    eng::Image shot;
-    if (sdl) {
-        eng::SdlRenderer r(sdl);
-        eng::set_renderer(&r);
-        g.step(1);
-        shot = r.read_pixels(eng::kScreen, 0, 0, 720, 1280);
-        eng::set_renderer(&g.renderer());
-        SDL_DestroyRenderer(sdl);
-    }
-    if (surface) SDL_FreeSurface(surface);
-    return shot;
-}
-
 int brightness(const eng::Rgba& c) { return c.r + c.g + c.b; }
 
 TEST_F(RunTest, ThePauseMenuVeilsTheRunAndRisesIntoPlace) {
     start_duel(0);
     eng::instance_create<sky>(0, 0);
-    eng::Image before = frame(g());
+    eng::Image before = g().shot_frame();
     ASSERT_EQ(before.w, 720);
     tap_pause();
     g().step(40);
-    eng::Image shot = frame(g());
+    eng::Image shot = g().shot_frame();
     ASSERT_EQ(shot.w, 720);
     EXPECT_TRUE(eng::image_save_png(shot, std::string(STAIRDUEL_DATA_DIR) + "/../pause_menu.png"));
     // A corner far from every ring piece shows the sky through the half-dark veil.

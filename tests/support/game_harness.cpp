@@ -5,12 +5,15 @@
 #include <filesystem>
 #include <system_error>
 
+#include <SDL2/SDL.h>
+
 #include "core/boot.h"
 #include "core/save_store.h"
 #include "engine/app/world_app.h"
 #include "engine/audio/audio.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/particles.h"
+#include "engine/gfx/sdl_renderer.h"
 #include "engine/input/input.h"
 #include "engine/util/clock.h"
 #include "engine/util/random.h"
@@ -81,6 +84,22 @@ GameHarness::~GameHarness() {
     eng::prompt_reset();
     eng::input_reset();
     eng::particles_reset();
+}
+
+eng::Image GameHarness::shot_frame() {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    eng::Image shot;
+    if (sdl) {
+        eng::SdlRenderer r(sdl);
+        eng::set_renderer(&r);
+        step(1);
+        shot = r.read_pixels(eng::kScreen, 0, 0, 720, 1280);
+        eng::set_renderer(&renderer_);
+        SDL_DestroyRenderer(sdl);
+    }
+    if (surface) SDL_FreeSurface(surface);
+    return shot;
 }
 
 void GameHarness::step(int frames) {

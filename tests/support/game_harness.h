@@ -16,6 +16,7 @@
 
 #include "engine/audio/headless_audio.h"
 #include "engine/gfx/headless.h"
+#include "engine/gfx/image.h"
 #include "engine/input/prompt.h"
 #include "engine/world/world.h"
 
@@ -88,6 +89,9 @@ public:
     std::vector<std::string> texts() const { return renderer_.texts(); }
     bool drew_text(std::string_view s) const { return renderer_.drew_text(s); }
     eng::HeadlessRenderer& renderer() { return renderer_; }
+    // Steps one frame drawn by the software renderer instead of the recorder and returns the
+    // picture (720 x 1280); empty when no software renderer can be made.
+    eng::Image shot_frame();
     eng::HeadlessAudio& audio() { return audio_; }
     int count_plays(std::string_view sound_name) const {
         return static_cast<int>(audio_.plays_of(sound_name).size());
