@@ -1,0 +1,177 @@
+// Zero HP to a finished floor: the one-time pay-out, the fly-off and the hero's climb, the
+// tutorial refill, skipped floors, the drift after hits and the drop tables.
+#include <gtest/gtest.h>
+
+#include "enemy_fixture.h"
+#include "guns/o_gold.h"
+
+using namespace game;
+using game::testing::EnemyTest;
+
+namespace {
+
+class Death : public EnemyTest {
+protected:
+    enemy& fighting(double floors = 3) {
+        start_run(0);
+        EXPECT_TRUE(g().step_until([&] { return hero()->pp == 1; }, 200));
+        enemy& e = next_foe(floors);
+        until_fighting(e);
+        e.guntimesp = 0;
+        return e;
+    }
+    int coins() {
+        int n = 0;
+        eng::with<o_gold>([&](o_gold& c) { n += c.get_field("coin").num() == 1 ? 1 : 0; });
+        return n;
+    }
+    int items() {
+        int n = 0;
+        eng::with<o_gold>([&](o_gold& c) { n += c.get_field("item").num() > 0 ? 1 : 0; });
+        return n;
+    }
+};
+
+TEST_F(Death, ADyingOpponentPaysExactlyOnceHoweverLongItsDeathRuns) {
+    enemy& e = fighting();
+    ASSERT_EQ(coins(), 0);
+    e.hp = 0;
+    g().step(2);   // the zero-HP check, then the first frame of the death
+    ASSERT_EQ(e.die, 1);
+    ASSERT_EQ(e.die_drop, 1);
+    const int paid = coins();
+    EXPECT_GE(paid, 1);
+    g().step(10);
+    e.user_event(0);
+    EXPECT_EQ(coins(), paid);
+}
+
+TEST_F(Death, TheBodyFliesOffAndTheHeroClimbsWhileItFades) {
+    enemy& e = fighting();
+    const double id = e.id();
+    e.hp = 0;
+    g().step(1);
+    ASSERT_EQ(e.die, 1);
+    EXPECT_EQ(e.rvsp, -25);
+    int climb = -1, gone = -1;
+    for (int k = 1; k <= 60 && gone < 0; ++k) {
+        g().step();
+        if (climb < 0 && hero()->pp == 2) climb = k;
+        if (!eng::find(id)) gone = k;
+    }
+    EXPECT_NEAR(climb, 20, 2);
+    EXPECT_NEAR(gone, 41, 2);
+}
+
+TEST_F(Death, ThePauseMenuFreezesADyingOpponent) {
+    enemy& e = fighting();
+    e.hp = 0;
+    g().step(3);
+    const double alpha = e.image_alpha, x = e.x;
+    global.GAME_STOP = 1;
+    g().step(10);
+    EXPECT_EQ(e.image_alpha, alpha);
+    EXPECT_EQ(e.x, x);
+}
+
+TEST_F(Death, ASkippedFloorPaysNothingButSettlesTheDevilsDebt) {
+    enemy& e = fighting();
+    run()->sin_gold_debuff = 50;
+    set_v2s(5, 80);
+    const double stars = get_v2s(10);
+    e.die_skip = 1;
+    e.hp = 0;
+    g().step(3);
+    EXPECT_EQ(coins(), 0);
+    EXPECT_EQ(get_v2s(10), stars);
+    EXPECT_EQ(get_v2s(5), 30);
+    EXPECT_EQ(run()->sin_gold_debuff, 0);
+}
+
+TEST_F(Death, ADebtLargerThanTheGoldEatsAllOfIt) {
+    enemy& e = fighting();
+    run()->sin_gold_debuff = 120;
+    set_v2s(5, 80);
+    e.die_skip = 1;
+    e.hp = 0;
+    g().step(3);
+    EXPECT_EQ(get_v2s(5), 0);
+    EXPECT_EQ(run()->sin_gold_debuff, 40);
+}
+
+TEST_F(Death, ADevilAlwaysDropsItsHeartAndAdvancesTheDevilOrder) {
+    start_run(0);
+    EXPECT_TRUE(g().step_until([&] { return hero()->pp == 1; }, 200));
+    run()->bossline.set(1, 1);
+    run()->sin_flag = 2;
+    const double index = run()->sin_index;
+    enemy& e = next_foe(4);
+    until_fighting(e);
+    e.hp = 0;
+    g().step(3);
+    bool heart = false;
+    eng::with<o_gold>([&](o_gold& c) { heart = heart || c.get_field("item").num() == 78; });
+    EXPECT_TRUE(heart);
+    EXPECT_EQ(run()->sin_flag, 0);
+    EXPECT_EQ(run()->sin_index, index + 1);
+    EXPECT_EQ(run()->sin_die_list.num(static_cast<std::size_t>(index)), 1);
+}
+
+TEST_F(Death, TheTutorialsBossComesBackToThirtyFive) {
+    start_run(0);
+    run()->bossline.set(1, 1);
+    enemy& e = next_foe(4);
+    until_fighting(e);
+    global.g_guide = 7;
+    e.hp = 0;
+    g().step(2);
+    EXPECT_EQ(e.hp, 35);
+    EXPECT_EQ(e.die, 0);
+    EXPECT_EQ(e.die_drop, 0);
+}
+
+TEST_F(Death, NobodyDiesWhileTheHeroIsDead) {
+    enemy& e = fighting();
+    hero()->die = 1;
+    e.hp = 0;
+    g().step(5);
+    EXPECT_EQ(e.die, 0);
+}
+
+TEST_F(Death, AHitAtTheEdgeReboundsInward) {
+    enemy& e = fighting();
+    e.x = 668;
+    e.dis = 3;
+    g().step(1);
+    EXPECT_EQ(e.x, 670);
+    EXPECT_EQ(e.dis, -11);
+    g().step(11);
+    EXPECT_EQ(e.dis, 0);
+    EXPECT_EQ(e.x, 670 - 66);
+}
+
+TEST_F(Death, AHitPushesOutwardAndFades) {
+    enemy& e = fighting();
+    e.x = 570;
+    e.dis = 3;
+    g().step(3);
+    EXPECT_EQ(e.x, 576);
+    EXPECT_EQ(e.dis, 0);
+}
+
+TEST(DeathTables, BossDropsAndProofs) {
+    const std::pair<double, double> drops[] = {{7, 1},   {9, 3},   {17, 4},  {29, 9},  {10, 10}, {20, 11},
+                                               {30, 12}, {31, 13}, {39, 21}, {41, 22}, {49, 30}, {51, 79},
+                                               {57, 73}, {58, 31}, {59, 65}, {60, 66}, {61, 33}, {62, 32},
+                                               {63, 34}, {69, 40}, {81, 81}, {88, 88}, {70, 1},  {71, 1}};
+    for (auto [id, item] : drops) EXPECT_EQ(get_boss_item(id), item) << id;
+    for (double id : {1, 6, 11, 16, 21, 26, 40, 50}) {
+        const double item = get_boss_item(id);
+        EXPECT_TRUE(item >= 41 && item <= 47) << id;
+    }
+    const std::pair<double, double> proofs[] = {{58, 67}, {60, 67}, {61, 68}, {82, 68}, {63, 69},
+                                                {65, 69}, {66, 70}, {88, 70}, {70, 71}, {71, 71}, {3, 1}};
+    for (auto [lord, proof] : proofs) EXPECT_EQ(get_brave(lord), proof) << lord;
+}
+
+}  // namespace
