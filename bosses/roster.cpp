@@ -4,6 +4,10 @@
 #include <utility>
 
 #include "art/art.h"
+#include "core/run_values.h"
+#include "core/str_catalogue.h"
+#include "effects/fonts.h"
+#include "engine/util/numtext.h"
 #include "core/global.h"
 #include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
@@ -209,6 +213,53 @@ void s_enemy_size(enemy& self, double id) {
         self.image_xscale = self.mask_xs * self.img_xscale;
         self.image_yscale = self.mask_ys * self.img_xscale;
     }
+}
+
+// ---- the preview panel -------------------------------------------------------------------------
+
+void s_draw_bossline(double y, double alpha, double ox, double oy, double type) {
+    if (alpha <= 0) return;
+    system* s = eng::first<system>();
+    if (type == 0) {
+        const int tint = s && s->main_ccr >= 0 ? static_cast<int>(s->main_ccr) : 0xFFFFFF;
+        eng::draw_sprite_ext(sprite_of("spr_notice"), 0, 360 + ox, y - 404 + oy, 0.98, -1, 0, tint, alpha);
+    }
+    eng::draw_sprite_ext(sprite_of("spr_ui_res_help"), 0, 80 + ox, y + oy, 0.8, 0.8, 0, 0xFFFFFF, alpha);
+    const double n = get_v2s(1), fifth = std::floor(n / 5);
+    const double mode = s ? s->n_mode : global.g_mode;
+    eng::draw_set_font(fx_text_font());
+    eng::draw_set_halign(eng::HAlign::centre);
+    eng::draw_set_valign(eng::VAlign::middle);
+    eng::draw_set_colour(0xFFFFFF);
+    for (int i = 0; i < 10; ++i) {
+        const double x = 205 + 110 * (i % 5) + ox;
+        const double ey = (i < 5 ? y - 50 : y + 50) + oy;
+        double slot = 0, number = 0;
+        if (mode == 0) {
+            slot = fifth + i + 1;
+            number = (s ? s->kill_boss : 0) + 1 + i;
+        } else if (mode == 3) {
+            slot = number = fifth + i + 1;
+        } else if (mode == 1) {
+            slot = fifth + i;
+            number = fifth + i + 1;
+        } else {
+            slot = n + i;
+            number = n + i + 1;
+        }
+        const double id = s_get_boss_id(slot);
+        if (id <= 0) continue;
+        eng::draw_set_alpha(alpha);
+        eng::draw_text_transformed(x, ey + 7, eng::num_to_text(number), 0.4, 0.4, 0);
+        eng::draw_text_transformed(x, ey + 40, s_get_str(5, id), 0.5, 0.5, 0);
+        eng::draw_sprite_ext(sprite_of("spr_ui_res"), s_get_boss_res(id), x - 26, ey - 20, 0.3, 0.3, 0, 0xFFFFFF,
+                             alpha);
+        const std::string head = id >= 51 && id <= 57 ? "s_sin_head" + eng::num_to_text(id - 50)
+                                                      : "s_boss_" + eng::num_to_text(2 * id - 1);
+        const double sc = 0.6 * s_get_boss_size(id) / 0.7;
+        eng::draw_sprite_ext(sprite_of(head), 0, x + 26, ey, sc, sc, 0, 0xFFFFFF, 2 * alpha);
+    }
+    eng::draw_set_alpha(1);
 }
 
 }  // namespace game

@@ -21,5 +21,8 @@ double s_get_boss_size(double id);
 // The calling opponent's scale, body geometry and hit box for id (0 = plain soldier), from
 // its current head and body sprites. `heady` is added to, never reset.
 void s_enemy_size(enemy& self, double id);
+// The preview panel of the next ten bosses, in the caller's drawing space; nothing at alpha
+// 0 or below. Type 0 adds the notice backdrop.
+void s_draw_bossline(double y, double alpha, double ox, double oy, double type);
 
 }  // namespace game

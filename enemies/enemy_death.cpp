@@ -64,6 +64,111 @@ bool toll(player& p, double a, const std::string& cause) {
     return false;
 }
 
+// A lord's tier for the badge values.
+double lord_tier(double lord) {
+    const int i = static_cast<int>(lord);
+    if (i == 61 || i == 62) return 1;
+    if (i == 59 || i == 60 || (i >= 63 && i <= 65)) return 2;
+    if ((i >= 66 && i <= 69) || i == 81 || i == 82) return 3;
+    if (i == 71) return 4;
+    if (i == 88) return 5;
+    return 0;
+}
+
+// The outfit, mixed-outfit and hero badges of a counted kill, and the feats of the maps.
+void kill_badges(enemy& e, player& p, system* s, double d) {
+    const bool lord = e.big_boss > 0;
+    const double value = 1 + 2 * lord_tier(e.big_boss) + d;
+    const double n = get_v2s(1);
+    const double mode = global.g_mode;
+    if (s && global.GAME_MAP == 6) {
+        s->ac_flag_count.set(15, s->ac_flag_count.num(15) + 1);
+        if (s->ac_flag_count.num(15) >= 8) {
+            s->ac_flag_count.set(15, -8888);
+            ac_player(0, 87, 4);
+        }
+    }
+    if (s && lord && global.GAME_MAP == 9 && s->ac_flag_count.num(17) == 0) ac_player(0, 90, 4);
+    if (s && lord && global.GAME_MAP == 10 && s->ac_flag_count.num(18) == 0) ac_player(0, 91, 4);
+    if (lord && global.GAME_MAP == 7) {
+        const double gun = global.g_gunid;
+        bool plain_hands = gun == 32 || gun == 33 || gun == 35 || gun == 40 || gun == 48;
+        for (double t : {23, 28, 31, 32, 33, 35, 37, 39, 40, 74, 75, 76, 77, 78, 79})
+            plain_hands = plain_hands && s_item_have(t) == 0;
+        if (plain_hands) ac_player(0, 88, 4);
+    }
+    // Outfit badges: a full set worn.
+    if (p.body_id == p.head_id && p.body_id > 0) {
+        const double set = p.body_id, badge = 100 + set;
+        static constexpr double kOwnBoss[][2] = {{1, 21},  {2, 9},   {3, 23},  {4, 26},  {5, 8},   {6, 34},
+                                                 {7, 33},  {8, 10},  {9, 42},  {10, 7},  {11, 31}, {12, 40},
+                                                 {13, 17}, {14, 28}, {15, 46}};
+        for (const auto& own : kOwnBoss)
+            if (own[0] == set && e.boss == own[1]) ac_player(2, badge, 7);
+        if (set == 21 && e.boss == 37 && e.die_way > 0) ac_player(2, badge, 7);
+        ac_player(2, badge, 1);
+        if (e.boss > 0) ac_player(2, badge, 2);
+        if (lord) {
+            ac_player(2, badge, 3, value);
+            if (mode == 3 && n >= 300) ac_player(2, badge, 6);
+        }
+        if (e.big_boss == 71) ac_player(2, badge, 4);
+    }
+    if (nb::player_is_mix() == 1) {
+        ac_player(2, 136, 1);
+        if (e.boss > 0) ac_player(2, 136, 2);
+        if (lord) {
+            ac_player(2, 136, 3, value);
+            if (mode == 3 && n >= 300) ac_player(2, 136, 6);
+        }
+        if (e.big_boss == 71) {
+            ac_player(2, 136, 4);
+            if (e.boss_skill_v.num(8) > 0) ac_player(2, 136, 7);
+        }
+    }
+    // Hero badges.
+    const double hero_badge = 137 + global.g_hero;
+    ac_player(2, hero_badge, 0);
+    if (e.boss > 0) ac_player(2, hero_badge, 3);
+    if (s && e.boss > 0 && e.crazy_pp == 1 && global.GAME_MAP == 0) {
+        s->ac_flag_count.set(9, s->ac_flag_count.num(9) + 1);
+        if (s->ac_flag_count.num(9) >= 10) ac_player(0, 81, 4);
+    }
+    if (e.big_boss == 71) ac_player(2, hero_badge, 4);
+    if (lord) {
+        nb::ako_to_suc(10, 0, 1);
+        if (mode == 3 && n >= 500) ac_player(2, hero_badge, 6);
+        ac_player(2, hero_badge, 7, value);
+        const double map_badge = 81 + global.GAME_MAP;
+        if (d > 1) ac_player(0, map_badge, 0);
+        if (d > 2) ac_player(0, map_badge, 2);
+        if (d > 3) ac_player(0, map_badge, 6);
+        if (d > 4) ac_player(0, map_badge, 8);
+    }
+    // Kills in bullet time.
+    if (global.GAME_SPEED < 1) {
+        nb::ac_fc(27, 1, 300, 124, 7);
+        nb::ako_to_suc(24, 0, 1);
+        if (s && d > 1 && global.g_hero == 0) {
+            s->ac_flag_count.set(2, s->ac_flag_count.num(2) + 1);
+            if (s->ac_flag_count.num(2) == 450) ac_player(0, 137, 8);
+        }
+    }
+}
+
+// Hero 8 keeps the soul of a boss it beat with a gun not yet recorded.
+void soul_capture(enemy& e) {
+    for (int k = 0; k < 15; ++k) {
+        if (obj_point* drop = c_ef_blood(e.x, e.y + e.digy, 0.5, eng::irand2(10, 30), 90 + eng::irand2(-20, 20), e.cc))
+            drop->alarms[1] = 30;
+    }
+    SC_Sound_n(20, 0.5);
+    nb::hero_set_soul(e.boss, e.soul_gunid);
+    eng::with<o_jj>([](o_jj& o) {
+        if (o.type == 5) o.set_field("ptime", 60);
+    });
+}
+
 void stars(enemy& e, double d, double n) {
     const double mode = global.g_mode;
     if (mode == 0 || mode == 3) {
@@ -428,7 +533,7 @@ void enemy::pay_out() {
             global.USE_REBORN = 0;
             if (s) quest_fail(*s, 12);
         }
-        // stand-in: the outfit, hero and bullet-time badges of a kill arrive with the badges.
+        if (p) kill_badges(*this, *p, s, d);
         stars(*this, d, n);
         coins(*this);
         if (boss > 0) {
@@ -449,13 +554,11 @@ void enemy::pay_out() {
             }
             if (curse > 0) nb::s_out_coin(*this, 2);
             nb::s_out_coin(*this, 2);
-            if (soul_collection == 1) {
-                SC_Sound_n(20, 0.5);
-                nb::hero_set_soul(boss, soul_gunid);
-            }
+            if (soul_collection == 1) soul_capture(*this);
             if (is_lord(*this)) lord_rewards(*this, p, d);
             else boss_drop(*this, n);
             every_coin([](o_gold& c) { c.type = 1; });
+            // stand-in: the star-revival elf's gift and its speech arrive with the companions.
         }
         // Victory heal: a share of the HP lost to this opponent.
         double h = elf_win_heal - get_v2s(2);
@@ -464,8 +567,12 @@ void enemy::pay_out() {
             if (h > 0) nb::q_pcure(107, h);
         }
         spelf_do(83);
+        if (p && p->body_id == p->head_id && p->body_id > 0) spelf_do(62, p->body_id);
         spelf_do(90);
         if (p) s_item_do(*p, 82);
+        ako_symbol(1);
+        ako_symbol(2);
+        if (boss > 0) ako_symbol(7);
         if (s) {
             s->hud_hp = s->hud_hp_add;
             s->hud_hp_add = get_v2s(2) - s->hud_hp_o;

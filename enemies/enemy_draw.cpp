@@ -33,7 +33,8 @@ int spr(double s) { return static_cast<int>(s); }
 // One particle of a kind in a box around the anchor; looks only, so its own stream.
 void emit(int kind, double x1, double x2, double y1, double y2) {
     const ParticleHandles& h = parts();
-    eng::part_emitter_region(h._p_OBJ, h._p_OBJ_em, x1, x2, y1, y2, 0, 1);
+    eng::part_emitter_region(h._p_OBJ, h._p_OBJ_em, x1, x2, y1, y2, eng::ps_shape_rectangle,
+                             eng::ps_distr_gaussian);
     eng::part_emitter_burst(h._p_OBJ, h._p_OBJ_em, kind, 1);
 }
 

@@ -137,3 +137,46 @@ TEST_F(Roster, GeometryComesFromTheHeadAndBodySprites) {
 }
 
 }  // namespace
+
+namespace {
+
+class BossLinePanel : public EnemyTest {
+protected:
+    std::vector<std::string> numbers_drawn() {
+        std::vector<std::string> out;
+        for (const eng::DrawCall& c : g().drawn())
+            if (c.kind == eng::DrawKind::text && c.xscale == 0.4) out.push_back(c.text);
+        return out;
+    }
+};
+
+// Draws the panel once, on its own, into a frame of the harness.
+struct panel : eng::Object<panel> {
+    double alpha = 1;
+    void draw() override { s_draw_bossline(300, alpha, 0, 0, 1); }
+};
+
+TEST_F(BossLinePanel, NormalModeNumbersTheNextBossesFromThoseMetOnTheMap) {
+    start_run(0);
+    set_v2s(1, 12);
+    run()->kill_boss = 0;   // a fresh map: its bosses count from 1 whatever the floor
+    for (int k = 1; k <= 20; ++k) run()->bossline.set(static_cast<std::size_t>(k), k <= 4 ? 0 : k);
+    eng::instance_create<panel>(0, 0);
+    g().step();
+    // Slots 3-12 from floor 12, shown as 1-10; slots 3 and 4 hold nobody.
+    const std::vector<std::string> shown = numbers_drawn();
+    ASSERT_EQ(shown.size(), 8u);
+    EXPECT_EQ(shown.front(), "3");
+    EXPECT_EQ(shown.back(), "10");
+}
+
+TEST_F(BossLinePanel, NothingAtAlphaZero) {
+    start_run(0);
+    panel* p = eng::instance_create<panel>(0, 0);
+    p->alpha = 0;
+    g().step();
+    EXPECT_TRUE(numbers_drawn().empty());
+    EXPECT_EQ(g().count_calls("spr_ui_res_help"), 0);
+}
+
+}  // namespace
