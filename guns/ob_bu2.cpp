@@ -8,6 +8,7 @@
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/sys_all.h"
+#include "effects/effects.h"
 #include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "core/utility.h"
@@ -261,7 +262,7 @@ void ob_bu2::destroy() {
         ac_eneny(0, 10, 0);
         if (ac_flag == 62 && sp_flag != 99) ac_eneny(0, 61, 6, 0);
     } else if (laser == 1 && hit_player == 1) {
-        br::c_ef_hit(x, y, 0.3 + image_xscale / 2, 0xFFFFFF);
+        c_ef_hit(x, y, 0.3 + image_xscale / 2, 0xFFFFFF);
     }
     if (kill == 1) {
         // stand-in: the final bomb arrives with the bombs; the finisher only clears its mark.

@@ -191,11 +191,6 @@ void player_to_die(player& self, std::optional<double>) {
     create_photo();
 }
 
-double get_player_die() {
-    player* p = eng::first<player>();
-    return p && p->image_alpha <= 0 ? 1 : 0;
-}
-
 bool stage_death(player& self) {
     if (self.die <= 0) return false;
     set_v2s(2, 0);

@@ -11,8 +11,6 @@ struct player;
 void CheckPlayerIsDie(player& self);
 // Death without rescue: the pop-up, the thrown gun, the star loss and the photo.
 void player_to_die(player& self, std::optional<double> kind = {});
-// 1 when a hero exists and its fall has faded out, else 0.
-double get_player_die();
 // The death stage of the Step: true while dying or dead (the Step ends there).
 bool stage_death(player& self);
 
