@@ -1,0 +1,108 @@
+// Jumping near an enemy bullet drops the duel into bullet time; it ends on schedule.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/global.h"
+#include "duel_fixture.h"
+#include "engine/gfx/draw.h"
+#include "guns/ob_bu2.h"
+#include "player/jump.h"
+
+using namespace game;
+using game::testing::Duel;
+
+class BulletTime : public Duel {
+protected:
+    // A duel with a silent opponent and the right half jumping.
+    player& ready() {
+        setting("control_mode", 1);
+        player& p = duel();
+        g().first<enemy>()->set_field("guntimesp", 0);
+        eng::with<ob_bu2>([](ob_bu2& b) { eng::instance_destroy(b); });
+        return p;
+    }
+    // An enemy bullet hanging `d` pixels right of the hero's centre; it never touches.
+    ob_bu2& near(player& p, double d, double rsp = 0, double dir = 0) {
+        ob_bu2* b = eng::instance_create<ob_bu2>(p.x + d, p.y + p.digy);
+        b->alarms[1] = -1;
+        b->pp = 0;
+        b->rsp = rsp;
+        b->direction = dir;
+        return *b;
+    }
+    void jump() {
+        g().press(500, 900);
+        g().step();
+    }
+};
+
+TEST_F(BulletTime, AJumpNearAnIncomingBulletSlowsTheWorldForTwoHundredFortySteps) {
+    player& p = ready();
+    near(p, 60);
+    jump();
+    ASSERT_GT(p.rvsp, -1e9);
+    EXPECT_DOUBLE_EQ(global.GAME_SPEED, kBulletTimeSpeed);
+    EXPECT_EQ(p.supertimeMAX, kBulletTimeLength);
+    EXPECT_EQ(p.supertime, kBulletTimeLength - 1);   // the countdown runs in the same step
+    g().release();
+    g().step(static_cast<int>(kBulletTimeLength) - 2);
+    EXPECT_DOUBLE_EQ(global.GAME_SPEED, kBulletTimeSpeed);
+    g().step();
+    EXPECT_DOUBLE_EQ(global.GAME_SPEED, 1);
+    EXPECT_EQ(p.supertime, 0);
+}
+
+TEST_F(BulletTime, AJumpWithNoBulletInReachDoesNotSlowTheGame) {
+    player& p = ready();
+    near(p, s_supertime_len(p) + 20);
+    const double before = p.rvsp;
+    jump();
+    EXPECT_LT(p.rvsp, before);   // the jump itself happened
+    EXPECT_DOUBLE_EQ(global.GAME_SPEED, 1);
+    EXPECT_EQ(p.supertime, 0);
+}
+
+TEST_F(BulletTime, ASecondTriggerNeitherRestartsNorLengthensIt) {
+    player& p = ready();
+    s_do_supertime(p);
+    g().step(50);
+    const double left = p.supertime;
+    s_do_supertime(p, 999);
+    EXPECT_EQ(p.supertime, left);
+}
+
+TEST_F(BulletTime, WithTheOpponentGoneItEndsWithinAFewSteps) {
+    player& p = ready();
+    eng::instance_destroy(*g().first<enemy>());
+    s_do_supertime(p);
+    EXPECT_TRUE(g().step_until([] { return global.GAME_SPEED == 1; }, 60));
+}
+
+TEST_F(BulletTime, TheTriggerRadiusGrowsWithSightRangeBeyond130) {
+    struct Row { double gunlen, extra, radius; };
+    player& p = ready();
+    for (const Row& r : {Row{100, 0, 80}, Row{130, 0, 80}, Row{330, 0, 130}, Row{330, 15, 145}}) {
+        p.r_gunlen = r.gunlen;
+        p.super_len = r.extra;
+        EXPECT_DOUBLE_EQ(s_supertime_len(p), r.radius);
+    }
+}
+
+TEST_F(BulletTime, TheShotShowsTheBulletsCrawlingAtAThirdOfTheirSpeed) {
+    player& p = ready();
+    ob_bu2& slow = near(p, 60, 10, 0);
+    jump();
+    g().release();
+    g().step();
+    const double x0 = slow.x;
+    eng::Image shot = g().shot_frame();
+    const double moved = slow.x - x0;
+    EXPECT_NEAR(moved, 10 * kBulletTimeSpeed, 1e-9);
+    if (shot.w > 0) {
+        EXPECT_TRUE(eng::image_save_png(shot, std::string(STAIRDUEL_DATA_DIR) + "/../bullet_time.png"));
+        // The bullet is painted where it stands.
+        const eng::Rgba c = shot.at(static_cast<int>(slow.x), static_cast<int>(slow.y));
+        EXPECT_GT(c.a, 0);
+    }
+}
