@@ -1,6 +1,8 @@
 // The hero's side of enemy bullets: what hurts, what is absorbed, what is dodged.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/global.h"
 #include "core/run_values.h"
 #include "duel_fixture.h"
@@ -169,4 +171,54 @@ TEST_F(Intake, KindsLeaveTheirDebuffs) {
     on_hero(p, 1).type = 21;
     g().step();
     EXPECT_EQ(get_v2s(4), 1);
+}
+
+// One bullet a step for `n` steps; the share that hurt.
+static double hurt_share(GameHarness& g, player& p, int n, const std::function<ob_bu2&(player&)>& make) {
+    int hurt = 0;
+    for (int i = 0; i < n; ++i) {
+        const double before = get_v2s(2);
+        make(p);
+        g.step();
+        if (get_v2s(2) < before) ++hurt;
+    }
+    return hurt / double(n);
+}
+
+TEST_F(Intake, TheBlockChanceIsCappedAtEightyPercentAndFallsWithArmourPiercing) {
+    player& p = ready();
+    set_v2s(2, 100000);
+    p.body_id = 1, p.head_id = 2;
+    p.db_out.set(1, 2000);   // gear far past the cap
+    p.db_out.set(2, 2000);
+    auto one = [&](player& h) -> ob_bu2& { return on_hero(h, 1); };
+    p.AP = 0;
+    const double plain = hurt_share(g(), p, 800, one);
+    EXPECT_NEAR(plain, 0.2, 0.05);
+    p.AP = 1e6;
+    const double pierced = hurt_share(g(), p, 800, one);
+    EXPECT_GT(pierced, 0.5);
+}
+
+TEST_F(Intake, TenBlocksInARowEndTheStreakCounterUntilABlockFails) {
+    player& p = ready();
+    set_v2s(2, 100000);
+    p.body_id = 1, p.head_id = 2;
+    p.db_out.set(1, 2000);
+    p.db_out.set(2, 2000);
+    p.AP = 0;
+    bool reached = false;
+    for (int i = 0; i < 4000 && !reached; ++i) {
+        on_hero(p, 1);
+        g().step();
+        reached = p.ac_block == -999;
+    }
+    ASSERT_TRUE(reached);
+    // Blocks no longer count up; the first failed block resets the streak.
+    for (int i = 0; i < 200 && p.ac_block != 0; ++i) {
+        EXPECT_TRUE(p.ac_block == -999 || p.ac_block == 0);
+        on_hero(p, 1);
+        g().step();
+    }
+    EXPECT_EQ(p.ac_block, 0);
 }
