@@ -101,8 +101,22 @@ TEST_F(BulletTime, TheShotShowsTheBulletsCrawlingAtAThirdOfTheirSpeed) {
     EXPECT_NEAR(moved, 10 * kBulletTimeSpeed, 1e-9);
     if (shot.w > 0) {
         EXPECT_TRUE(eng::image_save_png(shot, std::string(STAIRDUEL_DATA_DIR) + "/../bullet_time.png"));
-        // The bullet is painted where it stands.
+        // The bullet is painted where it stands, over the empty backdrop.
         const eng::Rgba c = shot.at(static_cast<int>(slow.x), static_cast<int>(slow.y));
-        EXPECT_GT(c.a, 0);
+        const eng::Rgba sky = shot.at(static_cast<int>(slow.x), 200);
+        EXPECT_FALSE(c.r == sky.r && c.g == sky.g && c.b == sky.b);
     }
+}
+
+TEST_F(BulletTime, TheSightKeepsItsPaceWhileTheWorldSlows) {
+    player& p = ready();
+    const double a0 = p.atime;
+    g().step(10);
+    const double normal = p.atime - a0;
+    ASSERT_GT(normal, 0);
+    s_do_supertime(p);
+    const double a1 = p.atime;
+    g().step(10);
+    EXPECT_DOUBLE_EQ(global.GAME_SPEED, kBulletTimeSpeed);
+    EXPECT_NEAR(p.atime - a1, normal, 1e-9);
 }
