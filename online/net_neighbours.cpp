@@ -1,34 +1,22 @@
 #include "online/net_neighbours.h"
 
+#include "hub/ui_logo.h"
+
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/save_store.h"
-#include "engine/app/app.h"
-#include "engine/world/world.h"
 
 namespace game::standin {
 
 namespace {
-Platform g_platform = Platform::windows;
 std::vector<std::string> g_urls;
-std::vector<std::string> g_endings;
 }  // namespace
-
-Platform platform() { return g_platform; }
-void set_platform(Platform p) { g_platform = p; }
-
-void ENDGAME(const std::string& text, double flag) {
-    if (flag == 1) global.OFF_GAME = 1;
-    g_endings.push_back(text);
-    eng::app_end(text);
-}
-const std::vector<std::string>& endgame_texts() { return g_endings; }
 
 void url_open(const std::string& url) { g_urls.push_back(url); }
 const std::vector<std::string>& urls_opened() { return g_urls; }
 
-void title_wait(double steps) { (void)steps; }
-void title_login_failed() {}
+void title_wait(double steps) { ui_logo_wait(steps); }
+void title_login_failed() { ui_logo_login_failed(); }
 
 bool hub_exists() { return false; }
 void hub_training_bonus_off() {}
@@ -42,9 +30,6 @@ bool setting_savetime(double savetime) {
 void profile_editor_saved() {}
 void idcard_form_close() {}
 
-void rm_to(double room) { eng::room_goto(static_cast<int>(room)); }
-void game_pause_com() { global.GAME_STOP = 0; }
-void run_user_event(int n) { (void)n; }
 void load_now() {}
 void continue_game() {}
 void reborn_do() {}

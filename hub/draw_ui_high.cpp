@@ -1,0 +1,244 @@
+#include "hub/draw_ui_high.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "core/app_services.h"
+#include "core/easing.h"
+#include "core/global.h"
+#include "core/sound.h"
+#include "core/sys_all.h"
+#include "core/ui_button.h"
+#include "effects/screen_fx.h"
+#include "engine/gfx/draw.h"
+#include "engine/world/world.h"
+#include "hub/hub_font.h"
+#include "hub/hub_standins.h"
+#include "hub/sys_level.h"
+#include "hub/ui_start.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kBackKey = 8;
+constexpr const char* kCaptions[4] = {"出击", "剧场", "百科", "联赛"};
+constexpr int kColours[4] = {0x5A5FFF, 0x7D1BFF, 0xF7A733, 0x68C8E8};
+// The popups whose presence stops the bar.
+constexpr std::string_view kBlocking[] = {"ui_rebirth", "ui_get_swipe", "ui_flag", "ui_info", "ui_music",
+                                          "ui_notice",  "ui_elf",       "ui_medal"};
+
+void ease(double& v, double goal, double rate) { v += (goal - v) * rate; }
+
+// The screen a tab opens, found by name so the real screens answer once they exist.
+eng::Instance* tab_screen(int tab) {
+    switch (tab) {
+        case kTabSortie: return first_named("ui_start");
+        case kTabDictionary: return first_named("sys_dic");
+        case kTabLeague: return first_named("ui_high");
+        default: return nullptr;
+    }
+}
+
+void set_num(eng::Instance& inst, std::string_view name, double v) { inst.set_field(name, v); }
+
+double sys_dpi_ratio() {
+    const sys_ALL* a = eng::first<sys_ALL>();
+    return a ? a->dpi_ratio : 0;
+}
+
+}  // namespace
+
+void draw_ui_high::create() {
+    depth = -4900;
+    global.G_MAIN_UI = 1;
+    for (std::size_t k = 0; k < 6; ++k) {
+        btn_s.set(k, 1.0);
+        btn_area.set(k, k < 4 ? kTabRadius : kCornerRadius);
+        btn_x.set(k, 0.0);
+        btn_y.set(k, 0.0);
+    }
+    for (std::size_t k = 0; k < 4; ++k) {
+        cc.set(k, kColours[k]);
+        text.set(k, std::string(kCaptions[k]));
+    }
+    place();
+}
+
+bool draw_ui_high::blocked() const {
+    if (global.G_TAPING == 1) return true;
+    for (std::string_view n : kBlocking)
+        if (first_named(n)) return true;
+    return false;
+}
+
+void draw_ui_high::place() {
+    const double y0 = eng::view_get().y + global.dpi_fix_y;
+    for (std::size_t k = 0; k < 4; ++k) {
+        btn_x.set(k, 90 + 180 * static_cast<double>(k));
+        btn_y.set(k, y0 + 1246);
+    }
+    // The corner buttons glide to the top centre while their screen is up.
+    auto corner = [&](std::size_t k, std::string_view screen, double home_x) {
+        double bx = btn_x.num(k), by = btn_y.num(k);
+        if (eng::Instance* s = first_named(screen)) {
+            if (s->image_alpha >= 1) {
+                ease(bx, 360, 0.1);
+                ease(by, y0 + 145, 0.2);
+            } else {
+                ease(bx, home_x, 0.3);
+                ease(by, y0 + 55, 0.3);
+            }
+        } else {
+            bx = home_x;
+            by = y0 + 50;
+        }
+        btn_x.set(k, bx);
+        btn_y.set(k, by);
+    };
+    corner(kBtnSettings, "ui_setting", 670);
+    corner(kBtnInbox, "ui_message", 50);
+}
+
+void draw_ui_high::arrows() {
+    sys_level* lv = eng::first<sys_level>();
+    if (!lv) return;
+    const double y0 = eng::view_get().y + global.dpi_fix_y;
+    if (lv->arrow_time < 50) lv->arrow_time += 1;
+    if (lv->arrow_time < 0) {
+        ease(lv->arrow_spring, -lv->arrow_x / 3, 0.3);
+        lv->arrow_x += lv->arrow_spring;
+    } else if (lv->arrow_time <= 50) {
+        lv->arrow_x = 2 * lv->arrow_time;
+    }
+    lv->btn_x.set(14, 690 + lv->arrow_x);
+    lv->btn_y.set(14, y0 + 1060);
+    lv->btn_area.set(14, 40.0);
+    lv->btn_x.set(15, 690 + lv->arrow_x);
+    lv->btn_y.set(15, y0 + 1140);
+    lv->btn_area.set(15, 40.0);
+}
+
+void draw_ui_high::step() {
+    atime += 0.02;
+    if (!first_named("sys_dic")) global.dpi_fix_y = SC_VS_TO(global.dpi_fix_y, 304 * sys_dpi_ratio());
+    if (getitme_time > 0) getitme_time -= 1;
+    if (!blocked()) {
+        const DesignMap m = DesignMap::now();
+        const double mx = pointer_room_x(m), my = pointer_room_y(m);
+        auto hit = [&](int k) {
+            auto kk = static_cast<std::size_t>(k);
+            return std::hypot(mx - btn_x.num(kk), my - btn_y.num(kk)) < btn_area.num(kk);
+        };
+        if (pointer_pressed()) {
+            btnid = -1;
+            for (int k = 0; k < 6; ++k) {
+                if (!hit(k)) continue;
+                btnid = k;
+                btn_s.set(static_cast<std::size_t>(k), 1.1);
+            }
+        }
+        if (pointer_released()) {
+            const int b = static_cast<int>(btnid);
+            if (b >= 0 && b < 6 && hit(b)) {
+                i = b;
+                user_event(1);
+            }
+            btnid = -1;
+            for (std::size_t k = 0; k < 6; ++k) btn_s.set(k, 1.0);
+        }
+    }
+    place();
+    arrows();
+}
+
+void draw_ui_high::key_press(int key) {
+    if (key == kBackKey && !blocked()) game_to_end();
+}
+
+void draw_ui_high::user_event(int n) {
+    if (n != 1) return;
+    const int b = static_cast<int>(i);
+    sys_level* lv = eng::first<sys_level>();
+    if (b >= 0 && b < 4) {
+        const int cur = static_cast<int>(global.G_MAIN_UI);
+        if (b != cur) {
+            // A screen still closing from an earlier switch keeps its tab shut.
+            if (b != kTabTheatre && tab_screen(b)) return;
+            if (eng::Instance* old = tab_screen(cur)) {
+                set_num(*old, "pp", 9);
+                old->depth = -3999;
+            }
+            if (cur == kTabTheatre && lv) lv->show_ability = 0;
+            global.G_MAIN_UI = b;
+            if (b == kTabSortie) {
+                eng::instance_create<ui_start>(0, 0);
+            } else if (b == kTabTheatre) {
+                eng::instance_create<ef_down_change>(0, 0);
+            } else if (b == kTabDictionary) {
+                eng::instance_create<hub_standin::sys_dic>(0, 0);
+            } else {
+                eng::Instance* league = eng::instance_create<hub_standin::ui_high>(0, 0);
+                set_num(*league, "canbe_join", 1);
+            }
+        }
+        if (lv) lv->auto_get = 0;
+    } else if (b == kBtnSettings) {
+        if (lv) lv->show_ability = 0;
+        if (!first_named("ui_setting")) eng::instance_create<hub_standin::ui_setting>(0, 0);
+        if (eng::Instance* inbox = first_named("ui_message")) set_num(*inbox, "pp", 9);
+    } else if (b == kBtnInbox) {
+        if (lv) lv->show_ability = 0;
+        if (!first_named("ui_message")) eng::instance_create<hub_standin::ui_message>(0, 0)->depth = -4010;
+        if (eng::Instance* settings = first_named("ui_setting")) set_num(*settings, "pp", 9);
+    } else {
+        return;
+    }
+    SC_Sound_n(16, 1.1);
+}
+
+void draw_ui_high::draw() {
+    use_text_font();
+    const double top = eng::view_get().y + global.dpi_fix_y;
+    sys_level* lv = eng::first<sys_level>();
+    if (lv && global.G_MAIN_UI == kTabTheatre && !first_named("ui_setting")) {
+        for (int k = 14; k <= 15; ++k) {
+            const auto kk = static_cast<std::size_t>(k);
+            const bool active = k == 14 ? lv->vt > 0 : lv->vt < 3;
+            const double bob = active ? 4 * std::sin(atime * 6) * (k == 14 ? -1 : 1) : 0;
+            eng::draw_set_alpha(active ? 1 : 0.35);
+            eng::draw_set_colour(0xFFFFFF);
+            const double ax = lv->btn_x.num(kk), ay = lv->btn_y.num(kk) + bob;
+            const double d = k == 14 ? -1 : 1;
+            eng::draw_triangle(ax - 25, ay - 12 * d, ax + 25, ay - 12 * d, ax, ay + 18 * d, false);
+        }
+        eng::draw_set_alpha(1);
+    }
+    eng::draw_set_alpha(0.6);
+    eng::draw_set_colour(0x101010);
+    eng::draw_rectangle(0, top, 720, top + 100, false);
+    eng::draw_rectangle(0, top + 1180, 720, top + 1280, false);
+    eng::draw_set_alpha(1);
+    eng::draw_set_halign(eng::HAlign::centre);
+    eng::draw_set_valign(eng::VAlign::middle);
+    for (std::size_t k = 0; k < 4; ++k) {
+        const bool current = static_cast<double>(k) == global.G_MAIN_UI;
+        const double s = btn_s.num(k), hop = current ? 6 * std::fabs(std::sin(atime * 4)) : 0;
+        eng::draw_set_colour(current ? static_cast<int>(cc.num(k)) : 0x505050);
+        eng::draw_circle(btn_x.num(k), btn_y.num(k) - hop, 55 * s, false);
+        eng::draw_set_colour(0xFFFFFF);
+        eng::draw_text_transformed(btn_x.num(k), btn_y.num(k) - hop, text.get(k).text(), s, s, 0);
+    }
+    for (std::size_t k = 4; k < 6; ++k) {
+        const double s = btn_s.num(k), rock = 5 * std::sin(atime * 3 + static_cast<double>(k));
+        eng::draw_set_colour(0xC0C0C0);
+        eng::draw_circle(btn_x.num(k), btn_y.num(k), 36 * s, false);
+        eng::draw_set_colour(0x202020);
+        eng::draw_text_transformed(btn_x.num(k), btn_y.num(k), k == 4 ? "⚙" : "✉", s, s, rock);
+    }
+    eng::draw_set_halign(eng::HAlign::left);
+    eng::draw_set_valign(eng::VAlign::top);
+    eng::draw_set_colour(0xFFFFFF);
+}
+
+}  // namespace game

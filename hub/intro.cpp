@@ -1,0 +1,199 @@
+#include "hub/intro.h"
+
+#include <algorithm>
+
+#include "art/art.h"
+#include "core/app_services.h"
+#include "core/sound.h"
+#include "effects/effects.h"
+#include "effects/standin_objects.h"
+#include "engine/gfx/draw.h"
+#include "engine/util/random.h"
+#include "engine/world/world.h"
+#include "hub/hub_font.h"
+#include "guide/guide.h"
+#include "hub/ui_logo.h"
+#include "online/net.h"
+#include "run/rooms.h"
+#include "run/system.h"
+
+namespace game {
+
+namespace {
+
+constexpr double kBarsEnd = 800;
+constexpr double kCaptionEnd = 200;
+constexpr int kGrey = 0xC0C0C0;
+constexpr int kRed = 0x5A5FFF;   // rgb(255, 95, 90)
+
+void black(double a = 1) {
+    eng::draw_set_alpha(a);
+    eng::draw_set_colour(0);
+    eng::draw_rectangle(-30, -30, 750, 1330, false);
+    eng::draw_set_alpha(1);
+}
+
+}  // namespace
+
+double story_caption_alpha(double t) {
+    return t <= 100 ? std::min(1.0, t / 50) : std::max(0.0, 1 - (t - 100) / 100);
+}
+
+void obj_story::create() { depth = -30000; }
+
+void obj_story::crack() {
+    if (ui_logo* title = eng::first<ui_logo>()) title->alarms[1] = 15;
+    SC_Sound_n(41, 1.2 + 0.3 * pp);
+    c_ef_flash(0xFFFFFF, 0.1);
+    if (ef_ani* mark = eng::instance_create<ef_ani>(eng::irand2(100, 620), 500 + 200 * pp + eng::irand(100))) {
+        mark->depth = -100;
+        mark->sprite_index = sprite_of("spr_ef_cullet");
+        mark->image_angle = eng::irand(360);
+        mark->image_xscale = mark->image_yscale = 2;
+        mark->image_index = eng::irand(1);
+        mark->image_blend = kGrey;
+    }
+}
+
+void obj_story::step() {
+    if (type != 1) return;
+    if (pp <= 2) {
+        if (atime > 0) {
+            atime -= 1;
+        } else {
+            pp += 1;
+            atime = 20;
+            crack();
+        }
+    } else if (pp == 3) {
+        if (atime < kBarsEnd) atime += 20;
+        if (atime >= kBarsEnd) {
+            pp = 4;
+            atime = 0;
+        }
+    } else if (pp == 4) {
+        atime += 0.5;
+        if (atime >= kCaptionEnd) {
+            pp = 5;
+            intro_monologue_start();
+        }
+    }
+}
+
+void obj_story::draw() {
+    use_text_font();
+    if (pp == 3) {
+        eng::draw_set_colour(0);
+        eng::draw_rectangle(-30, -30, 750, -30 + atime, false);
+        eng::draw_rectangle(-30, 1330 - atime, 750, 1330, false);
+    } else if (pp == 4) {
+        black();
+        const double a = story_caption_alpha(atime);
+        eng::draw_set_halign(eng::HAlign::centre);
+        eng::draw_set_valign(eng::VAlign::middle);
+        eng::draw_set_alpha(a);
+        eng::draw_set_colour(0xFFFFFF);
+        eng::draw_text_ext_transformed(360, 500 + 40 * a, "准备好\n新的挑战即将来临", 80, 2000, 1.5, 1.5, 0);
+        eng::draw_set_colour(kGrey);
+        eng::draw_text_transformed(360, 480 + 45 * a, "Ready", 0.7, 0.7, 0);
+        eng::draw_text_transformed(360, 596 + 45 * a, "New challenges are coming", 0.7, 0.7, 0);
+        eng::draw_set_alpha(1);
+        eng::draw_set_halign(eng::HAlign::left);
+        eng::draw_set_valign(eng::VAlign::top);
+    } else if (pp == 5) {
+        black();
+    }
+}
+
+void intro_voice_start() {
+    guide_do(-1);
+    if (first_named("obj_sp_dialog")) return;
+    // stand-in: the cut-in dialogue is not in the game yet; the intro's own copy plays.
+    if (auto* v = eng::instance_create<intro_cutin>(0, 250)) {
+        v->depth = -20001;
+        v->did = 2;
+        v->lines = 4;
+        v->hold = 150;
+    }
+}
+
+void intro_monologue_start() {
+    guide_do(-2);
+    if (first_named("obj_sp_dialog")) return;
+    // stand-in: as above, for the opening monologue.
+    if (auto* m = eng::instance_create<intro_cutin>(0, 1280)) {
+        m->depth = -30001;
+        m->did = 1;
+        m->lines = 7;
+        m->hold = 200;
+    }
+}
+
+void intro_cutin::create() { clock = 60; }
+
+void intro_cutin::show_line() {
+    line += 1;
+    clock = hold;
+    if (did == 2 && line == 2) {
+        if (ui_logo* title = eng::first<ui_logo>()) title->pp += 1;
+    } else if (did == 2 && line == 3) {
+        red_time = 150;
+        clock = 50;
+        if (auto* story = eng::instance_create<obj_story>(0, 0)) {
+            story->type = 1;
+            story->depth = -30000;
+        }
+    } else if (did == 1 && line == 6) {
+        red_time = 20;
+        clock = 20;
+        // Spoken as the network client, which outlives the room and starts the run.
+        game_mode_set(-1);
+        rm_to(kRunRoom);
+        if (net* client = net_find()) client->alarms[4] = 2;
+        if (ef_flash* f = c_ef_flash(0x010101, 0.1)) {
+            f->true_time = 1;
+            f->sp_flag = 1;
+            f->depth = depth + 1;
+        }
+    }
+}
+
+void intro_cutin::step() {
+    if (red_time > 0) red_time -= 1;
+    clock -= 1;
+    if (clock > 0) return;
+    if (out == 1) {
+        eng::instance_destroy(*this);
+        return;
+    }
+    if (line + 1 < lines) {
+        show_line();
+    } else {
+        out = 1;
+        clock = 50;
+    }
+}
+
+void intro_cutin::draw() {
+    use_text_font();
+    if (line < 0) return;
+    static const char* voice[4] = {"你终于来了", "这座阶梯的尽头", "只有一个人能站上去", "那就让我看看你的本事吧"};
+    static const char* monologue[7] = {"枪声在阶梯间回响", "每一层都有对手等着你", "子弹不会留情",
+                                       "星星会照亮前路", "握紧你的枪", "一步也别退", "GO"};
+    const auto k = static_cast<std::size_t>(line);
+    const char* text = did == 2 ? (k < 4 ? voice[k] : "") : (k < 7 ? monologue[k] : "");
+    const double top = did == 2 ? y : 1000;
+    eng::draw_set_alpha(0.75);
+    eng::draw_set_colour(0x101010);
+    eng::draw_rectangle(0, top - 60, 720, top + 60, false);
+    eng::draw_set_alpha(1);
+    eng::draw_set_halign(eng::HAlign::centre);
+    eng::draw_set_valign(eng::VAlign::middle);
+    eng::draw_set_colour(red_time > 0 ? kRed : 0xFFFFFF);
+    eng::draw_text_transformed(360, top, text, 1.2, 1.2, 0);
+    eng::draw_set_halign(eng::HAlign::left);
+    eng::draw_set_valign(eng::VAlign::top);
+    eng::draw_set_colour(0xFFFFFF);
+}
+
+}  // namespace game

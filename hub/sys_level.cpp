@@ -1,0 +1,29 @@
+#include "hub/sys_level.h"
+
+#include "core/global.h"
+#include "core/save_store.h"
+#include "engine/gfx/draw.h"
+#include "engine/world/world.h"
+#include "hub/draw_ui_high.h"
+
+namespace game {
+
+// stand-in: the star theatre arrives with its own work
+void sys_level::create() {
+    depth = 0;
+    // The first visit marks the story as seen, so the intro plays only once.
+    if (SC_INI_R("game_db", "g_guide_r", 0) < 1) SC_INI_W("game_db", "g_guide_r", 1);
+    eng::instance_create<draw_ui_high>(0, 0);
+}
+
+void sys_level::step() { atime += 0.1; }
+
+void sys_level::draw() {
+    const double top = eng::view_get().y + global.dpi_fix_y;
+    eng::draw_rectangle_colour(0, top, 720, top + global.GHV, 0x3A1A2A, 0x3A1A2A, 0x100810, 0x100810, false);
+    eng::draw_set_colour(0x7D1BFF);
+    eng::draw_rectangle(60, top + 900, 660, top + 960, false);   // the stage
+    eng::draw_set_colour(0xFFFFFF);
+}
+
+}  // namespace game

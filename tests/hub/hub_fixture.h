@@ -1,0 +1,87 @@
+#pragma once
+// The real game booted headless, with helpers to reach the hub and its screens.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/app_services.h"
+#include "core/global.h"
+#include "core/message_box.h"
+#include "core/save_store.h"
+#include "engine/world/world.h"
+#include "hub/draw_ui_high.h"
+#include "hub/sys_level.h"
+#include "hub/ui_logo.h"
+#include "hub/ui_start.h"
+#include "run/rooms.h"
+#include "tests/support/game_harness.h"
+
+namespace game::testing {
+
+class HubTest : public ::testing::Test {
+protected:
+    void SetUp() override { restart(); }
+    void TearDown() override {
+        g.reset();
+        set_save_dir("");
+        std::error_code ec;
+        if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
+        dir_.clear();
+    }
+    // A fresh launch; `save` writes the save before the title reads it.
+    void restart(const std::function<void()>& save = {}) {
+        TearDown();
+        char tmpl[] = "/tmp/stairduel-hub-XXXXXX";
+        if (char* d = ::mkdtemp(tmpl)) dir_ = d;
+        set_save_dir(dir_);
+        global.G_TAPING = 0;
+        global.OFF_GAME = 0;
+        global.IOS_CHECK = -1;
+        if (save) save();
+        g = std::make_unique<GameHarness>(seed(3));
+        g->step();
+    }
+
+    // Enters the hub room the way the title's hand-off does.
+    void to_hub() {
+        g->world().room_goto(kHubRoom);
+        g->step(2);
+        ASSERT_NE(g->first<draw_ui_high>(), nullptr);
+    }
+    // Taps a tab of the bar (the bar stands at the bottom of the view).
+    void tap_button(int k) {
+        const draw_ui_high* bar = g->first<draw_ui_high>();
+        ASSERT_NE(bar, nullptr);
+        const auto kk = static_cast<std::size_t>(k);
+        g->tap(bar->btn_x.num(kk), bar->btn_y.num(kk));
+    }
+    // Opens the mode select and waits until its drum stands at full size and rests.
+    ui_start* open_mode_select() {
+        tap_button(kTabSortie);
+        ui_start* s = g->first<ui_start>();
+        EXPECT_NE(s, nullptr);
+        if (!s) return nullptr;
+        EXPECT_TRUE(g->step_until([&] { return s->ms == 2 && s->image_alpha >= 0.95 && s->bu_sp == 0; }, 400));
+        g->step(30);
+        return s;
+    }
+    // The text of the newest message box, "" when none is open.
+    static std::string box_text() {
+        std::string t;
+        eng::with<ui_info>([&](ui_info& b) { t = b.text; });
+        return t;
+    }
+    static void close_boxes() {
+        eng::with<ui_info>([](ui_info& b) { eng::instance_destroy(b); });
+    }
+
+    std::unique_ptr<GameHarness> g;
+    std::string dir_;
+};
+
+}  // namespace game::testing

@@ -1,0 +1,245 @@
+// The title: splash, the first tap, the wait for the server, the menu with its consent
+// strip, the continue prompt and the intro into the tutorial run.
+#include <chrono>
+#include <thread>
+
+#include "core/run_values.h"
+#include "engine/input/prompt.h"
+#include "core/sys_all.h"
+#include "effects/standin_objects.h"
+#include "hub/intro.h"
+#include "online/net_neighbours.h"
+#include "online/net.h"
+#include "run/system.h"
+#include "tests/hub/hub_fixture.h"
+#include "tests/support/server_process.h"
+
+namespace game::testing {
+namespace {
+
+class Title : public HubTest {
+protected:
+    ui_logo* title() { return g->first<ui_logo>(); }
+    // Two releases skip the splash.
+    void skip_splash() {
+        g->tap(360, 640);
+        g->tap(360, 640);
+        ASSERT_EQ(title()->pp, kLogoTitle);
+    }
+    // The title past its splash, its network wait and reveal: the menu.
+    void force_menu() {
+        skip_splash();
+        title()->pp = kLogoMenu;
+        g->step(2);
+    }
+    // Steps in real time while replies from a server come in.
+    bool run_until(const std::function<bool()>& pred, double seconds = 10) {
+        auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!pred()) {
+            if (std::chrono::steady_clock::now() > until) return false;
+            g->step();
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+        return true;
+    }
+};
+
+TEST_F(Title, ASecondReleaseSkipsTheSplashAndTheOpeningSoundComesTwoStepsLater) {
+    ASSERT_NE(title(), nullptr);
+    EXPECT_NE(g->first<sys_ALL>(), nullptr);
+    g->tap(360, 640);
+    EXPECT_EQ(title()->pp, kLogoSplashIn);
+    g->tap(360, 640);
+    EXPECT_EQ(title()->pp, kLogoTitle);
+    EXPECT_EQ(title()->opened, 0);
+    g->step(2);
+    EXPECT_EQ(title()->opened, 1);
+}
+
+TEST_F(Title, TheSplashEndsByItselfAfterItsHold) {
+    ASSERT_TRUE(g->step_until([&] { return title()->pp == kLogoTitle; }, 400));
+    EXPECT_GT(g->frames(), 30 + 120);
+}
+
+TEST_F(Title, AnEarlyTapIsIgnoredAndTheAcceptedOneStartsTheClientOnce) {
+    SC_INI_W("game_db", "d_continue", 4);   // saved under another data version
+    skip_splash();
+    g->step(100);
+    g->tap(360, 640);   // atime is not past 12 yet
+    EXPECT_EQ(net_find(), nullptr);
+    g->step(25);
+    g->tap(360, 640);
+    ASSERT_NE(net_find(), nullptr);
+    EXPECT_NE(first_named("sys_guide"), nullptr);
+    EXPECT_EQ(title()->mb_left_kicks, 20);
+    EXPECT_NE(g->first<sys_ALL>()->noad, 0);
+    EXPECT_EQ(SC_INI_R("game_db", "nGUNCODE2", 0), kSaveDataVersion);
+    EXPECT_EQ(SC_INI_R("game_db", "d_continue", -1), 0);
+    EXPECT_EQ(title()->pp, kLogoTitle);   // waits for the server
+}
+
+TEST_F(Title, AFailedLoginOpensTheTapAgainAndStopsThePoll) {
+    skip_splash();
+    title()->alarms[5] = 10;
+    title()->mb_left_kicks = 20;
+    ui_logo_login_failed();
+    EXPECT_EQ(title()->mb_left_kicks, 1);
+    EXPECT_EQ(title()->alarms[5], 0);
+}
+
+TEST_F(Title, StartWithoutConsentShowsTheNoticeAndTheStripStillToggles) {
+    force_menu();
+    g->tap(kLogoStartX, kLogoButtonY);
+    EXPECT_EQ(box_text(), "请先点击屏幕下方#阅读并同意《用户隐私协议》");
+    EXPECT_EQ(title()->pp, kLogoMenu);
+    g->tap(200, 1215);   // the tick, while the notice is open
+    EXPECT_EQ(title()->privacy, 1);
+    EXPECT_EQ(SC_INI_R("game_db", "privacy", -1), 1);
+    g->tap(200, 1215);
+    EXPECT_EQ(SC_INI_R("game_db", "privacy", -1), 0);
+    const auto opened = standin::urls_opened().size();
+    g->tap(500, 1215);   // the green title opens the page
+    EXPECT_EQ(standin::urls_opened().size(), opened + 1);
+    EXPECT_EQ(SC_INI_R("game_db", "privacy", -1), 0);
+}
+
+TEST_F(Title, AReturningPlayerWithAnInterruptedRunIsOfferedItsContinues) {
+    struct Case {
+        double answer;
+        double left;
+        bool title_stays;
+        int room;
+    } cases[] = {{1, 2, false, 0}, {2, 0, true, kHubRoom}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        restart([] {
+            SC_INI_W("game_db", "privacy", 1);
+            SC_INI_W("game_db", "g_guide_r", 1);
+            SC_INI_W("game_db", "nGUNCODE2", kSaveDataVersion);
+            SC_INI_W("game_db", "d_continue", 3);
+        });
+        ui_logo* t = title();
+        force_menu();
+        g->tap(kLogoStartX, kLogoButtonY);
+        EXPECT_EQ(box_text(), "本局游戏还有[ 3 ]次继续的机会##点击[确定]继续上次游戏#点击[取消]开始新游戏");
+        close_boxes();
+        t->call_id = kContinueAnswer;   // as the closing box answers
+        t->call_c_id = c.answer;
+        g->step(2);
+        EXPECT_EQ(SC_INI_R("game_db", "d_continue", -1), c.left);
+        if (c.title_stays) {
+            EXPECT_EQ(box_text(), "");
+            EXPECT_EQ(g->world().room(), c.room);
+        } else {
+            EXPECT_EQ(title(), nullptr);
+            EXPECT_EQ(g->world().room(), 0);   // the run resumes in place
+        }
+    }
+}
+
+TEST_F(Title, WithoutAnInterruptedRunStartGoesStraightToTheHub) {
+    restart([] {
+        SC_INI_W("game_db", "privacy", 1);
+        SC_INI_W("game_db", "g_guide_r", 1);
+    });
+    force_menu();
+    g->tap(kLogoStartX, kLogoButtonY);
+    g->step(1);
+    EXPECT_EQ(g->world().room(), kHubRoom);
+    EXPECT_NE(g->first<draw_ui_high>(), nullptr);
+}
+
+TEST_F(Title, TheTransferButtonAsksForACodeAndAnEmptyAnswerSendsNothing) {
+    force_menu();
+    g->tap(kLogoTransferX, kLogoButtonY);
+    ASSERT_NE(g->prompt(), nullptr);
+    EXPECT_EQ(g->prompt()->caption, "请输入群主给您的继承码");
+    EXPECT_EQ(global.G_TAPING, 1);
+    g->tap(kLogoStartX, kLogoButtonY);   // the menu waits for the prompt
+    EXPECT_EQ(box_text(), "");
+    g->answer_prompt("");
+    g->step(2);
+    EXPECT_EQ(global.G_TAPING, 0);
+    EXPECT_EQ(title()->dev_skip, 0);
+}
+
+TEST_F(Title, WithoutADeveloperWordTheBackKeySkipNeverArms) {
+    ASSERT_TRUE(logo_dev_word().empty());
+    force_menu();
+    g->tap(kLogoTransferX, kLogoButtonY);
+    g->answer_prompt("kovel");
+    g->step(2);
+    EXPECT_EQ(title()->dev_skip, 0);
+    for (int k = 0; k < 13; ++k) g->tap_key(8);
+    EXPECT_EQ(g->world().room(), 0);
+}
+
+TEST_F(Title, TheStoreReviewFlagSkipsTheIntroOnAFirstRun) {
+    restart([] { SC_INI_W("game_db", "privacy", 1); });
+    force_menu();
+    ASSERT_EQ(title()->first_game, 0);
+    global.IOS_CHECK = 1;
+    g->tap(kLogoStartX, kLogoButtonY);
+    global.IOS_CHECK = -1;
+    g->step(1);
+    EXPECT_EQ(g->world().room(), kHubRoom);
+}
+
+TEST(StoryCaption, FadesInHoldsAndFadesOut) {
+    struct Case {
+        double t, alpha;
+    } cases[] = {{0, 0}, {25, 0.5}, {50, 1}, {100, 1}, {150, 0.5}, {200, 0}};
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(story_caption_alpha(c.t), c.alpha) << c.t;
+}
+
+TEST_F(Title, TheCrackIntroMakesFourCracksDownTheScreenThenGoesBlack) {
+    auto* story = g->world().create<obj_story>(0, 0);
+    std::vector<double> ys;
+    for (int k = 0; k < 110; ++k) {
+        const int before = g->count<ef_ani>();
+        g->step();
+        if (g->count<ef_ani>() > before) {
+            eng::Instance* newest = nullptr;
+            eng::with<ef_ani>([&](ef_ani& e) { newest = &e; });
+            ys.push_back(newest->y);
+            EXPECT_EQ(newest->depth, -100);
+        }
+    }
+    ASSERT_EQ(ys.size(), 4u);
+    for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_GE(ys[k], 500 + 200 * static_cast<double>(k));
+        EXPECT_LE(ys[k], 600 + 200 * static_cast<double>(k));
+    }
+    EXPECT_EQ(story->pp, 4);
+    ASSERT_TRUE(g->step_until([&] { return story->pp == 5; }, 500));
+}
+
+// The whole way in against the local server: a fresh save reaches the menu, consents,
+// plays the intro and lands in the tutorial run.
+TEST_F(Title, AFreshSaveReachesTheMenuAgainstTheLocalServerAndTheIntroStartsTheTutorial) {
+    ServerProcess srv{in_process_options()};
+    ASSERT_TRUE(srv.start()) << srv.error();
+    net_set_servers(srv.base_url(), srv.base_url());
+    skip_splash();
+    g->step(125);
+    g->tap(360, 640);
+    ASSERT_NE(net_find(), nullptr);
+    ASSERT_TRUE(run_until([&] { return title() && title()->pp == kLogoMenu; }, 20));
+    close_boxes();
+    g->step(2);
+    g->tap(200, 1215);
+    ASSERT_EQ(title()->privacy, 1);
+    g->tap(kLogoStartX, kLogoButtonY);
+    ASSERT_EQ(title()->pp, kLogoLeadIn);
+    ASSERT_TRUE(g->step_until([&] { return title()->pp == kLogoIntro; }, 600));
+    ASSERT_TRUE(g->step_until([&] { return g->exists<obj_story>(); }, 400));
+    ASSERT_TRUE(g->step_until([&] { return g->world().room() == kRunRoom; }, 2500));
+    g->step(5);
+    ASSERT_NE(g->first<system>(), nullptr);
+    EXPECT_EQ(global.g_guide, 0);
+    EXPECT_EQ(SC_INI_R("game_db", "g_guide_r", 0), 0);   // only the hub marks the story seen
+    net_reset_servers();
+}
+
+}  // namespace
+}  // namespace game::testing
