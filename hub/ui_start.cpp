@@ -454,9 +454,9 @@ void ui_start::draw() {
         if (hard < 5) eng::draw_triangle(X(330), Y(1050), X(390), Y(1050), X(360), Y(990), false);
         if (hard > 1) eng::draw_triangle(X(330), Y(1160), X(390), Y(1160), X(360), Y(1220), false);
         eng::draw_set_colour(0x303030);
-        eng::draw_rectangle(X(60), Y(700), X(100), Y(1200), false);
+        eng::draw_rectangle(X(150), Y(700), X(190), Y(1150), false);
         eng::draw_set_colour(0x5A5FFF);
-        eng::draw_rectangle(X(60), Y(1200 - 500 * hard_v), X(100), Y(1200), false);
+        eng::draw_rectangle(X(150), Y(1150 - 450 * hard_v), X(190), Y(1150), false);
         eng::draw_set_colour(0xFFFFFF);
         eng::draw_text_transformed(X(360), Y(1100), kHardNames[h], 1.2, 1.2, 0);
         if (show_samsara == 1) eng::draw_text_transformed(X(360), Y(900), RBLV, 0.8 * RBS, 0.8 * RBS, 0);
