@@ -18,7 +18,9 @@
 #include "equipment/items.h"
 #include "guns/o_gold.h"
 #include "player/abilities.h"
+#include "player/hp.h"
 #include "player/player.h"
+#include "player/rescue.h"
 #include "run/seeds.h"
 #include "run/system.h"
 
@@ -75,7 +77,7 @@ void practice_rule(player& self) {
     arm_lord();
     set_v2s(12, 100);
     if (self.sl_mode_flag == 1) {
-        nb::q_pcure(107, 100);
+        q_pcure(nullptr, 100);
         add_ef_atk(self, 200);
         get_sstik(30);
         if (s_item_have(61) > 0) {

@@ -93,6 +93,7 @@ struct enemy : eng::Object<enemy> {
         (double, fire_weak_time, 0),
         (double, add_bu_time, 0),
         (double, atime, 0),           // aim sweep clock; hop phase while arriving
+        (double, ib, 0),              // the last bullet fired, by instance id
         (eng::GArray, p_patk, {}),    // the gun's stats in entry 1
         (eng::GArray, p_asp, {}),
         (eng::GArray, p_gunlen, {}),
@@ -229,8 +230,6 @@ void enemy_drop_gun(enemy& self);
 // What a boss drops, and the proof of a perfect lord fight.
 double get_boss_item(double id);
 double get_brave(double lord);
-// 0 when the hero exists and shows (alpha above 0), 1 when it is invisible, 0 without one.
-double get_player_die();
 // Direction from (x, y) to the hero's centre; the fallback without a hero.
 double q_pd(double x, double y, double fallback);
 

@@ -26,7 +26,9 @@
 #include "growth/awakening.h"
 #include "guide/guide.h"
 #include "player/abilities.h"
+#include "player/hp.h"
 #include "player/player.h"
+#include "player/rescue.h"
 #include "run/seeds.h"
 #include "run/system.h"
 #include "skills/o_jj.h"
@@ -281,7 +283,7 @@ void enemy::create() {
         s->bosstxt = "杂兵";
         s->bosstxt2 = "";
     }
-    if (global.g_gunid == 44) nb::s_add_atk(6);
+    if (global.g_gunid == 44) s_add_atk(6);
 
     // 9-11. Boss roll and gun; a devil replaces the floor's trait boss.
     roll_boss_and_gun(*this, n);

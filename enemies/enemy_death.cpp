@@ -28,7 +28,9 @@
 #include "growth/evolution.h"
 #include "guns/o_gold.h"
 #include "player/abilities.h"
+#include "player/hp.h"
 #include "player/player.h"
+#include "player/rescue.h"
 #include "growth/quests.h"
 #include "run/run_log.h"
 #include "run/seeds.h"
@@ -54,8 +56,8 @@ void orbs_expire() {
 
 // A toll on the hero's HP; true when the hero died of it.
 bool toll(player& p, double a, const std::string& cause) {
-    nb::s_add_ghp(-a);
-    nb::CheckPlayerIsDie();
+    s_add_ghp(-a);
+    CheckPlayerIsDie(p);
     if (ef_num* num = c_ef_num(p.x, p.y - 100, eng::Value(a), num_damage)) num->cc = 0x0000FF;
     if (p.die > 0) {
         if (system* s = eng::first<system>()) s->bosstxt = cause;
@@ -189,7 +191,7 @@ void stars(enemy& e, double d, double n) {
     if (mode == 2 && get_cab(74) > 0) {
         const double v = eng::irand(get_cab(74) * n);
         if (v > 0) {
-            if (eng::irand(1) == 0) nb::q_pcure(107, v);
+            if (eng::irand(1) == 0) q_pcure(nullptr, v);
             else if (player* p = eng::first<player>()) add_ef_atk(*p, v);
         }
     }
@@ -564,7 +566,7 @@ void enemy::pay_out() {
         double h = elf_win_heal - get_v2s(2);
         if (h > 0) {
             h = std::floor(h * spelf_do(34) / 100);
-            if (h > 0) nb::q_pcure(107, h);
+            if (h > 0) q_pcure(nullptr, h);
         }
         spelf_do(83);
         if (p && p->body_id == p->head_id && p->body_id > 0) spelf_do(62, p->body_id);

@@ -26,7 +26,10 @@
 #include "guide/guide.h"
 #include "guns/bridge.h"
 #include "guns/enemy_fire.h"
+#include "guns/fire.h"
+#include "guns/ob_bu2.h"
 #include "player/player.h"
+#include "player/rescue.h"
 #include "run/system.h"
 #include "skills/o_jj.h"
 
@@ -293,7 +296,7 @@ void enemy::burst_step() {
             shotangle = angle - image_angle + (img_dir != 1 ? 180 : 0);
             muzzle(*this);
             snd_play(37, 0);
-            ib = nb::fire_bu_e(*this);
+            ib = fire_bu_e(*this);
             if (ib) {
                 ib->image_xscale += 0.5 * max_xuli / 80;
                 ib->image_yscale += 0.5 * max_xuli / 80;
@@ -302,14 +305,19 @@ void enemy::burst_step() {
             if (counter_flag == 1) mark = true;
             c_ef_fire(gun_x, gun_y, 0.4, angle);
             c_ef_glow(gun_x, gun_y, 0.2, 0xFFFFFF);
-            nb::throw_shell(gun_x, gun_y, angle, y);
+            o_shell* shell = eng::instance_create<o_shell>(gun_x, gun_y);
+            shell->direction = angle;
+            shell->rvsp = -15;
+            shell->image_angle = angle + 90;
+            shell->pp = 1;
+            shell->local_y = y;
             gtime = 0;
             max_xuli = 0;
             if (armed_and_empty()) enemy_drop_gun(*this);
         }
     }
     gtime -= g;
-    if (mark && ib) ib->set_field("counter_flag", 1);
+    if (mark && ib && ib != this) ib->set_field("counter_flag", 1);
     if (gtime <= 0) {
         gtime = 0;
         counter_flag = 0;
@@ -388,12 +396,6 @@ void enemy::drift(double g) {
 }
 
 // ---- small services --------------------------------------------------------------------------
-
-double get_player_die() {
-    player* p = eng::first<player>();
-    if (!p) return 0;
-    return p->image_alpha <= 0 ? 1 : 0;
-}
 
 double q_pd(double px, double py, double fallback) {
     player* p = eng::first<player>();

@@ -25,19 +25,6 @@ bool exists_named(std::string_view name) {
 
 // ---- the hero ------------------------------------------------------------------------------
 
-void s_add_ghp(double delta) { set_v2s(2, get_v2s(2) + delta); }
-
-void CheckPlayerIsDie() {
-    player* p = eng::first<player>();
-    if (p && get_v2s(2) <= 0 && p->die == 0) p->die = 1;
-}
-
-void q_pcure(double, double amount) {
-    if (amount <= 0) return;
-    set_v2s(2, get_v2s(2) + amount);
-}
-
-void s_add_atk(double n) { set_v2s(3, get_v2s(3) + n); }
 void playerskill_add(double) {}
 double get_sp_ability(double) { return 0; }
 double hero_get_soul(double, double) { return 0; }
@@ -92,14 +79,6 @@ double get_item_mnum() {
     system* s = eng::first<system>();
     return s ? s->item_mnum : 0;
 }
-
-// ---- enemy bullets -----------------------------------------------------------------------------
-
-eng::Instance* fire_bu_e(enemy& e) {
-    e.fire_ani = 10;
-    return nullptr;
-}
-void throw_shell(double, double, double, double) {}
 
 // ---- growth, quests and badges --------------------------------------------------------------
 

@@ -26,14 +26,7 @@ void each_named(std::string_view name, F&& fn) {
     });
 }
 
-// ---- the hero (stand-in: its HP rules, souls and energy arrive with the hero's later Parts) --
-// Changes the hero's HP (run value 2).
-void s_add_ghp(double delta);
-// Marks the hero dead at 0 HP; no rescue is tried yet.
-void CheckPlayerIsDie();
-// Heals the hero by `amount` (nothing for 0 or less).
-void q_pcure(double source, double amount);
-void s_add_atk(double n);
+// ---- the hero (stand-in: its souls, energy and outfit mix arrive with the hero's later Parts)
 void playerskill_add(double kind);
 double get_sp_ability(double n);
 double hero_get_soul(double boss, double gun);
@@ -54,11 +47,6 @@ eng::Instance* s_out_item(double x, double y, double id);
 // Treasures held (treasure 72 not counted), and the count cached at the opponent's creation.
 double get_item_mnum_held();
 double get_item_mnum();
-
-// ---- enemy bullets (stand-in: the single aimed bullet and the casing arrive with the enemy
-// fire) ------------------------------------------------------------------------------------------
-eng::Instance* fire_bu_e(enemy& e);
-void throw_shell(double x, double y, double direction, double floor_y);
 
 // ---- growth, quests and badges (stand-in: counted once their subsystems land) ----------------
 void ako_to_suc(double id, double kind, double n);
