@@ -18,16 +18,6 @@ void sys_set(std::string_view name, double v) {
     if (system* s = eng::first<system>()) s->set_field(name, v);
 }
 
-eng::Instance* c_ef_circle(double, double, double, double) { return nullptr; }
-void c_ef_blured(double, double, double, double) {}
-void c_ef_hit(double, double, double, double) {}
-void c_ef_glow(double, double, double, double) {}
-void c_ef_fire(double, double, double, double) {}
-void c_ef_flash(double, double) {}
-void c_ef_blood(double, double, double, double, double, double) {}
-void ef_text(double, double, std::string_view) {}
-void SEF_cure(eng::Instance&, double) {}
-
 void s_do_supertime(player& self) { game::s_do_supertime(self); }
 void playerskill_add(double) {}
 double get_sp_ability(double) { return 0; }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "effects/effects.h"
 #include "engine/world/instance.h"
 
 namespace game {
@@ -14,16 +15,8 @@ struct enemy;
 
 namespace game::gun_bridge {
 
-// stand-in: the effect creators arrive with the effects; feedback only, nothing is made.
-eng::Instance* c_ef_circle(double x, double y, double size, double colour);
-void c_ef_blured(double x, double y, double size, double colour);
-void c_ef_hit(double x, double y, double scale, double colour);
-void c_ef_glow(double x, double y, double scale, double colour);
-void c_ef_fire(double x, double y, double scale, double angle);
-void c_ef_flash(double colour, double speed);
-void c_ef_blood(double x, double y, double size, double speed, double direction, double colour);
-void ef_text(double x, double y, std::string_view text);
-void SEF_cure(eng::Instance& target, double n);
+// Callers still reaching the hit glow through this namespace get the real creator.
+using game::c_ef_hit;
 
 // Bullet time is the hero's own (player/jump.h); this forwards to it.
 void s_do_supertime(player& self);

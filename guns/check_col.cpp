@@ -17,6 +17,8 @@
 #include "equipment/outfits.h"
 #include "growth/awakening.h"
 #include "core/sound.h"
+#include "effects/effects.h"
+#include "effects/gain_fx.h"
 #include "guns/bridge.h"
 #include "guns/enemy_fire.h"
 #include "guns/fire.h"
@@ -44,7 +46,7 @@ double point_direction(double x1, double y1, double x2, double y2) {
 double difficulty() { return get_v2s(9); }
 
 void block_sound() { snd_play(1, 6); }
-void small_ring(const o_bu& b) { br::c_ef_blured(b.x, b.y, 0.01, kWhite); }
+void small_ring(const o_bu& b) { c_ef_blured(b.x, b.y, 0.01, kWhite); }
 
 // The bullet's hit-used event, only while it is still in play.
 void spend(o_bu& b) {
@@ -249,10 +251,10 @@ void damage_number(o_bu& b, enemy& e, double D, bool head, bool weak) {
         n->set_field("COL_FLAG", 1);
         n->set_field("COL_size", 30);
     } else if (head) {
-        br::c_ef_flash(-1, 1);
-        br::c_ef_hit(b.x, b.y, eng::cosmetic_rng().random_range(0.1, 0.5), e.cc);
+        c_ef_flash(-1, 1);
+        c_ef_hit(b.x, b.y, eng::cosmetic_rng().random_range(0.1, 0.5), e.cc);
     } else {
-        br::c_ef_hit(b.x, b.y, eng::cosmetic_rng().random_range(0.01, 0.2), e.cc);
+        c_ef_hit(b.x, b.y, eng::cosmetic_rng().random_range(0.01, 0.2), e.cc);
     }
     s_res_hit(b, n);
     if (weak) {
@@ -291,7 +293,7 @@ void second_life(enemy& e) {
     if (eng::irand(99) < e.se_skill_reborn) {
         e.hp = std::floor(e.hpmax * eng::random(0.5)) + 1;
         if (e.boss > 0) br::boss_event(e.hp, e.cc);
-        br::SEF_cure(e, 0);
+        SEF_cure(&e, 0);
     }
     if (e.hp <= 0) br::rb_do(e);
 }
@@ -299,7 +301,7 @@ void second_life(enemy& e) {
 void blood(const o_bu& b, const enemy& e, double n, double scale, double lo, double hi) {
     auto& rng = eng::cosmetic_rng();
     for (int i = 0; i < static_cast<int>(n); ++i)
-        br::c_ef_blood(b.x, b.y, scale, rng.random_range(lo, hi),
+        c_ef_blood(b.x, b.y, scale, rng.random_range(lo, hi),
                        180 + b.direction + rng.random_range(-50, 20), e.cc);
 }
 

@@ -14,6 +14,7 @@
 #include "equipment/outfits.h"
 #include "growth/evolution.h"
 #include "core/sound.h"
+#include "effects/effects.h"
 #include "guns/bridge.h"
 #include "guns/o_bu.h"
 #include "guns/shots.h"
@@ -32,7 +33,7 @@ void awakening_6_charge(player& self) {
     double charge = self.ako_6_time * self.ako_6_count;
     if (charge > self.ako_6_atk) {
         self.ako_6_atk = std::floor(charge);
-        if (eng::Instance* ring = br::c_ef_circle(self.x, self.y, 1, 0x808080)) {
+        if (eng::Instance* ring = c_ef_circle(self.x, self.y, 1, 0x808080)) {
             ring->sprite_index = sprite_of("spr_shut");
             ring->image_angle = eng::cosmetic_rng().random(360);
         }
@@ -137,8 +138,8 @@ void s_fire(player& self, double code, std::optional<double> plain) {
     if (plain || get_gunevo(code) == 0) snd_play(global.g_gunid, 0);
     if (global.g_gunid == 53) SC_Sound_n(evolved ? 225 : 224, 0.5 + self.laser_cost / 100);
     fire_ef(self.muzzle_x, self.muzzle_y + self.digy, self.x, self.y + self.digy);
-    br::c_ef_fire(self.muzzle_x, self.muzzle_y + self.digy, 0.4, self.shotangle);
-    br::c_ef_glow(self.muzzle_x, self.muzzle_y + self.digy, 0.1, 0xFFFFFF);
+    c_ef_fire(self.muzzle_x, self.muzzle_y + self.digy, 0.4, self.shotangle);
+    c_ef_glow(self.muzzle_x, self.muzzle_y + self.digy, 0.1, 0xFFFFFF);
 }
 
 // ---- casings and thrown guns ------------------------------------------------------------------

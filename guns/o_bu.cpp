@@ -19,6 +19,8 @@
 #include "equipment/items.h"
 #include "equipment/outfits.h"
 #include "core/sound.h"
+#include "effects/ef_num.h"
+#include "effects/effects.h"
 #include "guns/bridge.h"
 #include "guns/enemy_fire.h"
 #include "guns/fire.h"
@@ -270,7 +272,7 @@ void o_bu::step() {
                 double t = turn;
                 if (type == 1 || type == 18) {
                     if (e && e->big_boss <= 0)
-                        br::ef_text(e->x + eng::random_range(-20, 20),
+                        ef_text(e->x + eng::random_range(-20, 20),
                                     e->y + e->digy - e->heady - 50 - eng::random(20), "?");
                     eng::instance_destroy(*this);
                 } else {
@@ -348,7 +350,7 @@ bool o_bu::home(enemy* e, double g) {
         auto basic = [&] { direction = direction - std::max(ae / 30, rsp / 5) * eng::sign(err) * g; };
         if (auto_ == 4 || auto_ == 3) {
             if (e->die_drop == 1) {
-                br::c_ef_circle(x, y, 0.1, image_blend);
+                c_ef_circle(x, y, 0.1, image_blend);
                 eng::instance_destroy(*this);
                 return false;
             }
@@ -363,7 +365,7 @@ bool o_bu::home(enemy* e, double g) {
                 fix_a += 10 * g;
                 double before = atime2;
                 atime2 += g;
-                if (before <= 60 && atime2 > 60) br::c_ef_circle(x, y, 0.2, image_blend);
+                if (before <= 60 && atime2 > 60) c_ef_circle(x, y, 0.2, image_blend);
             }
             if (ae > 2 && rsp > 10) direction = direction - ae / 15 * g * eng::sign(err);
         } else if (auto_ == 3) {
@@ -489,7 +491,7 @@ void o_bu::bounce(enemy* e, bool chance) {
     }
     image_xscale += 0.1;
     image_yscale += 0.1;
-    br::c_ef_blured(x, y, 0.01, 0xFFFFFF);
+    c_ef_blured(x, y, 0.01, 0xFFFFFF);
     lineshot.set(1, x);
     lineshot.set(2, y);
     rsp += 1;
@@ -515,7 +517,7 @@ void bullet_return_fire(o_bu&) {
     if (e->gtime > 0) e->counter_flag = 1;
     if (shot) shot->set_field("counter_flag", 1);
     br::awake_boss(5);
-    br::ef_text(e->x + eng::random_range(-20, 20), e->y + e->digy - e->heady - 50 - eng::random(20), "!");
+    ef_text(e->x + eng::random_range(-20, 20), e->y + e->digy - e->heady - 50 - eng::random(20), "!");
     ac_eneny(0, 24, 0, 7);
     ac_eneny(0, 8, 0, 7);
 }
