@@ -11,6 +11,7 @@
 #include "core/run_values.h"
 #include "core/save_store.h"
 #include "effects/ef_num.h"
+#include "effects/effects.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
@@ -75,12 +76,6 @@ void auto_orbs(player& self) {
     self.ako_19_count = n;
     // stand-in: the auto orbs (skill effect 119) arrive with the skill objects; only their
     // count is kept, so a later change still rebuilds them once.
-    for (int i = 0; i < static_cast<int>(n); ++i)
-        if (eng::Instance* orb = br::c_ef_circle(self.x, self.y, 0.12, 0xFFCE6A)) {
-            orb->set_field("type", 119);
-            orb->set_field("myid", self.id());
-            orb->depth = -4;
-        }
 }
 
 void awakening_buttons(player& self) {
@@ -278,7 +273,8 @@ double s_sp_choose(player& self, double gun) {
     s_player_summon(held, get_v2s(4), eng::irand(360), 5 + eng::random(4));
     global.g_gunid = gun;
     s_gunre(self, gun);
-    // stand-in: the thrown picture of the old gun arrives with the effect creators.
+    if (eng::Instance* q = c_ef_qq(self, self.x, self.y + self.digy, self.shotangle, 0.25, self.sprg))
+        q->set_field("local_y", 1280);   // the old gun falls off the bottom of the screen
     s_set_atr(self, 0);
     change_qq_spr(self, gun);
     s_set_gnum(self);

@@ -6,6 +6,7 @@
 #include "effects/ef_num.h"
 #include "engine/gfx/draw.h"
 #include "equipment/attributes.h"
+#include "guns/fire.h"
 #include "tests/player/duel_fixture.h"
 
 namespace game::testing {
@@ -126,6 +127,28 @@ TEST_F(Recompute, TheHandCannonAndTheDragonEyeReplaceTheStartingGunForGood) {
         p.base_gunid = c.start;
         s_set_atr(p, 1);
         EXPECT_EQ(p.base_gunid, c.fallback) << c.start << " then " << c.gun;
+        eng::instance_destroy(p);
+    }
+}
+
+TEST_F(Recompute, BuyingAStartingGunThrowsAwayOnlyAnAmmunitionFreeGunInHand) {
+    struct Case {
+        double held, bought, answer, in_hand;
+        bool thrown;
+    } cases[] = {{1, 8, 0, 8, true}, {1, 44, 0, 44, true}, {2, 8, 0, 2, false}, {1, 3, 1, 1, false}};
+    for (const Case& c : cases) {
+        player& p = bare(c.held);
+        g().world().destroy_all<o_qq>();
+        s_set_atr(p, 1);
+        const double old_picture = p.sprg;
+        EXPECT_EQ(s_sp_choose(p, c.bought), c.answer) << c.held << " buys " << c.bought;
+        EXPECT_EQ(global.g_gunid, c.in_hand) << c.held << " buys " << c.bought;
+        const o_qq* q = g().first<o_qq>();
+        ASSERT_EQ(q != nullptr, c.thrown) << c.held << " buys " << c.bought;
+        if (q) {
+            EXPECT_EQ(q->sprite_index, old_picture);
+            EXPECT_EQ(q->local_y, 1280);
+        }
         eng::instance_destroy(p);
     }
 }
