@@ -4,6 +4,7 @@
 #include <string>
 
 #include "art/art.h"
+#include "bosses/floors.h"
 #include "core/global.h"
 #include "core/sys_all.h"
 #include "effects/bg.h"
@@ -27,13 +28,6 @@ int map_index(double map) { return static_cast<int>(std::floor(map)); }
 double explorer_affix() {
     const system* s = eng::first<system>();
     return s ? s->cab.num(64) : 0;
-}
-
-// stand-in: the lord-arena marker arrives with the lord stage; this finds it by name.
-bool lord_arena_stands() {
-    bool found = false;
-    eng::with([&](eng::Instance& i) { found = found || i.object_name() == "sys_boss"; });
-    return found;
 }
 
 int g_room_colour = 0xFFFFFF;
@@ -189,7 +183,7 @@ void next_bg() {
             else if (b.y > 990) b.bg_high_show = 1;
         });
     }
-    if (lord_arena_stands()) return;
+    if (eng::exists<sys_boss>()) return;
     system* s = eng::first<system>();
     if (!s) return;
     c_bg(*s, s->VTI, kStairFoot - 20 * get_gfl(s->VTI - 1));

@@ -23,20 +23,13 @@
 #include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "run/system.h"
+#include "skills/o_jj.h"
 
 namespace game {
 
 namespace {
 
 eng::Rng& looks() { return eng::cosmetic_rng(); }
-
-// stand-in: the summons arrive with the skill objects; until their header stands they are
-// counted by object name.
-int count_named(std::string_view name) {
-    int n = 0;
-    eng::with([&](eng::Instance& i) { n += i.object_name() == name ? 1 : 0; });
-    return n;
-}
 
 constexpr double kLowFps = 30;
 
@@ -145,7 +138,7 @@ double keep_fps_clear_bu() {
 }
 
 double keep_fps_clear_ojj(double count) {
-    if (count_named("o_jj") <= 200) return count;
+    if (eng::count<o_jj>() <= 200) return count;
     const double f = eng::fps();
     if (f < 5) return 0;
     // Each lower band draws again from what the last draw left.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "bosses/floors.h"
 #include "effects/bg.h"
 #include "engine/gfx/draw.h"
 #include "effects/scenery.h"
@@ -13,8 +14,6 @@
 using namespace game;
 
 namespace {
-
-struct sys_boss : eng::Object<sys_boss> {};
 
 std::vector<bg*> stairs_by_index() {
     std::vector<bg*> out;

@@ -18,13 +18,11 @@
 #include "engine/util/clock.h"
 #include "fx_fixture.h"
 #include "guns/o_bu.h"
+#include "skills/o_jj.h"
 
 using namespace game;
 
 namespace {
-
-// Summons, as the guard counts them.
-struct o_jj : eng::Object<o_jj> {};
 
 class ScreenFx : public fxtest::FxTest {
 protected:
