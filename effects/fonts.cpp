@@ -1,7 +1,6 @@
 #include "effects/fonts.h"
 
 #include <string>
-#include <string_view>
 
 #include "core/data_dir.h"
 #include "core/sys_all.h"
@@ -12,13 +11,9 @@ namespace game {
 
 namespace {
 
-// stand-in: the game's fonts arrive with the app controller; until then the shipped font is
-// loaded here once per size, and the digit font is the text font.
-int loaded(std::string_view app_field, int& cache, double px) {
-    if (const sys_ALL* app = eng::first<sys_ALL>(); app && app->has_field(app_field)) {
-        const int f = static_cast<int>(app->get_field(app_field).num());
-        if (eng::font_exists(f)) return f;
-    }
+// stand-in: the font resources `font` and `f_text` arrive with the art; until then the
+// shipped font is loaded here once per size.
+int loaded(int& cache, double px) {
     if (!eng::font_exists(cache)) cache = eng::font_add(data_dir() + "/ch.ttf", px, true, 32, 127);
     return cache;
 }
@@ -27,13 +22,14 @@ int g_font = -1, g_text = -1;
 
 }  // namespace
 
-int fx_font() { return loaded("font", g_font, 96); }
-int fx_text_font() { return loaded("f_text", g_text, 48); }
+int fx_font() { return loaded(g_font, 96); }
+int fx_text_font() { return loaded(g_text, 48); }
 int fx_shadow_font() {
-    if (const sys_ALL* app = eng::first<sys_ALL>(); app && app->has_field("Shadow_Font")) {
-        const int f = static_cast<int>(app->get_field("Shadow_Font").num());
+    if (const sys_ALL* app = eng::first<sys_ALL>()) {
+        const int f = static_cast<int>(app->Shadow_Font);
         if (eng::font_exists(f)) return f;
     }
+    // The app makes its digit font at start; effects drawn before that use the number font.
     return fx_font();
 }
 
