@@ -186,7 +186,8 @@ void stage_stair_walk(player& self) {
     const double across = self.mode == 2 ? self.location_x : room_width() - self.location_x;
     if (global.GAME_PP == 1) {
         // The lord's arena is built above; the hero climbs until it stands on it.
-        if (pending::boss_arena_reached(self)) boss_start(self);
+        const sys_boss* arena = eng::first<sys_boss>();
+        if (arena && eng::rgt(arena->y - self.y, -10)) boss_start(self);
         if (self.boss_time == 1) {
             enemy* e = eng::instance_create<enemy>(across, self.y - 191);
             big_boss_start(*e);

@@ -2,14 +2,8 @@
 // Neighbours the hero calls whose owners are still building them. Each line here is a
 // temporary bridge in its own namespace, so it can never clash with the real one; when the
 // owner's header lands, the call site switches to it and the bridge goes.
-namespace game {
-struct player;
-}
-
 namespace game::pending {
 
-// stand-in: the lord's arena marker arrives with the lord stage; it is never reached yet.
-bool boss_arena_reached(const player& self);
 // stand-in: the floor shop and the event wheel arrive with the floor choices; no overlay
 // waits for the zoom yet.
 void overlay_view_ok();

@@ -3,6 +3,7 @@
 
 #include "bosses/floors.h"
 #include "core/ui_basic.h"
+#include "effects/scenery.h"
 #include "duel_fixture.h"
 
 using namespace game;
@@ -34,6 +35,31 @@ TEST_F(Duel, WithTheLordArmedAndItsArenaStillAboveTheHeroKeepsClimbing) {
     ASSERT_TRUE(g().step_until([&] { return p.now == 2; }, 100));
     EXPECT_DOUBLE_EQ(p.x, 150);
     EXPECT_FALSE(g().exists<enemy>());
+}
+
+TEST_F(Duel, TheLordFightStartsOnlyWhenTheArenaMarkerArrivesLevelWithTheHero) {
+    // Where the marker ends up after one climb, relative to the hero's feet (negative: above).
+    struct Case {
+        double offset;
+        bool starts;
+    } cases[] = {{0, true}, {-9, true}, {-10, false}, {-200, false}};
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        player& p = duel();
+        g().world().destroy_all<enemy>();
+        global.GAME_PP = 1;
+        const double feet = p.y;
+        // The climb scrolls the world, and the marker with it, by the beaten stair's height.
+        eng::instance_create<sys_boss>(0, feet + c.offset - 20 * get_gfl(p.now));
+        change_enemy(p);
+        ASSERT_TRUE(g().step_until([&] { return p.now == 1; }, 100)) << c.offset;
+        EXPECT_EQ(p.boss_time, c.starts ? 1 : 0) << c.offset;
+        const enemy* lord = g().first<enemy>();
+        ASSERT_EQ(lord != nullptr, c.starts) << c.offset;
+        if (lord) EXPECT_DOUBLE_EQ(lord->y, p.y - 191);
+        else EXPECT_EQ(p.pp, 2) << "still climbing toward the arena";
+    }
 }
 
 TEST_F(Duel, AfterALordTheHeroWalksBackToTheSideItStartedFrom) {
