@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/app_services.h"
 #include "core/global.h"
 #include "core/message_box.h"
 #include "core/save_store.h"
@@ -124,7 +125,7 @@ void net::create() {
     ver_url = net_servers().league + "config/version.php";
     gun_map = {{"Content-Type", "application/x-www-form-urlencoded"}};
     // 2.
-    if (standin::platform() == standin::Platform::ios) net_version_get(*this);
+    if (platform() == Platform::ios) net_version_get(*this);
     else global.IOS_CHECK = 0;
     // 3. Identity.
     d_name = SC_INI_STR_R(kSaveSection, "d_name", "");
@@ -202,7 +203,7 @@ void net::alarm(int n) {
         case 5: net_daily_reset(*this); break;
         case 8: net_close_info(); break;
         case 9:
-            standin::ENDGAME("1", 1);
+            ENDGAME("1", 1);
             alarms[9] = 10;
             break;
         default: break;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "core/app_services.h"
 #include "core/message_box.h"
 #include "core/sys_all.h"
 #include "engine/world/world.h"
@@ -173,7 +174,7 @@ void s_net_center(net& self, const json& reply, const json& inner, int kind) {
     if (self.g_OPEN == 2) {
         ui_info* box = s_call_info(0, "服务器维护中，详情请查看群公告");
         self.call_die = box ? box->id() : -1;
-        if (standin::is_test_mode()) self.gameend = 1;
+        if (is_test_mode() == 1) self.gameend = 1;
     }
     // 5. A build code newer than ours forces an update; exactly ours passes.
     for (double code : {self.g_GUNCODE2, self.g_GUNCODE3, self.g_GUNCODE}) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/app_services.h"
 #include "core/global.h"
 #include "core/message_box.h"
 #include "core/save_store.h"
@@ -176,7 +177,7 @@ void on_registration(net& self, const json& map) {
     }
     if (value_num(at(map, "code")) != 0) {
         eng::show_message_async("当前名字已存在或者有非法字符\n请加群联系群主");
-        standin::ENDGAME("1", 1);
+        ENDGAME("1", 1);
         return;
     }
     if (!at(map, "uuid").is_string() || self.d_net_id.empty()) {

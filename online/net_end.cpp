@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/app_services.h"
 #include "core/global.h"
 #include "core/message_box.h"
 #include "core/run_values.h"
@@ -38,7 +39,7 @@ void net_game_end(net& self) {
         self.gameend = 0;
         self.alarms[9] = 60;
     }
-    standin::ENDGAME("1", 1);
+    ENDGAME("1", 1);
 }
 
 namespace {
@@ -98,7 +99,7 @@ void net_time_skip(net& self) {
     standin::time_skip_enemies();
     if (game::system* run = eng::first<game::system>()) {
         run->set_field("skiplose", std::pow(2, get_v2s(122)) + 10);
-        standin::game_pause_com();
+        game_pause_com(*run);
     }
     if (player* hero = eng::first<player>()) hero->set_field("supertime", 120);
     global.GAME_SPEED = 0.05;
@@ -158,16 +159,16 @@ void net_callback(net& self) {
             }
             break;
         case 18:
-            if (ok) standin::rm_to(3);
+            if (ok) rm_to(3);
             break;
         case 19:
             if (ok) {
-                standin::game_pause_com();
+                game_pause_com();
                 if (game::system* run = eng::first<game::system>()) run->alarms[9] = 5;
             }
             break;
         case 20:
-            if (ok) standin::ENDGAME("退出游戏", 0);
+            if (ok) ENDGAME("退出游戏", 0);
             break;
         case 21:
             if (ok && show_ad("复活", 3) == 1) {
@@ -184,7 +185,7 @@ void net_callback(net& self) {
             } else if (answer == 2) {
                 sys_ALL* app = eng::first<sys_ALL>();
                 bool cleared = app && app->get_field("end_level").num() == 1;
-                if (standin::player_dead() || cleared) standin::rm_to(3);
+                if (standin::player_dead() || cleared) rm_to(3);
             }
             break;
         case 31:
@@ -192,7 +193,7 @@ void net_callback(net& self) {
             break;
         case 32:
         case 33:
-            if (ok) standin::run_user_event(3);
+            if (ok) if (game::system* run = eng::first<game::system>()) run->user_event(3);
             break;
         case 40:
             if (ok) net_time_skip(self);

@@ -7,18 +7,6 @@
 
 namespace game::standin {
 
-// stand-in: the platform is the app controller's runtime value (is_test_mode); the client
-// only needs to know the desktop apart from the phones.
-enum class Platform { windows, android, ios };
-Platform platform();
-void set_platform(Platform p);
-inline bool is_test_mode() { return platform() != Platform::windows; }
-
-// stand-in: ENDGAME belongs to the app controller: the platform's exit with the text, and
-// with flag 1 the app counts as ending (global.OFF_GAME).
-void ENDGAME(const std::string& text, double flag);
-// The texts ENDGAME was called with, oldest first.
-const std::vector<std::string>& endgame_texts();
 // stand-in: the platform's browser; the addresses asked are kept for a look.
 void url_open(const std::string& url);
 const std::vector<std::string>& urls_opened();
@@ -40,9 +28,6 @@ void idcard_form_close();
 
 // stand-in: the run controller, the hero, the opponent and the growth services the
 // dialog callbacks drive.
-void rm_to(double room);
-void game_pause_com();
-void run_user_event(int n);
 void load_now();
 void continue_game();
 void reborn_do();

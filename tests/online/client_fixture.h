@@ -5,7 +5,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "core/app_services.h"
 #include "core/global.h"
 #include "core/message_box.h"
 #include "core/save_store.h"
@@ -25,7 +27,10 @@ protected:
         save = std::make_unique<TempSave>();
         peer.reset();
         global = Globals{};
-        standin::set_platform(standin::Platform::windows);
+        set_platform(Platform::windows);
+        // Close requests are kept here instead of ending the test process's app loop.
+        endings.clear();
+        old_sink = set_endgame_sink([this](const std::string& text) { endings.push_back(text); });
         net_set_servers(peer.base_url(), peer.base_url());
         g = std::make_unique<GameHarness>();
         // The screens' text font, so what the client writes on screen can be read back.
@@ -36,6 +41,7 @@ protected:
     }
     void TearDown() override {
         g.reset();
+        set_endgame_sink(std::move(old_sink));
         eng::http_cancel_all();
         net_reset_servers();
         global = Globals{};
@@ -107,6 +113,8 @@ protected:
     std::unique_ptr<TempSave> save;
     FakePeer peer;
     std::unique_ptr<GameHarness> g;
+    std::vector<std::string> endings;   // close requests, oldest first
+    EndSink old_sink;
 };
 
 }  // namespace game::testing

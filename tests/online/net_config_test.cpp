@@ -173,15 +173,15 @@ TEST_F(ConfigTest, AfterThreeUpdateMessagesTheGameEndsWhenTheLastCloses) {
 }
 
 TEST_F(ConfigTest, MaintenanceEndsTheGameOnPhonesOnly) {
-    for (auto p : {standin::Platform::windows, standin::Platform::android, standin::Platform::ios}) {
+    for (auto p : {Platform::windows, Platform::android, Platform::ios}) {
         TearDown();
         SetUp();
-        standin::set_platform(p);
+        set_platform(p);
         apply({{"open", 2}});
         ui_info* box = box_with("服务器维护中，详情请查看群公告");
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(n->call_die, box->id());
-        bool phone = p != standin::Platform::windows;
+        bool phone = p != Platform::windows;
         EXPECT_EQ(n->gameend, phone ? 1 : 0);
         eng::instance_destroy(*box);
         g->step();

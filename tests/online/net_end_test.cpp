@@ -72,12 +72,12 @@ TEST_F(EndTest, ACallbackIsHandledOnceAndUnknownOnesAreDropped) {
     answer_callback(77, 1);
     EXPECT_EQ(n->call_id, -1);
     EXPECT_EQ(n->call_c_id, -1);
-    size_t endings = standin::endgame_texts().size();
+    const size_t before = endings.size();
     answer_callback(20, 2);   // Cancel on the quit question
-    EXPECT_EQ(standin::endgame_texts().size(), endings);
+    EXPECT_EQ(endings.size(), before);
     answer_callback(20, 1);
-    ASSERT_EQ(standin::endgame_texts().size(), endings + 1);
-    EXPECT_EQ(standin::endgame_texts().back(), "退出游戏");
+    ASSERT_EQ(endings.size(), before + 1);
+    EXPECT_EQ(endings.back(), "退出游戏");
     EXPECT_EQ(global.OFF_GAME, 0);   // the player's own exit is not a forced end
 }
 
