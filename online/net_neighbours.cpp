@@ -1,5 +1,7 @@
 #include "online/net_neighbours.h"
 
+#include "hub/ui_logo.h"
+
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/save_store.h"
@@ -13,8 +15,8 @@ std::vector<std::string> g_urls;
 void url_open(const std::string& url) { g_urls.push_back(url); }
 const std::vector<std::string>& urls_opened() { return g_urls; }
 
-void title_wait(double steps) { (void)steps; }
-void title_login_failed() {}
+void title_wait(double steps) { ui_logo_wait(steps); }
+void title_login_failed() { ui_logo_login_failed(); }
 
 bool hub_exists() { return false; }
 void hub_training_bonus_off() {}
