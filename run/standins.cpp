@@ -1,6 +1,5 @@
 #include "run/standins.h"
 
-#include <array>
 #include <cmath>
 
 #include "art/art.h"
@@ -13,7 +12,6 @@
 #include "engine/util/random.h"
 #include "engine/world/world.h"
 #include "player/player.h"
-#include "run/map_route.h"
 #include "run/system.h"
 
 namespace game::run_standin {
@@ -37,35 +35,6 @@ p_data* copy_player_data(eng::Instance& hero) {
     eng::copy_fields(hero, *d);
     d->restore_properties(hero.snapshot_properties());
     return d;
-}
-
-void s_get_boss_id_ini(system& s) {
-    if (s.n_mode == 3) {
-        for (std::size_t k = 1; k <= 50; ++k) s.bossline.set(k, static_cast<double>(k));
-        for (std::size_t j = 0; j < 5; ++j) {
-            for (int swap = 0; swap < 8; ++swap) {
-                const auto a = static_cast<std::size_t>(eng::irand2(10.0 * j + 1, 10.0 * j + 10));
-                const auto b = static_cast<std::size_t>(eng::irand2(10.0 * j + 1, 10.0 * j + 10));
-                const eng::Value t = s.bossline.get(a);
-                s.bossline.set(a, s.bossline.get(b));
-                s.bossline.set(b, t);
-            }
-        }
-        static constexpr double mid[] = {9, 10, 20, 21, 22, 23, 24, 26, 28, 30, 32, 33, 34, 36,
-                                         37, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50};
-        static constexpr double late[] = {9, 22, 26, 29, 30, 33, 38, 40, 37, 38, 41, 42, 43, 44,
-                                          45, 47, 48, 49, 50};
-        for (std::size_t k = 51; k <= 59; ++k)
-            s.bossline.set(k, mid[static_cast<std::size_t>(eng::irand(std::size(mid) - 1.0))]);
-        for (std::size_t k = 60; k <= 199; ++k)
-            s.bossline.set(k, late[static_cast<std::size_t>(eng::irand(std::size(late) - 1.0))]);
-        s.bossline.set(100, 50);
-        for (std::size_t k = 0; k <= 100; ++k) s.bossResLine.set(k, eng::irand(2));
-        return;
-    }
-    for (std::size_t k = 1; k <= 121; ++k) s.bossline.set(k, 0);
-    for (std::size_t k = 0; k <= 100; ++k) s.bossResLine.set(k, eng::irand(2));
-    set_map_boss_id(s, 0);
 }
 
 int text_font() {

@@ -47,11 +47,6 @@ struct ui_high : eng::Object<ui_high> {
 struct p_data : eng::Object<p_data> {};
 p_data* copy_player_data(eng::Instance& hero);
 
-// stand-in: the boss roster belongs to the bosses; this follows the roster rules the run
-// start relies on (arcade lines, resistance kinds, the first map's boss line).
-void s_get_boss_id_ini(system& s);
-
-
 // ---- Fonts ----------------------------------------------------------------------------------
 // The app controller's text font (t_font); the font file at its size until there is one.
 int text_font();

@@ -5,6 +5,7 @@
 
 #include "achievements/medal_run.h"
 #include "bosses/floors.h"
+#include "bosses/roster.h"
 #include "companions/pet_run.h"
 #include "core/app_services.h"
 #include "core/design_space.h"
@@ -197,7 +198,7 @@ void create_lines(system& s) {
             s.timegunline.set(k, tg.get(k));
         }
     }
-    rs::s_get_boss_id_ini(s);
+    s_get_boss_id_ini(s);
     eng::randomize();
 }
 
