@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "art/art.h"
+#include "bosses/roster.h"
 #include "core/global.h"
 #include "core/str_catalogue.h"
 #include "engine/gfx/draw.h"
@@ -183,8 +184,9 @@ void draw_pause_menu(system& s) {
     } else {
         ease(s.bossline_alpha, 0, 0.2);
     }
-    // stand-in: the panel of the next ten bosses arrives with the bosses (s_draw_bossline).
     s.sccx = tint(s.main_ccr);
+    if (!eng::req(s.bossline_alpha, 0))
+        s_draw_bossline(200 * s.bossline_alpha - slide, s.bossline_alpha, l.x[3], l.y[3], 0);
 
     if (s.quest_show == 1) s.quest_alpha = std::min(1.0, s.quest_alpha + 0.02);
     else ease(s.quest_alpha, 0, 0.2);

@@ -246,6 +246,26 @@ TEST_F(PauseTest, TheTutorialRefusesAllButFourEntries) {
     EXPECT_TRUE(run_standin::exists_named("ui_bag"));
 }
 
+TEST_F(PauseTest, TheBossLinePanelSettlesInThePauseMenuOnlyWhileShown) {
+    auto panel = [&]() -> const eng::DrawCall* {
+        for (const eng::DrawCall& c : g().drawn())
+            if (c.sprite_name == "spr_ui_res_help") return &c;
+        return nullptr;
+    };
+    tap_pause();
+    g().step(40);
+    EXPECT_EQ(panel(), nullptr);
+    run()->bossline_show = 1;
+    g().step(60);   // the spring overshoots, then settles at full height
+    const eng::DrawCall* c = panel();
+    ASSERT_NE(c, nullptr);
+    EXPECT_NEAR(c->alpha, 1, 0.01);
+    EXPECT_NEAR(c->y, 200 + run()->ui_ty3 * 12, 2);
+    run()->bossline_show = 0;
+    g().step(60);
+    EXPECT_EQ(panel(), nullptr);
+}
+
 TEST_F(PauseTest, TheTimeStarCostsGrowAndRefuseWithoutAnOpponent) {
     run()->time_star = 1;
     set_v2s(122, 1);
