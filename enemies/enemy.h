@@ -230,6 +230,8 @@ void enemy_drop_gun(enemy& self);
 // What a boss drops, and the proof of a perfect lord fight.
 double get_boss_item(double id);
 double get_brave(double lord);
+// 0 when the hero exists and shows (alpha above 0), 1 when its alpha is 0 or less, 0 without one.
+double get_player_die();
 // Direction from (x, y) to the hero's centre; the fallback without a hero.
 double q_pd(double x, double y, double fallback);
 

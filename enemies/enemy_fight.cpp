@@ -29,7 +29,6 @@
 #include "guns/fire.h"
 #include "guns/ob_bu2.h"
 #include "player/player.h"
-#include "player/rescue.h"
 #include "run/system.h"
 #include "skills/o_jj.h"
 
@@ -396,6 +395,11 @@ void enemy::drift(double g) {
 }
 
 // ---- small services --------------------------------------------------------------------------
+
+double get_player_die() {
+    player* p = eng::first<player>();
+    return p && p->image_alpha <= 0 ? 1 : 0;
+}
 
 double q_pd(double px, double py, double fallback) {
     player* p = eng::first<player>();
