@@ -12,7 +12,10 @@ namespace game {
 void sys_level::create() {
     depth = 0;
     // The first visit marks the story as seen, so the intro plays only once.
-    if (SC_INI_R("game_db", "g_guide_r", 0) < 1) SC_INI_W("game_db", "g_guide_r", 1);
+    for (const char* key : {"g_guide_r", "g_guide_ios"})
+        if (SC_INI_R("game_db", key, 0) < 1) SC_INI_W("game_db", key, 1);
+    // The plain design view, whatever room came before.
+    eng::view_set(0, 0, 720, global.GHV);
     eng::instance_create<draw_ui_high>(0, 0);
 }
 

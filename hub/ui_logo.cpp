@@ -376,6 +376,10 @@ void ui_logo::key_press(int key) {
     if (skip_test > 11) user_event(3);
 }
 
+// The camera's zoom and shake belong to the title alone: the next room starts on the plain
+// design view.
+void ui_logo::destroy() { eng::view_set(0, 0, 720, global.GHV); }
+
 void ui_logo::draw() {
     use_text_font();
     if (pp <= kLogoSplashHold) {

@@ -59,6 +59,7 @@ struct ui_logo : eng::Object<ui_logo> {
     void user_event(int n) override;
     void async_dialog(const eng::AsyncEvent& e) override;
     void key_press(int key) override;
+    void destroy() override;
 
 private:
     void enter_title();

@@ -47,6 +47,12 @@ protected:
         g->step();
     }
 
+    // The next launch on the same save.
+    void relaunch() {
+        g.reset();
+        g = std::make_unique<GameHarness>(seed(4));
+        g->step();
+    }
     // Enters the hub room the way the title's hand-off does.
     void to_hub() {
         g->world().room_goto(kHubRoom);

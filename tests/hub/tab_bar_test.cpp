@@ -33,6 +33,10 @@ TEST_F(TabBar, TheHubStartsOnTheTheatreTab) {
     EXPECT_NE(g->first<sys_level>(), nullptr);
     EXPECT_TRUE(g->drew_text("出击"));
     EXPECT_TRUE(g->drew_text("联赛"));
+    // The first visit marks the story as seen, so the next launch skips the intro.
+    EXPECT_EQ(SC_INI_R("game_db", "g_guide_r", 0), 1);
+    relaunch();
+    EXPECT_EQ(g->first<ui_logo>()->first_game, 1);
 }
 
 TEST_F(TabBar, EachTabOpensItsScreenAndClosesThePreviousOne) {

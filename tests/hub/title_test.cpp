@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "core/run_values.h"
+#include "engine/gfx/draw.h"
 #include "engine/input/prompt.h"
 #include "core/sys_all.h"
 #include "effects/standin_objects.h"
@@ -147,6 +148,12 @@ TEST_F(Title, WithoutAnInterruptedRunStartGoesStraightToTheHub) {
     g->step(1);
     EXPECT_EQ(g->world().room(), kHubRoom);
     EXPECT_NE(g->first<draw_ui_high>(), nullptr);
+    // The title's zoomed camera does not follow into the hub.
+    const eng::ViewRect v = eng::view_get();
+    EXPECT_EQ(v.x, 0);
+    EXPECT_EQ(v.y, 0);
+    EXPECT_EQ(v.w, 720);
+    EXPECT_EQ(v.h, 1280);
 }
 
 TEST_F(Title, TheTransferButtonAsksForACodeAndAnEmptyAnswerSendsNothing) {
