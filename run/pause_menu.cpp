@@ -128,6 +128,8 @@ void draw_quests(system& s, const Layers& l, double slide) {
     }
 }
 
+}  // namespace
+
 void draw_pause_menu(system& s) {
     const Layers l = layers(s);
     const double a = s.pause_alpha;
@@ -195,18 +197,6 @@ void draw_pause_menu(system& s) {
     eng::draw_set_alpha(1);
     eng::draw_set_halign(eng::HAlign::left);
     eng::draw_set_valign(eng::VAlign::top);
-}
-
-}  // namespace
-
-void system::draw() {
-    // stand-in: the result screen, the tilt layers, the opponent panel, the HUD body and the top
-    // bar arrive with the HUD and result screens; only the pause menu is drawn yet.
-    if (pp == 9) return;
-    ztime += 0.1;
-    if (global.GAME_STOP == 1) ease(pause_alpha, 1, 0.1);
-    else if (pause_alpha > 0) pause_alpha = std::max(0.0, pause_alpha - 0.2);
-    if (pause_alpha > 0) draw_pause_menu(*this);
 }
 
 }  // namespace game

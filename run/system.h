@@ -193,6 +193,10 @@ struct system : eng::Object<system> {
         (double, ui_tx, 0), (double, ui_ty, 0),
         (double, ui_tx1, 0), (double, ui_ty1, 0), (double, ui_tx2, 0), (double, ui_ty2, 0),
         (double, ui_tx3, 0), (double, ui_ty3, 0),
+        (double, ui_fix, 12),             // design pixels per tilt unit
+        (double, skill_x, 90), (double, skill_y, 1235),  // the skill key's centre
+        (double, qq_x, 630), (double, qq_y, 1235),       // the gun-switch key's centre
+        (double, gun_fit, 0.5), (double, gun_fit2, 0.5),
         (double, ccr, 0), (double, alpha, 1), (double, gphpmax, 1), (double, hppro, 1),
         (double, hpww, 0), (double, ww2, 0), (double, hpcc, 0), (double, sccx, 0xFFFFFF),
         (double, bosshp, 0), (double, bosshpmax, 1), (double, atkhpmax, 100),
@@ -247,6 +251,9 @@ void game_mode_set(double index);
 void rm_to(double room);
 // The run reset of every return to the hub.
 void s_game_re();
+
+// The pause menu, drawn while its fade is above 0.
+void draw_pause_menu(system& s);
 
 // ---- pause --------------------------------------------------------------------------------
 // Puts the hero, companions and coins to sleep and stops the fight clock.

@@ -1,0 +1,334 @@
+// The gun-switch key, the music and map banners, the notices, the pause fade, the top bar,
+// the HP display and the quest banner.
+#include <algorithm>
+#include <cmath>
+
+#include "art/art.h"
+#include "core/easing.h"
+#include "core/global.h"
+#include "core/run_values.h"
+#include "core/sys_all.h"
+#include "core/ui_basic.h"
+#include "engine/gfx/draw.h"
+#include "engine/util/numtext.h"
+#include "player/player.h"
+#include "run/hud.h"
+#include "run/hud_common.h"
+#include "run/system.h"
+
+namespace game {
+
+namespace hud {
+
+void number_font() {
+    const sys_ALL* app = eng::first<sys_ALL>();
+    const double f = app ? app->Shadow_Font : -1;
+    if (f >= 0 && eng::font_exists(static_cast<int>(f))) eng::draw_set_font(static_cast<int>(f));
+    else text_font();
+}
+
+}  // namespace hud
+
+namespace {
+
+constexpr int kDark = hud::rgb(1, 1, 1);
+
+double fit_scale(double spr) {
+    const int id = static_cast<int>(spr);
+    const double w = std::max(1, eng::sprite_get_width(id)), h = std::max(1, eng::sprite_get_height(id));
+    return std::min({150 / h, 100 / w, 0.5});
+}
+
+std::string ammo_text(double n) { return n == 0 ? "∞" : eng::num_to_text(n); }
+
+void draw_gun_box(system& s, const player& hero, double slot, double bx, double by, double box, double fit,
+                  double alpha, bool in_hand) {
+    const int theme = hud::tint(s.main_ccr);
+    const sys_ALL* app = eng::first<sys_ALL>();
+    const double big = app ? app->btn_size1 : 1;
+    const auto k = static_cast<std::size_t>(slot);
+    const double lx1 = s.ui_tx1 * s.ui_fix, ly1 = s.ui_ty1 * s.ui_fix;
+    const double lx2 = s.ui_tx2 * s.ui_fix, ly2 = s.ui_ty2 * s.ui_fix;
+    eng::draw_sprite_ext(sprite_of("spr_box_info_1"), 0, bx + lx1, by + ly1, box, box, 0, theme, alpha);
+    if (in_hand) {
+        const bool left = s.qq_x < 360;
+        const double grow = box * ((box - 0.6) / 0.2 - 0.05 * std::abs(std::sin(s.atime)));
+        eng::draw_sprite_ext(sprite_of("spr_box_info_2"), 0, bx + (left ? 1 : -1) * (big - 1) * 85 + lx2,
+                             by - (big - 1) * 45 + ly2, big * grow, big * grow, 0, theme, alpha);
+    } else {
+        eng::draw_sprite_ext(sprite_of("spr_box_info_2"), 0, bx + lx2, by + ly2, box, box, 0, theme, alpha);
+    }
+    const double spr = hero.com_gun_spr.num(k);
+    if (spr >= 0) eng::draw_sprite_ext(static_cast<int>(spr), 1, bx + lx1, by + ly1, fit * box, -fit * box, 270,
+                                       0xFFFFFF, alpha);
+    const double ic = box / (in_hand ? 0.8 : 0.6);
+    eng::draw_sprite_ext(sprite_of("s_qqnum"), 0, bx + (in_hand ? -58 : -45) * ic + lx1,
+                         by + (in_hand ? 25 : 14) * ic + ly1, 1, 1, 0, 0xFFFFFF, 1);
+    hud::number_font();
+    eng::draw_set_halign(eng::HAlign::left);
+    eng::draw_set_valign(eng::VAlign::middle);
+    eng::draw_set_colour(0xFFFFFF);
+    eng::draw_set_alpha(alpha);
+    const double ammo = in_hand ? get_v2s(4) : hero.com_gun_num.num(k);
+    eng::draw_text_transformed(bx + (in_hand ? -38 : -30) * ic + lx1, by + (in_hand ? 23 : 12) * ic + ly1,
+                               ammo_text(ammo), in_hand ? 0.25 : 0.2, in_hand ? 0.25 : 0.2, 0);
+    if (in_hand)
+        eng::draw_text_transformed(bx + 60 + lx1, by - 26 + ly1, slot == 0 ? "L" : "R", 0.25, 0.25, 0);
+}
+
+void draw_gun_key(system& s) {
+    player* hero = eng::first<player>();
+    if (!hero || !(global.g_guide < 0 || global.g_guide > 6)) return;
+    s.gun_can = SC_VS_TO(s.gun_can, hero->nofire == -10 ? 80 : 20);
+    if (run_standin::exists_named("sys_choose")) s.gun_can = SC_VS_TO(s.gun_can, 80);
+    const double c = s.gun_can / 100;
+    const sys_ALL* app = eng::first<sys_ALL>();
+    const bool left = app ? app->control_mode2 == 1 : true;
+    s.qq_x = left ? 90 : 630;
+    s.qq_y = 1235;
+    const double in_hand = hero->gun_no == 1 ? 1 : 0, holstered = 1 - in_hand;
+    if (s.change_gun == 1) {
+        s.change_gun = 0;
+        s.gun_xx2 = s.qq_x + 40; s.gun_yy2 = s.qq_y - 65; s.gun_ss2 = 0.6;
+        s.gun_xx = s.qq_x; s.gun_yy = s.qq_y; s.gun_ss = 0.8;
+        s.gun_fit2 = fit_scale(hero->com_gun_spr.num(static_cast<std::size_t>(in_hand)));
+        s.gun_fit = fit_scale(hero->com_gun_spr.num(static_cast<std::size_t>(holstered)));
+    }
+    s.gun_xx += (s.qq_x + 40 - s.gun_xx) * 0.1; s.gun_yy += (s.qq_y - 65 - s.gun_yy) * 0.1;
+    s.gun_ss += (0.6 - s.gun_ss) * 0.1;
+    s.gun_xx2 += (s.qq_x - s.gun_xx2) * 0.1; s.gun_yy2 += (s.qq_y - s.gun_yy2) * 0.1;
+    s.gun_ss2 += (0.8 - s.gun_ss2) * 0.1;
+    draw_gun_box(s, *hero, holstered, s.gun_xx, s.gun_yy, s.gun_ss, s.gun_fit, 0.5 * c, false);
+    draw_gun_box(s, *hero, in_hand, s.gun_xx2, s.gun_yy2, s.gun_ss2, s.gun_fit2, c, true);
+    if (s.move_guide == 1) {
+        hud::text_font();
+        eng::draw_set_halign(eng::HAlign::centre);
+        eng::draw_set_valign(eng::VAlign::middle);
+        eng::draw_set_alpha(0.8);
+        eng::draw_set_colour(kDark);
+        eng::draw_text_transformed(s.qq_x + 1, s.qq_y - 129, "点击移动", 1, 1, 0);
+        eng::draw_set_colour(0xFFFFFF);
+        eng::draw_text_transformed(s.qq_x, s.qq_y - 130, "点击移动", 1, 1, 0);
+    }
+}
+
+void shadowed(double x, double y, const std::string& t, double scale, double alpha, double off) {
+    eng::draw_set_colour(0);
+    eng::draw_set_alpha(0.7 * alpha);
+    eng::draw_text_transformed(x + off, y + off, t, scale, scale, 0);
+    eng::draw_set_colour(0xFFFFFF);
+    eng::draw_set_alpha(alpha);
+    eng::draw_text_transformed(x, y, t, scale, scale, 0);
+}
+
+void draw_music_banner(system& s) {
+    if (!(s.atime6 < 4)) return;
+    const double l1 = s.ui_tx1 * s.ui_fix, l2 = s.ui_tx2 * s.ui_fix, l3 = s.ui_tx3 * s.ui_fix;
+    double ix, tx, bx, ta, ba, ia;
+    if (s.atime6 < 2) {
+        s.atime6 += 0.01;
+        const double a = std::min(s.atime6, 1.0);
+        ix = 720 - 80 * a; tx = bx = 760 - 60 * a; ta = ba = ia = a;
+    } else {
+        s.atime6 += 0.02;
+        const double u1 = std::max(s.atime6 - 2.3, 0.0), u2 = std::max(s.atime6 - 2.6, 0.0);
+        ix = 640 + 140 * (s.atime6 - 2); ia = 1;
+        tx = 700 + 100 * u1; ta = 1 - u1;
+        bx = 700 + 100 * u2; ba = 1 - u2;
+    }
+    eng::draw_sprite_ext(sprite_of("spr_music_icon"), 0, ix + l1, 930, 0.8, 0.8, s.atime6 * 640, 0xFFFFFF, ia);
+    hud::text_font();
+    eng::draw_set_halign(eng::HAlign::right);
+    eng::draw_set_valign(eng::VAlign::middle);
+    shadowed(tx + l2, 1050, s.music_name, 1, std::max(0.0, ta), 2);
+    shadowed(bx + l3, 1080, s.music_by, 0.5, std::max(0.0, ba), 2);
+}
+
+void draw_notices(system& s) {
+    const int theme = hud::tint(s.main_ccr);
+    hud::text_font();
+    eng::draw_set_halign(eng::HAlign::centre);
+    eng::draw_set_valign(eng::VAlign::middle);
+    const double a = std::clamp(1 + 0.3 * std::sin(s.atime), 0.0, 1.0);
+    if (s.auto_shot > 25) {
+        eng::draw_set_colour(theme);
+        eng::draw_set_alpha(a);
+        eng::draw_text_transformed(360, 1160, "自动开火中(设置中可关闭)", 0.5, 0.5, 0);
+    }
+    if (s.nodie_mode > 0 && !run_standin::exists_named("sys_choose"))
+        eng::draw_text_ext_transformed_colour(360, 1107, "不死小强生效中,本局无法获得收益\n(回到剧场徽章词条中关闭)", 40,
+                                              100000, 0.5, 0.5, 0, 0xFFFFFF, 0xFFFFFF, theme, theme, a);
+}
+
+void draw_map_banner(system& s) {
+    if (!(s.atime7 < 2.5) || ui_isopen() != 0) return;
+    s.atime7 += 0.01;
+    const double t = s.atime7;
+    const double back = t > 1.5 ? std::clamp(2.5 - t, 0.0, 1.0) : std::clamp(t, 0.0, 1.0);
+    eng::draw_sprite_ext(sprite_of("spr_blackbg"), 0, -30, 0, 800.0 / 16, -8, 0, 0, back);
+    // stand-in: the scene-effect cards and the ornaments arrive with the scene effects; the name,
+    // its slide and the tip are drawn.
+    const double nx = t < 0.5 ? 1000 - 640 * std::clamp(t / 0.5, 0.0, 1.0)
+                              : (t < 1.5 ? 360 : 360 - 1360 * std::clamp((t - 1.5) / 0.5, 0.0, 1.0));
+    hud::text_font();
+    eng::draw_set_halign(eng::HAlign::centre);
+    eng::draw_set_valign(eng::VAlign::middle);
+    eng::draw_set_colour(0xFFFFFF);
+    eng::draw_set_alpha(std::clamp(t, 0.0, 1.0));
+    for (double o : {0.0, -1.0, 1.0}) eng::draw_text_transformed(nx + o, 340 + o, s.map_name, 1.5, 1.5, 0);
+    double ta = std::clamp(4 * (t - 0.2), 0.0, 1.0), ty = 750;
+    if (t > 2) {
+        ta = std::clamp(1 - 2 * (t - 2), 0.0, 1.0);
+        ty = 700 + 50 * ta;
+    }
+    shadowed(360, ty, s.map_tips, 0.9, ta, 2);
+}
+
+void draw_top_bar(system& s) {
+    const int theme = hud::tint(s.main_ccr);
+    const double l1 = s.ui_tx1 * s.ui_fix, m1 = s.ui_ty1 * s.ui_fix;
+    const double l2 = s.ui_tx2 * s.ui_fix, m2 = s.ui_ty2 * s.ui_fix;
+    const double l3 = s.ui_tx3 * s.ui_fix, m3 = s.ui_ty3 * s.ui_fix;
+    eng::draw_sprite_ext(sprite_of("spr_rec_info_1"), 0, 360 + l1, 26 + m1, 1, 1, 0, theme, 1);
+    eng::draw_sprite_ext(sprite_of("spr_rec_info_2"), 0, 360 + l2, 26 + m2, 1, 1, 0, theme, 1);
+    eng::draw_sprite_ext(sprite_of("spr_box_icon3"), 9, 360 + l3, 13 + m3, 0.23, 0.23, 0, 0xFFFFFF, 1);
+    std::string main;
+    if (s.n_mode == 0 || s.n_mode == 3) {
+        s.n_game_score = SC_VS_TO(s.n_game_score, s.m_game_score);
+        main = eng::num_to_text(std::floor(s.n_game_score));
+    } else if (s.n_mode == 2) {
+        main = eng::num_to_text(s.gn);
+    } else {
+        main = eng::num_to_text(s.game_time);
+    }
+    hud::number_font();
+    eng::draw_set_halign(eng::HAlign::centre);
+    eng::draw_set_valign(eng::VAlign::middle);
+    eng::draw_set_colour(0xFFFFFF);
+    eng::draw_set_alpha(1);
+    eng::draw_text_transformed(360 + l3, 37 + m3, main, 0.2, 0.2, 0);
+    eng::draw_sprite_ext(sprite_of("spr_box_icon"), 20, 260 + l3, 13 + m3, 0.18, 0.18, 0, 0xFFFFFF, 1);
+    eng::draw_text_transformed(260 + l3, 35 + m3, eng::num_to_text(get_v2s(10)), 0.25, 0.25, 0);
+    eng::draw_sprite_ext(sprite_of("spr_ui_coin3"), 0, 460 + l3, 13 + m3, 0.6, 0.6, 0, 0xFFFFFF, 1);
+    std::string gold = eng::num_to_text(get_v2s(5));
+    if (s.sin_gold_debuff > 0) gold += "-" + eng::num_to_text(s.sin_gold_debuff);
+    eng::draw_text_transformed(460 + l3, 35 + m3, gold, 0.25, 0.25, 0);
+}
+
+void draw_hp(system& s) {
+    const int theme = hud::tint(s.main_ccr);
+    const int dark = hud::tint(s.main_ccr2);
+    const int heart = sprite_of("full_heart");
+    const double hp = get_v2s(2);
+    const double l1 = s.ui_tx1 * s.ui_fix, m1 = s.ui_ty1 * s.ui_fix;
+    const double l2 = s.ui_tx2 * s.ui_fix, m2 = s.ui_ty2 * s.ui_fix;
+    const double l3 = s.ui_tx3 * s.ui_fix, m3 = s.ui_ty3 * s.ui_fix;
+    const sys_ALL* app = eng::first<sys_ALL>();
+    hud::number_font();
+    eng::draw_set_halign(eng::HAlign::centre);
+    eng::draw_set_colour(0xFFFFFF);
+    eng::draw_set_alpha(1);
+    if (!app || app->boss_time == 0) {
+        const double sc = 1.2 + 0.1 * std::sin(s.atime);
+        eng::draw_sprite_ext(heart, 0, 360 + l1, 1230 + m1, sc, sc, 0, kDark, 0.5);
+        eng::draw_sprite_ext(heart, 0, 360 + l2, 1230 + m2, sc, sc, 0, dark, 1);
+        eng::draw_set_valign(eng::VAlign::middle);
+        const double ts = 0.4 * (1 + 0.1 * std::sin(s.atime));
+        eng::draw_text_transformed(360 + l3, 1220 + m3, eng::num_to_text(hp), ts, ts, 0);
+        return;
+    }
+    const double goal = 100 * hp / (s.gphpmax != 0 ? s.gphpmax : 1);
+    s.hppro += (goal - s.hppro) * 0.1;
+    eng::draw_set_valign(eng::VAlign::bottom);
+    eng::draw_text_transformed(360, 1277, eng::num_to_text(hp) + "/" + eng::num_to_text(s.gphpmax), 0.15, 0.15, 0);
+    const double hs = 0.55 * 0.6;
+    const auto one = [&](double x, double y, double scale, bool full_row) {
+        eng::draw_sprite_ext(heart, 0, x + l1, y + m1, scale, scale, 0, kDark, 0.5);
+        eng::draw_sprite_ext(heart, 0, x + l2, y + m2, scale, scale, 0, theme, 1);
+        if (full_row && s.perfect == 1) {
+            const double p = std::abs(std::sin(s.atime));
+            eng::draw_sprite_ext(heart, 0, x + l2, y + m2, scale + 0.3 * p, scale + 0.3 * p, 0, 0xFFFFFF, 0.8 - p);
+        }
+    };
+    const auto row = [&](double pro, double y) {
+        const double n = std::floor(pro / 10);
+        for (double k = 0; k <= n; ++k)
+            one(360 - 25 * n + 50 * k, y, k < n ? hs : hs * (pro / 10 - n), false);
+    };
+    const auto full_row = [&](double y) {
+        for (int k = 0; k < 5; ++k) one(260 + 50 * k, y, hs, true);
+    };
+    if (s.hppro < 50) {
+        row(std::max(0.0, s.hppro), 1230);
+    } else {
+        full_row(1250);
+        if (s.hppro < 100) row(s.hppro - 50, 1210);
+        else full_row(1210);
+    }
+}
+
+// Penner's ease-out bounce over 0..1.
+double bounce_out(double t) {
+    constexpr double n = 7.5625, d = 2.75;
+    if (t < 1 / d) return n * t * t;
+    if (t < 2 / d) { t -= 1.5 / d; return n * t * t + 0.75; }
+    if (t < 2.5 / d) { t -= 2.25 / d; return n * t * t + 0.9375; }
+    t -= 2.625 / d;
+    return n * t * t + 0.984375;
+}
+
+void draw_quest_banner(system& s) {
+    if (!(s.quest_suc_time > 0)) return;
+    double a;
+    if (s.quest_suc_time > 2) {
+        a = bounce_out(std::clamp(3 - s.quest_suc_time, 0.0, 1.0));
+        s.quest_suc_time -= 0.02;
+    } else {
+        a = std::min(s.quest_suc_time, 1.0);
+        s.quest_suc_time -= 0.01;
+    }
+    const double x = 185 * a - 185;
+    const int theme = hud::tint(s.main_ccr);
+    const auto mix = [](int c, int to, double w) {
+        const auto ch = [&](int sh) {
+            return static_cast<int>(((c >> sh) & 255) * (1 - w) + ((to >> sh) & 255) * w) << sh;
+        };
+        return ch(0) | ch(8) | ch(16);
+    };
+    const int tip = sprite_of("spr_tip");
+    eng::draw_sprite_ext(tip, 0, x, 200, 2.85, 1.15, 0, 0xFFFFFF, a);
+    eng::draw_sprite_ext(tip, 0, x, 200, 2.8, 1, 0, mix(theme, hud::rgb(64, 64, 64), 0.6), a);
+    eng::draw_sprite_ext(sprite_of("spr_box_icon"), 0, x + 50, 200, 0.5 * a, 0.5 * a, std::sin(2 * s.ztime) * 5,
+                         0xFFFFFF, 1);
+    hud::text_font();
+    eng::draw_set_halign(eng::HAlign::left);
+    eng::draw_set_valign(eng::VAlign::middle);
+    eng::draw_set_colour(0xFFFFFF);
+    eng::draw_set_alpha(a);
+    eng::draw_text_transformed(x + 75, 200, "任务完成", 0.8, 0.8, 0);
+}
+
+}  // namespace
+
+void hud_draw_gun_and_banners(system& s) {
+    draw_gun_key(s);
+    draw_music_banner(s);
+    draw_notices(s);
+    draw_map_banner(s);
+    hud::reset_draw_state();
+}
+
+void hud_draw_always(system& s) {
+    if (global.GAME_STOP == 0) {
+        if (s.pause_alpha > 0) s.pause_alpha -= 0.2;
+    } else {
+        s.pause_alpha += (1 - s.pause_alpha) * 0.1;
+    }
+    draw_top_bar(s);
+    draw_hp(s);
+    s.ccx = 0xFFFFFF;
+    draw_quest_banner(s);
+    hud::reset_draw_state();
+}
+
+}  // namespace game
