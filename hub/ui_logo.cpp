@@ -265,8 +265,9 @@ void ui_logo::input() {
             auto bb = static_cast<std::size_t>(b);
             if (std::hypot(px - btn_x.num(bb), py - btn_y.num(bb)) < btn_area.num(bb)) {
                 i = b;
-                if (b == 1) transfer_action(px, py);
-                else user_event(1);
+                release_x_ = px;
+                release_y_ = py;
+                user_event(1);
             }
         }
         btnid = -1;
@@ -339,6 +340,7 @@ void ui_logo::user_event(int n) {
         sdk_login();
     } else if (n == 1) {
         if (i == 0) start_action();
+        else if (i == 1) transfer_action(release_x_, release_y_);
     } else if (n == 2) {
         bg_hue = std::fmod(bg_hue + eng::irand(100), 256);
     } else if (n == 3) {

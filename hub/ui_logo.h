@@ -69,6 +69,8 @@ private:
     void input();
     void start_action();
     void transfer_action(double release_x, double release_y);
+    // Where the last release of a button landed, in design pixels.
+    double release_x_ = 0, release_y_ = 0;
 };
 
 // What the network client tells the title: the poll may run (configuration in or login
