@@ -5,7 +5,6 @@
 #include <optional>
 #include <string_view>
 
-#include "effects/effects.h"
 #include "engine/world/instance.h"
 
 namespace game {
@@ -14,9 +13,6 @@ struct enemy;
 }  // namespace game
 
 namespace game::gun_bridge {
-
-// Callers still reaching the hit glow through this namespace get the real creator.
-using game::c_ef_hit;
 
 // Bullet time is the hero's own (player/jump.h); this forwards to it.
 void s_do_supertime(player& self);
