@@ -36,6 +36,8 @@ protected:
         set_v2s(9, 3);
         foe_ = g_->world().create<enemy>(kFeetX, kFeetY);
         foe_->hp = foe_->hpmax = 1000;
+        foe_->x = kFeetX;   // at its post already: an opponent walks in from off the screen
+        foe_->visible = true;
     }
     void TearDown() override {
         g_.reset();

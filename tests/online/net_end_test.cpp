@@ -119,6 +119,7 @@ TEST_F(EndTest, ARegistrationRetryAndAConfigurationRetrySendAgainBehindABusyBox)
 }
 
 TEST_F(EndTest, PlatformAnswers) {
+    global.SDK_LOGIN = 0;  // the title marks a login in flight at start
     auto social = [&](const char* type, eng::Value code) {
         eng::AsyncEvent e;
         e.kind = eng::AsyncKind::social;

@@ -157,10 +157,11 @@ TEST_P(StairWalk, AKillWalksTheHeroToTheFarSpotWhileTheStairsScrollOneStairDown)
     EXPECT_EQ(p._angle, 135);
     EXPECT_LT(p.image_xscale, 0);
     EXPECT_DOUBLE_EQ(global.gy, gy0 + 20 * c.height);
-    // The next opponent stands on the far spot, one stair (of the new floor) higher.
+    // The next opponent's post is the far spot, one stair (of the new floor) higher; it walks
+    // in from off the screen to get there.
     enemy* next = g().first<enemy>();
     ASSERT_NE(next, nullptr);
-    EXPECT_DOUBLE_EQ(next->x, 150);
+    EXPECT_DOUBLE_EQ(next->nx, 150);
     EXPECT_DOUBLE_EQ(next->y, 1000 - 20 * 7);
     // Facing left the sweep now runs over the left quarter.
     g().step(80);
