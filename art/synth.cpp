@@ -302,13 +302,13 @@ const std::vector<SoundSpec>& sound_table() {
     return table;
 }
 
-eng::SoundData synthesise(const SoundSpec& spec) {
+eng::SoundData synthesise(const SoundSpec& entry) {
     eng::SoundData d;
-    d.name = spec.name;
+    d.name = entry.name;
     d.rate = kSynthRate;
-    d.music = spec.music;
-    d.samples = spec.music ? music(spec.seed) : effect(spec.family, spec.seed);
-    normalise(d.samples, spec.music ? 0.8f : 0.9f);
+    d.music = entry.music;
+    d.samples = entry.music ? music(entry.seed) : effect(entry.family, entry.seed);
+    normalise(d.samples, entry.music ? 0.8f : 0.9f);
     return d;
 }
 

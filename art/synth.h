@@ -19,7 +19,7 @@ struct SoundSpec {
 
 // Sound numbers 0-299 in order, then the sounds known only by name.
 const std::vector<SoundSpec>& sound_table();
-eng::SoundData synthesise(const SoundSpec& spec);
+eng::SoundData synthesise(const SoundSpec& entry);
 
 // Every sample rate used here.
 inline constexpr int kSynthRate = 22050;

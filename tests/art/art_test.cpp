@@ -172,27 +172,27 @@ TEST_F(Art, EveryBulletHasAHitShapeInsideItsPicture) {
 }
 
 TEST_F(Art, SoundsAreFiniteBoundedAndMusicLoops) {
-    for (const game::SoundSpec& spec : game::sound_table()) {
-        const eng::SoundData* s = eng::sounds().get(game::sound_of(spec.name));
-        ASSERT_NE(s, nullptr) << spec.name;
-        ASSERT_FALSE(s->samples.empty()) << spec.name;
-        EXPECT_EQ(s->music, spec.music) << spec.name;
+    for (const game::SoundSpec& entry : game::sound_table()) {
+        const eng::SoundData* s = eng::sounds().get(game::sound_of(entry.name));
+        ASSERT_NE(s, nullptr) << entry.name;
+        ASSERT_FALSE(s->samples.empty()) << entry.name;
+        EXPECT_EQ(s->music, entry.music) << entry.name;
         float peak = 0;
         bool finite = true;
         for (float v : s->samples) {
             finite = finite && std::isfinite(v);
             peak = std::max(peak, std::fabs(v));
         }
-        EXPECT_TRUE(finite) << spec.name;
-        EXPECT_LE(peak, 1.0f) << spec.name;
-        EXPECT_GT(peak, 0.05f) << spec.name << " is silent";
+        EXPECT_TRUE(finite) << entry.name;
+        EXPECT_LE(peak, 1.0f) << entry.name;
+        EXPECT_GT(peak, 0.05f) << entry.name << " is silent";
         if (s->music) {
             double secs = static_cast<double>(s->samples.size()) / s->rate;
-            EXPECT_GE(secs, 3.0) << spec.name;
-            EXPECT_LE(secs, 9.0) << spec.name;
-            EXPECT_LT(std::fabs(s->samples.front() - s->samples.back()), 0.05f) << spec.name;
+            EXPECT_GE(secs, 3.0) << entry.name;
+            EXPECT_LE(secs, 9.0) << entry.name;
+            EXPECT_LT(std::fabs(s->samples.front() - s->samples.back()), 0.05f) << entry.name;
         } else {
-            EXPECT_LT(s->samples.size(), static_cast<std::size_t>(s->rate * 2)) << spec.name << " is long";
+            EXPECT_LT(s->samples.size(), static_cast<std::size_t>(s->rate * 2)) << entry.name << " is long";
         }
     }
 }
