@@ -3,6 +3,7 @@
 #include <string>
 
 #include "art/painters.h"
+#include "bosses/roster.h"
 
 namespace game::art_detail {
 
@@ -230,19 +231,12 @@ void paint_enemy_head(Canvas& cv) {
 }
 
 C boss_colour(int id) {
-    switch (id) {
-        case 1: return rgb(200, 200, 200);
-        case 2: return rgb(153, 57, 255);
-        case 3: return rgb(198, 46, 16);
-        case 4: return rgb(148, 220, 237);
-        case 5: return rgb(200, 200, 2);
-        case 6: return rgb(20, 200, 200);
-        case 7: return rgb(216, 14, 47);
-        case 8: return rgb(220, 142, 8);
-        case 9: return rgb(217, 138, 0);
-        case 10: return rgb(226, 79, 2);
-        default: return hsv(static_cast<float>(unit(id, 7) * 330), 0.7f, 0.85f);
+    // The first ten bosses wear the rules' own colours; the painter picks the rest.
+    if (id >= 1 && id <= 10) {
+        const int c = static_cast<int>(s_getBossColor(id));   // 0xBBGGRR
+        return rgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
     }
+    return hsv(static_cast<float>(unit(id, 7) * 330), 0.7f, 0.85f);
 }
 
 void paint_boss_head(Canvas& cv, const SpriteDef& d) {
