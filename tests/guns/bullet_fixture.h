@@ -1,7 +1,8 @@
 #pragma once
-// A bullet range: the app controller, the run-value store, the painted art and the stand-in
-// opponent on its spot one stair up (feet at (570, 920), body 60 px, so its neck line is
-// y 860 and its box spans x 540-600). No hero unless a test makes one.
+// A bullet range: the app controller, the run-value store, the painted art and an opponent
+// on its spot one stair up, its arrival over and its random build pinned (feet at (570, 920),
+// body 60 px, so its neck line is y 860, and its box spans x 540-600, y 800-920). No hero
+// unless a test makes one.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -35,9 +36,15 @@ protected:
         g_ = std::make_unique<GameHarness>(o);
         set_v2s(9, 3);
         foe_ = g_->world().create<enemy>(kFeetX, kFeetY);
-        foe_->hp = foe_->hpmax = 1000;
         foe_->x = kFeetX;   // at its post already: an opponent walks in from off the screen
         foe_->visible = true;
+        // Let it arrive and sit out the few guarded steps that follow.
+        g_->step_until([&] { return foe_->pp == 1 && foe_->wudi <= 0 && foe_->boss_wudi <= 0; }, 30);
+        foe_->hp = foe_->hpmax = 1000;
+        foe_->body = 60;
+        foe_->digy = -60;
+        foe_->image_xscale = 6;   // the 10 px mask, origin at its bottom centre
+        foe_->image_yscale = 12;
     }
     void TearDown() override {
         g_.reset();

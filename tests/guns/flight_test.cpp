@@ -36,9 +36,7 @@ TEST_F(Flight, ABulletHoldsStillTheStepItIsMadeThenFliesArmed) {
     EXPECT_NEAR(b->y, 500, 1e-9);
 }
 
-// Disabled while it is mended: it fails since the real opponent replaced the stand-in it was
-// written against (its geometry and arrival differ); tracked on the issue.
-TEST_F(Flight, DISABLED_AWaitingBulletInsideTheOpponentHurtsOnlyOnceArmed) {
+TEST_F(Flight, AWaitingBulletInsideTheOpponentHurtsOnlyOnceArmed) {
     o_bu& b = shot(kFeetX - 25, kBodyY, 10);
     b.alarms[1] = 3;  // its creator keeps it waiting longer
     g().step(2);
@@ -52,9 +50,7 @@ struct SubStepCase {
     double fps, rsp, sub;
 };
 
-// Disabled while it is mended: it fails since the real opponent replaced the stand-in it was
-// written against (its geometry and arrival differ); tracked on the issue.
-TEST_F(Flight, DISABLED_TheHitLandsOnTheFirstSubStepPointThatTouches) {
+TEST_F(Flight, TheHitLandsOnTheFirstSubStepPointThatTouches) {
     const SubStepCase cases[] = {
         {60, 20, 20.0 / 3},  // three sub-steps while the frame rate holds
         {25, 20, 10},        // two below 30 frames per second
@@ -65,6 +61,9 @@ TEST_F(Flight, DISABLED_TheHitLandsOnTheFirstSubStepPointThatTouches) {
         SCOPED_TRACE(c.fps);
         eng::set_fake_fps(c.fps);
         foe().hp = 1000;
+        // The last case's hit knocked it back; put it at its post, still.
+        foe().x = kFeetX;
+        foe().dis = 0;
         const double x0 = 400;
         o_bu& b = shot(x0, kBodyY, 10);
         b.rsp = c.rsp;

@@ -20,9 +20,7 @@ struct DamageCase {
     double expected;
 };
 
-// Disabled while it is mended: it fails since the stand-ins it leaned on were swapped for the
-// real opponent and effects; tracked on the issue.
-TEST_F(Hits, DISABLED_HeadDoublesAndAnAirShotAddsAQuarterOnTheHeadOnly) {
+TEST_F(Hits, HeadDoublesAndAnAirShotAddsAQuarterOnTheHeadOnly) {
     const DamageCase cases[] = {
         {"body", kBodyY, 10, 0, 0, 1, 10},
         {"head", kHeadY, 10, 0, 0, 1, 20},
@@ -52,9 +50,7 @@ TEST_F(Hits, DISABLED_HeadDoublesAndAnAirShotAddsAQuarterOnTheHeadOnly) {
     }
 }
 
-// Disabled while it is mended: it fails since the stand-ins it leaned on were swapped for the
-// real opponent and effects; tracked on the issue.
-TEST_F(Hits, DISABLED_AForcedHeadShotCountsAsHeadAnywhereOnTheBox) {
+TEST_F(Hits, AForcedHeadShotCountsAsHeadAnywhereOnTheBox) {
     for (auto [mark, must, expected] : {std::tuple{1.0, 0.0, 20.0}, {0.0, 1.0, 20.0}, {0.0, 0.0, 10.0}}) {
         foe().hp = 1000;
         foe().must_head_shot = must;
@@ -80,11 +76,10 @@ TEST_F(Hits, AWaitingBulletCannotHurt) {
     EXPECT_TRUE(b.alive());
 }
 
-// Disabled while it is mended: it fails since the stand-ins it leaned on were swapped for the
-// real opponent and effects; tracked on the issue.
-TEST_F(Hits, DISABLED_AmmunitionWornAsArmourSwallowsBodyHitsAndRollsHeadHitsDown) {
+TEST_F(Hits, AmmunitionWornAsArmourSwallowsBodyHitsAndRollsHeadHitsDown) {
     foe().gunnum_offset = 1;
     for (int i = 0; i < 20; ++i) {
+        foe().hp = 1000;  // twenty head hits could kill it, and a dead opponent takes no hits
         foe().gunnum = 200;
         o_bu& b = shot(kFeetX, kBodyY, 50);
         b.atk = 50;
@@ -116,9 +111,7 @@ struct LordCase {
     double expected;
 };
 
-// Disabled while it is mended: it fails since the stand-ins it leaned on were swapped for the
-// real opponent and effects; tracked on the issue.
-TEST_F(Hits, DISABLED_ALordTakesAtMostItsCapAndOnlyATenthOrOneOffTheWrongElement) {
+TEST_F(Hits, ALordTakesAtMostItsCapAndOnlyATenthOrOneOffTheWrongElement) {
     foe().big_boss = 58;
     foe().boss = 58;
     foe().gunnum = 50;
@@ -141,9 +134,7 @@ TEST_F(Hits, DISABLED_ALordTakesAtMostItsCapAndOnlyATenthOrOneOffTheWrongElement
     }
 }
 
-// Disabled while it is mended: it fails since the stand-ins it leaned on were swapped for the
-// real opponent and effects; tracked on the issue.
-TEST_F(Hits, DISABLED_AWeakOpponentTakesTwentyPercentMorePerWeakStep) {
+TEST_F(Hits, AWeakOpponentTakesTwentyPercentMorePerWeakStep) {
     foe().big_boss = 58;
     foe().boss = 58;
     foe().boss_pp = 99;  // exhausted: weak, no cap
@@ -188,9 +179,7 @@ TEST_F(Hits, ShieldsBlockButInvulnerabilityLetsTheBulletPass) {
     }
 }
 
-// Disabled while it is mended: it fails since the stand-ins it leaned on were swapped for the
-// real opponent and effects; tracked on the issue.
-TEST_F(Hits, DISABLED_AnElectricBulletBreaksThroughInvulnerableSteps) {
+TEST_F(Hits, AnElectricBulletBreaksThroughInvulnerableSteps) {
     foe().wudi = 30;
     o_bu& b = shot(kFeetX, kBodyY, 10);
     b.atk = 10;
@@ -198,9 +187,7 @@ TEST_F(Hits, DISABLED_AnElectricBulletBreaksThroughInvulnerableSteps) {
     EXPECT_EQ(hit_at(b), 10);
 }
 
-// Disabled while it is mended: it fails since the stand-ins it leaned on were swapped for the
-// real opponent and effects; tracked on the issue.
-TEST_F(Hits, DISABLED_TheBulletTimeTraitShrugsOffShotsOnlyAtFullSpeedWhileLoaded) {
+TEST_F(Hits, TheBulletTimeTraitShrugsOffShotsOnlyAtFullSpeedWhileLoaded) {
     foe().boss = 30;
     struct Case {
         double speed, gunnum, freeze;
@@ -217,9 +204,7 @@ TEST_F(Hits, DISABLED_TheBulletTimeTraitShrugsOffShotsOnlyAtFullSpeedWhileLoaded
     }
 }
 
-// Disabled while it is mended: it fails since the stand-ins it leaned on were swapped for the
-// real opponent and effects; tracked on the issue.
-TEST_F(Hits, DISABLED_AMultiHitBulletPausesAfterAHitAndStopsDrawingReturnFire) {
+TEST_F(Hits, AMultiHitBulletPausesAfterAHitAndStopsDrawingReturnFire) {
     o_bu& b = shot(kFeetX, kBodyY, 10);
     b.atk = 10;
     b.atk_times = 1;
@@ -233,9 +218,7 @@ TEST_F(Hits, DISABLED_AMultiHitBulletPausesAfterAHitAndStopsDrawingReturnFire) {
     EXPECT_FALSE(b.alive());
 }
 
-// Disabled while it is mended: it fails since the stand-ins it leaned on were swapped for the
-// real opponent and effects; tracked on the issue.
-TEST_F(Hits, DISABLED_ASecondLifeRevivesAnOrdinaryOpponentAtUpToHalfItsHealth) {
+TEST_F(Hits, ASecondLifeRevivesAnOrdinaryOpponentAtUpToHalfItsHealth) {
     foe().se_skill_reborn = 100;
     for (int i = 0; i < 10; ++i) {
         foe().hp = 5;
@@ -253,9 +236,7 @@ TEST_F(Hits, DISABLED_ASecondLifeRevivesAnOrdinaryOpponentAtUpToHalfItsHealth) {
     EXPECT_EQ(foe().hp, -45) << "the kill is only marked; the opponent dies on its own step";
 }
 
-// Disabled while it is mended: it fails since the stand-ins it leaned on were swapped for the
-// real opponent and effects; tracked on the issue.
-TEST_F(Hits, DISABLED_HeadHitsAtDifficultyOneNeverStirARage) {
+TEST_F(Hits, HeadHitsAtDifficultyOneNeverStirARage) {
     foe().boss = 5;
     foe().gunnum = 50;
     for (auto [diff, stirred] : {std::pair{1.0, false}, {5.0, true}}) {
