@@ -36,11 +36,10 @@ protected:
     }
 };
 
-// Disabled while it is mended: it fails since the stand-ins it leaned on were swapped for the
-// real opponent and effects; tracked on the issue.
-TEST_F(Climb, DISABLED_AFixedFirePatternClimbsWithABossOnEveryFifthFloor) {
+TEST_F(Climb, AFixedFirePatternClimbsWithABossOnEveryFifthFloor) {
     start_run(0);
-    set_v2s(3, 5000);   // any shot that lands finishes the floor
+    set_v2s(3, 5000);     // any shot that lands finishes the floor
+    set_v2s(2, 100000);   // and the opponents' return fire never ends the run
     const long long shots_before = fire_e_calls();
     const std::vector<Met> met = play(12, 20, 30000);
     ASSERT_EQ(met.size(), 12u);
