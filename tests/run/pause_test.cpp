@@ -110,8 +110,7 @@ struct Refusal {
     std::function<void(PauseTest&)> make;
 };
 
-// Disabled while it is mended: it crashes since the real opponent landed; tracked on the issue.
-TEST_F(PauseTest, DISABLED_PauseRequestsAreDroppedWhileTheRunCannotPause) {
+TEST_F(PauseTest, PauseRequestsAreDroppedWhileTheRunCannotPause) {
     const Refusal cases[] = {
         {"opponent arriving", [](PauseTest&) { global.g_save_pause = 1; }},
         {"lord defeated", [](PauseTest&) { global.GAME_PP = 3; }},
@@ -126,7 +125,7 @@ TEST_F(PauseTest, DISABLED_PauseRequestsAreDroppedWhileTheRunCannotPause) {
         r.make(*this);
         tap_pause();
         EXPECT_FALSE(paused());
-        EXPECT_NE(hero(), nullptr);
+        ASSERT_NE(hero(), nullptr);   // a pause puts the hero to sleep: the next cases need it
         // Put everything back for the next case.
         global.g_save_pause = 0;
         global.GAME_PP = 0;

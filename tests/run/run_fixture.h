@@ -16,6 +16,7 @@
 #include "core/save_store.h"
 #include "core/sys_all.h"
 #include "core/utility.h"
+#include "enemies/enemy.h"
 #include "engine/world/world.h"
 #include "player/player.h"
 #include "run/rooms.h"
@@ -105,8 +106,13 @@ protected:
         ASSERT_EQ(run()->pp, 0);
     }
     // A running duel: the hero stands alive and nothing holds the pause.
+    // The opponent walks in first: its arrival holds the pause until it stands at its post.
     void start_duel(double index = 0) {
         start_run(index);
+        g().step_until([] {
+            enemy* e = eng::first<enemy>();
+            return e && e->pp == 1 && global.g_save_pause == 0;
+        }, 300);
         global.g_save_pause = 0;
         global.GAME_PP = 0;
     }

@@ -5,8 +5,7 @@
 namespace game::testing {
 namespace {
 
-// Disabled while it is mended: it fails since the hub and the real opponent landed; tracked on the issue.
-TEST_F(RunTest, DISABLED_ReturningToTheHubLeavesTheFourProcessObjectsAndTheResetValues) {
+TEST_F(RunTest, ReturningToTheHubLeavesTheFourProcessObjectsAndTheResetValues) {
     SC_INI_W("game_db", "g_hard", 3);
     SC_INI_W("game_db", "d_star", 77);
     SC_INI_W("game_db", "q_sta2", -1);
@@ -29,8 +28,14 @@ TEST_F(RunTest, DISABLED_ReturningToTheHubLeavesTheFourProcessObjectsAndTheReset
     g().step();
 
     EXPECT_EQ(g().world().room(), kHubRoom);
+    // Of the run nothing is left; the hub room makes its own screens anew.
     std::vector<std::string> left;
-    eng::with<eng::Instance>([&](eng::Instance& i) { left.emplace_back(i.object_type().name); });
+    eng::with<eng::Instance>([&](eng::Instance& i) {
+        if (i.persistent) left.emplace_back(i.object_type().name);
+    });
+    EXPECT_EQ(g().count<system>(), 0);
+    EXPECT_EQ(g().count<enemy>(), 0);
+    EXPECT_EQ(g().count<player>(), 0);
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, (std::vector<std::string>{"net", "sys_ALL", "sys_ban", "sys_guide"}));
 
