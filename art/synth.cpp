@@ -95,6 +95,8 @@ std::vector<SoundSpec> build() {
     t.push_back({"snd_devilshoot", -1, false, f_shot_energy, 4005});
     t.push_back({"snd_bskill_start_03", -1, false, f_skill_rise, 4006});
     t.push_back({"snd_bskill_ss_40", -1, false, f_skill_zap, 4007});
+    // The title's opening stings, one picked at random each time the menu appears.
+    for (int k = 1; k <= 6; ++k) t.push_back({"BGM_op" + std::to_string(k), -1, false, f_chime, 4100 + k});
     return t;
 }
 

@@ -53,8 +53,15 @@ TEST_F(Title, ASecondReleaseSkipsTheSplashAndTheOpeningSoundComesTwoStepsLater) 
     g->tap(360, 640);
     EXPECT_EQ(title()->pp, kLogoTitle);
     EXPECT_EQ(title()->opened, 0);
+    auto stings = [&] {
+        int n = 0;
+        for (int k = 1; k <= 6; ++k) n += g->count_plays("BGM_op" + std::to_string(k));
+        return n;
+    };
+    EXPECT_EQ(stings(), 0);
     g->step(2);
     EXPECT_EQ(title()->opened, 1);
+    EXPECT_EQ(stings(), 1);
 }
 
 TEST_F(Title, TheSplashEndsByItselfAfterItsHold) {
