@@ -83,10 +83,6 @@ double get_main_ccr(double hue) {
 
 void IDC_INI() {}
 
-void player_to_die(player& hero) {
-    if (hero.die == 0) hero.die = 1;
-}
-
 void sell_item(double) {}
 
 double s_getcost(double kind, double id, double) {

@@ -68,8 +68,6 @@ double get_main_ccr(double hue);
 void IDC_INI();
 
 // ---- The hero's neighbours ----------------------------------------------------------------
-// stand-in: the hero's death arrives with the hero; this starts it (die 1).
-void player_to_die(player& hero);
 // stand-in: recycling treasures arrives with the equipment; nothing is sold yet.
 void sell_item(double id);
 double s_getcost(double kind, double id, double slot);

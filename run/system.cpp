@@ -29,6 +29,7 @@
 #include "growth/rebirth.h"
 #include "player/energy.h"
 #include "player/player.h"
+#include "player/rescue.h"
 #include "run/map_entry.h"
 #include "run/run_log.h"
 #include "run/seeds.h"
@@ -455,7 +456,9 @@ void system::alarm(int n) {
         }
     } else if (n == 9) {
         set_v2s(2, 0);
-        if (player* hero = eng::first<player>()) rs::player_to_die(*hero);
+        // A hero already falling keeps its one death (a second would take the stars again).
+        player* hero = eng::first<player>();
+        if (hero && hero->die == 0) player_to_die(*hero);
     } else if (n == 5) {
         dump("beat", beat);
     }
