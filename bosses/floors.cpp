@@ -21,6 +21,7 @@
 #include "player/hp.h"
 #include "player/player.h"
 #include "player/rescue.h"
+#include "run/hud.h"
 #include "run/seeds.h"
 #include "run/system.h"
 
@@ -186,7 +187,7 @@ void enter_boss(system& s, double map) {
     eng::world().destroy_all<sys_boss>();
     eng::instance_create<sys_boss>(0, y);
     BGM_MSG(0, -1, 1, 8000, 0);
-    nb::hud_refresh();
+    hud_refresh();
     SDM("sys_boss " + eng::num_to_text(eng::count<sys_boss>()));
 }
 

@@ -232,6 +232,8 @@ double get_boss_item(double id);
 double get_brave(double lord);
 // 0 when the hero exists and shows (alpha above 0), 1 when its alpha is 0 or less, 0 without one.
 double get_player_die();
+// The HUD's bar for the current opponent: its HP and colour, whenever they change.
+void boss_event(double hp, double colour);
 // Direction from (x, y) to the hero's centre; the fallback without a hero.
 double q_pd(double x, double y, double fallback);
 

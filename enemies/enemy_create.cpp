@@ -29,6 +29,7 @@
 #include "player/hp.h"
 #include "player/player.h"
 #include "player/rescue.h"
+#include "run/run_log.h"
 #include "run/seeds.h"
 #include "run/system.h"
 #include "skills/o_jj.h"
@@ -147,10 +148,10 @@ void controller_resets() {
     s->bhp_max = std::max(get_v2s(2), 6.0);
     s->sys_player_value.set(2, 0);
     s->hud_atk = s->hud_atk_add;
-    nb::add_glog_sum(2, s->hud_atk);
+    add_glog_sum(2, s->hud_atk);
     s->hud_atk_add = 0;
     s->hud_gold = s->hud_gold_add;
-    nb::add_glog_sum(3, s->hud_gold);
+    add_glog_sum(3, s->hud_gold);
     s->hud_gold_add = 0;
     s->hud_dps = s->hud_dps_show;
     s->hud_dps_add = s->hud_dps_times = s->hud_dps_show = 0;

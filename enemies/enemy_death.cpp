@@ -32,6 +32,7 @@
 #include "player/player.h"
 #include "player/rescue.h"
 #include "growth/quests.h"
+#include "run/hud.h"
 #include "run/run_log.h"
 #include "run/seeds.h"
 #include "run/system.h"
@@ -334,7 +335,7 @@ void sp_enemy_hp_reduce(enemy& self) {
         self.hp = 0;
         nb::playerskill_add(2);
     }
-    if (self.boss > 0) nb::boss_event(self.hp, self.cc);
+    if (self.boss > 0) boss_event(self.hp, self.cc);
 }
 
 void enemy::zero_hp_check() {
@@ -361,7 +362,7 @@ void enemy::zero_hp_check() {
             }
             hp -= d;
         }
-        nb::boss_event(hp, cc);
+        boss_event(hp, cc);
         // stand-in: a lord's life-loss phase (boss_die_skill) arrives with the lord stage.
         return;
     }
@@ -465,7 +466,7 @@ void enemy::pay_out() {
         if (s->aks_cd_t == 1 && s->aks_cd > 0 && --s->aks_cd == 0) akss_ef(*p, 0);
         if (s->aks_cd_t2 == 1 && s->aks_cd2 > 0 && --s->aks_cd2 == 0) akss_ef(*p, 1);
     }
-    nb::hud_refresh();
+    hud_refresh();
     nb::awake_boss(*this, 7);
     nb::each_named("player_mask", [](eng::Instance& m) { m.alarms[1] = 2; });
     if (p) {
@@ -579,7 +580,7 @@ void enemy::pay_out() {
             s->hud_hp = s->hud_hp_add;
             s->hud_hp_add = get_v2s(2) - s->hud_hp_o;
             s->hud_hp_o = get_v2s(2);
-            nb::add_glog_sum(1, s->hud_hp_add);
+            add_glog_sum(1, s->hud_hp_add);
         }
         if (is_sin > 0 && s && s->ac_sin_sort == is_sin) {
             s->ac_sin_sort += 1;

@@ -108,7 +108,7 @@ void devil_shot(enemy& e) {
             const double v = e.hpmax * std::max(0.0, 1 - e.boss_skill_v.num(1) / 100);
             e.hp = std::min(e.hp + v, e.hpmax);
             e.bbsafe /= 5;
-            nb::boss_event(e.hp, e.cc);
+            boss_event(e.hp, e.cc);
             break;
         }
         case 3: {
@@ -166,7 +166,7 @@ void devil_shot(enemy& e) {
 void enemy::step() {
     // 1. The first frame inside the room runs even in a pause.
     if (x > 0 && x < world().room_width() && initial == 0) {
-        if (boss > 0) nb::boss_event(hp, cc);
+        if (boss > 0) boss_event(hp, cc);
         initial = 1;
         if (global.g_guide == 6 && boss > 0) {
             guide_show(6);
@@ -399,6 +399,16 @@ void enemy::drift(double g) {
 double get_player_die() {
     player* p = eng::first<player>();
     return p && p->image_alpha <= 0 ? 1 : 0;
+}
+
+void boss_event(double hp, double colour) {
+    system* s = eng::first<system>();
+    if (!s || s->pp >= 9) return;
+    s->bosshp = hp;
+    if (hp > 0) s->atime5 = 2;
+    s->pp = 1;
+    s->hpcc = colour;
+    s->boss_ac_cc = eng::merge_colour(static_cast<int>(colour), eng::c_white, 0.3);
 }
 
 double q_pd(double px, double py, double fallback) {

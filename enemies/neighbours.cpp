@@ -112,20 +112,10 @@ void enemy_set_name(enemy& e) {
 
 void boss_talk(enemy&) {}
 
-void boss_event(double hp, double colour) {
-    system* s = eng::first<system>();
-    if (!s || s->pp >= 9) return;
-    s->bosshp = hp;
-    s->hpcc = colour;
-    s->pp = 1;
-}
-
 void get_score(enemy&, double) {}
 
 // ---- run controller and overlays -----------------------------------------------------------------
 
-void hud_refresh() {}
-void add_glog_sum(double, double) {}
 void open_event_wheel(double) {}
 void open_chest_shop() {}
 void open_lord_result(enemy&, double, double, double) {}

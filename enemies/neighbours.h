@@ -68,17 +68,14 @@ void scene_skill(enemy& e);
 void boss_skill_frame(enemy& e);
 double get_boss_score(double lord);
 
-// ---- the opponent's own texts, bar and score (stand-in: they arrive with the enemy texts,
-// the boss bar and the scoring) -----------------------------------------------------------------
+// ---- the opponent's own texts and score (stand-in: they arrive with the enemy texts and
+// the scoring) -------------------------------------------------------------------------------
 void enemy_set_name(enemy& e);
 void boss_talk(enemy& e);
-void boss_event(double hp, double colour);
 void get_score(enemy& e, double kind);
 
 // ---- run controller and overlays (stand-in: the event wheel, the shops and the result
 // screen arrive with the floor choices and the lord result) ----------------------------------
-void hud_refresh();
-void add_glog_sum(double kind, double value);
 void open_event_wheel(double offgun);
 void open_chest_shop();
 void open_lord_result(enemy& e, double hp_kept, double hit_rate, double seconds);

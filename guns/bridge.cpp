@@ -48,7 +48,6 @@ double q_pres(double a, double b) {
 }
 
 double awake_boss(double, std::optional<double>) { return 0; }
-void boss_event(double, double) {}
 void rb_do(enemy&) {}
 
 }  // namespace game::gun_bridge

@@ -38,8 +38,6 @@ double bbsafe_get(const enemy& e, std::optional<double> factor = {});
 double q_pres(double a, double b);
 // stand-in: enemy awakenings arrive with the bosses; no awakened trait answers.
 double awake_boss(double hook, std::optional<double> arg = {});
-// stand-in: the boss bar arrives with the run HUD.
-void boss_event(double hp, double colour);
 // stand-in: the awakening revive arrives with the growth systems; nothing revives.
 void rb_do(enemy& e);
 

@@ -292,7 +292,7 @@ void second_life(enemy& e) {
     if (e.big_boss != 0 || e.hp > 0) return;
     if (eng::irand(99) < e.se_skill_reborn) {
         e.hp = std::floor(e.hpmax * eng::random(0.5)) + 1;
-        if (e.boss > 0) br::boss_event(e.hp, e.cc);
+        if (e.boss > 0) boss_event(e.hp, e.cc);
         SEF_cure(&e, 0);
     }
     if (e.hp <= 0) br::rb_do(e);
@@ -352,7 +352,7 @@ void landed_hit(o_bu& b, enemy& e) {
     b.turn = -2;
     spend(b);
     if (e.boss > 0) {
-        br::boss_event(e.hp, e.cc);
+        boss_event(e.hp, e.cc);
         ac_eneny(0, 2, 0);
         ac_eneny(0, 12, 0);
         ac_eneny(0, 22, 0);

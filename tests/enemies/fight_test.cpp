@@ -3,6 +3,7 @@
 
 #include "enemy_fixture.h"
 #include "guns/enemy_fire.h"
+#include "engine/gfx/draw.h"
 #include "guns/o_bu.h"
 
 using namespace game;
@@ -153,6 +154,45 @@ TEST_F(Fight, AMissedPullDrawsOneReturnShot) {
     g().tap(200, 900);
     ASSERT_TRUE(g().step_until([&] { return g().count<o_bu>() == 0; }, 300));
     EXPECT_EQ(fire_e_calls(), before + 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The HUD bar hears of every HP change of a boss; a run whose panel is held (pp 9 and up)
+// keeps what it shows.
+TEST_F(Fight, AHitOnABossReportsItsBarUnlessThePanelIsHeld) {
+    enemy& e = armed(1);
+    e.boss = 8;
+    e.hp = 400;
+    e.cc = 0x0000FF;
+    e.wudi = e.boss_wudi = 0;   // past the guarded steps of its arrival
+    game::system& s = *run();
+    s.pp = 0;
+    s.atime5 = 0;
+    o_bu* b = fire_bu(nullptr, e.x, e.y - 20);
+    b->atk = 25;
+    b->pp = 1;
+    check_col(*b);
+    EXPECT_EQ(s.bosshp, e.hp);
+    EXPECT_LT(s.bosshp, 400);
+    EXPECT_EQ(s.pp, 1);
+    EXPECT_EQ(s.atime5, 2);
+    EXPECT_EQ(s.hpcc, 0x0000FF);
+    EXPECT_EQ(s.boss_ac_cc, eng::merge_colour(0x0000FF, eng::c_white, 0.3));
+
+    s.pp = 9;
+    boss_event(10, 0x00FF00);
+    EXPECT_EQ(s.pp, 9);
+    EXPECT_NE(s.bosshp, 10);
+
+    // A bar that falls to zero is shown, but does not blink as a hit.
+    s.pp = 0;
+    s.atime5 = 0;
+    boss_event(0, 0x00FF00);
+    EXPECT_EQ(s.bosshp, 0);
+    EXPECT_EQ(s.atime5, 0);
 }
 
 }  // namespace
