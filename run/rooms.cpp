@@ -12,8 +12,6 @@ void add_run_rooms(eng::World& w) {
                     // A continued run keeps its controller; it re-reads the daily reward.
                     s->cre = SC_INI_R("game_db", "creward", -1);
                 }});
-    // stand-in: the hub's objects arrive with the hub; its room stands empty until then.
-    w.add_room({kHubRoom, {}});
 }
 
 }  // namespace game

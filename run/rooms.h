@@ -1,5 +1,5 @@
 #pragma once
-// The run room and the hub room with their creation code.
+// The room numbers; the run room with its creation code (the hub room is the hub's own).
 #include "engine/world/world.h"
 
 namespace game {
