@@ -1,6 +1,9 @@
 #pragma once
 // Badge hooks: reports of run events. Callers use no result.
 #include <optional>
+#include <string>
+
+#include "engine/world/instance.h"
 
 namespace game {
 
@@ -10,5 +13,22 @@ void ac_eneny(double event, double badge, double level, std::optional<double> n 
 void ac_player(double event, double badge, double level, std::optional<double> n = {});
 // Counter of badge `id` (save key "aac_" + id).
 double get_aac(double id);
+// Stored level 0-9 of badge `id` (digit `id` of save key "ac0"; 0 while the key is absent).
+double get_ac(double id);
+
+// stand-in: badge names arrive with the badge tables; a badge is named by its number.
+std::string ac_name(double id);
+
+// stand-in: the badge card arrives with the badge screens; this holder records which badge
+// at which level was asked for and closes on a tap or the Back key.
+struct ui_acinfo : eng::Object<ui_acinfo> {
+    FIELDS(ui_acinfo,
+        (double, id, 0),
+        (double, level, 0),
+        (double, type, 0))
+    void step() override;
+};
+// The badge pop-up for badge `id` at `level` (at most 9).
+ui_acinfo* ac_show(double id, double level);
 
 }  // namespace game

@@ -162,6 +162,15 @@ void plate(Canvas& cv, const SpriteDef& d) {
     double w = d.w, h = d.h, m = std::min(w, h);
     double rr = m * 0.12, pad = cv.outline() + 2;
     Path p = Path::round_rect(pad, pad, w - 2 * pad, h - 2 * pad, rr);
+    if (d.id == 4) {   // the HUD key box: white numbers sit on it, so its body is dark
+        cv.fill(p, Paint::lin({0, 0}, with_alpha(rgb(74, 78, 98), 0.88f), {0, h}, with_alpha(rgb(36, 38, 50), 0.88f)));
+        cv.stroke(p, cv.outline(), Paint(rgb(236, 236, 244)));
+        return;
+    }
+    if (d.id == 5) {   // the outline drawn over a key box: a light rim only
+        cv.stroke(p, cv.outline() * 1.2, Paint(rgb(244, 244, 250)));
+        return;
+    }
     cv.fill(p, Paint::lin({0, 0}, rgb(252, 252, 252), {0, h}, rgb(218, 218, 224)));
     cv.stroke(p, cv.outline(), Paint(rgb(120, 120, 130)));
     Path inner = Path::round_rect(pad + m * 0.05, pad + m * 0.05, w - 2 * pad - m * 0.1, h - 2 * pad - m * 0.1, rr * 0.7);
@@ -178,6 +187,14 @@ void banner(Canvas& cv, const SpriteDef& d) {
         return;
     }
     Path p = Path::polygon({{0, h * 0.1}, {w, h * 0.1}, {w - h * 0.35, h * 0.5}, {w, h * 0.9}, {0, h * 0.9}, {h * 0.35, h * 0.5}});
+    if (d.id == 0) {   // the top bar and badge banner: a dark body under white numbers and texts
+        cv.fill(p, Paint::lin({0, 0}, with_alpha(rgb(70, 74, 94), 0.9f), {0, h}, with_alpha(rgb(32, 34, 46), 0.9f)));
+        return;
+    }
+    if (d.id == 1) {   // its trim: a light edge the theme colour tints
+        cv.stroke(p, cv.outline() * 0.9, Paint(rgb(240, 240, 248)));
+        return;
+    }
     cv.fill(p, Paint::lin({0, 0}, rgb(250, 250, 250), {0, h}, rgb(210, 210, 218)));
     cv.stroke(p, cv.outline() * 0.8, Paint(rgb(130, 130, 140)));
 }

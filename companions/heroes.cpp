@@ -4,7 +4,9 @@
 
 #include "art/art.h"
 #include "core/save_store.h"
+#include "engine/input/input.h"
 #include "engine/util/numtext.h"
+#include "engine/world/world.h"
 
 namespace game {
 
@@ -24,6 +26,10 @@ double s_get_ability(double talent) {
 double s_getAbilityValue(double, double) {
     // stand-in: the talent value tables arrive with the heroes; every talent is worth 0.
     return 0;
+}
+
+void ui_3dinfo::step() {
+    if (eng::touch_released(0) || eng::back_pressed()) eng::instance_destroy(*this);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 // Heroes and talents: the hero sprites and the talent levels kept in the save.
+#include "core/ui_basic.h"
 #include "engine/world/instance.h"
 
 namespace game {
@@ -10,5 +11,15 @@ void get_hero_spr(eng::Instance& self, double hero);
 double s_get_ability(double talent);
 // The talent's value at a level.
 double s_getAbilityValue(double talent, double level);
+
+// stand-in: the detail card's faces (treasure, outfit, boss, pet skill) arrive with the hero
+// screens; this card only holds what it was opened for and closes on a tap or the Back key.
+struct ui_3dinfo : eng::Object<ui_3dinfo, par_ui> {
+    FIELDS(ui_3dinfo,
+        (double, type, 0),      // outfit, boss or treasure id
+        (double, isboss, 0),
+        (double, isitem, 0))
+    void step() override;
+};
 
 }  // namespace game

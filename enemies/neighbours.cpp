@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "achievements/badges.h"
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/save_store.h"
@@ -91,7 +92,7 @@ void ac_fc(double, double, double, double, double) {}
 void ac_fcs(double, double) {}
 double ac_e2id(double) { return 0; }
 void set_ac(double, double) {}
-double get_ac(double) { return 0; }
+double get_ac(double badge) { return game::get_ac(badge); }
 void ac_medal_show(double, double, double, double) {}
 void rb_do(enemy&) {}
 

@@ -2,6 +2,7 @@
 // the HP display and the quest banner.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "art/art.h"
 #include "core/easing.h"
@@ -20,12 +21,8 @@ namespace game {
 
 namespace hud {
 
-void number_font() {
-    const sys_ALL* app = eng::first<sys_ALL>();
-    const double f = app ? app->Shadow_Font : -1;
-    if (f >= 0 && eng::font_exists(static_cast<int>(f))) eng::draw_set_font(static_cast<int>(f));
-    else text_font();
-}
+// The game's number font `font`; the app's digit sprite font has no "∞", letters or "%".
+void number_font() { eng::draw_set_font(fx_font()); }
 
 }  // namespace hud
 
@@ -199,7 +196,10 @@ void draw_top_bar(system& s) {
     } else if (s.n_mode == 2) {
         main = eng::num_to_text(s.gn);
     } else {
-        main = eng::num_to_text(s.game_time);
+        // The clock always shows two decimals, so it does not jump in width each second.
+        char clock[32];
+        std::snprintf(clock, sizeof clock, "%.2f", s.game_time);
+        main = clock;
     }
     hud::number_font();
     eng::draw_set_halign(eng::HAlign::centre);

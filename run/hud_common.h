@@ -1,5 +1,6 @@
 #pragma once
 // Small helpers the HUD pieces share: colours, fonts and a clean drawing state.
+#include "effects/fonts.h"
 #include "engine/gfx/draw.h"
 #include "run/standins.h"
 
@@ -12,8 +13,10 @@ constexpr int rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
 // An unset colour (-1) draws white.
 inline int tint(double colour) { return colour < 0 ? 0xFFFFFF : static_cast<int>(colour); }
 
-inline void text_font() { eng::draw_set_font(run_standin::text_font()); }
-// The digit font where the app has one, else the text font.
+// The game's text font (f_text): HUD lines are drawn at 0.4 to 1.5 of it, so it is the large
+// one, not the app's small font.
+inline void text_font() { eng::draw_set_font(fx_text_font()); }
+// The game's number font (`font`).
 void number_font();
 
 inline void reset_draw_state() {

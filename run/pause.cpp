@@ -31,6 +31,7 @@
 #include "core/ui_basic.h"
 #include "run/standins.h"
 #include "run/system.h"
+#include "run/ui_glog.h"
 #include "skills/o_jj.h"
 
 namespace game {
@@ -287,7 +288,7 @@ void ring_entry(system& s, int entry) {
             if (rs::sys_dic* dic = open_once<rs::sys_dic>()) dic->gaming = 1;
             break;
         case 9:
-            if (rs::ui_glog* log = open_once<rs::ui_glog>()) log->depth = s.depth - 1;
+            if (ui_glog* log = open_once<ui_glog>()) log->depth = s.depth - 1;
             break;
         default:
             break;

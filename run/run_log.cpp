@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "achievements/badges.h"
 #include "core/str_catalogue.h"
 #include "core/utility.h"
 #include "engine/gfx/draw.h"
@@ -28,9 +29,6 @@ std::string clean(std::string text) {
     std::replace(text.begin(), text.end(), '|', '/');
     return text;
 }
-
-// stand-in: badge names arrive with the badges; the line names the badge by its number.
-std::string badge_name(double badge) { return "徽章" + eng::num_to_text(badge); }
 
 void append(double kind, double id, const std::string& text) {
     system* s = eng::first<system>();
@@ -102,7 +100,7 @@ void add_glog(double kind, double id, double count, double target) {
     if (kind == kGlogAwake) {
         append(kind, id, "敌人觉醒[" + text_get("awake_boss_name", id) + "]:" + text_get("awake_boss_info", id));
     } else if (kind == kGlogBadge) {
-        append(kind, id, "[" + badge_name(id) + "]徽章计数:" + eng::num_to_text(count) + "/" +
+        append(kind, id, "[" + ac_name(id) + "]徽章计数:" + eng::num_to_text(count) + "/" +
                              eng::num_to_text(target));
     } else if (kind == kGlogTreasure) {
         append(kind, id, "获得宝物[" + s_get_str(13, id) + "]");

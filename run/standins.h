@@ -25,14 +25,13 @@ double net_num(std::string_view name, double fallback);
 void net_set(std::string_view name, const eng::Value& v);
 
 // stand-in: these screens arrive with their subsystems (settings, bag, music player,
-// encyclopedia, run log, league screen); the pause ring opens these placeholders until then.
+// encyclopedia, league screen); the pause ring opens these placeholders until then.
 struct ui_setting : eng::Object<ui_setting> {};
 struct ui_bag : eng::Object<ui_bag> {};
 struct ui_music : eng::Object<ui_music> {};
 struct sys_dic : eng::Object<sys_dic> {
     FIELDS(sys_dic, (double, gaming, 0))   // 1 = opened from a run
 };
-struct ui_glog : eng::Object<ui_glog> {};
 struct ui_high : eng::Object<ui_high> {
     FIELDS(ui_high,
         (double, type, 1),     // 1 regular, 2 arcade, 3 speed

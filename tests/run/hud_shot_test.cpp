@@ -1,0 +1,80 @@
+// What the player sees of the HUD in a running duel, one frame per mode on the software
+// renderer, kept as PNGs beside the build for a look, with pixels that must hold whatever
+// the art: white numbers on a dark top bar that leaves the corners free, the heart, and the
+// number each mode puts in the middle of the bar.
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "core/global.h"
+#include "engine/gfx/draw.h"
+#include "engine/gfx/image.h"
+#include "engine/util/numtext.h"
+#include "tests/run/run_fixture.h"
+
+namespace game::testing {
+namespace {
+
+int brightness(const eng::Rgba& c) { return c.r + c.g + c.b; }
+
+struct ModeShot {
+    double index;   // of the mode table
+    double mode;
+    const char* name;
+};
+
+void PrintTo(const ModeShot& m, std::ostream* os) { *os << m.name; }
+
+class HudShot : public RunTest, public ::testing::WithParamInterface<ModeShot> {};
+
+TEST_P(HudShot, ADuelShowsTheTopBarTheKeysAndTheHeart) {
+    const ModeShot m = GetParam();
+    global.GAME_MAP = 0;
+    start_duel(m.index);
+    ASSERT_EQ(global.g_mode, m.mode);
+    g().step(240);
+    eng::Image shot = g().shot_frame();
+    ASSERT_EQ(shot.w, 720);
+    EXPECT_TRUE(eng::image_save_png(shot, std::string(STAIRDUEL_DATA_DIR) + "/../hud_" + m.name + ".png"));
+
+    // The bar's body between the star count and the middle number is dark under white text.
+    EXPECT_LT(brightness(shot.at(305, 48)), 3 * 110);
+    // The white digits of the gold count stand out on it.
+    int bright = 0;
+    for (int y = 25; y < 50; ++y)
+        for (int x = 440; x < 480; ++x) bright += brightness(shot.at(x, y)) > 3 * 200;
+    EXPECT_GT(bright, 20);
+    // The corners stay free for the toggles: the bar ends well before x 150 and x 570.
+    EXPECT_NE(brightness(shot.at(150, 20)), brightness(shot.at(305, 20)));
+    // The heart is red, the skill key's ring white.
+    const eng::Rgba heart = shot.at(360, 1245);
+    EXPECT_GT(heart.r, heart.g + 40);
+    int ring = 0;
+    for (int x = 560; x < 700; ++x) ring += brightness(shot.at(x, 1235)) > 3 * 230;
+    EXPECT_GT(ring, 4);
+
+    // The middle of the bar: score, clock or floor by mode.
+    g().step();
+    std::string middle;
+    if (m.mode == 1) {
+        char clock[32];
+        std::snprintf(clock, sizeof clock, "%.2f", run()->game_time);
+        middle = clock;
+    } else if (m.mode == 2) {
+        middle = eng::num_to_text(run()->gn);
+    } else {
+        middle = eng::num_to_text(std::floor(run()->n_game_score));
+    }
+    EXPECT_TRUE(g().drew_text(middle)) << middle;
+    if (m.mode == 1) {
+        EXPECT_NE(middle.find('.'), std::string::npos);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, HudShot,
+                         ::testing::Values(ModeShot{0, 0, "normal"}, ModeShot{2, 1, "speed"},
+                                           ModeShot{3, 2, "challenge"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace game::testing
