@@ -120,11 +120,13 @@ void hit(Scene& s, double damage, bool head) {
     q_ppc(p._p_OBJ, hx, hy, p._p_line_t, 6);
 }
 
+// The kill as an ordinary opponent's death shows it: the gun thrown from its hand, sparks and
+// the numbers. The square shards of _p_back belong to a lord's burst and the exit beam.
 void kill(Scene& s) {
     const double kx = s.foe->x, ky = s.foe->y - 50;
     const ParticleHandles& p = parts();
     c_ef_num(kx, ky - 40, 3, 2)->cc = eng::make_colour_rgb(255, 255, 0);
-    q_ppc(p._p_OBJ, kx, ky, p._p_back, 4);
+    c_ef_qq(*s.foe, kx, ky, s.foe->aim, 0.25, s.foe->gun);
     q_ppc(p._p_OBJ, kx, ky, p._p_line_t, 24);
     q_ppc(p._p_OBJ, kx, ky, p._p_gold_t, 12);
     c_ef_blured(kx, ky, 0.3, eng::c_white);

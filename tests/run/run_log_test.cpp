@@ -37,6 +37,17 @@ TEST_F(RunLog, TheSeventhEntryPushesTheOldestOutOfTheSixLines) {
     EXPECT_EQ(run()->GLOG_hud.get(5).text(), "行0");
 }
 
+TEST_F(RunLog, RunPanelLinesWiderThan500PixelsKeep24CharactersAndTwoDots) {
+    start_run(0);
+    const std::string wide = "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十";
+    add_glog(-1, wide);
+    EXPECT_EQ(run()->GLOG_hud.get(0).text(), "一二三四五六七八九十一二三四五六七八九十一二三四..");
+    EXPECT_EQ(glog_parse(run()->GLOG.get(2).text()).text, wide);   // the log keeps it whole
+    add_glog(-1, "短的一行");
+    EXPECT_EQ(run()->GLOG_hud.get(0).text(), "短的一行");
+    EXPECT_EQ(run()->GLOG_hud.get(1).text(), "一二三四五六七八九十一二三四五六七八九十一二三四..");
+}
+
 TEST_F(RunLog, ASummaryIsWrittenEvenWithNothingGainedAndClearsTheSums) {
     start_run(0);
     add_glog_sum(0);
