@@ -1,4 +1,5 @@
 // The hero meters that the skill key runs on the frames it is drawn.
+#include "enemies/enemy.h"
 #include "run/hud.h"
 #include "tests/run/run_fixture.h"
 
@@ -34,6 +35,29 @@ TEST_F(HudSkill, Hero12MovesAPointEveryCountdownPlusTwoFrames) {
     ASSERT_GE(at.size(), 4u);
     for (std::size_t k = 1; k < at.size(); ++k) EXPECT_EQ(at[k] - at[k - 1], 5) << k;
     EXPECT_EQ(slot(5) + slot(0), 60);   // points only move, none appear
+}
+
+TEST_F(HudSkill, Hero12StopsFeedingWithoutAnOpponentOrUnderAnOverlay) {
+    struct Case {
+        const char* what;
+        void (*hold)();
+    };
+    const Case cases[] = {
+        {"no opponent", [] { eng::with<enemy>([](enemy& e) { eng::instance_destroy(e); }); }},
+        {"an overlay", [] { global.G_UI_ISOPEN = 1; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        start_duel(0);
+        hero(12, {50, 98, 0, 3, 0, 10, 0, 3});
+        c.hold();
+        g().step(60);
+        EXPECT_LE(slot(0), 51);   // at most the point already due
+        EXPECT_EQ(slot(5) + slot(0), 60);
+        global.G_UI_ISOPEN = 0;
+        rm_to(3);
+        g().step();
+    }
 }
 
 TEST_F(HudSkill, Hero12KeepsItsReserveWhenTheMeterIsFull) {
