@@ -172,7 +172,8 @@ void paint_ring(Canvas& cv, const SpriteDef& d, int frame) {
             cv.fill(Path::ring(cx, cy, r * 0.8, r * 0.65), Paint(c));
             break;
         default: {
-            double inner = frame ? 0.7 : 0.82;
+            // The HUD's ring (6) goes round a key and an emblem beside a name: a thin line.
+            double inner = frame ? 0.7 : d.id == 6 ? 0.9 : 0.82;
             cv.fill(Path::ring(cx, cy, r, r * inner), Paint(c));
             if (d.id == 7 || d.id == 8) cv.fill(Path::star(cx, cy, r * 0.6, r * 0.2, d.id == 7 ? 6 : 3), Paint(with_alpha(c, 0.6f)));
             if (d.id == 9 || d.id == 5) cv.fill(Path::ring(cx, cy, r * 0.7, r * 0.64), Paint(with_alpha(c, 0.6f)));

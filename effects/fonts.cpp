@@ -23,7 +23,9 @@ int g_font = -1, g_text = -1;
 }  // namespace
 
 int fx_font() { return loaded(g_font, 96); }
-int fx_text_font() { return loaded(g_text, 48); }
+// Sized so the HUD's name line at 0.6 fits its 28-pixel plate and lines drawn 26 to 40 apart
+// do not touch.
+int fx_text_font() { return loaded(g_text, 28); }
 int fx_shadow_font() {
     if (const sys_ALL* app = eng::first<sys_ALL>()) {
         const int f = static_cast<int>(app->Shadow_Font);

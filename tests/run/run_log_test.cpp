@@ -39,13 +39,17 @@ TEST_F(RunLog, TheSeventhEntryPushesTheOldestOutOfTheSixLines) {
 
 TEST_F(RunLog, RunPanelLinesWiderThan500PixelsKeep24CharactersAndTwoDots) {
     start_run(0);
-    const std::string wide = "一二三四五六七八九十一二三四五六七八九十一二三四五六七八九十";
+    std::string wide;
+    for (int k = 0; k < 5; ++k) wide += "一二三四五六七八";   // 40 characters, far past 500 pixels
     add_glog(-1, wide);
-    EXPECT_EQ(run()->GLOG_hud.get(0).text(), "一二三四五六七八九十一二三四五六七八九十一二三四..");
+    EXPECT_EQ(run()->GLOG_hud.get(0).text(), "一二三四五六七八一二三四五六七八一二三四五六七八..");
     EXPECT_EQ(glog_parse(run()->GLOG.get(2).text()).text, wide);   // the log keeps it whole
     add_glog(-1, "短的一行");
     EXPECT_EQ(run()->GLOG_hud.get(0).text(), "短的一行");
-    EXPECT_EQ(run()->GLOG_hud.get(1).text(), "一二三四五六七八九十一二三四五六七八九十一二三四..");
+    EXPECT_EQ(run()->GLOG_hud.get(1).text(), "一二三四五六七八一二三四五六七八一二三四五六七八..");
+    // Just inside the width the line stays whole.
+    add_glog(-1, "一二三四五六七八一二三四五六七八一二三四五六七八");
+    EXPECT_EQ(run()->GLOG_hud.get(0).text(), "一二三四五六七八一二三四五六七八一二三四五六七八");
 }
 
 TEST_F(RunLog, ASummaryIsWrittenEvenWithNothingGainedAndClearsTheSums) {
