@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "art/art.h"
+#include "core/snapshot.h"
 #include "core/app_services.h"
 #include "core/design_space.h"
 #include "core/global.h"
@@ -198,8 +199,7 @@ void ui_logo::continue_answer() {
     if (answer == 1) {
         SC_INI_W(kSave, "d_continue", std::max(0.0, left - 1));
         eng::instance_destroy(*this);
-        // stand-in: continue_game belongs to the run controller; it restores the snapshot.
-        standin::continue_game();
+        continue_game();
     } else if (answer == 2) {
         SC_INI_W(kSave, "d_continue", 0);
         user_event(3);
