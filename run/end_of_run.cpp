@@ -235,7 +235,8 @@ double s_get_creward(system& s) {
     if (app && app->pass_level == 1) {
         if (g >= 51) ac_aac(162);
         if (g >= 101) ac_aac(211);
-        award += std::floor(award * s.re_rank.num(0) * 0.1);
+        // An unrated fight (-1) adds nothing rather than taking a tenth away.
+        award += std::floor(award * std::max(0.0, s.re_rank.num(0)) * 0.1);
     }
     return award;
 }
