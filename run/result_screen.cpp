@@ -94,13 +94,36 @@ void submit_automatically(system& s) {
 
 // ---- drawing ------------------------------------------------------------------------------
 
+// The screen is laid out in design space; the view may still be zoomed on the fallen hero,
+// so every position goes through the view's design mapping.
+struct Layout {
+    double ox = 0, oy = 0, kx = 1, ky = 1;
+    double x(double dx) const { return ox + dx * kx; }
+    double y(double dy) const { return oy + dy * ky; }
+};
+Layout g_at;
+
+void layout_from_view() {
+    const eng::ViewRect v = eng::view_get();
+    g_at = {v.x, v.y + global.dpi_fix_y, v.w / global.GWV, v.h / global.GHV};
+}
+
+void spr(int sprite, double frame, double x, double y, double xs, double ys, double rot, int colour, double alpha) {
+    eng::draw_sprite_ext(sprite, frame, g_at.x(x), g_at.y(y), xs * g_at.kx, ys * g_at.ky, rot, colour, alpha);
+}
+
+void rect(double x1, double y1, double x2, double y2) {
+    eng::draw_rectangle(g_at.x(x1), g_at.y(y1), g_at.x(x2), g_at.y(y2), false);
+}
+
 void text_at(double x, double y, const std::string& t, double scale, int colour, double alpha) {
     eng::draw_set_halign(eng::HAlign::centre);
     eng::draw_set_valign(eng::VAlign::middle);
     // "#" breaks lines on this screen as in the markup texts.
     std::string shown = t;
     std::replace(shown.begin(), shown.end(), '#', '\n');
-    eng::draw_text_transformed_colour(x, y, shown, scale, scale, 0, colour, colour, colour, colour, alpha);
+    eng::draw_text_transformed_colour(g_at.x(x), g_at.y(y), shown, scale * g_at.kx, scale * g_at.ky, 0, colour,
+                                      colour, colour, colour, alpha);
 }
 
 void draw_photo(const system& s, double dy) {
@@ -109,11 +132,11 @@ void draw_photo(const system& s, double dy) {
     const double fw = 600 + 4 * a, fh = 300 + 4 * a;
     eng::draw_set_alpha(a);
     eng::draw_set_colour(0xFFFFFF);
-    eng::draw_rectangle(360 - fw / 2, 200 + dy - fh / 2, 360 + fw / 2, 200 + dy + fh / 2, false);
+    rect(360 - fw / 2, 200 + dy - fh / 2, 360 + fw / 2, 200 + dy + fh / 2);
     eng::draw_set_colour(rgb(20, 20, 28));
-    eng::draw_rectangle(60, 50 + dy, 660, 350 + dy, false);
+    rect(60, 50 + dy, 660, 350 + dy);
     if (s.end_pic >= 0 && eng::sprite_exists(static_cast<int>(s.end_pic))) {
-        eng::draw_sprite_ext(static_cast<int>(s.end_pic), 0, 360, 200 + dy, s.pic_sx * k, s.pic_sy * k, 0,
+        spr(static_cast<int>(s.end_pic), 0, 360, 200 + dy, s.pic_sx * k, s.pic_sy * k, 0,
                              0xFFFFFF, a);
     }
     eng::draw_set_alpha(1);
@@ -122,9 +145,9 @@ void draw_photo(const system& s, double dy) {
 void draw_banners(const system& s, double dy) {
     for (double y : {360.0, 606.0}) {
         const double half = 360 * s.ui_time;
-        eng::draw_set_alpha(0.85);
-        eng::draw_set_colour(hud::tint(s.main_ccr));
-        eng::draw_rectangle(360 - half, y + dy - 26, 360 + half, y + dy + 26, false);
+        eng::draw_set_alpha(0.45);
+        eng::draw_set_colour(s.main_ccr < 0 ? rgb(70, 80, 110) : static_cast<int>(s.main_ccr));
+        rect(360 - half, y + dy - 26, 360 + half, y + dy + 26);
     }
     eng::draw_set_alpha(1);
 }
@@ -137,7 +160,7 @@ void draw_headline(const system& s, double dy, double a) {
             const bool lit = s.gn > 10 + 10 * i;
             const double x = 280 + 40 * (i % 5), y = (i < 5 ? 465 : 500) + dy;
             const double pulse = lit ? 0.5 + 0.05 * std::sin(s.ui_time4 * 0.1 + i) : 0.45;
-            eng::draw_sprite_ext(sprite_of("s_star"), 0, x, y, pulse, pulse, 0, lit ? kYellow : hud::kGrey, a);
+            spr(sprite_of("s_star"), 0, x, y, pulse, pulse, 0, lit ? kYellow : hud::kGrey, a);
         }
         return;
     }
@@ -152,21 +175,21 @@ void draw_ratings(const system& s, double dy, double a) {
     if (m == 2 || m == 3) {
         const double r = s.re_rank.num(0);
         if (r > 0) {
-            eng::draw_sprite_ext(sprite_of("s_star"), 0, 360, 320 + dy, 1.6, 1.6, s.ui_time4 * 2, 0xFFFFFF, 0.4 * a);
-            eng::draw_sprite_ext(rank, r, 360, 320 + dy, 1, 1, 0, s_get_color(r + 1), a);
+            spr(sprite_of("s_star"), 0, 360, 320 + dy, 1.6, 1.6, s.ui_time4 * 2, 0xFFFFFF, 0.4 * a);
+            spr(rank, r, 360, 320 + dy, 1, 1, 0, s_get_color(r + 1), a);
         }
         return;
     }
     const double strip = std::clamp((s.ui_time4 - 100) / 30, 0.0, 1.0);
     eng::draw_set_alpha(0.6 * strip * a);
     eng::draw_set_colour(0);
-    eng::draw_rectangle(50, 295 + dy, 370, 345 + dy, false);
+    rect(50, 295 + dy, 370, 345 + dy);
     eng::draw_set_alpha(1);
     for (std::size_t i = 0; i < 5; ++i) {
         const double r = s.re_rank.num(i);
         if (r < 0 || s.re_rank.size() <= i) continue;
         const double fade = std::clamp((s.ui_time4 - 100 - 30.0 * static_cast<double>(i)) / 30, 0.0, 1.0);
-        eng::draw_sprite_ext(rank, r, 90 + 60 * static_cast<double>(i), 320 + dy, 0.7, 0.7, 0,
+        spr(rank, r, 90 + 60 * static_cast<double>(i), 320 + dy, 0.7, 0.7, 0,
                              s_get_color(r + 1), fade * a);
     }
 }
@@ -179,7 +202,7 @@ void draw_treasures(const system& s, double dy, double a) {
         for (std::size_t id = 1; id <= 100; ++id) {
             const double n = items.num(id);
             if (n <= 0) continue;
-            eng::draw_sprite_ext(icon, static_cast<double>(id) - 1, x, y, 0.45, 0.45, 0, 0xFFFFFF, a);
+            spr(icon, static_cast<double>(id) - 1, x, y, 0.45, 0.45, 0, 0xFFFFFF, a);
             text_at(x + 10, y + 12, eng::num_to_text(n), 0.5, 0xFFFFFF, a);
             x += 35;
             if (x > 660) {
@@ -193,7 +216,7 @@ void draw_treasures(const system& s, double dy, double a) {
         const double n = items.num(id);
         const double fade = std::clamp((s.ui_time4 - static_cast<double>(id)) / 60, 0.0, 1.0);
         for (double k = 0; k < n; ++k) {
-            eng::draw_sprite_ext(icon, static_cast<double>(id) - 1, x, y, 0.35, 0.35, 0, 0xFFFFFF, fade * a);
+            spr(icon, static_cast<double>(id) - 1, x, y, 0.35, 0.35, 0, 0xFFFFFF, fade * a);
             x += 25;
             if (x > 660) {
                 x = 40;
@@ -205,10 +228,10 @@ void draw_treasures(const system& s, double dy, double a) {
 
 void draw_hero(const system& s, double dy, double a) {
     const double ss = 0.4 * s.ss_fix;
-    if (s.body_spr >= 0) eng::draw_sprite_ext(static_cast<int>(s.body_spr), 0, 360, 840 + dy, ss, ss, 0, 0xFFFFFF, a);
-    if (s.head_spr >= 0) eng::draw_sprite_ext(static_cast<int>(s.head_spr), 0, 360, 840 + dy, ss, ss, 0, 0xFFFFFF, a);
-    if (s.gun_spr1 >= 0) eng::draw_sprite_ext(static_cast<int>(s.gun_spr1), 1, 200, 840 + dy, 1, 1, 0, 0xFFFFFF, a);
-    if (s.gun_spr2 >= 0) eng::draw_sprite_ext(static_cast<int>(s.gun_spr2), 1, 520, 840 + dy, 1, 1, 0, 0xFFFFFF, a);
+    if (s.body_spr >= 0) spr(static_cast<int>(s.body_spr), 0, 360, 840 + dy, ss, ss, 0, 0xFFFFFF, a);
+    if (s.head_spr >= 0) spr(static_cast<int>(s.head_spr), 0, 360, 840 + dy, ss, ss, 0, 0xFFFFFF, a);
+    if (s.gun_spr1 >= 0) spr(static_cast<int>(s.gun_spr1), 1, 200, 840 + dy, 0.5, 0.5, 0, 0xFFFFFF, a);
+    if (s.gun_spr2 >= 0) spr(static_cast<int>(s.gun_spr2), 1, 520, 840 + dy, 0.5, 0.5, 0, 0xFFFFFF, a);
     auto colour = [&](std::size_t k) { return hud::tint(s.tcc.num(k)); };
     text_at(360, 740 + dy, s.txt.get(3).text(), 0.6, 0xFFFFFF, a);
     text_at(160, 730 + dy, s.txt.get(4).text(), 0.6, 0xFFFFFF, a);
@@ -230,17 +253,18 @@ void draw_buttons(const system& s, double dy) {
         bool dim;
     };
     const Entry entries[] = {
-        {20, 0, s_get_str(8, 21), false},
-        {23, 1, s_get_str(8, s.free_reborn_num == 0 ? 43 : 41), get_player_die() != 1},
-        {21, 2, s_get_str(8, 22), !(league_mode(m) && passed)},
-        {22, 3, s_get_str(8, 23), !league_mode(m)},
+        // Icons: the theatre's star, the heart of time, the ranking crown, the duel sword.
+        {20, 11, s_get_str(8, 21), false},
+        {23, 12, s_get_str(8, s.free_reborn_num == 0 ? 43 : 41), get_player_die() != 1},
+        {21, 7, s_get_str(8, 22), !(league_mode(m) && passed)},
+        {22, 2, s_get_str(8, 23), !league_mode(m)},
     };
     for (const Entry& e : entries) {
         const double x = s.btn_x.num(e.index), y = s.btn_y.num(e.index) + dy;
-        const double sc = s.btn_s.num(e.index) * (e.index == 20 ? 1.2 : 0.8);
+        const double sc = s.btn_s.num(e.index) * (e.index == 20 ? 1.0 : 0.7);
         const double alpha = e.dim ? 0.5 : 1;
-        eng::draw_sprite_ext(btn, e.frame, x, y, sc, sc, 0, hud::tint(s.main_ccr), alpha);
-        text_at(x, y + 45 + (e.index == 20 ? 30 : 0), e.label, 0.6, 0xFFFFFF, alpha);
+        spr(btn, e.frame, x, y, sc, sc, 0, hud::tint(s.main_ccr), alpha);
+        text_at(x, y + 45 + (e.index == 20 ? 20 : 0), e.label, 0.6, 0xFFFFFF, alpha);
     }
 }
 
@@ -267,7 +291,7 @@ void draw_content(system& s, double dy) {
     }
     for (std::size_t i = 0; i < 5; ++i) {
         const double x = 260 + 50 * static_cast<double>(i);
-        eng::draw_sprite_ext(sprite_of("spr_qq_rank_" + std::to_string(i)), 0, x, 685 + dy, 0.5, 0.5, 0,
+        spr(sprite_of("spr_qq_rank_" + std::to_string(i)), 0, x, 685 + dy, 0.5, 0.5, 0,
                              0xFFFFFF, a);
         text_at(x, 715 + dy, eng::num_to_text(s.qq_get.num(i)) + "-" + eng::num_to_text(s.cloth_get.num(i)), 0.45,
                 0xFFFFFF, a);
@@ -361,8 +385,11 @@ void player_info_ini(system& s) {
         s.gun2 = hero->com_gun.num(1);
     }
     auto sprite = [](const std::string& name) { return static_cast<double>(eng::sprite_find(name)); };
-    s.body_spr = s.out1 > 0 ? sprite("s_of_" + eng::num_to_text(2 * s.out1)) : -1;
-    s.head_spr = s.out2 > 0 ? sprite("s_of_" + eng::num_to_text(2 * s.out2 - 1)) : -1;
+    // An empty slot shows the hero's own piece.
+    s.body_spr = s.out1 > 0 ? sprite("s_of_" + eng::num_to_text(2 * s.out1))
+                            : sprite("s_hero_" + eng::num_to_text(2 * global.g_hero + 1));
+    s.head_spr = s.out2 > 0 ? sprite("s_of_" + eng::num_to_text(2 * s.out2 - 1))
+                            : sprite("s_hero_" + eng::num_to_text(2 * global.g_hero));
     s.gun_spr1 = hero ? hero->com_gun_spr.num(0) : -1;
     s.gun_spr2 = hero ? hero->com_gun_spr.num(1) : -1;
     s.ss_fix = s.out1 > 0 && s.out2 > 0 ? 1 : 0.8;
@@ -406,15 +433,16 @@ void result_screen_init(system& s) {
 
 void result_screen_frame(system& s) {
     if (s.end_ini_flag == 0) result_screen_init(s);
+    layout_from_view();
     animate(s);
     const double dy = 1280 * (1 - s.atime2);
     // A near-black veil, fading as the panel slides up.
     eng::draw_set_alpha(std::max(0.7 * (1 - s.atime2), 0.0));
     eng::draw_set_colour(0);
-    eng::draw_rectangle(0, 0, 720, global.GHV, false);
+    rect(0, 0, 720, global.GHV);
     eng::draw_set_alpha(0.92);
     eng::draw_set_colour(rgb(16, 18, 26));
-    eng::draw_rectangle(0, dy, 720, 1280 + dy, false);
+    rect(0, dy, 720, 1280 + dy);
     eng::draw_set_alpha(1);
     hud::text_font();
     const double jitter = s.ui_time2 > 0 && s.ui_time2 < 0.6 ? eng::cosmetic_rng().random(10) - 5 : 0;
