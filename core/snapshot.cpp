@@ -98,8 +98,8 @@ bool keeps_companion(const o_jj& orb) {
     return true;
 }
 
-// Step 2 of a load: the fight's loose pieces go, so the restored duel starts clean.
-constexpr std::string_view kFightPieces[] = {
+// What the fight left in the air goes, so the restored duel starts clean.
+constexpr std::string_view kFightLeftovers[] = {
     "o_bu", "ob_bu2", "o_jj", "ef_blackhole", "obj_heart", "o_gold", "ef_item", "ef_circle",
     "o_bomb", "obj_finalbomb", "o_anima", "o_weak", "o_envelop", "o_cg"};
 
@@ -226,6 +226,8 @@ void load_game_section(const eng::IniStore& file, const std::string& section, en
 
 // ---- the whole duel ---------------------------------------------------------------------------
 
+bool snapshot_exists() { return eng::file_exists(snapshot_path()); }
+
 void save_now() {
     const std::string path = snapshot_path();
     eng::delete_file(path);
@@ -256,7 +258,7 @@ void load_now() {
     eng::IniStore file;
     file.open_text(text.value_or(""));
 
-    for (std::string_view piece : kFightPieces) destroy_named(piece);
+    for (std::string_view kind : kFightLeftovers) destroy_named(kind);
     each_named("o_ac", [](eng::Instance& badge) {
         badge.set_field("suc_flag", 1);
         diagnostic_line("成就复原");
@@ -315,7 +317,7 @@ void load_now() {
 }
 
 void continue_game() {
-    if (!eng::file_exists(snapshot_path())) {
+    if (!snapshot_exists()) {
         // Nothing to resume: the dialog says the data went wrong and the run is given up,
         // rather than entering a duel with no one in it.
         save_error();

@@ -18,6 +18,8 @@ inline constexpr std::string_view kSnapshotFile = "game_now.ini";
 // A holder of the hero's fields while the pause menu has the hero switched off.
 struct p_data : eng::Object<p_data> {};
 
+// Whether a snapshot file lies in the save area.
+bool snapshot_exists();
 // Writes the snapshot (deleting the old one first).
 void save_now();
 // Rebuilds the duel from the snapshot (continue and revive).

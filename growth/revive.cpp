@@ -7,9 +7,9 @@
 #include "core/app_services.h"
 #include "core/global.h"
 #include "core/message_box.h"
-#include "core/snapshot.h"
 #include "core/run_values.h"
 #include "core/save_store.h"
+#include "core/snapshot.h"
 #include "engine/util/numtext.h"
 #include "engine/world/world.h"
 #include "enemies/enemy.h"
@@ -71,7 +71,15 @@ void restore_settled_keys() {
 
 }  // namespace
 
+// Without a snapshot a revive would take the stars and bring nothing back.
+bool snapshot_missing() {
+    if (snapshot_exists()) return false;
+    save_error();
+    return true;
+}
+
 void revive_with_stars() {
+    if (snapshot_missing()) return;
     double price = get_reborn_num();
     set_v2s(51, save_num("d_star"));
     double owned = get_v2s(51);
@@ -94,7 +102,7 @@ void revive_free() {
     eng::with<ui_info>([](ui_info& box) {
         if (box.sp_id == 999) eng::instance_destroy(box);
     });
-    if (get_player_die() != 1) return;
+    if (get_player_die() != 1 || snapshot_missing()) return;
     set_v2s(51, save_num("d_star"));
     const double award = get_v2s(v2s_star_award);
     if (award > 0) {

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "art/art.h"
-#include "core/snapshot.h"
 #include "core/app_services.h"
 #include "core/design_space.h"
 #include "core/global.h"
 #include "core/message_box.h"
 #include "core/save_store.h"
+#include "core/snapshot.h"
 #include "core/sound.h"
 #include "core/sys_all.h"
 #include "core/ui_button.h"

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "growth/wallet.h"
 #include "core/app_services.h"
 #include "core/global.h"
 #include "core/message_box.h"
@@ -16,6 +15,7 @@
 #include "engine/util/numtext.h"
 #include "engine/util/utf8.h"
 #include "engine/world/world.h"
+#include "growth/wallet.h"
 #include "online/cloud_save.h"
 #include "online/daily.h"
 #include "online/mailbox.h"

@@ -2,18 +2,17 @@
 
 #include <cmath>
 
-#include "core/snapshot.h"
-#include "growth/revive.h"
-#include "growth/wallet.h"
 #include "core/app_services.h"
 #include "core/global.h"
 #include "core/message_box.h"
 #include "core/run_values.h"
 #include "core/save_store.h"
+#include "core/snapshot.h"
 #include "core/sound.h"
 #include "core/sys_all.h"
 #include "engine/util/utf8.h"
 #include "equipment/items.h"
+#include "growth/revive.h"
 #include "engine/world/world.h"
 #include "online/league.h"
 #include "online/net.h"

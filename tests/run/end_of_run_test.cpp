@@ -22,9 +22,12 @@ protected:
         link_->set_field("g_starAdd", 1);
         link_->set_field("reward", eng::GArray{100});
     }
-    // The settle alarm kills the hero; its fall ends in the settlement.
-    void die() {
+    // The settle alarm kills the hero; its fall ends in the settlement. The death takes
+    // part of the picked stars at once; `picked` is what is left for the award.
+    void die(double picked) {
         run()->alarms[9] = 1;
+        ASSERT_TRUE(g().step_until([&] { return hero()->die >= 1; }, 60));
+        set_v2s(10, picked);
         ASSERT_TRUE(g().step_until([&] { return run()->pp == 9; }, 600));
     }
     std::vector<std::string> box_texts() {
@@ -110,8 +113,7 @@ TEST_F(SettleTest, DeathPaysTheAwardOnceAndCountsOneRun) {
     save_set("gun_num", 4);
     save_set("d_continue", 99);
     SC_INI_STR_W(kSaveSection, "starmedal_star", "7");
-    set_v2s(10, 50);
-    die();
+    die(50);
     EXPECT_EQ(run()->starget, 50);
     EXPECT_EQ(get_v2s(v2s_star_award), 50);
     EXPECT_EQ(save("d_star"), 1050);

@@ -43,8 +43,11 @@ protected:
         return ini;
     }
     eng::GArray run_list() const { return eng::list_decode(snapshot().read_string("global", "1", "")).value_or(eng::GArray{}); }
-    void die() {
+    // The death takes part of the picked stars at once; `picked` is what is left.
+    void die(double picked = 0) {
         run()->alarms[9] = 1;
+        ASSERT_TRUE(g().step_until([&] { return hero()->die >= 1; }, 60));
+        set_v2s(10, picked);
         ASSERT_TRUE(g().step_until([&] { return run()->pp == 9 && get_player_die() == 1; }, 900));
     }
     ui_info* last_box() {
@@ -130,8 +133,7 @@ TEST_F(SnapshotTest, ARevivePutsTheFightBackAsTheOpponentArrived) {
     eng::instance_create<ob_bu2>(400, 700);
     eng::instance_create<o_gold>(300, 900);
     SC_INI_W(kSaveSection, "d_star", 500);
-    set_v2s(10, 30);
-    die();
+    die(30);
     EXPECT_EQ(run()->starget, 30);
     EXPECT_EQ(save("d_star"), 530);
 
@@ -161,8 +163,7 @@ TEST_F(SnapshotTest, ARevivePutsTheFightBackAsTheOpponentArrived) {
     EXPECT_EQ(save("boss_reborn"), 1);
     EXPECT_EQ(global.USE_REBORN, 1);
     // The next settlement pays afresh, once.
-    set_v2s(10, 10);
-    die();
+    die(10);
     EXPECT_EQ(run()->starget, 10);
     EXPECT_EQ(save("d_star"), 490);
 }
@@ -178,6 +179,20 @@ TEST_F(SnapshotTest, ARevivePaysNothingWithoutEnoughStars) {
     EXPECT_EQ(save("d_star"), 5);
     EXPECT_EQ(run()->pp, 9);
     EXPECT_EQ(save("boss_reborn"), loads);
+}
+
+TEST_F(SnapshotTest, WithoutASnapshotARevivePaysNothing) {
+    settled_duel();
+    SC_INI_W(kSaveSection, "d_star", 500);
+    die();
+    std::filesystem::remove(file());
+    const double stars = save("d_star");
+    g().tap(run()->btn_x.num(23), run()->btn_y.num(23));
+    answer(last_box(), 0);
+    EXPECT_EQ(save("d_star"), stars);
+    EXPECT_EQ(run()->pp, 9);
+    ASSERT_NE(g().prompt(), nullptr);
+    EXPECT_EQ(g().prompt()->caption, save_error_text());
 }
 
 TEST_F(SnapshotTest, EachLoadDuringALordFightCountsARetry) {
