@@ -230,6 +230,45 @@ TEST_F(SnapshotTest, ATamperedSnapshotIsReportedAndStillRead) {
     EXPECT_EQ(get_v2s(5), 123456);
 }
 
+TEST_F(SnapshotTest, WithoutTheRunValuesOnlyTheValueStoreAndTheOpponentComeBack) {
+    settled_duel();
+    set_v2s(5, 999);
+    run()->gn = 77;
+    const double hero_x = hero()->location_x;
+    save_now();
+    eng::IniStore ini = snapshot();
+    ini.section_delete("global");
+    ASSERT_TRUE(write_sealed(file(), ini.text()));
+    set_v2s(5, 1);
+    run()->gn = 3;
+    hero()->location_x = hero_x + 50;
+    load_now();
+    EXPECT_EQ(get_v2s(5), 999);            // the store holder is restored
+    EXPECT_EQ(run()->gn, 3);               // the controller is not
+    EXPECT_EQ(hero()->location_x, hero_x + 50);
+}
+
+TEST_F(SnapshotTest, ABrokenSnapshotRestoresWhatItCanAndNeverCrashes) {
+    settled_duel();
+    struct Case {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"not a list", "[sys_ban0]\n1=\"[v2s_d_gold\"\n2=\"nonsense\"\n"},
+        {"fewer values than names", "[sys_ban0]\n1=\"[\\\"v2s_d_gold\\\",\\\"v2s_v\\\"]\"\n2=\"[]\"\n"},
+        {"a text for an array", "[sys_ban0]\n1=\"[\\\"v2s_v\\\"]\"\n2=\"[\\\"x\\\"]\"\n3=\"[1]\"\n"},
+        {"a short run-value list", "[global]\n1=\"[1,2,3]\"\n"},
+        {"no INI at all", "\x01\x02 garbage without sections"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(write_sealed(file(), c.text)) << c.what;
+        load_now();
+        EXPECT_NE(run(), nullptr) << c.what;
+        EXPECT_NE(hero(), nullptr) << c.what;
+        g().step(2);
+    }
+}
+
 TEST_F(SnapshotTest, SpritesMadeInTheRunAreDroppedNotFreedByAnOldNumber) {
     settled_duel();
     const int photo = eng::sprite_create_from_screen(0, 0, 8, 8, 0, 0);
