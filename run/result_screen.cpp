@@ -440,7 +440,7 @@ void result_screen_frame(system& s) {
     eng::draw_set_alpha(std::max(0.7 * (1 - s.atime2), 0.0));
     eng::draw_set_colour(0);
     rect(0, 0, 720, global.GHV);
-    eng::draw_set_alpha(0.92);
+    eng::draw_set_alpha(1);
     eng::draw_set_colour(rgb(16, 18, 26));
     rect(0, dy, 720, 1280 + dy);
     eng::draw_set_alpha(1);
