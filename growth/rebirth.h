@@ -7,3 +7,11 @@ namespace game {
 double IS_RB_OPEN();
 
 }  // namespace game
+
+namespace game {
+
+// The samsara star bonus in per cent: level x 10, 15, 25, 40 or 70 for difficulty 1-5, 0
+// for any other difficulty.
+double rbstar_cost(double difficulty, double level);
+
+}  // namespace game

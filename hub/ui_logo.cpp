@@ -9,6 +9,7 @@
 #include "core/global.h"
 #include "core/message_box.h"
 #include "core/save_store.h"
+#include "core/snapshot.h"
 #include "core/sound.h"
 #include "core/sys_all.h"
 #include "core/ui_button.h"
@@ -198,8 +199,7 @@ void ui_logo::continue_answer() {
     if (answer == 1) {
         SC_INI_W(kSave, "d_continue", std::max(0.0, left - 1));
         eng::instance_destroy(*this);
-        // stand-in: continue_game belongs to the run controller; it restores the snapshot.
-        standin::continue_game();
+        continue_game();
     } else if (answer == 2) {
         SC_INI_W(kSave, "d_continue", 0);
         user_event(3);

@@ -15,6 +15,7 @@
 #include "engine/util/numtext.h"
 #include "engine/util/utf8.h"
 #include "engine/world/world.h"
+#include "growth/wallet.h"
 #include "online/cloud_save.h"
 #include "online/daily.h"
 #include "online/mailbox.h"
@@ -308,7 +309,7 @@ void on_rename(net& self, const json& map) {
     std::string name = eng::utf8_substr(self.put_name_str, 0, 10);
     SC_INI_STR_W(kSaveSection, "d_name", name);
     if (SC_INI_R(kSaveSection, "name_first", 0) == 0) SC_INI_W(kSaveSection, "name_first", 1);
-    else standin::set_star(-500);
+    else set_star(-500);
     standin::setting_name_line(s_get_str(8, 33) + name);
 }
 

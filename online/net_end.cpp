@@ -7,10 +7,12 @@
 #include "core/message_box.h"
 #include "core/run_values.h"
 #include "core/save_store.h"
+#include "core/snapshot.h"
 #include "core/sound.h"
 #include "core/sys_all.h"
 #include "engine/util/utf8.h"
 #include "equipment/items.h"
+#include "growth/revive.h"
 #include "engine/world/world.h"
 #include "online/league.h"
 #include "online/net.h"
@@ -66,27 +68,7 @@ void post_score(double (*score)(), void (*post)(double)) {
 
 void net_star_revive(net& self) {
     (void)self;
-    double price = standin::get_reborn_num();
-    set_v2s(51, save_num("d_star"));
-    double available = get_v2s(51);
-    game::system* run = eng::first<game::system>();
-    if (run && run->get_field("starget").num() > 0) available -= get_v2s(120);
-    if (available < price) {
-        set_v2s(51, save_num("d_star"));
-        s_call_info(0, "星星不足");
-        return;
-    }
-    if (price == 0) return;
-    // The revive takes back what the settlement paid, together with the price.
-    price += get_v2s(120);
-    standin::set_star(-price);
-    save_set("starmedal_star", save_num("starmedal_star") - get_v2s(120));
-    save_set("creward", self.temp_creward);
-    save_set("d_continue", self.temp_d_continue);
-    global.USE_REBORN = 1;
-    save_set("SL", save_num("SL") + 1);
-    standin::load_now();
-    standin::reborn_do();
+    revive_with_stars();
 }
 
 void net_time_skip(net& self) {
@@ -153,7 +135,7 @@ void net_callback(net& self) {
             if (ok) {
                 save_set("d_continue", std::max(0.0, save_num("d_continue") - 1));
                 save_set("SL", save_num("SL") + 1);
-                standin::continue_game();
+                continue_game();
             } else {
                 save_set("d_continue", 0.0);
             }

@@ -30,14 +30,6 @@ bool setting_savetime(double savetime) {
 void profile_editor_saved() {}
 void idcard_form_close() {}
 
-void load_now() {}
-void continue_game() {}
-void reborn_do() {}
-double get_reborn_num() { return 0; }
-void set_star(double delta) {
-    set_v2s(51, get_v2s(51) + delta);
-    SC_INI_W(kSaveSection, "d_star", get_v2s(51));
-}
 void ac_aac(double id) { (void)id; }
 void next_map_settle() {}
 bool player_dead() { return false; }

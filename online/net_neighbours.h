@@ -28,11 +28,6 @@ void idcard_form_close();
 
 // stand-in: the run controller, the hero, the opponent and the growth services the
 // dialog callbacks drive.
-void load_now();
-void continue_game();
-void reborn_do();
-double get_reborn_num();
-void set_star(double delta);
 void ac_aac(double id);
 void next_map_settle();            // the next-map choice's pp = 10
 bool player_dead();

@@ -1,5 +1,7 @@
 #include "online/offers.h"
 
+#include "growth/revive.h"
+
 namespace game {
 
 double show_ad(const std::string& label, double code) {
@@ -9,8 +11,8 @@ double show_ad(const std::string& label, double code) {
 }
 
 void ad_rewards(double code) {
-    // stand-in: the rewards arrive with the reward offers.
-    (void)code;
+    // stand-in: the other rewards arrive with the reward offers.
+    if (code == 3) revive_free();
 }
 
 double ad_isopen() {

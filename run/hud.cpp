@@ -23,6 +23,7 @@
 #include "engine/util/real.h"
 #include "player/player.h"
 #include "run/hud_common.h"
+#include "run/result_screen.h"
 #include "run/standins.h"
 #include "run/system.h"
 
@@ -44,7 +45,7 @@ void hud_draw(system& s) {
     s.atime += 0.1 * global.GAME_SPEED;
     s.ztime += 0.1;
     if (s.pp == 9) {
-        // stand-in: the result screen arrives with the run result; nothing is drawn yet.
+        result_screen_frame(s);
         return;
     }
     hud_tilt(s);

@@ -9,6 +9,7 @@
 #include "core/message_box.h"
 #include "core/run_values.h"
 #include "core/save_store.h"
+#include "core/snapshot.h"
 #include "core/sys_all.h"
 #include "core/utility.h"
 #include "engine/audio/audio.h"
@@ -29,6 +30,7 @@
 #include "art/art.h"
 #include "core/sound.h"
 #include "core/ui_basic.h"
+#include "run/result_screen.h"
 #include "run/standins.h"
 #include "run/system.h"
 #include "run/ui_glog.h"
@@ -317,7 +319,7 @@ void system::user_event(int n) {
     if (n == 1) {
         const int b = static_cast<int>(i);
         if (b >= 20 && b <= 23) {
-            // stand-in: the result buttons arrive with the result screen.
+            result_button(*this, b);
         } else if (pp >= 0 && pp <= 8 && b >= 0 && b < kRingButtons) {
             if (b == 10) {
                 if (!use_time_star(*this)) return;
@@ -365,7 +367,7 @@ void game_pause(system& s) {
         const double body = std::floor(hero->db_out.num(field_index(hero->body_id)) / 2);
         const double head = std::floor(hero->db_out.num(field_index(hero->head_id)) / 2);
         s.out_lv = std::max(0.0, body) + std::max(0.0, head);
-        rs::copy_player_data(*hero);
+        copy_player_data();
     }
     eng::deactivate<player>();
     eng::deactivate<o_jj>();
@@ -383,7 +385,7 @@ void game_pause_com(system& s) {
     eng::activate<player>();
     eng::activate<o_jj>();
     eng::activate<o_gold>();
-    eng::with<rs::p_data>([](rs::p_data& d) { eng::instance_destroy(d); });
+    eng::with<p_data>([](p_data& d) { eng::instance_destroy(d); });
     part_update(1);
     eng::audio_resume_all();
     SC_Sound(sound_of(kResumeSound), 1);

@@ -30,13 +30,6 @@ void net_set(std::string_view name, const eng::Value& v) {
     if (eng::Instance* n = net_instance()) n->set_field(name, v);
 }
 
-p_data* copy_player_data(eng::Instance& hero) {
-    p_data* d = eng::instance_create<p_data>(hero.x, hero.y);
-    eng::copy_fields(hero, *d);
-    d->restore_properties(hero.snapshot_properties());
-    return d;
-}
-
 int text_font() {
     sys_ALL* app = eng::first<sys_ALL>();
     const double f = app ? app->t_font : -1;

@@ -41,11 +41,6 @@ struct ui_high : eng::Object<ui_high> {
     }
 };
 
-// stand-in: the hero's copy arrives with the run snapshot; this holder takes every field of
-// the hero by name and its 14 built-in properties.
-struct p_data : eng::Object<p_data> {};
-p_data* copy_player_data(eng::Instance& hero);
-
 // ---- Fonts ----------------------------------------------------------------------------------
 // The app controller's text font (t_font); the font file at its size until there is one.
 int text_font();

@@ -18,7 +18,7 @@ struct system : eng::Object<system> {
         (double, hard_alpha, 0),
         (double, pic_sx, 1),              // scale of the end-of-run picture
         (double, pic_sy, 0),
-        (double, play_time, 0),
+        (eng::Value, play_time, 0),     // the result screen writes the time played as text
         // ---- seeds, devils and chance ----
         (std::string, rd_seed_str, ""),   // event seed as text
         (double, rd_seed, 0),             // event seed
@@ -55,7 +55,9 @@ struct system : eng::Object<system> {
         (double, final_boss, 0),
         (double, perfect, 0),
         (double, gn, 0),
-        (double, highs, 0),
+        (eng::Value, highs, 0),          // headline result: a number, or a text in speed mode
+        (double, rb_score_added, 0),     // 1 once the rebirth bonus is in the score
+        (double, creward, -1),           // daily-challenge step, working copy at settlement
         (double, starget, -1),            // stars awarded for the run, once at its end
         (double, n_game_score, 0),
         (double, m_game_score, 0),
@@ -211,6 +213,19 @@ struct system : eng::Object<system> {
         (double, pause_angle2, 0),
         (double, beat, 0), (double, beat2, 0),  // the pause music's pulse
         (double, end_ini_flag, 0),
+        // ---- run result screen ----
+        (eng::GArray, cloth_get, {}),     // outfit sets completed per grade
+        (eng::GArray, qq_get, {}),        // guns gained per grade
+        (eng::GArray, txt, {}),           // hero summary lines
+        (eng::GArray, tcc, {}),           // their colours
+        (double, txt_flag, 0),            // 1 when txt[0] names a complete set
+        (double, ss_fix, 1),
+        (double, head_spr, -1), (double, body_spr, -1),
+        (double, gun_spr1, -1), (double, gun_spr2, -1),
+        (double, dbobj, -1),              // where the treasure counts were read
+        (double, item_num, 0),
+        (double, burst_done, 0),
+        (std::string, battle_data, ""),
         (double, move_guide, 0),
         (double, bossline_show, 0), (double, bossline_alpha, 0), (double, bossline_spring, 0),
         (double, quest_show, 0), (double, quest_alpha, 0),

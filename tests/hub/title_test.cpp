@@ -4,6 +4,11 @@
 #include <thread>
 
 #include "core/run_values.h"
+#include "core/save_store.h"
+#include "core/snapshot.h"
+#include "engine/io/ini.h"
+#include "engine/io/listcode.h"
+#include "engine/io/textfile.h"
 #include "engine/gfx/draw.h"
 #include "engine/input/prompt.h"
 #include "core/sys_all.h"
@@ -114,17 +119,27 @@ TEST_F(Title, StartWithoutConsentShowsTheNoticeAndTheStripStillToggles) {
 TEST_F(Title, AReturningPlayerWithAnInterruptedRunIsOfferedItsContinues) {
     struct Case {
         double answer;
+        bool snapshot;
         double left;
         bool title_stays;
         int room;
-    } cases[] = {{1, 2, false, 0}, {2, 0, true, kHubRoom}};
+    } cases[] = {{1, true, 2, false, 0}, {2, true, 0, true, kHubRoom}, {1, false, 0, false, kHubRoom}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
-        restart([] {
+        restart([&] {
             SC_INI_W("game_db", "privacy", 1);
             SC_INI_W("game_db", "g_guide_r", 1);
             SC_INI_W("game_db", "nGUNCODE2", kSaveDataVersion);
             SC_INI_W("game_db", "d_continue", 3);
+            // The interrupted run's snapshot: its run values alone.
+            eng::delete_file(save_path(kSnapshotFile));
+            if (c.snapshot) {
+                eng::IniStore file;
+                eng::GArray values;
+                for (int k = 0; k < 22; ++k) values.push(k == 0 ? 1 : 0);
+                file.write_string("global", "1", eng::list_encode(values));
+                write_sealed(save_path(kSnapshotFile), file.text());
+            }
         });
         ui_logo* t = title();
         force_menu();
@@ -137,6 +152,12 @@ TEST_F(Title, AReturningPlayerWithAnInterruptedRunIsOfferedItsContinues) {
         EXPECT_EQ(SC_INI_R("game_db", "d_continue", -1), c.left);
         if (c.title_stays) {
             EXPECT_EQ(box_text(), "");
+            EXPECT_EQ(g->world().room(), c.room);
+        } else if (!c.snapshot) {
+            // Nothing to resume: the damage is shown and the hub opens instead of an empty duel.
+            EXPECT_EQ(title(), nullptr);
+            ASSERT_NE(g->prompt(), nullptr);
+            EXPECT_EQ(g->prompt()->caption, save_error_text());
             EXPECT_EQ(g->world().room(), c.room);
         } else {
             EXPECT_EQ(title(), nullptr);

@@ -18,6 +18,7 @@
 #include "core/utility.h"
 #include "enemies/enemy.h"
 #include "engine/world/world.h"
+#include "growth/revive.h"
 #include "player/player.h"
 #include "run/rooms.h"
 #include "run/standins.h"
@@ -27,7 +28,8 @@
 namespace game::testing {
 
 // Stands where the network client stands: found by name, kept for the whole process, and
-// carrying out the run's abandon (18) and settle (19) answers as the client does.
+// carrying out the run's abandon (18), settle (19), star revive (15) and return (32, 33)
+// answers as the client does.
 struct net : eng::Object<net> {
     FIELDS(net,
         (double, j_map, -1), (double, t_map, -1), (double, c_map, -1),
@@ -42,6 +44,10 @@ struct net : eng::Object<net> {
         call_id = call_c_id = -1;
         if (answer != 1) return;
         if (id == 18) rm_to(3);
+        if (id == 15) revive_with_stars();
+        if (id == 32 || id == 33) {
+            if (system* s = eng::first<system>()) s->user_event(3);
+        }
         if (id == 19) {
             if (system* s = eng::first<system>()) {
                 game_pause_com(*s);

@@ -1,0 +1,66 @@
+#include "growth/wallet.h"
+
+#include <algorithm>
+
+#include "core/app_services.h"
+#include "core/run_values.h"
+#include "core/save_store.h"
+#include "engine/world/instance.h"
+
+namespace game {
+
+namespace {
+
+// The hub's counter fields are written by name: the wallet needs nothing else of the hub.
+eng::Instance* hub() { return first_named("sys_level"); }
+
+double save_num(const char* key) { return SC_INI_R(kSaveSection, key, 0); }
+
+void show_change(const char* sum, const char* time, double delta) {
+    eng::Instance* h = hub();
+    if (!h) return;
+    h->set_field(sum, h->get_field(sum).num() + delta);
+    h->set_field(time, 240);
+}
+
+}  // namespace
+
+void s_set_star(double balance) { SC_INI_W(kSaveSection, "d_star", balance > 0 ? balance : 0); }
+
+void set_star(double delta) {
+    set_v2s(51, save_num("d_star"));
+    set_v2s(51, get_v2s(51) + delta);
+    if (delta > 0) SC_INI_W(kSaveSection, "a_star", save_num("a_star") + delta);
+    if (delta < 0) SC_INI_W(kSaveSection, "b_star", save_num("b_star") - delta);
+    show_change("num_star", "num_star_time", delta);
+    // Slot 51 keeps the unclamped sum until the next reload; the save never goes below 0.
+    s_set_star(get_v2s(51));
+    refresh_star();
+}
+
+double get_moon() { return save_num("d_moon"); }
+
+double set_moon(double delta) {
+    const double balance = std::max(0.0, get_moon() + delta);
+    SC_INI_W(kSaveSection, "d_moon", balance);
+    show_change("num_moon", "num_moon_time", delta);
+    refresh_moon(balance);
+    return balance;
+}
+
+void refresh_star() {
+    if (eng::Instance* h = hub()) {
+        h->set_field("ms_alpha", 0);
+        h->set_field("ms_type", 0);
+    }
+}
+
+void refresh_moon(double balance) {
+    if (eng::Instance* h = hub()) {
+        h->set_field("ms_alpha", 0);
+        h->set_field("ms_type", 1);
+        h->set_field("now_moon", balance);
+    }
+}
+
+}  // namespace game

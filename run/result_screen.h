@@ -1,0 +1,33 @@
+#pragma once
+// The run's result screen, drawn by the run controller while the run is over (pp 9): the
+// end photo, the headline result, the hero's final gear and treasures, the lord ratings and
+// the buttons home (20), revive (23), upload (21) and league (22). Its first frame also
+// builds the league record and, when allowed, submits the league score.
+#include <string>
+
+#include "engine/util/value.h"
+
+namespace game {
+
+struct system;
+
+// One frame of the screen: initialisation on the first, then the animation and the content.
+void result_screen_frame(system& s);
+// The first frame's work alone (the summary values, then the record and the submission).
+void result_screen_init(system& s);
+// A released result button, by index 20-23.
+void result_button(system& s, int button);
+
+// Hours, minutes and whole seconds joined by ":" without leading zeros (1:2:5).
+std::string play_time_text(double seconds);
+
+// Guns gained in the run by grade (ids 2-8, 9-16, 17-24, 25-40, 41-56) and outfit sets
+// completed by grade (1-5, 6-10, 11-15, 16-25, 26-35); all 0 without a hero.
+eng::GArray get_qq_rank_num();
+eng::GArray get_out_rank_num();
+
+// The hero summary the screen and the record show, in the controller: out1, out2, gun1,
+// gun2, the sprites, ss_fix, txt[0..5] and tcc[0..5].
+void player_info_ini(system& s);
+
+}  // namespace game

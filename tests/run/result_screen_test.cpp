@@ -1,0 +1,188 @@
+// The run's result screen as the player sees it after a death: the slide-in, the headline,
+// the buttons with their labels and dimming, the challenge ladder and the treasure area,
+// what each button asks, and a picture of the whole screen.
+#include <string>
+
+#include "art/art.h"
+#include "core/message_box.h"
+#include "enemies/enemy.h"
+#include "engine/gfx/draw.h"
+#include "engine/gfx/renderer.h"
+#include "run/end_of_run.h"
+#include "run/result_screen.h"
+#include "tests/run/run_fixture.h"
+
+namespace game::testing {
+namespace {
+
+class ResultTest : public RunTest {
+protected:
+    void dead_run(double mode = 0) {
+        start_duel(0);
+        global.g_mode = mode;
+        run()->alarms[9] = 1;
+        ASSERT_TRUE(g().step_until([&] { return run()->pp == 9 && get_player_die() == 1; }, 900));
+        // The slide, the photo zoom and the fade of the information.
+        g().step(90);
+    }
+    std::vector<eng::DrawCall> calls_of(const std::string& sprite) {
+        std::vector<eng::DrawCall> out;
+        for (const eng::DrawCall& c : g().drawn())
+            if (c.sprite_name == sprite) out.push_back(c);
+        return out;
+    }
+    const eng::DrawCall* text_call(const std::string& text) {
+        for (const eng::DrawCall& c : g().drawn())
+            if (c.kind == eng::DrawKind::text && c.text == text) return &c;
+        return nullptr;
+    }
+    ui_info* last_box() {
+        ui_info* last = nullptr;
+        eng::with<ui_info>([&](ui_info& b) { last = &b; });
+        return last;
+    }
+    void press(int button) { g().tap(run()->btn_x.num(button), run()->btn_y.num(button)); }
+};
+
+TEST_F(ResultTest, TheScreenSlidesInAndShowsTheRunAlone) {
+    start_duel(0);
+    set_v2s(6, 4321);
+    run()->alarms[9] = 1;
+    ASSERT_TRUE(g().step_until([&] { return run()->pp == 9; }, 900));
+    g().step();
+    EXPECT_GT(run()->atime2, 0);
+    EXPECT_LT(run()->atime2, 0.5);
+    g().step(90);
+    EXPECT_NEAR(run()->atime2, 1, 0.01);
+    EXPECT_EQ(run()->ui_time3, 1);
+    EXPECT_GT(run()->ui_time2, 0.9);
+    EXPECT_TRUE(g().drew_text("4321"));
+    EXPECT_TRUE(g().drew_text("常规(轻松)"));
+    // The HUD gives way to the screen.
+    EXPECT_FALSE(g().drew_text("杀敌:0"));
+}
+
+struct ButtonCase {
+    double mode, passed;
+    bool upload_dim, league_dim;
+};
+
+TEST_F(ResultTest, ButtonsAreLabelledAndDimmedByModeAndOutcome) {
+    const ButtonCase cases[] = {
+        {0, 1, false, false}, {3, 0, true, false}, {2, 0, true, true}, {9, 1, true, true}};
+    for (const ButtonCase& c : cases) {
+        dead_run(c.mode);
+        eng::first<sys_ALL>()->pass_level = c.passed;
+        g().step();
+        const eng::DrawCall* home = text_call("返回主页");
+        const eng::DrawCall* revive = text_call("复活");   // the free revive is not offered here
+        const eng::DrawCall* upload = text_call("上传分数");
+        const eng::DrawCall* league = text_call("联赛");
+        ASSERT_TRUE(home && revive && upload && league) << c.mode;
+        EXPECT_EQ(home->alpha, 1);
+        EXPECT_EQ(revive->alpha, 1);   // the hero is dead
+        EXPECT_EQ(upload->alpha, c.upload_dim ? 0.5 : 1) << c.mode;
+        EXPECT_EQ(league->alpha, c.league_dim ? 0.5 : 1) << c.mode;
+        // Under its button in design space, wherever the camera was left by the death.
+        const eng::ViewRect v = eng::view_get();
+        EXPECT_NEAR((home->y - v.y) * global.GHV / v.h, run()->btn_y.num(20) + 65, 1);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(ResultTest, TheChallengeLadderLightsTheStepsReached) {
+    dead_run(2);
+    run()->gn = 35;
+    g().step();
+    const auto stars = calls_of("s_star");
+    ASSERT_EQ(stars.size(), 10u);
+    int lit = 0;
+    for (const eng::DrawCall& c : stars) lit += c.colour != 0x808080 ? 1 : 0;
+    EXPECT_EQ(lit, 3);
+    // Lit ones first: steps 1 to 3 of the top row.
+    for (int i = 0; i < 3; ++i) EXPECT_NE(stars[static_cast<std::size_t>(i)].colour, 0x808080);
+}
+
+TEST_F(ResultTest, ManyTreasuresShowOneIconPerKindWithItsCount) {
+    struct Case {
+        double first, second;
+        std::size_t icons;
+    } cases[] = {{48, 48, 96}, {48, 49, 2}};
+    for (const Case& c : cases) {
+        dead_run(0);
+        hero()->db_item = eng::GArray{};
+        hero()->db_item.set(7, c.first);
+        hero()->db_item.set(40, c.second);
+        run()->end_ini_flag = 0;   // counted again on the next frame
+        g().step(80);
+        EXPECT_EQ(calls_of("spr_item").size(), c.icons) << c.first + c.second;
+        EXPECT_EQ(g().drew_text("49"), c.second == 49);
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(ResultTest, HomeAsksFirstWhileALeagueScoreIsUnsent) {
+    dead_run(0);
+    global.G_UP_SCORE = 1;
+    press(20);
+    ui_info* box = last_box();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text, "参加了联赛并未上传分数#确定要返回剧场?");
+    EXPECT_EQ(box->my_back_id, 32);
+    answer(box, 1);   // Cancel
+    EXPECT_EQ(run()->pp, 9);
+    EXPECT_EQ(SC_INI_R(kSaveSection, "Review", 0), 1);
+    // Without a league score the dead hero's question comes, and OK goes home.
+    global.G_UP_SCORE = 0;
+    press(20);
+    box = last_box();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->my_back_id, 33);
+    answer(box, 0);
+    EXPECT_EQ(g().world().room(), kHubRoom);
+}
+
+TEST_F(ResultTest, UploadNeedsTheServerAndThePassedModes) {
+    dead_run(0);
+    press(21);
+    ASSERT_NE(last_box(), nullptr);
+    EXPECT_EQ(last_box()->text, "请检查网络,成功连接后才能使用");
+    eng::with<ui_info>([](ui_info& b) { eng::instance_destroy(b); });
+    g().step();
+    link_->netisok = 1;
+    press(21);
+    ASSERT_NE(last_box(), nullptr);
+    EXPECT_EQ(last_box()->my_back_id, 10);
+    eng::with<ui_info>([](ui_info& b) { eng::instance_destroy(b); });
+    g().step();
+    // A speed run not passed uploads nothing.
+    global.g_mode = 1;
+    eng::first<sys_ALL>()->pass_level = 0;
+    press(21);
+    EXPECT_EQ(last_box(), nullptr);
+}
+
+TEST_F(ResultTest, PlayTimeIsWrittenWithoutLeadingZeros) {
+    EXPECT_EQ(play_time_text(3725), "1:2:5");
+    EXPECT_EQ(play_time_text(59.9), "0:0:59");
+    EXPECT_EQ(play_time_text(36000), "10:0:0");
+}
+
+TEST_F(ResultTest, APictureOfTheResultScreen) {
+    dead_run(0);
+    hero()->db_item = eng::GArray{};
+    for (std::size_t id = 1; id <= 12; ++id) hero()->db_item.set(id, static_cast<double>(1 + id % 3));
+    run()->end_ini_flag = 0;
+    g().step(120);
+    eng::Image shot = g().shot_frame();
+    ASSERT_EQ(shot.w, 720);
+    EXPECT_TRUE(save_png(shot, std::string(STAIRDUEL_DATA_DIR) + "/../run_result.png"));
+    // The panel covers the duel: the corners show its dark plate, not the sky.
+    const eng::Rgba corner = shot.at(5, 640);
+    EXPECT_LT(corner.r + corner.g + corner.b, 150);
+}
+
+}  // namespace
+}  // namespace game::testing
