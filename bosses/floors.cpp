@@ -16,6 +16,7 @@
 #include "engine/util/numtext.h"
 #include "engine/world/world.h"
 #include "equipment/items.h"
+#include "equipment/sys_event.h"
 #include "guns/o_gold.h"
 #include "player/abilities.h"
 #include "player/hp.h"
@@ -90,7 +91,7 @@ void practice_rule(player& self) {
             c_ef_num(self.x + 50, self.y - 100, eng::Value(30.0), num_gain);
         }
     } else if (self.sl_mode_flag >= 2 && self.sl_mode_flag <= 12) {
-        nb::open_event_wheel(1);
+        open_sys_event(1);
         SDM("练习事件触发" + eng::num_to_text(self.sl_mode_flag));
     }
     self.sl_mode_flag += 1;
@@ -138,7 +139,7 @@ void change_enemy(player& self) {
             // whose own counter already moved).
             if (self.sl_mode_flag == 10) {
                 s->final_boss = 1;
-                nb::open_event_wheel(1);
+                open_sys_event(1);
             }
             if (mode != 9) self.sl_mode_flag += 1;
         }

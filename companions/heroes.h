@@ -1,6 +1,8 @@
 #pragma once
 // Heroes and talents: the hero sprites and the talent levels kept in the save.
 #include "core/ui_basic.h"
+#include <string>
+
 #include "engine/world/instance.h"
 
 namespace game {
@@ -11,6 +13,9 @@ void get_hero_spr(eng::Instance& self, double hero);
 double s_get_ability(double talent);
 // The talent's value at a level.
 double s_getAbilityValue(double talent, double level);
+// Display name of hero 0-12, framed by dashes, and the hero's colour.
+std::string get_hero_name(double hero);
+double get_hero_color(double hero);
 
 // stand-in: the detail card's faces (treasure, outfit, boss, pet skill) arrive with the hero
 // screens; this card only holds what it was opened for and closes on a tap or the Back key.

@@ -24,6 +24,7 @@
 #include "engine/util/random.h"
 #include "engine/world/world.h"
 #include "equipment/items.h"
+#include "equipment/sys_event.h"
 #include "growth/awakening.h"
 #include "growth/evolution.h"
 #include "guns/o_gold.h"
@@ -379,7 +380,7 @@ bool enemy::death_branch(double g) {
             if (!p || p->die != 0) return true;
             lord_end();
         } else if (boss > 0) {
-            nb::open_event_wheel(gunnum <= 0 && offgun > 1 && global.g_guide < 1 ? offgun : 1);
+            open_sys_event(gunnum <= 0 && offgun > 1 && global.g_guide < 1 ? offgun : 1);
         } else {
             if (p) s_item_do(*p, 77, 1);
             if (p && !nb::exists_named("sys_event") && p->chest_lucky >= 100) {

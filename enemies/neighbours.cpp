@@ -117,7 +117,6 @@ void get_score(enemy&, double) {}
 
 // ---- run controller and overlays -----------------------------------------------------------------
 
-void open_event_wheel(double) {}
 void open_chest_shop() {}
 void open_lord_result(enemy&, double, double, double) {}
 

@@ -76,7 +76,6 @@ void get_score(enemy& e, double kind);
 
 // ---- run controller and overlays (stand-in: the event wheel, the shops and the result
 // screen arrive with the floor choices and the lord result) ----------------------------------
-void open_event_wheel(double offgun);
 void open_chest_shop();
 void open_lord_result(enemy& e, double hp_kept, double hit_rate, double seconds);
 

@@ -9,7 +9,5 @@ namespace game::pending {
 void overlay_view_ok();
 // stand-in: quest progress by event arrives with the quests; nothing is counted yet.
 void quest_ck(double id, double n);
-// stand-in: treasure gains arrive with the treasures; nothing is gained yet.
-void s_get_item(double id);
 
 }  // namespace game::pending

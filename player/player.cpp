@@ -26,6 +26,7 @@
 #include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "equipment/attributes.h"
+#include "equipment/items.h"
 #include "player/abilities.h"
 #include "player/energy.h"
 #include "player/intake.h"
@@ -238,10 +239,10 @@ void player::create() {
     if (!in_tutorial()) {
         if (!in_arcade()) {
             for (int h = 0; h <= 12; ++h)
-                if (SC_INI_R("game_db", "canbe_use" + std::to_string(h), 0) == 1) pending::s_get_item(51 + h);
+                if (SC_INI_R("game_db", "canbe_use" + std::to_string(h), 0) == 1) s_get_item(51 + h);
             s_set_atr(*this, 1);
         } else {
-            pending::s_get_item(51 + hero_id);
+            s_get_item(51 + hero_id);
         }
     }
 
@@ -259,7 +260,7 @@ void player::create() {
     p_patk.set(6, (get_cab(2) + get_cab(14)) * d);
     super_len = get_cab(11);
     chest_lucky = 0;
-    for (double n = get_cab(63); n > 0; --n) pending::s_get_item(72);
+    for (double n = get_cab(63); n > 0; --n) s_get_item(72);
     run_point = get_cab(68);
     run_time = run_point > 0 ? 400 : 0;
     if (double v = get_cab(96); v > 0) set_v2s(5, get_v2s(5) + v * std::min(get_aac(200), 100.0));
@@ -267,11 +268,11 @@ void player::create() {
     nodie = 0;
     if (fresh) {
         if (double v = get_cab(95); v > 0) {
-            for (double n = v; n > 0; --n) pending::s_get_item(64);
+            for (double n = v; n > 0; --n) s_get_item(64);
             xdaren = 1 - 50 / (50 + get_aac(104));
         }
         if (double v = get_cab(92); v > 0) {
-            for (double n = v; n > 0; --n) pending::s_get_item(80);
+            for (double n = v; n > 0; --n) s_get_item(80);
             double runs = SC_INI_R("game_db", "gun_num", 0);
             nodie = 1 - std::min(80.0, (1 - 100 / (100 + runs)) * 100) / 100;
             run_set("nodie_mode", 10 + eng::irand(99999));

@@ -79,7 +79,7 @@ void run_deferred_sale(system& s) {
     if (s.back_event_type != 80) return;
     const double held = s_item_num(80);
     for (double k = 0; k < held; ++k) {
-        rs::sell_item(80);
+        sell_item(80);
         double price = std::floor(rs::s_getcost(8, 80, 0) / 5);
         const double bonus = ako_symbol(13);
         if (bonus > 0) price += std::floor(price * bonus / 100);

@@ -76,7 +76,6 @@ double get_main_ccr(double hue) {
 
 void IDC_INI() {}
 
-void sell_item(double) {}
 
 double s_getcost(double kind, double id, double) {
     if (kind != 8) return 0;

@@ -62,8 +62,6 @@ double get_main_ccr(double hue);
 void IDC_INI();
 
 // ---- The hero's neighbours ----------------------------------------------------------------
-// stand-in: recycling treasures arrives with the equipment; nothing is sold yet.
-void sell_item(double id);
 double s_getcost(double kind, double id, double slot);
 
 }  // namespace game::run_standin

@@ -1,0 +1,48 @@
+#include "growth/sins.h"
+
+#include <cmath>
+
+#include "engine/gfx/draw.h"
+#include "engine/world/world.h"
+#include "player/player.h"
+
+namespace game {
+
+eng::Value get_sin_data(double kind, double n) {
+    static constexpr int colours[7][3] = {{217, 104, 238}, {59, 72, 198},  {81, 146, 217}, {125, 224, 117},
+                                          {240, 230, 99},  {231, 146, 93}, {243, 151, 196}};
+    static const char* names[7] = {"色欲", "暴食", "贪婪", "懒惰", "愤怒", "嫉妒", "傲慢"};
+    const bool known = n >= 1 && n <= 7 && n == std::floor(n);
+    const int k = known ? static_cast<int>(n) - 1 : 0;
+    if (kind == 1) return known ? eng::Value(names[k]) : eng::Value("");
+    if (!known) return eng::Value(16777215.0);
+    return eng::Value(static_cast<double>(eng::make_colour_rgb(colours[k][0], colours[k][1], colours[k][2])));
+}
+
+namespace {
+// The marks are kept as a digit string, one digit per outfit id, grown as it is written.
+std::string marks(const player& p) {
+    const eng::Value& v = p.item_sp.get(40);
+    return v.is_string() ? std::get<std::string>(v.v) : std::string();
+}
+}  // namespace
+
+double get_2blessing(double outfit) {
+    player* p = eng::first<player>();
+    if (!p || outfit < 0 || outfit > 99) return 0;
+    const std::string s = marks(*p);
+    const auto k = static_cast<std::size_t>(outfit);
+    return k < s.size() && s[k] >= '0' && s[k] <= '9' ? s[k] - '0' : 0;
+}
+
+void set_2blessing(double v, double outfit) {
+    player* p = eng::first<player>();
+    if (!p || outfit < 0 || outfit > 99 || v < 0 || v > 9) return;
+    std::string s = marks(*p);
+    const auto k = static_cast<std::size_t>(outfit);
+    if (s.size() <= k) s.resize(k + 1, '0');
+    s[k] = static_cast<char>('0' + static_cast<int>(v));
+    p->item_sp.set(40, eng::Value(s));
+}
+
+}  // namespace game
