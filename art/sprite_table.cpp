@@ -304,7 +304,7 @@ void add_effects(Builder& b) {
     b.mid("spr_bar_res", 128, 128, 1, F::ring, 6);
     b.mid("spr_ss", 128, 128, 1, F::ring, 7);
     b.mid("spr_te", 128, 128, 2, F::ring, 8);
-    b.mid("spr_ui_circle", 256, 256, 2, F::ring, 9);
+    b.mid("spr_ui_circle", 196, 196, 2, F::ring, 9);   // the event wheel's button: hit radius 97
     b.mid("spr_ss_icon", 128, 128, 1, F::ring, 10);
     b.mid("spr_bigmoon", 256, 256, 1, F::ring, 11);
     num(b.mid("spr_circle_fx", 64, 64, 4, F::ring, 12), 337);

@@ -6,7 +6,7 @@
 namespace game {
 
 void sys_choose::step() {
-    if (opened == 1) eng::instance_destroy(*this);
+    if (opened == 1 && ++steps >= 2) eng::instance_destroy(*this);
 }
 
 void sys_choose::user_event(int n) {

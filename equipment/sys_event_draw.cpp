@@ -91,7 +91,8 @@ void header(const sys_event& w, const Pen& pen) {
 
 void skip_hints(const sys_event& w, const Pen& pen) {
     const double y = kCy + w.blen + 170;
-    pen.sprite("spr_whitebg", 0, kCx, y, 12, 1, 0, eng::c_black, std::fabs(std::sin(w.atime / 2)) * 0.4 + 0.1);
+    // The band sprite hangs from its top-left corner: 64 px stretched across the screen.
+    pen.sprite("spr_whitebg", 0, 0, y - 32, 720.0 / 64, 1, 0, eng::c_black, std::fabs(std::sin(w.atime / 2)) * 0.4 + 0.1);
     pen.text(kCx, y, "空白处长按1秒跳过事件", 0.8, eng::c_white, 1, true);
     if (w.auto_skip <= 0) return;
     const double len = w.auto_skip / 180 * 600;
