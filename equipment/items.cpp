@@ -462,8 +462,7 @@ double run_entry(Ctx& c, int id, double mode) {
             eng::with<enemy>([](enemy& e) {
                 if (e.boss > 0 || e.gunid == 1) return;
                 e.gunnum -= 1;
-                c_ef_qq(e, e.x, e.y + e.digy, e.angle, 0.25, e.sprg);
-                e.gunid = 1;
+                enemy_drop_gun(e);   // the thrown gun, gun 1 with its look and reach, the refresh
             });
             return 0;
         }

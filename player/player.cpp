@@ -352,6 +352,7 @@ void player::step() {
     if (skill_wudi_cd > 0) skill_wudi_cd -= speed;
 
     if (stage_death(*this)) return;
+    s_item_do(*this, 14);
     stage_invincibility(*this);
 
     stage_evo46(*this);
@@ -361,6 +362,7 @@ void player::step() {
     if (!stage_input(*this)) return;
     stage_time_countdowns(*this);
     stage_hit_intake(*this);
+    for (double id : {3, 35, 57, 75}) s_item_do(*this, id);
     // During a walk the Step ends after the hit intake.
     if (pp == 2) return;
     stage_lock_on(*this);

@@ -462,6 +462,35 @@ TEST_F(Treasures, TheStarRescueSpendsStarsAndCancelsTheDeath) {
     EXPECT_EQ(e.hp, 0);
 }
 
+TEST_F(Treasures, TheEarStudHealsOnTheThirdStepAndThenAtDoublingIntervals) {
+    player& p = ready();
+    g().world().destroy_all<enemy>();   // nobody shoots at the hero meanwhile
+    s_get_item(3);
+    ASSERT_EQ(p.item_sp.num(1), 1);
+    g().step(2);
+    EXPECT_EQ(p.item_sp.num(1), 1);
+    g().step();
+    EXPECT_EQ(p.item_sp.num(1), 2);   // first heal
+    int next = 0;
+    while (p.item_sp.num(1) == 2 && next < 400) {
+        g().step();
+        ++next;
+    }
+    EXPECT_EQ(p.item_sp.num(1), 4);
+    EXPECT_NEAR(next, 120, 3);
+}
+
+TEST_F(Treasures, TheProtectionEssenceSpinsTheOrbitGuardsInTheDuel) {
+    player& p = ready();
+    const double before = p.anitime2;
+    g().step(10);
+    const double plain = p.anitime2 - before;
+    give(14, 2);
+    const double with = p.anitime2;
+    g().step(10);
+    EXPECT_NEAR(p.anitime2 - with, plain * 2, 1e-6);   // 0.1 a step plus 0.05 per copy
+}
+
 TEST_F(Treasures, GreedOpensAnExtraWheelAfterARegularKill) {
     player& p = ready();
     give(77, 1);
