@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "enemy_fixture.h"
+#include "equipment/sys_event.h"
 #include "guns/enemy_fire.h"
 
 using namespace game;
@@ -24,6 +25,16 @@ protected:
         std::vector<Met> met;
         double last = -1;
         for (int f = 0; f < frames && static_cast<int>(met.size()) < floors; ++f) {
+            // The event wheel after a boss floor: hold on empty space to skip it.
+            if (sys_event* w = g().first<sys_event>()) {
+                if (w->pp == 0 && w->image_alpha >= 1) {
+                    g().press(60, 1200);
+                    g().step(45);
+                    g().release();
+                }
+                g().step();
+                continue;
+            }
             enemy* e = g().first<enemy>();
             if (e && e->id() != last) {
                 last = e->id();
