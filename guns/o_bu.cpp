@@ -197,8 +197,11 @@ void o_bu::alarm(int n) {
         sp_cc_flag = 1;
     }
 
+    s_item_do(*this, 65);
+    s_item_do(*this, 73, 2);
     if (clone != 1) {
         bounce_times += s_item_do(*this, 39);
+        if (clone == 0) s_item_do(*this, 31);
         atk += eng::rfloor(atk * atkadd);
         if (res_flag == 1) atk += std::floor(atk);
         if (res_flag == -1) {

@@ -419,3 +419,27 @@ TEST_F(Wheel, TheWheelIsDrawnOverTheDuel) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(Wheel, TheHeroRingOfThePetMenuShowsEveryHero) {
+    start_run(0);
+    hero()->db_item.set(61, 1);
+    set_v2s(101, 5);
+    sys_event& w = open_now(7);
+    tap_button(w, index_of(w, 13));
+    g().step(40);
+    tap_button(w, 2);
+    ASSERT_EQ(w.ev_type, 6);
+    g().step(13 * 6 + 12);
+    g().step();
+    EXPECT_TRUE(g().drew_text("-方块人-"));
+    EXPECT_GE(g().count_calls("spr_pet_icon"), 12);
+    eng::Image img = g().shot_frame();
+    ASSERT_EQ(img.w, 720);
+    EXPECT_TRUE(eng::image_save_png(img, std::string(STAIRDUEL_DATA_DIR) + "/../event_wheel_heroes.png"));
+}
+
+}  // namespace
+}  // namespace game::testing
