@@ -12,6 +12,7 @@
 #include "enemies/enemy.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
+#include "equipment/items.h"
 #include "guns/o_gold.h"
 #include "player/player.h"
 #include "run/system.h"
@@ -48,6 +49,7 @@ void s_out_coin(const eng::Instance& at, double kind) {
     if (kind == 1) count = std::min(1 + eng::irand(std::floor(n / 10) + 1), 40.0);
     else if (kind == 2) count = std::floor(n / 2);
     else if (kind == 6) count = n * 10;
+    if (player* p = eng::first<player>()) count += eng::irand(std::floor(count * s_item_do(*p, 13)));
     // One pickup per coin; they are collected once the pickups land.
     for (int k = 0; k < count && k < 60; ++k) {
         o_gold* c = eng::instance_create<o_gold>(at.x, at.y - 40);
