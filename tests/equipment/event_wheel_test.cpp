@@ -12,6 +12,7 @@
 #include "core/ui_basic.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
+#include "engine/util/numtext.h"
 #include "engine/util/random.h"
 #include "equipment/floor_shop.h"
 #include "equipment/items.h"
@@ -439,6 +440,29 @@ TEST_F(Wheel, TheHeroRingOfThePetMenuShowsEveryHero) {
     eng::Image img = g().shot_frame();
     ASSERT_EQ(img.w, 720);
     EXPECT_TRUE(eng::image_save_png(img, std::string(STAIRDUEL_DATA_DIR) + "/../event_wheel_heroes.png"));
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(Wheel, TheFinalChoiceShowsItsQuestionAndTheAutomaticSkipItsCountdown) {
+    start_run(0);
+    g().first<sys_ALL>()->set_field("skip_e", 1);
+    run()->final_boss = 1;
+    sys_event& w = open_now(7);
+    ASSERT_EQ(w.auto_skip, 180 - (2 * 6 + 12) + 10);   // counted down once the wheel was fully shown
+    g().step();
+    std::string countdown;
+    for (const std::string& t : g().texts())
+        if (t.find("s后自动跳过事件") != std::string::npos) countdown = t;
+    EXPECT_EQ(countdown, eng::num_to_text(w.auto_skip / 60) + "s后自动跳过事件");   // two decimals
+    EXPECT_TRUE(g().drew_text("是否使用[ 元素宝珠 ]束缚恶魔\n束缚会激发恶魔潜在力量进行更难的挑战"));
+    eng::Image img = g().shot_frame();
+    ASSERT_EQ(img.w, 720);
+    EXPECT_TRUE(eng::image_save_png(img, std::string(STAIRDUEL_DATA_DIR) + "/../event_wheel_final.png"));
 }
 
 }  // namespace
