@@ -1,8 +1,8 @@
 #pragma once
 // Heroes and talents: the hero sprites and the talent levels kept in the save.
-#include "core/ui_basic.h"
 #include <string>
 
+#include "core/ui_basic.h"
 #include "engine/world/instance.h"
 
 namespace game {
