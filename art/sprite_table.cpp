@@ -298,6 +298,7 @@ void add_effects(Builder& b) {
     b.mid("spr_ef_cullet", 64, 64, 2, F::effect, k++);
     b.mid("spr_ef_blackhole", 192, 192, 1, F::ring, 1);
     b.mid("spr_ef_safe", 128, 128, 4, F::ring, 2);
+    b.mid("spr_weak", 48, 48, 1, F::ring, 3);   // a lord's weak point; hit within 0.4 of its width
     b.mid("spr_r_lock", 128, 128, 1, F::ring, 3);
     b.mid("spr_shut", 128, 128, 1, F::ring, 4);
     b.mid("spr_back_circle", 256, 256, 1, F::ring, 5);

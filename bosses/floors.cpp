@@ -203,10 +203,6 @@ void boss_start(player& self) {
     }
 }
 
-void big_boss_start(eng::Instance&) {
-    // stand-in: the lords arrive with the lord stage; the opponent stays an ordinary one.
-}
-
 double get_game_level(double mode, double map) {
     if (mode != 0) return 0;
     if (map == 0) return 0;

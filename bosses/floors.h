@@ -29,7 +29,7 @@ void change_enemy(player& self);
 void enter_boss(system& s, double map);
 // On reaching the marker: the lord fight is staged and the run's HP reference taken.
 void boss_start(player& self);
-// Makes a newly created opponent the map's lord.
+// Makes a newly created opponent the map's lord (bosses/lord.cpp).
 void big_boss_start(eng::Instance& opponent);
 // Tier of a map in normal mode: 0 for map 0, 1 for 1-2, 2 for 3-5, 3 for 6-9, 4 for 10; any
 // other mode or map 0.

@@ -7,6 +7,7 @@
 #include "achievements/badges.h"
 #include "achievements/medal.h"
 #include "bosses/floors.h"
+#include "bosses/lord.h"
 #include "bosses/scaling.h"
 #include "companions/pet.h"
 #include "core/global.h"
@@ -364,7 +365,7 @@ void enemy::zero_hp_check() {
             hp -= d;
         }
         boss_event(hp, cc);
-        // stand-in: a lord's life-loss phase (boss_die_skill) arrives with the lord stage.
+        boss_die_skill(*this);
         return;
     }
     enemy_die(*this);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "art/art.h"
+#include "bosses/lord.h"
 #include "bosses/scaling.h"
 #include "core/global.h"
 #include "core/run_values.h"
@@ -124,7 +125,8 @@ void lord_arrived(enemy& e) {
 // User event 2, the part every boss frame shares; traits, rage and lord skills are their own.
 void boss_frame(enemy& e) {
     const double g = global.GAME_SPEED;
-    nb::boss_skill_frame(e);
+    big_boss_skill(e);
+    boss_debuff_re(e);
     if (e.die == 0) {
         if (e.wudi > 0) {
             e.wudi -= 1;

@@ -102,7 +102,6 @@ void rb_do(enemy&) {}
 
 double awake_boss(enemy&, double) { return 0; }
 void scene_skill(enemy&) {}
-void boss_skill_frame(enemy&) {}
 double get_boss_score(double) { return 0; }
 
 // ---- the opponent's own texts, bar and score ---------------------------------------------------

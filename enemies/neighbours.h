@@ -65,7 +65,6 @@ void rb_do(enemy& e);
 // ---- bosses' own later Parts (stand-in: traits, awakenings, scene skills, lords) -------------
 double awake_boss(enemy& e, double hook);
 void scene_skill(enemy& e);
-void boss_skill_frame(enemy& e);
 double get_boss_score(double lord);
 
 // ---- the opponent's own texts and score (stand-in: they arrive with the enemy texts and

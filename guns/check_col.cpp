@@ -8,6 +8,7 @@
 #include "core/global.h"
 #include "core/run_values.h"
 #include "effects/ef_num.h"
+#include "bosses/o_weak.h"
 #include "enemies/enemy.h"
 #include "engine/util/clock.h"
 #include "engine/util/random.h"
@@ -387,8 +388,11 @@ void opponent_stage(o_bu& b) {
 void check_col(o_bu& self) {
     if (self.atk_atime > 0) return;
     if (self.bu_evo_49_count > 0 && eng::fps() < 30) return;
-    // stand-in: the lord's weak points, enemy bullets, runes and the final lord's tokens
-    // arrive with the lords, the enemy fire and the runes; only the opponent is tested yet.
+    // Weak points take the bullet before the body behind them.
+    weak_points_hit(self);
+    if (!self.alive()) return;
+    // stand-in: enemy bullets, runes and the final lord's tokens arrive with the enemy fire
+    // and the runes; only the weak points and the opponent are tested yet.
     opponent_stage(self);
 }
 

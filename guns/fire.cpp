@@ -7,6 +7,7 @@
 #include "art/art.h"
 #include "core/global.h"
 #include "core/run_values.h"
+#include "bosses/o_weak.h"
 #include "enemies/enemy.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
@@ -81,7 +82,7 @@ void fury_claw(player& self) {
     if (self.anger < self.anger_max) return;
     self.anger = 0;
     SC_Sound_n(177, 3);
-    // stand-in: the lord's weak points arrive with the lords; none is broken yet.
+    weak_points_claw();
     o_bu* claw = eng::instance_create<o_bu>(self.x, self.y);
     claw->rsp = 0;
     claw->atkadd = 2 * get_v2s(v2s_rblv);

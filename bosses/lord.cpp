@@ -1,0 +1,558 @@
+#include "bosses/lord.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "achievements/badges.h"
+#include "achievements/medal_run.h"
+#include "art/art.h"
+#include "bosses/roster.h"
+#include "bosses/scaling.h"
+#include "companions/pet.h"
+#include "core/digit_string.h"
+#include "core/global.h"
+#include "core/run_values.h"
+#include "core/sound.h"
+#include "core/str_catalogue.h"
+#include "core/utility.h"
+#include "effects/effects.h"
+#include "effects/screen_fx.h"
+#include "enemies/enemy.h"
+#include "enemies/neighbours.h"
+#include "engine/gfx/draw.h"
+#include "engine/util/numtext.h"
+#include "engine/util/real.h"
+#include "engine/world/world.h"
+#include "equipment/items.h"
+#include "player/player.h"
+#include "run/system.h"
+
+namespace game {
+
+namespace nb = enemy_standin;
+
+namespace {
+
+// Set-up values shared by the machine: stage value (-1 none), MP capacity at difficulty d
+// (base + per_d x d), slot costs, first slot delays, reload rate per difficulty (-1: from
+// the gun), head shots only.
+struct LordSetup {
+    int id;
+    double stage;
+    double mp_base, mp_per_d;
+    double mp_v[7];
+    double times[7];
+    int slots;          // 6, or 7 for the lords that carry a seventh slot entry
+    double reload_per_d;
+    bool head_only;
+};
+
+constexpr LordSetup kSetups[] = {
+    {58, 100, 30, 10, {0, 20, 20, 30, 30, 40}, {0, 200, 400, 600, 800, 10000}, 6, -1, false},
+    {59, 100, 70, 10, {0, 10, 20, 30, 30, 40}, {0, 200, 400, 600, 800, 10000}, 6, 0.05, false},
+    {60, 100, 70, 10, {0, 10, 20, 30, 30, 40}, {0, 200, 400, 600, 800, 10000}, 6, 0.05, false},
+    {61, 200, 100, 0, {0, 10, 10, 10, 5, 40}, {0, 200, 250, 300, 10000, 10000}, 6, 0.05, true},
+    {81, 200, 100, 0, {0, 10, 10, 10, 10, 10}, {0, 200, 250, 300, 10000, 10000}, 6, 0.05, true},
+    {62, 200, 100, 0, {0, 20, 20, 30, 30, 40}, {0, 200, 250, 800, 10000, 10000}, 6, 0.05, true},
+    {82, 200, 100, 0, {0, 15, 15, 20, 20, 40}, {0, 200, 250, 800, 10000, 10000}, 6, 0.05, true},
+    {63, 300, 100, 0, {0, 20, 20, 40, 30, 40}, {0, 200, 400, 10000, 800, 10000}, 6, 0.05, false},
+    {64, 300, 100, 0, {0, 15, 15, 15, 5, 40}, {0, 200, 250, 300, 10000, 10000}, 6, 0.05, true},
+    {65, 300, 100, 0, {0, 10, 10, 0, 0, 40}, {0, 200, 300, 1000, 10000, 10000}, 6, 0.05, false},
+    {66, 400, 100, 0, {0, 10, 1, 5, 30, 30}, {0, 200, 600, 300, 600, 10000}, 6, 0.05, false},
+    {67, 400, 100, 0, {0, 10, 10, 20, 10, 30}, {0, 200, 400, 600, 600, 10000}, 6, 0.05, false},
+    {68, 400, 100, 0, {0, 15, 15, 15, 20, 20}, {0, 200, 300, 400, 90000, 90000, 0}, 7, 0.05, true},
+    {88, 400, 100, 0, {0, 10, 20, 30, 20, 0, 0}, {0, 200, 500, 1000, 90000, 90000, 0}, 7, 0.05, true},
+    {69, 400, 100, 0, {0, 20, 20, 20, 30, 35}, {0, 200, 300, 500, 10000, 10000}, 6, 0.05, false},
+    {70, -1, 10, 0, {0, 5, 5, 30, 0, 50}, {0, 10, 10000, 10000, 10000, 10000}, 6, -2, false},
+    {71, 500, 100, 0, {0, 10, 10, 10, 10, 0}, {0, 200, 300, 600, 1000, 1}, 6, 0.05, false},
+};
+
+const LordSetup* setup_of(double id) {
+    for (const LordSetup& s : kSetups)
+        if (s.id == id) return &s;
+    return nullptr;
+}
+
+// Head and body sprite numbers.
+struct LordLook {
+    int id, head, body;
+};
+constexpr LordLook kLooks[] = {{58, 599, 119}, {59, 599, 595}, {60, 599, 595}, {61, 383, 600}, {81, 383, 600},
+                               {62, 619, 620}, {82, 619, 620}, {63, 630, 634}, {64, 643, 642}, {65, 653, 657},
+                               {66, 661, 660}, {67, 666, 669}, {68, 675, 383}, {88, 678, 383}, {69, 728, 729},
+                               {70, 640, 641}, {71, 741, 743}};
+
+struct Title {
+    int id;
+    const char* line;
+};
+constexpr Title kTitles[] = {
+    {58, "连续开火/武器更换"},
+    {59, "分裂火焰/冲天烈焰/心灵之火/火花四射/究极白光"},
+    {60, "极速火焰/混乱之舞/天罚烈焰/天罚怒火/终极死光"},
+    {61, "连环喷射/触手打击/粘液喷射/巨兽吞噬/怒火中烧"},
+    {81, "气泡喷射/怒涛打击/聚能喷射/吞噬爆发/远古之力"},
+    {62, "连环尖刺/藤蔓陷阱/守护藤蔓/致命绽放/绞杀荆棘"},
+    {82, "迷惑尖刺/喷射花蕾/异化藤蔓/漫天飞舞/荆涛棘浪"},
+    {63, "雪花刃/冰吹连弹/雪花轮舞/冰晶护体/零度冰封"},
+    {64, "连环火球/多重火球/巨型火球/岩浆迸发/狂怒吐息"},
+    {65, "强化射击/连续射击/动力充能/装甲切换/火力全开"},
+    {66, "一闪/反弹斩/虚无斩/半月斩/千花乱舞"},
+    {67, "能量迸发/能量牢笼/宝物枷锁/能量倾泻/无限"},
+    {68, "蛇形猛毒/反弹剧毒/迅猛打击/剧毒暴雨/终极毒液"},
+    {88, "雷霆一闪/雷霆万钧/雷霆吐息/永恒火花/衔尾循环"},
+    {69, "魅惑连射/魅惑穿刺/魅惑之翼/魅惑之心/梦魇"},
+    {70, "???"},
+    {71, "还想查看我的能力?想peach!"},
+};
+
+double difficulty() { return get_v2s(9); }
+
+// The map digit of map_lock a lord writes; -1 for none.
+double lock_digit(double id) {
+    const int i = static_cast<int>(id);
+    switch (i) {
+        case 58: case 59: case 60: return 0;
+        case 61: case 81: return 1;
+        case 62: case 82: return 2;
+        case 68: case 88: return 8;
+        case 69: return 9;
+        case 71: return 10;
+        default: break;
+    }
+    if (i >= 63 && i <= 67) return i - 60;
+    return -1;
+}
+
+void write_unlocks(double id) {
+    const double m = lock_digit(id);
+    if (m >= 0 && get_sv("map_lock", m) == 1) set_sv("map_lock", m, 2);
+    const double h = get_sv("hide_lock", 0);
+    if (id == 59) {
+        if (h == 0) set_sv("hide_lock", 0, 1);
+        else if (h == 2) set_sv("hide_lock", 0, 3);
+    } else if (id == 60) {
+        if (h == 0) set_sv("hide_lock", 0, 2);
+        else if (h == 1) set_sv("hide_lock", 0, 3);
+    }
+    const double hidden_digit = id == 81 ? 1 : id == 82 ? 2 : id == 88 ? 8 : -1;
+    if (hidden_digit >= 0 && get_sv("hide_lock", hidden_digit) == 0) set_sv("hide_lock", hidden_digit, 1);
+}
+
+void take_gun(enemy& self, double gun) {
+    self.gunid = gun;
+    self.sprg = s_qq(static_cast<int>(gun));
+    self.gunlen = self.sprg >= 0 ? eng::sprite_get_yoffset(static_cast<int>(self.sprg)) : 0;
+}
+
+// The lord's own block of the set-up.
+void lord_block(enemy& self, double id, const LordSetup* s) {
+    const double d = difficulty();
+    write_unlocks(id);
+    for (const LordLook& l : kLooks) {
+        if (l.id != id) continue;
+        self.sprh = sprite_of_number(l.head);
+        self.sprb = sprite_of_number(l.body);
+    }
+    if (s) {
+        if (global.g_mode == 0 && s->stage >= 0) set_v2s(12, s->stage);
+        self.gunnum = s->mp_base + s->mp_per_d * d;
+        self.gunnum_max = self.gunnum;
+        self.boss_mp_v = eng::GArray{};
+        self.boss_skill_time = eng::GArray{};
+        for (int k = 0; k < s->slots; ++k) {
+            self.boss_mp_v.set(k, s->mp_v[k]);
+            self.boss_skill_time.set(k, s->times[k]);
+        }
+        self.must_head_shot = s->head_only ? 1 : 0;
+    }
+    if (id == 58) {
+        self.y += 22;
+        self.local_y = self.y;
+        self.fly_ani_flag = 1;
+        take_gun(self, 7);
+        self.user_event(1);
+        return;
+    }
+    // stand-in: the other lords' places, extras and own patterns arrive with their own
+    // scripts; they stand on the arena stair with no gun of their own.
+    self.y += 22;
+    self.local_y = self.y;
+    take_gun(self, 1);
+    if (s && s->reload_per_d > 0) self.guntimesp = s->reload_per_d * d;
+    if (s && s->reload_per_d == -2) self.guntimesp = 0.1;
+}
+
+// The per-lord script registry.
+const LordScript kScript58{1, 1, &big_boss_skill_58, &big_boss_refill_58, 900, 60, -70, 0.2};
+
+// stand-in: the other lords' skill scripts arrive with their own Parts; a slot that starts
+// ends at once with its cooldown of 300 steps, so the machine keeps its rhythm.
+void unbuilt_cast(enemy& self, int slot) {
+    if (self.boss_skill_v.num(1) == 0) {
+        boss_mp(self, self.boss_mp_v.num(slot));
+        self.boss_skill_v.set(1, 1);
+    }
+    self.boss_skill_time.set(slot, 300);
+    self.boss_pp = 0;
+}
+const LordScript kScriptUnbuilt{1, 5, &unbuilt_cast, nullptr, 900, 60, -70, 0.2};
+
+struct Exhaust {
+    int id;
+    double base, per_d, offset, growth;
+};
+constexpr Exhaust kExhaust[] = {
+    {58, 900, 60, -70, 0.2},  {59, 700, 50, -70, 0.2},   {60, 700, 50, -70, 0.2},  {61, 900, 60, -70, 0.4},
+    {81, 900, 60, -70, 0.4},  {62, 900, 60, 100, 0.3},   {82, 900, 60, 100, 0.3},  {63, 700, 50, -70, 0.3},
+    {64, 900, 60, -10, 0.2},  {65, 900, 60, -90, 0.3},   {66, 900, 60, -70, 0.2},  {67, 900, 60, -180, 0.4},
+    {68, 900, 60, -180, 0.4}, {88, 900, 60, -180, 0.4},  {71, 900, 60, -180, 0.4}, {69, 900, 60, -220, 0.25},
+    {70, 450, 30, -50, 0.2},
+};
+
+void ready_pass(enemy& self, const LordScript& script) {
+    const double g = global.GAME_SPEED;
+    self.crazy_time = 0;
+    // Every spent slot overwrites the choice, so the highest one wins, and the timers after
+    // it still count down in this step.
+    for (int i = script.first_slot; i <= script.last_slot; ++i) {
+        const double t = self.boss_skill_time.num(i);
+        if (eng::rgt(t, 0)) self.boss_skill_time.set(i, t - g);
+        else self.boss_pp = i;
+    }
+}
+
+void skill_over(enemy& self) {
+    self.boss_skill_v.set(1, 0);
+    if (self.gunnum < 100 && self.big_boss != 58 && self.big_boss != 71) self.guntime = 10;
+    boss_will_weak(self);
+}
+
+void exhausted(enemy& self, const LordScript& script) {
+    const double d = difficulty();
+    if (self.boss_skill_v.num(1) == 0) {
+        if (system* s = eng::first<system>()) s->gunnum_max = self.gunnum_max;
+        const double D = std::max(1.0, script.refill_base - script.refill_per_level * d);
+        self.boss_skill_v.set(2, self.gunnum_max / D);
+        self.boss_skill_v.set(1, 1);
+        c_ef_weak(self, script.ring_offset, script.ring_growth);
+    }
+    if (eng::rlt(self.gunnum, self.gunnum_max)) {
+        self.gunnum += global.GAME_SPEED * self.boss_skill_v.num(2);
+        return;
+    }
+    off_ef_weak();
+    self.boss_pp = -1;
+    self.boss_skill_v.set(1, 0);
+    if (script.refilled) script.refilled(self);
+}
+
+}  // namespace
+
+// ---- choosing and starting the lord ------------------------------------------------------------
+
+double get_big_boss_id() {
+    if (global.g_mode == 9 && global.g_boss > 0) return global.g_boss;
+    const double m = global.GAME_MAP;
+    if (m == 0) {
+        if (global.g_guide == 17) return 70;
+        if (s_item_have(49) > 0) return 59;
+        if (s_item_have(50) > 0) return 60;
+        return 58;
+    }
+    if (m == 1) return s_item_have(49) > 0 ? 81 : 61;
+    if (m == 2) return s_item_have(50) > 0 ? 82 : 62;
+    if (m >= 3 && m <= 7 && m == std::floor(m)) return 60 + m;
+    if (m == 8) return s_item_have(73) > 0 && s_item_have(50) > 0 ? 88 : 68;
+    if (m == 9) return 69;
+    if (m == 10) return 71;
+    return 59;
+}
+
+void big_boss_start(eng::Instance& opponent) {
+    enemy* self = dynamic_cast<enemy*>(&opponent);
+    if (!self) return;
+    if (global.g_mode == 9 && global.g_boss > 0) {
+        big_boss_set(*self, global.g_boss);
+        global.g_boss = 0;
+        return;
+    }
+    const double id = get_big_boss_id();
+    system* s = eng::first<system>();
+    const double m = global.GAME_MAP;
+    if (s && m >= 3 && m <= 5) {
+        const auto k = static_cast<std::size_t>(m) + 9;
+        if (s->ac_flag_count.num(k) == 0) ac_player(0, 81 + m, 4, -99);
+    }
+    if (s && m == 10) {
+        if (s->ac_only_treasure == 0) ac_aac(192);
+        s->item_mnum = nb::get_item_mnum_held();
+        if (s->item_mnum == 0) ac_aac(194);
+    }
+    big_boss_set(*self, id);
+}
+
+void big_boss_set(enemy& self, double id) {
+    const double d = difficulty();
+    system* s = eng::first<system>();
+    // 1. The stage value is borrowed for the HP formula and given back below.
+    const double stage = get_v2s(12);
+    self.big_boss_life = d;
+    self.is_sin = 0;
+    self.sleep = 0;
+    self.boss2 = 0;
+    self.lock_all = 0;
+    self.big_boss_life -= s_item_num(100);
+    if (self.big_boss_life < 1) self.big_boss_life = 1;
+    if (id == 71 && s && s->event_status == 1) self.big_boss_life += 1;
+    // 2-3.
+    pet_skill(6);
+    const LordSetup* setup = setup_of(id);
+    lord_block(self, id, setup);
+    // 4.
+    self.big_boss = self.boss = id;
+    self.curse = 0;
+    s_enemy_size(self, id);
+    self.cc = s_getBossColor(id);
+    // 5.
+    self.atk_base = (s ? s->gphpmax : 1) / 200;
+    self.bbsafe = 0.1 - 0.01 * d;
+    self.e_evo_40_count = 1 + std::floor(get_v2s(12) / 100);
+    // 6.
+    // stand-in: the rebirth skills arrive with the growth systems; skill 7 is 20 MP for
+    // each rebirth level of the run.
+    self.gunnum += 20 * self.RBLV;
+    self.gunnum_max = self.gunnum;
+    if (s) s->gunnum_max = self.gunnum;
+    // 7.
+    if (const double v = pet_skill(41); v > 0) self.bbsafe += self.bbsafe * v / 100;
+    if (const double v = pet_skill(42); v > 0) {
+        self.gunnum = std::max(1.0, std::floor(self.gunnum * (1 - v / 100)));
+        self.gunnum_max = self.gunnum;
+        if (s) s->gunnum_max = self.gunnum;
+    }
+    pet_skill(17);
+    // 8-9.
+    self.atk_base *= get_hard_atk_base(self.big_boss_life);
+    s_boss_set_hp(self);
+    if (global.g_mode == 0) {
+        set_v2s(12, stage);
+        q_show("恢复", stage);
+    }
+    // 10.
+    self.hp *= d;
+    if (global.g_guide > 0) self.hp = 500;
+    self.hpmax = self.hp;
+    if (s) s->bosshpmax = self.hp;
+    q_show("BIG_BOSS_hp =", self.hp);
+    boss_event(self.hp, self.cc);
+    if (s) s->pp = 0;
+    // 11.
+    self.boss_res = std::fmod(id, 3);
+    if (s) {
+        s->bosstxt2 = std::string("[") + lord_title(id) + "]";
+        s->big_boss_life = self.big_boss_life;
+        s->bossres = self.boss_res;
+        // 12.
+        s->rate_text.set(5, 6 - d);
+        s->rate_text.set(6, get_blife(id));
+        s->rate_text.set(7, get_bmiss(id));
+    }
+    self.p_btime2 = get_btime(id) * 60;
+    // 13.
+    self.e_evo_53_count = self.bbsafe * 2;
+    BGM_MSG(0, -1, 0);
+    nb::enemy_set_name(self);
+    if (s && id == 71 && s->event_status == 1) {
+        self.boss_skill_v.set(8, 1);
+        s->bosstxt = "深渊恶魔";
+    }
+}
+
+// ---- the shared machine --------------------------------------------------------------------------
+
+void boss_mp(enemy& self, double n) {
+    self.gunnum = std::max(0.0, self.gunnum - n);
+    q_show("能量消耗", n);
+}
+
+void boss_will_weak(enemy& self) { self.boss_pp = eng::rle(self.gunnum, 0) ? 99 : -1; }
+
+double boss_ctime_set(double t, double a, double b) {
+    return 100 * std::clamp(1 - (t + a) / (b + a), 0.0, 1.0);
+}
+
+const LordScript& lord_script(double id) {
+    if (id == 58) return kScript58;
+    static LordScript tuned[std::size(kExhaust)];
+    for (std::size_t k = 0; k < std::size(kExhaust); ++k) {
+        if (kExhaust[k].id != id) continue;
+        tuned[k] = kScriptUnbuilt;
+        tuned[k].refill_base = kExhaust[k].base;
+        tuned[k].refill_per_level = kExhaust[k].per_d;
+        tuned[k].ring_offset = kExhaust[k].offset;
+        tuned[k].ring_growth = kExhaust[k].growth;
+        return tuned[k];
+    }
+    return kScriptUnbuilt;
+}
+
+void big_boss_skill(enemy& self) {
+    if (self.big_boss <= 0 || self.die != 0 || self.pp != 1) return;
+    const LordScript& script = lord_script(self.big_boss);
+    const double state = self.boss_pp;
+    if (state == 0) {
+        skill_over(self);
+    } else if (state == 99) {
+        exhausted(self, script);
+    } else if (state >= 1 && state <= 5) {
+        script.cast(self, static_cast<int>(state));
+    } else {
+        ready_pass(self, script);
+    }
+}
+
+void boss_die_skill(enemy& self) {
+    const double d = difficulty();
+    // 1-2. Invulnerability and the shield that shows it.
+    const double w = 60 * d;
+    if (ef_blured* ring = c_ef_blured(self.x, self.y + self.digy, 1.3 * 2, self.cc)) ring->depth = self.depth - 1;
+    // 3. The phase block.
+    if (self.big_boss == 58 && eng::rgt(self.local_y - self.y, 5)) ac_eneny(0, 51, 1);
+    if (self.big_boss == 70) {
+        self.gunnum_max = 100;
+        self.guntimesp = 0.1;
+    }
+    // stand-in: the other lords' phase triggers arrive with their own scripts.
+    self.gunnum = self.gunnum_max;
+    // 4.
+    if (system* s = eng::first<system>()) {
+        if (s->aks_cd_t == 4) s->aks_cd = 0;
+        if (s->aks_cd_t2 == 4) s->aks_cd2 = 0;
+    }
+    // 5-7.
+    self.e_ako_35_count = 1;
+    self.e_top_atk_count = 0;
+    self.boss_wudi = w;
+    self.big_boss_BH += 1;
+    const double div = std::max(2.0, d);
+    self.bbsafe /= div;
+    self.e_evo_53_count /= div;
+    self.e_evo_40_count = 1 + std::floor(get_v2s(12) / 100) + self.big_boss_BH;
+    self.e_evo_40_re = 0;
+    self.e_evo_48_count = 0;
+    // 8. The hero gets a moment of bullet time.
+    if (player* p = eng::first<player>()) {
+        nb::evo_45_reset();
+        c_ef_blured(p->x, p->y + p->digy, 3, p->cc);
+        global.GAME_SPEED = 0.1;
+        p->supertime = p->supertimeMAX = 140;
+        p->item_sp.set(43, 0);
+        if (p->buble_v.num(3) == 1) p->buble_v.set(0, 100);
+    }
+    // 9-10.
+    ef_heart* heart = eng::instance_create<ef_heart>(100, 145);
+    heart->depth = -998;
+    heart->cc = self.cc;
+    nb::elf_ini();
+    self.elf_weak_gold = 0;
+}
+
+void boss_debuff_re(enemy& self) {
+    const int id = static_cast<int>(self.big_boss);
+    switch (id) {
+        case 61: case 81:
+            if (self.blind > 0) self.blind = -5;
+            if (self.freeze > 0) self.freeze = -5;
+            break;
+        case 62: case 82: case 68:
+            if (self.poison > 0) self.poison = -5;
+            break;
+        case 63: self.ice = 0; self.freeze = 0; break;
+        case 64: self.ffire = 0; break;
+        case 65: self.freeze = 0; break;
+        default: break;
+    }
+}
+
+// ---- tiers and goals ------------------------------------------------------------------------------
+
+double get_boss_level(double id) {
+    const int i = static_cast<int>(id);
+    switch (i) {
+        case 61: case 62: return 1;
+        case 59: case 60: case 63: case 64: case 65: return 2;
+        case 66: case 67: case 68: case 69: case 81: case 82: return 3;
+        case 71: return 4;
+        case 88: return 5;
+        default: return 0;
+    }
+}
+
+double get_boss_rid(double id) {
+    if (id == 58) return 0;
+    if (id == 59) return 11;
+    if (id == 60) return 12;
+    if (id == 71) return 10;
+    if (id > 80) return id - 68;
+    return id - 60;
+}
+
+double get_btime(double id) {
+    struct Row {
+        int id;
+        double s[5];
+    };
+    static constexpr Row rows[] = {
+        {58, {50, 60, 75, 85, 95}},      {59, {80, 110, 140, 170, 200}},  {60, {80, 100, 120, 150, 180}},
+        {61, {80, 100, 120, 160, 200}},  {62, {80, 100, 120, 140, 160}},  {81, {100, 120, 140, 190, 240}},
+        {82, {100, 120, 140, 190, 240}}, {63, {100, 120, 140, 190, 240}}, {64, {100, 130, 160, 230, 260}},
+        {65, {100, 130, 150, 190, 240}}, {66, {100, 120, 140, 180, 220}}, {67, {100, 120, 140, 180, 220}},
+        {68, {90, 100, 110, 140, 170}},  {88, {100, 120, 140, 200, 300}}, {69, {110, 125, 140, 190, 240}},
+        {70, {110, 130, 150, 190, 240}}, {71, {110, 130, 150, 190, 240}},
+    };
+    static constexpr double event_form[5] = {130, 150, 190, 240, 300};
+    const int k = static_cast<int>(std::clamp(difficulty(), 1.0, 5.0)) - 1;
+    if (id == 71) {
+        const system* s = eng::first<system>();
+        if (s && s->event_status == 1) return event_form[k];
+    }
+    for (const Row& r : rows)
+        if (r.id == id) return r.s[k];
+    return rows[0].s[k];
+}
+
+namespace {
+struct Goal {
+    double hp_base, hp_step, hit_base, hit_step;
+};
+Goal goal_of(double id) {
+    const int i = static_cast<int>(id);
+    switch (i) {
+        case 58: return {20, 10, 20, 10};
+        case 59: case 60: case 61: case 62: return {30, 10, 60, 5};
+        case 63: case 64: case 65: return {50, 5, 65, 5};
+        case 66: case 67: case 68: case 69: case 70: case 71: return {60, 5, 70, 5};
+        default: return {30, 10, 30, 10};
+    }
+}
+}  // namespace
+
+double get_blife(double id) {
+    const Goal g = goal_of(id);
+    return g.hp_base + (difficulty() - 1) * g.hp_step;
+}
+
+double get_bmiss(double id) {
+    const Goal g = goal_of(id);
+    return g.hit_base + (difficulty() - 1) * g.hit_step;
+}
+
+const char* lord_title(double id) {
+    for (const Title& t : kTitles)
+        if (t.id == id) return t.line;
+    return "";
+}
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#pragma once
+// The lord of a map: which lord a map holds, its set-up on the arena's opponent, the skill
+// machine every lord shares (ready, casting a slot, skill over, exhausted), the life-loss
+// phase and the goals the lord result rates.
+//
+// A lord's own script plugs into the machine through lord_script(): the casting branch of
+// its slots and what it does once its MP is full again after exhaustion.
+#include "engine/world/instance.h"
+
+namespace game {
+
+struct enemy;
+
+// The lord of the current map (practice may name one), the map table otherwise.
+double get_big_boss_id();
+// Turns the opponent the hero has just made on the arena stair into the map's lord.
+void big_boss_start(eng::Instance& opponent);
+// Turns the opponent into lord `id`.
+void big_boss_set(enemy& self, double id);
+
+// Spends n MP, never below 0.
+void boss_mp(enemy& self, double n);
+// 99 (exhausted) with MP gone, else -1 (ready).
+void boss_will_weak(enemy& self);
+// Progress 100 -> 0 while a slot clock t runs from -a down to b.
+double boss_ctime_set(double t, double a, double b);
+// One fight step of the shared machine with the lord's own script plugged in.
+void big_boss_skill(enemy& self);
+// The life-loss phase, right after the opponent has taken a spare life.
+void boss_die_skill(enemy& self);
+// Clears the debuffs the lord is immune to.
+void boss_debuff_re(enemy& self);
+
+// What a lord's own script supplies to the machine.
+struct LordScript {
+    int first_slot = 1, last_slot = 5;          // the range the ready pass counts down
+    void (*cast)(enemy&, int slot) = nullptr;   // one step of casting `slot`
+    void (*refilled)(enemy&) = nullptr;         // extras once the exhausted pool is full
+    double refill_base = 900, refill_per_level = 60;  // D = base - per_level x difficulty
+    double ring_offset = -70, ring_growth = 0.2;      // the red weak ring
+};
+const LordScript& lord_script(double id);
+
+// Lord 58's script.
+void big_boss_skill_58(enemy& self, int slot);
+void big_boss_refill_58(enemy& self);
+
+// Tier 0-5 and encyclopedia record index.
+double get_boss_level(double id);
+double get_boss_rid(double id);
+// Result goals at the run's difficulty: seconds, percent of HP kept, percent of hits.
+double get_btime(double id);
+double get_blife(double id);
+double get_bmiss(double id);
+// The title line shown in brackets under the lord's name.
+const char* lord_title(double id);
+
+}  // namespace game

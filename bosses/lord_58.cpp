@@ -1,0 +1,103 @@
+// Lord 58: a gunner with a real gun. Its one skill leaps from one post to the other in an
+// arc while firing that gun; each time it recovers from exhaustion it takes a new gun.
+#include <cmath>
+#include <numbers>
+
+#include "achievements/badges.h"
+#include "art/art.h"
+#include "bosses/lord.h"
+#include "bosses/o_weak.h"
+#include "core/global.h"
+#include "core/run_values.h"
+#include "core/sound.h"
+#include "effects/effects.h"
+#include "enemies/enemy.h"
+#include "engine/gfx/draw.h"
+#include "engine/util/random.h"
+#include "guns/enemy_fire.h"
+
+namespace game {
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kLeft = 150, kRight = 570;
+
+double next_gun(double d) {
+    static constexpr double strong[] = {21, 6, 5, 16, 23};
+    static constexpr double top[] = {5, 6, 16, 28, 34, 23};
+    if (d >= 5) return top[static_cast<int>(eng::irand(5))];
+    if (d >= 3 && eng::irand(1) == 1) return strong[static_cast<int>(eng::irand(4))];
+    return eng::irand2(2, 16);
+}
+
+// The leap volley of slot 1; its clock is the slot's own timer.
+void leap_volley(enemy& self) {
+    double t = self.boss_skill_time.num(1);
+    eng::GArray& v = self.boss_skill_v;
+    if (v.num(1) == 0) {
+        boss_mp(self, self.boss_mp_v.num(1));
+        v.set(1, 1);
+        v.set(0, self.x > 360 ? 1 : 0);
+        v.set(2, get_v2s(9));
+        v.set(3, 0);
+        c_weak(self.x, self.y, self.depth - 1, 20, 220, self.id(), 10, 100, 0, -100, 0.23);
+    }
+    const bool from_right = v.num(0) == 1;
+    if (t > -99) {
+        // Wind-up: a beat every 20 clock values, each taken once even in slow motion.
+        if (std::fmod(std::floor(t), 20) == 0) {
+            SC_Sound_n(140, 0.9 + self.crazy_time / 300);
+            c_ef_blured(self.x, self.y + self.digy + 60, 0.6, 0xFFFFFF);
+            t -= 1;
+        }
+        self.crazy_time = -t;
+    } else {
+        self.crazy_time = boss_ctime_set(t, 100, -200);
+    }
+    if (t <= -100 && t > -160) {
+        const double p = (t + 100) / -60 * kPi;
+        self.x = from_right ? kRight - 420 * p / kPi : kLeft + 420 * p / kPi;
+        self.y = self.local_y - 400 * std::sin(p);
+        const double every = 11 - v.num(2);
+        const double f = std::floor(t);
+        if (std::fmod(f, every) == 0 && f != v.num(3)) {
+            fire_e(self, self.gunid, 1);
+            v.set(3, f);
+        }
+    }
+    if (t <= -160) {
+        self.x = from_right ? kLeft : kRight;
+        self.y = self.local_y;
+        if (t < -200) {
+            self.boss_skill_time.set(1, 300);
+            self.boss_pp = 0;
+            return;
+        }
+    }
+    self.boss_skill_time.set(1, t - global.GAME_SPEED);
+}
+
+}  // namespace
+
+void big_boss_skill_58(enemy& self, int slot) {
+    if (slot == 1) {
+        leap_volley(self);
+        return;
+    }
+    // Only slot 1 ever starts; any other state falls back to ready.
+    self.boss_pp = -1;
+}
+
+void big_boss_refill_58(enemy& self) {
+    ac_eneny(0, 51, 2);
+    ac_eneny(3, 51, 3);
+    c_ef_blured(self.x, self.y + self.digy, 0.6, 0xFFFFFF);
+    const double gun = next_gun(get_v2s(9));
+    self.gunid = gun;
+    self.sprg = s_qq(static_cast<int>(gun));
+    self.gunlen = self.sprg >= 0 ? eng::sprite_get_yoffset(static_cast<int>(self.sprg)) : 0;
+    self.user_event(1);
+}
+
+}  // namespace game
