@@ -5,6 +5,7 @@
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/save_store.h"
+#include "run/ui_pass.h"
 
 namespace game::standin {
 
@@ -31,7 +32,9 @@ void profile_editor_saved() {}
 void idcard_form_close() {}
 
 void ac_aac(double id) { (void)id; }
-void next_map_settle() {}
+void next_map_settle() {
+    eng::with<ui_pass>([](ui_pass& d) { d.pp = 10; });
+}
 bool player_dead() { return false; }
 void time_skip_enemies() {}
 void time_skip_effects() { global.GAME_SPEED = 0.05; }
