@@ -35,6 +35,7 @@
 #include "player/rescue.h"
 #include "growth/quests.h"
 #include "run/hud.h"
+#include "run/lord_result.h"
 #include "run/run_log.h"
 #include "run/seeds.h"
 #include "run/system.h"
@@ -441,7 +442,7 @@ void enemy::lord_end() {
     if (big_boss == 71 && h >= 100) ac_player(0, 135, 7);
     system* s = eng::first<system>();
     const double kept = s && s->gphpmax > 0 ? get_v2s(2) / s->gphpmax * 100 : 0;
-    nb::open_lord_result(*this, kept, h, std::floor(p_btime / 60));
+    open_lord_result(*this, kept, h, std::floor(p_btime / 60));
 }
 
 // ---- the pay-out ---------------------------------------------------------------------------------

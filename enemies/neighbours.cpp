@@ -119,6 +119,5 @@ void get_score(enemy&, double) {}
 // ---- run controller and overlays -----------------------------------------------------------------
 
 void open_chest_shop() {}
-void open_lord_result(enemy&, double, double, double) {}
 
 }  // namespace game::enemy_standin

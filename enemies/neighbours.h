@@ -73,9 +73,7 @@ void enemy_set_name(enemy& e);
 void boss_talk(enemy& e);
 void get_score(enemy& e, double kind);
 
-// ---- run controller and overlays (stand-in: the event wheel, the shops and the result
-// screen arrive with the floor choices and the lord result) ----------------------------------
+// ---- run controller and overlays (stand-in: the chest shop arrives with the floor choices) --
 void open_chest_shop();
-void open_lord_result(enemy& e, double hp_kept, double hit_rate, double seconds);
 
 }  // namespace game::enemy_standin

@@ -29,12 +29,7 @@ namespace {
 constexpr double kReturn = -1;
 constexpr int kSettleAnswer = 23;
 
-// stand-in: the cleared and returned endings arrive with the end of the run (kind 1
-// returned, 2 cleared); both settle the run as it ends today.
-void pass_level(double kind) {
-    SDM("s_pass_level " + std::to_string(static_cast<int>(kind)));
-    game_over();
-}
+void pass_level(double kind) { run_standin::s_pass_level(kind); }
 
 double orb_key(double temple) { return SC_INI_R(kSaveSection, "el" + std::to_string(static_cast<int>(temple) - 6), 0); }
 

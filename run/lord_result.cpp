@@ -1,0 +1,439 @@
+#include "run/lord_result.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "achievements/badges.h"
+#include "achievements/medal.h"
+#include "achievements/medal_run.h"
+#include "art/art.h"
+#include "bosses/floors.h"
+#include "bosses/lord.h"
+#include "companions/pet.h"
+#include "core/design_space.h"
+#include "core/easing.h"
+#include "core/global.h"
+#include "core/markup.h"
+#include "core/message_box.h"
+#include "core/run_values.h"
+#include "core/save_store.h"
+#include "core/digit_string.h"
+#include "core/sound.h"
+#include "effects/effects.h"
+#include "effects/screen_fx.h"
+#include "enemies/enemy.h"
+#include "enemies/neighbours.h"
+#include "engine/gfx/draw.h"
+#include "engine/util/numtext.h"
+#include "engine/util/random.h"
+#include "engine/world/world.h"
+#include "equipment/items.h"
+#include "player/abilities.h"
+#include "player/hp.h"
+#include "player/player.h"
+#include "run/run_log.h"
+#include "run/seeds.h"
+#include "run/standins.h"
+#include "run/system.h"
+#include "run/ui_pass.h"
+
+namespace game {
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kGearX = 530, kGearY = 340, kRevealX = 353, kRevealY = 640;
+constexpr int kMissed = eng::make_colour_rgb(255, 27, 125);
+constexpr int kMet = eng::make_colour_rgb(255, 235, 60);
+const char* const kLabels[5] = {"", "复活次数", "受伤程度", "命中概率", "战斗耗时"};
+
+std::size_t u(double i) { return static_cast<std::size_t>(i); }
+
+double back_in_out(double t) {
+    const double s = 1.70158 * 1.525;
+    t *= 2;
+    if (t < 1) return 0.5 * (t * t * ((s + 1) * t - s));
+    t -= 2;
+    return 0.5 * (t * t * ((s + 1) * t + s) + 2);
+}
+
+double elastic_in_out(double t) {
+    if (t <= 0) return 0;
+    if (t >= 1) return 1;
+    const double p = 0.45, s = p / 4;
+    t *= 2;
+    if (t < 1) return -0.5 * std::pow(2, 10 * (t - 1)) * std::sin((t - 1 - s) * 2 * kPi / p);
+    return std::pow(2, -10 * (t - 1)) * std::sin((t - 1 - s) * 2 * kPi / p) * 0.5 + 1;
+}
+
+double rnd(double a, double b) { return eng::cosmetic_rng().random_range(a, b); }
+
+void white_flash(double rate) {
+    if (ef_flash* f = c_ef_flash(0xFFFFFF, rate)) f->depth = -1001;
+}
+
+void reveal_step(ui_result& r) {
+    const double idx = r.pp - 2;
+    const auto k = u(idx);
+    if (r.mtime == 3 && r.se_flag == 0) {
+        // A missed goal grows in from nothing; a met one lands from large.
+        r.icon_s.set(k, r.icon_suc.num(k) == 1 ? 3 : 0);
+    }
+    r.mtime += 0.02;
+    if (r.mtime < 4.5) {
+        const double from = 60 * idx + 30, to = 60 * idx + 90;
+        r.gear_angle = from + (to - from) * elastic_in_out(std::clamp(r.mtime - 3, 0.0, 1.0));
+        // The icons still to come ride the gear; the current one arrives at the reveal point.
+        for (double j = idx; j <= 5; ++j) {
+            const double a = (240 - (to - r.gear_angle) + 60 * (j - idx)) * kPi / 180;
+            r.icon_x.set(u(j), kGearX + 357 * std::cos(a));
+            r.icon_y.set(u(j), kGearY - 357 * std::sin(a));
+        }
+        if (r.icon_suc.num(k) == 1) r.icon_s.set(k, std::max(1.0, r.icon_s.num(k) - 0.1));
+        else r.icon_s.set(k, std::min(1.0, r.icon_s.num(k) + 0.05));
+        if (r.mtime > 3.5 && r.icon_a.num(k) < 3) {
+            if (r.se_flag == 0) {
+                r.se_flag = 1;
+                SC_Sound_n(116, 0.7);
+            }
+            r.icon_a.set(k, r.icon_a.num(k) + 0.05);
+            if (r.icon_a.num(k) >= 1) {
+                r.icon_a.set(k, 3);
+                SC_Sound_n(205, 1.2);
+                if (r.icon_suc.num(k) == 1) {
+                    ui_shake(12);
+                    if (idx >= 1 && idx <= 4) r.user_event(2);
+                    c_ef_blured(kRevealX, kRevealY, 1, 0xFFFFFF);
+                } else {
+                    c_ef_blured(kRevealX, kRevealY, 1, 0x808080);
+                    SC_Sound_n(7, 0.3);
+                }
+            }
+        }
+        return;
+    }
+    if (idx == 5) {
+        SC_Sound_n(207, 0.9);
+        if (r.sp_ac_count >= 4) {
+            ac_aac(155);
+            r.sp_ac_count = 0;
+        }
+        r.pp = 8;
+        return;
+    }
+    // The revealed icon glides to its place, then the next one comes.
+    const double t = std::clamp((r.mtime - 4.5) / 0.5, 0.0, 1.0);
+    const double e = back_in_out(t);
+    r.icon_x.set(k, kRevealX + (r.icon_tx.num(k) - kRevealX) * e);
+    r.icon_y.set(k, kRevealY + (r.icon_ty.num(k) - kRevealY) * e);
+    if (r.mtime >= 5) {
+        r.icon_x.set(k, r.icon_tx.num(k));
+        r.icon_y.set(k, r.icon_ty.num(k));
+        r.pp += 1;
+        r.mtime = 3;
+        r.se_flag = 0;
+    }
+}
+
+// The close-time rewards that need the hero: the medal heal, the pet's gift.
+void close_gifts(const ui_result& r, int met) {
+    player* p = eng::first<player>();
+    system* s = eng::first<system>();
+    if (const double v = get_cab(67); v > 0 && p) q_pcure(nullptr, v * (1 + met));
+    const double v = spelf_do(95);
+    if (v <= 0) return;
+    const double n = std::max(1.0, get_boss_level(get_big_boss_id()));
+    if (met == 4) {
+        if (v >= v_random() && p) {
+            get_sstik(n);
+            add_glog(-1, "领主馈赠:获得[星星卷] X " + eng::num_to_text(n));
+        }
+        return;
+    }
+    if (r.icon_suc.num(1) != 1 && p) p->getimmune += std::floor(v * 0.1 * n);
+    if (r.icon_suc.num(2) != 1 && p && s) {
+        const double cap = s->php_max;
+        const double hp = get_v2s(2);
+        set_v2s(2, std::min(cap, hp + std::floor(v / 100 * cap)));
+    }
+    if (r.icon_suc.num(3) != 1) set_v2s(5, get_v2s(5) + v * 10 * n);
+    if (r.icon_suc.num(4) != 1 && p) add_ef_atk(*p, v * 10 * n);
+}
+
+}  // namespace
+
+int ui_result::goals_met() const {
+    int n = 0;
+    for (std::size_t k = 1; k <= 4; ++k) n += icon_suc.num(k) == 1 ? 1 : 0;
+    return n;
+}
+
+void ui_result::create() {
+    global.G_UI_ISOPEN = 1;
+    BGM_MSG(0, 0, 0);
+    ui_basic::create();
+    s_ui_btn_set(*this, 0, 570, 1060, 80);
+    btn_num = 1;
+    back_key_flag = 1;
+    block_on<ui_info>();
+    image_alpha = 1;
+    depth = -1000;
+    for (std::size_t k = 0; k <= 5; ++k) {
+        icon_x.set(k, -100);
+        icon_y.set(k, -100);
+        icon_s.set(k, 3);
+        icon_a.set(k, 0);
+        icon_text.set(k, eng::Value(std::string()));
+        icon_suc.set(k, 0);
+    }
+    for (std::size_t k = 6; k <= 9; ++k) {
+        icon_x.set(k, -200);
+        icon_y.set(k, -200);
+        icon_a.set(k, 0);
+        icon_s.set(k, 1);
+        icon_suc.set(k, 0);
+    }
+    r_score = get_v2s(11);
+    r_star = std::floor(r_score / 500);
+    icon_suc.set(0, 1);
+    icon_suc.set(5, 1);
+    const double restores = SC_INI_R(kSaveSection, "boss_reborn", 0);
+    const double limit = 6 - get_v2s(9);
+    icon_suc.set(1, restores <= limit ? 1 : 0);
+    icon_text.set(1, eng::Value(eng::num_to_text(restores) + "/" + eng::num_to_text(limit)));
+    if (restores == limit) sp_ac_count += 1;
+    icon_tx.set(0, 155);
+    icon_ty.set(0, 1020);
+    icon_tx.set(5, 530);
+    icon_ty.set(5, 680);
+    const double angles[4] = {211, 227, 243, 259};
+    for (std::size_t k = 1; k <= 4; ++k) {
+        const double a = angles[k - 1] * kPi / 180;
+        icon_tx.set(k, kGearX + 540 * std::cos(a));
+        icon_ty.set(k, kGearY - 540 * std::sin(a));
+    }
+    rank = 0;
+    if (global.g_mode == 1 || global.g_mode == 9) eng::instance_destroy(*this);
+}
+
+void ui_result::alarm(int n) {
+    if (n == 4) SC_Sound_n(206, 0.7);
+}
+
+void ui_result::step() {
+    ui_basic::step();
+    if (!alive() || pp == 9) return;
+    if (pp == 0) {
+        mtime += 0.1;
+        if (mtime >= 1) {
+            mtime = 1;
+            ui_shake(10);
+            SC_Sound_n(204, 1);
+            SC_Sound_n(208, 1);
+            BGM_MSG(0, sound_of_number(241), 1, 2000, 1);
+            alarms[4] = 30;
+            pp = 1;
+        }
+    } else if (pp == 1) {
+        if (mtime < 2) {
+            mtime = std::min(2.0, mtime + 0.03);
+        } else {
+            atime2 += 1;
+            mtime = 2 + back_in_out(std::min(atime2 / 20, 1.0));
+            if (atime2 >= 20) {
+                mtime = 3;
+                pp = 2;
+                ui_shake(10);
+                SC_Sound_n(205, 0.8);
+                white_flash(1);
+            }
+        }
+    } else if (pp >= 2 && pp <= 7) {
+        reveal_step(*this);
+    } else if (pp == 8) {
+        atime3 += 0.03;
+    }
+    if (pp >= 2) {
+        rank_time = std::min(1.0, rank_time + 0.1);
+        atime += 0.1 + 0.1 * rank;
+        shown_score = SC_VS_TO(shown_score, r_score);
+        if (pp >= 7 && icon_a.num(5) > 0) shown_star = SC_VS_TO(shown_star, r_star);
+    }
+}
+
+void ui_result::user_event(int n) {
+    if (n == 1) {
+        // The close button answers only once the presentation is over.
+        if (i == 0 && pp > 7 && pp != 9) {
+            pp = 9;
+            SC_Sound_n(kSndClick, 1.1);
+        }
+        return;
+    }
+    if (n != 2) return;
+    rank += 1;
+    rank_time = 0;
+    const auto k = u(rank + 5);
+    icon_suc.set(k, eng::cosmetic_rng().random_range(0, 1) < 0.5 ? 0 : 2);
+    icon_x.set(k, kGearX + rnd(-120, 120));
+    icon_y.set(k, 190 + 60 * rank);
+    icon_a.set(k, rnd(0, 360));
+    icon_s.set(k, rnd(0.5, 1));
+    const double score = get_v2s(11);
+    set_v2s(11, score + std::floor(score * 0.2));
+    r_score = get_v2s(11);
+    r_star = std::floor(r_score / 500);
+    white_flash(0.3);
+    SC_Sound_n(41, 1.1);
+    SC_Sound_n(18, 1.2 + 0.2 * rank);
+}
+
+void ui_result::destroy() {
+    // 1-2. The score and its stars.
+    const double score = get_v2s(11);
+    s_add_score(*this, score);
+    set_v2s(10, get_v2s(10) + std::floor(score / 500));
+    set_v2s(11, 0);
+    // 3-5.
+    const int met = goals_met();
+    close_gifts(*this, met);
+    system* s = eng::first<system>();
+    // 6.
+    if (met == 4) {
+        enemy_standin::ako_to_suc(29, 1, 1);
+        enemy_standin::quest_ck(16, 4, global.GAME_MAP);
+        if (s) {
+            ac_eneny(0, s->boss_ac_id, 0);
+            if (medal_show == 1) enemy_standin::ac_medal_show(360, 640, s->boss_ac_id, s->boss_ac_lv + 1);
+        }
+    }
+    // 7-8.
+    if (s) s->re_rank.set(u(get_game_level(global.g_mode, global.GAME_MAP)), met);
+    bool all_five = true;
+    for (double t = 67; t <= 71; ++t) all_five = all_five && s_item_num(t) > 0;
+    if (all_five) ac_aac(153);
+    // 9. Where the run goes next.
+    const double mode = global.g_mode;
+    if (mode == 1 || mode == 2 || mode == 3) {
+        run_standin::s_pass_level(2);
+    } else if (mode == 9) {
+        const double d = get_v2s(9);
+        const double m = global.GAME_MAP;
+        if (d < 5 && d + 2 > get_sv("map_lock", m)) set_sv("map_lock", m, d + 2);
+        run_standin::s_pass_level(2);
+    } else if (mode == 0) {
+        if (met == 4) get_sstik(1);
+        choose_map();
+    }
+    // 10.
+    ui_isopen_off(*this);
+}
+
+void ui_result::draw() {
+    view_v_set(*this);
+    const DesignMap m = DesignMap::now();
+    auto X = [&](double dx) { return m.room_x(dx); };
+    auto Y = [&](double dy) { return m.room_y(dy); };
+    const double k = m.sxs;
+    const double a = std::max(0.0, image_alpha);
+    const int tint = pp >= 2 ? s_get_color(rank + 1) : 0xFFFFFF;
+
+    // The dim and the two panels: sliding in, then turning to a cross.
+    eng::draw_set_colour(0);
+    eng::draw_set_alpha(0.6 * a);
+    eng::draw_rectangle(X(-20), Y(-400), X(740), Y(1700), false);
+    const double slide = pp == 0 ? 1 - std::min(1.0, mtime) : 0;
+    const double turn = pp == 0 ? 0 : -45 * std::clamp(mtime - 2, 0.0, 1.0);
+    const int panel = sprite_of("spr_notice");
+    eng::draw_sprite_ext(panel, 0, X(360), Y(640 - 900 * slide), 1.6 * k, 1.3 * k, turn, tint, 0.9 * a);
+    eng::draw_sprite_ext(panel, 0, X(360), Y(640 + 900 * slide), 1.6 * k, 1.3 * k, -turn - 90 * (turn != 0), tint,
+                         0.9 * a);
+
+    eng::draw_set_halign(eng::HAlign::centre);
+    eng::draw_set_valign(eng::VAlign::middle);
+    if (t_font >= 0) eng::draw_set_font(static_cast<int>(t_font));
+    if (pp <= 1) {
+        const double s = pp == 0 ? 4 - 3 * std::min(1.0, mtime) : 1;
+        eng::draw_set_colour(0xFFFFFF);
+        eng::draw_set_alpha(std::min(1.0, mtime) * a);
+        eng::draw_text_transformed(X(360), Y(640), "COMPLETE", 2 * s * k, 2 * s * k, 0);
+    }
+    if (pp < 2) {
+        eng::draw_set_alpha(1);
+        return;
+    }
+    // The gear, the light at the reveal point, the rank emblem.
+    eng::draw_sprite_ext(sprite_of("spr_gear"), 0, X(kGearX), Y(kGearY), 6 * k, 6 * k, gear_angle, 0xFFFFFF,
+                         std::max(0.1, 0.7 - 0.2 * atime3) * a);
+    if (pp >= 8) {
+        const double g = std::min(1.0, atime3);
+        eng::draw_sprite_ext(sprite_of("spr_gear_small"), 0, X(kRevealX), Y(kRevealY + 15), 3 * g * k, 3 * g * k,
+                             -gear_angle, 0xFFFFFF, 0.6 * a);
+    }
+    const int emblem = sprite_of("spr_rank");
+    const double r = std::clamp(rank, 0.0, 4.0);
+    eng::draw_sprite_ext(emblem, r, X(kGearX), Y(kGearY), 4 * k, 4 * k, 0, 0xFFFFFF, 0.25 * a);
+    eng::draw_sprite_ext(emblem, r, X(kGearX), Y(kGearY), 2.5 * k, 2.5 * k, 0, s_get_color(rank + 1), rank_time * a);
+    // Shards of each rank-up.
+    for (std::size_t s = 6; s <= 9; ++s) {
+        if (icon_x.num(s) < 0) continue;
+        eng::draw_sprite_ext(sprite_of("spr_ui_res"), icon_suc.num(s), X(icon_x.num(s)), Y(icon_y.num(s)),
+                             icon_s.num(s) * k, icon_s.num(s) * k, icon_a.num(s), 0xFFFFFF, a);
+    }
+    // The icons: score, the four goals, the stars.
+    const int disc = sprite_of("spr_ui_circle");
+    for (std::size_t s = 0; s <= 5; ++s) {
+        const double al = std::min(1.0, icon_a.num(s)) * a;
+        if (al <= 0 || icon_x.num(s) < -50) continue;
+        const double sc = icon_s.num(s);
+        const double ix = X(icon_x.num(s)), iy = Y(icon_y.num(s));
+        const int c = icon_suc.num(s) == 1 ? kMet : kMissed;
+        eng::draw_sprite_ext(disc, 0, ix, iy, 0.55 * sc * k, 0.55 * sc * k, 0, s == 0 || s == 5 ? 0xFFFFFF : c, al);
+        if (s == 0) {
+            const double grow = 1 + 0.15 * rank;
+            eng::draw_text_transformed_colour(ix, iy, eng::num_to_text(std::floor(shown_score)), grow * k, grow * k,
+                                              6 * rank, s_get_color(rank + 1), s_get_color(rank + 1),
+                                              s_get_color(rank + 1), s_get_color(rank + 1), al);
+        } else if (s == 5) {
+            eng::draw_text_transformed_colour(ix, iy, "★ " + eng::num_to_text(std::floor(shown_star)), 1.2 * k,
+                                              1.2 * k, 0, kMet, kMet, kMet, kMet, al);
+        } else {
+            const std::string line = std::string(kLabels[s]) + "\n" + icon_text.get(s).str();
+            eng::draw_text_ext_transformed_colour(ix, iy, line, -1, 400, 0.8 * sc * k, 0.8 * sc * k, 0, c, c, c, c,
+                                                  al);
+        }
+    }
+    // The close button once the presentation is over.
+    if (pp >= 8) {
+        const double s = btn_s.num(0);
+        eng::draw_sprite_ext(sprite_of("spr_ui_btn"), 0, X(570), Y(1060), 1.2 * s * k, 1.2 * s * k, 0, 0xFFFFFF, a);
+    }
+    eng::draw_set_alpha(1);
+    eng::draw_set_colour(0xFFFFFF);
+}
+
+ui_result* open_lord_result(const enemy& lord, double hp_kept, double hit_rate, double seconds) {
+    ui_result* r = eng::instance_create<ui_result>(360, 640);
+    if (!r->alive()) return nullptr;
+    const double kept = std::floor(hp_kept);
+    const double hp_goal = get_blife(lord.big_boss), hit_goal = get_bmiss(lord.big_boss);
+    const double time_goal = get_btime(lord.big_boss);
+    struct Goal {
+        std::size_t icon;
+        double value, goal;
+        bool met;
+        const char* unit;
+    } goals[] = {{2, kept, hp_goal, kept >= hp_goal, "%"},
+                 {3, hit_rate, hit_goal, hit_rate >= hit_goal, "%"},
+                 {4, seconds, time_goal, seconds <= time_goal, "s"}};
+    for (const Goal& g : goals) {
+        r->icon_suc.set(g.icon, g.met ? 1 : 0);
+        r->icon_text.set(g.icon, eng::Value(eng::num_to_text(g.value) + "/" + eng::num_to_text(g.goal) + g.unit));
+        if (g.value == g.goal) r->sp_ac_count += 1;
+    }
+    return r;
+}
+
+}  // namespace game
