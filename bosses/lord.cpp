@@ -167,6 +167,9 @@ void lord_block(enemy& self, double id, const LordSetup* s) {
         }
         self.must_head_shot = s->head_only ? 1 : 0;
     }
+    // stand-in: the lords' entrance walks arrive with their entrances; a lord stands at its
+    // post from its first frame.
+    self.x = self.nx;
     if (id == 58) {
         self.y += 22;
         self.local_y = self.y;
