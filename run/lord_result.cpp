@@ -12,6 +12,7 @@
 #include "bosses/floors.h"
 #include "bosses/lord.h"
 #include "companions/pet.h"
+#include "core/app_services.h"
 #include "core/design_space.h"
 #include "core/easing.h"
 #include "core/global.h"
@@ -26,6 +27,8 @@
 #include "enemies/enemy.h"
 #include "enemies/neighbours.h"
 #include "engine/gfx/draw.h"
+#include "engine/input/input.h"
+#include "engine/input/keys.h"
 #include "engine/util/numtext.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
@@ -225,6 +228,15 @@ void ui_result::alarm(int n) {
 void ui_result::step() {
     ui_basic::step();
     if (!alive() || pp == 9) return;
+    // On the desktop the Back key skips the whole screen, but only at its sixth press.
+    if (platform() == Platform::windows && takes_input() && eng::key_pressed(eng::keys::back)) {
+        skip += 1;
+        if (skip >= 6) {
+            pp = 9;
+            SC_Sound_n(kSndClick, 1.1);
+            return;
+        }
+    }
     if (pp == 0) {
         mtime += 0.1;
         if (mtime >= 1) {
@@ -348,7 +360,7 @@ void ui_result::draw() {
     const double turn = pp == 0 ? 0 : -45 * std::clamp(mtime - 2, 0.0, 1.0);
     const int panel = sprite_of("spr_notice");
     eng::draw_sprite_ext(panel, 0, X(360), Y(640 - 900 * slide), 1.6 * k, 1.3 * k, turn, tint, 0.9 * a);
-    eng::draw_sprite_ext(panel, 0, X(360), Y(640 + 900 * slide), 1.6 * k, 1.3 * k, -turn - 90 * (turn != 0), tint,
+    eng::draw_sprite_ext(panel, 0, X(360), Y(640 + 900 * slide), 1.6 * k, 1.3 * k, -turn, tint,
                          0.9 * a);
 
     eng::draw_set_halign(eng::HAlign::centre);

@@ -123,7 +123,7 @@ TEST_F(LordStage, ANormalRunFightsLordFiftyEightToItsDefeatAndChoosesTheNextMap)
     EXPECT_FALSE(g().exists<ui_pass>());
     ASSERT_TRUE(g().step_until([&] {
         enemy* next = g().first<enemy>();
-        return next && next->big_boss == 0 && next->id() != lord_id;
+        return next && next->big_boss == 0 && next->id() != lord_id && next->pp == 1;
     }, 1500));
     EXPECT_EQ(get_v2s(12), 101);
     EXPECT_EQ(global.GAME_PP, 0);
