@@ -57,8 +57,14 @@ TEST_F(Duel, TheLordFightStartsOnlyWhenTheArenaMarkerArrivesLevelWithTheHero) {
         EXPECT_EQ(p.boss_time, c.starts ? 1 : 0) << c.offset;
         const enemy* lord = g().first<enemy>();
         ASSERT_EQ(lord != nullptr, c.starts) << c.offset;
-        if (lord) EXPECT_DOUBLE_EQ(lord->y, p.y - 191);
-        else EXPECT_EQ(p.pp, 2) << "still climbing toward the arena";
+        // Made on the arena stair 191 above the hero; map 0's lord then stands 22 lower, on
+        // its own ground line.
+        if (lord) {
+            EXPECT_DOUBLE_EQ(lord->y, p.y - 191 + 22);
+            EXPECT_EQ(lord->big_boss, 58);
+        } else {
+            EXPECT_EQ(p.pp, 2) << "still climbing toward the arena";
+        }
     }
 }
 
