@@ -36,9 +36,9 @@
 #include "player/abilities.h"
 #include "player/hp.h"
 #include "player/player.h"
+#include "run/end_of_run.h"
 #include "run/run_log.h"
 #include "run/seeds.h"
-#include "run/standins.h"
 #include "run/system.h"
 #include "run/ui_pass.h"
 
@@ -329,12 +329,12 @@ void ui_result::destroy() {
     // 9. Where the run goes next.
     const double mode = global.g_mode;
     if (mode == 1 || mode == 2 || mode == 3) {
-        run_standin::s_pass_level(2);
+        s_pass_level(2);
     } else if (mode == 9) {
         const double d = get_v2s(9);
         const double m = global.GAME_MAP;
         if (d < 5 && d + 2 > get_sv("map_lock", m)) set_sv("map_lock", m, d + 2);
-        run_standin::s_pass_level(2);
+        s_pass_level(2);
     } else if (mode == 0) {
         if (met == 4) get_sstik(1);
         choose_map();

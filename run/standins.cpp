@@ -1,20 +1,17 @@
 #include "run/standins.h"
 
 #include <cmath>
-#include <string>
 
 #include "art/art.h"
 #include "core/app_services.h"
 #include "core/data_dir.h"
 #include "core/global.h"
 #include "core/sys_all.h"
-#include "core/utility.h"
 #include "engine/audio/audio.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
 #include "player/player.h"
-#include "run/end_of_run.h"
 #include "run/system.h"
 
 namespace game::run_standin {
@@ -90,11 +87,6 @@ double s_getcost(double kind, double id, double) {
     if (id >= 67 && id <= 71) return (id - 66) * 200;
     if (id >= 73 && id <= 79) return 3885;
     return 150;
-}
-
-void s_pass_level(double kind) {
-    SDM("s_pass_level " + std::to_string(static_cast<int>(kind)));
-    game_over();
 }
 
 }  // namespace game::run_standin

@@ -64,9 +64,4 @@ void IDC_INI();
 // ---- The hero's neighbours ----------------------------------------------------------------
 double s_getcost(double kind, double id, double slot);
 
-// ---- The end of the run -------------------------------------------------------------------------
-// stand-in: the cleared (2) and returned (1) endings arrive with the end of the run; both
-// settle the run as it ends today.
-void s_pass_level(double kind);
-
 }  // namespace game::run_standin

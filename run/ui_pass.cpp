@@ -29,7 +29,7 @@ namespace {
 constexpr double kReturn = -1;
 constexpr int kSettleAnswer = 23;
 
-void pass_level(double kind) { run_standin::s_pass_level(kind); }
+void pass_level(double kind) { s_pass_level(kind); }
 
 double orb_key(double temple) { return SC_INI_R(kSaveSection, "el" + std::to_string(static_cast<int>(temple) - 6), 0); }
 

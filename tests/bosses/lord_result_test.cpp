@@ -99,11 +99,11 @@ TEST_F(LordResult, TheButtonWaitsForTheEndButTheSixthBackPressClosesAtOnce) {
 TEST_F(LordResult, InSpeedModeItClosesAtOnceAndTheRunEndsCleared) {
     enemy& e = beaten(2, 1, 0);   // index 2: speed
     ASSERT_EQ(global.g_mode, 1);
-    const long long settled = game_over_calls();
+    eng::first<sys_ALL>()->pass_level = 0;   // the app controller outlives each run
     EXPECT_EQ(open_lord_result(e, 100, 100, 1), nullptr);
     EXPECT_FALSE(g().exists<ui_result>());
     EXPECT_FALSE(g().exists<ui_pass>());
-    EXPECT_EQ(game_over_calls(), settled + 1);
+    EXPECT_EQ(eng::first<sys_ALL>()->pass_level, 1);
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ class NextMap : public RunTest {
 protected:
     ui_pass* open_after(double map) {
         start_duel(0);
+        eng::first<sys_ALL>()->pass_level = 0;   // the app controller outlives each run
         global.GAME_MAP = map;
         choose_map();
         return g().first<ui_pass>();
@@ -84,6 +85,7 @@ TEST_F(NextMap, ATempleWithoutItsOrbOpensNoDialogAndStoresTheOrb) {
     open_after(7);
     EXPECT_FALSE(g().exists<ui_pass>());
     EXPECT_EQ(SC_INI_R(kSaveSection, "el1", 0), 1);
+    EXPECT_EQ(eng::first<sys_ALL>()->pass_level, 1);   // the run ends as returned
 }
 
 TEST_F(NextMap, ReturningAsksFirstAndACancelKeepsTheDialogWorking) {
@@ -109,16 +111,17 @@ TEST_F(NextMap, ConfirmingTheReturnEndsTheRunOnceTheDialogHasFaded) {
     g().tap(360, 640 + 240);   // the return, fourth button
     ui_info* box = g().first<ui_info>();
     ASSERT_NE(box, nullptr);
-    const long long settled = game_over_calls();
     answer(box, 0);            // OK
     ASSERT_FALSE(link_->answers.empty());
+    EXPECT_TRUE(g().exists<ui_pass>());   // nothing ends before the client has answered
+    EXPECT_EQ(eng::first<sys_ALL>()->pass_level, 0);
     EXPECT_EQ(link_->answers.back(), (std::pair<double, double>{23, 1}));
     // The network client's answer 23 closes the dialog for good.
     d->pp = 10;
     g().step(12);
     EXPECT_FALSE(g().exists<ui_pass>());
     EXPECT_FALSE(g().exists<ef_change_scene>());
-    EXPECT_EQ(game_over_calls(), settled + 1);
+    EXPECT_EQ(eng::first<sys_ALL>()->pass_level, 1);
 }
 
 TEST_F(NextMap, ATapIsTakenOnlyOnceTheDialogHasFadedIn) {
