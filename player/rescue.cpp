@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "guide/guide.h"
 #include "achievements/medal_run.h"
 #include "companions/pet.h"
 #include "core/global.h"
@@ -155,7 +156,7 @@ void CheckPlayerIsDie(player& self) {
     if (global.g_guide > 0) {
         if (global.g_guide2 > 20) {
             player_to_die(self);
-            // stand-in: the tutorial's closing dialogue arrives with the tutorial.
+            guide_do(16);
             return;
         }
         if (global.g_guide == 21) global.g_guide2 += 1;
