@@ -8,7 +8,7 @@
 #include "core/markup.h"
 #include "core/sound.h"
 #include "core/sys_all.h"
-#include "effects/fonts.h"
+#include "core/data_dir.h"
 #include "effects/standin_objects.h"
 #include "engine/audio/audio.h"
 #include "engine/gfx/draw.h"
@@ -22,12 +22,19 @@ namespace {
 
 constexpr int kBodyTint = 0x404040;   // rgb(64, 64, 64)
 
+// The cut-in lines' font, made once.
+int cutin_font() {
+    static int font = -1;
+    if (!eng::font_exists(font)) font = eng::font_add(data_dir() + "/ch.ttf", 30, true, 32, 127);
+    return font;
+}
+
 bool is_digit(const std::string& c) { return c.size() == 1 && c[0] >= '0' && c[0] <= '9'; }
 
 // The next whole character of `s` from byte i ("" at the end).
 std::string char_at(const std::string& s, std::size_t i) {
     if (i >= s.size()) return "";
-    return s.substr(i, eng::utf8_next(s, i) - i);
+    return s.substr(i, std::max<std::size_t>(1, eng::utf8_next(s, i)));
 }
 
 }  // namespace
@@ -206,7 +213,7 @@ obj_dialog* c_dialog_ext(double owner, double fix_x, double fix_y, const std::st
     d->log_spr = sprite_of("spr_dialog2");
     d->sw = eng::sprite_get_width(static_cast<int>(d->log_spr));
     d->sh = eng::sprite_get_height(static_cast<int>(d->log_spr));
-    d->t_font = fx_text_font();
+    d->t_font = cutin_font();
     d->text_size = size;
     d->image_angle = angle;
     d->board = 30;

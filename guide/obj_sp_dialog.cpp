@@ -196,14 +196,14 @@ void obj_sp_dialog::draw_portrait(double px, double py) {
             const double s = image_size + 0.01 * std::sin(atime);
             const double by = py - (s - 0.5) * 100;
             eng::draw_sprite_ext(sprite_of("spr_nova_body"), 0, px, by, s, s, 0, 0xFFFFFF, 1);
-            eng::draw_sprite_ext(sprite_of("spr_nova_ear"), 0, px, by - 115 * s, s, s * ear_ani, 2 * std::sin(atime * 2),
+            eng::draw_sprite_ext(sprite_of("spr_nova_ear"), 0, px, py - 115 * s, s, s * ear_ani, 2 * std::sin(atime * 2),
                                  0xFFFFFF, 1);
             const double shx = 30 * s * dcos(_a), shy = -30 * s * dsin(_a);
             for (double ang : {15.0, 165.0}) {
                 eng::draw_sprite_ext(sprite_of("spr_nova_eye"), 0, px + 60 * s * dcos(ang) + shx,
-                                     by - 60 * s * dsin(ang) + shy, s, s * eye_ani, 0, 0xFFFFFF, 1);
+                                     py - 60 * s * dsin(ang) + shy, s, s * eye_ani, 0, 0xFFFFFF, 1);
             }
-            eng::draw_sprite_ext(sprite_of("spr_nova_hand"), 0, px + 122 * s * dcos(_a), by - 122 * s * dsin(_a), s, s, _a,
+            eng::draw_sprite_ext(sprite_of("spr_nova_hand"), 0, px + 122 * s * dcos(_a), py - 122 * s * dsin(_a), s, s, _a,
                                  0xFFFFFF, 1);
             break;
         }

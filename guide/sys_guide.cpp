@@ -9,6 +9,7 @@
 #include "core/markup.h"
 #include "core/sys_all.h"
 #include "core/ui_button.h"
+#include "effects/fonts.h"
 #include "engine/gfx/draw.h"
 #include "engine/world/world.h"
 #include "guide/guide.h"
@@ -176,7 +177,8 @@ void sys_guide::draw() {
     if (_guide_show != 1) return;
     const int step = static_cast<int>(global.g_guide);
     const Prompt& pr = prompt_of(step);
-    if (const sys_ALL* app = eng::first<sys_ALL>()) eng::draw_set_font(static_cast<int>(app->t_font));
+    // Captions use the large text font: its height fits their line separation of 39.
+    eng::draw_set_font(fx_text_font());
     if (pr.spot) {
         const auto& r = *pr.spot;
         draw_guide(r[0], r[1], r[2], r[3], std::fabs(0.2 * std::sin(atime)));
