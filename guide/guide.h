@@ -21,6 +21,10 @@ double guide_now();
 // Starts beat n (-2 to 17) in the caller's context; beat 0 changes the enemy that calls it.
 void guide_do(double n, eng::Instance* self = nullptr);
 
+// An enemy bullet's step: a bullet coming close opens the steps that teach dodging (1, 17,
+// 18, 20) and the time stop of step 2, each bullet at most once.
+void guide_watch_bullet(const eng::Instance& bullet, double type);
+
 // The spotlight: the screen darkened around the design rectangle x1-x2, y1-y2.
 void draw_guide(double x1, double x2, double y1, double y2, double pulse);
 // A caption at a design point, scaled with the view.

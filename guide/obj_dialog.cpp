@@ -22,13 +22,6 @@ namespace {
 
 constexpr int kBodyTint = 0x404040;   // rgb(64, 64, 64)
 
-// The cut-in lines' font, made once.
-int cutin_font() {
-    static int font = -1;
-    if (!eng::font_exists(font)) font = eng::font_add(data_dir() + "/ch.ttf", 30, true, 32, 127);
-    return font;
-}
-
 bool is_digit(const std::string& c) { return c.size() == 1 && c[0] >= '0' && c[0] <= '9'; }
 
 // The next whole character of `s` from byte i ("" at the end).
@@ -38,6 +31,12 @@ std::string char_at(const std::string& s, std::size_t i) {
 }
 
 }  // namespace
+
+int cutin_font() {
+    static int font = -1;
+    if (!eng::font_exists(font)) font = eng::font_add(data_dir() + "/ch.ttf", 30, true, 32, 127);
+    return font;
+}
 
 void obj_dialog::create() {
     text_sep = 24 * text_size;

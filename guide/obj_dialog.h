@@ -56,6 +56,9 @@ private:
     void spawn_emoji(int d);
 };
 
+// The font of cut-in lines and tutorial captions.
+int cutin_font();
+
 // A bubble at the room origin for `owner`; speed and wrap replace the defaults only when
 // above 0 (leave them out, or pass -9999, to keep them).
 obj_dialog* c_dialog(double owner, double fix_x, double fix_y, const std::string& text,

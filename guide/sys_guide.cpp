@@ -9,7 +9,7 @@
 #include "core/markup.h"
 #include "core/sys_all.h"
 #include "core/ui_button.h"
-#include "effects/fonts.h"
+#include "guide/obj_dialog.h"
 #include "engine/gfx/draw.h"
 #include "engine/world/world.h"
 #include "guide/guide.h"
@@ -177,8 +177,7 @@ void sys_guide::draw() {
     if (_guide_show != 1) return;
     const int step = static_cast<int>(global.g_guide);
     const Prompt& pr = prompt_of(step);
-    // Captions use the large text font: its height fits their line separation of 39.
-    eng::draw_set_font(fx_text_font());
+    eng::draw_set_font(cutin_font());
     if (pr.spot) {
         const auto& r = *pr.spot;
         draw_guide(r[0], r[1], r[2], r[3], std::fabs(0.2 * std::sin(atime)));
@@ -247,6 +246,33 @@ void guide_pass(double step) {
     global.g_guide2 = 0;
     c->_guide_show = 0;
     global.GAME_SPEED = 1;
+}
+
+void guide_watch_bullet(const eng::Instance& bullet, double type) {
+    sys_guide* c = controller();
+    const double step = global.g_guide;
+    if (!c || step < 1 || c->_guide_show == 1) return;
+    const player* h = eng::first<player>();
+    if (!h || c->watched.count(bullet.id())) return;
+    const double d = std::hypot(bullet.x - h->x, bullet.y - (h->y - 40));
+    const auto mark = [&] { c->watched.insert(bullet.id()); };
+    if (step == 1 && h->pp == 1 && h->jump == 0 && d < 150) {
+        mark();
+        global.GAME_SPEED = 0;
+        guide_show(1);
+    } else if (step == 2 && global.g_guide2 == 1 && d < 90) {
+        mark();
+        guide_do(1);   // the time stop
+    } else if ((step == 17 && type == 200 && d < 340) || (step == 18 && type == 200 && d < 200)) {
+        mark();
+        global.GAME_SPEED = 0;
+        guide_show(step);
+    } else if (step == 20 && global.g_guide2 == 1 && type == 201 && d < 110) {
+        mark();
+        global.g_guide2 = 2;
+        global.GAME_SPEED = 0;
+        guide_show(20);
+    }
 }
 
 double guide_now() {

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "guide/guide.h"
 #include "achievements/medal_run.h"
 #include "companions/pet.h"
 #include "core/global.h"
@@ -18,6 +17,7 @@
 #include "effects/screen_fx.h"
 #include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
+#include "guide/guide.h"
 #include "engine/util/numtext.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
