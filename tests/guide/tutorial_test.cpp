@@ -183,14 +183,22 @@ TEST_F(Tutorial, ASecondCloseBulletDuringTheTimeStopDoesNotStartItAgain) {
 TEST_F(Tutorial, TheTwentySecondFallEndsTheTutorialAndTheTheatreWelcomesTheHeroOnce) {
     SC_INI_W("game_db", "g_guide_r", 0);
     start_tutorial();
-    // Fast-forward to the hopeless fight: twenty-one falls survived already.
+    // Fast-forward to the hopeless fight: twenty-one falls end with 5 HP, the next one kills.
     clear_panels();
     guide()->_guide_show = 0;
     global.GAME_SPEED = 1;
     global.g_guide = 21;
-    global.g_guide2 = 21;
+    global.g_guide2 = 0;
     player* h = hero();
     ASSERT_NE(h, nullptr);
+    for (int fall = 1; fall <= 21; ++fall) {
+        set_v2s(2, 0);
+        CheckPlayerIsDie(*h);
+        ASSERT_EQ(get_v2s(2), 5) << fall;
+        ASSERT_EQ(h->die, 0) << fall;
+        ASSERT_EQ(global.g_guide2, fall);
+    }
+    EXPECT_EQ(panels(1), 0);
     set_v2s(2, 0);
     CheckPlayerIsDie(*h);
     EXPECT_NE(h->die, 0);
