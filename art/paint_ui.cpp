@@ -334,6 +334,7 @@ void paint_ui(Canvas& cv, const SpriteDef& d, int frame) {
         case ArtFamily::gear: gear(cv, d, frame); break;
         case ArtFamily::digits: digit(cv, d, frame); break;
         case ArtFamily::emoji: emoji(cv, d, frame); break;
+        case ArtFamily::dialogue: paint_dialogue(cv, d, frame); break;
         case ArtFamily::mask:
             // Collision shapes are never drawn in play; a faint fill helps when debugging.
             cv.set_outline(0);

@@ -437,6 +437,17 @@ void add_pickups_and_ui(Builder& b) {
     for (int i = 0; i <= 9; ++i) b.mid("spr_m_" + std::to_string(i), 64, 64, 6, F::emoji, i);
     b.mid("spr_m_z", 64, 64, 1, F::emoji, 10);
 
+    // Speech bubbles (frame 0 the body, 1 and 2 decorations), the cut-in panel (face,
+    // shadow, window; its origin is the bottom left), its backdrop and the tutorial markers.
+    b.mid("spr_dialog", 50, 50, 3, F::dialogue, 0);
+    b.mid("spr_dialog2", 60, 40, 3, F::dialogue, 1);
+    b.add("spr_sp_dialog", 900, 526, 0, 526, 3, F::dialogue, 2);
+    b.add("spr_sp_back", 128, 128, 0, 0, 1, F::dialogue, 3);
+    b.add("spr_sp_mask", 220, 300, 110, 300, 1, F::dialogue, 4);
+    b.add("spr_guide_finger", 64, 96, 32, 6, 1, F::dialogue, 5);
+    b.mid("spr_guide_ripple", 128, 128, 1, F::dialogue, 6);
+    b.mid("spr_guide_chart", 300, 200, 1, F::dialogue, 7);
+
     // Gears.
     b.mid("spr_gear", 64, 64, 3, F::gear, 0);
     num(b.mid("spr_gear_small", 64, 64, 3, F::gear, 1), 744);

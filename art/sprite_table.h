@@ -23,6 +23,7 @@ enum class ArtFamily {
     icon_set,                    // a sheet of small icons, one per frame
     gear, digits, emoji, pet_piece,
     mask, blank, block, gradient,
+    dialogue,                    // speech bubbles, the cut-in panel and the tutorial's markers
 };
 
 struct SpriteDef {

@@ -1,6 +1,7 @@
 #include "effects/standin_objects.h"
 
 #include <algorithm>
+#include <string>
 
 #include "art/art.h"
 #include "core/global.h"
@@ -41,6 +42,14 @@ void ef_circle::draw() {
 
 // ---- ef_ani --------------------------------------------------------------------------------
 
+namespace {
+bool is_emoji(double spr) {
+    for (int d = 0; d <= 9; ++d)
+        if (spr >= 0 && spr == sprite_of("spr_m_" + std::to_string(d))) return true;
+    return false;
+}
+}  // namespace
+
 void ef_ani::create() { image_speed = 0; }
 
 void ef_ani::step() {
@@ -65,6 +74,19 @@ void ef_ani::step() {
         image_angle += 2 * g;
         return;
     }
+    if (sprite_index >= 0 && sprite_index == sprite_of("s_ui_null")) {
+        // The veil: a white sheet over the screen that grows opaque.
+        image_alpha = std::min(1.0, image_alpha + 0.01);
+        return;
+    }
+    if (is_emoji(sprite_index)) {
+        // An emoji: opens over 24 steps, holds its last frame until step 50, then fades.
+        pp += 1;
+        image_index = std::min<double>(eng::sprite_get_number(static_cast<int>(sprite_index)) - 1, pp * 6 / 24);
+        if (pp > 50) image_alpha -= 0.05;
+        if (eng::rle(image_alpha, 0)) eng::instance_destroy(*this);
+        return;
+    }
     // The edge hit sprite: settles and fades in plain steps.
     image_xscale += (1 - image_xscale) / 10;
     image_alpha -= 0.05;
@@ -72,6 +94,14 @@ void ef_ani::step() {
 }
 
 void ef_ani::draw() {
+    if (sprite_index >= 0 && sprite_index == sprite_of("s_ui_null")) {
+        const eng::ViewRect v = eng::view_get();
+        eng::draw_set_alpha(std::clamp(image_alpha, 0.0, 1.0));
+        eng::draw_set_colour(eng::c_white);
+        eng::draw_rectangle(v.x - 2, v.y - 2, v.x + v.w + 2, v.y + v.h + 2, false);
+        eng::draw_set_alpha(1);
+        return;
+    }
     eng::draw_sprite_ext(static_cast<int>(sprite_index), image_index, x, y, image_xscale, image_yscale, image_angle,
                          fx::tint(image_blend), std::clamp(image_alpha, 0.0, 1.0));
 }

@@ -18,8 +18,10 @@ struct ef_circle : eng::Object<ef_circle> {
     void draw() override;
 };
 
-// stand-in: the animated skill sprite arrives with the skill objects; this plays the two
-// uses the screen effects make of it: the edge hit sprite and the lock ring on a lord.
+// stand-in: the animated skill sprite arrives with the skill objects; this plays the uses
+// made of it so far: the edge hit sprite, the lock ring on a lord, a bubble's emoji (an emoji
+// picture: opens over 24 steps, holds until step 50, fades; its sound is still missing) and
+// the white veil (the empty picture, growing opaque by 0.01 a step).
 struct ef_ani : eng::Object<ef_ani> {
     FIELDS(ef_ani,
         (double, myid, -1),       // instance followed (the lock ring)

@@ -319,7 +319,7 @@ void enemy::create() {
     weak_time = 0;
     weak_time_rate = 1 + get_cab(85) / 100;
     if (global.g_guide == 1) guntime = 10;
-    if (global.g_guide == 2 && boss > 0) guide_do(0);
+    if (global.g_guide == 2 && boss > 0) guide_do(0, this);
 
     // 19. The plain soldier's look, and the walk-in from off-screen.
     cca = eng::random(230);

@@ -9,6 +9,7 @@
 #include "core/run_values.h"
 #include "core/sys_all.h"
 #include "effects/effects.h"
+#include "guide/guide.h"
 #include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "core/utility.h"
@@ -216,6 +217,7 @@ void ob_bu2::step() {
         y -= eng::dsin(direction) * rsp * ts;
     }
     image_angle = direction + a_fix;
+    guide_watch_bullet(*this, type);
     if (pp == 1 && outscreen_delete_flag == 0) {
         const double W = eng::world().room_width(), H = eng::world().room_height();
         const double m = 64;

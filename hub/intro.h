@@ -2,6 +2,7 @@
 // The first-launch intro: the title voice, the crack intro obj_story and the opening
 // monologue, whose last line starts the tutorial run.
 #include "engine/world/instance.h"
+#include "guide/sys_guide.h"
 
 namespace game {
 
@@ -27,32 +28,5 @@ double story_caption_alpha(double t);
 void intro_voice_start();
 // Starts the opening monologue (the crack intro has gone black).
 void intro_monologue_start();
-
-// stand-in: the tutorial prompt controller arrives with the tutorial; it only has to exist
-// and outlive the rooms.
-struct sys_guide : eng::Object<sys_guide> {
-    void create() override { persistent = true; }
-};
-
-// stand-in: the cut-in dialogue arrives with the tutorial's dialogue; this plays the two
-// beats the intro needs with their timing: line 0 at the 60th step, each line held `hold`
-// steps, and the hand-offs on the lines the intro listens for.
-struct intro_cutin : eng::Object<intro_cutin> {
-    FIELDS(intro_cutin,
-        (double, did, 2),          // 2 the title voice, 1 the opening monologue
-        (double, lines, 4),
-        (double, hold, 150),
-        (double, line, -1),        // the line shown, -1 before the first
-        (double, clock, 0),        // steps until the next line (or the end)
-        (double, red_time, 0),     // steps the current line stays red
-        (double, out, 0))          // 1 sliding out
-
-    void create() override;
-    void step() override;
-    void draw() override;
-
-private:
-    void show_line();
-};
 
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "effects/screen_fx.h"
 #include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
+#include "guide/guide.h"
 #include "engine/util/numtext.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
@@ -155,7 +156,7 @@ void CheckPlayerIsDie(player& self) {
     if (global.g_guide > 0) {
         if (global.g_guide2 > 20) {
             player_to_die(self);
-            // stand-in: the tutorial's closing dialogue arrives with the tutorial.
+            guide_do(16);
             return;
         }
         if (global.g_guide == 21) global.g_guide2 += 1;

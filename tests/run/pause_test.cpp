@@ -1,5 +1,6 @@
 // The fight clock, pause and resume, the pause ring's entries, the corner toggles and the
 // speed-mode clock.
+#include "guide/obj_sp_dialog.h"
 #include "core/message_box.h"
 #include "enemies/enemy.h"
 #include "guns/o_gold.h"
@@ -9,7 +10,6 @@
 namespace game::testing {
 namespace {
 
-struct obj_sp_dialog : eng::Object<obj_sp_dialog> {};
 struct ui_acinfo : eng::Object<ui_acinfo> {};
 
 class PauseTest : public RunTest {

@@ -23,6 +23,7 @@
 #include "run/rooms.h"
 #include "run/standins.h"
 #include "run/system.h"
+#include "guide/sys_guide.h"
 #include "tests/support/game_harness.h"
 
 namespace game::testing {
@@ -55,9 +56,6 @@ struct net : eng::Object<net> {
             }
         }
     }
-};
-struct sys_guide : eng::Object<sys_guide> {
-    void create() override { persistent = true; }
 };
 
 class RunTest : public ::testing::Test {

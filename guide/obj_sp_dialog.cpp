@@ -1,0 +1,303 @@
+#include "guide/obj_sp_dialog.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "art/art.h"
+#include "core/design_space.h"
+#include "core/global.h"
+#include "engine/gfx/draw.h"
+#include "engine/input/input.h"
+#include "engine/util/random.h"
+#include "engine/world/world.h"
+#include "guide/beats.h"
+#include "guide/obj_dialog.h"
+#include "effects/effects.h"
+
+namespace game {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr int kSurfW = 720, kSurfH = 526;
+constexpr int kNearBlack = 0x101010;
+constexpr int kSlideIn = 100;   // ptime at which the slide ends (it starts at 50)
+
+double dsin(double deg) { return std::sin(deg * kPi / 180); }
+double dcos(double deg) { return std::cos(deg * kPi / 180); }
+
+// The companion's blinks and twitches are looks only: they must not draw from the run's stream.
+double look_irand(double n) { return eng::cosmetic_rng().irand(n); }
+
+}  // namespace
+
+double ease_in_out_elastic(double t, double b, double c) {
+    if (t <= 0) return b;
+    t *= 2;
+    if (t >= 2) return b + c;
+    const double p = 0.45, s = p / 4, a = c;
+    if (t < 1) {
+        t -= 1;
+        return -0.5 * (a * std::pow(2, 10 * t) * std::sin((t - s) * 2 * kPi / p)) + b;
+    }
+    t -= 1;
+    return a * std::pow(2, -10 * t) * std::sin((t - s) * 2 * kPi / p) * 0.5 + c + b;
+}
+
+double ease_out_expo(double t, double b, double c) {
+    if (t >= 1) return b + c;
+    return c * (1 - std::pow(2, -10 * t)) + b;
+}
+
+double obj_sp_dialog::flip_x() const { return mode == 1 || mode == 3 ? -1 : 1; }
+double obj_sp_dialog::flip_y() const { return mode >= 2 ? -1 : 1; }
+double obj_sp_dialog::slide_from() const { return flip_x() > 0 ? -1000 : 1720; }
+double obj_sp_dialog::slide_to() const { return flip_x() > 0 ? -200 : 920; }
+
+void obj_sp_dialog::create() {
+    spr_head = spr_head2 = sprite_of("spr_enemy_head");
+    spr_body = spr_body2 = sprite_of("spr_enemy_body");
+    back_spr = sprite_of("spr_sp_back");
+    surf = eng::surface_create(kSurfW, kSurfH);
+    x = slide_from();
+}
+
+void obj_sp_dialog::destroy() {
+    if (eng::surface_exists(static_cast<int>(surf))) eng::surface_free(static_cast<int>(surf));
+    surf = -1;
+}
+
+void obj_sp_dialog::set_geometry() {
+    const double fx = flip_x(), fy = flip_y();
+    image_xscale = fx;
+    image_yscale = fy;
+    log_angle = (mode == 0 || mode == 3) ? -5 : 5;
+    emoj_x = fx > 0 ? 510 : 210;
+    emoj_y = fy > 0 ? y - 250 : y + 100;
+    tx = 415 * fx;
+    ty = -60 * fy;
+}
+
+void obj_sp_dialog::show_line(int k) {
+    const auto kk = static_cast<std::size_t>(std::clamp(k, 0, kCutinLines - 1));
+    obj_dialog* b = c_dialog_ext(id(), tx, ty, text[kk], depth - 1, 0.8, log_angle);
+    if (!b) return;
+    b->ptime = ptime_end;
+    b->log_spr2 = text_tp[kk];
+    b->down_flag = flip_y();
+    logid = b->id();
+}
+
+void obj_sp_dialog::user_event(int n) {
+    if (n != 1) return;
+    if (obj_dialog* cur = eng::find<obj_dialog>(logid)) cur->ptime = 0;
+    pnum += 1;
+    if (pnum > textnum) {
+        ptime = 0;
+        pp = 2;
+        return;
+    }
+    const int k = static_cast<int>(pnum);
+    show_line(k);
+    if (did == 1 || did == 2 || did == 3) {
+        if (obj_dialog* b = eng::find<obj_dialog>(logid)) guide_line_rule(*this, *b, k);
+    }
+    if (obj_dialog* b = eng::find<obj_dialog>(logid)) {
+        b->emoj_x = emoj_x;
+        b->emoj_y = emoj_y;
+    }
+}
+
+void obj_sp_dialog::step() {
+    if (pp == 0) {
+        set_geometry();
+        if (ptime < kSlideIn) {
+            ptime += 1;
+            x = ease_in_out_elastic(ptime / 100, slide_from(), slide_to() - slide_from());
+            if (ptime == 60) {
+                show_line(0);
+                if (obj_dialog* b = eng::find<obj_dialog>(logid)) {
+                    b->emoj_x = emoj_x;
+                    b->emoj_y = emoj_y;
+                }
+            }
+        }
+        if (ptime >= kSlideIn) {
+            ptime = 0;
+            pp = 1;
+        }
+    } else if (pp == 1) {
+        if (ptime < ptime_end) {
+            ptime += 1;
+        } else {
+            user_event(1);
+            if (!alive()) return;
+            ptime = 0;
+        }
+    } else if (pp == 2) {
+        if (ptime < 100) {
+            ptime += 2;
+            x = ease_out_expo(ptime / 100, slide_to(), slide_from() - slide_to());
+        } else {
+            eng::instance_destroy(*this);
+            return;
+        }
+    }
+    redraw_window();
+}
+
+void obj_sp_dialog::animate_companion() {
+    // Ear twitch.
+    if (ear_atime2 <= 60) {
+        ear_atime2 += 1;
+        ear_ani = 1;
+    } else {
+        ear_atime2 += 0.3;
+        ear_ani = 1 + 0.5 * std::sin(ear_atime2 - 60);
+        if (ear_atime2 > 60 + 2 * kPi) {
+            ear_atime2 = -look_irand(60);
+            ear_ani = 1;
+        }
+    }
+    // Blink.
+    if (eye_atime >= 0) {
+        eye_atime -= 1;
+    } else {
+        eye_ani = 1 + std::sin(eye_atime);
+        eye_atime -= 0.2;
+        if (eye_atime < -kPi) {
+            eye_atime = look_irand(140) + 20;
+            eye_ani = 1;
+        }
+    }
+    // Gaze: the hand turns toward the touch point, at most 10 degrees a frame.
+    const double px = (x + 700 * flip_x()), py = (flip_y() > 0 ? 446 + y - 526 : 366 + y - 100);
+    const double tx_ = eng::touch_design_x(0), ty_ = eng::touch_design_y(0);
+    const double target = std::atan2(py - ty_, tx_ - px) * 180 / kPi;
+    double diff = std::fmod(target - _a + 540, 360) - 180;
+    _a += std::clamp(diff, -10.0, 10.0);
+}
+
+void obj_sp_dialog::draw_portrait(double px, double py) {
+    const double fx = flip_x();
+    const double bob = 3 * std::sin(atime);
+    auto person = [&](double scale, double head, double body, double ox, double oy) {
+        const double hx = px + ox, hy = py + oy;
+        const double breathe = 1 + 0.05 * std::sin(atime);
+        eng::draw_sprite_ext(static_cast<int>(body), 0, hx, hy, -fx * scale * breathe, scale, 0, 0xFFFFFF, 1);
+        const double bh = eng::sprite_get_height(static_cast<int>(body)) * scale;
+        eng::draw_sprite_ext(static_cast<int>(head), 0, hx, hy - bh - std::fabs(2 * std::sin(atime)), -fx * scale, scale, 0,
+                             0xFFFFFF, 1);
+    };
+    switch (static_cast<int>(type)) {
+        case 0: {
+            atime += 0.1;
+            animate_companion();
+            const double s = image_size + 0.01 * std::sin(atime);
+            const double by = py - (s - 0.5) * 100;
+            eng::draw_sprite_ext(sprite_of("spr_nova_body"), 0, px, by, s, s, 0, 0xFFFFFF, 1);
+            eng::draw_sprite_ext(sprite_of("spr_nova_ear"), 0, px, py - 115 * s, s, s * ear_ani, 2 * std::sin(atime * 2),
+                                 0xFFFFFF, 1);
+            const double shx = 30 * s * dcos(_a), shy = -30 * s * dsin(_a);
+            for (double ang : {15.0, 165.0}) {
+                eng::draw_sprite_ext(sprite_of("spr_nova_eye"), 0, px + 60 * s * dcos(ang) + shx,
+                                     py - 60 * s * dsin(ang) + shy, s, s * eye_ani, 0, 0xFFFFFF, 1);
+            }
+            eng::draw_sprite_ext(sprite_of("spr_nova_hand"), 0, px + 122 * s * dcos(_a), py - 122 * s * dsin(_a), s, s, _a,
+                                 0xFFFFFF, 1);
+            break;
+        }
+        case 1:
+            atime += 0.1;
+            eng::draw_sprite_ext(sprite_of("spr_sp_mask"), 0, px, py + bob, 0.8 * -fx, 0.8, 0, 0xFFFFFF, 1);
+            break;
+        case 2:
+            atime += 0.1;
+            person(1.8, spr_head, spr_body, 0, 0);
+            break;
+        case 3:
+            atime += 0.1;
+            person(4, spr_head, spr_body, 0, 0);
+            break;
+        case 4: {
+            atime += 0.1;
+            if (atime > 10) {
+                spr_head = spr_head2;
+                spr_body = spr_body2;
+                if (ef_flash* f = c_ef_flash(0xFFFFFF, 0.2)) {
+                    f->depth = depth - 2;
+                    f->true_time = 1;
+                    f->sp_flag = 1;
+                }
+                atime -= 100;
+            }
+            person(1.8, spr_head, spr_body, mode == 3 ? -60 : 60, -60);
+            break;
+        }
+        default: break;
+    }
+}
+
+void obj_sp_dialog::redraw_window() {
+    if (!eng::surface_exists(static_cast<int>(surf))) surf = eng::surface_create(kSurfW, kSurfH);
+    const int s = static_cast<int>(surf);
+    if (s < 0) return;
+    const double fx = flip_x(), fy = flip_y();
+    const double oy = fy > 0 ? kSurfH : 100;
+    const int frame_spr = sprite_of("spr_sp_dialog");
+    const int mask = eng::surface_create(kSurfW, kSurfH);
+    // The mask is opaque white with the window (and, the second time, the overflow sides)
+    // cut out of it; subtracting it from the window surface keeps only what lies inside.
+    auto build_mask = [&](bool overflow) {
+        eng::surface_set_target(mask);
+        eng::draw_clear_alpha(0xFFFFFF, 1);
+        eng::gpu_set_blendmode(eng::BlendMode::subtract);
+        eng::draw_set_fog(true, 0xFFFFFF);
+        eng::draw_sprite_ext(frame_spr, 2, x, oy, fx, fy, 0, 0xFFFFFF, 1);
+        eng::draw_set_fog(false, 0);
+        if (overflow) {
+            eng::draw_set_colour(0xFFFFFF);
+            eng::draw_set_alpha(1);
+            auto cut = [](double x1, double y1, double x2, double y2) { eng::draw_rectangle(x1, y1, x2, y2, false); };
+            switch (static_cast<int>(mode)) {
+                case 0: cut(0, 0, 650, 426); break;
+                case 1: cut(70, 0, 720, 426); break;
+                case 2: cut(0, 0, 720, 180); cut(650, 0, 720, 426); break;
+                default: cut(0, 0, 720, 180); cut(0, 0, 70, 426); break;
+            }
+        }
+        eng::gpu_set_blendmode(eng::BlendMode::normal);
+        eng::surface_reset_target();
+    };
+    auto apply_mask = [&] {
+        eng::gpu_set_blendmode(eng::BlendMode::subtract);
+        eng::draw_surface(mask, 0, 0);
+        eng::gpu_set_blendmode(eng::BlendMode::normal);
+    };
+    build_mask(false);
+    eng::surface_set_target(s);
+    eng::draw_clear_alpha(0, 0);
+    eng::draw_sprite_tiled_ext(static_cast<int>(back_spr), back_index, 10 * atime * fx, 5 * atime * fy, 1, 1, kNearBlack,
+                               0.9);
+    apply_mask();
+    draw_portrait(x + 700 * fx, fy > 0 ? 446 : 366);
+    eng::surface_reset_target();
+    build_mask(true);
+    eng::surface_set_target(s);
+    apply_mask();
+    eng::surface_reset_target();
+    eng::surface_free(mask);
+}
+
+void obj_sp_dialog::draw() {
+    view_v_set(*this);
+    set_s_xy_local(*this, x, y);
+    const double fx = flip_x(), fy = flip_y();
+    const int spr = sprite_of("spr_sp_dialog");
+    eng::draw_sprite_ext(spr, 1, s_x, s_y, fx * sxs, 1.02 * fy * sys, std::sin(atime / 2), kNearBlack, 1);
+    eng::draw_sprite_ext(spr, 0, s_x, s_y, fx * sxs, fy * sys, 0, 0xFFFFFF, 1);
+    set_s_xy_local(*this, 0, fy > 0 ? y - kSurfH : y - 100);
+    eng::draw_surface_ext(static_cast<int>(surf), s_x, s_y, sxs, sys, 0, 0xFFFFFF, 1);
+}
+
+}  // namespace game
