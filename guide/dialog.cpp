@@ -23,7 +23,7 @@ void obj_dialog::step() {
 
 void obj_dialog::draw() {
     use_text_font();
-    const double s = 0.55, sep = 40;
+    const double s = 1.0, sep = 34;
     const double w = eng::string_width_ext(text, sep, text_len / s) * s;
     const double h = eng::string_height_ext(text, sep, text_len / s) * s;
     eng::draw_set_alpha(0.85 * image_alpha);

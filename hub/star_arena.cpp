@@ -16,6 +16,7 @@ namespace game {
 namespace {
 
 constexpr double kGravity = 0.45;   // pixels per step per step
+constexpr double kFigureArt = 0.35;
 
 // The lowest y a box of the arena lets an item's top reach (the sinking ceiling box).
 double ceiling_y() {
@@ -190,9 +191,11 @@ void phy_item::draw() {
         eng::draw_set_alpha(1);
         if (spr >= 0) eng::draw_sprite_ext(spr, 0, x, y, 0.2, 0.2, image_angle, eng::c_white, a);
     } else {
-        const double s = image_xscale;
-        if (sprb >= 0) eng::draw_sprite_ext(static_cast<int>(sprb), 0, x, y + psize * 0.3, s, std::fabs(s), 0, static_cast<int>(cc), a);
-        if (sprh >= 0) eng::draw_sprite_ext(static_cast<int>(sprh), 0, x, y + psize * 0.3, s, std::fabs(s), 0, static_cast<int>(cc), a);
+        // The figures are painted large; the arena shows them at a third of their scale.
+        const double s = image_xscale * kFigureArt, ys = std::fabs(s);
+        const double neck = y - psize * 0.1;
+        if (sprb >= 0) eng::draw_sprite_ext(static_cast<int>(sprb), 0, x, neck, s, ys, image_angle * 0.2, static_cast<int>(cc), a);
+        if (sprh >= 0) eng::draw_sprite_ext(static_cast<int>(sprh), 0, x, neck, s, ys, image_angle * 0.2, static_cast<int>(cc), a);
         if (gunid > 0) {
             const int g = s_qq(static_cast<int>(gunid));
             if (g >= 0) eng::draw_sprite_ext(g, 0, x + 10 * (s < 0 ? -1 : 1), y + 4, 0.18 * (s < 0 ? -1 : 1), 0.18, 0, eng::c_white, a);
@@ -203,12 +206,12 @@ void phy_item::draw() {
     if (show_rank == 1 && !rank.empty()) {
         eng::draw_set_alpha(a);
         eng::draw_set_colour(static_cast<int>(rank_c));
-        eng::draw_text_transformed(x, y - psize - 4, rank, 0.6, 0.6, 0);
+        eng::draw_text_transformed(x, y - psize - 4, rank, 0.3, 0.3, 0);
     }
     if (show_kill == 1 && type == 1) {
         eng::draw_set_alpha(a);
         eng::draw_set_colour(eng::c_white);
-        eng::draw_text_transformed(x, y - psize - 24, std::to_string(static_cast<int>(kill)), 0.5, 0.5, 0);
+        eng::draw_text_transformed(x, y - psize - 24, std::to_string(static_cast<int>(kill)), 0.3, 0.3, 0);
     }
     eng::draw_set_alpha(1);
     eng::draw_set_colour(eng::c_white);

@@ -27,6 +27,7 @@
 #include "hub/obj_nova.h"
 #include "hub/star_arena.h"
 #include "hub/star_shows.h"
+#include "hub/theatre_backdrop.h"
 #include "hub/theatre_heroes.h"
 #include "online/net_neighbours.h"
 
@@ -155,6 +156,7 @@ void sys_level::create() {
     shutup = SC_INI_R(kSaveSection, "shutup", 0);
     // 13.
     s_back_ini(*this);
+    eng::instance_create<ui_backDraw>(0, 0);
     call_id = call_c_id = -1;
     // 15.
     set_buttons();

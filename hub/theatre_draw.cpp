@@ -29,10 +29,13 @@ constexpr int kDarkGrey = eng::make_colour_rgb(64, 64, 64);
 constexpr int kDrape = eng::make_colour_rgb(150, 20, 40);
 constexpr int kDrapeDark = eng::make_colour_rgb(90, 10, 25);
 
+// Captions in the text font; the scales below are relative to the theatre's caption size.
+constexpr double kCaption = 1.8;
+
 void text_at(double x, double y, const std::string& s, double scale, int colour, double alpha = 1) {
     eng::draw_set_alpha(alpha);
     eng::draw_set_colour(colour);
-    eng::draw_text_transformed(x, y, s, scale, scale, 0);
+    eng::draw_text_transformed(x, y, s, scale * kCaption, scale * kCaption, 0);
     eng::draw_set_alpha(1);
 }
 
@@ -51,7 +54,7 @@ void reset_draw() {
 // A grey box behind a round button of the table, at its drawn scale.
 void button_box(const sys_level& s, int k, int colour, double alpha = 1, double size = 1) {
     const auto kk = static_cast<std::size_t>(k);
-    const double r = std::fabs(s.btn_area.num(kk)) * s.btn_s.num(kk) / 0.7 * size;
+    const double r = std::fabs(s.btn_area.num(kk)) * 0.75 * s.btn_s.num(kk) / 0.7 * size;
     eng::draw_set_alpha(alpha);
     eng::draw_set_colour(colour);
     eng::draw_circle(s.btn_x.num(kk), s.btn_y.num(kk), r, false);
@@ -66,13 +69,6 @@ void caption(const sys_level& s, int k, const std::string& t, double dy, double 
 int tint(const sys_level& s, double saturation) {
     if (s.upbox_c == 16777215) return kGrey;
     return eng::make_colour_hsv(s.upbox_c, saturation, 160);
-}
-
-void backdrop(const sys_level& s) {
-    // stand-in: the map backdrop painter arrives with the scenery; a plain night sky.
-    const int top = eng::make_colour_hsv(s.cca, 90, 70), foot = eng::make_colour_hsv(s.cca, 120, 25);
-    eng::draw_rectangle_colour(0, -400, 720, 1280, top, top, foot, foot, false);
-    eng::draw_rectangle_colour(0, 1280, 720, kTheatreRoomHeight + 400, 0x3A1A2A, 0x3A1A2A, 0x100810, 0x100810, false);
 }
 
 void training_meter(sys_level& s) {
@@ -92,8 +88,11 @@ void training_meter(sys_level& s) {
         eng::draw_line_width(360, 120, 360 + burst * 2 * std::cos(a), 120 - burst * 2 * std::sin(a), 4);
     }
     eng::draw_set_font(fx_font());
-    text_at(360, 120, eng::num_to_text(s.addpoint), 0.88, 0x101010);
-    text_at(360, 120, eng::num_to_text(s.addpoint), 0.8, colour);
+    const std::string level = eng::num_to_text(s.addpoint);
+    eng::draw_set_colour(0x101010);
+    eng::draw_text_transformed(360, 120, level, 0.55, 0.55, 0);
+    eng::draw_set_colour(colour);
+    eng::draw_text_transformed(360, 120, level, 0.5, 0.5, 0);
     use_text_font();
     s.ww = SC_VS_TO(s.ww, 633 * 100 * s.bunum / s.bunummax);
     if (s.ww < 0) s.ww = 0;
@@ -177,7 +176,7 @@ void hero_stand(const sys_level& s) {
     eng::draw_set_alpha(1);
     const int body = static_cast<int>(s.hero_sprb), head = static_cast<int>(s.hero_sprh);
     const int dim = locked ? 0x505050 : eng::c_white;
-    const double scale = 1.6, bob = 3 * std::sin(s.atime * 3);
+    const double scale = 0.8, bob = 3 * std::sin(s.atime * 3);
     if (body >= 0) eng::draw_sprite_ext(body, 0, cx, cy + 20 + bob, scale, scale, 0, dim, 1);
     if (head >= 0) eng::draw_sprite_ext(head, 0, cx, cy + 20 + bob, scale, scale, 0, dim, 1);
     centred();
@@ -297,7 +296,7 @@ void hall_buttons(const sys_level& s, double fade) {
     centred();
     use_text_font();
     button_box(s, kBtnChatter, kGrey, fade);
-    caption(s, kBtnChatter, s.shutup == 0 ? "♪" : "…", 0, 0.6, fade);
+    caption(s, kBtnChatter, s.shutup == 0 ? "话" : "静", 0, 0.5, fade);
     if (s.ex_show == 0) {
         eng::draw_set_alpha(fade * std::fabs(std::sin(3 * s.atime)));
         eng::draw_set_colour(eng::make_colour_rgb(255, 220, 60));
@@ -306,7 +305,7 @@ void hall_buttons(const sys_level& s, double fade) {
     }
     for (int k = 1; k <= 4; ++k) {
         button_box(s, k, kGrey);
-        caption(s, k, s.text.get(static_cast<std::size_t>(k)).text(), 100, 0.45);
+        caption(s, k, s.text.get(static_cast<std::size_t>(k)).text(), 0, 0.45);
     }
     if (s.canDR == 0) {
         eng::draw_set_colour(s_get_color(5));
@@ -381,7 +380,7 @@ void trays(sys_level& s) {
         eng::draw_set_alpha(s.ex_x);
         eng::draw_set_colour(kGrey);
         eng::draw_circle(bx, s.btn_y.num(kk), 40, false);
-        text_at(bx, s.btn_y.num(kk), help[k], 0.3, eng::c_white, s.ex_x);
+        text_at(bx, s.btn_y.num(kk), help[k], 0.25, eng::c_white, s.ex_x);
     }
     const char* extras[] = {"开发日志", "场外谜题"};
     for (int k = 0; k < 2 && s.ex2_x > 0; ++k) {
@@ -390,7 +389,7 @@ void trays(sys_level& s) {
         eng::draw_set_alpha(s.ex2_x);
         eng::draw_set_colour(kGrey);
         eng::draw_circle(bx, s.btn_y.num(kk), 40, false);
-        text_at(bx, s.btn_y.num(kk), extras[k], 0.3, eng::c_white, s.ex2_x);
+        text_at(bx, s.btn_y.num(kk), extras[k], 0.25, eng::c_white, s.ex2_x);
     }
     eng::draw_set_alpha(1);
 }
@@ -414,7 +413,6 @@ void physics_overlay(const sys_level& s) {
 }  // namespace
 
 void sys_level::draw() {
-    backdrop(*this);
     use_text_font();
     // 1.
     training_meter(*this);
