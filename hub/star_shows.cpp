@@ -164,20 +164,6 @@ void ceiling_box(sys_level& lv) {
     c->depth = 800;
 }
 
-// Raises a drawn item by the times it was drawn and announces it.
-void pay_items(sys_level& lv, bool gun, const std::vector<int>& drawn) {
-    std::map<int, int> times;
-    for (int id : drawn)
-        if (id > 0) times[id] += 1;
-    for (const auto& [id, n] : times) {
-        const double old = db_level(gun ? lv.db_gun : lv.db_out, id);
-        const double now = std::min(kMaxLevel, old + n);
-        set_level(lv, gun, id, now);
-        if (now == 0) s_star_notice(gun ? 1 : 2, id, -1, 0);
-        else s_star_notice(gun ? 3 : 4, id, old, now);
-    }
-}
-
 void train_item(sys_level& lv, bool gun, int id) {
     if (id <= 0) return;
     const double old = db_level(gun ? lv.db_gun : lv.db_out, id);
@@ -215,6 +201,19 @@ double star_draw_gun(const sys_level& lv) {
 
 double star_draw_outfit(const sys_level& lv) {
     return star_draw(false, [&](int id) { return db_level(lv.db_out, id); }, game_roll);
+}
+
+void pay_drawn(sys_level& lv, bool gun, const std::vector<int>& drawn) {
+    std::map<int, int> times;
+    for (int id : drawn)
+        if (id > 0) times[id] += 1;
+    for (const auto& [id, n] : times) {
+        const double old = db_level(gun ? lv.db_gun : lv.db_out, id);
+        const double now = std::min(kMaxLevel, old + n);
+        set_level(lv, gun, id, now);
+        if (now == 0) s_star_notice(gun ? 1 : 2, id, -1, 0);
+        else s_star_notice(gun ? 3 : 4, id, old, now);
+    }
 }
 
 std::string item_rank(bool gun, double id) {
@@ -463,12 +462,12 @@ void show_prize(sys_level& lv) {
             std::vector<int> drawn{static_cast<int>(prize_gun)};
             if (ten)
                 for (int k = 0; k < 9; ++k) drawn.push_back(static_cast<int>(star_draw_gun(lv)));
-            pay_items(lv, true, drawn);
+            pay_drawn(lv, true, drawn);
         } else if (lv.starting == kOutfitShow) {
             std::vector<int> drawn{static_cast<int>(prize_out)};
             if (ten)
                 for (int k = 0; k < 9; ++k) drawn.push_back(static_cast<int>(star_draw_outfit(lv)));
-            pay_items(lv, false, drawn);
+            pay_drawn(lv, false, drawn);
         } else if (lv.starting == kTrainingShow) {
             train_item(lv, true, static_cast<int>(prize_gun));
             train_item(lv, false, static_cast<int>(prize_out));

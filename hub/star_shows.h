@@ -3,6 +3,7 @@
 // 10-pull, the free draw, building the arena for each show and paying the survivor's prize.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/util/value.h"
 
@@ -17,6 +18,10 @@ double star_draw(bool gun, const std::function<double(int)>& level, const std::f
 // The same on the theatre's collection with the game's random stream.
 double star_draw_gun(const sys_level& lv);
 double star_draw_outfit(const sys_level& lv);
+
+// Raises each drawn gun or outfit by the times it was drawn (at most 50), stores it and
+// announces it: a new box for one that ends at level 0, else an upgrade box.
+void pay_drawn(sys_level& lv, bool gun, const std::vector<int>& drawn);
 
 // Grade letter and colour of a gun or outfit id.
 std::string item_rank(bool gun, double id);

@@ -6,6 +6,7 @@
 
 #include "companions/heroes.h"
 #include "core/save_store.h"
+#include "hub/star_shows.h"
 #include "player/player.h"
 #include "run/rooms.h"
 #include "tests/hub/theatre_fixture.h"
@@ -173,6 +174,44 @@ TEST_F(Theatre, TheAutoTenPullChargesTenShowsAndPaysTenGuns) {
     // A tap on the switch turns the repeats off.
     tap_theatre(kBtnAutoTen);
     EXPECT_EQ(lv->auto_get, 0);
+}
+
+TEST_F(Theatre, DrawnItemsRiseOnceForEachDrawAndStopAtFifty) {
+    ASSERT_NE(enter(), nullptr);
+    struct Start {
+        int gun;
+        double level;
+    };
+    for (const Start& st : {Start{5, 49}, Start{12, -1}, Start{30, -1}, Start{40, 50}}) {
+        s_set_db_qq(st.gun, st.level);
+        lv->db_gun.set(static_cast<std::size_t>(st.gun), st.level);
+    }
+    close_boxes();
+    g->step();
+    pay_drawn(*lv, true, {30, 5, 40, 30, 5, 5, 12});
+    struct Paid {
+        int gun;
+        double level, box;
+        std::string line;
+    };
+    // One box per gun, in id order; a gun not owned and drawn twice shows its new level alone.
+    const Paid paid[] = {
+        {5, 50, 3, "+49 -> +50\n暴击率"},
+        {12, 0, 2, ""},
+        {30, 1, 3, "+1\n暴击率"},
+        {40, 50, 3, "+50 -> +50\n暴击率"},
+    };
+    std::vector<ui_info*> boxes;
+    eng::with<ui_info>([&](ui_info& b) { boxes.push_back(&b); });
+    ASSERT_EQ(boxes.size(), 4u);
+    for (std::size_t k = 0; k < 4; ++k) {
+        const Paid& p = paid[k];
+        SCOPED_TRACE(p.gun);
+        EXPECT_EQ(s_get_db_qq(p.gun), p.level);
+        EXPECT_EQ(boxes[k]->sp_id, p.gun);
+        EXPECT_EQ(boxes[k]->type, p.box);
+        EXPECT_EQ(boxes[k]->sp_text, p.line);
+    }
 }
 
 // ---- heroes and talents ----------------------------------------------------------------------
