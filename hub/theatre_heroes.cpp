@@ -134,11 +134,19 @@ void hero_button(sys_level& lv, int button) {
             lv.show_ability = lv.show_ability == 1 ? 0 : 1;
             if (lv.show_ability == 1) say_talents(lv);
             break;
-        case kBtnHeroItem:
+        case kBtnHeroItem: {
+            // The hero's full-talent treasure on the detail card.
+            ui_3dinfo* card = eng::instance_create<ui_3dinfo>(0, 0);
+            card->type = 51 + lv.hero_id;
+            card->isitem = 1;
+            card->depth = lv.depth - 5000;
+            SC_Sound_n(kSndClick, 1.1);
+            break;
+        }
         case kBtnHeroCard:
         case kBtnElfScreen:
-            // stand-in: the detail card and the constellation elf screen arrive with the
-            // companions; the buttons only click.
+            // stand-in: the hero face of the detail card and the constellation elf screen
+            // arrive with the companions; the buttons only click.
             if (button == kBtnElfScreen && lv.show_pet <= 0) break;
             SC_Sound_n(kSndClick, 1.1);
             break;

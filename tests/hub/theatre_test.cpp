@@ -321,6 +321,12 @@ TEST_F(Theatre, TheFourthFullTalentEarnsTheHeroTreasure) {
     EXPECT_EQ(SC_INI_R("game_db", "canbe_use0", -1), 1);
     tap_theatre(kBtnWear);
     EXPECT_EQ(SC_INI_R("game_db", "canbe_use0", -1), 0);
+    // The treasure's card: hero 0 wears treasure 51.
+    tap_theatre(kBtnHeroItem);
+    const ui_3dinfo* card = g->first<ui_3dinfo>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->type, 51);
+    EXPECT_EQ(card->isitem, 1);
 }
 
 TEST_F(Theatre, ARunStartedAfterRaisingATalentCarriesItsValue) {
