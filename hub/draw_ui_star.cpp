@@ -8,7 +8,6 @@
 #include "core/global.h"
 #include "core/markup.h"
 #include "core/run_values.h"
-#include "core/save_store.h"
 #include "core/sound.h"
 #include "effects/fonts.h"
 #include "engine/gfx/draw.h"
@@ -60,17 +59,6 @@ void star_icon(int spr, double x, double y, double s, double angle, int colour, 
 }
 
 }  // namespace
-
-double moon_balance() { return SC_INI_R(kSaveSection, "d_moon", 0); }
-
-void wallet_counter_star_change(double delta) {
-    sys_level* lv = eng::first<sys_level>();
-    if (!lv) return;
-    lv->num_star += delta;
-    lv->num_star_time = 240;
-    lv->ms_alpha = 0;
-    lv->ms_type = 0;
-}
 
 void draw_ui_star(double dx, double dy) {
     sys_level* lv = eng::first<sys_level>();

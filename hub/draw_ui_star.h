@@ -7,9 +7,4 @@ namespace game {
 // dx, dy shift the currency icon (dx also the count while no multiplier badge shows).
 void draw_ui_star(double dx = 0, double dy = 0);
 
-// Star changes bring the stars on display and add to the change shown.
-void wallet_counter_star_change(double delta);
-// The moon balance (save key d_moon).
-double moon_balance();
-
 }  // namespace game

@@ -22,6 +22,7 @@
 #include "engine/util/clock.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
+#include "growth/wallet.h"
 #include "hub/draw_ui_high.h"
 #include "hub/draw_ui_star.h"
 #include "hub/obj_nova.h"
@@ -29,7 +30,6 @@
 #include "hub/star_shows.h"
 #include "hub/theatre_backdrop.h"
 #include "hub/theatre_heroes.h"
-#include "online/net_neighbours.h"
 
 namespace game {
 
@@ -171,7 +171,7 @@ void sys_level::create() {
     upbox_c = app && app->main_cc != 0 ? app->main_cc * 255 : 16777215;
     alarms[3] = 100;
     now_star = get_v2s(51);
-    now_moon = show_moon = moon_balance();
+    now_moon = show_moon = get_moon();
     num_star = num_star_time = num_moon = num_moon_time = 0;
     ms_alpha = ms_type = 0;
     notice_ok = 0;
@@ -325,12 +325,7 @@ bool sys_level::can_pay(double price) {
     return false;
 }
 
-void sys_level::pay(double price) {
-    standin::set_star(-price);
-    // stand-in: the star wallet arrives with the growth systems; until its set_star tells the
-    // theatre's counter itself, the theatre shows the change here.
-    wallet_counter_star_change(-price);
-}
+void sys_level::pay(double price) { set_star(-price); }
 
 void sys_level::alarm(int n) {
     switch (n) {

@@ -16,6 +16,7 @@ protected:
     // Enters the hub with the wallet at `stars` and waits until the view rests on the hall.
     sys_level* enter(double stars = 1000) {
         to_hub();
+        SC_INI_W("game_db", "d_star", stars);
         set_v2s(51, stars);
         lv = g->first<sys_level>();
         EXPECT_NE(lv, nullptr);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "companions/heroes.h"
+#include "growth/wallet.h"
 #include "guide/dialog.h"
 #include "hub/draw_ui_star.h"
 #include "hub/obj_nova.h"
@@ -21,11 +22,7 @@ protected:
         lv->ms_alpha = 0;
         lv->ms_type = 0;
     }
-    // A change as set_star tells it to the counter.
-    void change(double delta) {
-        set_v2s(51, get_v2s(51) + delta);
-        wallet_counter_star_change(delta);
-    }
+    void change(double delta) { set_star(delta); }
 };
 
 TEST_F(WalletCounter, TwoGainsShowOneSummedChangeForFourSeconds) {
