@@ -370,13 +370,4 @@ void ui_3dinfo::step() {
     if (eng::touch_released(0) || eng::back_pressed()) eng::instance_destroy(*this);
 }
 
-std::string get_hero_name(double hero) {
-    // stand-in: the hero roster's names and colours arrive with the heroes; the first hero's
-    // name is known, the others are shown by number in white.
-    if (hero == 0) return "-方块人-";
-    return "-英雄" + eng::num_to_text(hero) + "-";
-}
-
-double get_hero_color(double) { return 16777215; }
-
 }  // namespace game
