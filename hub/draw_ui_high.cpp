@@ -14,7 +14,9 @@
 #include "engine/world/world.h"
 #include "hub/hub_font.h"
 #include "hub/hub_standins.h"
+#include "hub/draw_ui_star.h"
 #include "hub/sys_level.h"
+#include "hub/theatre_draw.h"
 #include "hub/ui_start.h"
 
 namespace game {
@@ -123,6 +125,8 @@ void draw_ui_high::step() {
     atime += 0.02;
     if (!first_named("sys_dic")) global.dpi_fix_y = SC_VS_TO(global.dpi_fix_y, 304 * sys_dpi_ratio());
     if (getitme_time > 0) getitme_time -= 1;
+    // The theatre may have moved the view this step: test taps where the buttons stand now.
+    place();
     if (!blocked()) {
         const DesignMap m = DesignMap::now();
         const double mx = pointer_room_x(m), my = pointer_room_y(m);
@@ -201,6 +205,7 @@ void draw_ui_high::draw() {
     use_text_font();
     const double top = eng::view_get().y + global.dpi_fix_y;
     sys_level* lv = eng::first<sys_level>();
+    if (lv) draw_abilitybar(*lv);
     if (lv && global.G_MAIN_UI == kTabTheatre && !first_named("ui_setting")) {
         for (int k = 14; k <= 15; ++k) {
             const auto kk = static_cast<std::size_t>(k);
@@ -239,6 +244,7 @@ void draw_ui_high::draw() {
     eng::draw_set_halign(eng::HAlign::left);
     eng::draw_set_valign(eng::VAlign::top);
     eng::draw_set_colour(0xFFFFFF);
+    draw_ui_star();
 }
 
 }  // namespace game

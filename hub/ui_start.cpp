@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "achievements/medal_run.h"
+#include "companions/heroes.h"
 #include "core/app_services.h"
 #include "core/easing.h"
 #include "core/global.h"
@@ -64,8 +65,6 @@ std::string map_name(double map) {
 
 // stand-in: the league status request arrives with the league screens; nothing is sent.
 void net_battle_query(double league) { (void)league; }
-// stand-in: hero names arrive with the heroes.
-std::string get_hero_name(double hero) { return "英雄" + eng::num_to_text(hero); }
 
 }  // namespace
 

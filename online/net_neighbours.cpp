@@ -1,10 +1,12 @@
 #include "online/net_neighbours.h"
 
+#include "hub/sys_level.h"
 #include "hub/ui_logo.h"
 
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/save_store.h"
+#include "engine/world/world.h"
 #include "run/ui_pass.h"
 
 namespace game::standin {
@@ -19,8 +21,10 @@ const std::vector<std::string>& urls_opened() { return g_urls; }
 void title_wait(double steps) { ui_logo_wait(steps); }
 void title_login_failed() { ui_logo_login_failed(); }
 
-bool hub_exists() { return false; }
-void hub_training_bonus_off() {}
+bool hub_exists() { return eng::first<sys_level>() != nullptr; }
+void hub_training_bonus_off() {
+    if (sys_level* lv = eng::first<sys_level>()) lv->ac_point_up = 0;
+}
 
 void setting_name_line(const std::string& line) { (void)line; }
 void setting_flag(double flag_id) { (void)flag_id; }

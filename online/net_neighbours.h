@@ -15,7 +15,7 @@ const std::vector<std::string>& urls_opened();
 void title_wait(double steps);
 void title_login_failed();
 
-// stand-in: the theatre (hub controller).
+// The theatre (hub controller): whether one stands, and its training bonus switched off.
 bool hub_exists();
 void hub_training_bonus_off();
 

@@ -1,6 +1,9 @@
 #include "online/offers.h"
 
+#include "engine/world/world.h"
 #include "growth/revive.h"
+#include "hub/star_shows.h"
+#include "hub/sys_level.h"
 
 namespace game {
 
@@ -11,6 +14,11 @@ double show_ad(const std::string& label, double code) {
 }
 
 void ad_rewards(double code) {
+    // The free draw of the theatre's arena.
+    if (code == 6) {
+        if (sys_level* lv = eng::first<sys_level>()) free_draw_reward(*lv);
+        return;
+    }
     // stand-in: the other rewards arrive with the reward offers.
     if (code == 3) revive_free();
 }

@@ -13,6 +13,7 @@
 #include "core/global.h"
 #include "core/message_box.h"
 #include "core/save_store.h"
+#include "engine/gfx/draw.h"
 #include "engine/world/world.h"
 #include "hub/draw_ui_high.h"
 #include "hub/sys_level.h"
@@ -59,12 +60,17 @@ protected:
         g->step(2);
         ASSERT_NE(g->first<draw_ui_high>(), nullptr);
     }
-    // Taps a tab of the bar (the bar stands at the bottom of the view).
+    // Taps a tab of the bar (the bar stands at the bottom of the view, in room pixels).
     void tap_button(int k) {
         const draw_ui_high* bar = g->first<draw_ui_high>();
         ASSERT_NE(bar, nullptr);
         const auto kk = static_cast<std::size_t>(k);
-        g->tap(bar->btn_x.num(kk), bar->btn_y.num(kk));
+        tap_room(bar->btn_x.num(kk), bar->btn_y.num(kk));
+    }
+    // Taps a point given in room pixels through the view as it stands.
+    void tap_room(double x, double y) {
+        const eng::ViewRect v = eng::view_get();
+        g->tap(x - v.x, y - v.y);
     }
     // Opens the mode select and waits until its drum stands at full size and rests.
     ui_start* open_mode_select() {

@@ -176,10 +176,11 @@ TEST_F(Title, WithoutAnInterruptedRunStartGoesStraightToTheHub) {
     g->step(1);
     EXPECT_EQ(g->world().room(), kHubRoom);
     EXPECT_NE(g->first<draw_ui_high>(), nullptr);
-    // The title's zoomed camera does not follow into the hub.
+    // The title's zoomed camera does not follow into the hub: the hub's view starts at the
+    // top of the theatre and glides a tenth of the way to the hall (y 1920) per step.
     const eng::ViewRect v = eng::view_get();
     EXPECT_EQ(v.x, 0);
-    EXPECT_EQ(v.y, 0);
+    EXPECT_EQ(v.y, 192);
     EXPECT_EQ(v.w, 720);
     EXPECT_EQ(v.h, 1280);
 }

@@ -1,0 +1,367 @@
+// The star theatre as the player meets it: its pages, the star shows, the hero page and its
+// talents, down to a run that carries a bought talent.
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "companions/heroes.h"
+#include "core/save_store.h"
+#include "hub/star_shows.h"
+#include "player/player.h"
+#include "run/rooms.h"
+#include "tests/hub/theatre_fixture.h"
+
+namespace game::testing {
+namespace {
+
+class Theatre : public TheatreTest {
+protected:
+    // Owned gun levels as the save holds them.
+    static std::map<int, double> gun_levels() {
+        std::map<int, double> m;
+        for (int gun = 1; gun <= 56; ++gun) m[gun] = s_get_db_qq(gun);
+        return m;
+    }
+    // Guns whose stored level rose, with the rise.
+    static std::map<int, double> rises(const std::map<int, double>& before) {
+        std::map<int, double> out;
+        for (const auto& [gun, level] : gun_levels())
+            if (level != before.at(gun)) out[gun] = level - before.at(gun);
+        return out;
+    }
+    // Buys a show from the arena page and waits until it runs.
+    void buy(int button) {
+        go_page(0);
+        tap_theatre(button);
+        ASSERT_TRUE(g->step_until([&] { return lv->starting > 0; }, 100));
+    }
+};
+
+// ---- pages -----------------------------------------------------------------------------------
+
+TEST_F(Theatre, OpensOnTheHallAndAFlickMovesOnePageOnlyPastSixPixels) {
+    ASSERT_NE(enter(), nullptr);
+    EXPECT_EQ(lv->vt, 2);
+    EXPECT_EQ(eng::view_get().y, 1920);
+    struct Flick {
+        double dy, page;
+    };
+    // A finger moving down shows the page above; exactly 6 pixels is no flick.
+    const Flick flicks[] = {{20, 1}, {6, 1}, {7, 0}, {20, 0}, {-6, 0}, {-20, 1}, {-20, 2}, {-20, 3}, {-20, 3}};
+    for (const Flick& f : flicks) {
+        flick(f.dy);
+        EXPECT_EQ(lv->vt, f.page) << "flick " << f.dy;
+        settle();
+        EXPECT_EQ(eng::view_get().y, kTheatrePageTop[static_cast<int>(f.page)]);
+    }
+}
+
+TEST_F(Theatre, OnTheArenaPageAPressInTheArenaStartsNoDrag) {
+    ASSERT_NE(enter(), nullptr);
+    go_page(0);
+    g->press(360, 500);
+    g->step();
+    EXPECT_EQ(lv->tomove, 0);
+    EXPECT_EQ(lv->arrow_time, -180 + 1);   // the tab bar has counted one step since
+    g->move(design(360, 560));
+    g->step();
+    g->release();
+    g->step();
+    EXPECT_EQ(lv->vt, 0);
+}
+
+TEST_F(Theatre, WhileABoxIsOpenTheTheatreIgnoresTouches) {
+    ASSERT_NE(enter(50), nullptr);
+    go_page(0);
+    tap_theatre(kBtnGunShow);   // refused: the notice opens
+    ASSERT_NE(newest_box(), nullptr);
+    tap_theatre(kBtnGunShow);
+    flick(-20);
+    EXPECT_EQ(eng::count<ui_info>(), 1);
+    EXPECT_EQ(lv->vt, 0);
+}
+
+// ---- star shows ------------------------------------------------------------------------------
+
+TEST_F(Theatre, AGunShowCostsAHundredStarsAndItsSurvivorsGunBecomesOwned) {
+    ASSERT_NE(enter(1000), nullptr);
+    const auto before = gun_levels();
+    go_page(0);
+    tap_theatre(kBtnGunShow);
+    EXPECT_EQ(get_v2s(51), 900);
+    EXPECT_EQ(SC_INI_R("game_db", "d_star", 0), 900);
+    EXPECT_EQ(lv->num_star, -100);   // the counter shows the spending
+    EXPECT_EQ(lv->pp2, 0);           // the curtain falls
+    // 40 steps later the show is built behind the closed curtain.
+    ASSERT_TRUE(g->step_until([&] { return lv->starting == kGunShow; }, 41));
+    EXPECT_EQ(puppets(), 10);
+    int balls = 0;
+    eng::with<phy_item>([&](phy_item& p) { balls += p.type == 0; });
+    EXPECT_EQ(balls, 10);
+    // Fight to the last puppet.
+    ASSERT_TRUE(g->step_until([&] { return lv->alarms[2] >= 0; }, 6000));
+    EXPECT_LE(puppets(), 1);
+    ASSERT_TRUE(g->step_until([&] { return lv->starting == kIdle; }, 100));
+    const auto rose = rises(before);
+    ASSERT_EQ(rose.size(), 1u);
+    const int gun = rose.begin()->first;
+    EXPECT_GE(s_get_db_qq(gun), 0);
+    EXPECT_EQ(lv->db_gun.num(static_cast<std::size_t>(gun)), s_get_db_qq(gun));
+    ui_info* box = newest_box();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->sp_id, gun);
+    EXPECT_EQ(box->type, before.at(gun) < 0 ? 2 : 3);
+    EXPECT_EQ(get_v2s(51), 900);   // nothing more was charged
+    EXPECT_EQ(lv->dotype, kBuildIdle);
+}
+
+TEST_F(Theatre, ASkippedShowStillPaysOneGun) {
+    ASSERT_NE(enter(1000), nullptr);
+    const auto before = gun_levels();
+    buy(kBtnGunShow);
+    g->step(5);
+    tap_theatre(kBtnSkip);
+    EXPECT_GE(lv->alarms[2], 0);
+    EXPECT_LE(lv->alarms[2], 21);
+    ASSERT_TRUE(g->step_until([&] { return lv->starting == kIdle; }, 40));
+    EXPECT_EQ(rises(before).size(), 1u);
+}
+
+TEST_F(Theatre, NotEnoughStarsRefusesThePurchase) {
+    ASSERT_NE(enter(99), nullptr);
+    go_page(0);
+    tap_theatre(kBtnOutfitShow);
+    EXPECT_EQ(box_text(), "星星不足");
+    EXPECT_EQ(get_v2s(51), 99);
+    EXPECT_EQ(lv->alarms[0], -1);
+    EXPECT_EQ(lv->starting, kIdle);
+}
+
+TEST_F(Theatre, BuyingDuringAShowAsksAndOkStartsTheNewShowWithoutThePrize) {
+    ASSERT_NE(enter(1000), nullptr);
+    const auto before = gun_levels();
+    buy(kBtnGunShow);
+    tap_theatre(kBtnOutfitShow);
+    ui_info* box = newest_box();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text.substr(0, std::string("正在进行演出").size()), "正在进行演出");
+    EXPECT_EQ(get_v2s(51), 900);   // asking costs nothing
+    answer(box, 0);
+    EXPECT_EQ(get_v2s(51), 800);
+    EXPECT_EQ(lv->dotype, kBtnOutfitShow);
+    EXPECT_EQ(lv->alarms[2], -1);
+    ASSERT_TRUE(g->step_until([&] { return lv->starting == kOutfitShow; }, 60));
+    EXPECT_TRUE(rises(before).empty());   // the interrupted gun show paid nothing
+}
+
+TEST_F(Theatre, TheAutoTenPullChargesTenShowsAndPaysTenGuns) {
+    ASSERT_NE(enter(2000), nullptr);
+    const auto before = gun_levels();
+    go_page(0);
+    tap_theatre(kBtnAutoTen);
+    EXPECT_EQ(lv->auto_get, 1);
+    answer(newest_box(), 2);
+    tap_theatre(kBtnGunShow);
+    EXPECT_EQ(get_v2s(51), 1000);
+    EXPECT_EQ(lv->combo_10, 1);
+    EXPECT_EQ(lv->auto_get, kBtnGunShow);
+    ASSERT_TRUE(g->step_until([&] { return lv->starting == kIdle && lv->dotype == kBuildIdle; }, 130));
+    // Each of the ten draws adds one level; a gun not owned before starts from -1.
+    double total = 0;
+    for (const auto& [gun, rise] : rises(before)) total += rise;
+    EXPECT_EQ(total, 10);
+    EXPECT_EQ(lv->combo_10, 0);
+    // A tap on the switch turns the repeats off.
+    tap_theatre(kBtnAutoTen);
+    EXPECT_EQ(lv->auto_get, 0);
+}
+
+TEST_F(Theatre, DrawnItemsRiseOnceForEachDrawAndStopAtFifty) {
+    ASSERT_NE(enter(), nullptr);
+    struct Start {
+        int gun;
+        double level;
+    };
+    for (const Start& st : {Start{5, 49}, Start{12, -1}, Start{30, -1}, Start{40, 50}}) {
+        s_set_db_qq(st.gun, st.level);
+        lv->db_gun.set(static_cast<std::size_t>(st.gun), st.level);
+    }
+    close_boxes();
+    g->step();
+    pay_drawn(*lv, true, {30, 5, 40, 30, 5, 5, 12});
+    struct Paid {
+        int gun;
+        double level, box;
+        std::string line;
+    };
+    // One box per gun, in id order; a gun not owned and drawn twice shows its new level alone.
+    const Paid paid[] = {
+        {5, 50, 3, "+49 -> +50\n暴击率"},
+        {12, 0, 2, ""},
+        {30, 1, 3, "+1\n暴击率"},
+        {40, 50, 3, "+50 -> +50\n暴击率"},
+    };
+    std::vector<ui_info*> boxes;
+    eng::with<ui_info>([&](ui_info& b) { boxes.push_back(&b); });
+    ASSERT_EQ(boxes.size(), 4u);
+    for (std::size_t k = 0; k < 4; ++k) {
+        const Paid& p = paid[k];
+        SCOPED_TRACE(p.gun);
+        EXPECT_EQ(s_get_db_qq(p.gun), p.level);
+        EXPECT_EQ(boxes[k]->sp_id, p.gun);
+        EXPECT_EQ(boxes[k]->type, p.box);
+        EXPECT_EQ(boxes[k]->sp_text, p.line);
+    }
+}
+
+// ---- heroes and talents ----------------------------------------------------------------------
+
+TEST_F(Theatre, BrowsingWrapsAtBothEnds) {
+    ASSERT_NE(enter(), nullptr);
+    tap_theatre(kBtnHeroPrev);
+    EXPECT_EQ(lv->hero_id, 12);
+    EXPECT_EQ(lv->hero_angle_old, 330);
+    tap_theatre(kBtnHeroNext);
+    EXPECT_EQ(lv->hero_id, 0);
+    tap_theatre(kBtnHeroNext);
+    EXPECT_EQ(lv->hero_id, 1);
+    EXPECT_EQ(lv->hero_angle_old, 0);
+    EXPECT_EQ(lv->hero_islock, 1);
+    EXPECT_EQ(lv->cost.num(0), 15);   // hero 1 buys on the cheapest curve
+}
+
+TEST_F(Theatre, HeroOneUnlocksForEightHundredStarsAndASecondPressChoosesIt) {
+    ASSERT_NE(enter(1000), nullptr);
+    tap_theatre(kBtnHeroNext);
+    tap_theatre(kBtnHeroChoose);
+    ui_info* box = newest_box();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text_title, "解锁英雄：-巨蟹座-");
+    EXPECT_EQ(box->text, "\n星星解锁:800\n是否解锁该英雄？");
+    answer(box, 0);
+    EXPECT_EQ(get_v2s(51), 200);
+    EXPECT_EQ(SC_INI_R("game_db", "hero_islock1", 1), 0);
+    EXPECT_EQ(lv->hero_islock, 0);
+    EXPECT_EQ(global.g_hero, 0);   // unlocking does not choose
+    tap_theatre(kBtnHeroChoose);
+    EXPECT_EQ(global.g_hero, 1);
+    EXPECT_EQ(SC_INI_R("game_db", "g_hero", 0), 1);
+    EXPECT_EQ(get_v2s(51), 200);
+}
+
+TEST_F(Theatre, AnUnlockWithoutEnoughStarsChangesNothing) {
+    ASSERT_NE(enter(799), nullptr);
+    tap_theatre(kBtnHeroNext);
+    tap_theatre(kBtnHeroChoose);
+    answer(newest_box(), 0);
+    EXPECT_EQ(box_text(), "星星不足");
+    EXPECT_EQ(get_v2s(51), 799);
+    EXPECT_EQ(SC_INI_R("game_db", "hero_islock1", 1), 1);
+}
+
+TEST_F(Theatre, TalentButtonsAnswerOnlyWhileThePanelIsOpen) {
+    ASSERT_NE(enter(1000), nullptr);
+    go_page(1);   // the panel's page
+    tap_theatre(kBtnTalent0);
+    EXPECT_EQ(s_get_ability(0), 0);
+    EXPECT_EQ(get_v2s(51), 1000);
+    tap_theatre(kBtnTalentPanel);
+    EXPECT_EQ(lv->show_ability, 1);
+    tap_theatre(kBtnTalent0);
+    EXPECT_EQ(s_get_ability(0), 1);
+    EXPECT_EQ(get_v2s(51), 985);
+    EXPECT_EQ(lv->cost.num(0), 20);
+}
+
+TEST_F(Theatre, RefusedTalentsSayWhy) {
+    struct Case {
+        const char* what;
+        double hero, kind, slot, level, temple;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"locked hero", 1, 0, 0, 0, 0, "该英雄未解锁！\n请先点击英雄下方解锁按钮"},
+        {"base talent at 20", 0, 0, 2, 20, 0, "你的能力已经升满啦!"},
+        {"temple never cleared", 0, 1, 1, 0, 0, "需要使用该英雄通过\n[火之神殿]\n才可以升级该天赋"},
+        {"temple cap reached", 0, 1, 3, 10, 0, "需要使用该英雄通过\n更高难度的[水之神殿]\n才可以继续升级该天赋"},
+        {"temple talent at 20", 0, 1, 0, 20, 0, "你的能力已经升满啦!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart([&] {
+            s_set_ability((c.kind == 1 ? 60 : 0) + 4 * c.hero + c.slot, c.level);
+            SC_INI_W("game_db", "g_hero", c.hero);
+        });
+        ASSERT_NE(enter(100000), nullptr);
+        go_page(1);
+        tap_theatre(kBtnTalentPanel);
+        close_boxes();
+        g->step(2);
+        if (c.kind == 1) tap_theatre(kBtnTalentKind);
+        tap_theatre(kBtnTalent0 + static_cast<int>(c.slot));
+        EXPECT_EQ(box_text(), c.message);
+        EXPECT_EQ(get_v2s(51), 100000);
+    }
+}
+
+TEST_F(Theatre, TheFourthFullTalentEarnsTheHeroTreasure) {
+    restart([] {
+        for (int k = 0; k < 3; ++k) s_set_ability(k, 20);
+        s_set_ability(3, 19);
+    });
+    ASSERT_NE(enter(1000), nullptr);
+    EXPECT_EQ(lv->canbe_use, -1);
+    go_page(1);
+    tap_theatre(kBtnTalentPanel);
+    tap_theatre(kBtnTalent0 + 3);
+    EXPECT_EQ(get_v2s(51), 1000 - 110);
+    EXPECT_EQ(lv->canbe_use, 0);
+    EXPECT_EQ(SC_INI_R("game_db", "canbe_use0", -1), 0);
+    tap_theatre(kBtnWear);
+    EXPECT_EQ(SC_INI_R("game_db", "canbe_use0", -1), 1);
+    tap_theatre(kBtnWear);
+    EXPECT_EQ(SC_INI_R("game_db", "canbe_use0", -1), 0);
+    // The treasure's card: hero 0 wears treasure 51.
+    tap_theatre(kBtnHeroItem);
+    const ui_3dinfo* card = g->first<ui_3dinfo>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->type, 51);
+    EXPECT_EQ(card->isitem, 1);
+}
+
+TEST_F(Theatre, ARunStartedAfterRaisingATalentCarriesItsValue) {
+    restart([] {
+        SC_INI_STR_W("game_db", "ui_start_y", eng::Value{std::string("348")});   // the normal entry
+        SC_INI_W("game_db", "g_hard", 1);
+        SC_INI_W("game_db", "op_hard", 2);
+    });
+    ASSERT_NE(enter(1000), nullptr);
+    // Unlock and choose hero 1, then raise its first talent twice.
+    tap_theatre(kBtnHeroNext);
+    tap_theatre(kBtnHeroChoose);
+    answer(newest_box(), 0);
+    tap_theatre(kBtnHeroChoose);
+    go_page(1);
+    tap_theatre(kBtnTalentPanel);
+    tap_theatre(kBtnTalent0);
+    tap_theatre(kBtnTalent0);
+    EXPECT_EQ(s_get_ability(4), 2);
+    EXPECT_EQ(get_v2s(51), 1000 - 800 - 15 - 20);
+    close_boxes();
+    g->step(2);
+    // Launch a normal run at difficulty 1 through the mode select.
+    ui_start* s = open_mode_select();
+    ASSERT_NE(s, nullptr);
+    g->tap(70, 870);
+    ASSERT_TRUE(g->step_until([&] { return s->uitime2 > 0.99 && s->mx > 790; }, 300));
+    g->tap(70, 870 + 230 * s->uitime2);
+    ASSERT_TRUE(g->step_until([&] { return g->world().room() == kRunRoom; }, 600));
+    ASSERT_TRUE(g->step_until([&] { return g->first<player>() != nullptr; }, 600));
+    const player* p = g->first<player>();
+    EXPECT_EQ(p->hero_id, 1);
+    EXPECT_EQ(p->ability.num(0), 4);   // "-初始攻击-" at level 2
+    EXPECT_EQ(p->ability.num(1), 0);
+}
+
+}  // namespace
+}  // namespace game::testing
