@@ -9,6 +9,7 @@
 #include "engine/io/ini.h"
 #include "engine/io/listcode.h"
 #include "engine/io/textfile.h"
+#include "engine/net/http.h"
 #include "engine/gfx/draw.h"
 #include "engine/input/prompt.h"
 #include "core/sys_all.h"
@@ -37,6 +38,10 @@ protected:
         skip_splash();
         title()->pp = kLogoMenu;
         g->step(2);
+    }
+    static bool no_request_in_flight() {
+        net* n = net_find();
+        return n && !n->time_in_flight && eng::http_in_flight() == 0;
     }
     // Steps in real time while replies from a server come in.
     bool run_until(const std::function<bool()>& pred, double seconds = 10) {
@@ -261,6 +266,10 @@ TEST_F(Title, AFreshSaveReachesTheMenuAgainstTheLocalServerAndTheIntroStartsTheT
     g->tap(360, 640);
     ASSERT_NE(net_find(), nullptr);
     ASSERT_TRUE(run_until([&] { return title() && title()->pp == kLogoMenu; }, 20));
+    // Replies still on their way may open a box over the menu after it is closed: wait for
+    // the start-up requests to finish first (slow on a loaded machine).
+    int quiet = 0;
+    ASSERT_TRUE(run_until([&] { return (quiet = no_request_in_flight() ? quiet + 1 : 0) >= 30; }, 20));
     close_boxes();
     g->step(2);
     g->tap(200, 1215);
