@@ -502,15 +502,23 @@ void auto_ten_step(sys_level& lv) {
 
 // ---- building the arena -------------------------------------------------------------------------
 
-void build_gun_show(sys_level& lv) {
-    // 1.
+namespace {
+
+// A show starts on a bare arena: fresh scenery, no puppets left, the ceiling box in place.
+void bare_arena(sys_level& lv) {
     rebuild_scenery(lv);
     lv.bunum = -1;
     eng::with<phy_obj>([](phy_obj& o) {
         if (o.type == 2) eng::instance_destroy(o);
     });
-    // 2.
     ceiling_box(lv);
+}
+
+}  // namespace
+
+void build_gun_show(sys_level& lv) {
+    // 1-2.
+    bare_arena(lv);
     // 3.
     std::vector<double> ids;
     for (int k = 0; k < 10; ++k) ids.push_back(star_draw_gun(lv));
@@ -522,12 +530,7 @@ void build_gun_show(sys_level& lv) {
 }
 
 void build_outfit_show(sys_level& lv) {
-    rebuild_scenery(lv);
-    lv.bunum = -1;
-    eng::with<phy_obj>([](phy_obj& o) {
-        if (o.type == 2) eng::instance_destroy(o);
-    });
-    ceiling_box(lv);
+    bare_arena(lv);
     std::vector<double> ids;
     for (int k = 0; k < 10; ++k) ids.push_back(star_draw_outfit(lv));
     if (lv.ac_outup > 0) ids[static_cast<std::size_t>(irand(9))] = lv.ac_outup;
