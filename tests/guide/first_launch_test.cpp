@@ -1,8 +1,5 @@
 // A fresh save from the title: the voice, the crack intro and the monologue lead into the
 // tutorial run, whose prompts are followed tap by tap.
-#include <chrono>
-#include <thread>
-
 #include "core/global.h"
 #include "core/save_store.h"
 #include "enemies/enemy.h"
@@ -22,15 +19,6 @@ namespace {
 class FirstLaunch : public HubTest {
 protected:
     ui_logo* title() { return g->first<ui_logo>(); }
-    bool run_until(const std::function<bool()>& pred, double seconds = 10) {
-        auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!pred()) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            g->step();
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
-        }
-        return true;
-    }
 };
 
 TEST_F(FirstLaunch, TheIntroLeadsIntoTheTutorialAndItsPromptsAreFollowedToTheFirstShop) {

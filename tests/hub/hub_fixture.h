@@ -4,10 +4,12 @@
 
 #include <stdlib.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "core/app_services.h"
 #include "core/global.h"
@@ -87,6 +89,25 @@ protected:
         std::string t;
         eng::with<ui_info>([&](ui_info& b) { t = b.text; });
         return t;
+    }
+    // Steps in real time while replies from a server come in.
+    bool run_until(const std::function<bool()>& pred, double seconds = 10) {
+        auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!pred()) {
+            if (std::chrono::steady_clock::now() > until) return false;
+            g->step();
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+        return true;
+    }
+    // The frame as the software renderer draws it, kept as a PNG beside the build.
+    eng::Image shot(const std::string& name) {
+        eng::Image img = g->shot_frame();
+        EXPECT_EQ(img.w, 720);
+        if (img.w == 720) {
+            EXPECT_TRUE(eng::image_save_png(img, std::string(STAIRDUEL_DATA_DIR) + "/../" + name));
+        }
+        return img;
     }
     static void close_boxes() {
         eng::with<ui_info>([](ui_info& b) { eng::instance_destroy(b); });

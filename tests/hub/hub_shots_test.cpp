@@ -15,17 +15,7 @@ bool near(const eng::Rgba& c, int r, int g, int b) {
     return std::abs(c.r - r) < 40 && std::abs(c.g - g) < 40 && std::abs(c.b - b) < 40;
 }
 
-class Shots : public HubTest {
-protected:
-    eng::Image shot(const std::string& name) {
-        eng::Image img = g->shot_frame();
-        EXPECT_EQ(img.w, 720);
-        if (img.w == 720) {
-            EXPECT_TRUE(eng::image_save_png(img, std::string(STAIRDUEL_DATA_DIR) + "/../" + name));
-        }
-        return img;
-    }
-};
+using Shots = HubTest;
 
 TEST_F(Shots, TheTitleMenuShowsBothButtonsAndTheConsentStrip) {
     g->tap(360, 640);

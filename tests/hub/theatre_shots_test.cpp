@@ -11,17 +11,7 @@ namespace {
 
 int brightness(const eng::Rgba& c) { return c.r + c.g + c.b; }
 
-class TheatreShots : public TheatreTest {
-protected:
-    eng::Image shot(const std::string& name) {
-        eng::Image img = g->shot_frame();
-        EXPECT_EQ(img.w, 720);
-        if (img.w == 720) {
-            EXPECT_TRUE(eng::image_save_png(img, std::string(STAIRDUEL_DATA_DIR) + "/../" + name));
-        }
-        return img;
-    }
-};
+using TheatreShots = TheatreTest;
 
 TEST_F(TheatreShots, TheArenaIdleAndDuringAGunShow) {
     ASSERT_NE(enter(5000), nullptr);

@@ -1,8 +1,5 @@
 // The title: splash, the first tap, the wait for the server, the menu with its consent
 // strip, the continue prompt and the intro into the tutorial run.
-#include <chrono>
-#include <thread>
-
 #include "core/run_values.h"
 #include "core/save_store.h"
 #include "core/snapshot.h"
@@ -42,16 +39,6 @@ protected:
     static bool no_request_in_flight() {
         net* n = net_find();
         return n && !n->time_in_flight && eng::http_in_flight() == 0;
-    }
-    // Steps in real time while replies from a server come in.
-    bool run_until(const std::function<bool()>& pred, double seconds = 10) {
-        auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!pred()) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            g->step();
-            std::this_thread::sleep_for(std::chrono::microseconds(300));
-        }
-        return true;
     }
 };
 
