@@ -31,6 +31,7 @@
 #include "player/player.h"
 #include "run/system.h"
 #include "skills/o_jj.h"
+#include "enemies/statuses.h"
 
 namespace game {
 
@@ -191,6 +192,7 @@ void enemy::step() {
         if (boss == 46 || boss == 49) ac_eneny(0, boss, p_btime / 60);
         if (boss == 12 || boss == 22 || boss == 25) ac_eneny(0, boss, p_btime / 60, 7);
     }
+    weak_state_step(*this, g);
     // 4-5. Death, zero HP.
     if (die == 1) {
         if (death_branch(g)) return;
@@ -213,8 +215,7 @@ void enemy::fight(double g) {
     atime += 0.1 * g;
     user_event(2);
     reload_and_fire(g);
-    // stand-in: the statuses (ice, poison, burn, freeze, blind, locks, weak state) run down
-    // once they arrive with the enemy statuses.
+    status_step(*this, g);
 }
 
 void enemy::reload_and_fire(double g) {
@@ -227,6 +228,7 @@ void enemy::reload_and_fire(double g) {
         }
         if (freeze <= 0 && (!is_lord(*this) || boss_pp < 0))
             guntime += guntimesp * guntimespa * g * (1 - ice / 100) * reload_speed;
+        ice_step(*this, g);
         return;
     }
     if (die == 0 && gtime <= 0 && freeze <= 0) fire_moment();
@@ -234,13 +236,14 @@ void enemy::reload_and_fire(double g) {
 
 void enemy::fire_moment() {
     if (is_lord(*this) && boss_pp < 0) boss_will_weak(*this);
+    poison_burst(*this);
     // The pet can turn the shot into damage on the shooter.
     if (spelf_do(7) > 0) {
         guntime = 0;
         if (hp > 0) {
             double d = eng::irand2(1, get_v2s(1) * 4 * get_v2s(9));
             d = std::min(d, protect_enemy(-10));
-            if (is_lord(*this) || is_sin > 0) d = std::min(d, gun_bridge::bbsafe_get(*this, 0.5));
+            if (is_lord(*this) || is_sin > 0) d = std::min(d, bbsafe_get(*this, 0.5));
             if (ef_num* num = c_ef_num(x, y - 70 + digy - heady, eng::Value(d), num_damage)) num->cc = 0x0000FF;
             hp -= d;
             sp_enemy_hp_reduce(*this);

@@ -31,12 +31,6 @@ double boss_is_weak(const enemy& e) {
     return 0;
 }
 
-double bbsafe_get(const enemy& e, std::optional<double> factor) {
-    double cap = std::floor(e.hpmax * e.bbsafe * e.e_ako_35_count + e.e_top_atk_count);
-    if (factor) cap = std::floor(cap * *factor);
-    return cap;
-}
-
 double q_pres(double a, double b) {
     auto beats = [](double p, double q) {
         return (p == 0 && q == 1) || (p == 1 && q == 2) || (p == 2 && q == 0);

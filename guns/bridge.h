@@ -28,8 +28,6 @@ void sys_set(std::string_view name, double v);
 // Rules of the opponent that its owners keep; these hold only what the field values say.
 // 1 for an exhausted lord, a boss without ammunition, or devil 2 above its cap share.
 double boss_is_weak(const enemy& e);
-// The per-hit cap of lords and devils, times the factor (floored) when one is given.
-double bbsafe_get(const enemy& e, std::optional<double> factor = {});
 // The element rule: 1 when a beats b (0 > 1 > 2 > 0), -1 when b beats a, else 0.
 double q_pres(double a, double b);
 // stand-in: enemy awakenings arrive with the bosses; no awakened trait answers.

@@ -27,6 +27,7 @@
 #include "guns/o_bu.h"
 #include "player/player.h"
 #include "run/system.h"
+#include "enemies/statuses.h"
 
 namespace game {
 
@@ -210,7 +211,7 @@ double armour(enemy& e, double D, bool head) {
 double cap_rules(const o_bu& b, const enemy& e, double D, bool weak) {
     if (weak) return D + std::floor(D * e.weak_time * 0.2);
     if (e.big_boss > 0) {
-        D = std::max(1.0, std::min(D, br::bbsafe_get(e)));
+        D = std::max(1.0, std::min(D, bbsafe_get(e)));
         if (b.res_flag == -1) {
             double a21 = ako_symbol(21, 1);
             D = a21 > 0 ? std::max(1.0, std::floor(D * a21 / 100)) : 1;
@@ -219,7 +220,7 @@ double cap_rules(const o_bu& b, const enemy& e, double D, bool weak) {
         }
         return std::max(D, 1.0);
     }
-    if (e.is_sin > 0) D = std::min(D, br::bbsafe_get(e));
+    if (e.is_sin > 0) D = std::min(D, bbsafe_get(e));
     return D;
 }
 

@@ -34,6 +34,7 @@
 #include "player/player.h"
 #include "run/system.h"
 #include "player/energy.h"
+#include "enemies/statuses.h"
 
 namespace game {
 
@@ -93,7 +94,7 @@ double extra_damage(o_bu& b, enemy& e, double d, double colour, double dy, bool 
                     double cap_factor = 1) {
     if (d <= 0) return 0;
     if (capped && lord_or_sin(e) && br::boss_is_weak(e) <= 0) {
-        const double cap = cap_factor == 1 ? br::bbsafe_get(e) : br::bbsafe_get(e, cap_factor);
+        const double cap = cap_factor == 1 ? bbsafe_get(e) : bbsafe_get(e, cap_factor);
         d = std::max(1.0, std::min(d, cap));
     }
     e.hp -= d;

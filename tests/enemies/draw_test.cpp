@@ -9,7 +9,6 @@
 
 #include "engine/gfx/draw.h"
 #include "engine/gfx/renderer.h"
-#include "engine/gfx/sdl_renderer.h"
 #include "enemy_fixture.h"
 
 using namespace game;
@@ -128,32 +127,15 @@ TEST_F(Drawing, TheDisplayCopyStopsBeforeTheOverlays) {
     EXPECT_EQ(g().count_calls("spr_ef_safe"), 1);
 }
 
-// One frame of the harness's world drawn by the software renderer.
-eng::Image frame(GameHarness& g) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* sdl = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-    eng::Image shot;
-    if (sdl) {
-        eng::SdlRenderer r(sdl);
-        eng::set_renderer(&r);
-        g.step(1);
-        shot = r.read_pixels(eng::kScreen, 0, 0, 720, 1280);
-        eng::set_renderer(&g.renderer());
-        SDL_DestroyRenderer(sdl);
-    }
-    if (surface) SDL_FreeSurface(surface);
-    return shot;
-}
-
 TEST_F(Drawing, HeroAndOpponentFaceEachOtherOnTheStairs) {
     enemy& e = fighting();
     g().step(20);
-    const eng::Image with = frame(g());
+    const eng::Image with = g().shot_frame();
     ASSERT_EQ(with.w, 720);
     EXPECT_TRUE(save_png(with, std::string(STAIRDUEL_DATA_DIR) + "/../enemy_duel.png"));
     // The opponent's pixels are its own: without it, they change around its body only.
     e.visible = false;
-    const eng::Image without = frame(g());
+    const eng::Image without = g().shot_frame();
     auto changed = [&](int x0, int y0, int x1, int y1) {
         int n = 0;
         for (int y = y0; y <= y1; ++y)

@@ -53,12 +53,15 @@ TEST_F(Fight, GameSpeedScalesTheFill) {
 
 TEST_F(Fight, IceSlowsTheBarAndStrongIceRunsItBackwards) {
     enemy& e = armed(0.5);
+    // The fill takes the ice of its frame; the ice then wears off by a frame.
     e.ice = 50;
     g().step(4);
-    EXPECT_NEAR(e.guntime, 1, 1e-9);
+    EXPECT_NEAR(e.guntime, 0.5 * (0.50 + 0.51 + 0.52 + 0.53), 1e-9);
+    EXPECT_NEAR(e.ice, 46, 1e-9);
+    const double bar = e.guntime;
     e.ice = 150;
     g().step(1);
-    EXPECT_NEAR(e.guntime, 0.75, 1e-9);
+    EXPECT_NEAR(e.guntime, bar - 0.25, 1e-9);
 }
 
 TEST_F(Fight, ADyingHeroHoldsTheBarAtZero) {

@@ -91,11 +91,15 @@ eng::Image GameHarness::shot_frame() {
     SDL_Renderer* sdl = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     eng::Image shot;
     if (sdl) {
-        eng::SdlRenderer r(sdl);
-        eng::set_renderer(&r);
-        step(1);
-        shot = r.read_pixels(eng::kScreen, 0, 0, 720, 1280);
-        eng::set_renderer(&renderer_);
+        {
+            // The renderer frees its textures on destruction, so it must go before the SDL
+            // renderer that owns them.
+            eng::SdlRenderer r(sdl);
+            eng::set_renderer(&r);
+            step(1);
+            shot = r.read_pixels(eng::kScreen, 0, 0, 720, 1280);
+            eng::set_renderer(&renderer_);
+        }
         SDL_DestroyRenderer(sdl);
     }
     if (surface) SDL_FreeSurface(surface);
