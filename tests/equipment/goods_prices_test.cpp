@@ -234,6 +234,29 @@ TEST_F(Goods, PurchaseLevelsReadAsTheWordAndTheGradeLetter) {
     EXPECT_EQ(s_buylevel(0, 9), "枪支购买等级:");
 }
 
+TEST_F(Goods, NewItemNoticesShowThePiecesAndTheGrade) {
+    ready();
+    g().step(60);
+    s_star_notice(2, 27, 0, 0);
+    ui_info* box = g().first<ui_info>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->sp2, sprite_of("s_of_53"));
+    EXPECT_EQ(box->sp, sprite_of("s_of_54"));
+    EXPECT_EQ(box->sp_rank, "X");
+    EXPECT_EQ(box->sp_rank_c, rgb(255, 95, 90));
+    g().step(40);
+    EXPECT_TRUE(eng::image_save_png(g().shot_frame(),
+                                    std::string(STAIRDUEL_DATA_DIR) + "/../goods_new_outfit.png"));
+    eng::instance_destroy(*box);
+
+    s_star_notice(3, 12, 1, 2);
+    box = g().first<ui_info>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->sp, s_qq(12));
+    EXPECT_EQ(box->sp_rank, "B");
+    EXPECT_EQ(box->sp_rank_c, rgb(51, 167, 247));
+}
+
 // ---- the network shop's star tickets ----------------------------------------------------------
 
 TEST_F(Goods, StarTicketPricesOfTreasures) {
