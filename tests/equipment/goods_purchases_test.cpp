@@ -440,7 +440,7 @@ TEST_F(Shop, UnknownGoodsChangeNothingHarmful) {
     player& p = ready();
     const double gun = global.g_gunid, head = p.head_id, body = p.body_id;
     const eng::GArray counters = p.shop;
-    for (double code : {0.0, 36.0, 100.0, 136.0, -3.0, 1e9}) s_choose(4, code);
+    for (double code : {0.0, 36.0, 100.0, 136.0, -3.0, 12.5, 1e9}) s_choose(4, code);
     for (double id : {0.0, 57.0, -1.0, 3.5}) s_choose(3, id);
     EXPECT_EQ(global.g_gunid, gun);
     EXPECT_EQ(p.head_id, head);
