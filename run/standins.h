@@ -60,7 +60,4 @@ double s_scenePart();
 // stand-in: arrives with the app controller's overlays.
 void IDC_INI();
 
-// ---- The hero's neighbours ----------------------------------------------------------------
-double s_getcost(double kind, double id, double slot);
-
 }  // namespace game::run_standin
