@@ -508,17 +508,24 @@ void ui_bag::draw() {
     eng::draw_rectangle(v.x, v.y, v.x + v.w, v.y + v.h, false);
 
     // The backdrop round the icons: rings in the scattered layout, a frame in the grid.
-    const int ring = sprite_of("spr_te");
     const double cx = X(360) + px, cy = Y(500) + py;
     if (sort_flag == 0) {
         const double grow = sinpro(pro);
-        const double turn = angle + 360 * pro;
-        eng::draw_sprite_ext(ring, 0, cx, cy, 4.2 * grow * s, 4.2 * grow * s, turn, kInk, 0.12 * a);
-        eng::draw_sprite_ext(ring, 1, cx + px * 0.5, cy + py * 0.5, 3.3 * grow * s, 3.3 * grow * s, -turn * 1.3, kInk,
-                             0.15 * a);
+        const double turn = (angle + 360 * pro) * std::numbers::pi / 180;
         const double pulse = 1 + 0.05 * std::sin(atime * 3);
-        eng::draw_sprite_ext(ring, 0, cx + px, cy + py, 2.2 * grow * pulse * s, 2.2 * grow * pulse * s, turn * 0.7,
-                             kInk, 0.2 * a);
+        const double radii[3] = {290 * grow, 230 * grow * pulse, 170 * grow};
+        const double speeds[3] = {1, -1.3, 0.7};
+        eng::draw_set_colour(kInk);
+        for (int k = 0; k < 3; ++k) {
+            const double rx = cx + px * (k * 0.5), ry = cy + py * (k * 0.5), r = radii[k] * s;
+            eng::draw_set_alpha((k == 1 ? 0.16 : 0.1) * a);
+            eng::draw_circle(rx, ry, r, true);
+            // Marks round each ring show it turning.
+            for (int m = 0; m < 6; ++m) {
+                const double t = turn * speeds[k] + m * std::numbers::pi / 3;
+                eng::draw_circle(rx + r * std::cos(t), ry + r * std::sin(t), 4 * s, false);
+            }
+        }
     } else {
         const double w = 330 * sinpro(pro), h = 330;
         eng::draw_set_colour(kInk);
@@ -613,12 +620,19 @@ void ui_bag::draw() {
         const int tint = choosing ? eng::merge_colour(kInk, hud::rgb(255, 95, 90), std::fabs(std::sin(atime * 4)))
                                   : kInk;
         const double bx = X(btn_x.num(b)), by = Y(btn_y.num(b) + bob);
-        eng::draw_sprite_ext(btn, f.frame, bx, by, bs * btn_area.num(b) / 64 * s, bs * btn_area.num(b) / 64 * s, 0,
-                             tint, a);
+        const double r = btn_area.num(b) * bs;
+        eng::draw_sprite_ext(btn, f.frame, bx, by, r / 54 * s, r / 54 * s, 0, tint, a);
+        if (f.button == 0) {
+            eng::draw_set_colour(hud::rgb(60, 60, 70));
+            eng::draw_set_alpha(a);
+            const double d = 0.35 * r * s;
+            eng::draw_line_width(bx - d, by - d, bx + d, by + d, 5 * s);
+            eng::draw_line_width(bx - d, by + d, bx + d, by - d, 5 * s);
+        }
         std::string text = f.text;
         if (f.button == 7) text = recycle_text;
         if (f.button == 8) text = sort_text;
-        if (!text.empty()) label(bx, by + (btn_area.num(b) + 12) * s, text, 0.35 * s, kInk, a);
+        if (!text.empty()) label(bx, by + (r + 4) * s, text, 0.3 * s, kInk, a);
         if (choosing) {
             eng::draw_set_halign(eng::HAlign::left);
             label(bx + 60 * s, by, "点击图标选择回收对象", 0.4 * s, hud::rgb(255, 95, 90), a);

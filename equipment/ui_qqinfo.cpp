@@ -467,6 +467,11 @@ namespace game {
 namespace {
 
 constexpr double kPicX = 360, kPicY = 420;
+
+int dim(int c) {
+    auto ch = [&](int shift) { return static_cast<int>(((c >> shift) & 255) * 0.32); };
+    return eng::make_colour_rgb(ch(0), ch(8), ch(16));
+}
 // The gun picture's size on the card.
 constexpr double kGunScale = 0.4;
 
@@ -486,7 +491,9 @@ void ui_qqinfo::draw() {
     const auto X = [&](double x) { return sxx + x * sxs; };
     const auto Y = [&](double y) { return syy + y * sys; };
     const double sc = image_xscale;
-    const int theme = main_ccr < 0 ? kInk : static_cast<int>(main_ccr);
+    // The plates are painted light for the theme to tint; dimmed, so the white texts read on them.
+    const int bright = main_ccr < 0 ? kInk : static_cast<int>(main_ccr);
+    const int theme = dim(bright);
     const bool item_form = evo == 1 && evo_item > 0;
     atime += 0.1;
     rr += std::fabs(std::sin(atime)) * 4;
@@ -610,10 +617,10 @@ void ui_qqinfo::draw() {
         eng::draw_sprite_ext(ring, 0, X(360), Y(170), 1.3 * bs * sxs, 1.3 * bs * sys, rr * 2, theme, ta);
         eng::draw_sprite_ext(ring, 1, X(360), Y(170), 1.15 * bs * sxs, 1.15 * bs * sys, -rr * 2, theme, ta);
     }
-    eng::draw_sprite_ext(sprite_of("spr_ui_btn"), 1, X(360), Y(170), bs * (1 + 0.05 * std::sin(atime)) * sxs,
-                         bs * (1 + 0.05 * std::sin(atime)) * sys, 0, theme, ta);
-    text_at(X(360), Y(155), "切换", 0.5 * bs, kInk, ta, sxs);
-    text_at(X(360), Y(185), "形态", 0.5 * bs, kInk, ta, sxs);
+    eng::draw_sprite_ext(sprite_of("spr_ui_btn"), 0, X(360), Y(170), bs * (1 + 0.05 * std::sin(atime)) * sxs,
+                         bs * (1 + 0.05 * std::sin(atime)) * sys, 0, bright, ta);
+    text_at(X(360), Y(152), "切换", 0.5 * bs, rgb(40, 40, 48), ta, sxs);
+    text_at(X(360), Y(188), "形态", 0.5 * bs, rgb(40, 40, 48), ta, sxs);
     text_at(X(360), Y(275), btn_text.get(0).text(), 0.45, kInk, ta, sxs);
 
     // The materials of the recipe.
@@ -628,22 +635,24 @@ void ui_qqinfo::draw() {
             const int grade = static_cast<int>(mat_cc.num(k));
             const double pulse = 0.5 + 0.5 * std::fabs(std::sin(atime / 2));
             if (ingame == 1 && mat_have.num(k) == 1) {
-                eng::draw_sprite_ext(box, 0, X(x), Y(y), 0.4 * s * sxs, 0.4 * s * sys, 0, grade, ta);
-                eng::draw_sprite_ext(icon, id - 1, X(x), Y(y), s * sxs, s * sys, 0, kInk, ta);
+                eng::draw_sprite_ext(box, 0, X(x), Y(y), 0.36 * s * sxs, 0.36 * s * sys, 0, grade, ta);
+                eng::draw_sprite_ext(icon, id - 1, X(x), Y(y), 0.8 * s * sxs, 0.8 * s * sys, 0, kInk, ta);
                 eng::draw_set_colour(rgb(0, 255, 0));
                 eng::draw_set_alpha(ta * pulse);
                 eng::draw_circle(X(x + 34), Y(y - 34), 8 * sxs, false);
             } else if (ingame == 1) {
-                eng::draw_sprite_ext(box, 0, X(x), Y(y), 0.4 * s * sxs, 0.4 * s * sys, 0, kInk, ta * 0.3 * pulse);
-                eng::draw_sprite_ext(icon, id - 1, X(x), Y(y), s * sxs, s * sys, 0, rgb(128, 128, 128), ta);
+                eng::draw_sprite_ext(box, 0, X(x), Y(y), 0.36 * s * sxs, 0.36 * s * sys, 0, kInk, ta * 0.3 * pulse);
+                eng::draw_sprite_ext(icon, id - 1, X(x), Y(y), 0.8 * s * sxs, 0.8 * s * sys, 0, rgb(128, 128, 128), ta);
             } else {
                 const double lit = s > 1 ? 1 : 0.8;
-                eng::draw_sprite_ext(box, 0, X(x), Y(y), 0.4 * s * sxs, 0.4 * s * sys, 0, grade, ta * lit);
-                eng::draw_sprite_ext(icon, id - 1, X(x), Y(y), s * sxs, s * sys, 0, kInk, ta);
+                eng::draw_sprite_ext(box, 0, X(x), Y(y), 0.36 * s * sxs, 0.36 * s * sys, 0, grade, ta * lit);
+                eng::draw_sprite_ext(icon, id - 1, X(x), Y(y), 0.8 * s * sxs, 0.8 * s * sys, 0, kInk, ta);
             }
-            text_at(X(x + 1), Y(y - 70 + 1), mat_show.get(k).text(), 0.35, rgb(10, 10, 14), ta, sxs);
-            text_at(X(x), Y(y - 70), mat_show.get(k).text(), 0.35, kInk, ta, sxs);
-            eng::draw_sprite_ext(rank, mat_rank.num(k), X(x + 38), Y(y + 38), 0.4 * sxs, 0.4 * sys, 0, kInk, ta);
+            eng::draw_set_valign(eng::VAlign::bottom);
+            text_at(X(x + 1), Y(y - 42 + 1), mat_show.get(k).text(), 0.3, rgb(10, 10, 14), ta, sxs);
+            text_at(X(x), Y(y - 42), mat_show.get(k).text(), 0.3, kInk, ta, sxs);
+            eng::draw_set_valign(eng::VAlign::middle);
+            eng::draw_sprite_ext(rank, mat_rank.num(k), X(x + 32), Y(y + 32), 0.35 * sxs, 0.35 * sys, 0, kInk, ta);
         }
     }
     hud::reset_draw_state();
