@@ -496,7 +496,9 @@ void ui_bag::draw() {
     const auto Y = [&](double y) { return syy + y * sys; };
     const double s = sxs;
     const system* run = eng::first<system>();
-    const double px = run ? 30 * run->ui_tx1 : 0, py = run ? 30 * run->ui_ty1 : 0;
+    // The backdrop's three layers move with the HUD's three parallax layers.
+    const double lx[3] = {run ? 30 * run->ui_tx1 : 0, run ? 30 * run->ui_tx2 : 0, run ? 30 * run->ui_tx3 : 0};
+    const double ly[3] = {run ? 30 * run->ui_ty1 : 0, run ? 30 * run->ui_ty2 : 0, run ? 30 * run->ui_ty3 : 0};
     if (pp != 9) pro += (1 - pro) * 0.1 + 0.03;
     pro = std::clamp(pro, 0.0, 1.0);
     angle += std::fabs(std::sin(atime));
@@ -508,7 +510,7 @@ void ui_bag::draw() {
     eng::draw_rectangle(v.x, v.y, v.x + v.w, v.y + v.h, false);
 
     // The backdrop round the icons: rings in the scattered layout, a frame in the grid.
-    const double cx = X(360) + px, cy = Y(500) + py;
+    const double cx = X(360), cy = Y(500);
     if (sort_flag == 0) {
         const double grow = sinpro(pro);
         const double turn = (angle + 360 * pro) * std::numbers::pi / 180;
@@ -517,7 +519,7 @@ void ui_bag::draw() {
         const double speeds[3] = {1, -1.3, 0.7};
         eng::draw_set_colour(kInk);
         for (int k = 0; k < 3; ++k) {
-            const double rx = cx + px * (k * 0.5), ry = cy + py * (k * 0.5), r = radii[k] * s;
+            const double rx = cx + lx[k] * s, ry = cy + ly[k] * s, r = radii[k] * s;
             eng::draw_set_alpha((k == 1 ? 0.16 : 0.1) * a);
             eng::draw_circle(rx, ry, r, true);
             // Marks round each ring show it turning.

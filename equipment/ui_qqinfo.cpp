@@ -382,8 +382,10 @@ void ui_qqinfo::user_event(int n) {
 
 void ui_qqinfo::alarm(int n) {
     if (n != kBadgeAlarm) return;
-    for (std::size_t k = 0; k < 3; ++k) rbg.set(k, eng::irand(22) + 25);
-    const double dir = eng::irand(360);
+    // Looks only: the run's own stream is left alone.
+    eng::Rng& looks = eng::cosmetic_rng();
+    for (std::size_t k = 0; k < 3; ++k) rbg.set(k, looks.irand(22) + 25);
+    const double dir = looks.irand(360);
     rbg.set(3, dir);
     rbg.set(4, dir + 120);
     rbg.set(5, dir + 240);

@@ -282,6 +282,22 @@ TEST_F(GunCardTest, APressOnTheFormButtonReleasedOutsideItDoesNothing) {
     EXPECT_EQ(k.btn_s.num(0), 1);
 }
 
+TEST_F(GunCardTest, AGunBoxsDetailButtonOpensOneCardInFrontOfTheBox) {
+    s_star_notice(1, 17, 0, 0);
+    ui_info* box = last_box();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(g().step_until([&] { return box->image_alpha >= 0.9; }, 200));
+    g().tap(box->btn_x.num(3), box->btn_y.num(3));
+    ASSERT_EQ(g().count<ui_qqinfo>(), 1);
+    const ui_qqinfo& c = *card();
+    EXPECT_EQ(c.gunid, 17);
+    EXPECT_EQ(c.depth, box->depth - 1);
+    EXPECT_EQ(box->pp, 0);
+    // Pressed again while the card is up: still the one card.
+    g().tap(box->btn_x.num(3), box->btn_y.num(3));
+    EXPECT_LE(g().count<ui_qqinfo>(), 1);
+}
+
 TEST_F(GunCardTest, ItAnimatesOverAFrozenRun) {
     start_duel(0);
     tap_pause();
