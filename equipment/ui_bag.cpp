@@ -504,10 +504,10 @@ void ui_bag::draw() {
     angle += std::fabs(std::sin(atime));
 
     // The veil.
-    const eng::ViewRect v = eng::view_get();
     eng::draw_set_colour(hud::rgb(8, 8, 12));
     eng::draw_set_alpha(0.9 * a);
-    eng::draw_rectangle(v.x, v.y, v.x + v.w, v.y + v.h, false);
+    // Past every edge of the design screen, tall screens included.
+    eng::draw_rectangle(X(-20), Y(-kTallBand - 20), X(kDesignWidth + 20), Y(kDesignHeight + 20), false);
 
     // The backdrop round the icons: rings in the scattered layout, a frame in the grid.
     const double cx = X(360), cy = Y(500);
@@ -577,7 +577,7 @@ void ui_bag::draw() {
     } else {
         // Star glow, then the run's gun collection by grade.
         const int star = sprite_of("spr_star");
-        const double sy = 760;
+        const double sy = 800;
         eng::draw_sprite_ext(star, 0, X(300), Y(sy), (0.6 + 0.1 * std::sin(atime * 4)) * s,
                              (0.6 + 0.1 * std::sin(atime * 4)) * s, atime * 90, hud::rgb(106, 206, 255), a);
         eng::draw_set_halign(eng::HAlign::left);
@@ -587,7 +587,7 @@ void ui_bag::draw() {
         for (std::size_t r = 0; r < 5; ++r) {
             row_alpha.set(r, std::min(3.0, row_alpha.num(r) + 0.05));
             const GradeRow& g = kGradeRows[r];
-            const double y = 830 + 62 * static_cast<double>(r);
+            const double y = 880 + 58 * static_cast<double>(r);
             eng::draw_sprite_ext(rank, static_cast<double>(r), X(50), Y(y), 0.6 * s, 0.6 * s, 0, kInk, a);
             const double step = g.count == 8 ? 72 : 38;
             for (int k = 0; k < g.count; ++k) {

@@ -13,10 +13,10 @@
 #include "core/run_values.h"
 #include "core/snapshot.h"
 #include "core/sound.h"
-#include "core/sys_all.h"
 #include "core/str_catalogue.h"
 #include "core/ui_button.h"
 #include "effects/fonts.h"
+#include "effects/theme.h"
 #include "engine/gfx/draw.h"
 #include "engine/input/input.h"
 #include "engine/util/numtext.h"
@@ -229,8 +229,7 @@ void ui_qqinfo::create() {
     image_angle = 90;
     image_xscale = image_yscale = 1;
     view_v_set(*this);
-    const sys_ALL* app = eng::first<sys_ALL>();
-    main_ccr = run_standin::get_main_ccr(app ? app->main_cc : 0);
+    main_cc_ini(*this);
     btn_text.set(0, "查看进化形态");
     for (std::size_t k = 0; k < 10; ++k) {
         txt.set(k, "");
@@ -503,10 +502,10 @@ void ui_qqinfo::draw() {
     if (rbg.num(6) > 0) rbg.set(6, std::min(1.0, rbg.num(6) + 0.1));
 
     // The veil over the whole room.
-    const eng::ViewRect v = eng::view_get();
     eng::draw_set_colour(rgb(6, 6, 10));
     eng::draw_set_alpha(std::min(1.0, 0.4 * a));
-    eng::draw_rectangle(v.x, v.y, v.x + v.w, v.y + v.h, false);
+    // Past every edge of the design screen, tall screens included.
+    eng::draw_rectangle(X(-20), Y(-kTallBand - 20), X(kDesignWidth + 20), Y(kDesignHeight + 20), false);
 
     // Background: the card art for a gun, two notice panels for a treasure form.
     if (!item_form) {

@@ -48,6 +48,7 @@ struct ui_qqinfo : eng::Object<ui_qqinfo, par_info> {
         (double, atime, 0),
         (double, rr, 0),
         (double, rr2, 0),
+        (double, main_cc, 0),
         (double, main_ccr, -1),
         (eng::GArray, p_patk, {}), (eng::GArray, p_asp, {}), (eng::GArray, p_gunlen, {}),
         (eng::GArray, p_angle, {}), (eng::GArray, p_num, {}),

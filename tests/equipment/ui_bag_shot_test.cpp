@@ -2,6 +2,8 @@
 // PNGs beside the build for a look, with a few pixels that must hold whatever the art.
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
+#include "core/digit_string.h"
+#include "core/save_store.h"
 #include "tests/equipment/bag_fixture.h"
 
 namespace game::testing {
@@ -24,6 +26,25 @@ TEST_F(BagTest, TheBagOverThePauseShowsItsIconsTooltipAndSummary) {
     EXPECT_TRUE(eng::image_save_png(shot, shot_path("bag.png")));
     // The veil darkens a corner far from everything the bag draws.
     EXPECT_LT(brightness(shot.at(8, 700)), 90);
+}
+
+TEST_F(BagTest, HeroTensElvesInTheGridWhileChoosingOverAShop) {
+    start_duel(0);
+    global.g_hero = 10;
+    for (double id : {1.0, 3.0, 11.0, 12.0, 16.0, 26.0, 33.0, 44.0}) run()->elf = set_str_i(run()->elf, 2, id);
+    hero()->gunre.set(3, 1);
+    hero()->gunre.set(30, 1);
+    SC_INI_W("game_db", "_sort", 1);
+    open_over_shop();
+    tap_button(5);
+    g().step(40);
+    tap_button(7);
+    tap_icon(*icons(26)[0]);
+    g().step(20);
+    eng::Image shot = g().shot_frame();
+    ASSERT_EQ(shot.w, 720);
+    EXPECT_TRUE(eng::image_save_png(shot, shot_path("bag_elves.png")));
+    EXPECT_LT(brightness(shot.at(8, 600)), 90);
 }
 
 TEST_F(BagTest, TheGunCardInBothForms) {
