@@ -8,9 +8,26 @@
 
 namespace game {
 
-double elf_color(double) {
-    // stand-in: the elves' colours arrive with the element elves; every elf shows white.
-    return eng::c_white;
+double elf_delete(double id) {
+    if (id == 6 || id == 7) return 8;
+    if (id == 16 || id == 17) return 24;
+    if (id == 26 || id == 27) return 80;
+    if (id >= 11 && id <= 19) return 3;
+    if (id >= 21 && id <= 29) return 11;
+    if (id >= 30 && id <= 39) return 7;
+    if (id >= 40 && id <= 49) return 24;
+    return 0;
+}
+
+int elf_color(double id) {
+    const bool kind = id >= 1 && id <= 49 && id == static_cast<int>(id) && !(id >= 8 && id <= 10) &&
+                      !(id >= 18 && id <= 20) && id != 28 && id != 29;
+    if (!kind) return -1;
+    // stand-in: the family colours of the elf catalogue arrive with the companions; until
+    // then each kind takes a palette colour by its last digit, lightened as the kinds are.
+    const int c = s_get_color(1 + static_cast<int>(id) % 10);
+    auto lift = [](int v) { return v + (255 - v) / 5; };
+    return eng::make_colour_rgb(lift(c & 255), lift((c >> 8) & 255), lift((c >> 16) & 255));
 }
 
 eng::Value elf_cost(double id, double) {
@@ -20,15 +37,13 @@ eng::Value elf_cost(double id, double) {
     return "星辉(1)";
 }
 
-double get_item_cc(double id) {
-    const auto in = [id](double lo, double hi) { return id >= lo && id <= hi; };
-    if (in(1, 10)) return s_get_color(2);
-    if (in(11, 20)) return s_get_color(3);
-    if (in(21, 30)) return s_get_color(4);
-    if (in(31, 40)) return s_get_color(5);
-    if (in(51, 63)) return get_hero_color(id - 51);
-    if (in(91, 100)) return eng::make_colour_rgb(106, 206, 255);
-    return eng::make_colour_rgb(128, 128, 128);
+int get_item_cc(double id) {
+    constexpr int grey = eng::make_colour_rgb(128, 128, 128);
+    if (id >= 1 && id <= 40) return s_get_color(2 + static_cast<int>((id - 1) / 10));
+    if (id >= 41 && id <= 50) return grey;
+    if (id >= 51 && id <= 63) return get_hero_color(static_cast<int>(id) - 51);
+    if (id >= 91 && id <= 100) return eng::make_colour_rgb(106, 206, 255);
+    return grey;
 }
 
 }  // namespace game

@@ -1,16 +1,19 @@
 #pragma once
-// Element elves and treasure colours as the shops show them.
+// Element elves as the run's screens see them: the tint of a kind, its recycling refund and
+// its recipe text in a shop; and the colour a treasure's card and boxes are tinted with.
 #include "engine/util/value.h"
 
 namespace game {
 
-// Display colour of element elf id.
-double elf_color(double id);
+// Star glow refunded for recycling one elf of the kind; 0 for a number that is no kind.
+double elf_delete(double id);
+// The tint of an elf kind; -1 (untinted) for a number that is no kind.
+int elf_color(double id);
 // The recipe text of elf id in a shop; -1 without a run controller. Ingredient 0 lets the
 // elves with a choice of ingredient pick one from the holdings.
 eng::Value elf_cost(double id, double ingredient);
-// Display colour of a treasure: 1-10 palette 2, 11-20 palette 3, 21-30 palette 4, 31-40
-// palette 5, 41-50 grey, 51-63 the colour of hero id - 51, 91-100 light blue, others grey.
-double get_item_cc(double id);
+// A treasure's colour by its band of ids (palette 2-5 for the graded bands, the hero's
+// colour for the hero treasures, light blue for the evolved ones, grey otherwise).
+int get_item_cc(double id);
 
 }  // namespace game

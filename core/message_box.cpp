@@ -16,6 +16,7 @@
 #include "engine/util/real.h"
 #include "equipment/goods.h"
 #include "equipment/outfits.h"
+#include "equipment/ui_qqinfo.h"
 #include "online/net.h"
 
 namespace game {
@@ -195,9 +196,16 @@ void ui_info::user_event(int n) {
             if (slot == 2) {
                 close(1);
             } else if (slot == 3) {
-                // stand-in: the gun card ui_qqinfo and the outfit card ui_3dinfo arrive with
-                // their subsystems; the box stays open and the card's sounds play.
-                if (sp_anngle == -90) snd_play(sp_id, 1);
+                // stand-in: the outfit card ui_3dinfo arrives with its subsystem; the box stays
+                // open for an outfit.
+                if (sp_anngle == -90 && !eng::exists<ui_qqinfo>()) {
+                    ui_qqinfo* card = eng::instance_create<ui_qqinfo>(0, 0);
+                    card->spr_gun = sp;
+                    card->gunid = sp_id;
+                    card->initial = 1;
+                    card->depth = depth - 1;
+                    snd_play(sp_id, 1);
+                }
                 close_click();
             }
             break;

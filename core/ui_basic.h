@@ -12,6 +12,8 @@ namespace game {
 
 // Every UI panel descends from this; a panel is open while an instance of it exists.
 struct par_ui : eng::Object<par_ui> {};
+// The detail and info cards: screens under them hold their input while one is up.
+struct par_info : eng::Object<par_info, par_ui> {};
 
 // The base of the full-screen panels: fades in over 20 steps, takes taps once fully shown
 // and while nothing on its blocking list exists, closes on the Back key (unless

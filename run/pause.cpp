@@ -17,6 +17,7 @@
 #include "equipment/attributes.h"
 #include "equipment/goods.h"
 #include "equipment/items.h"
+#include "equipment/ui_bag.h"
 #include "engine/input/input.h"
 #include "engine/util/numtext.h"
 #include "engine/world/world.h"
@@ -269,7 +270,7 @@ void ring_entry(system& s, int entry) {
             if (player* hero = eng::first<player>()) s_set_atr(*hero, 1);
             break;
         case 5:
-            open_once<rs::ui_bag>();
+            open_once<ui_bag>();
             break;
         case 6:
             open_once<rs::ui_music>();

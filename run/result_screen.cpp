@@ -9,6 +9,7 @@
 #include "core/message_box.h"
 #include "core/run_values.h"
 #include "core/save_store.h"
+#include "core/snapshot.h"
 #include "core/str_catalogue.h"
 #include "core/sys_all.h"
 #include "core/utility.h"
@@ -349,39 +350,66 @@ std::string play_time_text(double seconds) {
     return eng::num_to_text(h) + ":" + eng::num_to_text(m) + ":" + eng::num_to_text(sec);
 }
 
-void player_info_ini(system& s) {
+HeroSummary hero_summary(const system& s) {
     // stand-in: the hero's own summary (set names, grade colours, its block and critical
     // rules) arrives with the hero's info card; this one names the pieces and guns and reads
     // the stats from the run values.
-    const player* hero = eng::first<player>();
+    HeroSummary h;
+    h.out1 = s.out1;
+    h.out2 = s.out2;
+    h.gun1 = s.gun1;
+    h.gun2 = s.gun2;
+    // While the pause puts the hero to sleep its copy answers for it.
+    const eng::Instance* hero = eng::first<player>();
+    if (!hero) hero = eng::first<p_data>();
+    auto num = [&](std::string_view f) { return hero->get_field(f).num(); };
+    auto slot = [&](std::string_view f, std::size_t k) { return hero->get_field(f).arr().num(k); };
     if (hero) {
-        s.out1 = hero->body_id;
-        s.out2 = hero->head_id;
-        s.gun1 = hero->com_gun.num(0);
-        s.gun2 = hero->com_gun.num(1);
+        h.out1 = num("body_id");
+        h.out2 = num("head_id");
+        h.gun1 = slot("com_gun", 0);
+        h.gun2 = slot("com_gun", 1);
     }
     auto sprite = [](const std::string& name) { return static_cast<double>(eng::sprite_find(name)); };
     // An empty slot shows the hero's own piece.
-    s.body_spr = s.out1 > 0 ? sprite("s_of_" + eng::num_to_text(2 * s.out1))
-                            : sprite("s_hero_" + eng::num_to_text(2 * global.g_hero + 1));
-    s.head_spr = s.out2 > 0 ? sprite("s_of_" + eng::num_to_text(2 * s.out2 - 1))
-                            : sprite("s_hero_" + eng::num_to_text(2 * global.g_hero));
-    s.gun_spr1 = hero ? hero->com_gun_spr.num(0) : -1;
-    s.gun_spr2 = hero ? hero->com_gun_spr.num(1) : -1;
-    s.ss_fix = s.out1 > 0 && s.out2 > 0 ? 1 : 0.8;
-    const std::string& head = s_get_str(9, s.out2);
-    const std::string& body = s_get_str(9, s.out1);
-    s.txt_flag = s.out1 > 0 && s.out1 == s.out2 ? 1 : 0;
-    s.txt.set(0, s.txt_flag == 1 ? "[" + body + "]" : "头:" + head + "\n衣:" + body);
-    s.txt.set(1, "[" + s_get_str(10, s.gun1) + "]");
-    s.txt.set(2, "[" + s_get_str(10, s.gun2) + "]");
-    const double block = hero ? hero->p_block : s.p_block;
-    const double critical = hero ? hero->p_crtical : s.p_crtical;
-    s.txt.set(3, "生命" + eng::num_to_text(get_v2s(2)) + "/" + eng::num_to_text(s.php_max) + "#格挡:" +
-                     eng::num_to_text(block) + "%");
-    s.txt.set(4, gun_line(get_v2s(3), critical));
-    s.txt.set(5, gun_line(get_v2s(3), critical));
-    for (std::size_t k = 0; k < 6; ++k) s.tcc.set(k, 0xFFFFFF);
+    h.sprb = h.out1 > 0 ? sprite("s_of_" + eng::num_to_text(2 * h.out1))
+                        : sprite("s_hero_" + eng::num_to_text(2 * global.g_hero + 1));
+    h.sprh = h.out2 > 0 ? sprite("s_of_" + eng::num_to_text(2 * h.out2 - 1))
+                        : sprite("s_hero_" + eng::num_to_text(2 * global.g_hero));
+    h.sprg = hero ? slot("com_gun_spr", 0) : -1;
+    h.sprg2 = hero ? slot("com_gun_spr", 1) : -1;
+    h.ss_fix = h.out1 > 0 && h.out2 > 0 ? 1 : 0.8;
+    const std::string& head = s_get_str(9, h.out2);
+    const std::string& body = s_get_str(9, h.out1);
+    h.txt_flag = h.out1 > 0 && h.out1 == h.out2 ? 1 : 0;
+    h.txt[0] = h.txt_flag == 1 ? "[" + body + "]" : "头:" + head + "\n衣:" + body;
+    h.txt[1] = "[" + s_get_str(10, h.gun1) + "]";
+    h.txt[2] = "[" + s_get_str(10, h.gun2) + "]";
+    const double block = hero ? num("p_block") : s.p_block;
+    const double critical = hero ? num("p_crtical") : s.p_crtical;
+    h.txt[3] = "生命" + eng::num_to_text(get_v2s(2)) + "/" + eng::num_to_text(s.php_max) + "#格挡:" +
+               eng::num_to_text(block) + "%";
+    h.txt[4] = gun_line(get_v2s(3), critical);
+    h.txt[5] = gun_line(get_v2s(3), critical);
+    return h;
+}
+
+void player_info_ini(system& s) {
+    const HeroSummary h = hero_summary(s);
+    s.out1 = h.out1;
+    s.out2 = h.out2;
+    s.gun1 = h.gun1;
+    s.gun2 = h.gun2;
+    s.body_spr = h.sprb;
+    s.head_spr = h.sprh;
+    s.gun_spr1 = h.sprg;
+    s.gun_spr2 = h.sprg2;
+    s.ss_fix = h.ss_fix;
+    s.txt_flag = h.txt_flag;
+    for (std::size_t k = 0; k < 6; ++k) {
+        s.txt.set(k, h.txt[k]);
+        s.tcc.set(k, h.tcc[k]);
+    }
 }
 
 void result_screen_init(system& s) {

@@ -24,10 +24,9 @@ eng::Instance* net_instance();
 double net_num(std::string_view name, double fallback);
 void net_set(std::string_view name, const eng::Value& v);
 
-// stand-in: these screens arrive with their subsystems (settings, bag, music player,
+// stand-in: these screens arrive with their subsystems (settings, music player,
 // encyclopedia, league screen); the pause ring opens these placeholders until then.
 struct ui_setting : eng::Object<ui_setting> {};
-struct ui_bag : eng::Object<ui_bag> {};
 struct ui_music : eng::Object<ui_music> {};
 struct sys_dic : eng::Object<sys_dic> {
     FIELDS(sys_dic, (double, gaming, 0))   // 1 = opened from a run

@@ -1,0 +1,66 @@
+// What the player sees of the bag and the gun card: frames on the software renderer, kept as
+// PNGs beside the build for a look, with a few pixels that must hold whatever the art.
+#include "engine/gfx/draw.h"
+#include "engine/gfx/image.h"
+#include "core/digit_string.h"
+#include "core/save_store.h"
+#include "tests/equipment/bag_fixture.h"
+
+namespace game::testing {
+namespace {
+
+int brightness(const eng::Rgba& c) { return c.r + c.g + c.b; }
+std::string shot_path(const char* name) { return std::string(STAIRDUEL_DATA_DIR) + "/../" + name; }
+
+TEST_F(BagTest, TheBagOverThePauseShowsItsIconsTooltipAndSummary) {
+    start_duel(0);
+    hold(3, 3);
+    hold(14, 1);
+    hold(25, 2);
+    hold(72, 2);
+    open_from_pause();
+    tap_icon(*icons(14)[0]);
+    g().step(15);
+    eng::Image shot = g().shot_frame();
+    ASSERT_EQ(shot.w, 720);
+    EXPECT_TRUE(eng::image_save_png(shot, shot_path("bag.png")));
+    // The veil darkens a corner far from everything the bag draws.
+    EXPECT_LT(brightness(shot.at(8, 700)), 90);
+}
+
+TEST_F(BagTest, HeroTensElvesInTheGridWhileChoosingOverAShop) {
+    start_duel(0);
+    global.g_hero = 10;
+    for (double id : {1.0, 3.0, 11.0, 12.0, 16.0, 26.0, 33.0, 44.0}) run()->elf = set_str_i(run()->elf, 2, id);
+    hero()->gunre.set(3, 1);
+    hero()->gunre.set(30, 1);
+    SC_INI_W("game_db", "_sort", 1);
+    open_over_shop();
+    tap_button(5);
+    g().step(40);
+    tap_button(7);
+    tap_icon(*icons(26)[0]);
+    g().step(20);
+    eng::Image shot = g().shot_frame();
+    ASSERT_EQ(shot.w, 720);
+    EXPECT_TRUE(eng::image_save_png(shot, shot_path("bag_elves.png")));
+    EXPECT_LT(brightness(shot.at(8, 600)), 90);
+}
+
+TEST_F(BagTest, TheGunCardInBothForms) {
+    for (double evo : {0.0, 1.0}) {
+        ui_qqinfo* c = eng::instance_create<ui_qqinfo>(0, 0);
+        c->gunid = evo == 1 ? 8 : 20;
+        c->evo = evo;
+        c->initial = 1;
+        g().step(60);
+        eng::Image shot = g().shot_frame();
+        ASSERT_EQ(shot.w, 720);
+        EXPECT_TRUE(eng::image_save_png(shot, shot_path(evo == 1 ? "gun_card_evolved.png" : "gun_card.png")));
+        eng::instance_destroy(*c);
+        g().step();
+    }
+}
+
+}  // namespace
+}  // namespace game::testing
