@@ -4,16 +4,18 @@
 #include <cmath>
 #include <vector>
 
+#include "achievements/badges.h"
+#include "core/global.h"
 #include "core/markup.h"
+#include "core/run_values.h"
 #include "core/sound.h"
 #include "core/str_catalogue.h"
-#include "core/sys_all.h"
 #include "core/utility.h"
-#include "effects/effects.h"
 #include "effects/ef_num.h"
+#include "effects/fonts.h"
+#include "effects/effects.h"
 #include "effects/particle_catalogue.h"
 #include "engine/gfx/draw.h"
-#include "core/global.h"
 #include "engine/util/numtext.h"
 #include "engine/util/random.h"
 #include "engine/util/utf8.h"
@@ -24,8 +26,6 @@
 #include "player/player.h"
 #include "run/seeds.h"
 #include "run/system.h"
-#include "achievements/badges.h"
-#include "core/run_values.h"
 
 namespace game {
 
@@ -67,7 +67,7 @@ std::size_t at(double i) { return static_cast<std::size_t>(std::max(0.0, i)); }
 // Width of a caption as the ring draws it, in the text font.
 double caption_width(const std::string& text) {
     const int old = eng::draw_get_font();
-    if (sys_ALL* app = eng::first<sys_ALL>(); app && app->t_font >= 0) eng::draw_set_font(static_cast<int>(app->t_font));
+    eng::draw_set_font(fx_text_font());
     const double w = string_width_s(0.7, text);
     eng::draw_set_font(old);
     return w;
@@ -92,6 +92,25 @@ void fresh_ring(sys_event& w, double hit) {
 }
 
 }  // namespace
+
+void ev_set(sys_event& w, double slot, double kind) {
+    if (!(slot >= 0) || kind < 0 || kind > 15) return;
+    const auto k = static_cast<std::size_t>(slot);
+    const int e = static_cast<int>(kind);
+    static constexpr int word[16] = {31, 32, 33, 34, 35, 36, 37, 38, 39, 46, 41, 45, 47, 48, 49, 50};
+    // Palette numbers for kinds 0-11 (0 white, -1 none); 12-15 have their own colours.
+    static constexpr int palette[12] = {0, 4, 5, 1, 3, 8, 6, 7, 9, 2, -1, 11};
+    w.type.set(k, kind);
+    w.sp.set(k, kind);
+    w.text.set(k, eng::Value(s_get_str(7, word[e])));
+    double tint = -1;
+    if (e < 12) tint = palette[e] < 0 ? -1 : s_get_color(palette[e]);
+    else if (e == 12) tint = eng::make_colour_rgb(192, 192, 192);
+    else if (e == 13) tint = eng::make_colour_rgb(0, 0, 128);
+    else if (e == 14) tint = eng::make_colour_rgb(106, 206, 255);
+    else tint = eng::make_colour_rgb(233, 106, 149);
+    w.cc.set(k, tint);
+}
 
 const BcLook& bc_look(double table, double index) {
     const BcLook* rows = table == 2 ? kCurses : kBlessings;

@@ -6,6 +6,7 @@
 #include "art/art.h"
 #include "core/sys_all.h"
 #include "core/ui_button.h"
+#include "effects/fonts.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
 #include "engine/world/world.h"
@@ -65,19 +66,20 @@ void header(const sys_event& w, const Pen& pen) {
         const int gear = blessing ? kLightBlue : kPurple;
         pen.sprite("spr_big_gear2", 0, kCx, kCy, 2 * w.image_alpha, 2 * w.image_alpha, (blessing ? 2 : -2) * w.angle, gear,
                    0.3);
-        pen.text(kCx, 150, blessing ? "祝福等级" : "诅咒/祝福等级", 1, eng::c_white, 1, true);
+        // Title, stars and prompt stay above the top button of the ring.
+        pen.text(kCx, 80, blessing ? "祝福等级" : "诅咒/祝福等级", 1, eng::c_white, 1, true);
         // The level stars stay at full strength while the rest fades, one gone per application.
         const int n = static_cast<int>(std::min(w.ev_lv, 20.0));
         for (int row = 0; row < 2; ++row) {
             const int in_row = std::clamp(n - row * 10, 0, 10);
             for (int j = 0; j < in_row; ++j) {
                 const double x = kCx + (j - (in_row - 1) / 2.0) * 64;
-                pen.sprite("s_star", 0, x, 210 + row * 64, 0.45, 0.45, std::sin((w.atime + 2 * j) / 8) * 30, eng::c_white,
+                pen.sprite("s_star", 0, x, 135 + row * 64, 0.45, 0.45, std::sin((w.atime + 2 * j) / 8) * 30, eng::c_white,
                            1, false);
             }
         }
         const char* prompt = t == 1 ? "请选择一个祝福效果" : t == 2 ? "请选择一个诅咒效果" : "请选择一个受到诅咒后的奖励";
-        pen.text(kCx, 330, prompt, 0.8, eng::c_white, 1, true);
+        pen.text(kCx, n > 10 ? 250 : 190, prompt, 0.8, eng::c_white, 1, true);
         return;
     }
     if (t == 4) {
@@ -228,7 +230,7 @@ void sys_event::draw() {
     const int old_font = eng::draw_get_font();
     const eng::HAlign old_h = eng::draw_get_halign();
     const eng::VAlign old_v = eng::draw_get_valign();
-    if (sys_ALL* app = eng::first<sys_ALL>()) eng::draw_set_font(static_cast<int>(app->t_font));
+    eng::draw_set_font(fx_text_font());
     eng::draw_set_halign(eng::HAlign::centre);
     eng::draw_set_valign(eng::VAlign::middle);
 
