@@ -17,7 +17,8 @@ bool gun_id(double gun) { return gun >= 1 && gun <= 56 && gun == std::floor(gun)
 double get_gunevo(double gun) {
     if (!(gun >= 1 && gun <= 56)) return -1;
     const system* s = eng::first<system>();
-    if (!s) return -1;
+    // Without a run nothing is evolved; the guns' own tests fire without a run controller.
+    if (!s) return 0;
     return s->gunevo.num(static_cast<std::size_t>(gun)) > 0 ? 1 : 0;
 }
 
