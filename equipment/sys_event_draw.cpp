@@ -38,17 +38,22 @@ struct Pen {
         if (spr < 0) return;
         eng::draw_sprite_ext(spr, frame, rx(x), ry(y), sx * k(), sy * k(), rot, colour, faded ? alpha * fade : alpha);
     }
+    // sep > 0: the distance between lines, in unscaled font units.
     void text(double x, double y, const std::string& s, double scale, int colour = eng::c_white, double alpha = 1,
-              bool shadow = false, double xsqueeze = 1) const {
+              bool shadow = false, double xsqueeze = 1, double sep = 0) const {
         if (s.empty()) return;
+        auto put = [&](double px, double py) {
+            if (sep > 0) eng::draw_text_ext_transformed(px, py, s, sep, 100000, scale * xsqueeze * k(), scale * k(), 0);
+            else eng::draw_text_transformed(px, py, s, scale * xsqueeze * k(), scale * k(), 0);
+        };
         if (shadow) {
             eng::draw_set_colour(eng::c_black);
             eng::draw_set_alpha(0.7 * alpha * fade);
-            eng::draw_text_transformed(rx(x) + 1, ry(y) + 1, s, scale * xsqueeze * k(), scale * k(), 0);
+            put(rx(x) + 1, ry(y) + 1);
         }
         eng::draw_set_colour(colour);
         eng::draw_set_alpha(alpha * fade);
-        eng::draw_text_transformed(rx(x), ry(y), s, scale * xsqueeze * k(), scale * k(), 0);
+        put(rx(x), ry(y));
     }
     void veil(double alpha) const {
         eng::draw_set_colour(eng::make_colour_rgb(8, 8, 12));
@@ -203,10 +208,9 @@ void button(const sys_event& w, const Pen& pen, int i) {
     if (t >= 1 && t <= 3) {
         bc_icon(w, pen, i, x, y, s);
         pen.sprite("spr_ui_circle", 1, x, y, s, s, 0, tint, 0.35);
-        eng::draw_set_font(eng::draw_get_font());
         const double width = eng::string_width(caption) * 0.7;
         const double squeeze = width > 0 ? std::min(160 / width, 1.0) : 1;
-        pen.text(x, y + 60, caption, 0.7 * s, eng::c_white, 1, true, squeeze);
+        pen.text(x, y + 60, caption, 0.7 * s, eng::c_white, 1, true, squeeze, 40);
         return;
     }
     kind_icon(w, pen, i, x, y, s);
