@@ -22,10 +22,9 @@
 #include "equipment/blessings.h"
 #include "equipment/items.h"
 #include "growth/evolution.h"
-#include "guns/bridge.h"
 #include "player/abilities.h"
+#include "player/energy.h"
 #include "player/hp.h"
-#include "player/hurt_links.h"
 #include "player/player.h"
 #include "run/run_log.h"
 #include "run/seeds.h"
@@ -77,7 +76,7 @@ void fill_energy(player& p, system& s) {
         return;
     }
     for (int round = 0; round < 20 && !eng::rge(e.num(0), e.num(1)); ++round)
-        for (int k = 0; k <= 6; ++k) gun_bridge::playerskill_add(k);
+        for (int k = 0; k <= 6; ++k) playerskill_add(k);
 }
 
 void refresh_gun_pictures(player& p) {
@@ -261,7 +260,7 @@ void curse(player& p, system& s, int id, double d) {
                 float_text(p, "-" + eng::num_to_text(lost), 0, 0.7);
             }
             break;
-        case 56: hurt_bridge::s_clear_energy(); break;
+        case 56: s_clear_energy(); break;
         case 57: break;
         case 58:
             p.head_id = 0;

@@ -415,6 +415,11 @@ TEST_F(BlessEffect, EachBlessingAndCurseChangesTheRunAsItSays) {
              EXPECT_EQ(s.hero_energy.num(0), 50);
              global.g_hero = 0;
          }},
+        {11, [](player&, system& s) { s.hero_energy.set(0, 0); },
+         [](player&, system& s) {
+             EXPECT_GT(s.hero_energy.num(0), 0);
+             EXPECT_LE(s.hero_energy.num(0), s.hero_energy.num(1));
+         }},
         {12, none, [](player&, system&) { EXPECT_EQ(get_item_mnum(0), 11); }},
         {15, none,
          [](player& p, system&) {
@@ -454,6 +459,8 @@ TEST_F(BlessEffect, EachBlessingAndCurseChangesTheRunAsItSays) {
         {54, none, [](player&, system&) { EXPECT_EQ(get_v2s(5), 0); }},
         {55, none, [](player&, system&) { EXPECT_EQ(get_v2s(4), 1); }},
         {55, [](player&, system&) { set_v2s(4, 0); }, [](player&, system&) { EXPECT_EQ(get_v2s(4), 0); }},
+        {56, [](player&, system& s) { s.hero_energy.set(0, 5); },
+         [](player&, system& s) { EXPECT_EQ(s.hero_energy.num(0), 0); }},
         {57, none,
          [](player& p, system&) {
              EXPECT_EQ(get_v2s(2), 100);
