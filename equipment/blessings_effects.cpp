@@ -132,7 +132,7 @@ void lose_bought_attack(player& p, double share) {
 
 void talents_anew(player& p) {
     player_ability_reset(p);
-    player_ability_ini(p, global.g_hero);
+    player_ability_ini(p, global.g_hero, false);   // the HP talents were paid at the start
     s_set_atr(p, 1);
     c_ef_flash(eng::c_black, 1);
     q_ppc(parts()._p_OBJ, p.x, p.y + p.digy, parts()._p_pixel_out_black_t, 20);
