@@ -609,6 +609,8 @@ void sys_event::alarm(int n) {
         eng::instance_destroy(*this);
     } else if (n == 2) {
         set_camera(3);
+    } else if (n == 4) {
+        bc_alarm(*this);
     }
 }
 
@@ -620,13 +622,16 @@ void sys_event::user_event(int n) {
     SC_Sound_n(kSndClick, 1.1);
     switch (static_cast<int>(ev_type)) {
         case 0: first_ring(*this, k); break;
+        case 1:
+        case 2:
+        case 3: bc_choose(*this, k); break;
         case 4: final_choice(*this, k); break;
         case 5: pet_button(*this, k); break;
         case 6:
             open_elf(*this, type.num(at(k)), 3);
             pp = 0;
             break;
-        default: break;   // the blessing and curse rings belong to their own event
+        default: break;
     }
 }
 

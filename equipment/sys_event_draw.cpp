@@ -6,6 +6,7 @@
 #include "art/art.h"
 #include "core/sys_all.h"
 #include "core/ui_button.h"
+#include "effects/fonts.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
 #include "engine/world/world.h"
@@ -37,17 +38,22 @@ struct Pen {
         if (spr < 0) return;
         eng::draw_sprite_ext(spr, frame, rx(x), ry(y), sx * k(), sy * k(), rot, colour, faded ? alpha * fade : alpha);
     }
+    // sep > 0: the distance between lines, in unscaled font units.
     void text(double x, double y, const std::string& s, double scale, int colour = eng::c_white, double alpha = 1,
-              bool shadow = false, double xsqueeze = 1) const {
+              bool shadow = false, double xsqueeze = 1, double sep = 0) const {
         if (s.empty()) return;
+        auto put = [&](double px, double py) {
+            if (sep > 0) eng::draw_text_ext_transformed(px, py, s, sep, 100000, scale * xsqueeze * k(), scale * k(), 0);
+            else eng::draw_text_transformed(px, py, s, scale * xsqueeze * k(), scale * k(), 0);
+        };
         if (shadow) {
             eng::draw_set_colour(eng::c_black);
             eng::draw_set_alpha(0.7 * alpha * fade);
-            eng::draw_text_transformed(rx(x) + 1, ry(y) + 1, s, scale * xsqueeze * k(), scale * k(), 0);
+            put(rx(x) + 1, ry(y) + 1);
         }
         eng::draw_set_colour(colour);
         eng::draw_set_alpha(alpha * fade);
-        eng::draw_text_transformed(rx(x), ry(y), s, scale * xsqueeze * k(), scale * k(), 0);
+        put(rx(x), ry(y));
     }
     void veil(double alpha) const {
         eng::draw_set_colour(eng::make_colour_rgb(8, 8, 12));
@@ -65,19 +71,20 @@ void header(const sys_event& w, const Pen& pen) {
         const int gear = blessing ? kLightBlue : kPurple;
         pen.sprite("spr_big_gear2", 0, kCx, kCy, 2 * w.image_alpha, 2 * w.image_alpha, (blessing ? 2 : -2) * w.angle, gear,
                    0.3);
-        pen.text(kCx, 150, blessing ? "祝福等级" : "诅咒/祝福等级", 1, eng::c_white, 1, true);
+        // Title, stars and prompt stay above the top button of the ring.
+        pen.text(kCx, 80, blessing ? "祝福等级" : "诅咒/祝福等级", 1, eng::c_white, 1, true);
         // The level stars stay at full strength while the rest fades, one gone per application.
         const int n = static_cast<int>(std::min(w.ev_lv, 20.0));
         for (int row = 0; row < 2; ++row) {
             const int in_row = std::clamp(n - row * 10, 0, 10);
             for (int j = 0; j < in_row; ++j) {
                 const double x = kCx + (j - (in_row - 1) / 2.0) * 64;
-                pen.sprite("s_star", 0, x, 210 + row * 64, 0.45, 0.45, std::sin((w.atime + 2 * j) / 8) * 30, eng::c_white,
+                pen.sprite("s_star", 0, x, 135 + row * 64, 0.45, 0.45, std::sin((w.atime + 2 * j) / 8) * 30, eng::c_white,
                            1, false);
             }
         }
         const char* prompt = t == 1 ? "请选择一个祝福效果" : t == 2 ? "请选择一个诅咒效果" : "请选择一个受到诅咒后的奖励";
-        pen.text(kCx, 330, prompt, 0.8, eng::c_white, 1, true);
+        pen.text(kCx, n > 10 ? 250 : 190, prompt, 0.8, eng::c_white, 1, true);
         return;
     }
     if (t == 4) {
@@ -201,10 +208,9 @@ void button(const sys_event& w, const Pen& pen, int i) {
     if (t >= 1 && t <= 3) {
         bc_icon(w, pen, i, x, y, s);
         pen.sprite("spr_ui_circle", 1, x, y, s, s, 0, tint, 0.35);
-        eng::draw_set_font(eng::draw_get_font());
         const double width = eng::string_width(caption) * 0.7;
         const double squeeze = width > 0 ? std::min(160 / width, 1.0) : 1;
-        pen.text(x, y + 60, caption, 0.7 * s, eng::c_white, 1, true, squeeze);
+        pen.text(x, y + 60, caption, 0.7 * s, eng::c_white, 1, true, squeeze, 40);
         return;
     }
     kind_icon(w, pen, i, x, y, s);
@@ -228,7 +234,7 @@ void sys_event::draw() {
     const int old_font = eng::draw_get_font();
     const eng::HAlign old_h = eng::draw_get_halign();
     const eng::VAlign old_v = eng::draw_get_valign();
-    if (sys_ALL* app = eng::first<sys_ALL>()) eng::draw_set_font(static_cast<int>(app->t_font));
+    eng::draw_set_font(fx_text_font());
     eng::draw_set_halign(eng::HAlign::centre);
     eng::draw_set_valign(eng::VAlign::middle);
 

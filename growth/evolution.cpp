@@ -5,13 +5,17 @@
 #include <utility>
 
 #include "art/art.h"
+#include "engine/world/world.h"
+#include "run/system.h"
 
 namespace game {
 
 double get_gunevo(double gun) {
-    if (!(gun >= 1 && gun <= 56)) return -1;
-    // stand-in: weapon evolution arrives with the growth systems; no gun is evolved yet.
-    return 0;
+    if (!(gun >= 1 && gun <= 56) || gun != std::floor(gun)) return -1;
+    const system* s = eng::first<system>();
+    // Without a run nothing is evolved; the guns' own tests fire without a run controller.
+    if (!s) return 0;
+    return s->gunevo.num(static_cast<std::size_t>(gun)) > 0 ? 1 : 0;
 }
 
 double get_evo_qq_spr(double gun) {
