@@ -116,8 +116,4 @@ void boss_talk(enemy&) {}
 
 void get_score(enemy&, double) {}
 
-// ---- run controller and overlays -----------------------------------------------------------------
-
-void open_chest_shop() {}
-
 }  // namespace game::enemy_standin

@@ -73,7 +73,4 @@ void enemy_set_name(enemy& e);
 void boss_talk(enemy& e);
 void get_score(enemy& e, double kind);
 
-// ---- run controller and overlays (stand-in: the chest shop arrives with the floor choices) --
-void open_chest_shop();
-
 }  // namespace game::enemy_standin
