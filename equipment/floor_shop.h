@@ -12,6 +12,9 @@ struct sys_choose : eng::Object<sys_choose> {
         (double, shop_type, 0),    // 0 plain, 1 outfits, 2 treasures, 3 lucky, 4 black, 5 chest, 6 elves
         (double, offgun, 1),       // gun on offer at a fifth of its price, above 1 only
         (double, offgun_offered, 0),
+        (double, retime, 0),       // refreshes made since it opened
+        (eng::GArray, db_gun, {}), // the collection's gun levels at its opening, -1 not owned
+        (eng::GArray, db_out, {}), // the same for outfits
         (double, opened, 0),       // 1 once user event 10 laid out its kind
         (double, steps, 0))        // steps since it opened
 

@@ -1,0 +1,16 @@
+#pragma once
+// Element elves and treasure colours as the shops show them.
+#include "engine/util/value.h"
+
+namespace game {
+
+// Display colour of element elf id.
+double elf_color(double id);
+// The recipe text of elf id in a shop; -1 without a run controller. Ingredient 0 lets the
+// elves with a choice of ingredient pick one from the holdings.
+eng::Value elf_cost(double id, double ingredient);
+// Display colour of a treasure: 1-10 palette 2, 11-20 palette 3, 21-30 palette 4, 31-40
+// palette 5, 41-50 grey, 51-63 the colour of hero id - 51, 91-100 light blue, others grey.
+double get_item_cc(double id);
+
+}  // namespace game
