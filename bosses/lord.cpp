@@ -190,7 +190,7 @@ void lord_block(enemy& self, double id, const LordSetup* s) {
 // The per-lord script registry.
 const LordScript kScript58{1, 1, &big_boss_skill_58, &big_boss_refill_58, 900, 60, -70, 0.2};
 
-// stand-in: the other lords' skill scripts arrive with their own Parts; a slot that starts
+// stand-in: the other lords' skill scripts arrive with their own work; a slot that starts
 // ends at once with its cooldown of 300 steps, so the machine keeps its rhythm.
 void unbuilt_cast(enemy& self, int slot) {
     if (self.boss_skill_v.num(1) == 0) {

@@ -22,6 +22,7 @@
 #include "effects/screen_fx.h"
 #include "enemies/enemy.h"
 #include "enemies/neighbours.h"
+#include "enemies/score.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
 #include "equipment/floor_shop.h"
@@ -328,14 +329,14 @@ void enemy_die(enemy& self) {
     self.rvsp = -25;
     if (self.gunid > 1) c_ef_qq(self, self.x, self.y, self.shotangle, 0.25, self.sprg);
     snd_play(0, 3);
-    if (self.die_skip != 1) nb::get_score(self, 0);
+    if (self.die_skip != 1) get_score(self, kill_plain);
     orbs_expire();
 }
 
 void sp_enemy_hp_reduce(enemy& self) {
     if (self.hp <= 0) nb::rb_do(self);
     if (self.hp <= 0) {
-        nb::get_score(self, 3);
+        get_score(self, kill_skill);
         self.hp = 0;
         nb::playerskill_add(2);
     }
@@ -437,7 +438,7 @@ void enemy::lord_end() {
     }
     if (sys_ALL* app = eng::first<sys_ALL>()) app->set_field("boss_time", 0);
     every_coin([](o_gold& c) { c.image_alpha = 1; });
-    set_v2s(11, die_skip == 1 ? 666 : nb::get_boss_score(big_boss));
+    set_v2s(11, die_skip == 1 ? 666 : get_boss_score(big_boss));
     const double h = std::floor(p_bullet / p_bullet2 * 100);
     if (h >= 90) ac_eneny(0, 56, 3, 1);
     if (big_boss == 71 && h >= 100) ac_player(0, 135, 7);

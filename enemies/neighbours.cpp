@@ -98,13 +98,12 @@ double get_ac(double badge) { return game::get_ac(badge); }
 void ac_medal_show(double, double, double, double) {}
 void rb_do(enemy&) {}
 
-// ---- bosses' own later Parts ------------------------------------------------------------------
+// ---- bosses' later work --------------------------------------------------------------------------
 
 double awake_boss(enemy&, double) { return 0; }
 void scene_skill(enemy&) {}
-double get_boss_score(double) { return 0; }
 
-// ---- the opponent's own texts, bar and score ---------------------------------------------------
+// ---- the opponent's own texts and bar ------------------------------------------------------------
 
 void enemy_set_name(enemy& e) {
     system* s = eng::first<system>();
@@ -114,6 +113,5 @@ void enemy_set_name(enemy& e) {
 
 void boss_talk(enemy&) {}
 
-void get_score(enemy&, double) {}
 
 }  // namespace game::enemy_standin

@@ -26,7 +26,7 @@ void each_named(std::string_view name, F&& fn) {
     });
 }
 
-// ---- the hero (stand-in: its souls, energy and outfit mix arrive with the hero's later Parts)
+// ---- the hero (stand-in: its souls, energy and outfit mix arrive with the hero's later work)
 void playerskill_add(double kind);
 double get_sp_ability(double n);
 double hero_get_soul(double boss, double gun);
@@ -62,15 +62,12 @@ double get_ac(double badge);
 void ac_medal_show(double x, double y, double badge, double level);
 void rb_do(enemy& e);
 
-// ---- bosses' own later Parts (stand-in: traits, awakenings, scene skills, lords) -------------
+// ---- bosses' later work (stand-in: traits, awakenings, scene skills, lords) -----------------
 double awake_boss(enemy& e, double hook);
 void scene_skill(enemy& e);
-double get_boss_score(double lord);
 
-// ---- the opponent's own texts and score (stand-in: they arrive with the enemy texts and
-// the scoring) -------------------------------------------------------------------------------
+// ---- the opponent's own texts (stand-in: they arrive with the enemy texts) ---------------------
 void enemy_set_name(enemy& e);
 void boss_talk(enemy& e);
-void get_score(enemy& e, double kind);
 
 }  // namespace game::enemy_standin

@@ -32,7 +32,7 @@
 #include "engine/util/numtext.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
-#include "equipment/floor_shop_pending.h"
+#include "equipment/goods.h"
 #include "equipment/items.h"
 #include "growth/awakening.h"
 #include "growth/evolution.h"
@@ -194,7 +194,7 @@ void build_fresh(sys_choose& s, int k) {
         s.cc.set(i, elf_color(value));
         return;
     }
-    double price = s_getcost(s, kind, value, k);
+    double price = s_getcost(kind, value, k, &s.cc).num();
     if (is_kind(s, kShopLucky)) price = 7;
     else if (is_kind(s, kShopBlack)) price = std::floor(price * 1.5);
     else if (is_kind(s, kShopChest)) price = 0;
@@ -446,7 +446,7 @@ void rebuild_saved(sys_choose& s) {
         const double value = s.sp.num(i);
         describe(s, j, kind, value);
         s.spr.set(i, s_getpic(kind, value));
-        double price = s_getcost(s, kind, value, j);
+        double price = s_getcost(kind, value, j, &s.cc).num();
         // A gun or attack good keeps the price it was saved at (the dropped gun's fifth).
         if (kind == 3 || kind == 2) price = save(j + 6);
         if (is_kind(s, kShopLucky) && price > 0) price = 7;
@@ -713,6 +713,17 @@ void floor_shop_release() {
 
 void floor_shop_view_ok() {
     eng::with<sys_choose>([](sys_choose& s) { s.view_isok = 1; });
+}
+
+void s_choose_offqq(sys_choose& shop) {
+    if (shop.offgun <= 1) return;
+    shop.type.set(1, 3);
+    shop.sp.set(1, shop.offgun);
+    shop.os_s.set(1, 0.5);
+    shop.spr.set(1, s_getpic(3, shop.offgun));
+    shop.cost.set(1, std::floor(s_getcost(3, shop.offgun, 1, &shop.cc).num() / 5));
+    shop.text.set(1, wrapped(s_get_str(1, shop.offgun)));
+    shop.text_ak.set(1, "");
 }
 
 double shop_attack_grade(double attack) {

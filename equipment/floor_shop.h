@@ -98,6 +98,7 @@ struct sys_choose : eng::Object<sys_choose> {
     double price(int slot) const { return cost.num(static_cast<std::size_t>(slot)); }
 
     bool extra = false;   // a second shop, gone at once without touching the open one
+    double seen_gear = -1;   // the hero's gun and outfit as the texts last showed them
 };
 
 // Creates a shop of `kind` opened at once, as the event wheel and the chest open it; `offgun`

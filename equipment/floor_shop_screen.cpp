@@ -21,7 +21,7 @@
 #include "engine/world/world.h"
 #include "bosses/roster.h"
 #include "equipment/floor_shop.h"
-#include "equipment/floor_shop_pending.h"
+#include "equipment/goods.h"
 #include "growth/sins.h"
 #include "guide/guide.h"
 #include "player/player.h"
@@ -90,7 +90,7 @@ void input(sys_choose& s) {
             s.btn_s.set(at(k), kPressed);
         }
         // stand-in: the HUD's gun-swap and skill keys have no press test for overlays yet; the
-        // hero's own input takes them and the shop notices the change in its texts.
+        // hero's own input takes them, and the shop rebuilds its texts when the gear changed.
     }
     const int b = static_cast<int>(s.btnid);
     if (eng::touch_held(0) && has_card(s, b)) {
@@ -419,7 +419,7 @@ void draw_goods(sys_choose& s, const Pen& pen) {
         if (s.item.num(i) == 1) {
             pen.sprite("spr_btn_rec", 0, x, y, sx * box, sy * box, 0, kWhite, 0.1 * fade);
             pen.sprite("spr_btn_rec", 0, x, y, sx * box * 0.95, sy * box * 0.95, 0, 0x808080, 0.5 * fade);
-            pen.sprite("spr_r_lock", 0, x, y, sx * 0.8, sy * 0.8, 0, kWhite, fade);
+            pen.sprite("spr_shop_icon", 5, x, y, sx, sy, 0, kWhite, fade);
             continue;
         }
         const int c = colour(s.cc.num(i));
@@ -477,11 +477,11 @@ void draw_save_buttons(const sys_choose& s, const Pen& pen) {
         const double x = s.btn_x.num(i), y = s.btn_y.num(i) + 5 * std::sin(4 * s.atime + k / 2.0);
         const double dim = s.item.num(i) == 1 ? 0.3 : 1;
         if (s.pp == 9) {
-            pen.sprite("spr_ui_btn", 4, x, y, kRest, kRest, 0, kWhite, (bs + 0.3) * dim);
+            pen.sprite("spr_shop_icon", 4, x, y, kRest, kRest, 0, kWhite, (bs + 0.3) * dim);
             continue;
         }
         pen.sprite("spr_btn_rec", 0, x, y, bs * 0.5, bs * 0.5, 0, c, 0.2 * dim * s.image_alpha);
-        pen.sprite("spr_ui_btn", 4, x, y, bs * 0.6, bs * 0.6, 0, kWhite, dim * s.image_alpha);
+        pen.sprite("spr_shop_icon", 4, x, y, bs * 0.8, bs * 0.8, 0, kWhite, dim * s.image_alpha);
         pen.text(x, y + 23, s_get_str(7, 12), 0.7 * bs, kWhite, dim * s.image_alpha);
     }
 }
@@ -493,7 +493,7 @@ void draw_actions(const sys_choose& s, const Pen& pen) {
         int k;
         double frame, word, box, dx;
     };
-    const Act acts[] = {{kShopLeave, 1, 41, 1.5, off}, {kShopRefresh, 8, 42, 1.5, -off}, {kShopEnemy, 6, 43, 1.2, -off},
+    const Act acts[] = {{kShopLeave, 0, 41, 1.5, off}, {kShopRefresh, 1, 42, 1.5, -off}, {kShopEnemy, 2, 43, 1.2, -off},
                         {kShopBag, 3, 44, 1.2, off}};
     const bool all_sold = s.item.num(0) == 1 && s.item.num(1) == 1 && s.item.num(2) == 1;
     for (const Act& a : acts) {
@@ -507,7 +507,8 @@ void draw_actions(const sys_choose& s, const Pen& pen) {
         }
         const double dim = a.k == kShopRefresh && all_sold ? 0.3 : 1;
         pen.sprite("spr_ui_btn", 0, x, y, a.box * bs, a.box * bs, 0, c, 0.2 * u * dim);
-        pen.sprite("spr_ui_btn", a.frame, x, y, bs, bs, 0, kWhite, s.image_alpha * dim);
+        pen.sprite("spr_ui_btn", 0, x, y, bs * 0.9, bs * 0.9, 0, kWhite, s.image_alpha * dim);
+        pen.sprite("spr_shop_icon", a.frame, x, y, bs * 0.9, bs * 0.9, 0, kWhite, s.image_alpha * dim);
         pen.text(x, y + 50 * bs / kRest, s_get_str(7, a.word), 0.7 * bs, kWhite, s.image_alpha * dim);
         if (a.k == kShopRefresh) {
             pen.sprite("spr_ui_coin3", 0, x - 22, y - 48, 0.5, 0.5, 0, kWhite, s.image_alpha * dim, 3);
@@ -565,6 +566,11 @@ void shop_buttons_layout(sys_choose& s) {
 }
 
 void shop_screen_step(sys_choose& s) {
+    if (const player* p = eng::first<player>()) {
+        const double gear = global.g_gunid * 1e6 + p->head_id * 1e3 + p->body_id;
+        if (s.seen_gear >= 0 && gear != s.seen_gear) s.user_event(5);
+        s.seen_gear = gear;
+    }
     boss_spring(s);
     input(s);
     if (!s.extra) animate(s);

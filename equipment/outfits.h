@@ -1,5 +1,8 @@
 #pragma once
 // Outfit stats, sets and looks.
+#include <optional>
+
+#include "engine/util/value.h"
 
 namespace game {
 
@@ -12,5 +15,14 @@ double s_out_isex(double n);
 void s_set_of_atr(player& self, double head, double body, double mode);
 // The hero's looks from the worn pieces.
 void s_set_of(player& self);
+
+// [head sprite, body sprite] of outfit id; plain flag 0 always gives the plain pieces, no flag
+// the awakened pieces while the outfit is awakened in the run.
+eng::GArray get_of_spr(double id, std::optional<double> plain = {});
+// The one-time gains of a bought piece, by offer code (head 100 + id, body the bare id);
+// callers recompute attributes after.
+void s_of_byshop(player& self, double code);
+// Records the first completion of set id in the run.
+void s_outre(player& self, double id);
 
 }  // namespace game

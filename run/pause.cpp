@@ -15,6 +15,7 @@
 #include "engine/audio/audio.h"
 #include "engine/gfx/draw.h"
 #include "equipment/attributes.h"
+#include "equipment/goods.h"
 #include "equipment/items.h"
 #include "engine/input/input.h"
 #include "engine/util/numtext.h"
@@ -80,7 +81,7 @@ void run_deferred_sale(system& s) {
     const double held = s_item_num(80);
     for (double k = 0; k < held; ++k) {
         sell_item(80);
-        double price = std::floor(rs::s_getcost(8, 80, 0) / 5);
+        double price = std::floor(s_getcost(8, 80).num() / 5);
         const double bonus = ako_symbol(13);
         if (bonus > 0) price += std::floor(price * bonus / 100);
         set_v2s(5, get_v2s(5) + price);

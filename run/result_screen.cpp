@@ -18,6 +18,7 @@
 #include "engine/util/numtext.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
+#include "equipment/goods.h"
 #include "growth/evolution.h"
 #include "growth/rebirth.h"
 #include "growth/revive.h"
@@ -56,21 +57,6 @@ ui_info* ask_net(double kind, const std::string& text, double answer) {
 bool league_mode(double m) { return m == 0 || m == 1 || m == 3; }
 
 double ease_to(double v, double goal, double rate) { return v + (goal - v) * rate; }
-
-// Grade bands of guns and outfits, by the first id of the next band.
-constexpr int kGunBands[] = {2, 9, 17, 25, 41, 57};
-constexpr int kOutfitBands[] = {1, 6, 11, 16, 26, 36};
-
-eng::GArray count_bands(const eng::GArray& held, const int (&bands)[6]) {
-    eng::GArray out{0, 0, 0, 0, 0};
-    for (std::size_t g = 0; g < 5; ++g) {
-        double n = 0;
-        for (int id = bands[g]; id < bands[g + 1]; ++id)
-            if (held.num(static_cast<std::size_t>(id)) > 0) n += 1;
-        out.set(g, n);
-    }
-    return out;
-}
 
 const eng::GArray& treasure_counts(const system& s) {
     const player* hero = eng::first<player>();
@@ -361,16 +347,6 @@ std::string play_time_text(double seconds) {
     const double t = std::max(0.0, std::floor(seconds));
     const double h = std::floor(t / 3600), m = std::floor(std::fmod(t, 3600) / 60), sec = std::fmod(t, 60);
     return eng::num_to_text(h) + ":" + eng::num_to_text(m) + ":" + eng::num_to_text(sec);
-}
-
-eng::GArray get_qq_rank_num() {
-    const player* hero = eng::first<player>();
-    return hero ? count_bands(hero->gunre, kGunBands) : eng::GArray{0, 0, 0, 0, 0};
-}
-
-eng::GArray get_out_rank_num() {
-    const player* hero = eng::first<player>();
-    return hero ? count_bands(hero->outre, kOutfitBands) : eng::GArray{0, 0, 0, 0, 0};
 }
 
 void player_info_ini(system& s) {

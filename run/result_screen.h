@@ -21,11 +21,6 @@ void result_button(system& s, int button);
 // Hours, minutes and whole seconds joined by ":" without leading zeros (1:2:5).
 std::string play_time_text(double seconds);
 
-// Guns gained in the run by grade (ids 2-8, 9-16, 17-24, 25-40, 41-56) and outfit sets
-// completed by grade (1-5, 6-10, 11-15, 16-25, 26-35); all 0 without a hero.
-eng::GArray get_qq_rank_num();
-eng::GArray get_out_rank_num();
-
 // The hero summary the screen and the record show, in the controller: out1, out2, gun1,
 // gun2, the sprites, ss_fix, txt[0..5] and tcc[0..5].
 void player_info_ini(system& s);

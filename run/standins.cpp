@@ -77,16 +77,4 @@ double get_main_ccr(double hue) {
 void IDC_INI() {}
 
 
-double s_getcost(double kind, double id, double) {
-    if (kind != 8) return 0;
-    if (id >= 1 && id <= 40) {
-        static constexpr double by_tens[] = {200, 300, 500, 800};
-        return by_tens[static_cast<std::size_t>((id - 1) / 10)];
-    }
-    if (id > 90) return 800;
-    if (id >= 67 && id <= 71) return (id - 66) * 200;
-    if (id >= 73 && id <= 79) return 3885;
-    return 150;
-}
-
 }  // namespace game::run_standin

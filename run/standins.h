@@ -61,7 +61,4 @@ double get_main_ccr(double hue);
 // stand-in: arrives with the app controller's overlays.
 void IDC_INI();
 
-// ---- The hero's neighbours ----------------------------------------------------------------
-double s_getcost(double kind, double id, double slot);
-
 }  // namespace game::run_standin

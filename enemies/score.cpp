@@ -1,0 +1,139 @@
+#include "enemies/score.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "achievements/badges.h"
+#include "core/global.h"
+#include "core/run_values.h"
+#include "core/utility.h"
+#include "effects/ef_num.h"
+#include "enemies/enemy.h"
+#include "growth/awakening.h"
+#include "player/player.h"
+#include "run/system.h"
+
+namespace game {
+namespace {
+
+bool lord_on_floor() {
+    bool any = false;
+    eng::with<enemy>([&](enemy& e) {
+        if (e.big_boss > 0) any = true;
+    });
+    return any;
+}
+
+int rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
+
+// Lord bases in speed and arcade mode; lords not listed score 100.
+double speed_base(int lord) {
+    switch (lord) {
+        case 58: return 4675;
+        case 59: case 60: return 10675;
+        case 61: case 62: return 10925;
+        case 63: case 64: case 65: return 16175;
+        case 66: case 67: case 68: case 69: return 22925;
+        case 71: return 29675;
+        default: return 100;
+    }
+}
+
+double arcade_base(int lord, bool final_taken) {
+    switch (lord) {
+        case 58: return 5000;
+        case 59: case 60: return 20000;
+        case 61: case 62: return 10000;
+        case 81: case 82: return 40000;
+        case 63: case 64: case 65: return 20000;
+        case 66: case 67: case 68: case 69: return 40000;
+        case 88: return 100000;
+        case 71: return final_taken ? 100000 : 60000;
+        default: return 100;
+    }
+}
+
+// Every other mode: base, the early-meeting bonus and the stage base it is measured against.
+struct MapLord { double base, bonus, limit; };
+
+MapLord map_lord(int lord) {
+    switch (lord) {
+        case 58: return {2350, 4650, 100};
+        case 59: case 60: return {8350, 4650, 100};
+        case 61: case 62: return {5850, 10150, 200};
+        case 81: case 82: return {13850, 10150, 200};
+        case 63: case 64: case 65: return {8350, 15650, 300};
+        case 66: case 67: case 68: case 69: return {13850, 18150, 400};
+        case 88: return {40000, 18150, 400};
+        case 71: return {19350, 20650, 500};
+        default: return {100, 0, 0};
+    }
+}
+
+}  // namespace
+
+void get_score(eng::Instance& at, double kind) {
+    if (lord_on_floor()) return;
+    if (open_nodie() != 0) return;
+    const double g = get_v2s(12) + get_v2s(v2s_add_level);
+    const double d = get_v2s(9);
+    double points = 0;
+    int colour = -1;
+    switch (static_cast<int>(kind)) {
+        case kill_plain: {
+            points = std::floor(g) * d;
+            const player* p = eng::first<player>();
+            if (p && p->ako_13_score > 0) points += std::floor(points * p->ako_13_score / 100);
+            break;
+        }
+        case kill_head:
+            points = std::floor(g * 0.5 * d);
+            colour = rgb(255, 27, 125);
+            break;
+        case kill_air: {
+            const double imprint = ako_symbol(12);
+            const double f = imprint > 0 ? 0.25 + imprint / 100 : 0.25;
+            points = std::floor(g * f * d);
+            colour = rgb(235, 235, 2);
+            break;
+        }
+        case kill_skill:
+            points = std::floor(g * 0.4 * d);
+            colour = rgb(106, 206, 255);
+            break;
+        default: return;
+    }
+    if (ef_num* n = s_add_score(at, points); n && colour >= 0) n->cc = colour;
+    if (static_cast<int>(kind) != kill_skill) return;
+    system* s = eng::first<system>();
+    if (!s || s->system_hard <= 1 || global.g_hero != 7) return;
+    const double count = s->ac_flag_count.num(7) + 1;
+    s->ac_flag_count.set(7, count);
+    if (count == 450) ac_player(0, 144, 8);
+}
+
+double get_boss_score(double lord) {
+    if (open_nodie() != 0) return 0;
+    const int id = static_cast<int>(lord);
+    const double d = get_v2s(9);
+    const system* s = eng::first<system>();
+    const bool final_taken = s && s->event_status == 1;
+    double score = 0;
+    switch (static_cast<int>(global.g_mode)) {
+        case 1: score = speed_base(id) * d; break;
+        case 2: score = 666; break;
+        case 3: score = arcade_base(id, final_taken) * d; break;
+        default: {
+            const MapLord m = map_lord(id);
+            const double early =
+                m.limit > 0 ? std::min((m.limit - get_v2s(12)) / 50, 1.0) : 0;
+            score = (m.base + (m.bonus + 75 * get_v2s(v2s_add_level)) * early) * d;
+            if (id == 71 && final_taken) score *= 1.2;
+        }
+    }
+    score = std::floor(score);
+    q_show("基础分", score);
+    return score;
+}
+
+}  // namespace game

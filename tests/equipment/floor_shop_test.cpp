@@ -1,0 +1,413 @@
+// The floor shop in a running game: it opens over the frozen duel, sells, saves and refreshes
+// its goods for the run's gold, keeps one copy at a time, and closes when left or when the
+// hero dies.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "companions/heroes.h"
+#include "core/message_box.h"
+#include "core/ui_basic.h"
+#include "engine/gfx/image.h"
+#include "engine/input/keys.h"
+#include "equipment/floor_shop.h"
+#include "equipment/sys_event.h"
+#include "online/offers.h"
+#include "run/run_log.h"
+#include "run/standins.h"
+#include "tests/equipment/floor_shop_fixture.h"
+
+namespace game::testing {
+namespace {
+
+using Shop = ShopTest;
+
+// ---- opening and closing --------------------------------------------------------------------
+
+TEST_F(Shop, OpensOverTheFrozenDuelAndLeavingClosesItAndResumesTheWalk) {
+    into_walk();
+    const double floor = get_v2s(1);
+    sys_choose& s = open(kShopPlain);
+    EXPECT_EQ(global.G_UI_ISOPEN, 1);
+    EXPECT_EQ(s.pp, 0);
+    EXPECT_EQ(hero()->camara_type, 1);   // the camera keeps its close-up
+    g().step(120);
+    EXPECT_EQ(get_v2s(1), floor);        // the hero does not reach the next stair
+    EXPECT_EQ(hero()->pp, 2);
+    const double id = s.id();
+    tap_button(s, kShopLeave);
+    EXPECT_EQ(s.pp, 9);
+    ASSERT_TRUE(gone(id));
+    EXPECT_EQ(global.G_UI_ISOPEN, 0);
+    EXPECT_EQ(hero()->camara_type, 3);
+    // The walk goes on and the next opponent comes.
+    EXPECT_TRUE(g().step_until([&] { return get_v2s(1) == floor + 1; }, 600));
+}
+
+TEST_F(Shop, EachKindShowsItsNameAndColourAndPricesItsFirstRefresh) {
+    into_walk();
+    run()->ex_re_gold = 1;    // one curse doubling the refresh base
+    run()->ex_re_gold2 = 1;   // one curse adding 5 to it
+    struct Case {
+        double kind;
+        const char* name;
+        double colour, refresh;
+    } cases[] = {{kShopPlain, "商店", 2, 7},      {kShopOutfit, "服装商店", 4, 11}, {kShopTreasure, "宝物商店", 5, 65},
+                 {kShopLucky, "幸运商店", 1, 25}, {kShopBlack, "黑店", 3, 15},      {kShopChest, "宝箱", 6, 7},
+                 {kShopElf, "元素精灵", 8, 9}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sys_choose& s = open(c.kind);
+        EXPECT_EQ(s.shop_name, c.name);
+        EXPECT_EQ(s.sccx, s_get_color(c.colour));
+        EXPECT_EQ(get_v2s(8), c.refresh);
+        EXPECT_TRUE(g().drew_text(c.name));
+        g().world().destroy_all<sys_choose>();
+        g().step();
+    }
+}
+
+TEST_F(Shop, ASecondShopGoesAtOnceAndLeavesTheOpenOneAsItWas) {
+    into_walk();
+    sys_choose& s = open(kShopTreasure);
+    tap_button(s, kShopRefresh);
+    const double price = get_v2s(8);
+    EXPECT_EQ(open_floor_shop(kShopLucky), nullptr);
+    EXPECT_EQ(g().count<sys_choose>(), 1);
+    EXPECT_EQ(get_v2s(8), price);
+    EXPECT_EQ(global.G_UI_ISOPEN, 1);
+    EXPECT_EQ(s.shop_type, kShopTreasure);
+}
+
+TEST_F(Shop, TheHerosDeathClosesTheShop) {
+    into_walk();
+    sys_choose& s = open(kShopPlain);
+    const double id = s.id();
+    hero()->die = 1;
+    g().step();
+    EXPECT_EQ(s.pp, 9);
+    EXPECT_TRUE(gone(id));
+}
+
+TEST_F(Shop, TheBackKeyClosesTheShop) {
+    into_walk();
+    sys_choose& s = open(kShopPlain);
+    g().tap_key(eng::keys::back);
+    EXPECT_EQ(s.pp, 9);
+}
+
+TEST_F(Shop, AWaitingShopLetsTheHeroWalkOnAndOpensNearTheSpot) {
+    into_walk();
+    sys_choose* s = eng::instance_create<sys_choose>(0, 0);
+    EXPECT_EQ(s->pp, -1);
+    EXPECT_EQ(global.G_UI_ISOPEN, 1);
+    double x_when_open = 0;
+    ASSERT_TRUE(g().step_until([&] {
+        x_when_open = hero()->x;
+        return s->pp == 0;
+    }, 600));
+    EXPECT_NEAR(x_when_open, hero()->location_x, 90);
+    EXPECT_EQ(s->image_alpha, 0.05);   // nothing was shown before it opened
+}
+
+TEST_F(Shop, TheChestDetectorOpensAChestWhenAnOrdinaryOpponentFalls) {
+    start_duel(0);
+    hero()->chest_lucky = 130;
+    g().first<enemy>()->hp = 0;
+    ASSERT_TRUE(g().step_until([&] { return g().exists<sys_choose>(); }, 900));
+    sys_choose& s = *g().first<sys_choose>();
+    EXPECT_EQ(s.shop_type, kShopChest);
+    EXPECT_EQ(s.pp, 0);
+    EXPECT_EQ(hero()->chest_lucky, 30);
+    bool logged = false;
+    for (std::size_t k = 0; k < run()->GLOG.size(); ++k)
+        logged = logged || run()->GLOG.get(k).text().find("宝箱探测器:成功发现宝箱！") != std::string::npos;
+    EXPECT_TRUE(logged);
+}
+
+// ---- the button table --------------------------------------------------------------------------
+
+TEST_F(Shop, TheChestAndTheElfShopMoveTheirButtonsAndHideTheSavedRow) {
+    into_walk();
+    struct Case {
+        double kind, goods_y, leave_x, leave_y, refresh_x;
+    } cases[] = {{kShopPlain, 355, 630, 1050, 90}, {kShopChest, 575, 360, 988, -1000}, {kShopElf, 675, 630, 950, 90}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        sys_choose& s = open(c.kind);
+        EXPECT_EQ(slot(s, s.btn_y, 1), c.goods_y);
+        EXPECT_EQ(slot(s, s.btn_x, kShopLeave), c.leave_x);
+        EXPECT_EQ(slot(s, s.btn_y, kShopLeave), c.leave_y);
+        EXPECT_EQ(slot(s, s.btn_x, kShopRefresh), c.refresh_x);
+        const bool saved_row = c.kind == kShopPlain;
+        EXPECT_EQ(slot(s, s.btn_x, 4) == 360, saved_row);
+        EXPECT_EQ(slot(s, s.btn_x, 7) == 360, saved_row);
+        g().world().destroy_all<sys_choose>();
+        g().step();
+    }
+}
+
+// ---- buying ------------------------------------------------------------------------------------
+
+TEST_F(Shop, BuyingPaysThePriceAppliesTheGoodAndUsesTheSlot) {
+    into_walk();
+    sys_choose& s = open(kShopPlain, 100);
+    stock(s, 0, 1, 9, 30);   // HP +9 for 30 gold
+    const double hp = get_v2s(2);
+    tap_button(s, 0);
+    EXPECT_EQ(get_v2s(5), 70);
+    EXPECT_EQ(get_v2s(2), hp + 9);
+    EXPECT_EQ(slot(s, s.item, 0), 1);
+    EXPECT_EQ(slot(s, s.item, 6), 1);    // its save button is used up
+    EXPECT_EQ(hero()->shop.num(160), 30);
+    // A sold slot takes no press: nothing more is paid or refused.
+    const int cancels = g().count_plays("snd_5");
+    tap_button(s, 0);
+    EXPECT_EQ(get_v2s(5), 70);
+    EXPECT_EQ(g().count_plays("snd_5"), cancels);
+}
+
+TEST_F(Shop, RefusedPurchasesChangeNothing) {
+    into_walk();
+    struct Case {
+        const char* why;
+        double kind, value, price, gold, ammo;
+    } cases[] = {
+        {"too little gold", 2, 5, 40, 39, 10},
+        {"ammunition for a gun that keeps no count", 5, 20, 10, 100, 0},
+        {"an empty saved slot", -1, 0, -1, 100, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        sys_choose& s = open(kShopPlain, c.gold);
+        const int k = c.kind == -1 ? 3 : 0;
+        stock(s, k, c.kind, c.value, c.price);
+        set_v2s(4, c.ammo);
+        const double atk = get_v2s(3);
+        tap_button(s, k);
+        EXPECT_EQ(get_v2s(5), c.gold);
+        EXPECT_EQ(get_v2s(3), atk);
+        EXPECT_EQ(get_v2s(4), c.ammo);
+        EXPECT_EQ(slot(s, s.item, k), 0);
+        EXPECT_EQ(s.info_n, 0);
+        g().world().destroy_all<sys_choose>();
+        g().step();
+    }
+}
+
+TEST_F(Shop, LuckyBlackAndChestShopsPriceTheirFreshGoodsByTheirRule) {
+    into_walk();
+    for (double kind : {kShopLucky, kShopChest}) {
+        SCOPED_TRACE(kind);
+        sys_choose& s = open(kind);
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(s.price(k), kind == kShopLucky ? 7 : 0);
+        g().world().destroy_all<sys_choose>();
+        g().step();
+    }
+}
+
+// ---- saving --------------------------------------------------------------------------------------
+
+TEST_F(Shop, ASavedGoodWaitsForTheNextShopAndKeepsAGunsSavedPrice) {
+    into_walk();
+    sys_choose& s = open(kShopPlain);
+    stock(s, 1, 3, 12, 40);   // the boss's gun at a fifth of its price
+    s.lv_gun.set(1, 4);
+    tap_button(s, 7);
+    EXPECT_EQ(saved(1), 3);
+    EXPECT_EQ(saved(4), 12);
+    EXPECT_EQ(saved(10), 40);
+    EXPECT_EQ(saved(21), 4);
+    EXPECT_EQ(slot(s, s.item, 1), 1);    // the fresh slot is used up
+    EXPECT_EQ(slot(s, s.item, 7), 1);
+    EXPECT_EQ(slot(s, s.type, 4), 3);
+    EXPECT_EQ(s.price(4), 40);
+    tap_button(s, kShopLeave);
+    ASSERT_TRUE(gone(s.id()));
+
+    sys_choose& next = open(kShopPlain, 100);
+    EXPECT_EQ(slot(next, next.type, 4), 3);
+    EXPECT_EQ(slot(next, next.sp, 4), 12);
+    EXPECT_EQ(next.price(4), 40);
+    EXPECT_EQ(slot(next, next.lv_gun, 4), 4);
+    tap_button(next, 4);
+    EXPECT_EQ(get_v2s(5), 60);
+    EXPECT_EQ(global.g_gunid, 12);
+    EXPECT_EQ(saved(1), -1);
+    EXPECT_EQ(saved(4), 0);
+    EXPECT_EQ(saved(21), -1);
+    EXPECT_EQ(slot(next, next.item, 4), 1);   // sold for the rest of this visit
+}
+
+TEST_F(Shop, TheBlackShopAndTheChestSaveNothing) {
+    into_walk();
+    for (double kind : {kShopBlack, kShopChest}) {
+        SCOPED_TRACE(kind);
+        sys_choose& s = open(kind);
+        const std::vector<double> before{saved(0), saved(1), saved(2)};
+        g().tap(160, 590);   // where the first save button stands in the other kinds
+        EXPECT_EQ((std::vector<double>{saved(0), saved(1), saved(2)}), before);
+        EXPECT_EQ(slot(s, s.item, 0), 0);
+        g().world().destroy_all<sys_choose>();
+        g().step();
+    }
+}
+
+// ---- refreshing ---------------------------------------------------------------------------------
+
+TEST_F(Shop, ARefreshPaysItsPriceDoublesItAndRollsNewGoodsAfterTheFade) {
+    into_walk();
+    sys_choose& s = open(kShopTreasure, 200);
+    EXPECT_EQ(get_v2s(8), 30);
+    tap_button(s, kShopRefresh);
+    EXPECT_EQ(get_v2s(5), 170);
+    EXPECT_EQ(get_v2s(8), 60);
+    EXPECT_EQ(s.retime, 1);
+    EXPECT_EQ(slot(s, s.item_pp, 2), 1);
+    stock(s, 0, 1, 1, 1);   // marks the old good: the roll replaces it
+    ASSERT_TRUE(g().step_until([&] { return slot(s, s.item_pp, 2) == 0; }, 120));
+    g().step();
+    EXPECT_EQ(slot(s, s.type, 0), 8);   // a treasure shop holds treasures again
+    tap_button(s, kShopRefresh);
+    EXPECT_EQ(get_v2s(5), 110);
+    EXPECT_EQ(get_v2s(8), 120);
+    tap_button(s, kShopLeave);
+    ASSERT_TRUE(gone(s.id()));
+    open(kShopTreasure);
+    EXPECT_EQ(get_v2s(8), 30);   // every opening starts at the base again
+}
+
+TEST_F(Shop, ARefreshIsRefusedWhenEverythingIsSoldOrTheGoldIsShort) {
+    into_walk();
+    sys_choose& s = open(kShopTreasure, 29);
+    tap_button(s, kShopRefresh);
+    EXPECT_EQ(get_v2s(5), 29);
+    EXPECT_EQ(s.retime, 0);
+    set_v2s(5, 100);
+    for (int k = 0; k < 3; ++k) s.item.set(static_cast<std::size_t>(k), 1);
+    tap_button(s, kShopRefresh);
+    EXPECT_EQ(get_v2s(5), 100);
+    EXPECT_EQ(slot(s, s.item_pp, 0), 0);
+}
+
+TEST_F(Shop, TheRollWaitsWhileTheBagIsOpen) {
+    into_walk();
+    sys_choose& s = open(kShopTreasure);
+    tap_button(s, kShopRefresh);
+    tap_button(s, kShopBag);
+    ASSERT_TRUE(g().exists<run_standin::ui_bag>());
+    ASSERT_TRUE(g().step_until([&] { return s.refresh == 1; }, 120));
+    g().step(30);
+    EXPECT_EQ(s.refresh, 1);
+    g().world().destroy_all<run_standin::ui_bag>();
+    g().step();
+    EXPECT_EQ(s.refresh, 0);
+}
+
+TEST_F(Shop, TheSameRunSeedAndFloorShowTheSameGoods) {
+    into_walk();
+    auto goods = [&] {
+        sys_choose& s = open(kShopPlain);
+        std::vector<double> v;
+        for (int k = 0; k < 3; ++k) v.insert(v.end(), {slot(s, s.type, k), slot(s, s.sp, k), s.price(k)});
+        g().world().destroy_all<sys_choose>();
+        g().step();
+        return v;
+    };
+    const std::vector<double> first = goods();
+    game::irand(1000);   // the stream moves on in between
+    EXPECT_EQ(goods(), first);
+}
+
+// ---- long presses and other buttons ---------------------------------------------------------
+
+TEST_F(Shop, ALongPressOpensTheCardOfAnOutfitButNotOfAnHpGood) {
+    into_walk();
+    sys_choose& s = open(kShopPlain, 100);
+    stock(s, 0, 4, 107, 10);   // the head of outfit 7
+    stock(s, 1, 1, 5, 10);
+    g().press(160, 355);
+    g().step(25);
+    ASSERT_TRUE(g().exists<ui_3dinfo>());
+    EXPECT_EQ(g().first<ui_3dinfo>()->type, 7);
+    g().release();
+    g().step();
+    EXPECT_EQ(slot(s, s.item, 0), 0);   // the release after the card buys nothing
+    EXPECT_EQ(get_v2s(5), 100);
+    g().world().destroy_all<ui_3dinfo>();
+    g().press(360, 355);
+    g().step(25);
+    EXPECT_FALSE(g().exists<ui_3dinfo>());
+    g().release();
+    g().step();
+    EXPECT_EQ(slot(s, s.item, 1), 1);   // and this release buys
+    EXPECT_EQ(get_v2s(5), 90);
+}
+
+TEST_F(Shop, APressThatLeavesItsButtonDoesNothingAndABoxOverTheShopHoldsItsInput) {
+    into_walk();
+    sys_choose& s = open(kShopPlain, 100);
+    stock(s, 1, 1, 5, 10);
+    g().press(360, 355);
+    g().move(design(360, 600));
+    g().step();
+    g().release();
+    g().step();
+    EXPECT_EQ(slot(s, s.item, 1), 0);
+    ui_info* box = s_call_info(0, "x");
+    ASSERT_NE(box, nullptr);
+    g().step(30);
+    tap_button(s, 1);
+    EXPECT_EQ(slot(s, s.item, 1), 0);
+}
+
+TEST_F(Shop, TheEnemyButtonTogglesTheBossPreview) {
+    into_walk();
+    sys_choose& s = open(kShopPlain);
+    tap_button(s, kShopEnemy);
+    EXPECT_EQ(s.bossline, 1);
+    g().step(30);
+    EXPECT_GT(s.bossline_alpha, 0.5);
+    tap_button(s, kShopEnemy);
+    EXPECT_EQ(s.bossline, 0);
+    g().step(60);
+    EXPECT_EQ(s.bossline_alpha, 0);
+}
+
+TEST_F(Shop, TheFreeGoldButtonAsksForTheOfferAndItsAnswerPaysEveryShop) {
+    into_walk();
+    sys_choose& s = open(kShopPlain, 100);
+    tap_button(s, kShopFreeGold);   // no offer pending: nothing
+    EXPECT_FALSE(g().exists<ui_info>());
+    s.ad_show = 1;
+    s.ad_gold = 50;
+    tap_button(s, kShopFreeGold);
+    ui_info* box = g().first<ui_info>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text_title, "-免费金币-");
+    EXPECT_EQ(box->my_back_id, 31);
+    ad_rewards(1);
+    EXPECT_EQ(get_v2s(5), 150);
+    EXPECT_EQ(s.ad_show, 0);
+}
+
+// ---- screenshots ---------------------------------------------------------------------------------
+
+TEST_F(Shop, ScreenshotsOfTheOrdinaryShopAndTheChest) {
+    into_walk();
+    sys_choose& s = open(kShopPlain);
+    g().step(40);
+    const eng::Image shop = g().shot_frame();
+    ASSERT_GT(shop.w, 0);
+    EXPECT_TRUE(eng::image_save_png(shop, shot_path("floor_shop.png")));
+    tap_button(s, 6);
+    tap_button(s, kShopLeave);
+    ASSERT_TRUE(gone(s.id()));
+    open(kShopChest);
+    g().step(40);
+    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("floor_shop_chest.png")));
+}
+
+}  // namespace
+}  // namespace game::testing
