@@ -433,7 +433,10 @@ void draw_goods(sys_choose& s, const Pen& pen) {
             const double frame = s.os_s.num(i) > 1.4 ? 1 : 0;
             if (s.os_s.num(i) > 1.6) pen.sprite("spr_ss", 0, x, y, sx, sy, 0, c, fade * std::sin(s.atime));
             pen.sprite_id(picture, frame, x, y, sx * os, sy * os, 10 * s.atime, c, fade);
-        } else pen.sprite_id(picture, 0, x, y, sx * os, sy * os, 0, kWhite, fade);
+        } else if (t != -1) {
+            // An empty saved slot shows its frame alone.
+            pen.sprite_id(picture, 0, x, y, sx * os, sy * os, 0, kWhite, fade);
+        }
 
         const double la = fade * flip;
         if (t == 10) {

@@ -59,6 +59,13 @@ protected:
     bool gone(double id, int frames = 200) {
         return g().step_until([&] { return eng::find(id) == nullptr; }, frames);
     }
+    // A picture of the frame now; the information cards are made anew for the picture's
+    // renderer first.
+    eng::Image shot(sys_choose& s) {
+        shop_cards_free(s);
+        s.re_surf = 1;
+        return g().shot_frame();
+    }
     // Screenshots land beside the build's data folder.
     static std::string shot_path(const std::string& name) { return std::string(STAIRDUEL_DATA_DIR) + "/../" + name; }
 };

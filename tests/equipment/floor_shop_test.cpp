@@ -38,9 +38,11 @@ TEST_F(Shop, OpensOverTheFrozenDuelAndLeavingClosesItAndResumesTheWalk) {
     const double id = s.id();
     tap_button(s, kShopLeave);
     EXPECT_EQ(s.pp, 9);
+    // The goods shrink away first; while the shop fades the camera goes back to its view.
+    ASSERT_TRUE(g().step_until([&] { return s.image_alpha < 1; }, 60));
+    EXPECT_EQ(hero()->camara_type, 3);
     ASSERT_TRUE(gone(id));
     EXPECT_EQ(global.G_UI_ISOPEN, 0);
-    EXPECT_EQ(hero()->camara_type, 3);
     // The walk goes on and the next opponent comes.
     EXPECT_TRUE(g().step_until([&] { return get_v2s(1) == floor + 1; }, 600));
 }
@@ -107,7 +109,9 @@ TEST_F(Shop, AWaitingShopLetsTheHeroWalkOnAndOpensNearTheSpot) {
         x_when_open = hero()->x;
         return s->pp == 0;
     }, 600));
-    EXPECT_NEAR(x_when_open, hero()->location_x, 90);
+    const player& h = *hero();
+    const double spot = h.mode == 2 ? 720 - h.location_x : h.location_x;
+    EXPECT_NEAR(x_when_open, spot, 90);
     EXPECT_EQ(s->image_alpha, 0.05);   // nothing was shown before it opened
 }
 
@@ -246,9 +250,12 @@ TEST_F(Shop, TheBlackShopAndTheChestSaveNothing) {
         SCOPED_TRACE(kind);
         sys_choose& s = open(kind);
         const std::vector<double> before{saved(0), saved(1), saved(2)};
-        g().tap(160, 590);   // where the first save button stands in the other kinds
+        // The black shop keeps the save buttons in place, unseen and idle; the chest has none.
+        if (kind == kShopBlack) tap_button(s, 6);
+        else EXPECT_EQ(slot(s, s.btn_x, 6), -1000);
         EXPECT_EQ((std::vector<double>{saved(0), saved(1), saved(2)}), before);
         EXPECT_EQ(slot(s, s.item, 0), 0);
+        EXPECT_EQ(slot(s, s.item, 6), 0);
         g().world().destroy_all<sys_choose>();
         g().step();
     }
@@ -350,7 +357,8 @@ TEST_F(Shop, APressThatLeavesItsButtonDoesNothingAndABoxOverTheShopHoldsItsInput
     sys_choose& s = open(kShopPlain, 100);
     stock(s, 1, 1, 5, 10);
     g().press(360, 355);
-    g().move(design(360, 600));
+    g().step();
+    g().move(design(360, 480));   // off the slot, and off every other button
     g().step();
     g().release();
     g().step();
@@ -378,6 +386,7 @@ TEST_F(Shop, TheEnemyButtonTogglesTheBossPreview) {
 TEST_F(Shop, TheFreeGoldButtonAsksForTheOfferAndItsAnswerPaysEveryShop) {
     into_walk();
     sys_choose& s = open(kShopPlain, 100);
+    s.ad_show = 0;
     tap_button(s, kShopFreeGold);   // no offer pending: nothing
     EXPECT_FALSE(g().exists<ui_info>());
     s.ad_show = 1;
@@ -398,15 +407,15 @@ TEST_F(Shop, ScreenshotsOfTheOrdinaryShopAndTheChest) {
     into_walk();
     sys_choose& s = open(kShopPlain);
     g().step(40);
-    const eng::Image shop = g().shot_frame();
+    const eng::Image shop = shot(s);
     ASSERT_GT(shop.w, 0);
     EXPECT_TRUE(eng::image_save_png(shop, shot_path("floor_shop.png")));
     tap_button(s, 6);
     tap_button(s, kShopLeave);
     ASSERT_TRUE(gone(s.id()));
-    open(kShopChest);
+    sys_choose& chest = open(kShopChest);
     g().step(40);
-    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("floor_shop_chest.png")));
+    EXPECT_TRUE(eng::image_save_png(shot(chest), shot_path("floor_shop_chest.png")));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/gfx/image.h"
+#include "engine/input/keys.h"
 #include "equipment/floor_shop.h"
 #include "equipment/sys_event.h"
 #include "guide/guide.h"
@@ -44,7 +45,8 @@ TEST_F(TutorialShop, StepsThreeToFiveBuyLifeAttackAndGunThreeInTheLitOrder) {
     EXPECT_EQ(slot(s, s.type, 1), 2);
     EXPECT_EQ(slot(s, s.type, 2), 3);
     EXPECT_EQ(slot(s, s.sp, 2), 3);
-    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("floor_shop_tutorial.png")));
+    g().step(40);   // the lesson's dialogue arrives
+    EXPECT_TRUE(eng::image_save_png(shot(s), shot_path("floor_shop_tutorial.png")));
 
     struct Tap {
         int button;
