@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "companions/heroes.h"
+#include "core/app_services.h"
 #include "core/message_box.h"
 #include "core/ui_basic.h"
 #include "engine/gfx/image.h"
@@ -209,6 +210,78 @@ TEST_F(Shop, LuckyBlackAndChestShopsPriceTheirFreshGoodsByTheirRule) {
         g().world().destroy_all<sys_choose>();
         g().step();
     }
+}
+
+TEST_F(Shop, InArcadeModeAGunTakesTheSlotsLevelAndAnOutfitOnlyRises) {
+    into_walk(1);
+    ASSERT_EQ(global.g_mode, 3);
+    sys_choose& s = open(kShopPlain);
+    struct Case {
+        int slot;
+        double kind, value, carried, held, expected;
+        std::size_t id;
+    } cases[] = {{0, 3, 12, 3, 9, 3, 12}, {1, 4, 107, 2, 5, 5, 7}, {2, 4, 8, 8, 5, 8, 8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slot);
+        stock(s, c.slot, c.kind, c.value, 10);
+        (c.kind == 3 ? s.lv_gun : s.lv_out).set(static_cast<std::size_t>(c.slot), c.carried);
+        (c.kind == 3 ? hero()->db_gun : hero()->db_out).set(c.id, c.held);
+        tap_button(s, c.slot);
+        EXPECT_EQ((c.kind == 3 ? hero()->db_gun : hero()->db_out).num(c.id), c.expected);
+    }
+}
+
+TEST_F(Shop, AnElfIsPaidWithItsRecipeAndNotWithGold) {
+    into_walk();
+    sys_choose& s = open(kShopElf, 100);
+    ASSERT_EQ(slot(s, s.type, 0), 10);
+    set_v2s(100, 1);   // one star-glow point: one small elf
+    tap_button(s, 0);
+    EXPECT_EQ(slot(s, s.item, 0), 1);
+    EXPECT_EQ(get_v2s(100), 0);
+    EXPECT_EQ(get_v2s(5), 100);
+    EXPECT_EQ(s.elf_num, "X 0");
+    tap_button(s, 1);   // the recipe is no longer met
+    EXPECT_EQ(slot(s, s.item, 1), 0);
+}
+
+TEST_F(Shop, TheInformationTextsShowTheWornOutfitAndItsSet) {
+    into_walk();
+    sys_choose& s = open(kShopPlain);
+    EXPECT_EQ(s.text.get(20).text(), "头:无");
+    EXPECT_EQ(s.text.get(21).text(), "衣:无");
+    hero()->head_id = 3;
+    hero()->body_id = 3;
+    s.user_event(5);
+    EXPECT_EQ(s.text.get(20).text().rfind("N3头:", 0), 0u);
+    EXPECT_EQ(s.text.get(21).text().rfind("N3衣:", 0), 0u);
+    EXPECT_EQ(s.text.get(22).text().rfind("[", 0), 0u);
+    EXPECT_EQ(s.re_surf, 1);
+    hero()->body_id = 4;
+    s.user_event(5);
+    EXPECT_EQ(s.text.get(22).text(), "");
+}
+
+TEST_F(Shop, TheFreeGoldOfferComesNowAndThenButNeverInTheTutorial) {
+    into_walk();
+    set_platform(Platform::android);
+    // The draw follows the opening's reseeded roll, so each floor decides it.
+    auto offers = [&](double guide) {
+        global.g_guide = guide;
+        int n = 0;
+        for (int k = 0; k < 24; ++k) {
+            set_v2s(1, 100 + k);
+            sys_choose* s = open_floor_shop(kShopPlain);
+            if (s->ad_show == 1) {
+                ++n;
+                EXPECT_EQ(s->ad_gold, 2 * 50);   // max(1, floor(floor / 50)) x 50
+            }
+            g().world().destroy_all<sys_choose>();
+        }
+        return n;
+    };
+    EXPECT_GT(offers(-1), 0);
+    EXPECT_EQ(offers(4), 0);
 }
 
 // ---- saving --------------------------------------------------------------------------------------
