@@ -196,7 +196,7 @@ void plate(Canvas& cv, const SpriteDef& d) {
     double w = d.w, h = d.h, m = std::min(w, h);
     double rr = m * 0.12, pad = cv.outline() + 2;
     Path p = Path::round_rect(pad, pad, w - 2 * pad, h - 2 * pad, rr);
-    if (d.id == 4) {   // the HUD key box: white numbers sit on it, so its body is dark
+    if (d.id == 0 || d.id == 4) {   // the notice panel and the HUD key box carry white texts
         cv.fill(p, Paint::lin({0, 0}, with_alpha(rgb(74, 78, 98), 0.88f), {0, h}, with_alpha(rgb(36, 38, 50), 0.88f)));
         cv.stroke(p, cv.outline(), Paint(rgb(236, 236, 244)));
         return;

@@ -14,6 +14,8 @@
 #include "engine/util/numtext.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
+#include "equipment/goods.h"
+#include "equipment/outfits.h"
 #include "online/net.h"
 
 namespace game {
@@ -297,10 +299,13 @@ void s_star_notice(double kind, double id, double old_level, double new_level) {
     if (gun) {
         box->sp = s_qq(static_cast<int>(id));
         box->sp_anngle = -90;
+        s_get_item_rank(*box, 1, id);
+    } else {
+        const eng::GArray pieces = get_of_spr(id);
+        box->sp2 = pieces.num(0);
+        box->sp = pieces.num(1);
+        s_get_item_rank(*box, 2, id);
     }
-    // stand-in: the outfit sprites (get_of_spr) and the grade letter and colour
-    // (s_get_item_rank) arrive with the equipment tables; until then an outfit shows the
-    // placeholder sprite and no grade.
     if (kind == 3 || kind == 4) {
         std::string line = "+" + eng::num_to_text(new_level);
         if (old_level != -1) line = "+" + eng::num_to_text(old_level) + " -> " + line;

@@ -6,6 +6,7 @@
 #include "core/save_store.h"
 #include "core/sys_all.h"
 #include "engine/gfx/draw.h"
+#include "effects/theme.h"
 
 namespace game {
 
@@ -93,10 +94,6 @@ void settings_read(sys_ALL& app) {
 
 void settings_read_tilt(sys_ALL& app) { app.G_TILT = read_setting(*setting_def("G_TILT")); }
 
-double main_ccr_of(double main_cc) {
-    const int white = eng::make_colour_rgb(255, 255, 255);
-    const int base = main_cc == 0 ? white : eng::make_colour_hsv(main_cc * 255, 130, 240);
-    return eng::merge_colour(base, white, 0.5);
-}
+double main_ccr_of(double main_cc) { return theme_shade(get_main_ccr(main_cc), eng::c_white, 0.5); }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/input/keys.h"
 #include "engine/util/real.h"
+#include "effects/theme.h"
 
 namespace game {
 
@@ -25,10 +26,7 @@ void ui_basic::create() {
     btn_num = 1;
     btn_s.set(0, 1);
     if (sys_ALL* app = eng::first<sys_ALL>()) t_font = app->t_font;
-    // stand-in: the theme hue and colour come from main_cc_ini once the effects land; until
-    // then panels are untinted.
-    main_cc = 0;
-    main_ccr = 16777215;
+    main_cc_ini(*this);
     snd_play(3, 6);
 }
 

@@ -11,6 +11,7 @@
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
+#include "effects/theme.h"
 
 namespace game {
 
@@ -65,9 +66,8 @@ void bg::create() {
     ccr = cca = eng::cosmetic_rng().irand(255);
     spr_bg = sprite_of("spr_bg_" + std::to_string(static_cast<int>(std::floor(global.GAME_MAP))));
     floor_mask = app_setting("floor_mask", 0);
-    // The theme colour darkened 90 % toward black; white darkened without a theme.
-    const double theme = app_setting("main_ccr", -1);
-    main_ccr2 = eng::merge_colour(theme < 0 ? eng::c_white : static_cast<int>(theme), 0x000001, 0.9);
+    main_cc_ini(*this);
+    main_ccr2 = theme_shade(main_ccr, 0x000000, 0.9);
     image_speed = 0;
 }
 

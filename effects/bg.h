@@ -32,6 +32,8 @@ struct bg : eng::Object<bg> {
         (double, isfirst, 0),       // 1: the map-0 body reaches down to the foot line
         (double, _alpha, 0),        // fade-in; below 0 delays the appearance
         (double, floor_mask, 0),    // strength of the dimming layer
+        (double, main_cc, 0),       // theme hue and colour when the stair was made
+        (double, main_ccr, -1),
         (double, main_ccr2, 0),     // colour of the dimming layer
         (double, bg_high_show, 0),  // 1 body, 2 body and top drawn by the overlay
         (double, is_boss_bg, 0),

@@ -20,6 +20,7 @@
 #include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "run/system.h"
+#include "effects/theme.h"
 
 namespace game {
 
@@ -346,8 +347,7 @@ ef_num* c_ef_num(double x, double y, const eng::Value& value, double type) {
         e->image_xscale = e->image_yscale = 0.6;
         e->image_alpha = 2;
         // Halfway between the theme colour and white; white without a theme.
-        const double theme = app_setting("main_ccr", -1);
-        e->cc = eng::merge_colour(fx::tint(theme), eng::c_white, 0.5);
+        e->cc = theme_shade(get_main_ccr(app_setting("main_cc", 0)), eng::c_white, 0.5);
     }
     return e;
 }

@@ -162,7 +162,7 @@ void buy_gun(player* hero, double v) {
 void buy_outfit(player* hero, double code) {
     const bool head = code > 100;
     const double id = head ? code - 100 : code;
-    if (!hero || get_out_rank(id) < 0) return;   // an unknown piece changes nothing
+    if (!hero || get_out_rank(id) < 0 || !eng::req(id, eng::rfloor(id))) return;   // no such piece
     if (head) {
         s_choose_ck(code, 1);
         hero->head_id = id;

@@ -8,8 +8,6 @@
 namespace game {
 
 double get_estar(double k) {
-    // stand-in: the star shots' growth and set_estar arrive with the growth systems; this
-    // only reads the digits the hero holds.
     const player* p = eng::first<player>();
     if (!p || !(k >= 1 && k <= 8) || k != std::floor(k)) return 0;
     const eng::Value& v = p->item_sp.get(29);
@@ -18,6 +16,17 @@ double get_estar(double k) {
     std::size_t i = static_cast<std::size_t>(k) - 1;
     if (i >= s.size() || s[i] < '0' || s[i] > '9') return 0;
     return s[i] - '0';
+}
+
+void set_estar(double v, double k) {
+    player* p = eng::first<player>();
+    if (!p || !(k >= 1 && k <= 8) || k != std::floor(k) || !(v >= 0 && v <= 9)) return;
+    const eng::Value& old = p->item_sp.get(29);
+    std::string s = old.is_string() ? old.str() : "";
+    const std::size_t i = static_cast<std::size_t>(k) - 1;
+    if (s.size() <= i) s.resize(i + 1, '0');
+    s[i] = static_cast<char>('0' + static_cast<int>(v));
+    p->item_sp.set(29, eng::Value(s));
 }
 
 }  // namespace game

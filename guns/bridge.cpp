@@ -56,4 +56,6 @@ void rb_do(enemy& e) {
     s_item_do(e, 79);
 }
 
+void show_name(enemy&, double) {}
+
 }  // namespace game::gun_bridge

@@ -40,5 +40,7 @@ double q_pres(double a, double b);
 double awake_boss(double hook, std::optional<double> arg = {});
 // stand-in: the awakening revive arrives with the growth systems; nothing revives.
 void rb_do(enemy& e);
+// stand-in: the tutorial's kill captions arrive with the story; none shows.
+void show_name(enemy& e, double kills);
 
 }  // namespace game::gun_bridge

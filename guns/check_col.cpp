@@ -335,10 +335,6 @@ void landed_hit(o_bu& b, enemy& e) {
         }
         blood(b, e, 2 * b.bln, 0.15, 13, 43);
         second_life(e);
-        if (e.hp <= 0) {
-            for (double id : {15, 20}) s_item_do(e, id, 0, &b);
-            s_item_do(e, 81, b.res_flag, &b);
-        }
         if (e.hp <= 0) hit_kill_rewards(b, e, 1);
         else c_ef_num(e.x, e.y - 20 + e.digy - e.heady, 0, 1);
     } else {
@@ -354,10 +350,6 @@ void landed_hit(o_bu& b, enemy& e) {
         if (e.hp <= 0) hit_kill_rewards(b, e, 0);
     }
     hit_every_kind(b, e, head);
-    s_item_do(e, 88, 0, &b);
-    if (e.big_boss <= 0) s_item_do(e, 8, 0, &b);
-    s_item_do(e, 36, 0, &b);
-    s_item_do(e, 40, 0, &b);
     b.turn = -2;
     spend(b);
     if (e.boss > 0) {

@@ -31,6 +31,7 @@
 #include "hub/star_shows.h"
 #include "hub/theatre_backdrop.h"
 #include "hub/theatre_heroes.h"
+#include "effects/theme.h"
 
 namespace game {
 
@@ -131,6 +132,7 @@ void sys_level::create() {
     // 4.
     eng::instance_create<obj_nova>(180, 2300);
     eng::instance_create<draw_ui_high>(0, 0);
+    eng::instance_create<ui_backbg>(0, 0);
     // 5.
     for (std::size_t k = 5; k <= 7; ++k) cost.set(k, kShowPrice);
     // 6.

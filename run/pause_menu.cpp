@@ -6,6 +6,7 @@
 #include "bosses/roster.h"
 #include "core/global.h"
 #include "core/str_catalogue.h"
+#include "effects/fonts.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
 #include "engine/util/real.h"
@@ -135,7 +136,7 @@ void draw_pause_menu(system& s) {
     const double a = s.pause_alpha;
     const double slide = 1000 - 1000 * a;
     eng::view_set(0, 0, 720, global.GHV);
-    eng::draw_set_font(run_standin::text_font());
+    eng::draw_set_font(fx_text_font());
 
     eng::draw_set_colour(1);
     eng::draw_set_alpha(a / 2);

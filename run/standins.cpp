@@ -69,11 +69,6 @@ void music_resume(int channel) {
 
 double s_scenePart() { return 60; }
 
-double get_main_ccr(double hue) {
-    if (hue == 0) return -1;
-    return eng::make_colour_hsv(hue * 255, 130, 240);
-}
-
 void IDC_INI() {}
 
 

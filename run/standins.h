@@ -54,9 +54,8 @@ double music_position(int channel);    // seconds into the channel's music
 void music_resume(int channel);
 
 // ---- Scenery ----------------------------------------------------------------------------------
-// stand-in: the map's ambient particles and the theme colour arrive with the effects.
+// stand-in: the map's ambient particles arrive with the effects.
 double s_scenePart();
-double get_main_ccr(double hue);
 // The id watermark of the overlays.
 // stand-in: arrives with the app controller's overlays.
 void IDC_INI();

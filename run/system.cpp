@@ -37,6 +37,7 @@
 #include "core/sound.h"
 #include "core/ui_basic.h"
 #include "run/standins.h"
+#include "effects/theme.h"
 
 namespace game {
 
@@ -108,8 +109,8 @@ void create_simple_fields(system& s) {
     s.auto_shot = 0;
     sys_ALL* app = eng::first<sys_ALL>();
     s.main_cc = app ? app->main_cc : 0;
-    s.main_ccr = rs::get_main_ccr(s.main_cc);
-    s.main_ccr2 = eng::merge_colour(static_cast<int>(s.main_ccr), 1, 0.3);
+    s.main_ccr = get_main_ccr(s.main_cc);
+    s.main_ccr2 = theme_shade(s.main_ccr, 0x000001, 0.3);
     s.pp = -5;
     s.level_gn = 0;
     s.kill_boss = 0;

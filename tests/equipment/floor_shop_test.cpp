@@ -22,11 +22,11 @@
 namespace game::testing {
 namespace {
 
-using Shop = ShopTest;
+using FloorShop = ShopTest;
 
 // ---- opening and closing --------------------------------------------------------------------
 
-TEST_F(Shop, OpensOverTheFrozenDuelAndLeavingClosesItAndResumesTheWalk) {
+TEST_F(FloorShop, OpensOverTheFrozenDuelAndLeavingClosesItAndResumesTheWalk) {
     into_walk();
     const double floor = get_v2s(1);
     sys_choose& s = open(kShopPlain);
@@ -48,7 +48,7 @@ TEST_F(Shop, OpensOverTheFrozenDuelAndLeavingClosesItAndResumesTheWalk) {
     EXPECT_TRUE(g().step_until([&] { return get_v2s(1) == floor + 1; }, 600));
 }
 
-TEST_F(Shop, EachKindShowsItsNameAndColourAndPricesItsFirstRefresh) {
+TEST_F(FloorShop, EachKindShowsItsNameAndColourAndPricesItsFirstRefresh) {
     into_walk();
     run()->ex_re_gold = 1;    // one curse doubling the refresh base
     run()->ex_re_gold2 = 1;   // one curse adding 5 to it
@@ -71,7 +71,7 @@ TEST_F(Shop, EachKindShowsItsNameAndColourAndPricesItsFirstRefresh) {
     }
 }
 
-TEST_F(Shop, ASecondShopGoesAtOnceAndLeavesTheOpenOneAsItWas) {
+TEST_F(FloorShop, ASecondShopGoesAtOnceAndLeavesTheOpenOneAsItWas) {
     into_walk();
     sys_choose& s = open(kShopTreasure);
     tap_button(s, kShopRefresh);
@@ -83,7 +83,7 @@ TEST_F(Shop, ASecondShopGoesAtOnceAndLeavesTheOpenOneAsItWas) {
     EXPECT_EQ(s.shop_type, kShopTreasure);
 }
 
-TEST_F(Shop, TheHerosDeathClosesTheShop) {
+TEST_F(FloorShop, TheHerosDeathClosesTheShop) {
     into_walk();
     sys_choose& s = open(kShopPlain);
     const double id = s.id();
@@ -93,14 +93,14 @@ TEST_F(Shop, TheHerosDeathClosesTheShop) {
     EXPECT_TRUE(gone(id));
 }
 
-TEST_F(Shop, TheBackKeyClosesTheShop) {
+TEST_F(FloorShop, TheBackKeyClosesTheShop) {
     into_walk();
     sys_choose& s = open(kShopPlain);
     g().tap_key(eng::keys::back);
     EXPECT_EQ(s.pp, 9);
 }
 
-TEST_F(Shop, AWaitingShopLetsTheHeroWalkOnAndOpensNearTheSpot) {
+TEST_F(FloorShop, AWaitingShopLetsTheHeroWalkOnAndOpensNearTheSpot) {
     into_walk();
     sys_choose* s = eng::instance_create<sys_choose>(0, 0);
     EXPECT_EQ(s->pp, -1);
@@ -116,7 +116,7 @@ TEST_F(Shop, AWaitingShopLetsTheHeroWalkOnAndOpensNearTheSpot) {
     EXPECT_EQ(s->image_alpha, 0.05);   // nothing was shown before it opened
 }
 
-TEST_F(Shop, TheChestDetectorOpensAChestWhenAnOrdinaryOpponentFalls) {
+TEST_F(FloorShop, TheChestDetectorOpensAChestWhenAnOrdinaryOpponentFalls) {
     start_duel(0);
     hero()->chest_lucky = 130;
     g().first<enemy>()->hp = 0;
@@ -133,7 +133,7 @@ TEST_F(Shop, TheChestDetectorOpensAChestWhenAnOrdinaryOpponentFalls) {
 
 // ---- the button table --------------------------------------------------------------------------
 
-TEST_F(Shop, TheChestAndTheElfShopMoveTheirButtonsAndHideTheSavedRow) {
+TEST_F(FloorShop, TheChestAndTheElfShopMoveTheirButtonsAndHideTheSavedRow) {
     into_walk();
     struct Case {
         double kind, goods_y, leave_x, leave_y, refresh_x;
@@ -155,7 +155,7 @@ TEST_F(Shop, TheChestAndTheElfShopMoveTheirButtonsAndHideTheSavedRow) {
 
 // ---- buying ------------------------------------------------------------------------------------
 
-TEST_F(Shop, BuyingPaysThePriceAppliesTheGoodAndUsesTheSlot) {
+TEST_F(FloorShop, BuyingPaysThePriceAppliesTheGoodAndUsesTheSlot) {
     into_walk();
     sys_choose& s = open(kShopPlain, 100);
     stock(s, 0, 1, 9, 30);   // HP +9 for 30 gold
@@ -173,7 +173,7 @@ TEST_F(Shop, BuyingPaysThePriceAppliesTheGoodAndUsesTheSlot) {
     EXPECT_EQ(g().count_plays("snd_5"), cancels);
 }
 
-TEST_F(Shop, RefusedPurchasesChangeNothing) {
+TEST_F(FloorShop, RefusedPurchasesChangeNothing) {
     into_walk();
     struct Case {
         const char* why;
@@ -201,7 +201,7 @@ TEST_F(Shop, RefusedPurchasesChangeNothing) {
     }
 }
 
-TEST_F(Shop, LuckyBlackAndChestShopsPriceTheirFreshGoodsByTheirRule) {
+TEST_F(FloorShop, LuckyBlackAndChestShopsPriceTheirFreshGoodsByTheirRule) {
     into_walk();
     for (double kind : {kShopLucky, kShopChest}) {
         SCOPED_TRACE(kind);
@@ -212,7 +212,7 @@ TEST_F(Shop, LuckyBlackAndChestShopsPriceTheirFreshGoodsByTheirRule) {
     }
 }
 
-TEST_F(Shop, InArcadeModeAGunTakesTheSlotsLevelAndAnOutfitOnlyRises) {
+TEST_F(FloorShop, InArcadeModeAGunTakesTheSlotsLevelAndAnOutfitOnlyRises) {
     into_walk(1);
     ASSERT_EQ(global.g_mode, 3);
     sys_choose& s = open(kShopPlain);
@@ -231,7 +231,7 @@ TEST_F(Shop, InArcadeModeAGunTakesTheSlotsLevelAndAnOutfitOnlyRises) {
     }
 }
 
-TEST_F(Shop, AnElfIsPaidWithItsRecipeAndNotWithGold) {
+TEST_F(FloorShop, AnElfIsPaidWithItsRecipeAndNotWithGold) {
     into_walk();
     sys_choose& s = open(kShopElf, 100);
     ASSERT_EQ(slot(s, s.type, 0), 10);
@@ -245,7 +245,7 @@ TEST_F(Shop, AnElfIsPaidWithItsRecipeAndNotWithGold) {
     EXPECT_EQ(slot(s, s.item, 1), 0);
 }
 
-TEST_F(Shop, TheInformationTextsShowTheWornOutfitAndItsSet) {
+TEST_F(FloorShop, TheInformationTextsShowTheWornOutfitAndItsSet) {
     into_walk();
     sys_choose& s = open(kShopPlain);
     EXPECT_EQ(s.text.get(20).text(), "头:无");
@@ -262,7 +262,7 @@ TEST_F(Shop, TheInformationTextsShowTheWornOutfitAndItsSet) {
     EXPECT_EQ(s.text.get(22).text(), "");
 }
 
-TEST_F(Shop, TheFreeGoldOfferComesNowAndThenButNeverInTheTutorial) {
+TEST_F(FloorShop, TheFreeGoldOfferComesNowAndThenButNeverInTheTutorial) {
     into_walk();
     set_platform(Platform::android);
     // The draw follows the opening's reseeded roll, so each floor decides it.
@@ -286,7 +286,7 @@ TEST_F(Shop, TheFreeGoldOfferComesNowAndThenButNeverInTheTutorial) {
 
 // ---- saving --------------------------------------------------------------------------------------
 
-TEST_F(Shop, ASavedGoodWaitsForTheNextShopAndKeepsAGunsSavedPrice) {
+TEST_F(FloorShop, ASavedGoodWaitsForTheNextShopAndKeepsAGunsSavedPrice) {
     into_walk();
     sys_choose& s = open(kShopPlain);
     stock(s, 1, 3, 12, 40);   // the boss's gun at a fifth of its price
@@ -317,7 +317,7 @@ TEST_F(Shop, ASavedGoodWaitsForTheNextShopAndKeepsAGunsSavedPrice) {
     EXPECT_EQ(slot(next, next.item, 4), 1);   // sold for the rest of this visit
 }
 
-TEST_F(Shop, TheBlackShopAndTheChestSaveNothing) {
+TEST_F(FloorShop, TheBlackShopAndTheChestSaveNothing) {
     into_walk();
     for (double kind : {kShopBlack, kShopChest}) {
         SCOPED_TRACE(kind);
@@ -336,7 +336,7 @@ TEST_F(Shop, TheBlackShopAndTheChestSaveNothing) {
 
 // ---- refreshing ---------------------------------------------------------------------------------
 
-TEST_F(Shop, ARefreshPaysItsPriceDoublesItAndRollsNewGoodsAfterTheFade) {
+TEST_F(FloorShop, ARefreshPaysItsPriceDoublesItAndRollsNewGoodsAfterTheFade) {
     into_walk();
     sys_choose& s = open(kShopTreasure, 200);
     EXPECT_EQ(get_v2s(8), 30);
@@ -358,7 +358,7 @@ TEST_F(Shop, ARefreshPaysItsPriceDoublesItAndRollsNewGoodsAfterTheFade) {
     EXPECT_EQ(get_v2s(8), 30);   // every opening starts at the base again
 }
 
-TEST_F(Shop, ARefreshIsRefusedWhenEverythingIsSoldOrTheGoldIsShort) {
+TEST_F(FloorShop, ARefreshIsRefusedWhenEverythingIsSoldOrTheGoldIsShort) {
     into_walk();
     sys_choose& s = open(kShopTreasure, 29);
     tap_button(s, kShopRefresh);
@@ -371,7 +371,7 @@ TEST_F(Shop, ARefreshIsRefusedWhenEverythingIsSoldOrTheGoldIsShort) {
     EXPECT_EQ(slot(s, s.item_pp, 0), 0);
 }
 
-TEST_F(Shop, TheRollWaitsWhileTheBagIsOpen) {
+TEST_F(FloorShop, TheRollWaitsWhileTheBagIsOpen) {
     into_walk();
     sys_choose& s = open(kShopTreasure);
     tap_button(s, kShopRefresh);
@@ -385,7 +385,7 @@ TEST_F(Shop, TheRollWaitsWhileTheBagIsOpen) {
     EXPECT_EQ(s.refresh, 0);
 }
 
-TEST_F(Shop, TheSameRunSeedAndFloorShowTheSameGoods) {
+TEST_F(FloorShop, TheSameRunSeedAndFloorShowTheSameGoods) {
     into_walk();
     auto goods = [&] {
         sys_choose& s = open(kShopPlain);
@@ -402,7 +402,7 @@ TEST_F(Shop, TheSameRunSeedAndFloorShowTheSameGoods) {
 
 // ---- long presses and other buttons ---------------------------------------------------------
 
-TEST_F(Shop, ALongPressOpensTheCardOfAnOutfitButNotOfAnHpGood) {
+TEST_F(FloorShop, ALongPressOpensTheCardOfAnOutfitButNotOfAnHpGood) {
     into_walk();
     sys_choose& s = open(kShopPlain, 100);
     stock(s, 0, 4, 107, 10);   // the head of outfit 7
@@ -425,7 +425,7 @@ TEST_F(Shop, ALongPressOpensTheCardOfAnOutfitButNotOfAnHpGood) {
     EXPECT_EQ(get_v2s(5), 90);
 }
 
-TEST_F(Shop, APressThatLeavesItsButtonDoesNothingAndABoxOverTheShopHoldsItsInput) {
+TEST_F(FloorShop, APressThatLeavesItsButtonDoesNothingAndABoxOverTheShopHoldsItsInput) {
     into_walk();
     sys_choose& s = open(kShopPlain, 100);
     stock(s, 1, 1, 5, 10);
@@ -443,7 +443,7 @@ TEST_F(Shop, APressThatLeavesItsButtonDoesNothingAndABoxOverTheShopHoldsItsInput
     EXPECT_EQ(slot(s, s.item, 1), 0);
 }
 
-TEST_F(Shop, TheEnemyButtonTogglesTheBossPreview) {
+TEST_F(FloorShop, TheEnemyButtonTogglesTheBossPreview) {
     into_walk();
     sys_choose& s = open(kShopPlain);
     tap_button(s, kShopEnemy);
@@ -456,7 +456,7 @@ TEST_F(Shop, TheEnemyButtonTogglesTheBossPreview) {
     EXPECT_EQ(s.bossline_alpha, 0);
 }
 
-TEST_F(Shop, TheFreeGoldButtonAsksForTheOfferAndItsAnswerPaysEveryShop) {
+TEST_F(FloorShop, TheFreeGoldButtonAsksForTheOfferAndItsAnswerPaysEveryShop) {
     into_walk();
     sys_choose& s = open(kShopPlain, 100);
     s.ad_show = 0;
@@ -476,7 +476,7 @@ TEST_F(Shop, TheFreeGoldButtonAsksForTheOfferAndItsAnswerPaysEveryShop) {
 
 // ---- screenshots ---------------------------------------------------------------------------------
 
-TEST_F(Shop, ScreenshotsOfTheOrdinaryShopAndTheChest) {
+TEST_F(FloorShop, ScreenshotsOfTheOrdinaryShopAndTheChest) {
     into_walk();
     sys_choose& s = open(kShopPlain);
     g().step(40);
