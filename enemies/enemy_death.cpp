@@ -42,6 +42,7 @@
 #include "run/seeds.h"
 #include "run/system.h"
 #include "skills/o_jj.h"
+#include "player/energy.h"
 
 namespace game {
 
@@ -338,7 +339,7 @@ void sp_enemy_hp_reduce(enemy& self) {
     if (self.hp <= 0) {
         get_score(self, kill_skill);
         self.hp = 0;
-        nb::playerskill_add(2);
+        playerskill_add(2);
     }
     if (self.boss > 0) boss_event(self.hp, self.cc);
 }

@@ -16,9 +16,7 @@ namespace game::gun_bridge {
 
 // Bullet time is the hero's own (player/jump.h); this forwards to it.
 void s_do_supertime(player& self);
-// stand-in: the energy meter and special stats arrive with the hero skills; no energy is
-// gained, every special stat is 0.
-void playerskill_add(double kind);
+// stand-in: the special stats arrive with the hero skills; every one is 0.
 double get_sp_ability(double n);
 
 // stand-in: awakened outfits arrive with the growth systems; none is awakened.

@@ -33,6 +33,7 @@
 #include "player/hp.h"
 #include "player/player.h"
 #include "run/system.h"
+#include "player/energy.h"
 
 namespace game {
 
@@ -502,14 +503,14 @@ void hit_kill_rewards(o_bu& b, enemy& e, int part) {
             nb::s_out_coin(e, 3);
             nb::quest_ck(3, 1);
             get_score(e, kill_air);
-            br::playerskill_add(4);
+            playerskill_add(4);
             e.die_way = 2;
             if (p && s_playerHead(26) > 0) {
                 add_ef_atk(*p, 20);
                 nb::ac_fc(29, 20, 6000, 126, 7);
             }
         } else {
-            br::playerskill_add(3);
+            playerskill_add(3);
         }
         if (!own_bullet(b)) {
             get_score(e, kill_skill);
@@ -522,7 +523,7 @@ void hit_kill_rewards(o_bu& b, enemy& e, int part) {
         return;
     }
     if (in_air(e)) ac_eneny(0, 17, 0);
-    br::playerskill_add(2);
+    playerskill_add(2);
     if (b.type == 11) life_on_kill(b, false);
     if (p) p->alarms[1] = 15;
     if (!own_bullet(b)) {

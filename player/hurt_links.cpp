@@ -28,6 +28,5 @@ void ac_fc(double slot, double add, double, double, double) {
     if (s->ac_flag_count.num(i) > -9) s->ac_flag_count.set(i, s->ac_flag_count.num(i) + add);
 }
 
-void s_clear_energy() {}
 
 }  // namespace game::hurt_bridge

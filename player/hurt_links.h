@@ -15,7 +15,5 @@ double RBSKILL_do(double k, std::optional<double> v = {});
 // stand-in: per-run badge counters arrive with the badges; this keeps the counter on the
 // run controller's `ac_flag_count` and pays nothing.
 void ac_fc(double slot, double add, double target, double badge, double level);
-// stand-in: clearing the energy meter arrives with the hero skills.
-void s_clear_energy();
 
 }  // namespace game::hurt_bridge

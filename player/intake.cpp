@@ -34,6 +34,7 @@
 #include "player/hp.h"
 #include "player/hurt_links.h"
 #include "player/jump.h"
+#include "player/energy.h"
 #include "player/player.h"
 #include "player/rescue.h"
 #include "run/system.h"
@@ -239,13 +240,13 @@ void hurt(player& p, ob_bu2& b) {
         s_item_do(p, 26);
         s_item_do(p, 53);
         ako_symbol(18);
-        br::playerskill_add(1);
+        playerskill_add(1);
         spelf_do(9);
         spelf_do(77);
         spelf_do(80);
         spelf_do(86);
         if (b.clear_energy > 0 && irand(9) == 0) {
-            hb::s_clear_energy();
+            s_clear_energy();
             ac_eneny(71, 1, 0);
         }
         const double D = reduce_damage(b.atk);
@@ -296,7 +297,7 @@ bool try_reflect(player& p, ob_bu2& b) {
                         (global.g_hero == 2 && p.item_sp.num(16) >= 5 && get_ab(4) > irand(R)) ||
                         (s_out_isex(32) == 1 && 25 > irand(R));
     if (!passes) return false;
-    br::playerskill_add(7);
+    playerskill_add(7);
     snd_play(1, 6);
     c_ef_blured(b.x, b.y, 0.5, p.cc);
     reflect_back(b);
@@ -316,7 +317,7 @@ bool try_block(player& p, ob_bu2& b) {
         return false;
     }
     snd_play(1, 6);
-    br::playerskill_add(7);
+    playerskill_add(7);
     c_ef_blured(b.x, b.y, 0.5, p.cc);
     const double d = reduce_damage(b.atk);
     const double q = irand2(1, std::max(d, 1.0)) * s_item_do(p, 25);

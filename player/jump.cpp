@@ -26,6 +26,7 @@
 #include "player/abilities.h"
 #include "player/player.h"
 #include "run/system.h"
+#include "player/energy.h"
 
 namespace game {
 
@@ -89,7 +90,7 @@ void s_do_supertime(player& self, std::optional<double> length) {
     global.GAME_SPEED = kBulletTimeSpeed;
     self.supertime = length.value_or(kBulletTimeLength);
     s_item_do(self, 12);
-    br::playerskill_add(0);
+    playerskill_add(0);
     if (enemy* e = eng::first<enemy>()) {
         const double fix = e->get_field("gsp_fix").num();
         if (fix > 0) global.GAME_SPEED = fix;
@@ -149,7 +150,7 @@ void playerJump(player& self) {
         if (self.flyp == 0) {
             self.flyp = 1;
             self.rvsp = -10;
-            br::playerskill_add(5);
+            playerskill_add(5);
             br::awake_boss(10, 48);
         } else {
             self.flyp = 0;
@@ -164,7 +165,7 @@ void playerJump(player& self) {
     if (self.jump == 1 && self.rvsp < 0) return;
     if (self.jump >= 1) ef_exjump(self);
     self.rvsp = -self.jumpv;
-    br::playerskill_add(5);
+    playerskill_add(5);
     br::awake_boss(10, 48);
     self.jump += 1;
     self.areashow = 1;

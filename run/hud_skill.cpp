@@ -14,6 +14,7 @@
 #include "run/hud.h"
 #include "run/hud_common.h"
 #include "run/system.h"
+#include "player/energy.h"
 
 namespace game {
 
@@ -29,17 +30,6 @@ struct Tiers {
 };
 constexpr Tiers kHero12Tiers[6] = {{5, "(5)\n复仇尖刺"},   {20, "(20)\n杀意积攒"}, {30, "(30)\n短暂庇护"},
                                    {50, "(50)\n抹杀轮回"}, {99, "(99)\n不败之地"}, {150, "(150)\n末日降临"}};
-
-// stand-in: the hero's skill meter arrives with the hero skills; this moves one point of hero
-// 12's reserve into its meter and sets the tier, as the meter's owner will.
-void hero12_feed(system& s) {
-    eng::GArray& e = s.hero_energy;
-    if (!eng::rlt(e.num(0), e.num(1))) return;
-    e.set(5, e.num(5) - 1);
-    e.set(0, e.num(0) + 1);
-    e.set(3, hero12_tier(e.num(0)));
-    e.set(4, hero12_tier_text(e.num(0)));
-}
 
 struct Key {
     system& s;
@@ -184,7 +174,7 @@ void hero_icons(system& s, const Key& k) {
     case 12: {
         if (e.num(5) > 0) {
             if (e.num(7) < 0) {
-                hero12_feed(s);
+                playerskill_add(6);
                 e.set(7, hero12_countdown(e.num(3)));
             } else if (global.GAME_SPEED > 0 && global.GAME_STOP == 0 && ui_isopen() == 0 && eng::exists<enemy>()) {
                 e.set(7, e.num(7) - 1);
