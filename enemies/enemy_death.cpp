@@ -249,7 +249,7 @@ void lord_rewards(enemy& e, player* p, double d) {
     (void)d;
     if (e.big_boss == 59 && s_item_num(49) > 1) P += s_item_num(49) - 1;
     if (e.big_boss == 60 && s_item_num(50) > 1) P += s_item_num(50) - 1;
-    if (nb::get_sp_ability(4) > eng::irand(99)) b += 1;
+    if (get_sp_ability(4) > eng::irand(99)) b += 1;
     if (e.big_boss == 71 || !p) return;
     for (int k = 0; k < P + b; ++k) nb::s_out_item(p->x, p->y, get_boss_item(e.big_boss));
 }
@@ -275,7 +275,7 @@ void boss_drop(enemy& e, double n) {
     nb::ako_to_suc(22, 0, 1);
     const double from = e.boss2 > 0 && eng::irand(1) == 1 ? e.boss2 : e.boss;
     const double item = get_boss_item(from);
-    const int copies = nb::get_sp_ability(4) > eng::irand(99) ? 2 : 1;
+    const int copies = get_sp_ability(4) > eng::irand(99) ? 2 : 1;
     for (int k = 0; k < copies; ++k) nb::s_out_item(e.x, e.y + e.digy, item);
     SC_Sound_n(18, 2);
 }

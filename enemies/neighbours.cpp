@@ -27,7 +27,6 @@ bool exists_named(std::string_view name) {
 
 // ---- the hero ------------------------------------------------------------------------------
 
-double get_sp_ability(double) { return 0; }
 double hero_get_soul(double, double) { return 0; }
 void hero_set_soul(double, double) {}
 double hero_soul_num() { return 0; }

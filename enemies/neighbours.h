@@ -27,7 +27,6 @@ void each_named(std::string_view name, F&& fn) {
 }
 
 // ---- the hero (stand-in: its souls and outfit mix arrive with the hero's later work)
-double get_sp_ability(double n);
 double hero_get_soul(double boss, double gun);
 void hero_set_soul(double boss, double gun);
 double hero_soul_num();

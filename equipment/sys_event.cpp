@@ -117,7 +117,7 @@ void add_kind(sys_event& w, double kind) {
 }
 
 void offer_roll(sys_event& w, system& s, player* p) {
-    const double L = event_luck(nb::get_sp_ability(3) - s.curse_event_down);
+    const double L = event_luck(get_sp_ability(3) - s.curse_event_down);
     const double F = get_v2s(1), D = F - s.level_gn, r = get_v2s(121), mode = global.g_mode;
     const bool all = w.all_events == 1, t = w.test_flag == 1;
     const double orbs = nb::get_element_num();

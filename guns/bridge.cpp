@@ -20,7 +20,6 @@ void sys_set(std::string_view name, double v) {
 }
 
 void s_do_supertime(player& self) { game::s_do_supertime(self); }
-double get_sp_ability(double) { return 0; }
 
 double get_is_ak(double) { return 0; }
 void ask_set_cd(double, double) {}

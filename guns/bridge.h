@@ -16,8 +16,6 @@ namespace game::gun_bridge {
 
 // Bullet time is the hero's own (player/jump.h); this forwards to it.
 void s_do_supertime(player& self);
-// stand-in: the special stats arrive with the hero skills; every one is 0.
-double get_sp_ability(double n);
 
 // stand-in: awakened outfits arrive with the growth systems; none is awakened.
 double get_is_ak(double outfit);

@@ -25,6 +25,7 @@
 #include "guns/enemy_fire.h"
 #include "guns/fire.h"
 #include "player/player.h"
+#include "player/abilities.h"
 
 namespace game {
 
@@ -102,7 +103,7 @@ void o_bu::create() {
 
     if (player* p = eng::first<player>()) {
         double chance = p->db_gun.num(static_cast<std::size_t>(std::max(0.0, global.g_gunid))) +
-                        br::get_sp_ability(1) + (p->item_sp.num(17) >= 2 ? 20 : 0);
+                        get_sp_ability(1) + (p->item_sp.num(17) >= 2 ? 20 : 0);
         if (chance > eng::irand(99)) cri = 1;
         for (double id : {5, 6, 10, 19, 28, 29, 30, 59}) s_item_do(*this, id);
     }
@@ -176,7 +177,7 @@ void o_bu::alarm(int n) {
     if (no_res == 1 && res_flag == -1) res_flag = 1;
 
     if (player* p = eng::first<player>()) {
-        if (cri == 1) atkadd += 0.5 + br::get_sp_ability(2) / 100;
+        if (cri == 1) atkadd += 0.5 + get_sp_ability(2) / 100;
         atkadd += p->p_patk.num(2) / 100;
         atk += p->star_add_atk;
         atk = std::max(eng::rfloor(atk * map_factor(*p, 3)), 1.0);

@@ -306,7 +306,7 @@ bool try_reflect(player& p, ob_bu2& b) {
 
 bool try_block(player& p, ob_bu2& b) {
     const auto lvl = [&](double piece) { return piece >= 0 ? p.db_out.num(static_cast<std::size_t>(piece)) : 0; };
-    double pts = fl(lvl(p.body_id) / 2) + fl(lvl(p.head_id) / 2) + br::get_sp_ability(0);
+    double pts = fl(lvl(p.body_id) / 2) + fl(lvl(p.head_id) / 2) + get_sp_ability(0);
     if (global.g_hero == 2 && p.item_sp.num(17) >= 5) pts += 20;
     pts += p.elf_injured_def;
     const double r = irand(p.AP);
