@@ -89,10 +89,44 @@ void badge(Canvas& cv, double cx, double cy, double r, C back, int kind, C fore)
     glyph(cv, kind, cx, cy, r * 1.25, fore);
 }
 
+// The floor shop's icons: 0 leave, 1 refresh, 2 enemies, 3 bag, 4 save, 5 lock.
+void shop_icon(Canvas& cv, double cx, double cy, double r, int frame) {
+    const C ink = pal::white;
+    switch (frame) {
+        case 0:   // an open door with an arrow leaving it
+            cv.shape(Path::round_rect(cx - r * 0.7, cy - r * 0.8, r * 0.8, r * 1.6, r * 0.1), pal::brown, true);
+            cv.shape(Path::capsule({cx - r * 0.2, cy}, {cx + r * 0.5, cy}, r * 0.22), ink);
+            cv.shape(Path::polygon({{cx + r * 0.45, cy - r * 0.4}, {cx + r * 0.9, cy}, {cx + r * 0.45, cy + r * 0.4}}), ink);
+            break;
+        case 1:   // two arrows chasing round a circle
+            cv.shape(Path::arc_band(cx, cy, r * 0.8, r * 0.55, 200, 340), pal::green);
+            cv.shape(Path::arc_band(cx, cy, r * 0.8, r * 0.55, 20, 160), pal::green);
+            cv.shape(Path::polygon({{cx + r * 0.95, cy - r * 0.05}, {cx + r * 0.4, cy - r * 0.05}, {cx + r * 0.68, cy + r * 0.4}}), pal::green);
+            cv.shape(Path::polygon({{cx - r * 0.95, cy + r * 0.05}, {cx - r * 0.4, cy + r * 0.05}, {cx - r * 0.68, cy - r * 0.4}}), pal::green);
+            break;
+        case 2: glyph(cv, 7, cx, cy, r * 1.8, pal::red); break;   // skull
+        case 3:   // a bag with a handle
+            cv.shape(Path::ring(cx, cy - r * 0.45, r * 0.4, r * 0.26), pal::brown);
+            cv.shape(Path::round_rect(cx - r * 0.75, cy - r * 0.35, r * 1.5, r * 1.15, r * 0.25), pal::orange, true);
+            break;
+        case 4:   // an arrow down into a tray
+            cv.shape(Path::capsule({cx, cy - r * 0.8}, {cx, cy + r * 0.05}, r * 0.28), pal::blue);
+            cv.shape(Path::polygon({{cx - r * 0.5, cy}, {cx + r * 0.5, cy}, {cx, cy + r * 0.5}}), pal::blue);
+            cv.shape(Path::round_rect(cx - r * 0.85, cy + r * 0.55, r * 1.7, r * 0.3, r * 0.1), pal::steel);
+            break;
+        default:   // a padlock
+            cv.shape(Path::ring(cx, cy - r * 0.25, r * 0.5, r * 0.32), pal::steel);
+            cv.shape(Path::round_rect(cx - r * 0.7, cy - r * 0.2, r * 1.4, r * 1.0, r * 0.15), pal::gold, true);
+            cv.shape(Path::circle(cx, cy + r * 0.25, r * 0.14), pal::dark);
+            break;
+    }
+}
+
 void icon_sheet(Canvas& cv, const SpriteDef& d, int frame) {
     double s = d.w, cx = s / 2, cy = d.h / 2.0, r = std::min(d.w, d.h) * 0.42;
     int set = d.id;
     switch (set) {
+        case 960: shop_icon(cv, cx, cy, r, frame); return;
         case 900: {   // ammunition
             for (int i = 0; i < 3; ++i) cv.shape(Path::capsule({cx - 10 + i * 10.0, cy + 14}, {cx - 10 + i * 10.0, cy - 10}, 8), i == 1 ? pal::gold : lighter(pal::gold, 0.2f));
             return;

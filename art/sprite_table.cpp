@@ -429,6 +429,7 @@ void add_pickups_and_ui(Builder& b) {
     };
     for (const Sheet& s : sheets) b.mid(s.name, s.size, s.size, s.frames, F::icon_set, s.id);
     b.mid("spr_top", 96, 48, 8, F::icon_set, 22);
+    b.mid("spr_shop_icon", 96, 96, 6, F::icon_set, 960);   // floor shop: leave, refresh, enemies, bag, save, lock
     b.mid("spr_headshot", 160, 64, 1, F::banner, 5);
     for (int i = 0; i <= 10; ++i) {
         b.mid("spr_qq_rank_" + std::to_string(i), 64, 64, 1, F::icon_set, 30 + i);

@@ -1,8 +1,11 @@
 #include "companions/elves.h"
 
 #include "companions/heroes.h"
+#include "core/digit_string.h"
 #include "core/markup.h"
+#include "core/run_values.h"
 #include "engine/gfx/draw.h"
+#include "engine/util/random.h"
 #include "engine/world/world.h"
 #include "run/system.h"
 
@@ -44,6 +47,19 @@ int get_item_cc(double id) {
     if (id >= 51 && id <= 63) return get_hero_color(static_cast<int>(id) - 51);
     if (id >= 91 && id <= 100) return eng::make_colour_rgb(106, 206, 255);
     return grey;
+}
+
+double elf_random() { return eng::irand2(1, 5); }
+
+double elf_buy(double id, const std::string&) {
+    system* s = eng::first<system>();
+    if (!s || !(id >= 1 && id <= 50)) return 0;
+    if (s->elf.size() < 51) s->elf.resize(51, '0');
+    const double held = get_str_i(s->elf, id + 1);
+    if (held >= 9 || get_v2s(100) < 1) return 0;
+    set_v2s(100, get_v2s(100) - 1);
+    s->elf = set_str_i(s->elf, std::to_string(static_cast<int>(held) + 1), id + 1);
+    return 1;
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
-// Element elves as the run's screens see them: the tint of a kind, its recycling refund and
-// its recipe text in a shop; and the colour a treasure's card and boxes are tinted with.
+// Element elves as the run's screens see them: the tint of a kind, its recycling refund, its
+// recipe text in a shop and its purchase; and the colour a treasure's card and boxes take.
+#include <string>
+
 #include "engine/util/value.h"
 
 namespace game {
@@ -15,5 +17,11 @@ eng::Value elf_cost(double id, double ingredient);
 // A treasure's colour by its band of ids (palette 2-5 for the graded bands, the hero's
 // colour for the hero treasures, light blue for the evolved ones, grey otherwise).
 int get_item_cc(double id);
+
+// stand-in: the element elves arrive with the hero companions; until then a shop offers the
+// small elves 1-5 for one star-glow point each and keeps the holdings in system.elf.
+double elf_random();
+// Pays the recipe and adds the elf: 1 done, 0 refused (recipe not met, nine held, no run).
+double elf_buy(double id, const std::string& recipe);
 
 }  // namespace game

@@ -25,6 +25,7 @@
 #include "enemies/score.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
+#include "equipment/floor_shop.h"
 #include "equipment/items.h"
 #include "equipment/sys_event.h"
 #include "growth/awakening.h"
@@ -389,7 +390,7 @@ bool enemy::death_branch(double g) {
             if (p) s_item_do(*p, 77, 1);
             if (p && !nb::exists_named("sys_event") && p->chest_lucky >= 100) {
                 p->chest_lucky -= 100;
-                nb::open_chest_shop();
+                open_floor_shop(kShopChest);
                 add_glog(-1, "宝箱探测器:成功发现宝箱！");
             }
         }

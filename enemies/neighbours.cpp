@@ -112,8 +112,4 @@ void enemy_set_name(enemy& e) {
 void boss_talk(enemy&) {}
 
 
-// ---- run controller and overlays -----------------------------------------------------------------
-
-void open_chest_shop() {}
-
 }  // namespace game::enemy_standin

@@ -68,7 +68,4 @@ void scene_skill(enemy& e);
 void enemy_set_name(enemy& e);
 void boss_talk(enemy& e);
 
-// ---- run controller and overlays (stand-in: the chest shop arrives with the floor choices) --
-void open_chest_shop();
-
 }  // namespace game::enemy_standin

@@ -20,4 +20,6 @@ void ako_5_do() {
     // stand-in: see above; there is no stance to end.
 }
 
+std::array<std::string, 3> get_ako_info(double, const std::string&) { return {}; }
+
 }  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 // Outfit awakening hooks that the duel calls.
+#include <array>
 #include <optional>
+#include <string>
 
 namespace game {
 
@@ -12,5 +14,8 @@ double ako_ex(double n);
 double ako_skill(double slot);
 // Ends the awakening-5 stance if it is on and fires its stored charge.
 void ako_5_do();
+// The awakening lines of an outfit (head, body, set), each starting with `prefix`.
+// stand-in: the awakening tables arrive with the awakening screens; every line is empty.
+std::array<std::string, 3> get_ako_info(double outfit, const std::string& prefix);
 
 }  // namespace game

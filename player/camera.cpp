@@ -8,7 +8,7 @@
 #include "engine/gfx/particles.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
-#include "player/pending.h"
+#include "equipment/floor_shop.h"
 #include "player/player.h"
 #include "player/run_fields.h"
 #include "player/stages.h"
@@ -20,7 +20,7 @@ namespace {
 double shake(double r) { return eng::cosmetic_rng().irand2(-r, r); }
 
 // Tells the overlay that opened the zoom that the view has settled.
-void zoom_done() { pending::overlay_view_ok(); }
+void zoom_done() { floor_shop_view_ok(); }
 
 }  // namespace
 

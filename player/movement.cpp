@@ -13,6 +13,7 @@
 #include "engine/util/random.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
+#include "equipment/floor_shop.h"
 #include "equipment/outfits.h"
 #include "growth/awakening.h"
 #include "guide/guide.h"
@@ -148,7 +149,8 @@ bool stage_entrance_walk(player& self) {
 
 void stage_stair_walk(player& self) {
     if (self.pp != 2) return;
-    if (self.jump != 0 || ui_isopen() == 1) return;
+    // A floor shop still waiting for the hero does not hold the walk.
+    if (self.jump != 0 || (ui_isopen() == 1 && !floor_shop_waiting())) return;
     // The slow-motion guard of bullet time adjusts the game speed here.
     const double speed = global.GAME_SPEED;
     const double dest = self.mode == 2 ? room_width() - self.location_x : self.location_x;
@@ -167,6 +169,7 @@ void stage_stair_walk(player& self) {
 
     self.x += eng::sign(dest - self.x) * 10 * speed;
     // The floor shop waiting at this stair opens 80 pixels before the spot.
+    if (std::fabs(dest - self.x) < 80) floor_shop_release();
 
     bool arrived = self.mode == 2 ? self.x >= dest : self.x <= dest;
     if (!arrived) return;

@@ -4,9 +4,6 @@
 // owner's header lands, the call site switches to it and the bridge goes.
 namespace game::pending {
 
-// stand-in: the floor shop and the event wheel arrive with the floor choices; no overlay
-// waits for the zoom yet.
-void overlay_view_ok();
 // stand-in: quest progress by event arrives with the quests; nothing is counted yet.
 void quest_ck(double id, double n);
 

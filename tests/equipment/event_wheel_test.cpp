@@ -15,6 +15,7 @@
 #include "engine/util/numtext.h"
 #include "engine/util/random.h"
 #include "equipment/floor_shop.h"
+#include "equipment/goods.h"
 #include "equipment/items.h"
 #include "equipment/network_shop.h"
 #include "equipment/sys_event.h"
@@ -202,6 +203,8 @@ TEST_F(Wheel, EachShopKindOpensItsShopInTheWheelsPlace) {
         EXPECT_EQ(run()->ac_only_treasure, c.kind == 6 ? 0 : 1);
         EXPECT_TRUE(gone_within(id, 60));
         g().step(2);
+        EXPECT_EQ(global.G_UI_ISOPEN, 1);   // the shop holds the run now
+        g().world().destroy_all<sys_choose>();
         EXPECT_EQ(global.G_UI_ISOPEN, 0);
         run()->ac_only_treasure = 0;
     }
@@ -216,7 +219,10 @@ TEST_F(Wheel, ThePlainShopTakesTheGunTheBossDropped) {
     sys_choose* shop = g().first<sys_choose>();
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(shop->offgun, 17);
-    EXPECT_EQ(shop->offgun_offered, 1);
+    // Fresh slot 1 sells that gun at a fifth of its price.
+    EXPECT_EQ(shop->type.num(1), 3);
+    EXPECT_EQ(shop->sp.num(1), 17);
+    EXPECT_EQ(shop->cost.num(1), std::floor(s_getcost(3, 17).num() / 5));
 }
 
 TEST_F(Wheel, TheLordChallengeTogglesAndArmsTheLordWhenTheWheelHasGone) {
