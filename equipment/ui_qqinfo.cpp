@@ -193,8 +193,12 @@ bool button_hit(const ui_qqinfo& c, int b) {
 
 std::string qq_grade_letter(double gun) {
     if (gun == 1) return "D";
-    const double r = s_get_rank(1, gun);
-    return kGradeLetters[r < 0 ? 0 : static_cast<int>(r)];
+    const double price = s_getcost(3, gun).num();
+    if (price > 240) return "X";
+    if (price > 99) return "S";
+    if (price > 40) return "A";
+    if (price > 20) return "B";
+    return "C";
 }
 
 void ui_qqinfo::create() {
@@ -231,7 +235,7 @@ void ui_qqinfo::recompute() {
         ccl.set(r + 5, std::clamp(shown / full, 0.0, 1.0) * kBarLength);
         cc.set(r + 1, evo == 1 ? row.evolved : row.plain);
     }
-    if (const double grade = s_get_cc(1, gunid); grade >= 0) cc.set(0, grade);
+    s_getcost(3, gunid, 0, &cc);   // the offer table's grade colour into cc[0]
     txt.set(7, qq_grade_letter(gunid));
     if (gunid == 1) cc.set(0, kInk);
     if (evo == 1) {

@@ -15,10 +15,15 @@
 
 namespace game::testing {
 
-// A floor shop that notes the user events it is asked to run.
+// A floor shop that only records what the bag asks of it: none of the real shop's own
+// set-up, input or drawing runs.
 struct shop_probe : eng::Object<shop_probe, sys_choose> {
     std::vector<int> events;
+    void create() override {}
     void step() override {}
+    void step_end() override {}
+    void draw() override {}
+    void destroy() override {}
     void user_event(int n) override { events.push_back(n); }
 };
 
