@@ -208,6 +208,22 @@ void add_figures(Builder& b) {
     // The thorns of lords 62 and 82 stand on the ground and grow up from it.
     b.add("bbs_2_skill_3", 76, 700, 38, 700, 2, F::lord_piece, k++, 0.9);
     b.add("bbs_2_skill_4", 50, 416, 25, 416, 2, F::lord_piece, k++, 0.9);
+    // The lords' cut-in portraits: the same figures at half size, drawn scaled up inside the
+    // cut-in window (65 -> 5, 66 -> 6, 67 -> 7, 68 -> 8, the final lord -> 10).
+    struct Portrait {
+        const char* name;
+        int w, h, frames;
+    };
+    static const Portrait portraits[] = {
+        {"bbs_5_sp_cloak", 130, 140, 1}, {"bbs_5_sp_body", 110, 120, 1}, {"bbs_5_sp_head", 100, 90, 1},
+        {"bbs_5_sp_hair", 110, 80, 1},   {"bbs_5_sp_eye", 40, 24, 1},   {"bbs_5_sp_hat", 90, 80, 1},
+        {"bbs_6_sp_cloak", 140, 150, 2}, {"bbs_6_sp_head", 100, 90, 1}, {"bbs_6_sp_eye", 48, 30, 1},
+        {"bbs_6_sp_mask", 110, 90, 1},   {"bbs_7_sp_body", 120, 130, 1}, {"bbs_7_sp_head", 100, 90, 1},
+        {"bbs_7_sp_eye", 40, 24, 1},     {"bbs_7_sp_hair", 110, 90, 1}, {"bbs_8_sp_head", 150, 130, 1},
+        {"bbs_10_sp_cloak", 120, 130, 2}, {"bbs_10_sp_head", 100, 90, 1}, {"bbs_10_sp_eye", 48, 30, 2},
+        {"bbs_10_sp_mask", 110, 90, 1},
+    };
+    for (const Portrait& p : portraits) b.mid(p.name, p.w, p.h, p.frames, F::lord_piece, k++, 0.9);
 
     // Companion pets: 12 pets of up to 7 pieces, two frames each (plain, lit).
     for (int p = 1; p <= 12; ++p)

@@ -254,10 +254,12 @@ void enemy::fire_moment() {
     nb::awake_boss(*this, 5);
     if (is_sin > 0) {
         devil_shot(*this);
-    } else if (big_boss == 58 || big_boss == 70 || !is_lord(*this)) {
+    } else if (!is_lord(*this)) {
         ordinary_shot(*this);
     } else if (boss_pp < 0) {
-        lord_shot(*this);
+        // The gun lords fire the ordinary shot, and only while ready, like every lord.
+        if (big_boss == 58 || big_boss == 70) ordinary_shot(*this);
+        else lord_shot(*this);
     }
 }
 
