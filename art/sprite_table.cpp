@@ -155,7 +155,7 @@ void add_figures(Builder& b) {
     };
     static const LordPair lords[] = {{58, 599, 119}, {59, -1, 595}, {61, -1, 600}, {62, 619, 620}, {63, 630, 634},
                                      {64, 643, 642}, {65, 653, 657}, {66, 661, 660}, {67, 666, 669}, {68, 675, -1},
-                                     {69, 728, 729}, {71, 741, 743}};
+                                     {69, 728, 729}, {70, 640, 641}, {71, 741, 743}};
     for (const LordPair& l : lords) {
         if (l.head > 0)
             shape(num(b.add("spr_lord" + std::to_string(l.lord) + "_head", 200, 180, 100, 168, 1, F::lord_head, l.lord, 0.9),
@@ -215,15 +215,19 @@ void add_figures(Builder& b) {
         int w, h, frames;
     };
     static const Portrait portraits[] = {
-        {"bbs_5_sp_cloak", 130, 140, 1}, {"bbs_5_sp_body", 110, 120, 1}, {"bbs_5_sp_head", 100, 90, 1},
-        {"bbs_5_sp_hair", 110, 80, 1},   {"bbs_5_sp_eye", 40, 24, 1},   {"bbs_5_sp_hat", 90, 80, 1},
-        {"bbs_6_sp_cloak", 140, 150, 2}, {"bbs_6_sp_head", 100, 90, 1}, {"bbs_6_sp_eye", 48, 30, 1},
-        {"bbs_6_sp_mask", 110, 90, 1},   {"bbs_7_sp_body", 120, 130, 1}, {"bbs_7_sp_head", 100, 90, 1},
-        {"bbs_7_sp_eye", 40, 24, 1},     {"bbs_7_sp_hair", 110, 90, 1}, {"bbs_8_sp_head", 150, 130, 1},
-        {"bbs_10_sp_cloak", 120, 130, 2}, {"bbs_10_sp_head", 100, 90, 1}, {"bbs_10_sp_eye", 48, 30, 2},
-        {"bbs_10_sp_mask", 110, 90, 1},
+        {"bbs_5_sp_cloak", 78, 84, 1}, {"bbs_5_sp_body", 66, 72, 1}, {"bbs_5_sp_head", 60, 54, 1},
+        {"bbs_5_sp_hair", 66, 48, 1}, {"bbs_5_sp_eye", 24, 14, 1}, {"bbs_5_sp_hat", 54, 48, 1},
+        {"bbs_6_sp_cloak", 84, 90, 2}, {"bbs_6_sp_head", 60, 54, 1}, {"bbs_6_sp_eye", 29, 18, 1},
+        {"bbs_6_sp_mask", 66, 54, 1}, {"bbs_7_sp_body", 72, 78, 1}, {"bbs_7_sp_head", 60, 54, 1},
+        {"bbs_7_sp_eye", 24, 14, 1}, {"bbs_7_sp_hair", 66, 54, 1}, {"bbs_8_sp_head", 90, 78, 1},
+        {"bbs_10_sp_cloak", 72, 78, 2}, {"bbs_10_sp_head", 60, 54, 1}, {"bbs_10_sp_eye", 29, 18, 2},
+        {"bbs_10_sp_mask", 66, 54, 1},
     };
-    for (const Portrait& p : portraits) b.mid(p.name, p.w, p.h, p.frames, F::lord_piece, k++, 0.9);
+    for (const Portrait& p : portraits) {
+        // The serpent's head hangs from its top edge: the portrait raises it by a fixed height.
+        const bool hangs = std::string(p.name) == "bbs_8_sp_head";
+        b.add(p.name, p.w, p.h, p.w / 2.0, hangs ? 0 : p.h / 2.0, p.frames, F::lord_piece, k++, 0.9);
+    }
 
     // Companion pets: 12 pets of up to 7 pieces, two frames each (plain, lit).
     for (int p = 1; p <= 12; ++p)

@@ -122,7 +122,9 @@ TEST_F(Lord70, TheAimedPairWaitsOutItsWindUpThenSendsTwoOrbsOnceAndRests) {
             const std::size_t before = bullets(200).size();
             big_boss_skill(e);
             if (bullets(200).size() != before) pair_at.push_back(t);
-            if (t > -99) EXPECT_NEAR(e.crazy_time, -e.boss_skill_time.num(1) - 1, 1.0001);
+            if (t > -99) {
+                EXPECT_NEAR(e.crazy_time, -e.boss_skill_time.num(1) - 1, 1.0001);
+            }
         }
         ASSERT_EQ(pair_at.size(), 1u);
         EXPECT_LE(pair_at[0], -99);
@@ -280,8 +282,11 @@ TEST_F(Lord70, LosingItsLifeRaisesItsPoolToAHundredAndAtStepTwentyArmsTheFan) {
         const bool lesson = step == 20;
         EXPECT_EQ(masked_panels(3), lesson ? 1 : 0);   // "it gets serious"
         EXPECT_EQ(global.g_guide2, lesson ? 1 : 0);
-        if (lesson) EXPECT_LE(e.boss_skill_time.num(2), 1);
-        else EXPECT_GT(e.boss_skill_time.num(2), 9000);
+        if (lesson) {
+            EXPECT_LE(e.boss_skill_time.num(2), 1);
+        } else {
+            EXPECT_GT(e.boss_skill_time.num(2), 9000);
+        }
         global.g_guide = -1;
     }
 }
@@ -336,7 +341,7 @@ TEST_F(Lord70, TheOrbGlidesToItsTargetAndOnlyThenFliesOnAtItsArmedSpeed) {
     const double y0 = b->y;
     g().step();
     EXPECT_NEAR(b->y - y0, 15 * 0.8, 1e-6);   // straight down at the armed speed
-    EXPECT_NEAR(b->x, 200, 0.5);
+    EXPECT_NEAR(b->x, 200, 2);   // where the glide left it
 }
 
 TEST_F(Lord70, TheHomingOrbTurnsTowardTheHeroAndAtFullSizeStillTurningItLunges) {

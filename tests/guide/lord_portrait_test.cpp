@@ -62,7 +62,9 @@ TEST_F(LordPortrait, EachLordTypeDrawsItsOwnPiecesIntoTheWindowAndAdvancesItsClo
         for (const std::string& other : every) {
             bool own = false;
             for (const std::string& piece : c.pieces) own = own || piece == other;
-            if (!own) EXPECT_EQ(in_window(*p, other), 0) << other;
+            if (!own) {
+                EXPECT_EQ(in_window(*p, other), 0) << other;
+            }
         }
         eng::with<obj_dialog>([](obj_dialog& d) { eng::instance_destroy(d); });
         eng::instance_destroy(*p);

@@ -2,11 +2,14 @@
 // through the lessons that lord 70 opens (17 dodge, 18 jump, 19 weak lord, 20 hero skill),
 // to the hopeless fight of step 21 and the return to the theatre. Pictures of the step-17
 // prompt and of the fight are kept beside the build (tutorial_step17.png, lord70_fight.png).
+#include <algorithm>
 #include <string>
 
 #include "core/global.h"
 #include "core/run_values.h"
+#include "effects/fx_util.h"
 #include "enemies/enemy.h"
+#include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
 #include "equipment/sys_event.h"
 #include "guide/guide.h"
@@ -104,8 +107,16 @@ TEST_F(TutorialLord, TheChallengeLeadsThroughTheLordsLessonsToTheTheatre) {
 
     // 20: the hero shoots the weak lord until it loses its life; its fan follows.
     bool life_lost = false;
+    // A pull whenever the sweep crosses the lord, as a player times it.
+    auto on_target = [&] {
+        const player* h = hero();
+        const enemy* l = eng::find<enemy>(lord_id);
+        if (!h || !l || h->pp != 1 || h->nofire > 0) return false;
+        const double to_lord = fx::point_direction(h->x, h->y + h->digy, l->x, l->y + l->digy);
+        return std::fabs(fx::angle_difference(h->shotangle, to_lord)) < 4;
+    };
     for (int f = 0; f < 30000 && !life_lost; ++f) {
-        if (f % 12 == 0 && hero()->pp == 1) g().tap(200, 900);
+        if (on_target()) g().tap(200, 900);
         else g().step();
         life_lost = global.g_guide2 >= 1;
     }
