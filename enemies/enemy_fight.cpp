@@ -19,6 +19,7 @@
 #include "effects/particle_catalogue.h"
 #include "effects/screen_fx.h"
 #include "enemies/enemy.h"
+#include "enemies/enemy_speech.h"
 #include "enemies/neighbours.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
@@ -348,7 +349,9 @@ void enemy_drop_gun(enemy& self) {
 void enemy::arrive(double g) {
     if (is_lord(*this)) {
         // stand-in: the lords' entrance sequences arrive with the lord stage; a lord is ready
-        // on its first frame.
+        // on its first frame, having said what its entrance opens with (the tutorial's lord
+        // says nothing).
+        if (big_boss != 70) big_boss_dialog(*this);
         user_event(5);
         return;
     }

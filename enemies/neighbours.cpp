@@ -109,8 +109,6 @@ void enemy_set_name(enemy& e) {
     if (e.boss > 0) s->bosstxt = s_get_str(5, e.boss);
 }
 
-void boss_talk(enemy&) {}
-
 
 // ---- run controller and overlays -----------------------------------------------------------------
 

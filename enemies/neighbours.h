@@ -66,7 +66,6 @@ void scene_skill(enemy& e);
 
 // ---- the opponent's own texts (stand-in: they arrive with the enemy texts) ---------------------
 void enemy_set_name(enemy& e);
-void boss_talk(enemy& e);
 
 // ---- run controller and overlays (stand-in: the chest shop arrives with the floor choices) --
 void open_chest_shop();
