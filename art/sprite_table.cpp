@@ -155,7 +155,7 @@ void add_figures(Builder& b) {
     };
     static const LordPair lords[] = {{58, 599, 119}, {59, -1, 595}, {61, -1, 600}, {62, 619, 620}, {63, 630, 634},
                                      {64, 643, 642}, {65, 653, 657}, {66, 661, 660}, {67, 666, 669}, {68, 675, -1},
-                                     {69, 728, 729}, {71, 741, 743}};
+                                     {69, 728, 729}, {70, 640, 641}, {71, 741, 743}};
     for (const LordPair& l : lords) {
         if (l.head > 0)
             shape(num(b.add("spr_lord" + std::to_string(l.lord) + "_head", 200, 180, 100, 168, 1, F::lord_head, l.lord, 0.9),
@@ -208,6 +208,26 @@ void add_figures(Builder& b) {
     // The thorns of lords 62 and 82 stand on the ground and grow up from it.
     b.add("bbs_2_skill_3", 76, 700, 38, 700, 2, F::lord_piece, k++, 0.9);
     b.add("bbs_2_skill_4", 50, 416, 25, 416, 2, F::lord_piece, k++, 0.9);
+    // The lords' cut-in portraits: the same figures at half size, drawn scaled up inside the
+    // cut-in window (65 -> 5, 66 -> 6, 67 -> 7, 68 -> 8, the final lord -> 10).
+    struct Portrait {
+        const char* name;
+        int w, h, frames;
+    };
+    static const Portrait portraits[] = {
+        {"bbs_5_sp_cloak", 78, 84, 1}, {"bbs_5_sp_body", 66, 72, 1}, {"bbs_5_sp_head", 60, 54, 1},
+        {"bbs_5_sp_hair", 66, 48, 1}, {"bbs_5_sp_eye", 24, 14, 1}, {"bbs_5_sp_hat", 54, 48, 1},
+        {"bbs_6_sp_cloak", 84, 90, 2}, {"bbs_6_sp_head", 60, 54, 1}, {"bbs_6_sp_eye", 29, 18, 1},
+        {"bbs_6_sp_mask", 66, 54, 1}, {"bbs_7_sp_body", 72, 78, 1}, {"bbs_7_sp_head", 60, 54, 1},
+        {"bbs_7_sp_eye", 24, 14, 1}, {"bbs_7_sp_hair", 66, 54, 1}, {"bbs_8_sp_head", 90, 78, 1},
+        {"bbs_10_sp_cloak", 72, 78, 2}, {"bbs_10_sp_head", 60, 54, 1}, {"bbs_10_sp_eye", 29, 18, 2},
+        {"bbs_10_sp_mask", 66, 54, 1},
+    };
+    for (const Portrait& p : portraits) {
+        // The serpent's head hangs from its top edge: the portrait raises it by a fixed height.
+        const bool hangs = std::string(p.name) == "bbs_8_sp_head";
+        b.add(p.name, p.w, p.h, p.w / 2.0, hangs ? 0 : p.h / 2.0, p.frames, F::lord_piece, k++, 0.9);
+    }
 
     // Companion pets: 12 pets of up to 7 pieces, two frames each (plain, lit).
     for (int p = 1; p <= 12; ++p)

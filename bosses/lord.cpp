@@ -25,6 +25,7 @@
 #include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "equipment/items.h"
+#include "guide/guide.h"
 #include "player/player.h"
 #include "run/system.h"
 
@@ -64,7 +65,7 @@ constexpr LordSetup kSetups[] = {
     {68, 400, 100, 0, {0, 15, 15, 15, 20, 20}, {0, 200, 300, 400, 90000, 90000, 0}, 7, 0.05, true},
     {88, 400, 100, 0, {0, 10, 20, 30, 20, 0, 0}, {0, 200, 500, 1000, 90000, 90000, 0}, 7, 0.05, true},
     {69, 400, 100, 0, {0, 20, 20, 20, 30, 35}, {0, 200, 300, 500, 10000, 10000}, 6, 0.05, false},
-    {70, -1, 10, 0, {0, 5, 5, 30, 0, 50}, {0, 10, 10000, 10000, 10000, 10000}, 6, -2, false},
+    {70, -1, 10, 0, {0, 5, 5, 30, 0, 50}, {0, 10, 10000, 10000, 10000, 10000}, 6, -1, false},
     {71, 500, 100, 0, {0, 10, 10, 10, 10, 0}, {0, 200, 300, 600, 1000, 1}, 6, 0.05, false},
 };
 
@@ -178,13 +179,22 @@ void lord_block(enemy& self, double id, const LordSetup* s) {
         self.user_event(1);
         return;
     }
+    if (id == 70) {
+        self.y += 22;
+        self.local_y = self.y;
+        guide_do(9, &self);
+        take_gun(self, 1);
+        self.user_event(1);
+        s_enemy_size(self, 70);
+        self.guntimesp = 0.1;
+        return;
+    }
     // stand-in: the other lords' places, extras and own patterns arrive with their own
     // scripts; they stand on the arena stair with no gun of their own.
     self.y += 22;
     self.local_y = self.y;
     take_gun(self, 1);
     if (s && s->reload_per_d > 0) self.guntimesp = s->reload_per_d * d;
-    if (s && s->reload_per_d == -2) self.guntimesp = 0.1;
 }
 
 // The per-lord script registry.
@@ -388,6 +398,7 @@ double boss_ctime_set(double t, double a, double b) {
 
 const LordScript& lord_script(double id) {
     if (id == 58) return kScript58;
+    if (id == 70) return lord_script_70();
     static LordScript tuned[std::size(kExhaust)];
     for (std::size_t k = 0; k < std::size(kExhaust); ++k) {
         if (kExhaust[k].id != id) continue;
@@ -406,27 +417,29 @@ void big_boss_skill(enemy& self) {
     const LordScript& script = lord_script(self.big_boss);
     const double state = self.boss_pp;
     if (state == 0) {
-        skill_over(self);
+        if (script.over) script.over(self);
+        else skill_over(self);
     } else if (state == 99) {
+        if (script.tired && self.boss_skill_v.num(1) == 0) script.tired(self);
         exhausted(self, script);
     } else if (state >= 1 && state <= 5) {
         script.cast(self, static_cast<int>(state));
     } else {
         ready_pass(self, script);
     }
+    if (script.every_step) script.every_step(self);
 }
 
 void boss_die_skill(enemy& self) {
     const double d = difficulty();
     // 1-2. Invulnerability and the shield that shows it.
     const double w = 60 * d;
-    if (ef_blured* ring = c_ef_blured(self.x, self.y + self.digy, 1.3 * 2, self.cc)) ring->depth = self.depth - 1;
+    const LordScript& script = lord_script(self.big_boss);
+    if (ef_blured* ring = c_ef_blured(self.x, self.y + self.digy, 1.3 * script.shield, self.cc))
+        ring->depth = self.depth - 1;
     // 3. The phase block.
     if (self.big_boss == 58 && eng::rgt(self.local_y - self.y, 5)) ac_eneny(0, 51, 1);
-    if (self.big_boss == 70) {
-        self.gunnum_max = 100;
-        self.guntimesp = 0.1;
-    }
+    if (script.life_lost) script.life_lost(self);
     // stand-in: the other lords' phase triggers arrive with their own scripts.
     self.gunnum = self.gunnum_max;
     // 4.

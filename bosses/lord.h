@@ -38,12 +38,23 @@ struct LordScript {
     void (*refilled)(enemy&) = nullptr;         // extras once the exhausted pool is full
     double refill_base = 900, refill_per_level = 60;  // D = base - per_level x difficulty
     double ring_offset = -70, ring_growth = 0.2;      // the red weak ring
+    double shield = 2;                                // scale of the life-loss shield
+    // Optional: replaces the shared skill-over branch (a lord that walks back to a post).
+    void (*over)(enemy&) = nullptr;
+    // Optional: the first step of exhaustion, before the shared refill is set up.
+    void (*tired)(enemy&) = nullptr;
+    // Optional: after the state branch, every fight step.
+    void (*every_step)(enemy&) = nullptr;
+    // Optional: the lord's phase block when it loses a life, before MP is refilled.
+    void (*life_lost)(enemy&) = nullptr;
 };
 const LordScript& lord_script(double id);
 
 // Lord 58's script.
 void big_boss_skill_58(enemy& self, int slot);
 void big_boss_refill_58(enemy& self);
+// Lord 70's script, the tutorial lord.
+const LordScript& lord_script_70();
 
 // Tier 0-5 and encyclopedia record index.
 double get_boss_level(double id);

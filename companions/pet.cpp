@@ -1,5 +1,9 @@
 #include "companions/pet.h"
 
+#include "engine/world/world.h"
+#include "guide/obj_dialog.h"
+#include "skills/o_jj.h"
+
 namespace game {
 
 double spelf_do(double, std::optional<double>) {
@@ -10,6 +14,25 @@ double spelf_do(double, std::optional<double>) {
 double pet_skill(double, std::optional<double>) {
     // stand-in: the pet's passives arrive with the companions; no pet is in play yet.
     return 0;
+}
+
+void superelf_talk(const std::string& text) {
+    o_jj* pet = nullptr;
+    eng::with<o_jj>([&](o_jj& j) {
+        if (!pet && j.type == 8) pet = &j;
+    });
+    if (!pet) return;
+    obj_dialog* b = c_dialog(pet->id(), 0, -50, text);
+    if (!b) return;
+    const double digy = pet->has_field("digy") ? pet->get_field("digy").num() : 0;
+    b->x = pet->x;
+    b->y = pet->y;
+    b->depth = pet->depth - 1;
+    b->real_location = 2;
+    b->text_len = 300;
+    b->type = -1;
+    b->emoj_y = digy - 60;
+    if (pet->has_field("logid")) pet->set_field("logid", b->id());
 }
 
 }  // namespace game

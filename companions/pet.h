@@ -1,6 +1,7 @@
 #pragma once
 // The constellation pet's hooks in the duel.
 #include <optional>
+#include <string>
 
 namespace game {
 
@@ -8,5 +9,7 @@ namespace game {
 double spelf_do(double n, std::optional<double> v = {});
 // The pet's hero passive k; 0 when the pet is off or k is not its skill.
 double pet_skill(double k, std::optional<double> a = {});
+// The run's pet says `text` in a speech bubble over itself; nothing without a pet.
+void superelf_talk(const std::string& text);
 
 }  // namespace game

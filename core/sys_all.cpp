@@ -18,6 +18,7 @@
 #include "core/sound.h"
 #include "core/ui_basic.h"
 #include "core/utility.h"
+#include "enemies/enemy_speech.h"
 #include "engine/audio/audio.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/particles.h"
@@ -266,10 +267,9 @@ void sys_ALL::create() {
     tilt_y = eng::tilt_y();
     global.G_UI_ISOPEN = 0;
 
-    // 26: stand-in: the opponents' speech tables arrive with the enemies
-    // (game_enemy_dialog_ini, game_enemy_sp_dialog_ini); until then they are empty.
-    e_dialog = eng::GArray{};
-    e_sp_dialog = eng::GArray{};
+    // 26.
+    game_enemy_dialog_ini(*this);
+    game_enemy_sp_dialog_ini(*this);
 
     // 27.
     run_migrations();

@@ -1,12 +1,14 @@
 #include "effects/standin_objects.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "art/art.h"
 #include "core/global.h"
 #include "effects/fx_util.h"
 #include "engine/gfx/draw.h"
+#include "engine/util/random.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
 
@@ -77,6 +79,22 @@ void ef_ani::step() {
     if (sprite_index >= 0 && sprite_index == sprite_of("s_ui_null")) {
         // The veil: a white sheet over the screen that grows opaque.
         image_alpha = std::min(1.0, image_alpha + 0.01);
+        return;
+    }
+    if (sprite_index >= 0 && sprite_index == sprite_of("spr_ef_xuli")) {
+        // The charge sparkle turns on real frames, so it plays through a frozen duel.
+        if (const eng::Instance* owner = eng::find(myid)) {
+            x = owner->x;
+            y = owner->y + (owner->has_field("digy") ? owner->get_field("digy").num() : 0);
+        }
+        atime += 0.4;
+        image_index = std::floor(atime);
+        if (atime > 7) {
+            atime = 0;
+            image_angle = eng::cosmetic_rng().random(360);
+            sp_time -= 1;
+            if (sp_time < 0) eng::instance_destroy(*this);
+        }
         return;
     }
     if (is_emoji(sprite_index)) {

@@ -20,13 +20,16 @@ struct ef_circle : eng::Object<ef_circle> {
 
 // stand-in: the animated skill sprite arrives with the skill objects; this plays the uses
 // made of it so far: the edge hit sprite, the lock ring on a lord, a bubble's emoji (an emoji
-// picture: opens over 24 steps, holds until step 50, fades; its sound is still missing) and
-// the white veil (the empty picture, growing opaque by 0.01 a step).
+// picture: opens over 24 steps, holds until step 50, fades; its sound is still missing), the
+// white veil (the empty picture, growing opaque by 0.01 a step) and the charge sparkle
+// (spr_ef_xuli: follows its owner for sp_time + 1 loops of 18 steps).
 struct ef_ani : eng::Object<ef_ani> {
     FIELDS(ef_ani,
-        (double, myid, -1),       // instance followed (the lock ring)
+        (double, myid, -1),       // instance followed (the lock ring, the charge sparkle)
         (double, fix_y, 0),       // offset from it
         (double, size, 0),        // growth per step of the lock ring
+        (double, sp_time, 0),     // loops the charge sparkle has left after this one
+        (double, atime, 0),       // animation clock
         (double, pp, 0))          // 2: closing
 
     void create() override;

@@ -19,6 +19,7 @@
 #include "effects/particle_catalogue.h"
 #include "effects/screen_fx.h"
 #include "enemies/enemy.h"
+#include "enemies/enemy_speech.h"
 #include "enemies/neighbours.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
@@ -254,10 +255,12 @@ void enemy::fire_moment() {
     nb::awake_boss(*this, 5);
     if (is_sin > 0) {
         devil_shot(*this);
-    } else if (big_boss == 58 || big_boss == 70 || !is_lord(*this)) {
+    } else if (!is_lord(*this)) {
         ordinary_shot(*this);
     } else if (boss_pp < 0) {
-        lord_shot(*this);
+        // The gun lords fire the ordinary shot, and only while ready, like every lord.
+        if (big_boss == 58 || big_boss == 70) ordinary_shot(*this);
+        else lord_shot(*this);
     }
 }
 
@@ -346,7 +349,9 @@ void enemy_drop_gun(enemy& self) {
 void enemy::arrive(double g) {
     if (is_lord(*this)) {
         // stand-in: the lords' entrance sequences arrive with the lord stage; a lord is ready
-        // on its first frame.
+        // on its first frame, having said what its entrance opens with (the tutorial's lord
+        // says nothing).
+        if (big_boss != 70) big_boss_dialog(*this);
         user_event(5);
         return;
     }

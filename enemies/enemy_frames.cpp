@@ -14,6 +14,7 @@
 #include "core/utility.h"
 #include "effects/particle_catalogue.h"
 #include "enemies/enemy.h"
+#include "enemies/enemy_speech.h"
 #include "enemies/neighbours.h"
 #include "engine/world/world.h"
 #include "equipment/gun_table.h"
@@ -80,7 +81,7 @@ void arrived(enemy& e) {
     e.pp = 1;
     nb::scene_skill(e);
     if (e.boss > 0) {
-        nb::boss_talk(e);
+        boss_talk(e);
     } else if (ako_symbol(28) > 0) {
         // The imprint kills the soldier before it can shoot.
         SC_Sound_n(294, 0.8);
@@ -112,7 +113,7 @@ void lord_arrived(enemy& e) {
     if (global.GAME_PP == 1) global.GAME_PP = 2;
     if (e.talk_flag == 1) {
         e.talk_flag = 2;
-        nb::boss_talk(e);
+        boss_talk(e);
     }
     const bool silent = !app || app->get_field("snd_bgm").arr().num(0) < 0 ||
                         app->get_field("snd_bgm").arr().size() == 0;

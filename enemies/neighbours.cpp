@@ -109,7 +109,5 @@ void enemy_set_name(enemy& e) {
     if (e.boss > 0) s->bosstxt = s_get_str(5, e.boss);
 }
 
-void boss_talk(enemy&) {}
-
 
 }  // namespace game::enemy_standin

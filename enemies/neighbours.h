@@ -66,6 +66,5 @@ void scene_skill(enemy& e);
 
 // ---- the opponent's own texts (stand-in: they arrive with the enemy texts) ---------------------
 void enemy_set_name(enemy& e);
-void boss_talk(enemy& e);
 
 }  // namespace game::enemy_standin

@@ -137,6 +137,18 @@ void gears(double count) {
     if (const player* h = eng::first<player>()) q_ppc(parts()._p_OBJ, h->x, h->y - 40, parts()._p_gear, count);
 }
 
+// The charge ring around the hero while time stops: eight turns, following it.
+void charge_ring() {
+    const player* h = eng::first<player>();
+    if (!h) return;
+    ef_ani* ring = eng::instance_create<ef_ani>(h->x, h->y + h->digy);
+    ring->sprite_index = sprite_of("spr_ef_xuli");
+    ring->image_xscale = ring->image_yscale = 1.5;
+    ring->myid = h->id();
+    ring->sp_time = 8;
+    ring->depth = h->depth - 1;
+}
+
 void line_time(obj_sp_dialog& p, double t) {
     p.ptime = 0;
     p.ptime_end = t;
@@ -225,7 +237,7 @@ void guide_line_rule(obj_sp_dialog& p, obj_dialog& b, int k) {
         }
     } else if (g == 2 && k == 1) {
         gears(50);
-        // stand-in: the charge ring arrives with the skill objects' animations.
+        charge_ring();
         line_time(p, 80);
         red(b);
         b.ptime = 80;

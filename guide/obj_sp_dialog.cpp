@@ -234,7 +234,67 @@ void obj_sp_dialog::draw_portrait(double px, double py) {
             person(1.8, spr_head, spr_body, mode == 3 ? -60 : 60, -60);
             break;
         }
+        case 15: case 16: case 17: case 18: case 21: case 22:
+            atime += 0.1;
+            draw_lord_portrait(px, py + bob);
+            break;
         default: break;
+    }
+}
+
+void obj_sp_dialog::draw_lord_portrait(double px, double py) {
+    const double fx = flip_x();
+    // One piece of the figure: (ox, oy) in unscaled picture pixels above the portrait point,
+    // mirrored with the panel so the lord faces into the screen.
+    auto piece = [&](const char* name, double frame, double ox, double oy, double scale, int colour, double alpha) {
+        eng::draw_sprite_ext(sprite_of(name), frame, px - fx * ox * scale, py - oy * scale, -fx * scale, scale, 0, colour,
+                             alpha);
+    };
+    constexpr int white = 0xFFFFFF;
+    switch (static_cast<int>(type)) {
+        case 15: {   // the armoured commander
+            const double s = 2;
+            // The placeholder pieces are opaque, so the hair goes behind the head and the eye
+            // in front of it.
+            piece("bbs_5_sp_cloak", 0, 0, 42, s, 0xC0C0C0, 1);
+            piece("bbs_5_sp_hair", 0, 0, 111, s, white, 1);
+            piece("bbs_5_sp_head", 0, 0, 99, s, white, 1);
+            piece("bbs_5_sp_eye", 0, -8, 99, s, white, 1);
+            piece("bbs_5_sp_hat", 0, 0, 127, s, eng::make_colour_rgb(21, 205, 81), 0.3);
+            piece("bbs_5_sp_body", 0, 0, 36, s, white, 1);
+            break;
+        }
+        case 16: {   // the cloaked swordsman
+            const double s = 2;
+            piece("bbs_6_sp_cloak", std::floor(atime * 2), 0, 45, s, 0x404040, 1);
+            piece("bbs_6_sp_head", 0, 0, 102, s, white, 1);
+            eng::draw_sprite_ext(sprite_of("bbs_6_sp_eye"), 0, px + fx * 8 * s, py - 103 * s, -fx, 1, 0, white, 1);
+            piece("bbs_6_sp_mask", 0, 0, 101, s, white, 1);
+            break;
+        }
+        case 17: {   // the soul
+            const double s = 1.5;
+            piece("bbs_7_sp_body", 0, 0, 39, s, white, 1);
+            piece("bbs_7_sp_hair", 0, 0, 114, s, white, 1);
+            piece("bbs_7_sp_head", 0, 0, 105, s, white, 1);
+            piece("bbs_7_sp_eye", 0, -8, 106, s, white, 1);
+            break;
+        }
+        case 18:     // the serpent: only its head, raised high
+            eng::draw_sprite_ext(sprite_of("bbs_8_sp_head"), 0, px, py - 320, -fx * 2, 2, 0, white, 1);
+            break;
+        case 21: {   // the final lord in its cloak
+            piece("bbs_10_sp_cloak", std::floor(atime * 2), 0, 39, 2.5, eng::make_colour_rgb(50, 17, 62), 1);
+            piece("bbs_10_sp_head", 0, 0, 138, 1.5, white, 1);
+            piece("bbs_10_sp_eye", 0, -8, 139, 1.5, white, 1);
+            piece("bbs_10_sp_mask", 0, 0, 207, 1, 0xC0C0C0, 1);
+            break;
+        }
+        default: {   // 22: the final lord unmasked
+            piece("bbs_10_sp_head", 0, 0, 90, 1.5, white, 1);
+            piece("bbs_10_sp_eye", 1, -8, 75, 1.8, white, 1);
+            break;
+        }
     }
 }
 

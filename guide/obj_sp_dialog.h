@@ -57,6 +57,7 @@ private:
     void show_line(int k);
     void redraw_window();
     void draw_portrait(double px, double py);
+    void draw_lord_portrait(double px, double py);
     void animate_companion();
 };
 

@@ -17,6 +17,7 @@
 #include "engine/world/world.h"
 #include "guns/bridge.h"
 #include "guns/fire.h"
+#include "guns/lord_patterns.h"
 #include "guns/ob_bu2.h"
 #include "player/player.h"
 
@@ -59,7 +60,7 @@ PatternResult run_pattern(enemy& self, double pattern) {
         r.none = r.no_shot = r.no_cost = true;
         return r;
     }
-    r.last = fire_bu_e(self);
+    r.last = is_lord_pattern(pattern) ? fire_lord_pattern(self, pattern) : fire_bu_e(self);
     r.made = r.last != nullptr;
     if (pattern >= 57 && pattern != 200 && pattern != 201 && pattern != 202) r.no_shot = r.no_cost = true;
     return r;

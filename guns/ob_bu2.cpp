@@ -19,6 +19,7 @@
 #include "engine/world/world.h"
 #include "guns/bridge.h"
 #include "guns/fire.h"
+#include "guns/lord_patterns.h"
 #include "player/hurt_links.h"
 #include "player/player.h"
 #include "run/system.h"
@@ -207,6 +208,11 @@ void ob_bu2::step() {
     if (hit_time > 0) hit_time -= ts;
     // stand-in: the flight rules of the special kinds arrive with the enemy bullet flight;
     // every kind flies straight here, a falling fragment under gravity.
+    guide_watch_bullet(*this, type);
+    if (lord_kind_step(*this, ts)) {
+        image_angle = direction + a_fix;
+        return;
+    }
     if (stype == 1) {
         x += dir * ts;
         y += rsp * ts;
@@ -217,7 +223,6 @@ void ob_bu2::step() {
         y -= eng::dsin(direction) * rsp * ts;
     }
     image_angle = direction + a_fix;
-    guide_watch_bullet(*this, type);
     if (pp == 1 && outscreen_delete_flag == 0) {
         const double W = eng::world().room_width(), H = eng::world().room_height();
         const double m = 64;

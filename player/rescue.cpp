@@ -81,8 +81,7 @@ bool rescue(player& self) {
         self.die = 0;
         static const char* kLines[] = {"争点气啊", "赶紧爬起来继续", "不会吧不会吧,这还能打不过?",
                                        "星之力!发动!时间逆转!"};
-        // stand-in: the pet's speech bubble arrives with the companions; the line floats up.
-        caption(self, kLines[static_cast<int>(irand(3))]);
+        superelf_talk(kLines[static_cast<int>(irand(3))]);
         set_v2s(2, bhp_max());
         snd_play(5, 7);
         count_revive();

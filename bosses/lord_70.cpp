@@ -1,0 +1,198 @@
+// Lord 70, the tutorial lord: a scripted lesson in three slots. An aimed pair of slow orbs
+// teaches moving and jumping, running dry teaches the weak state, a fan after its lost life
+// teaches the hero skill, and an endless homing barrage closes the tutorial run.
+#include <cmath>
+
+#include "art/art.h"
+#include "bosses/lord.h"
+#include "core/easing.h"
+#include "core/global.h"
+#include "effects/effects.h"
+#include "effects/fx_util.h"
+#include "enemies/enemy.h"
+#include "engine/util/random.h"
+#include "engine/world/world.h"
+#include "guide/guide.h"
+#include "guns/enemy_fire.h"
+#include "guns/ob_bu2.h"
+#include "player/player.h"
+
+namespace game {
+
+namespace {
+
+constexpr double kWhite = 0xFFFFFF;
+constexpr double kGrey = 0x404040;   // (64, 64, 64)
+
+player* living_hero() {
+    player* p = eng::first<player>();
+    return p && p->die == 0 ? p : nullptr;
+}
+
+// The wind-up every slot shares: a gathering ring every 20 clock values, each taken once
+// even in slow motion; the bar shows how far it has come.
+double wind_up(enemy& self, double t) {
+    if (std::fmod(std::floor(t), 20) == 0) {
+        if (ef_blured* ring = c_ef_blured(self.x, self.y + self.digy + 20, 0.6, kWhite)) {
+            ring->type = 1;
+            ring->image_xscale = ring->image_yscale = 0.6;
+        }
+        t -= 1;
+    }
+    self.crazy_time = -t;
+    return t;
+}
+
+void burst_ring(const enemy& self) {
+    if (eng::Instance* ring = c_ef_circle(self.x, self.y - 50, 8, kGrey)) {
+        ring->sprite_index = sprite_of("spr_shut");
+        ring->image_angle = eng::cosmetic_rng().random(360);
+    }
+}
+
+ob_bu2* as_bullet(eng::Instance* made) { return dynamic_cast<ob_bu2*>(made); }
+
+// The two orbs of the lesson: one drops from above the hero, one sweeps in from its far side.
+void fire_pair(enemy& self, const player& hero) {
+    if (ob_bu2* b = as_bullet(fire_e(self, 200))) {
+        b->tx = hero.x;
+        b->ty = hero.y - 500;
+        b->atime2 = 60;
+        b->direction = 270;
+        b->rsp = 15;
+    }
+    if (ob_bu2* b = as_bullet(fire_e(self, 200))) {
+        b->tx = hero.x > 360 ? 150 : 570;
+        b->ty = hero.y - 50;
+        b->atime2 = 80;
+        b->direction = self.x > 360 ? 180 : 0;
+        b->rsp = 15;
+    }
+    c_ef_hit(self.x, self.y + self.digy + 60, 1, kWhite);
+}
+
+void aimed_pair(enemy& self, double t) {
+    eng::GArray& v = self.boss_skill_v;
+    if (v.num(1) == 0) {
+        boss_mp(self, self.boss_mp_v.num(1));
+        v.set(1, 1);
+    }
+    if (t > -99) {
+        t = wind_up(self, t);
+    } else {
+        self.crazy_time = boss_ctime_set(t, 100, -300);
+        if (v.num(1) == 1) {
+            if (const player* hero = eng::first<player>()) {
+                v.set(1, 2);
+                fire_pair(self, *hero);
+            }
+        }
+        if (t < -300) {
+            self.boss_skill_time.set(1, 250);
+            self.boss_pp = 0;
+            v.set(1, 0);
+            return;
+        }
+    }
+    self.boss_skill_time.set(1, t - global.GAME_SPEED);
+}
+
+void fan_barrage(enemy& self, double t) {
+    self.boss_skill_v.set(1, 1);
+    if (t > -99) {
+        t = wind_up(self, t);
+    } else {
+        self.crazy_time = boss_ctime_set(t, 100, -300);
+        if (t > -150 && std::fmod(std::floor(t), 4) == 0) {
+            fire_e(self, 201);
+            burst_ring(self);
+            t -= 1;
+        }
+        if (t < -300) {
+            self.boss_skill_time.set(2, 99999);
+            self.boss_pp = 0;
+            return;
+        }
+    }
+    self.boss_skill_time.set(2, t - global.GAME_SPEED);
+}
+
+// It never ends: the lord keeps firing until the run leaves the fight.
+void homing_barrage(enemy& self, double t) {
+    self.boss_skill_v.set(1, 1);
+    if (t > -99) {
+        t = wind_up(self, t);
+    } else if (living_hero() && std::fmod(std::floor(t), 5) == 0) {
+        fire_e(self, 202);
+        burst_ring(self);
+        t -= 1;
+    }
+    self.boss_skill_time.set(3, t - global.GAME_SPEED);
+}
+
+void cast(enemy& self, int slot) {
+    const double t = self.boss_skill_time.num(slot);
+    switch (slot) {
+        case 1: aimed_pair(self, t); break;
+        case 2: fan_barrage(self, t); break;
+        case 3: homing_barrage(self, t); break;
+        default: self.boss_pp = -1; break;
+    }
+}
+
+// Back to the post on the far side of the hero, then ready, or tired when MP is gone.
+void walk_back(enemy& self) {
+    self.boss_skill_v.set(1, 0);
+    const player* hero = eng::first<player>();
+    if (!hero) return;
+    const double tx = hero->x > 360 ? 170 : 550;
+    self.x = SC_VS_TO(self.x, tx);
+    self.y = SC_VS_TO(self.y, self.local_y);
+    if (fx::point_distance(self.x, self.y, tx, self.local_y) >= 5) return;
+    self.x = tx;
+    self.y = self.local_y + 10 * std::sin(self.atime);
+    if (self.gunnum < 100) self.guntime = 10;
+    boss_will_weak(self);
+    s_qq_location_e(self);
+}
+
+void ran_dry(enemy&) {
+    if (global.g_guide != 19) return;
+    guide_show(19);
+    if (player* hero = eng::first<player>()) hero->supertime = 0;
+}
+
+void hover(enemy& self) { self.y = SC_VS_TO(self.y, self.local_y + 10 * std::sin(self.atime)); }
+
+void lost_life(enemy& self) {
+    self.gunnum_max = 100;
+    self.guntimesp = 0.1;
+    if (global.g_guide != 20) return;
+    guide_do(13, &self);
+    global.g_guide2 = 1;
+    self.boss_skill_time.set(2, 1);
+}
+
+}  // namespace
+
+const LordScript& lord_script_70() {
+    static const LordScript script = [] {
+        LordScript s;
+        s.first_slot = 1;
+        s.last_slot = 3;
+        s.cast = &cast;
+        s.refill_base = 450;
+        s.refill_per_level = 30;
+        s.ring_offset = -50;
+        s.ring_growth = 0.2;
+        s.shield = 3;
+        s.over = &walk_back;
+        s.tired = &ran_dry;
+        s.every_step = &hover;
+        s.life_lost = &lost_life;
+        return s;
+    }();
+    return script;
+}
+
+}  // namespace game
