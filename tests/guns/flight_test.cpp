@@ -127,7 +127,7 @@ TEST_F(Flight, ExemptShotsAndOpponentsDrawNoReturnShot) {
         {"summon shot", [](o_bu& b, enemy&) { b.turn = -1; }},
         {"beam", [](o_bu& b, enemy&) { b.counter = 0; b.alarms[2] = 60; }},
         {"lord 59", [](o_bu&, enemy& e) { e.big_boss = 59; }},
-        {"frozen opponent", [](o_bu&, enemy& e) { e.freeze = 30; }},
+        {"frozen opponent", [](o_bu&, enemy& e) { e.freeze = 600; }},   // frozen past the miss
         {"full charge", [](o_bu&, enemy& e) { e.max_xuli = 600; }},
         {"dying opponent", [](o_bu&, enemy& e) { e.die = 1; }},   // last: it flies off and is gone
     };
