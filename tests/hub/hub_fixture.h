@@ -16,11 +16,13 @@
 #include "core/message_box.h"
 #include "core/save_store.h"
 #include "engine/gfx/draw.h"
+#include "engine/net/http.h"
 #include "engine/world/world.h"
 #include "hub/draw_ui_high.h"
 #include "hub/sys_level.h"
 #include "hub/ui_logo.h"
 #include "hub/ui_start.h"
+#include "online/net.h"
 #include "run/rooms.h"
 #include "tests/support/game_harness.h"
 
@@ -89,6 +91,16 @@ protected:
         std::string t;
         eng::with<ui_info>([&](ui_info& b) { t = b.text; });
         return t;
+    }
+    // Steps in real time until no request has been in flight for 30 steps: replies still
+    // on their way may open a box over a screen after it was cleared (slow on a loaded machine).
+    bool until_requests_settle(double seconds = 20) {
+        int quiet = 0;
+        return run_until([&] {
+            const net* n = net_find();
+            const bool idle = n && !n->time_in_flight && eng::http_in_flight() == 0;
+            return (quiet = idle ? quiet + 1 : 0) >= 30;
+        }, seconds);
     }
     // Steps in real time while replies from a server come in.
     bool run_until(const std::function<bool()>& pred, double seconds = 10) {

@@ -36,10 +36,6 @@ protected:
         title()->pp = kLogoMenu;
         g->step(2);
     }
-    static bool no_request_in_flight() {
-        net* n = net_find();
-        return n && !n->time_in_flight && eng::http_in_flight() == 0;
-    }
 };
 
 TEST_F(Title, ASecondReleaseSkipsTheSplashAndTheOpeningSoundComesTwoStepsLater) {
@@ -255,8 +251,7 @@ TEST_F(Title, AFreshSaveReachesTheMenuAgainstTheLocalServerAndTheIntroStartsTheT
     ASSERT_TRUE(run_until([&] { return title() && title()->pp == kLogoMenu; }, 20));
     // Replies still on their way may open a box over the menu after it is closed: wait for
     // the start-up requests to finish first (slow on a loaded machine).
-    int quiet = 0;
-    ASSERT_TRUE(run_until([&] { return (quiet = no_request_in_flight() ? quiet + 1 : 0) >= 30; }, 20));
+    ASSERT_TRUE(until_requests_settle());
     close_boxes();
     g->step(2);
     g->tap(200, 1215);
