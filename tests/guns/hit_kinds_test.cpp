@@ -22,6 +22,19 @@ protected:
         if (player* p = g().first<player>()) return *p;
         return *g().world().create<player>(150, 1000);
     }
+    // The hero's star string and counter, then a head kill by a star shot.
+    player& star_head_kill(const char* stars, double progress, double milestones = 0) {
+        player& p = make_hero();
+        p.item_sp.set(29, eng::Value(stars));
+        p.item_sp.set(28, progress);
+        p.item_sp.set(30, milestones);
+        fresh_foe();
+        foe().hp = 1;
+        o_bu& b = landing(0, kHeadY, 10);
+        b.estar = 1;
+        hit_at(b);
+        return p;
+    }
     // Ready for another hit: alive, unhurt, free of every debuff.
     void fresh_foe() {
         enemy& e = foe();
@@ -160,14 +173,7 @@ TEST_F(HitKinds, TheDrainHealsOnEveryHitEvenAgainstALord) {
 }
 
 TEST_F(HitKinds, TheStarCounterConvertsOnAHeadKillAtFifteen) {
-    player& p = make_hero();
-    p.item_sp.set(29, eng::Value("00000000"));
-    p.item_sp.set(28, 14);
-    fresh_foe();
-    foe().hp = 1;
-    o_bu& b = landing(0, kHeadY, 10);
-    b.estar = 1;
-    hit_at(b);
+    player& p = star_head_kill("00000000", 14);
     EXPECT_EQ(p.item_sp.num(28), 0);
     EXPECT_EQ(p.item_sp.num(30), 1);
     double raised = 0;
@@ -176,30 +182,15 @@ TEST_F(HitKinds, TheStarCounterConvertsOnAHeadKillAtFifteen) {
 }
 
 TEST_F(HitKinds, TheSixthMilestoneRaisesTheSplitStatAndStartsTheCycleAgain) {
-    player& p = make_hero();
-    p.item_sp.set(29, eng::Value("00000200"));
-    p.item_sp.set(28, 16);
-    p.item_sp.set(30, 5);
-    fresh_foe();
-    foe().hp = 1;
-    o_bu& b = landing(0, kHeadY, 10);
-    b.estar = 1;
-    hit_at(b);
+    player& p = star_head_kill("00000200", 16, 5);
     EXPECT_EQ(get_estar(6), 3);
     EXPECT_EQ(p.item_sp.num(30), 0);
     EXPECT_EQ(p.item_sp.num(28), 2);
 }
 
 TEST_F(HitKinds, WithEveryStarStatFullAMilestoneStopsTheCounter) {
-    player& p = make_hero();
-    p.item_sp.set(29, eng::Value("99999000"));
-    p.item_sp.set(28, 14);
-    fresh_foe();
-    foe().hp = 1;
-    o_bu& b = landing(0, kHeadY, 10);
-    b.estar = 1;
-    hit_at(b);
-    EXPECT_EQ(p.item_sp.num(28), 0 - 1000);
+    player& p = star_head_kill("99999000", 14);
+    EXPECT_EQ(p.item_sp.num(28), -1000);
     EXPECT_EQ(get_estar(6), 0);
 }
 
