@@ -89,19 +89,6 @@ void set_camera(double kind) {
 constexpr std::string_view kInputHolds[] = {"ui_elf", "par_info", "ui_bag", "ui_info", "ui_medal_view"};
 bool input_held() { return exists_named(kInputHolds); }
 
-// A shop of the kind opened in the wheel's place.
-sys_choose* open_shop(double kind, double offgun = 0) {
-    sys_choose* shop = eng::instance_create<sys_choose>(0, 0);
-    shop->pp = 0;
-    shop->shop_type = kind;
-    shop->user_event(10);
-    if (offgun > 1) {
-        shop->offgun = offgun;
-        s_choose_offqq(*shop);
-    }
-    return shop;
-}
-
 void open_elf(sys_event& w, double type, double mtype) {
     ui_elf* e = eng::instance_create<ui_elf>(0, 0);
     e->type = type;
@@ -302,16 +289,16 @@ void first_ring(sys_event& w, int i) {
     system* s = eng::first<system>();
     if (kind != 6 && s) s->ac_only_treasure = 1;
     switch (static_cast<int>(kind)) {
-        case 0: open_shop(0, w.offgun); break;
-        case 1: open_shop(1); break;
-        case 2: open_shop(2); break;
+        case 0: open_floor_shop(0, w.offgun); break;
+        case 1: open_floor_shop(1); break;
+        case 2: open_floor_shop(2); break;
         case 3:
-            open_shop(3);
+            open_floor_shop(3);
             ac_aac(182);
             break;
-        case 4: open_shop(4); break;
-        case 6: open_shop(5); break;
-        case 12: open_shop(6); break;
+        case 4: open_floor_shop(4); break;
+        case 6: open_floor_shop(5); break;
+        case 12: open_floor_shop(6); break;
         case 9: eng::instance_create<ui_cc>(0, 0); break;
         case 14: eng::instance_create<ui_evo>(0, 0); break;
         case 15: eng::instance_create<ui_medal_view>(0, 0); break;
@@ -605,7 +592,7 @@ void sys_event::step_end() { view_v_set(*this); }
 
 void sys_event::alarm(int n) {
     if (n == 1) {
-        open_shop(0, offgun);
+        open_floor_shop(0, offgun);
         eng::instance_destroy(*this);
     } else if (n == 2) {
         set_camera(3);
