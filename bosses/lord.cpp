@@ -84,30 +84,6 @@ constexpr LordLook kLooks[] = {{58, 599, 119}, {59, 599, 595}, {60, 599, 595}, {
                                {66, 661, 660}, {67, 666, 669}, {68, 675, 383}, {88, 678, 383}, {69, 728, 729},
                                {70, 640, 641}, {71, 741, 743}};
 
-struct Title {
-    int id;
-    const char* line;
-};
-constexpr Title kTitles[] = {
-    {58, "连续开火/武器更换"},
-    {59, "分裂火焰/冲天烈焰/心灵之火/火花四射/究极白光"},
-    {60, "极速火焰/混乱之舞/天罚烈焰/天罚怒火/终极死光"},
-    {61, "连环喷射/触手打击/粘液喷射/巨兽吞噬/怒火中烧"},
-    {81, "气泡喷射/怒涛打击/聚能喷射/吞噬爆发/远古之力"},
-    {62, "连环尖刺/藤蔓陷阱/守护藤蔓/致命绽放/绞杀荆棘"},
-    {82, "迷惑尖刺/喷射花蕾/异化藤蔓/漫天飞舞/荆涛棘浪"},
-    {63, "雪花刃/冰吹连弹/雪花轮舞/冰晶护体/零度冰封"},
-    {64, "连环火球/多重火球/巨型火球/岩浆迸发/狂怒吐息"},
-    {65, "强化射击/连续射击/动力充能/装甲切换/火力全开"},
-    {66, "一闪/反弹斩/虚无斩/半月斩/千花乱舞"},
-    {67, "能量迸发/能量牢笼/宝物枷锁/能量倾泻/无限"},
-    {68, "蛇形猛毒/反弹剧毒/迅猛打击/剧毒暴雨/终极毒液"},
-    {88, "雷霆一闪/雷霆万钧/雷霆吐息/永恒火花/衔尾循环"},
-    {69, "魅惑连射/魅惑穿刺/魅惑之翼/魅惑之心/梦魇"},
-    {70, "???"},
-    {71, "还想查看我的能力?想peach!"},
-};
-
 double difficulty() { return get_v2s(9); }
 
 // The map digit of map_lock a lord writes; -1 for none.
@@ -364,7 +340,7 @@ void big_boss_set(enemy& self, double id) {
     // 11.
     self.boss_res = std::fmod(id, 3);
     if (s) {
-        s->bosstxt2 = std::string("[") + lord_title(id) + "]";
+        s->bosstxt2 = "[" + s_get_str(6, id) + "]";   // the lord's skill names
         s->big_boss_life = self.big_boss_life;
         s->bossres = self.boss_res;
         // 12.
@@ -563,12 +539,6 @@ double get_blife(double id) {
 double get_bmiss(double id) {
     const Goal g = goal_of(id);
     return g.hit_base + (difficulty() - 1) * g.hit_step;
-}
-
-const char* lord_title(double id) {
-    for (const Title& t : kTitles)
-        if (t.id == id) return t.line;
-    return "";
 }
 
 }  // namespace game

@@ -63,7 +63,5 @@ double get_boss_rid(double id);
 double get_btime(double id);
 double get_blife(double id);
 double get_bmiss(double id);
-// The title line shown in brackets under the lord's name.
-const char* lord_title(double id);
 
 }  // namespace game
