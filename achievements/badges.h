@@ -23,8 +23,8 @@ std::string ac_name(double id);
 // at which level was asked for and closes on a tap or the Back key.
 struct ui_acinfo : eng::Object<ui_acinfo> {
     FIELDS(ui_acinfo,
-        (double, id, 0),
-        (double, level, 0),
+        (double, id, 0)
+        (double, level, 0)
         (double, type, 0))
     void step() override;
 };

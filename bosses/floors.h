@@ -12,9 +12,9 @@ struct system;
 // It stays fixed to the world while the floors scroll.
 struct sys_boss : eng::Object<sys_boss> {
     FIELDS(sys_boss,
-        (double, start, 0),
-        (double, sp, 0),
-        (double, ys, 0),       // y at creation
+        (double, start, 0)
+        (double, sp, 0)
+        (double, ys, 0)        // y at creation
         (double, ysgy, 0))     // scroll height at creation
     void create() override;
     void step() override;

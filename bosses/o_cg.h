@@ -9,12 +9,12 @@ namespace game {
 
 struct o_cg : eng::Object<o_cg> {
     FIELDS(o_cg,
-        (double, pp, 0),       // stage 0-4
-        (double, atime, 0),    // stage clock, and the punch-in scale of the picture
-        (double, ptime, 1),    // band opening: 1 bands off-screen, 0 closed to the window
-        (double, oy, 600),     // design y of the window's centre
-        (double, sxs, 1), (double, sys, 1), (double, sxx, 0), (double, syy, 0),
-        (double, s_x, 0), (double, s_y, 0))
+        (double, pp, 0)        // stage 0-4
+        (double, atime, 0)     // stage clock, and the punch-in scale of the picture
+        (double, ptime, 1)     // band opening: 1 bands off-screen, 0 closed to the window
+        (double, oy, 600)      // design y of the window's centre
+        (double, sxs, 1) (double, sys, 1) (double, sxx, 0) (double, syy, 0)
+        (double, s_x, 0) (double, s_y, 0))
 
     void create() override;
     void step() override;

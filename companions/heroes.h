@@ -59,11 +59,11 @@ std::string get_hero_ablity_info_game(eng::Instance& self, double hero, double m
 // screens; this card only holds what it was opened for and closes on a tap or the Back key.
 struct ui_3dinfo : eng::Object<ui_3dinfo, par_info> {
     FIELDS(ui_3dinfo,
-        (double, type, 0),      // outfit, boss, treasure, elf or hero id
-        (double, isboss, 0),
-        (double, isitem, 0),
-        (double, iself, 0),     // an element elf
-        (double, ishero, 0),
+        (double, type, 0)       // outfit, boss, treasure, elf or hero id
+        (double, isboss, 0)
+        (double, isitem, 0)
+        (double, iself, 0)      // an element elf
+        (double, ishero, 0)
         (double, _delete, 0))   // 1: offers its recycle button
     void step() override;
 };

@@ -25,50 +25,50 @@ inline constexpr int kInfoSlots = 5;
 
 struct ui_info : eng::Object<ui_info, par_ui> {
     FIELDS(ui_info,
-        (double, type, 0),            // the kind
-        (std::string, text, ""),      // body; "#" and newlines break lines
-        (std::string, text_title, ""),   // title of kinds 4, 5 and 6
-        (eng::GArray, btntext, {}),   // captions of the long buttons of kinds 5 and 6
-        (double, myid, -1),           // owner: an instance id, or an object kind (obj_kind<T>())
-        (double, my_back_id, -1),     // copied into the owner's call_id
-        (double, call_c_id, 1),       // the answer, copied into the owner's call_c_id
-        (double, level, 0),           // boxes open below this one, wait boxes not counted
-        (double, pp, 0),              // 0 opening or open, 9 closing
-        (double, font_cc, -1),        // text colour asked by the opener, used when above 0
-        (double, strbreak_flag, 0),   // 1: the text is already broken into lines
-        (double, txt_fixy, 0),        // vertical offset of the body text, design pixels
-        (double, sp, -1),             // item sprites of kinds 2 and 3 (an outfit's body and head)
-        (double, sp2, -1),
-        (double, sp_id, 0),           // the item id (openers may keep a marker here)
-        (double, sp_anngle, 0),       // -90 marks a gun, 0 an outfit
-        (double, sp_s, 0.5),          // scale of the item sprites
-        (std::string, sp_text, ""),   // the upgrade line of kind 3
-        (std::string, sp_rank, ""),   // grade letter and its colour
-        (double, sp_rank_c, 16777215),
-        (double, t_font, -1),
-        (double, btn_num, kInfoSlots),
-        (eng::GArray, btn_x, {}),
-        (eng::GArray, btn_y, {}),
-        (eng::GArray, btn_area, {}),
-        (eng::GArray, btn_s, {}),     // spring in from 0 to 0.9 as the box opens
-        (double, btnid, -1),
-        (double, i, 0),
-        (double, box_w, 0),           // current size in design pixels: grows to 640 x 350
-        (double, box_h, 0),
-        (double, box_h_spring, 0),
-        (double, btn_s_spring, 0),
-        (double, spring_on, 1),       // 1 while the buttons still spring in
-        (double, gear_index, 0),
-        (double, gear_angle, 0),
-        (double, box_c, 0),           // colours of box, buttons and text
-        (double, btn_c, 0),
-        (double, font_c, 0),
-        (double, atime, 0),
-        (double, sxs, 1),             // design-space conversion (view_v_set)
-        (double, sys, 1),
-        (double, sxx, 0),
-        (double, syy, 0),
-        (double, s_x, 0),
+        (double, type, 0)             // the kind
+        (std::string, text, "")       // body; "#" and newlines break lines
+        (std::string, text_title, "")    // title of kinds 4, 5 and 6
+        (eng::GArray, btntext, {})    // captions of the long buttons of kinds 5 and 6
+        (double, myid, -1)            // owner: an instance id, or an object kind (obj_kind<T>())
+        (double, my_back_id, -1)      // copied into the owner's call_id
+        (double, call_c_id, 1)        // the answer, copied into the owner's call_c_id
+        (double, level, 0)            // boxes open below this one, wait boxes not counted
+        (double, pp, 0)               // 0 opening or open, 9 closing
+        (double, font_cc, -1)         // text colour asked by the opener, used when above 0
+        (double, strbreak_flag, 0)    // 1: the text is already broken into lines
+        (double, txt_fixy, 0)         // vertical offset of the body text, design pixels
+        (double, sp, -1)              // item sprites of kinds 2 and 3 (an outfit's body and head)
+        (double, sp2, -1)
+        (double, sp_id, 0)            // the item id (openers may keep a marker here)
+        (double, sp_anngle, 0)        // -90 marks a gun, 0 an outfit
+        (double, sp_s, 0.5)           // scale of the item sprites
+        (std::string, sp_text, "")    // the upgrade line of kind 3
+        (std::string, sp_rank, "")    // grade letter and its colour
+        (double, sp_rank_c, 16777215)
+        (double, t_font, -1)
+        (double, btn_num, kInfoSlots)
+        (eng::GArray, btn_x, {})
+        (eng::GArray, btn_y, {})
+        (eng::GArray, btn_area, {})
+        (eng::GArray, btn_s, {})      // spring in from 0 to 0.9 as the box opens
+        (double, btnid, -1)
+        (double, i, 0)
+        (double, box_w, 0)            // current size in design pixels: grows to 640 x 350
+        (double, box_h, 0)
+        (double, box_h_spring, 0)
+        (double, btn_s_spring, 0)
+        (double, spring_on, 1)        // 1 while the buttons still spring in
+        (double, gear_index, 0)
+        (double, gear_angle, 0)
+        (double, box_c, 0)            // colours of box, buttons and text
+        (double, btn_c, 0)
+        (double, font_c, 0)
+        (double, atime, 0)
+        (double, sxs, 1)              // design-space conversion (view_v_set)
+        (double, sys, 1)
+        (double, sxx, 0)
+        (double, syy, 0)
+        (double, s_x, 0)
         (double, s_y, 0))
 
     void create() override;

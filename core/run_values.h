@@ -9,20 +9,20 @@ struct ef_num;
 
 struct sys_ban : eng::Object<sys_ban> {
     FIELDS(sys_ban,
-        (double, v2s_g_combo, 0),      // 0 combo count
-        (double, v2s_g_enemynum, 0),   // 1 floor number
-        (double, v2s_g_php, 0),        // 2 hero HP
-        (double, v2s_g_patk, 0),       // 3 hero attack
-        (double, v2s_g_pnum, 0),       // 4 ammunition of the gun in hand, 0 unlimited
-        (double, v2s_d_gold, 0),       // 5 coins
-        (double, v2s_game_score, 0),   // 6 score
-        (double, v2s_game_time, 0),    // 7 speed-mode clock in 1/10000 s
-        (double, v2s_regold, 1),       // 8 shop re-roll price factor
-        (double, v2s_hard, 1),         // 9 difficulty
-        (double, v2s_getstar, 0),      // 10 stars picked up
-        (double, v2s_rescore, 0),      // 11 score of the last beaten lord
-        (double, v2s_scorebase, 0),    // 12 stage base
-        (double, v2s_star, 240),       // 51 mirror of the star wallet
+        (double, v2s_g_combo, 0)       // 0 combo count
+        (double, v2s_g_enemynum, 0)    // 1 floor number
+        (double, v2s_g_php, 0)         // 2 hero HP
+        (double, v2s_g_patk, 0)        // 3 hero attack
+        (double, v2s_g_pnum, 0)        // 4 ammunition of the gun in hand, 0 unlimited
+        (double, v2s_d_gold, 0)        // 5 coins
+        (double, v2s_game_score, 0)    // 6 score
+        (double, v2s_game_time, 0)     // 7 speed-mode clock in 1/10000 s
+        (double, v2s_regold, 1)        // 8 shop re-roll price factor
+        (double, v2s_hard, 1)          // 9 difficulty
+        (double, v2s_getstar, 0)       // 10 stars picked up
+        (double, v2s_rescore, 0)       // 11 score of the last beaten lord
+        (double, v2s_scorebase, 0)     // 12 stage base
+        (double, v2s_star, 240)        // 51 mirror of the star wallet
         (eng::GArray, v2s_v, {}))      // 100-129
 
     void create() override;

@@ -24,35 +24,35 @@ struct par_info : eng::Object<par_info, par_ui> {};
 // Step, and replaces user event 1 (the button handler; i is the released button).
 struct ui_basic : eng::Object<ui_basic, par_ui> {
     FIELDS(ui_basic,
-        (double, pp, 0),              // 0 opening or open, 9 closing
-        (double, type, 0),            // free for the panel's own kinds
-        (double, atime, 0),           // animation clock of the panel's drawing
-        (double, allfix_y, 0),        // vertical offset of the artwork, design pixels
-        (double, back_key_flag, 0),   // 1: the Back key does not close the panel
-        (double, myid, -1),           // dialog-callback fields, so the panel can ask questions
-        (double, my_back_id, -1),
-        (double, call_id, -1),
-        (double, call_c_id, 1),
-        (eng::GArray, btn_x, {}),     // the button table, design pixels
-        (eng::GArray, btn_y, {}),
-        (eng::GArray, btn_area, {}),  // > 0 circle radius; else a rectangle (btn_area_x, _y)
-        (eng::GArray, btn_area_x, {}),   // rectangle half width 150 x this, room pixels
-        (eng::GArray, btn_area_y, {}),   // rectangle half height 30 x this
-        (eng::GArray, btn_s, {}),     // drawn scales: 1 at rest, 1.1 pressed
-        (eng::GArray, btn_drag, {}),  // 1: the button scrolls with the list by btn_ally
-        (double, btn_ally, 0),        // current scroll offset of the scrolling buttons
-        (double, btn_num, 1),
-        (double, btnid, -1),          // the pressed button, -1 none
-        (double, i, 0),               // the released button, for the handler
-        (double, obj_dis_num, 0),     // kinds on the blocking list
-        (double, t_font, -1),         // the app's text font
-        (double, main_cc, 0),         // theme hue 0-1 (0 none) and theme colour
-        (double, main_ccr, 16777215),
-        (double, sxs, 1),             // design-space conversion (view_v_set, set_s_xy...)
-        (double, sys, 1),
-        (double, sxx, 0),
-        (double, syy, 0),
-        (double, s_x, 0),
+        (double, pp, 0)               // 0 opening or open, 9 closing
+        (double, type, 0)             // free for the panel's own kinds
+        (double, atime, 0)            // animation clock of the panel's drawing
+        (double, allfix_y, 0)         // vertical offset of the artwork, design pixels
+        (double, back_key_flag, 0)    // 1: the Back key does not close the panel
+        (double, myid, -1)            // dialog-callback fields, so the panel can ask questions
+        (double, my_back_id, -1)
+        (double, call_id, -1)
+        (double, call_c_id, 1)
+        (eng::GArray, btn_x, {})      // the button table, design pixels
+        (eng::GArray, btn_y, {})
+        (eng::GArray, btn_area, {})   // > 0 circle radius; else a rectangle (btn_area_x, _y)
+        (eng::GArray, btn_area_x, {})    // rectangle half width 150 x this, room pixels
+        (eng::GArray, btn_area_y, {})    // rectangle half height 30 x this
+        (eng::GArray, btn_s, {})      // drawn scales: 1 at rest, 1.1 pressed
+        (eng::GArray, btn_drag, {})   // 1: the button scrolls with the list by btn_ally
+        (double, btn_ally, 0)         // current scroll offset of the scrolling buttons
+        (double, btn_num, 1)
+        (double, btnid, -1)           // the pressed button, -1 none
+        (double, i, 0)                // the released button, for the handler
+        (double, obj_dis_num, 0)      // kinds on the blocking list
+        (double, t_font, -1)          // the app's text font
+        (double, main_cc, 0)          // theme hue 0-1 (0 none) and theme colour
+        (double, main_ccr, 16777215)
+        (double, sxs, 1)              // design-space conversion (view_v_set, set_s_xy...)
+        (double, sys, 1)
+        (double, sxx, 0)
+        (double, syy, 0)
+        (double, s_x, 0)
         (double, s_y, 0))
 
     void create() override;

@@ -28,21 +28,21 @@ inline constexpr double kDepthNumber = -600;
 
 struct ef_num : eng::Object<ef_num> {
     FIELDS(ef_num,
-        (double, keep_show, 0),   // 1: spared by the thinning of c_ef_num
-        (double, sy, 0),          // scroll anchor: y = ny + gy - sy
-        (double, ny, 0),
-        (double, atime, 0),       // rise and pop-in phase
-        (double, atime2, 0),      // spin phase of the banners
-        (double, atime3, 0),      // shrink phase of the banner stars
-        (eng::Value, num, 0),     // the number, or a text
-        (double, type, 0),
-        (double, cc, 0xFFFFFF),
-        (double, mass, 100),      // weight in the push-apart
-        (double, COL, 0),         // non-zero while the kind pushes apart this step
-        (double, COL_FLAG, 0),    // 1: always pushes apart; neither rises nor follows the scroll
-        (double, COL_size, 30),   // push-apart distance
-        (double, size, 1),        // extra text scale of kinds 0 and 6
-        (double, Shadow_Font, -1),
+        (double, keep_show, 0)    // 1: spared by the thinning of c_ef_num
+        (double, sy, 0)           // scroll anchor: y = ny + gy - sy
+        (double, ny, 0)
+        (double, atime, 0)        // rise and pop-in phase
+        (double, atime2, 0)       // spin phase of the banners
+        (double, atime3, 0)       // shrink phase of the banner stars
+        (eng::Value, num, 0)      // the number, or a text
+        (double, type, 0)
+        (double, cc, 0xFFFFFF)
+        (double, mass, 100)       // weight in the push-apart
+        (double, COL, 0)          // non-zero while the kind pushes apart this step
+        (double, COL_FLAG, 0)     // 1: always pushes apart; neither rises nor follows the scroll
+        (double, COL_size, 30)    // push-apart distance
+        (double, size, 1)         // extra text scale of kinds 0 and 6
+        (double, Shadow_Font, -1)
         (double, initial, 1))
 
     void create() override;
@@ -53,12 +53,12 @@ struct ef_num : eng::Object<ef_num> {
 // A small text popup: 1 is a name card that slides off sideways, others rise and fade.
 struct o_text : eng::Object<o_text> {
     FIELDS(o_text,
-        (std::string, text, ""),
-        (double, dfont, 0),
-        (double, sy, 0),
-        (double, ny, 0),
-        (double, atime, 0),
-        (double, type, 0),
+        (std::string, text, "")
+        (double, dfont, 0)
+        (double, sy, 0)
+        (double, ny, 0)
+        (double, atime, 0)
+        (double, type, 0)
         (double, cc, 0xFFFFFF))
 
     void create() override;

@@ -22,14 +22,14 @@ inline constexpr double kDepthDroplet = -20;
 // the whole screen (any other type).
 struct ef_flash : eng::Object<ef_flash> {
     FIELDS(ef_flash,
-        (double, type, 1),
-        (double, true_time, 0),   // 1: fades in plain steps, ignoring the game speed
-        (double, cc, 0),          // colour
-        (double, time, 1),        // fade rate: alpha falls by time / 10 a step
-        (double, xscale, 2),
-        (double, yscale, 2),
-        (double, flash_ef, 1),    // the screen-flash setting when made
-        (double, sp_flag, 0),     // 1: full strength whatever the setting
+        (double, type, 1)
+        (double, true_time, 0)    // 1: fades in plain steps, ignoring the game speed
+        (double, cc, 0)           // colour
+        (double, time, 1)         // fade rate: alpha falls by time / 10 a step
+        (double, xscale, 2)
+        (double, yscale, 2)
+        (double, flash_ef, 1)     // the screen-flash setting when made
+        (double, sp_flag, 0)      // 1: full strength whatever the setting
         (double, flash_h, 1380))  // lower edge of the rectangle
 
     void create() override;
@@ -40,10 +40,10 @@ struct ef_flash : eng::Object<ef_flash> {
 // A glow that blooms and vanishes in a few steps; it stays on its spot of the staircase.
 struct ef_glow : eng::Object<ef_glow> {
     FIELDS(ef_glow,
-        (double, size, 0.5),      // growth
-        (double, sy, 0),
-        (double, ny, 0),
-        (double, asp, 1),         // pace factor
+        (double, size, 0.5)       // growth
+        (double, sy, 0)
+        (double, ny, 0)
+        (double, asp, 1)          // pace factor
         (double, img_speed, 0))   // animation of its sprite, scaled by the game speed
 
     void create() override;
@@ -54,11 +54,11 @@ struct ef_glow : eng::Object<ef_glow> {
 // A blur ring that expands (type 0) or closes in on an instance (type 1).
 struct ef_blured : eng::Object<ef_blured> {
     FIELDS(ef_blured,
-        (double, size, 0.5),
-        (double, sy, 0),
-        (double, ny, 0),
-        (double, type, 0),
-        (double, myid, -1),       // instance a closing ring sits on
+        (double, size, 0.5)
+        (double, sy, 0)
+        (double, ny, 0)
+        (double, type, 0)
+        (double, myid, -1)        // instance a closing ring sits on
         (double, spp, 0.1))       // pace
 
     void create() override;
@@ -76,17 +76,17 @@ struct ef_fire : eng::Object<ef_fire> {
 // A droplet or spark that is flung out and falls, or homes on a target.
 struct obj_point : eng::Object<obj_point> {
     FIELDS(obj_point,
-        (double, size, 0.2),
-        (double, sy, 0),
-        (double, ny, 0),
-        (double, spp, 1),         // speed along its direction
-        (double, gsp, -10),       // vertical fall speed, negative upward
-        (double, auto_, 0),       // 1: homing (alarm 1 sets it)
-        (double, tx, 0),
-        (double, ty, 0),
-        (double, tid, 0),         // instance to home on, 0 none
-        (double, is_blood, 0),    // 1: the hero's blood (read by callers)
-        (double, rotate, 0),      // 1: turns 1 degree a step
+        (double, size, 0.2)
+        (double, sy, 0)
+        (double, ny, 0)
+        (double, spp, 1)          // speed along its direction
+        (double, gsp, -10)        // vertical fall speed, negative upward
+        (double, auto_, 0)        // 1: homing (alarm 1 sets it)
+        (double, tx, 0)
+        (double, ty, 0)
+        (double, tid, 0)          // instance to home on, 0 none
+        (double, is_blood, 0)     // 1: the hero's blood (read by callers)
+        (double, rotate, 0)       // 1: turns 1 degree a step
         (double, hit_ef, 1))      // the hit-effects setting when made; 0 hides it
 
     void create() override;
@@ -99,21 +99,21 @@ struct obj_point : eng::Object<obj_point> {
 // 0 grow, 1 shrink, 2 fade in, 3 fade out, 4 speed up, 5 brake, 6 spin, 7 and 8 sway.
 struct obj_ef : eng::Object<obj_ef> {
     FIELDS(obj_ef,
-        (double, size, 1),
-        (double, sy, 0),
-        (double, ny, 0),
-        (double, fv, 0.1),        // rate factor of every flag
-        (double, spp, 0),
-        (double, gsp, 0),         // fall speed; gravity while above 0
-        (double, life, -10),      // off; 0 or more counts down, then fades out
-        (double, atime, 0),
-        (std::string, txt, ""),
-        (double, txt_font, 0),
-        (eng::GArray, ef_flag, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
-        (double, myid, -1),       // scenery piece to ride on
-        (double, realx, 0),
-        (double, realy, 0),
-        (double, lock_xscale, 1),
+        (double, size, 1)
+        (double, sy, 0)
+        (double, ny, 0)
+        (double, fv, 0.1)         // rate factor of every flag
+        (double, spp, 0)
+        (double, gsp, 0)          // fall speed; gravity while above 0
+        (double, life, -10)       // off; 0 or more counts down, then fades out
+        (double, atime, 0)
+        (std::string, txt, "")
+        (double, txt_font, 0)
+        (eng::GArray, ef_flag, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0})
+        (double, myid, -1)        // scenery piece to ride on
+        (double, realx, 0)
+        (double, realy, 0)
+        (double, lock_xscale, 1)
         (double, lock_yscale, 1))
 
     void create() override;

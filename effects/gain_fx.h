@@ -23,13 +23,13 @@ ef_num* SEF_gnum(eng::Instance* target, double amount);
 // 3 gold, 4 ammunition); the caller sets `num`.
 struct ef_to_point : eng::Object<ef_to_point> {
     FIELDS(ef_to_point,
-        (double, size, 0.2),
-        (double, pp, 0),          // 0 appearing, 1 homing, 2 bursting
-        (double, myid, -1),
-        (double, rsp, 12),
-        (double, type, 0),
-        (double, type2, 0),
-        (double, ef_time, 0),
+        (double, size, 0.2)
+        (double, pp, 0)           // 0 appearing, 1 homing, 2 bursting
+        (double, myid, -1)
+        (double, rsp, 12)
+        (double, type, 0)
+        (double, type2, 0)
+        (double, ef_time, 0)
         (double, num, 0))
 
     void create() override;
@@ -40,12 +40,12 @@ struct ef_to_point : eng::Object<ef_to_point> {
 // An energy spark: scatters, then flies to a design point and pops there.
 struct ef_to_point2 : eng::Object<ef_to_point2> {
     FIELDS(ef_to_point2,
-        (double, size, 0.15),
-        (double, pp, 0),
-        (double, ptime, 30),
-        (double, rsp, 4),
-        (double, type, 0),        // 4: a denied spark, no burst
-        (double, tx, 0),          // design point
+        (double, size, 0.15)
+        (double, pp, 0)
+        (double, ptime, 30)
+        (double, rsp, 4)
+        (double, type, 0)         // 4: a denied spark, no burst
+        (double, tx, 0)           // design point
         (double, ty, 0))
 
     void create() override;
@@ -56,8 +56,8 @@ struct ef_to_point2 : eng::Object<ef_to_point2> {
 // A star flying from the top of the screen to the point where stars were spent.
 struct ef_cost : eng::Object<ef_cost> {
     FIELDS(ef_cost,
-        (double, tx, 0),
-        (double, ty, 0),
+        (double, tx, 0)
+        (double, ty, 0)
         (double, pp, 0))
 
     void create() override;
@@ -68,10 +68,10 @@ struct ef_cost : eng::Object<ef_cost> {
 // A treasure popup: icon and name of a treasure gained (type 0) or lost (type 1).
 struct ef_item : eng::Object<ef_item> {
     FIELDS(ef_item,
-        (double, atime, 0),
-        (double, pp, 0),
-        (double, mass, 100),
-        (std::string, str_name, " "),
+        (double, atime, 0)
+        (double, pp, 0)
+        (double, mass, 100)
+        (std::string, str_name, " ")
         (double, type, 0))
 
     void create() override;
@@ -83,15 +83,15 @@ struct ef_item : eng::Object<ef_item> {
 // A twinkle star riding on an instance at an offset.
 struct o_ef_star : eng::Object<o_ef_star> {
     FIELDS(o_ef_star,
-        (double, size, 0.04),
-        (double, pp, 0),
-        (double, base_alpha, 0.5),
-        (double, xx, 0),
-        (double, yy, 0),
-        (double, atime, 0),
-        (double, ltime, 15),
-        (double, asp, 0.1),
-        (double, btime, 0),
+        (double, size, 0.04)
+        (double, pp, 0)
+        (double, base_alpha, 0.5)
+        (double, xx, 0)
+        (double, yy, 0)
+        (double, atime, 0)
+        (double, ltime, 15)
+        (double, asp, 0.1)
+        (double, btime, 0)
         (double, myid, -1))
 
     void create() override;

@@ -36,9 +36,9 @@ void off_ef_weak();
 // The red curtain that sweeps down when the hub switches to the theatre.
 struct ef_down_change : eng::Object<ef_down_change> {
     FIELDS(ef_down_change,
-        (double, show_back, 1),
-        (double, back_x, 0),      // the curtain's lower edge, in design px
-        (double, phase, 1),
+        (double, show_back, 1)
+        (double, back_x, 0)       // the curtain's lower edge, in design px
+        (double, phase, 1)
         (double, cc, 0))
 
     void create() override;
@@ -49,10 +49,10 @@ struct ef_down_change : eng::Object<ef_down_change> {
 // The heart cut-in when a lord loses one of its lives; x and y are design points.
 struct ef_heart : eng::Object<ef_heart> {
     FIELDS(ef_heart,
-        (double, pp, 0),
-        (double, atime, 0),
-        (double, atime2, 0),
-        (double, atime3, 0),
+        (double, pp, 0)
+        (double, atime, 0)
+        (double, atime2, 0)
+        (double, atime3, 0)
         (double, cc, 0xFFFFFF))
 
     void create() override;

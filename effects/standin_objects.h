@@ -8,9 +8,9 @@ namespace game {
 // (type 0), which is all the effect creators make of it.
 struct ef_circle : eng::Object<ef_circle> {
     FIELDS(ef_circle,
-        (double, type, 0),
-        (double, size, 0.1),
-        (double, sy, 0),
+        (double, type, 0)
+        (double, size, 0.1)
+        (double, sy, 0)
         (double, ny, 0))
 
     void create() override;
@@ -25,11 +25,11 @@ struct ef_circle : eng::Object<ef_circle> {
 // (spr_ef_xuli: follows its owner for sp_time + 1 loops of 18 steps).
 struct ef_ani : eng::Object<ef_ani> {
     FIELDS(ef_ani,
-        (double, myid, -1),       // instance followed (the lock ring, the charge sparkle)
-        (double, fix_y, 0),       // offset from it
-        (double, size, 0),        // growth per step of the lock ring
-        (double, sp_time, 0),     // loops the charge sparkle has left after this one
-        (double, atime, 0),       // animation clock
+        (double, myid, -1)        // instance followed (the lock ring, the charge sparkle)
+        (double, fix_y, 0)        // offset from it
+        (double, size, 0)         // growth per step of the lock ring
+        (double, sp_time, 0)      // loops the charge sparkle has left after this one
+        (double, atime, 0)        // animation clock
         (double, pp, 0))          // 2: closing
 
     void create() override;

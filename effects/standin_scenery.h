@@ -8,9 +8,9 @@ namespace game {
 // band of the map's stair sprite from its line down, following the scroll.
 struct bgs : eng::Object<bgs> {
     FIELDS(bgs,
-        (double, cca, 0),
-        (double, spr_bg, -1),
-        (double, ys, 0),
+        (double, cca, 0)
+        (double, spr_bg, -1)
+        (double, ys, 0)
         (double, ysgy, 0))
 
     void create() override;
@@ -22,15 +22,15 @@ struct bgs : eng::Object<bgs> {
 // and goes with it, it cannot be broken yet.
 struct bg_part : eng::Object<bg_part> {
     FIELDS(bg_part,
-        (double, type, 0),
-        (double, myid, -1),        // the owning stair
-        (double, partscale, 1),
-        (double, spr, -1),         // prop sprite number
-        (double, mtype, 0),
-        (double, sptype, 0),
-        (double, size, 1),
-        (double, life, 0),
-        (double, ys, 0),           // scroll anchor: y = ys + gy - ysgy
+        (double, type, 0)
+        (double, myid, -1)         // the owning stair
+        (double, partscale, 1)
+        (double, spr, -1)          // prop sprite number
+        (double, mtype, 0)
+        (double, sptype, 0)
+        (double, size, 1)
+        (double, life, 0)
+        (double, ys, 0)            // scroll anchor: y = ys + gy - ysgy
         (double, ysgy, 0))
 
     void create() override;
@@ -42,7 +42,7 @@ struct bg_part : eng::Object<bg_part> {
 // no piece is composed yet.
 struct bbg : eng::Object<bbg> {
     FIELDS(bbg,
-        (double, change_color_flag, 0),
+        (double, change_color_flag, 0)
         (double, ccr, 0))
 };
 void set_bg(double map);

@@ -12,35 +12,35 @@ namespace game {
 
 struct obj_dialog : eng::Object<obj_dialog> {
     FIELDS(obj_dialog,
-        (double, myid, -1),            // the speaker followed
-        (double, fix_x, 0), (double, fix_y, 0),
-        (std::string, text, ""),
-        (double, text_speed, 1),       // one character every text_speed + 1 steps
-        (double, text_len, 500),       // wrap width, unscaled px
-        (double, real_location, 0),    // 0 design point, 1 beside the companion, 2 world point
-        (double, type, 0),             // -1 and 1 are silent
-        (double, pp, 0),               // 0 opening, 1 typing, 2 holding and fading
-        (double, ptime, 120),
-        (std::string, text_now, ""),
-        (std::string, text_now_z, ""),
-        (std::string, text_now_r, ""),
-        (double, text_time, 0),
-        (double, text_w, 0), (double, text_h, 0),
-        (double, text_w_r, 0), (double, text_h_r, 0),
-        (double, sw, 50), (double, sh, 50),
-        (double, board, 10),
-        (double, text_size, 1),
-        (double, text_sep, 24),
-        (double, text_cc, 0xFFFFFF),
-        (double, t_font, -1),
-        (double, log_spr, -1),
-        (double, log_spr2, 0),
-        (double, down_flag, 1),
-        (double, emoj_x, 0), (double, emoj_y, 0),
-        (double, snd_vocal, -1), (double, snd_vocal_pitch, 1),
-        (double, atime, 0),
-        (double, sxs, 1), (double, sys, 1), (double, sxx, 0), (double, syy, 0),
-        (double, s_x, 0), (double, s_y, 0))
+        (double, myid, -1)             // the speaker followed
+        (double, fix_x, 0) (double, fix_y, 0)
+        (std::string, text, "")
+        (double, text_speed, 1)        // one character every text_speed + 1 steps
+        (double, text_len, 500)        // wrap width, unscaled px
+        (double, real_location, 0)     // 0 design point, 1 beside the companion, 2 world point
+        (double, type, 0)              // -1 and 1 are silent
+        (double, pp, 0)                // 0 opening, 1 typing, 2 holding and fading
+        (double, ptime, 120)
+        (std::string, text_now, "")
+        (std::string, text_now_z, "")
+        (std::string, text_now_r, "")
+        (double, text_time, 0)
+        (double, text_w, 0) (double, text_h, 0)
+        (double, text_w_r, 0) (double, text_h_r, 0)
+        (double, sw, 50) (double, sh, 50)
+        (double, board, 10)
+        (double, text_size, 1)
+        (double, text_sep, 24)
+        (double, text_cc, 0xFFFFFF)
+        (double, t_font, -1)
+        (double, log_spr, -1)
+        (double, log_spr2, 0)
+        (double, down_flag, 1)
+        (double, emoj_x, 0) (double, emoj_y, 0)
+        (double, snd_vocal, -1) (double, snd_vocal_pitch, 1)
+        (double, atime, 0)
+        (double, sxs, 1) (double, sys, 1) (double, sxx, 0) (double, syy, 0)
+        (double, s_x, 0) (double, s_y, 0))
 
     void create() override;
     void step() override;

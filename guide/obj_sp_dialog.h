@@ -14,29 +14,29 @@ inline constexpr double kCutinUntilPassed = 99999;   // a line time that waits f
 
 struct obj_sp_dialog : eng::Object<obj_sp_dialog> {
     FIELDS(obj_sp_dialog,
-        (double, did, 0),          // 0 plain, 1 tutorial step, 2 scripted speaker, 3 hub intro
-        (double, type, 0),         // portrait
-        (double, mode, 0),         // 0/1 from the left/right standing on y, 2/3 hanging from y
-        (double, ptime_end, 120),  // line time; also each line's bubble hold
-        (double, textnum, 0),      // index of the last line
-        (double, spr_head, -1), (double, spr_body, -1),
-        (double, spr_head2, -1), (double, spr_body2, -1),
-        (double, back_spr, -1), (double, back_index, 0),
-        (double, image_size, 1.3),
-        (double, pp, 0),           // 0 sliding in, 1 showing lines, 2 sliding out
-        (double, ptime, 50),
-        (double, pnum, 0),
-        (double, logid, -1),
-        (double, tx, 0), (double, ty, 0),
-        (double, log_angle, 0),
-        (double, emoj_x, 0), (double, emoj_y, 0),
-        (double, atime, 0),
-        (double, surf, -1),
-        (double, eye_ani, 1), (double, eye_atime, 60),
-        (double, ear_ani, 1), (double, ear_atime, 0), (double, ear_atime2, 0),
-        (double, _a, 90),
-        (double, sxs, 1), (double, sys, 1), (double, sxx, 0), (double, syy, 0),
-        (double, s_x, 0), (double, s_y, 0))
+        (double, did, 0)           // 0 plain, 1 tutorial step, 2 scripted speaker, 3 hub intro
+        (double, type, 0)          // portrait
+        (double, mode, 0)          // 0/1 from the left/right standing on y, 2/3 hanging from y
+        (double, ptime_end, 120)   // line time; also each line's bubble hold
+        (double, textnum, 0)       // index of the last line
+        (double, spr_head, -1) (double, spr_body, -1)
+        (double, spr_head2, -1) (double, spr_body2, -1)
+        (double, back_spr, -1) (double, back_index, 0)
+        (double, image_size, 1.3)
+        (double, pp, 0)            // 0 sliding in, 1 showing lines, 2 sliding out
+        (double, ptime, 50)
+        (double, pnum, 0)
+        (double, logid, -1)
+        (double, tx, 0) (double, ty, 0)
+        (double, log_angle, 0)
+        (double, emoj_x, 0) (double, emoj_y, 0)
+        (double, atime, 0)
+        (double, surf, -1)
+        (double, eye_ani, 1) (double, eye_atime, 60)
+        (double, ear_ani, 1) (double, ear_atime, 0) (double, ear_atime2, 0)
+        (double, _a, 90)
+        (double, sxs, 1) (double, sys, 1) (double, sxx, 0) (double, syy, 0)
+        (double, s_x, 0) (double, s_y, 0))
 
     std::array<std::string, kCutinLines> text{};
     std::array<double, kCutinLines> text_tp{};

@@ -11,11 +11,11 @@ inline constexpr double kGuideButtonRestX = -511, kGuideButtonRestY = -511;
 
 struct sys_guide : eng::Object<sys_guide> {
     FIELDS(sys_guide,
-        (double, _guide_show, 0),     // 1 while a prompt is up
-        (double, atime, 0),
-        (double, atime2, 0),          // ripple phase 0-1
-        (eng::GArray, btn_x, {}), (eng::GArray, btn_y, {}), (eng::GArray, btn_area, {}),
-        (eng::GArray, btn_s, {}), (double, btn_num, 1), (double, btnid, -1), (double, i, 0))
+        (double, _guide_show, 0)      // 1 while a prompt is up
+        (double, atime, 0)
+        (double, atime2, 0)           // ripple phase 0-1
+        (eng::GArray, btn_x, {}) (eng::GArray, btn_y, {}) (eng::GArray, btn_area, {})
+        (eng::GArray, btn_s, {}) (double, btn_num, 1) (double, btnid, -1) (double, i, 0))
 
     void create() override;
     void step() override;

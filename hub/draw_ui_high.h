@@ -12,17 +12,17 @@ inline constexpr double kTabRadius = 68, kCornerRadius = 50;
 
 struct draw_ui_high : eng::Object<draw_ui_high> {
     FIELDS(draw_ui_high,
-        (eng::GArray, btn_x, {}),
-        (eng::GArray, btn_y, {}),
-        (eng::GArray, btn_area, {}),
-        (eng::GArray, btn_s, {}),
-        (double, btn_num, 6),
-        (double, btnid, -1),
-        (double, i, 0),
-        (eng::GArray, cc, {}),
-        (eng::GArray, text, {}),
-        (double, atime, 0),
-        (double, getitme_time, -1),
+        (eng::GArray, btn_x, {})
+        (eng::GArray, btn_y, {})
+        (eng::GArray, btn_area, {})
+        (eng::GArray, btn_s, {})
+        (double, btn_num, 6)
+        (double, btnid, -1)
+        (double, i, 0)
+        (eng::GArray, cc, {})
+        (eng::GArray, text, {})
+        (double, atime, 0)
+        (double, getitme_time, -1)
         (double, obj_dis_num, 9))
 
     void create() override;

@@ -17,7 +17,7 @@ struct sys_dic : eng::Object<sys_dic> {
     void step() override { hub_screen_base::fade(*this, pp); }
 };
 struct ui_high : eng::Object<ui_high> {
-    FIELDS(ui_high, (double, pp, 0), (double, canbe_join, 0))
+    FIELDS(ui_high, (double, pp, 0) (double, canbe_join, 0))
     void create() override { depth = -4000; }
     void step() override { hub_screen_base::fade(*this, pp); }
 };

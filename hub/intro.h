@@ -9,8 +9,8 @@ namespace game {
 // The crack intro. Phases: -1 to 2 cracks, 3 bars closing, 4 caption, 5 black.
 struct obj_story : eng::Object<obj_story> {
     FIELDS(obj_story,
-        (double, type, 1),
-        (double, pp, -1),
+        (double, type, 1)
+        (double, pp, -1)
         (double, atime, 0))
 
     void create() override;

@@ -10,13 +10,13 @@ namespace game {
 // the companion's work; this one types what it is told and takes its spot by the page.
 struct obj_nova : eng::Object<obj_nova> {
     FIELDS(obj_nova,
-        (double, shutup, 0),           // 1 silent: no idle chatter
-        (double, talk, 0),             // 1 while typing talk_str
-        (std::string, talk_str, ""),
-        (std::string, talk_now_str, ""),
-        (double, talk_speed, 1),       // steps between typed characters, less one
-        (double, talk_wait, 0),
-        (double, logid, -1),           // its current bubble
+        (double, shutup, 0)            // 1 silent: no idle chatter
+        (double, talk, 0)              // 1 while typing talk_str
+        (std::string, talk_str, "")
+        (std::string, talk_now_str, "")
+        (double, talk_speed, 1)        // steps between typed characters, less one
+        (double, talk_wait, 0)
+        (double, logid, -1)            // its current bubble
         (double, atime, 0))
 
     void create() override;

@@ -23,33 +23,33 @@ inline constexpr double kSaveDataVersion = 6003;
 
 struct ui_logo : eng::Object<ui_logo> {
     FIELDS(ui_logo,
-        (double, pp, 0),
-        (double, privacy, 0),          // 1 once the consent is ticked (saved at once)
-        (double, first_game, 0),       // 0: the start button plays the intro
-        (double, mb_left_kicks, 0),    // splash release counter; 20 locks the title's tap
-        (double, atime, 0),
-        (double, atime2, 0.05),        // camera zoom
-        (double, atime4, 1),           // pan of the title state
-        (double, atime8, 0),           // intro lead-in counter
-        (double, comtime, 0),          // splash hold
-        (double, vy, 0),               // camera top
-        (eng::GArray, btn_x, {}),
-        (eng::GArray, btn_y, {}),
-        (eng::GArray, btn_area, {}),
-        (eng::GArray, btn_s, {}),
-        (double, btn_num, 2),
-        (double, btnid, -1),
-        (double, i, 0),
-        (double, netsave, -1),         // the open code prompt
-        (double, dev_skip, 0),
-        (double, skip_test, 0),
-        (double, call_id, -1),
-        (double, call_c_id, -1),
-        (double, bg_hue, 0),           // background tint, 0-255
-        (double, bg_time, 0),          // steps into the background cycle
-        (double, eye_dir, 0),          // gaze of the title figure
-        (double, eye_time, 60),
-        (double, opened, 0),           // 1 once the opening sound played: the scene shows
+        (double, pp, 0)
+        (double, privacy, 0)           // 1 once the consent is ticked (saved at once)
+        (double, first_game, 0)        // 0: the start button plays the intro
+        (double, mb_left_kicks, 0)     // splash release counter; 20 locks the title's tap
+        (double, atime, 0)
+        (double, atime2, 0.05)         // camera zoom
+        (double, atime4, 1)            // pan of the title state
+        (double, atime8, 0)            // intro lead-in counter
+        (double, comtime, 0)           // splash hold
+        (double, vy, 0)                // camera top
+        (eng::GArray, btn_x, {})
+        (eng::GArray, btn_y, {})
+        (eng::GArray, btn_area, {})
+        (eng::GArray, btn_s, {})
+        (double, btn_num, 2)
+        (double, btnid, -1)
+        (double, i, 0)
+        (double, netsave, -1)          // the open code prompt
+        (double, dev_skip, 0)
+        (double, skip_test, 0)
+        (double, call_id, -1)
+        (double, call_c_id, -1)
+        (double, bg_hue, 0)            // background tint, 0-255
+        (double, bg_time, 0)           // steps into the background cycle
+        (double, eye_dir, 0)           // gaze of the title figure
+        (double, eye_time, 60)
+        (double, opened, 0)            // 1 once the opening sound played: the scene shows
         (double, shake_x, 0))
 
     void create() override;

@@ -34,114 +34,114 @@ inline constexpr int kRetryMaxSteps = 1800;    // thirty seconds
 struct net : eng::Object<net> {
     FIELDS(net,
         // Endpoints.
-        (std::string, host, ""),          // game server base, ends with "/"
-        (std::string, host_battle, ""),   // the league endpoint itself
-        (std::string, ver_url, ""),       // version query address
+        (std::string, host, "")           // game server base, ends with "/"
+        (std::string, host_battle, "")    // the league endpoint itself
+        (std::string, ver_url, "")        // version query address
         // Request ids: the newest request of each kind, -1 before the first.
-        (double, Time, -1),
-        (double, initial, -1),
-        (double, initial_hide, -1),
-        (double, getCenter, -1),
-        (double, getCenter_hide, -1),
-        (double, token, -1),
-        (double, postsave, -1),
-        (double, getself, -1),
-        (double, putname, -1),
-        (double, putflag, -1),
-        (double, getitem, -1),
-        (double, getitem_hide, -1),
-        (double, get_gift, -1),
-        (double, idcard, -1),
-        (double, get_vercode, -1),
-        (double, battle_join, -1),
-        (double, battle_query, -1),
-        (double, battle_post_score, -1),
-        (double, battle_rank, -1),
-        (double, battle_get, -1),
-        (double, battle_get_info, -1),
-        (double, TimeRondom, 0),          // the R of the newest time sync
+        (double, Time, -1)
+        (double, initial, -1)
+        (double, initial_hide, -1)
+        (double, getCenter, -1)
+        (double, getCenter_hide, -1)
+        (double, token, -1)
+        (double, postsave, -1)
+        (double, getself, -1)
+        (double, putname, -1)
+        (double, putflag, -1)
+        (double, getitem, -1)
+        (double, getitem_hide, -1)
+        (double, get_gift, -1)
+        (double, idcard, -1)
+        (double, get_vercode, -1)
+        (double, battle_join, -1)
+        (double, battle_query, -1)
+        (double, battle_post_score, -1)
+        (double, battle_rank, -1)
+        (double, battle_get, -1)
+        (double, battle_get_info, -1)
+        (double, TimeRondom, 0)           // the R of the newest time sync
         // Start-up and status flags.
-        (double, db_ok, 0),               // 1 once the player holds a server id
-        (double, timeini, 0),             // 1 after the first accepted time sync
-        (double, ini_flag, 0),            // 1 while a registration waits for the time
-        (double, get_net_data, 0),        // 1 once the first full configuration applied
-        (double, netisok, 0),             // 1 while the game counts as online
-        (double, tokenisok, 0),           // 1 once the device token matched
+        (double, db_ok, 0)                // 1 once the player holds a server id
+        (double, timeini, 0)              // 1 after the first accepted time sync
+        (double, ini_flag, 0)             // 1 while a registration waits for the time
+        (double, get_net_data, 0)         // 1 once the first full configuration applied
+        (double, netisok, 0)              // 1 while the game counts as online
+        (double, tokenisok, 0)            // 1 once the device token matched
         // Identity.
-        (std::string, d_name, ""),
-        (std::string, d_net_id, ""),
+        (std::string, d_name, "")
+        (std::string, d_net_id, "")
         // Server time, as wall-clock readings in seconds (the date-time fields read as UTC).
-        (double, nettime, 0),             // the server's local date-time
-        (double, NetStamp, 0),            // the reply's Unix seconds read as UTC+8
-        (double, lntime, -1),             // device clock minus NetStamp, whole seconds
-        (double, ntime_day, 0),
+        (double, nettime, 0)              // the server's local date-time
+        (double, NetStamp, 0)             // the reply's Unix seconds read as UTC+8
+        (double, lntime, -1)              // device clock minus NetStamp, whole seconds
+        (double, ntime_day, 0)
         // The reply being handled.
-        (double, h_id, -1),
-        (double, h_status, 0),
-        (double, http_status, 0),
-        (std::string, h_result, ""),
-        (double, h_fail, 0),
+        (double, h_id, -1)
+        (double, h_status, 0)
+        (double, http_status, 0)
+        (std::string, h_result, "")
+        (double, h_fail, 0)
         // Dialogs and the end of the game.
-        (double, call, -1),               // last busy box opened here
-        (double, recall, -1),             // the generic network notice
-        (double, call_id, -1),            // callback id of the box that just closed
-        (double, call_c_id, -1),          // its answer
-        (double, gameend, 0),             // game-end state, 0 none
-        (double, call_die, -1),           // the box whose closing ends the game
+        (double, call, -1)                // last busy box opened here
+        (double, recall, -1)              // the generic network notice
+        (double, call_id, -1)             // callback id of the box that just closed
+        (double, call_c_id, -1)           // its answer
+        (double, gameend, 0)              // game-end state, 0 none
+        (double, call_die, -1)            // the box whose closing ends the game
         // Cloud-upload indicator.
-        (double, saveup_now, 0),          // 0 none, 1 uploading, 2-91 the "done" fade
-        (double, atime, 0),
-        (double, savetime, 0),
+        (double, saveup_now, 0)           // 0 none, 1 uploading, 2-91 the "done" fade
+        (double, atime, 0)
+        (double, savetime, 0)
         // Values other screens write or read here.
-        (std::string, n_info, ""),
-        (double, this_TIME, 0),
-        (double, temp_creward, 0),
-        (double, temp_d_continue, 0),
-        (double, stargetmore, 0),
-        (double, ck_hurt, 0),
-        (std::string, put_name_str, ""),
-        (double, flag_id, 0),
-        (double, player_num, 0),
-        (double, j_hero, -1),
-        (double, j_map, -1),
-        (double, t_map, -1),
-        (double, net_timebattle, 0),
-        (eng::GArray, timebossline2, filled(30, 0)),
-        (eng::GArray, timegunline2, filled(30, 0)),
-        (eng::GArray, getName, filled(300, "")),
-        (eng::GArray, getScore, filled(300, 0)),
-        (eng::GArray, getId, filled(300, "")),
-        (eng::GArray, getuuid, filled(300, "")),
-        (eng::GArray, getde, {}),
-        (double, ad_time, 0),
+        (std::string, n_info, "")
+        (double, this_TIME, 0)
+        (double, temp_creward, 0)
+        (double, temp_d_continue, 0)
+        (double, stargetmore, 0)
+        (double, ck_hurt, 0)
+        (std::string, put_name_str, "")
+        (double, flag_id, 0)
+        (double, player_num, 0)
+        (double, j_hero, -1)
+        (double, j_map, -1)
+        (double, t_map, -1)
+        (double, net_timebattle, 0)
+        (eng::GArray, timebossline2, filled(30, 0))
+        (eng::GArray, timegunline2, filled(30, 0))
+        (eng::GArray, getName, filled(300, ""))
+        (eng::GArray, getScore, filled(300, 0))
+        (eng::GArray, getId, filled(300, ""))
+        (eng::GArray, getuuid, filled(300, ""))
+        (eng::GArray, getde, {})
+        (double, ad_time, 0)
         // Server-tuned values and their defaults until a configuration arrives.
-        (std::string, Notice, ""),
-        (std::string, News, ""),
-        (std::string, rank_url, ""),
-        (double, g_OPEN, -1),
-        (double, g_starAdd, 1),
-        (double, g_GUNCODE, 0),
-        (double, g_GUNCODE2, 0),
-        (double, g_GUNCODE3, 0),
-        (double, GunUP, 0),
-        (double, OutfitsUP, 0),
-        (double, upTimeS, 0),
-        (double, upTimeE, 0),
-        (double, c_map, -1),
-        (eng::GArray, timebossline, filled(100, 0)),
-        (eng::GArray, timegunline, filled(100, 0)),
-        (eng::GArray, cbossline, filled(100, 0)),
-        (eng::GArray, cgunline, filled(100, 0)),
-        (eng::GArray, actimeline, filled(20, 0)),
-        (eng::GArray, reward, filled(20, 0)),
-        (eng::GArray, topic, filled(20, 0)),
-        (eng::GArray, up_url, filled(20, 0)),
-        (eng::GArray, world_quest, filled(25, "")),
-        (eng::GArray, enemy_data, enemy_data_defaults()),
-        (eng::GArray, ad_num, (eng::GArray{50, 25, 10, 0, 0, 0, 0, 0, 0, 0})),
-        (eng::GArray, thxlist, filled(2, "")),
-        (double, thxlist_max, 0),
-        (eng::GArray, net_nova, filled(20, "")),
+        (std::string, Notice, "")
+        (std::string, News, "")
+        (std::string, rank_url, "")
+        (double, g_OPEN, -1)
+        (double, g_starAdd, 1)
+        (double, g_GUNCODE, 0)
+        (double, g_GUNCODE2, 0)
+        (double, g_GUNCODE3, 0)
+        (double, GunUP, 0)
+        (double, OutfitsUP, 0)
+        (double, upTimeS, 0)
+        (double, upTimeE, 0)
+        (double, c_map, -1)
+        (eng::GArray, timebossline, filled(100, 0))
+        (eng::GArray, timegunline, filled(100, 0))
+        (eng::GArray, cbossline, filled(100, 0))
+        (eng::GArray, cgunline, filled(100, 0))
+        (eng::GArray, actimeline, filled(20, 0))
+        (eng::GArray, reward, filled(20, 0))
+        (eng::GArray, topic, filled(20, 0))
+        (eng::GArray, up_url, filled(20, 0))
+        (eng::GArray, world_quest, filled(25, ""))
+        (eng::GArray, enemy_data, enemy_data_defaults())
+        (eng::GArray, ad_num, (eng::GArray{50, 25, 10, 0, 0, 0, 0, 0, 0, 0}))
+        (eng::GArray, thxlist, filled(2, ""))
+        (double, thxlist_max, 0)
+        (eng::GArray, net_nova, filled(20, ""))
         (double, net_nova_max, 0))
 
     // The R each verified request sent, by request id; taken when its reply is read.

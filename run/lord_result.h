@@ -11,19 +11,19 @@ struct enemy;
 
 struct ui_result : eng::Object<ui_result, ui_basic> {
     FIELDS(ui_result,
-        (double, mtime, 0),            // phase clock
-        (double, atime2, 0), (double, atime3, 0),
-        (double, rank_time, 1),
-        (double, gear_angle, 0),
-        (double, se_flag, 0),
-        (double, skip, 0),
-        (eng::GArray, icon_x, {}), (eng::GArray, icon_y, {}), (eng::GArray, icon_s, {}),
-        (eng::GArray, icon_a, {}), (eng::GArray, icon_text, {}), (eng::GArray, icon_suc, {}),
-        (eng::GArray, icon_tx, {}), (eng::GArray, icon_ty, {}),
-        (double, rank, 0),
-        (double, r_score, 0), (double, r_star, 0),
-        (double, shown_score, 0), (double, shown_star, 0),
-        (double, sp_ac_count, 0),
+        (double, mtime, 0)             // phase clock
+        (double, atime2, 0) (double, atime3, 0)
+        (double, rank_time, 1)
+        (double, gear_angle, 0)
+        (double, se_flag, 0)
+        (double, skip, 0)
+        (eng::GArray, icon_x, {}) (eng::GArray, icon_y, {}) (eng::GArray, icon_s, {})
+        (eng::GArray, icon_a, {}) (eng::GArray, icon_text, {}) (eng::GArray, icon_suc, {})
+        (eng::GArray, icon_tx, {}) (eng::GArray, icon_ty, {})
+        (double, rank, 0)
+        (double, r_score, 0) (double, r_star, 0)
+        (double, shown_score, 0) (double, shown_star, 0)
+        (double, sp_ac_count, 0)
         (double, medal_show, 0))
 
     void create() override;

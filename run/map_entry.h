@@ -16,8 +16,8 @@ double get_map_cc(double map);
 // covering, one step rebuilding, 100 steps uncovering; then the next opponent comes.
 struct ef_change_scene : eng::Object<ef_change_scene> {
     FIELDS(ef_change_scene,
-        (double, pp, 0),          // 0 covering, 1 rebuild, 2 uncovering
-        (double, back_x, 0),      // lower edge of the curtain, world units
+        (double, pp, 0)           // 0 covering, 1 rebuild, 2 uncovering
+        (double, back_x, 0)       // lower edge of the curtain, world units
         (double, map_id, 0))      // destination map
 
     void create() override;

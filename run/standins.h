@@ -33,7 +33,7 @@ struct sys_dic : eng::Object<sys_dic> {
 };
 struct ui_high : eng::Object<ui_high> {
     FIELDS(ui_high,
-        (double, type, 1),     // 1 regular, 2 arcade, 3 speed
+        (double, type, 1)      // 1 regular, 2 arcade, 3 speed
         (double, shown, 1))    // the league its user event 1 switched to
     void user_event(int n) override {
         if (n == 1) shown = type;

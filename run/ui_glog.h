@@ -10,18 +10,18 @@ namespace game {
 
 struct ui_glog : eng::Object<ui_glog, ui_basic> {
     FIELDS(ui_glog,
-        (double, ani, 0),             // title ease, 0 to 1 once the panel is fully shown
-        (double, vel, 0),             // list velocity, design pixels per step
-        (double, drag, 0),            // 1 while a finger drags the list
-        (double, drag_y, 0),          // the dragging finger's design y on the last step
-        (double, range, 0),           // how far the list scrolls up (0: it fits)
-        (double, log_num, 0),         // entries listed
-        (double, num_show, 0),        // the count as it counts up
-        (std::string, num_text, ""),
-        (eng::GArray, row_kind, {}),  // by list row (3 + entry): kind, id, texts, colour
-        (eng::GArray, row_id, {}),
-        (eng::GArray, row_text, {}),
-        (eng::GArray, row_line, {}),
+        (double, ani, 0)              // title ease, 0 to 1 once the panel is fully shown
+        (double, vel, 0)              // list velocity, design pixels per step
+        (double, drag, 0)             // 1 while a finger drags the list
+        (double, drag_y, 0)           // the dragging finger's design y on the last step
+        (double, range, 0)            // how far the list scrolls up (0: it fits)
+        (double, log_num, 0)          // entries listed
+        (double, num_show, 0)         // the count as it counts up
+        (std::string, num_text, "")
+        (eng::GArray, row_kind, {})   // by list row (3 + entry): kind, id, texts, colour
+        (eng::GArray, row_id, {})
+        (eng::GArray, row_text, {})
+        (eng::GArray, row_line, {})
         (eng::GArray, row_cc, {}))
 
     void create() override;

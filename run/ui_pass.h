@@ -12,8 +12,8 @@ namespace game {
 // The dialog: up to five long buttons, each a destination map or -1 for the return.
 struct ui_pass : eng::Object<ui_pass, ui_basic> {
     FIELDS(ui_pass,
-        (eng::GArray, sp, {}),          // destination map of each button, -1 the return
-        (eng::GArray, text, {}),        // button labels
+        (eng::GArray, sp, {})           // destination map of each button, -1 the return
+        (eng::GArray, text, {})         // button labels
         (double, btn_c, 0xF7A733))      // button tint (51, 167, 247)
 
     void create() override;

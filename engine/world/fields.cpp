@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/util/numtext.h"
+#include "engine/world/instance.h"
 
 namespace eng {
 
@@ -52,6 +53,30 @@ bool field_set(GArray& m, const Value& v) {
 bool field_set(Value& m, const Value& v) {
     m = v;
     return true;
+}
+
+Value FieldDesc::get(const Instance& i) const {
+    switch (kind) {
+        case Kind::number: return Value(i.*m.number);
+        case Kind::integer: return Value(i.*m.integer);
+        case Kind::boolean: return Value(i.*m.boolean);
+        case Kind::text: return Value(i.*m.text);
+        case Kind::array: return Value(i.*m.array);
+        case Kind::value: return i.*m.value;
+    }
+    return Value();
+}
+
+bool FieldDesc::set(Instance& i, const Value& v) const {
+    switch (kind) {
+        case Kind::number: return field_set(i.*m.number, v);
+        case Kind::integer: return field_set(i.*m.integer, v);
+        case Kind::boolean: return field_set(i.*m.boolean, v);
+        case Kind::text: return field_set(i.*m.text, v);
+        case Kind::array: return field_set(i.*m.array, v);
+        case Kind::value: return field_set(i.*m.value, v);
+    }
+    return false;
 }
 
 }  // namespace eng

@@ -15,8 +15,8 @@ namespace {
 
 struct plain_screen : eng::Object<plain_screen> {};
 struct field_screen : eng::Object<field_screen> {
-    FIELDS(field_screen, (double, sxs, 0), (double, sys, 0), (double, sxx, 0), (double, syy, 0),
-           (double, s_x, 0), (double, s_y, 0))
+    FIELDS(field_screen, (double, sxs, 0) (double, sys, 0) (double, sxx, 0) (double, syy, 0)
+           (double, s_x, 0) (double, s_y, 0))
 };
 
 class DesignSpace : public ::testing::Test {

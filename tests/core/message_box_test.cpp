@@ -17,7 +17,7 @@ namespace {
 // An opener that acts on answers the way every owner does, and keeps a log of them.
 struct asker : eng::Object<asker> {
     FIELDS(asker,
-        (double, call_id, -1),
+        (double, call_id, -1)
         (double, call_c_id, -1))
     std::vector<std::pair<double, double>> answers;
     void step() override {

@@ -25,11 +25,11 @@ struct ui_start : eng::Object<ui_start> {
     FIELDS(ui_start, (double, pp, 0))
 };
 struct ui_music : eng::Object<ui_music> {
-    FIELDS(ui_music, (double, play_bgm, -1), (double, play_list_index, -1),
+    FIELDS(ui_music, (double, play_bgm, -1) (double, play_list_index, -1)
            (std::string, play_bgm_name, ""))
 };
 struct net : eng::Object<net> {
-    FIELDS(net, (double, call_id, -1), (double, call_c_id, 5))
+    FIELDS(net, (double, call_id, -1) (double, call_c_id, 5))
 };
 
 

@@ -15,12 +15,12 @@ namespace {
 // A screen with four buttons that logs each handler run.
 struct btn_screen : eng::Object<btn_screen> {
     FIELDS(btn_screen,
-        (eng::GArray, btn_x, {}),
-        (eng::GArray, btn_y, {}),
-        (eng::GArray, btn_area, {}),
-        (eng::GArray, btn_s, {}),
-        (double, btn_num, 4),
-        (double, btnid, -1),
+        (eng::GArray, btn_x, {})
+        (eng::GArray, btn_y, {})
+        (eng::GArray, btn_area, {})
+        (eng::GArray, btn_s, {})
+        (double, btn_num, 4)
+        (double, btnid, -1)
         (double, i, 0))
     std::vector<int> released;
 

@@ -20,9 +20,9 @@ namespace {
 // Polls the first touch the way game screens do, and keeps what it saw.
 struct touch_probe : eng::Object<touch_probe> {
     FIELDS(touch_probe,
-        (double, pressed_x, -1),
-        (double, pressed_y, -1),
-        (double, released_at_frame, -1),
+        (double, pressed_x, -1)
+        (double, pressed_y, -1)
+        (double, released_at_frame, -1)
         (double, held_frames, 0))
     void step() override {
         if (eng::touch_pressed(0)) {

@@ -33,9 +33,9 @@ namespace game::testing {
 // answers as the client does.
 struct net : eng::Object<net> {
     FIELDS(net,
-        (double, j_map, -1), (double, t_map, -1), (double, c_map, -1),
-        (double, netisok, 0), (double, ck_hurt, 0),
-        (double, call_id, -1), (double, call_c_id, -1))
+        (double, j_map, -1) (double, t_map, -1) (double, c_map, -1)
+        (double, netisok, 0) (double, ck_hurt, 0)
+        (double, call_id, -1) (double, call_c_id, -1))
     std::vector<std::pair<double, double>> answers;
     void create() override { persistent = true; }
     void step() override {

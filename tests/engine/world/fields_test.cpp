@@ -11,15 +11,15 @@ namespace {
 
 struct fighter : Object<fighter> {
     FIELDS(fighter,
-        (double, hp, 10),
+        (double, hp, 10)
         (GArray, items, {1, 2}))
 };
 
 struct knight : Object<knight, fighter> {
     FIELDS(knight,
-        (std::string, title, "sir"),
-        (Value, mixed, 0),
-        (double, atk, 3),
+        (std::string, title, "sir")
+        (Value, mixed, 0)
+        (double, atk, 3)
         (bool, mounted, false))
     double not_registered = 5;  // a plain member, invisible by name
 };
