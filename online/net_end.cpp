@@ -191,7 +191,7 @@ void net_callback(net& self) {
             } else if (answer == 2) {
                 sys_ALL* app = eng::first<sys_ALL>();
                 bool cleared = app && app->get_field("end_level").num() == 1;
-                if (standin::player_dead() || cleared) rm_to(3);
+                if (get_player_die() == 1 || cleared) rm_to(3);
             }
             break;
         case 31:

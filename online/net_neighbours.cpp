@@ -36,6 +36,5 @@ void ac_aac(double id) { (void)id; }
 void next_map_settle() {
     eng::with<ui_pass>([](ui_pass& d) { d.pp = 10; });
 }
-bool player_dead() { return false; }
 
 }  // namespace game::standin

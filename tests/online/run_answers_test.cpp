@@ -1,5 +1,5 @@
 // The run's answers that the network client carries out, played in a real duel: the time
-// star bought from the pause ring.
+// star bought from the pause ring, and declining the extra stars after a run.
 #include <cmath>
 
 #include "art/art.h"
@@ -140,6 +140,42 @@ TEST_F(RunAnswers, WithTheTreasureTheTimeStarDrainsALordAndKeepsItsPrice) {
     EXPECT_EQ(run()->pp, 1);
     g->step(30);
     EXPECT_EQ(lord->die, 0);
+}
+
+TEST_F(RunAnswers, DecliningTheExtraStarsLeavesTheResultOnlyForADeadHero) {
+    struct Case {
+        const char* what;
+        bool dead;
+        double end_level;
+        int room_after;
+    };
+    const Case cases[] = {
+        {"hero dead", true, 0, kHubRoom},
+        {"hero alive", false, 0, kRunRoom},
+        {"run ended by its rules", false, 1, kHubRoom},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        start_duel();
+        if (c.dead) {
+            run()->alarms[9] = 1;   // the settle: the hero dies and the run ends
+            ASSERT_TRUE(g->step_until([&] { return run()->pp == 9 && get_player_die() == 1; }, 900));
+        }
+        eng::first<sys_ALL>()->noad = 1;
+        eng::first<sys_ALL>()->end_level = c.end_level;
+        run()->starget = 150;
+        run()->user_event(3);
+        ui_info* box = nullptr;
+        eng::with<ui_info>([&](ui_info& b) {
+            if (b.my_back_id == 30) box = &b;
+        });
+        ASSERT_NE(box, nullptr);
+        answer(box, 2);   // the close button
+        g->step(2);
+        EXPECT_EQ(g->world().room(), c.room_after);
+    }
 }
 
 }  // namespace
