@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/message_box.h"
 #include "core/save_store.h"
 #include "core/utility.h"
