@@ -226,6 +226,11 @@ Reply GameServer::token(const Fields& f) {
     // An account this server never made: a failure, so the client stays offline rather than
     // being told that another device holds it.
     if (!p) return plain("unknown player", 404);
+    // A device showing the token a transfer left pending has applied that save: only now
+    // does the account move to it, and the old device's token stop matching.
+    const std::string shown = field(f, "token");
+    if (!shown.empty() && shown != p->token && shown.size() <= 64 && store_->confirm_transfer(uuid, shown))
+        p = store_->player(uuid);
     const std::int64_t t = now();
     json j = {{"str", p->token}, {"time", t}, {"random", *R}};
     j["sign"] = sign_of({rt, p->token, text_of_number(t)}, options_.sign_key);
@@ -250,19 +255,20 @@ Reply GameServer::download(const Fields& f) {
     const std::int64_t t = now();
     const std::string tt = text_of_number(t);
     const std::string code = field(f, "sid");
+    // The new device's token, pending until that device shows it in a token check: a save
+    // that never got applied leaves the old device playing and the code usable. A second
+    // download of the code draws a fresh token, so only the last downloader can confirm.
+    const std::string token = random_code(32, "0123456789abcdef");
     std::optional<Player> p;
     if (!code.empty() && code.size() <= 64) {
-        if (auto uuid = store_->take_transfer_code(code)) p = store_->player(*uuid);
+        if (auto uuid = store_->open_transfer(code, token)) p = store_->player(*uuid);
     }
     if (!p) {
-        // No "save": the client tells the player the code is wrong.
+        // No "save" and no token: the client tells the player the code is wrong.
         json j = {{"uuid", ""}, {"name", ""}, {"token", ""}, {"time", t}, {"random", *R}};
         j["sign"] = sign_of({rt, "", "", "", "", tt}, options_.sign_key);
         return json_reply(j);
     }
-    // The account moves to the new device: the old one's token no longer matches.
-    const std::string token = random_code(32, "0123456789abcdef");
-    store_->set_token(p->uuid, token);
     json j = {{"save", p->save}, {"uuid", p->uuid},   {"name", p->name},   {"token", token},
               {"detail", p->detail}, {"s1data", p->mt}, {"time", t}, {"random", *R}};
     j["sign"] = sign_of({rt, p->uuid, p->name, p->save, token, tt}, options_.sign_key);
