@@ -265,11 +265,16 @@ MarkupResult Run::go(std::string_view text, bool draw, double x, double y, const
     if (draw) eng::draw_set_halign(eng::HAlign::left);
 
     std::string_view rest = text;
+    // Once a search for "]" has failed no later tag closes either: remembering that keeps a
+    // run of unclosed tags linear.
+    bool no_close = false;
+    std::size_t tag_at = text.find(kTagOpen);
     while (!rest.empty()) {
         Effects e;
         // The command of this segment.
         if (rest.substr(0, kTagOpen.size()) == kTagOpen) {
-            std::size_t close = rest.find(']');
+            std::size_t close = no_close ? std::string_view::npos : rest.find(']');
+            no_close = close == std::string_view::npos;
             if (close == std::string_view::npos) {
                 // An unclosed tag is dropped and what follows drawn in the base colour.
                 rest.remove_prefix(kTagOpen.size());
@@ -285,9 +290,13 @@ MarkupResult Run::go(std::string_view text, bool draw, double x, double y, const
         after_break = false;
 
         // The segment: up to the next tag or line break.
-        std::size_t next_tag = rest.find(kTagOpen);
-        std::size_t brk = rest.find_first_of("#\n");
-        bool ends_line = brk != std::string_view::npos && (next_tag == std::string_view::npos || brk < next_tag);
+        // The next tag is found again only once it has been passed, and the break is looked
+        // for only before it, so each byte is scanned about once.
+        const std::size_t at = text.size() - rest.size();
+        if (tag_at != std::string_view::npos && tag_at < at) tag_at = text.find(kTagOpen, at);
+        std::size_t next_tag = tag_at == std::string_view::npos ? tag_at : tag_at - at;
+        std::size_t brk = rest.substr(0, next_tag).find_first_of("#\n");
+        bool ends_line = brk != std::string_view::npos;
         std::size_t len = ends_line ? brk : std::min(next_tag, rest.size());
         std::string_view seg = rest.substr(0, len);
         char brk_char = ends_line ? rest[brk] : 0;
@@ -397,11 +406,16 @@ std::string text_tag(std::string_view text) {
 
 std::string s_strbreak(std::string_view text, double width, std::string_view brk, int mode) {
     std::string out;
-    std::string line;   // the drawn characters of the current line: no tags, no "#"
+    // The width of the drawn characters of the current line (no tags, no "#"), kept as a sum:
+    // measuring the whole line again at every character made long names quadratic.
+    double line_w = 0;
+    bool line_empty = true;
+    bool no_close = false;
     std::size_t i = 0;
     while (i < text.size()) {
         if (text.substr(i, kTagOpen.size()) == kTagOpen) {
-            std::size_t close = text.find(']', i);
+            std::size_t close = no_close ? std::string_view::npos : text.find(']', i);
+            no_close = close == std::string_view::npos;
             std::size_t end = close == std::string_view::npos ? text.size() : close + 1;
             out.append(text.substr(i, end - i));
             i = end;
@@ -413,16 +427,18 @@ std::string s_strbreak(std::string_view text, double width, std::string_view brk
         i += n;
         if (cp == U'#' || cp == U'\n') {
             out.append(ch);
-            line.clear();
+            line_w = 0;
+            line_empty = true;
             continue;
         }
         bool digit = cp >= U'0' && cp <= U'9';
-        if (!line.empty() && eng::string_width(line) > width && (mode == 0 || !digit)) {
+        if (!line_empty && line_w > width && (mode == 0 || !digit)) {
             out.append(brk);
-            line.clear();
+            line_w = 0;
         }
         out.append(ch);
-        line.append(ch);
+        line_w += eng::string_width(ch);
+        line_empty = false;
     }
     return out;
 }
@@ -442,9 +458,11 @@ double get_text_auto_scale(double scale, double w, double h, double max_w, doubl
 std::string string_typing_custom(std::string_view text, int n) {
     std::size_t i = 0;
     int seen = 0;
+    bool no_close = false;
     while (i < text.size() && seen < n) {
-        if (text.substr(i, kTagOpen.size()) == kTagOpen) {
+        if (!no_close && text.substr(i, kTagOpen.size()) == kTagOpen) {
             std::size_t close = text.find(']', i);
+            no_close = close == std::string_view::npos;
             if (close != std::string_view::npos) {
                 i = close + 1;
                 continue;

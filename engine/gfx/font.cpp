@@ -10,6 +10,7 @@
 
 #include "engine/gfx/draw.h"
 #include "engine/gfx/sprite.h"
+#include "engine/util/utf8.h"
 
 namespace eng {
 namespace {
@@ -70,32 +71,6 @@ TTF_Font* open_fallback(int size, bool bold) {
 bool ttf_ready() {
     static bool ok = TTF_WasInit() || TTF_Init() == 0;
     return ok;
-}
-
-// Malformed bytes decode as U+FFFD one byte at a time, so any text lays out.
-std::u32string decode_utf8(std::string_view s) {
-    std::u32string out;
-    out.reserve(s.size());
-    std::size_t i = 0;
-    while (i < s.size()) {
-        auto b = static_cast<unsigned char>(s[i]);
-        int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-        char32_t c = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
-        bool ok = len > 0 && i + len <= s.size();
-        for (int k = 1; ok && k < len; ++k) {
-            auto nb = static_cast<unsigned char>(s[i + k]);
-            if ((nb >> 6) != 2) ok = false;
-            c = (c << 6) | (nb & 0x3F);
-        }
-        if (!ok || c > 0x10FFFF) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        out.push_back(c);
-        i += len;
-    }
-    return out;
 }
 
 // Finds room for a w × h glyph on the shelves, growing the atlas downward (old glyphs keep
@@ -287,7 +262,9 @@ TextLayout font_layout(int font, std::string_view s, double sep, double wrap) {
     FontData* f = find_font(font);
     if (!f) return out;
     out.line_h = sep > 0 ? static_cast<float>(sep) : f->line_h;
-    const std::u32string text = decode_utf8(s);
+    // Decoded by the same rule as every other text count, so a damaged text measures the
+    // same piece by piece as whole.
+    const std::u32string text = utf8_decode(s);
 
     struct Item {
         char32_t c;

@@ -282,6 +282,45 @@ TEST_F(Markup, DamagedMarkupEndsAndDrawsWhatFollows) {
     EXPECT_EQ(draw_text_custom(0, 0, "前[$=cc(2)后面", 1, 1).plain, "前cc(2)后面");
 }
 
+// Names from the server are drawn through here too, so any bytes must end, and soon.
+TEST_F(Markup, BrokenBytesAfterATagEndInTimeLinearInTheText) {
+    const std::string bad = "\xE4\xB8\xFF";
+    for (const std::string& t : {"[$=16711680]" + bad + std::string(400, '1'), bad + "[$=" + std::string(400, '1'),
+                                 "[$=cc(" + bad + std::string(400, '1'), std::string(400, '\xF0') + "#"}) {
+        rec.clear_calls();
+        MarkupResult r = draw_text_custom(0, 0, t, 1, 1);
+        EXPECT_GE(r.width, 0);
+        EXPECT_FALSE(texts().empty());
+        EXPECT_GE(measure_text_custom(t, 1).width, 0);
+        EXPECT_FALSE(s_strbreak(t, 100, "#", 1).empty());
+        EXPECT_FALSE(string_typing_custom(t, 500).empty());
+    }
+    // Texts this long take hours if any step measures or searches again per character.
+    const std::size_t n = 100000;
+    struct Case {
+        std::string text;
+        std::size_t plain;
+    };
+    for (const Case& c : {Case{"[$=16711680]" + bad + std::string(n, '1'), n + 3}, Case{std::string(n, '#'), n},
+                          Case{[&] {
+                               std::string s;
+                               for (std::size_t k = 0; k < n / 8; ++k) s += "[$=1]ab#";
+                               return s;
+                           }(),
+                           n / 8 * 3},
+                          Case{[&] {
+                               std::string s;
+                               for (std::size_t k = 0; k < n / 4; ++k) s += "[$=a";
+                               return s;
+                           }(),
+                           n / 4}}) {
+        rec.clear_calls();
+        EXPECT_EQ(measure_text_custom(c.text, 1).plain.size(), c.plain);
+        EXPECT_GE(s_strbreak(c.text, 200, "#", 1).size(), c.text.size());
+        EXPECT_EQ(string_typing_custom(c.text, static_cast<int>(n * 2)), c.text);
+    }
+}
+
 TEST(Palette, IndexesOneToElevenAndWhiteElsewhere) {
     struct Case {
         double n;
