@@ -105,6 +105,7 @@ private:
     std::mutex mutex_;  // one request at a time reaches the store and the content
     std::unique_ptr<Content> content_;
     std::int64_t content_stamp_ = -1;  // the file's modification time when it was read
+    class Listener;
     // Deleted where the HTTP server type is complete, so this header needs none of it.
     struct HttpDelete {
         void operator()(httplib::Server* s) const;

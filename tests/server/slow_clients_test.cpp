@@ -1,0 +1,159 @@
+// Slow and hostile clients against the real server: connections that send their request a
+// byte at a time or not at all are ended, one address cannot hold every worker, and all the
+// while an ordinary request is answered at once.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/server/wire.h"
+#include "tests/support/server_process.h"
+
+namespace servertest {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A connection to the server from the loopback address 127.0.0.<host>, so a test can stand
+// in for many clients.
+int connect_from(int host, int port) {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0) return -1;
+    sockaddr_in from{};
+    from.sin_family = AF_INET;
+    from.sin_addr.s_addr = htonl(0x7F000000u | static_cast<std::uint32_t>(host));
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(static_cast<std::uint16_t>(port));
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (bind(fd, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0 ||
+        connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool send_all(int fd, const std::string& s) {
+    return send(fd, s.data(), s.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(s.size());
+}
+
+// Everything the server sends until it hangs up or `wait_ms` passes without a byte.
+std::string read_until_closed(int fd, int wait_ms) {
+    std::string out;
+    for (;;) {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, wait_ms) <= 0) return out + "<still open>";
+        char buf[1024];
+        ssize_t n = recv(fd, buf, sizeof buf, 0);
+        if (n <= 0) return out;
+        out.append(buf, static_cast<std::size_t>(n));
+    }
+}
+
+const std::string kTimeSync = "GET /timestamp/?random=7&sign=" + md5_sign({"7"}) + " HTTP/1.1\r\nHost: x\r\n";
+
+TEST(SlowClients, FiftySlowConnectionsLeaveAValidRequestAnsweredWithinASecondAndAreEnded) {
+    game::ServerProcess srv;
+    ASSERT_TRUE(srv.start()) << srv.error();
+    // Half stop after part of their headers, half go on a byte at a time; ten addresses.
+    std::vector<int> silent, trickling;
+    for (int i = 0; i < 50; ++i) {
+        int fd = connect_from(2 + i % 10, srv.port());
+        ASSERT_GE(fd, 0);
+        ASSERT_TRUE(send_all(fd, kTimeSync.substr(0, 20)));
+        (i % 2 ? trickling : silent).push_back(fd);
+    }
+    std::atomic<bool> done{false};
+    std::thread trickle([&] {
+        for (int k = 0; !done && k < 300; ++k) {
+            for (int fd : trickling) send(fd, "X", 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));   // let the server take them all
+
+    httplib::Client c("127.0.0.1", srv.port());
+    c.set_read_timeout(10, 0);
+    const auto t0 = Clock::now();
+    auto r = c.Get("/timestamp/?random=7&sign=" + md5_sign({"7"}));
+    const double took = std::chrono::duration<double>(Clock::now() - t0).count();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 200);
+    EXPECT_EQ(as_text(parse(r->body)["random"]), "7");
+    EXPECT_LT(took, 1.0);
+
+    // None of them is held for long: the server hangs up on each, trickling or silent.
+    for (const auto* group : {&silent, &trickling})
+        for (int fd : *group) {
+            std::string rest = read_until_closed(fd, 15000);
+            EXPECT_EQ(rest.find("<still open>"), std::string::npos) << rest;
+            EXPECT_EQ(rest.find(" 200 "), std::string::npos) << rest;
+        }
+    done = true;
+    trickle.join();
+    for (const auto* group : {&silent, &trickling})
+        for (int fd : *group) close(fd);
+    EXPECT_TRUE(srv.running());
+}
+
+// Answers one full time sync sent from 127.0.0.<host>.
+std::string ask_from(int host, int port) {
+    int fd = connect_from(host, port);
+    if (fd < 0) return "<no connection>";
+    send_all(fd, kTimeSync + "Connection: close\r\n\r\n");
+    std::string out = read_until_closed(fd, 10000);
+    close(fd);
+    return out;
+}
+
+TEST(SlowClients, AnAddressHoldingTooManyConnectionsIsToldTheServerIsBusyAndOthersAreNot) {
+    game::ServerProcess srv{game::in_process_options()};
+    ASSERT_TRUE(srv.start()) << srv.error();
+    std::vector<int> held;
+    for (int i = 0; i < 16; ++i) {
+        int fd = connect_from(30, srv.port());
+        ASSERT_GE(fd, 0);
+        ASSERT_TRUE(send_all(fd, "GET /"));
+        held.push_back(fd);
+    }
+    // The server takes the held ones in its own time; the next one from there is refused.
+    std::string busy;
+    for (int k = 0; k < 100 && busy.find(" 503 ") == std::string::npos; ++k) busy = ask_from(30, srv.port());
+    EXPECT_NE(busy.find(" 503 "), std::string::npos) << busy;
+    EXPECT_NE(busy.find("server busy"), std::string::npos) << busy;
+    EXPECT_NE(ask_from(31, srv.port()).find(" 200 "), std::string::npos);
+    for (int fd : held) close(fd);
+    std::string again;
+    for (int k = 0; k < 100 && again.find(" 200 ") == std::string::npos; ++k) again = ask_from(30, srv.port());
+    EXPECT_NE(again.find(" 200 "), std::string::npos) << again;
+}
+
+TEST(SlowClients, AKeptAliveConnectionServesSeveralRequestsThenCloses) {
+    game::ServerProcess srv{game::in_process_options()};
+    ASSERT_TRUE(srv.start()) << srv.error();
+    int fd = connect_from(1, srv.port());
+    ASSERT_GE(fd, 0);
+    std::string all;
+    for (int i = 0; i < 20; ++i) all += kTimeSync + "\r\n";
+    ASSERT_TRUE(send_all(fd, all));
+    std::string out = read_until_closed(fd, 10000);
+    close(fd);
+    std::size_t answers = 0;
+    for (std::size_t at = out.find("HTTP/1.1 200"); at != std::string::npos; at = out.find("HTTP/1.1 200", at + 1))
+        ++answers;
+    EXPECT_EQ(answers, 8u);   // then the server closes, the rest unread
+    EXPECT_EQ(out.find("<still open>"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace servertest
