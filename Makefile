@@ -1,7 +1,7 @@
 # The two commands a newcomer needs: `make run` and `make test`.
 JOBS ?= $(shell scripts/jobs)
 
-.PHONY: run test build-run build-release build-debug deps bench asan slowest-units
+.PHONY: run test build-run build-release build-debug deps bench asan fuzz slowest-units
 
 deps:
 	@scripts/install-deps
@@ -34,6 +34,16 @@ asan: deps
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# Every fuzz target under the sanitizers for FUZZ_SECONDS each (make fuzz FUZZ_SECONDS=600),
+# then the server's memory under ten thousand hostile requests. Never part of `make test`.
+FUZZ_SECONDS ?= 30
+fuzz: deps
+	cmake --preset asan >/dev/null
+	cmake --build --preset asan -j $(JOBS) --target fuzz_all
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS) --target stairduel-server
+	scripts/fuzz build/asan $(FUZZ_SECONDS) $(JOBS) build/release/server/stairduel-server
 
 bench: build-release
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b; done
