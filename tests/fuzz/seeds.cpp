@@ -70,6 +70,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "fuzz_seeds: the duel never settled; no snapshot seed\n");
     }
     put("continue_run", "empty", "");
+    put("continue_edits", "none", "");
+    put("continue_edits", "counts", std::string("\x00\x00\x05\x01\x01\x01\x03\x04\x02\x01\x07\x09", 12));
 
     // Lists, quoted texts and numbers.
     eng::GArray inner;
