@@ -48,8 +48,11 @@ constexpr auto kIdleTime = std::chrono::seconds(1);
 constexpr int kRequestsPerConnection = 8;
 // Connections one address may hold at once; past that it is told the server is busy.
 constexpr int kConnectionsPerAddress = 16;
-// Workers are started as connections need them, up to this many.
+// Workers are started as connections need them, up to this many; past the first few, one
+// left idle this long ends, so a burst does not keep its threads' memory.
 constexpr std::size_t kMaxWorkers = 128;
+constexpr std::size_t kKeptWorkers = 8;
+constexpr auto kWorkerIdleTime = std::chrono::seconds(2);
 // Waits are cut into slices so a stopping server is noticed soon.
 constexpr auto kSlice = std::chrono::milliseconds(50);
 
@@ -144,16 +147,24 @@ public:
     void enqueue(std::function<void()> fn) override {
         std::lock_guard lock(mutex_);
         jobs_.push_back(std::move(fn));
-        if (idle_ == 0 && threads_.size() < kMaxWorkers) threads_.emplace_back([this] { work(); });
-        else cond_.notify_one();
+        reap();
+        if (idle_ == 0 && running_ < kMaxWorkers) {
+            ++running_;
+            threads_.emplace_back([this] { work(); });
+        } else {
+            cond_.notify_one();
+        }
     }
     void shutdown() override {
+        std::vector<std::thread> all;
         {
             std::lock_guard lock(mutex_);
             stopping_ = true;
+            all.swap(threads_);
         }
         cond_.notify_all();
-        for (std::thread& t : threads_) t.join();
+        for (std::thread& t : all) t.join();
+        for (std::thread& t : ended_) t.join();
     }
 
 private:
@@ -161,9 +172,23 @@ private:
         std::unique_lock lock(mutex_);
         for (;;) {
             ++idle_;
-            cond_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            bool got = cond_.wait_for(lock, kWorkerIdleTime, [this] { return stopping_ || !jobs_.empty(); });
             --idle_;
-            if (jobs_.empty()) return;
+            if (!got && running_ > kKeptWorkers) {
+                // Joined by the next enqueue or at shutdown; the thread may not join itself.
+                --running_;
+                for (auto it = threads_.begin(); it != threads_.end(); ++it)
+                    if (it->get_id() == std::this_thread::get_id()) {
+                        ended_.push_back(std::move(*it));
+                        threads_.erase(it);
+                        break;
+                    }
+                return;
+            }
+            if (jobs_.empty()) {
+                if (stopping_) return;
+                continue;
+            }
             std::function<void()> fn = std::move(jobs_.front());
             jobs_.pop_front();
             lock.unlock();
@@ -171,12 +196,17 @@ private:
             lock.lock();
         }
     }
+    // Joins the threads that have ended on their own (under the lock; they are past it).
+    void reap() {
+        for (std::thread& t : ended_) t.join();
+        ended_.clear();
+    }
 
     std::mutex mutex_;
     std::condition_variable cond_;
     std::deque<std::function<void()>> jobs_;
-    std::vector<std::thread> threads_;
-    std::size_t idle_ = 0;
+    std::vector<std::thread> threads_, ended_;
+    std::size_t idle_ = 0, running_ = 0;
     bool stopping_ = false;
 };
 

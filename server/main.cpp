@@ -10,6 +10,7 @@
 // The database lives in DIR (default: the server's own data folder, $XDG_DATA_HOME or
 // ~/.local/share, then stairduel-server), the configuration content in FILE (default:
 // "config.json" beside the executable in the build, share/stairduel/server/ once installed).
+#include <malloc.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -91,6 +92,9 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Workers come and go with the traffic; a few shared allocator arenas keep what a burst of
+    // them leaves behind small.
+    mallopt(M_ARENA_MAX, 2);
     server::Options options;
     options.config_path = default_config().string();
     bool data_given = false;

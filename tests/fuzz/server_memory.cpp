@@ -66,10 +66,13 @@ bool whole_answer(const std::string& text) {
 }
 
 // Sends the bytes and reads one answer (or until the server hangs up, or 5 s of silence).
-bool exchange(int port, const std::string& bytes, int host = 1) {
+// A client that stops sending early (`hang_up`) has the server answer at once instead of
+// at the end of its request time.
+bool exchange(int port, const std::string& bytes, int host = 1, bool hang_up = false) {
     int fd = connect_to(port, host);
     if (fd < 0) return false;
     send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+    if (hang_up) shutdown(fd, SHUT_WR);
     std::string got;
     while (!whole_answer(got)) {
         pollfd p{fd, POLLIN, 0};
@@ -117,7 +120,7 @@ void hostile(int port, int c, int count, std::atomic<int>& sent, std::atomic<int
                 break;
             case 5: req = "GET /item/?" + std::string(3000, '&') + "=%%%&x HTTP/1.1\r\nConnection: close\r\n\r\n"; break;
             case 6: {   // left open with half a request, a few dozen at a time
-                int fd = connect_to(port, host);
+                int fd = connect_to(port, host + 20);
                 if (fd >= 0) {
                     send(fd, "GET /timestamp/?ran", 19, MSG_NOSIGNAL);
                     held.push_back(fd);
@@ -132,7 +135,7 @@ void hostile(int port, int c, int count, std::atomic<int>& sent, std::atomic<int
             case 8: req = "GET /register/?name=" + junk(64) + " HTTP/1.1\r\nConnection: close\r\n\r\n"; break;
             default: req = kOkRequest; break;
         }
-        if (exchange(port, req, host)) ++answered;
+        if (exchange(port, req, host, i % 10 == 3 || i % 10 == 7)) ++answered;
         if (i % 200 == 0) {
             long now = rss_kb(pid), seen = peak_kb.load();
             while (now > seen && !peak_kb.compare_exchange_weak(seen, now)) {}
