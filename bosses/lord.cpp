@@ -88,7 +88,7 @@ double difficulty() { return get_v2s(9); }
 
 // The map digit of map_lock a lord writes; -1 for none.
 double lock_digit(double id) {
-    const int i = static_cast<int>(id);
+    const int i = eng::to_int(id);
     switch (i) {
         case 58: case 59: case 60: return 0;
         case 61: case 81: return 1;
@@ -119,8 +119,8 @@ void write_unlocks(double id) {
 
 void take_gun(enemy& self, double gun) {
     self.gunid = gun;
-    self.sprg = s_qq(static_cast<int>(gun));
-    self.gunlen = self.sprg >= 0 ? eng::sprite_get_yoffset(static_cast<int>(self.sprg)) : 0;
+    self.sprg = s_qq(eng::to_int(gun));
+    self.gunlen = self.sprg >= 0 ? eng::sprite_get_yoffset(eng::to_int(self.sprg)) : 0;
 }
 
 // The lord's own block of the set-up.
@@ -399,7 +399,7 @@ void big_boss_skill(enemy& self) {
         if (script.tired && self.boss_skill_v.num(1) == 0) script.tired(self);
         exhausted(self, script);
     } else if (state >= 1 && state <= 5) {
-        script.cast(self, static_cast<int>(state));
+        script.cast(self, eng::to_int(state));
     } else {
         ready_pass(self, script);
     }
@@ -452,7 +452,7 @@ void boss_die_skill(enemy& self) {
 }
 
 void boss_debuff_re(enemy& self) {
-    const int id = static_cast<int>(self.big_boss);
+    const int id = eng::to_int(self.big_boss);   // restored from a file, so anything
     switch (id) {
         case 61: case 81:
             if (self.blind > 0) self.blind = -5;
@@ -471,7 +471,7 @@ void boss_debuff_re(enemy& self) {
 // ---- tiers and goals ------------------------------------------------------------------------------
 
 double get_boss_level(double id) {
-    const int i = static_cast<int>(id);
+    const int i = eng::to_int(id);
     switch (i) {
         case 61: case 62: return 1;
         case 59: case 60: case 63: case 64: case 65: return 2;
@@ -520,7 +520,7 @@ struct Goal {
     double hp_base, hp_step, hit_base, hit_step;
 };
 Goal goal_of(double id) {
-    const int i = static_cast<int>(id);
+    const int i = eng::to_int(id);
     switch (i) {
         case 58: return {20, 10, 20, 10};
         case 59: case 60: case 61: case 62: return {30, 10, 60, 5};

@@ -51,7 +51,7 @@ std::string ini_sv(std::string_view key) {
 
 double get_sv(std::string_view key, double i) {
     const std::string s = SC_INI_STR_R(kSaveSection, key, "0");
-    if (s == "0" || i < 0) return 0;
+    if (s == "0" || !(i >= 0) || i >= static_cast<double>(s.size())) return 0;
     const std::size_t at = static_cast<std::size_t>(std::floor(i));
     // Past the stored text an element reads 0, as one never written.
     if (at >= s.size()) return 0;

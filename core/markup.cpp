@@ -11,6 +11,7 @@
 #include "core/str_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
+#include "engine/util/real.h"
 #include "engine/util/utf8.h"
 
 namespace game {
@@ -58,7 +59,7 @@ std::vector<std::string_view> split_args(std::string_view inner) {
     return out;
 }
 
-int to_colour(double v) { return static_cast<int>(static_cast<long long>(v) & 0xFFFFFF); }
+int to_colour(double v) { return static_cast<int>(eng::to_whole<long long>(v) & 0xFFFFFF); }
 
 std::map<std::string, int, std::less<>>& font_names() {
     static std::map<std::string, int, std::less<>> m;
@@ -135,8 +136,8 @@ void Run::apply(std::string_view cmd, Effects& e) {
     if (name == "cc") {
         colour_ = s_get_color(arg_num(a, 0));
     } else if (name == "rgb" || name == "make_color_rgb") {
-        colour_ = eng::make_colour_rgb(static_cast<int>(arg_num(a, 0)), static_cast<int>(arg_num(a, 1)),
-                                       static_cast<int>(arg_num(a, 2)));
+        colour_ = eng::make_colour_rgb(eng::to_int(arg_num(a, 0)), eng::to_int(arg_num(a, 1)),
+                                       eng::to_int(arg_num(a, 2)));
     } else if (name == "hsv" || name == "make_color_hsv") {
         colour_ = eng::make_colour_hsv(arg_num(a, 0), arg_num(a, 1), arg_num(a, 2));
     } else if (name == "merge_color") {

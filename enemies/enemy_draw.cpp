@@ -11,6 +11,7 @@
 #include "core/markup.h"
 #include "effects/fonts.h"
 #include "effects/particle_catalogue.h"
+#include "engine/util/real.h"
 #include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/particles.h"
@@ -28,7 +29,7 @@ double dcos(double deg) { return std::cos(deg * kPi / 180); }
 double dsin(double deg) { return std::sin(deg * kPi / 180); }
 
 int rgb(int r, int g, int b) { return eng::make_colour_rgb(r, g, b); }
-int spr(double s) { return static_cast<int>(s); }
+int spr(double s) { return eng::to_int(s); }   // a restored field may hold anything
 
 // One particle of a kind in a box around the anchor; looks only, so its own stream.
 void emit(int kind, double x1, double x2, double y1, double y2) {
@@ -63,7 +64,7 @@ void enemy_draw_debuff(enemy& e, double X, double Y, double body_xs) {
     }
     int body = spr(e.sprb), head = spr(e.sprh);
     double w = 30, h = 15;
-    const int b = static_cast<int>(e.boss);
+    const int b = eng::to_int(e.boss);
     if (lord && (b == 64 || b == 66)) body = sprite_of_number(18);
     if (lord && (b == 67 || b == 68 || b == 69 || b == 71 || b == 88)) body = head = -1;
     if (lord && (b == 61 || b == 81)) {
@@ -118,7 +119,7 @@ void bars(enemy& e) {
 
 void devil_counters(const enemy& e, double& drop) {
     const double a = e.image_alpha;
-    const int n = static_cast<int>(e.is_sin);
+    const int n = eng::to_int(e.is_sin);
     if (n == 2) {
         eng::draw_sprite_ext(sprite_of("spr_projectile"), 0, e.x, e.y + 50, 1, 1, 0, rgb(255, 27, 125), 0.4 * a);
         text_at(e.x, e.y + 50, eng::num_to_text(e.boss_skill_v.num(1)), 0.4);
@@ -231,7 +232,7 @@ void enemy::draw() {
     double drop = 0;
     if (boss == 0) {
         body_xs = img_xscale / 2 * img_dir + breath;
-        eng::draw_sprite_ext(spr(sprb), 0, X, Y, body_xs, img_yscale, image_angle, static_cast<int>(cc), a);
+        eng::draw_sprite_ext(spr(sprb), 0, X, Y, body_xs, img_yscale, image_angle, eng::to_int(cc), a);
         eng::draw_sprite_ext(spr(sprh), 0, X, Y + _hy, img_xscale * img_dir, std::fabs(img_xscale), image_angle,
                              0xFFFFFF, a);
     } else {

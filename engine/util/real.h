@@ -2,6 +2,7 @@
 // Tolerant arithmetic for game rules: reals stepped by 0.1 drift, so rules compare and
 // floor through these helpers rather than the bare operators.
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace eng {
@@ -38,5 +39,19 @@ inline double clamp(double x, double lo, double hi) {
     if (lo > hi) std::swap(lo, hi);
     return x < lo ? lo : (x > hi ? hi : x);
 }
+
+// A real as a whole number, truncated as a cast would be, but defined for every real: NaN
+// gives 0 and anything past the type's range its nearest end. Values read from files go
+// through here before they index or size anything.
+template <class Int>
+inline Int to_whole(double x) {
+    if (std::isnan(x)) return 0;
+    constexpr double lo = static_cast<double>(std::numeric_limits<Int>::min());
+    constexpr double hi = static_cast<double>(std::numeric_limits<Int>::max());
+    if (x <= lo) return std::numeric_limits<Int>::min();
+    if (x >= hi) return std::numeric_limits<Int>::max();
+    return static_cast<Int>(x);
+}
+inline int to_int(double x) { return to_whole<int>(x); }
 
 }  // namespace eng

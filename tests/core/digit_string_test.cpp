@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 
 #include "core/save_store.h"
@@ -68,6 +70,7 @@ TEST_F(DigitSave, OddElementsAndValuesNeverBreakTheText) {
     SC_INI_STR_W("game_db", "short", "12");
     EXPECT_EQ(get_sv("short", 5), 0);       // past the stored text
     EXPECT_EQ(get_sv("short", -1), 0);
+    for (double i : {std::nan(""), 1e300, -1e300}) EXPECT_EQ(get_sv("short", i), 0) << i;
     set_sv("short", 4, 3);                  // pads up to it
     EXPECT_EQ(stored("short"), "12003");
     set_sv("short", 0, 12);                 // one digit only: held at 9

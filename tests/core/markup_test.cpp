@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,28 @@ TEST_F(Markup, EachCommandSetsTheColourOfItsSegment) {
     rec.clear_calls();
     draw_text_custom(0, 0, "[$=255]红", 1, 1);
     EXPECT_EQ(text_call("红")->colour, 255);
+}
+
+// Arguments far outside any colour, as a damaged or hostile name may carry, still give one.
+TEST_F(Markup, ColourArgumentsOutOfEveryRangeStillGiveAColour) {
+    struct Case {
+        const char* cmd;
+        int colour;
+    };
+    const Case cases[] = {
+        {"rgb(1e300,nan,-1e300)", eng::make_colour_rgb(INT_MAX, -1, INT_MIN)},   // nan reads as none
+        {"rgb(2,3,4)", eng::make_colour_rgb(2, 3, 4)},
+        {"65281e18", static_cast<int>(LLONG_MAX & 0xFFFFFF)},
+        {"-65281e18", static_cast<int>(LLONG_MIN & 0xFFFFFF)},
+        {"merge_color(1e300,-1e300,0)", static_cast<int>(LLONG_MAX & 0xFFFFFF)},
+        {"mark(1e300,1)", eng::c_white},
+    };
+    for (const Case& c : cases) {
+        rec.clear_calls();
+        draw_text_custom(0, 0, std::string("[$=") + c.cmd + "]字", 1, 1);
+        ASSERT_NE(text_call("字"), nullptr) << c.cmd;
+        EXPECT_EQ(text_call("字")->colour, c.colour) << c.cmd;
+    }
 }
 
 TEST_F(Markup, AlphaCommandScalesTheCallAlphaUntilAReset) {

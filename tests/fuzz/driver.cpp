@@ -27,6 +27,9 @@
 
 extern "C" __attribute__((weak)) int LLVMFuzzerInitialize(int*, char***) { return 0; }
 extern "C" __attribute__((weak)) void __sanitizer_set_death_callback(void (*)(void));
+// The undefined-behaviour checker ends through abort(), which the handler below catches to
+// keep the input: its runtime does not call the address checker's last-call hook.
+extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1:abort_on_error=1"; }
 
 namespace {
 
