@@ -187,8 +187,18 @@ void net_get_item(net& self) {
 void net_get_item_hide(net& self) { self.getitem_hide = mailbox(self); }
 
 void net_get_gift(net& self, const std::string& code) {
-    self.get_gift = net_http_get(
-        self, self.host + "item/gift.php?" + form({{"uuid", self.d_net_id}, {"gift", eng::url_encode(code)}}));
+    // A claim fills a mailbox, so it is signed and carries this device's token: knowing a
+    // player's id is not enough to claim in that player's name.
+    double r = net_new_random();
+    std::string rs = net_num_text(r);
+    const std::string& id = self.d_net_id;
+    const std::string mine = SC_INI_STR_R(kSaveSection, "token", "");
+    self.get_gift = net_http_get(self, self.host + "item/gift.php?" +
+                                           form({{"uuid", id},
+                                                 {"gift", eng::url_encode(code)},
+                                                 {"token", eng::url_encode(mine)},
+                                                 {"random", rs},
+                                                 {"sign", net_sign({rs, id, code, mine})}}));
 }
 
 void net_idcard(net& self, const std::string& number, const std::string& name) {

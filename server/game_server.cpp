@@ -346,9 +346,13 @@ Reply GameServer::mailbox(const Request& r) {
 
 Reply GameServer::gift(const Request& r) {
     Fields q = parse_form(r.query);
-    const std::string uuid = field(q, "uuid"), code = field(q, "gift");
-    // "0" granted (it arrives as mail), "1" used before, "2" no such code, "3" unknown player.
-    if (!store_->player(uuid)) return plain("3");
+    const std::string uuid = field(q, "uuid"), code = field(q, "gift"), shown = field(q, "token");
+    if (!same_sign(field(q, "sign"), sign_of({field(q, "random"), uuid, code, shown}, options_.sign_key)))
+        return plain(kSignErr);
+    // "0" granted (it arrives as mail), "1" used before, "2" no such code, "3" unknown player
+    // or a device that does not hold the account: only the account's device claims for it.
+    auto p = store_->player(uuid);
+    if (!p || !same_sign(shown, p->token)) return plain("3");
     auto g = content().gift(code);
     if (!g) return plain("2");
     return plain(store_->claim_gift(code, uuid, g->details, g->item, now()) ? "0" : "1");

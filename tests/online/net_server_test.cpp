@@ -230,6 +230,29 @@ TEST_F(TransferTest, TheNewDeviceGetsTheSaveAndTheOldOneStopsOnlyOnceItIsApplied
     EXPECT_EQ(a_again->gameend, 1);
 }
 
+TEST_F(TransferTest, AfterATransferOnlyTheNewDeviceClaimsGiftsForTheAccount) {
+    net* a = device_a_uploaded();
+    const std::string code = server->issue_transfer_code(a->d_net_id);
+    net* b = launch(device_b);
+    ASSERT_TRUE(run_until(*g, [&] { return b->db_ok == 1 && b->get_net_data == 1 && busy_open() == 0; }));
+    net_set_self(*b, code);
+    ASSERT_TRUE(answered(b, b->getself));
+    ASSERT_TRUE(token_passes(launch(device_b)));
+
+    // The old device still knows the account's id, but not its token.
+    net* old = launch(device_a);
+    ASSERT_TRUE(run_until(*g, [&] { return old->get_net_data == 1; }));
+    net_close_boxes();
+    net_get_gift(*old, "STAIRDUEL");
+    ASSERT_TRUE(run_until(*g, [&] { return box_with("暗号系统异常\n接头暗号的人跑路啦") != nullptr; }));
+
+    net* now = launch(device_b);
+    ASSERT_TRUE(token_passes(now));
+    net_close_boxes();
+    net_get_gift(*now, "STAIRDUEL");
+    ASSERT_TRUE(run_until(*g, [&] { return box_with("正确的暗号!") != nullptr; }));
+}
+
 TEST_F(TransferTest, ADamagedSaveChangesNothingOnEitherDeviceAndTheCodeStaysUsable) {
     struct Case {
         const char* what;

@@ -427,6 +427,37 @@ TEST_F(Account, AProfileFlagMustBeDigitsAndItsSignatureIsOptional) {
 
 // ---- mailbox and gift codes ---------------------------------------------------------------
 
+TEST_F(Account, OnlyTheDeviceHoldingTheAccountClaimsAGiftForIt) {
+    {
+        std::ofstream f(dir_ + "/gifts.json");
+        f << R"({"gifts": {"A": {"details": "a", "item": [1, 5]}, "B": {"details": "b", "item": [1, 6]}}})";
+    }
+    open(dir_ + "/gifts.json");
+    auto claim = [&](const std::string& query) { return get("/item/gift.php", query).body; };
+    auto signed_claim = [&](const std::string& code, const std::string& token, const std::string& R = "7") {
+        return claim("uuid=" + uuid_ + "&gift=" + code + "&token=" + enc(token) + "&random=" + R +
+                     "&sign=" + md5_sign({R, uuid_, code, token}));
+    };
+    // Knowing the id is not enough: the bare claim, and one signed over other fields, are refused.
+    EXPECT_EQ(claim("uuid=" + uuid_ + "&gift=A"), "sign err");
+    EXPECT_EQ(claim("uuid=" + uuid_ + "&gift=A&token=&random=7&sign=" + md5_sign({"7", uuid_, "B", ""})), "sign err");
+
+    // The account moves to a new device: from then on only its token claims.
+    ASSERT_EQ(js(upload(uuid_, save_text("one"))).count("savetime"), 1u);
+    auto d = download(srv_->issue_transfer_code(uuid_));
+    const std::string token = d["token"];
+    EXPECT_EQ(signed_claim("A", token), "3") << "a pending token does not hold the account yet";
+    ASSERT_EQ(token_shown(token)["str"], token);
+    EXPECT_EQ(signed_claim("A", ""), "3") << "the old device";
+    EXPECT_EQ(signed_claim("A", "0123456789abcdef0123456789abcdef"), "3");
+    EXPECT_EQ(signed_claim("A", token), "0");
+    EXPECT_EQ(signed_claim("A", token, "8"), "1");
+    auto items = parse(js(get("/item/", "uuid=" + uuid_ + "&random=1&sign=" + md5_sign({"1", uuid_})))["str"]
+                           .get<std::string>());
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0]["details"], "a");
+}
+
 TEST_F(Account, MailIsDeliveredOnceInOrderWithItsRewardListAsText) {
     ASSERT_TRUE(srv_->send_mail(uuid_, "联赛奖励#白银", "[1,300]"));
     ASSERT_TRUE(srv_->send_mail(uuid_, "枪械碎片", "[2, 7, 5]"));
@@ -447,8 +478,11 @@ TEST_F(Account, MailIsDeliveredOnceInOrderWithItsRewardListAsText) {
 
 TEST_F(Account, AGiftCodeGrantsItsMailOncePerPlayer) {
     const std::string other = register_player();
+    // A claim as the client sends it, from a device that holds no token (a new account's).
     auto gift = [&](const std::string& uuid, const std::string& code) {
-        return get("/item/gift.php", "uuid=" + uuid + "&gift=" + enc(code)).body;
+        return get("/item/gift.php", "uuid=" + uuid + "&gift=" + enc(code) + "&token=&random=4&sign=" +
+                                         md5_sign({"4", uuid, code, ""}))
+            .body;
     };
     EXPECT_EQ(gift(uuid_, "STAIRDUEL"), "2");  // the built-in content has no gift codes
     std::string path = dir_ + "/gifts.json";
