@@ -77,7 +77,9 @@ constexpr std::size_t kDetailMax = 60;
 }  // namespace
 
 GameServer::GameServer(Options options)
-    : options_(std::move(options)), content_(std::make_unique<Content>()) {
+    : options_(std::move(options)),
+      registrations_(options_.registrations_per_address, options_.registration_window),
+      content_(std::make_unique<Content>()) {
     if (options_.sign_key.empty()) options_.sign_key = STAIRDUEL_SIGN_KEY;
     std::filesystem::path dir = options_.data_dir.empty() ? std::filesystem::path("data") : std::filesystem::path(options_.data_dir);
     std::error_code ec;
@@ -180,6 +182,9 @@ Reply GameServer::time_sync(const Request& r) {
 }
 
 Reply GameServer::register_player(const Request& r) {
+    // Registration is unsigned, so the cap per address is what stops one peer from making
+    // accounts without end; the client takes the refusal as a failure and asks again later.
+    if (!registrations_.allow(r.address, now())) return plain("too many registrations", 429);
     Fields q = parse_form(r.query);
     auto R = parse_random(field(q, "random"));
     if (!R) return bad("random missing");

@@ -41,7 +41,7 @@ bool GameServer::bind(int port) {
     s.set_keep_alive_timeout(2);
     s.set_write_timeout(5, 0);
     auto serve_one = [this](const httplib::Request& req, httplib::Response& res) {
-        Reply reply = handle({req.method, req.path, std::string(query_of(req.target)), req.body});
+        Reply reply = handle({req.method, req.path, std::string(query_of(req.target)), req.body, req.remote_addr});
         res.status = reply.status;
         res.set_content(reply.body, reply.content_type.c_str());
     };

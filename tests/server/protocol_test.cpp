@@ -153,6 +153,23 @@ TEST_F(ServerTest, AnIllegalNameIsRefusedWithANonZeroCodeAndStillSigned) {
     EXPECT_EQ(as_text(js(get("/register/", "name=" + enc(twenty) + "&mac=&random=4"))["code"]), "0");
 }
 
+TEST_F(ServerTest, RegistrationsAreCappedPerAddressWithinTheHour) {
+    auto reg = [&](const std::string& address) {
+        return srv_->handle({"GET", "/register/", "name=abc&mac=&random=5", "", address});
+    };
+    for (int i = 0; i < 20; ++i) ASSERT_EQ(reg("10.0.0.1").status, 200) << i;
+    EXPECT_EQ(reg("10.0.0.1").status, 429);
+    EXPECT_EQ(reg("10.0.0.2").status, 200);   // another address has its own count
+    now_ += 3599;
+    EXPECT_EQ(reg("10.0.0.1").status, 429);   // refusals are not counted, but the hour is not over
+    now_ += 1;
+    auto j = js(reg("10.0.0.1"));
+    EXPECT_EQ(as_text(j["code"]), "0");
+    EXPECT_FALSE(j["uuid"].get<std::string>().empty());
+    for (int i = 1; i < 20; ++i) ASSERT_EQ(reg("10.0.0.1").status, 200) << i;
+    EXPECT_EQ(reg("10.0.0.1").status, 429);
+}
+
 // ---- configuration ------------------------------------------------------------------------
 
 TEST_F(ServerTest, BothConfigurationsCarryTheNoticeListsAndInnerValuesAsTheClientDecodesThem) {
