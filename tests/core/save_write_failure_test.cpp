@@ -2,10 +2,8 @@
 // false, the log gets a line and the player one dialog, and the old save stays whole.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <string>
 #include <vector>
 
@@ -13,33 +11,13 @@
 #include "core/save_store.h"
 #include "engine/io/ini.h"
 #include "save_fixture.h"
+#include "tests/support/full_disk.h"
 
 namespace game {
 namespace {
 
+using testing::FullDisk;
 using testing::SaveArea;
-
-// A full disk without one: files of this process cannot grow past a few bytes.
-class FullDisk {
-public:
-    FullDisk() {
-        ::getrlimit(RLIMIT_FSIZE, &before_);
-        handler_ = std::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit small = before_;
-        small.rlim_cur = 16;
-        ::setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FullDisk() {
-        ::setrlimit(RLIMIT_FSIZE, &before_);
-        std::signal(SIGXFSZ, handler_);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-private:
-    struct rlimit before_ {};
-    void (*handler_)(int) = nullptr;
-};
 
 class SaveWrite : public SaveArea {
 protected:
