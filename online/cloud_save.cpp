@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/save_store.h"
 #include "engine/crypto/hash.h"
 #include "engine/io/textfile.h"

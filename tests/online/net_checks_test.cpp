@@ -1,4 +1,6 @@
 // Signatures, reply checks and how each kind reacts to a refused or forged reply.
+#include <nlohmann/json.hpp>
+
 #include "engine/crypto/hash.h"
 #include "online/net_dispatch.h"
 #include "online/net_requests.h"
