@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "art/art.h"
+#include "bosses/lord.h"
 #include "core/app_services.h"
 #include "core/global.h"
 #include "core/message_box.h"
@@ -11,6 +13,9 @@
 #include "core/sound.h"
 #include "core/sys_all.h"
 #include "engine/util/utf8.h"
+#include "effects/standin_objects.h"
+#include "enemies/enemy.h"
+#include "equipment/attributes.h"
 #include "equipment/items.h"
 #include "growth/revive.h"
 #include "engine/world/world.h"
@@ -73,22 +78,41 @@ void net_star_revive(net& self) {
 
 void net_time_skip(net& self) {
     (void)self;
-    double skips = get_v2s(122);
-    double cost = std::pow(2, skips) + 10;
+    const double skips = get_v2s(122);
+    const double cost = std::pow(2, skips) + 10;
+    // The price may have risen past the stars in hand since the box opened.
     if (get_v2s(10) < cost) return;
     if (s_item_num(91) == 0) set_v2s(122, skips + 1);
     set_v2s(10, get_v2s(10) - cost);
-    standin::time_skip_enemies();
+    eng::with<enemy>([](enemy& e) {
+        if (e.big_boss == 0) {
+            // Its own zero-HP check starts the death; die_skip keeps the pay-out away.
+            e.die_skip = 1;
+            e.hp = 0;
+        } else {
+            boss_mp(e, 100000);
+        }
+        boss_event(e.hp, e.cc);
+    });
     if (game::system* run = eng::first<game::system>()) {
-        run->set_field("skiplose", std::pow(2, get_v2s(122)) + 10);
+        run->skiplose = std::pow(2, get_v2s(122)) + 10;
         game_pause_com(*run);
     }
-    if (player* hero = eng::first<player>()) hero->set_field("supertime", 120);
+    // Woken by the resume above, so the hero is there to be found.
+    player* hero = eng::first<player>();
+    if (hero) s_set_atr(*hero, 1);
     global.GAME_SPEED = 0.05;
-    standin::time_skip_effects();
+    if (hero) hero->supertime = 120;
     SC_Sound_n(21, 0.6);
     SC_Sound_n(30, 0.5);
     SC_Sound_n(65, 0.5);
+    if (ef_ani* seal = eng::instance_create<ef_ani>(360, 800)) {
+        seal->sprite_index = sprite_of("spr_ss_icon");
+        seal->depth = -100;
+        seal->image_xscale = seal->image_yscale = 0.8;
+        seal->image_alpha = 0;
+        seal->atime = 1;
+    }
 }
 
 void net_callback(net& self) {
@@ -167,7 +191,7 @@ void net_callback(net& self) {
             } else if (answer == 2) {
                 sys_ALL* app = eng::first<sys_ALL>();
                 bool cleared = app && app->get_field("end_level").num() == 1;
-                if (standin::player_dead() || cleared) rm_to(3);
+                if (get_player_die() == 1 || cleared) rm_to(3);
             }
             break;
         case 31:

@@ -3,9 +3,6 @@
 #include "hub/sys_level.h"
 #include "hub/ui_logo.h"
 
-#include "core/global.h"
-#include "core/run_values.h"
-#include "core/save_store.h"
 #include "engine/world/world.h"
 #include "run/ui_pass.h"
 
@@ -39,8 +36,5 @@ void ac_aac(double id) { (void)id; }
 void next_map_settle() {
     eng::with<ui_pass>([](ui_pass& d) { d.pp = 10; });
 }
-bool player_dead() { return false; }
-void time_skip_enemies() {}
-void time_skip_effects() { global.GAME_SPEED = 0.05; }
 
 }  // namespace game::standin

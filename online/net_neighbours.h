@@ -26,12 +26,8 @@ bool setting_savetime(double savetime);   // true when the screen is open
 void profile_editor_saved();
 void idcard_form_close();
 
-// stand-in: the run controller, the hero, the opponent and the growth services the
-// dialog callbacks drive.
+// stand-in: the run controller and the growth services the dialog callbacks drive.
 void ac_aac(double id);
 void next_map_settle();            // the open next-map dialog ends the run as it fades
-bool player_dead();
-void time_skip_enemies();          // every opponent skipped or drained, with its HUD update
-void time_skip_effects();          // the hero's recompute, slow motion, sounds and the effect
 
 }  // namespace game::standin

@@ -105,9 +105,15 @@ void net_get_token(net& self) {
     double r = net_new_random();
     std::string rs = net_num_text(r);
     const std::string& id = self.d_net_id;
-    self.token = net_http_post(
-        self, user_url(self),
-        form({{"cmd", "token"}, {"uuid", id}, {"random", rs}, {"sign", net_sign({rs, id})}}));
+    // The device's own token goes along: a transfer's new device confirms with it that it
+    // applied the save, and only then is the old device stopped.
+    std::string mine = eng::url_encode(SC_INI_STR_R(kSaveSection, "token", ""));
+    self.token = net_http_post(self, user_url(self),
+                               form({{"cmd", "token"},
+                                     {"uuid", id},
+                                     {"random", rs},
+                                     {"sign", net_sign({rs, id})},
+                                     {"token", mine}}));
     remember(self, self.token, r);
 }
 

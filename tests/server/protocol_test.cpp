@@ -273,6 +273,10 @@ protected:
     nlohmann::json token_reply(const std::string& R = "9") {
         return js(user("cmd=token&uuid=" + uuid_ + "&random=" + R, {R, uuid_}));
     }
+    // The token check of a device that holds `token` in its save.
+    nlohmann::json token_shown(const std::string& token, const std::string& R = "9") {
+        return js(user("cmd=token&uuid=" + uuid_ + "&random=" + R + "&token=" + enc(token), {R, uuid_}));
+    }
     nlohmann::json download(const std::string& code, const std::string& R = "21") {
         return js(post("/user/", "cmd=download&uuid=0&sid=" + enc(code) + "&random=" + R));
     }
@@ -318,15 +322,45 @@ TEST_F(Account, AnUploadReturnsTheServerDateTimeAndATransferHandsItToANewDevice)
     EXPECT_EQ(d["sign"], md5_sign({"21", as_text(d["uuid"]), as_text(d["name"]), as_text(d["save"]),
                                    as_text(d["token"]), as_text(d["time"])}));
 
-    // The account now belongs to the new device: the token check names its token, which the
-    // old device (no token) no longer matches.
+    // Until the new device shows its token the account stays with the old one (no token).
+    EXPECT_EQ(token_reply()["str"], "");
+    EXPECT_EQ(token_shown("0123456789abcdef0123456789abcdef")["str"], "");
+    EXPECT_EQ(token_reply()["str"], "");
+    // The new device's first check moves the account: from then on the old device's saved
+    // token no longer matches.
+    EXPECT_EQ(token_shown(d["token"])["str"], d["token"]);
     EXPECT_EQ(token_reply()["str"], d["token"]);
+    EXPECT_EQ(token_shown("")["str"], d["token"]);
 }
 
-TEST_F(Account, ATransferCodeWorksOnceAndAWrongOneAnswersWithoutASave) {
+TEST_F(Account, ATransferStaysUsableUntilConfirmedAndOnlyItsLastDownloadConfirms) {
+    ASSERT_EQ(js(upload(uuid_, save_text("one"))).count("savetime"), 1u);
+    const std::string code = srv_->issue_transfer_code(uuid_);
+    auto first = download(code);
+    auto second = download(code);   // the first apply failed: the player enters the code again
+    ASSERT_TRUE(first.contains("save"));
+    ASSERT_TRUE(second.contains("save"));
+    EXPECT_EQ(second["save"], save_text("one"));
+    EXPECT_NE(first["token"], second["token"]);
+    EXPECT_EQ(token_shown(first["token"])["str"], "");   // superseded
+    EXPECT_EQ(token_shown(second["token"])["str"], second["token"]);
+    // Confirmed: the code is used up, and showing the earlier token changes nothing.
+    EXPECT_FALSE(download(code).contains("save"));
+    EXPECT_EQ(token_shown(first["token"])["str"], second["token"]);
+    // A later transfer moves it on in the same way.
+    const std::string next = srv_->issue_transfer_code(uuid_);
+    auto third = download(next);
+    EXPECT_EQ(token_shown(second["token"])["str"], second["token"]);
+    EXPECT_EQ(token_shown(third["token"])["str"], third["token"]);
+    EXPECT_EQ(token_shown(second["token"])["str"], third["token"]);
+}
+
+TEST_F(Account, AConfirmedTransferCodeIsSpentAndAWrongOneAnswersWithoutASave) {
     ASSERT_EQ(js(upload(uuid_, save_text())).count("savetime"), 1u);
     const std::string code = srv_->issue_transfer_code(uuid_);
-    EXPECT_TRUE(download(code).contains("save"));
+    auto taken = download(code);
+    ASSERT_TRUE(taken.contains("save"));
+    ASSERT_EQ(token_shown(taken["token"])["str"], taken["token"]);
     for (const std::string& again : {code, std::string("WRONG123"), std::string{}}) {
         SCOPED_TRACE(again);
         auto d = download(again);
@@ -335,6 +369,29 @@ TEST_F(Account, ATransferCodeWorksOnceAndAWrongOneAnswersWithoutASave) {
         EXPECT_EQ(d["sign"], md5_sign({"21", "", "", "", "", as_text(d["time"])}));
     }
     EXPECT_EQ(srv_->issue_transfer_code("55555555"), "");
+}
+
+TEST_F(ServerTest, ADatabaseFromBeforePendingTransfersOpensAndItsCodesStillWork) {
+    srv_.reset();
+    const std::string path = dir_ + "/stairduel.sqlite3";
+    for (const char* end : {"", "-wal", "-shm"}) std::filesystem::remove(path + end);
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db,
+                               "CREATE TABLE transfer_codes (code TEXT PRIMARY KEY, uuid TEXT NOT NULL,"
+                               " used INTEGER NOT NULL DEFAULT 0, created INTEGER NOT NULL);",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    open();
+    const std::string uuid = register_player("老玩家");
+    ASSERT_EQ(js(upload(uuid, save_text())).count("savetime"), 1u);
+    auto d = js(post("/user/", "cmd=download&uuid=0&sid=" + srv_->issue_transfer_code(uuid) + "&random=3"));
+    ASSERT_TRUE(d.contains("save"));
+    auto t = js(user("cmd=token&uuid=" + uuid + "&random=4&token=" + d["token"].get<std::string>(), {"4", uuid}));
+    EXPECT_EQ(t["str"], d["token"]);
 }
 
 TEST_F(Account, ACodeForAnAccountWithoutASaveIsNotSpent) {
