@@ -19,8 +19,9 @@ build-debug: deps
 	cmake --preset debug >/dev/null
 	cmake --build --preset debug -j $(JOBS)
 
-# The local game server runs beside the game (its database in build/release/server/data)
-# and is stopped, by its own process id, when the game ends.
+# The local game server runs beside the game and is stopped, by its own process id, when the
+# game ends. Both keep their files in the player's data folder, whatever folder they start
+# from; the game starts in build/release, where earlier versions saved, so such a save moves over.
 run: build-run
 	@build/release/server/stairduel-server & srv=$$!; \
 	trap 'kill $$srv 2>/dev/null; wait $$srv 2>/dev/null' EXIT INT TERM; \

@@ -8,6 +8,7 @@
 #include "engine/crypto/hash.h"
 #include "engine/util/clock.h"
 #include "engine/util/utf8.h"
+#include "server/content.h"
 #include "server/form.h"
 #include "server/sign.h"
 
@@ -77,6 +78,18 @@ constexpr std::size_t kDeviceMax = 64;
 
 }  // namespace
 
+GameServer::GameServer(Options options)
+    : options_(std::move(options)), content_(std::make_unique<Content>()) {
+    if (options_.sign_key.empty()) options_.sign_key = STAIRDUEL_SIGN_KEY;
+    std::filesystem::path dir = options_.data_dir.empty() ? std::filesystem::path("data") : std::filesystem::path(options_.data_dir);
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    store_ = std::make_unique<Store>((dir / "stairduel.sqlite3").string());
+    content();  // read the file once now, so a damaged one is reported at start
+}
+
+GameServer::~GameServer() { stop(); }
+
 std::int64_t GameServer::now() const {
     if (options_.clock) return options_.clock();
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -84,7 +97,7 @@ std::int64_t GameServer::now() const {
 }
 
 std::string GameServer::date_time_text(std::int64_t unix_seconds) const {
-    eng::DateTime d = eng::utc_time(static_cast<double>(unix_seconds + content_.utc_offset_seconds()));
+    eng::DateTime d = eng::utc_time(static_cast<double>(unix_seconds + content_->utc_offset_seconds()));
     char buf[32];
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", d.year, d.month, d.day, d.hour, d.minute,
                   d.second);
@@ -92,17 +105,17 @@ std::string GameServer::date_time_text(std::int64_t unix_seconds) const {
 }
 
 const Content& GameServer::content() {
-    if (options_.config_path.empty()) return content_;
+    if (options_.config_path.empty()) return *content_;
     std::error_code ec;
     auto stamp = std::filesystem::last_write_time(options_.config_path, ec);
     std::int64_t s = ec ? -2 : static_cast<std::int64_t>(stamp.time_since_epoch().count());
     if (s != content_stamp_) {
         std::vector<std::string> warnings;
-        content_ = Content::load(options_.config_path, &warnings);
+        *content_ = Content::load(options_.config_path, &warnings);
         for (const std::string& w : warnings) std::fprintf(stderr, "stairduel-server: %s\n", w.c_str());
         content_stamp_ = s;
     }
-    return content_;
+    return *content_;
 }
 
 std::string GameServer::random_code(std::size_t length, const char* alphabet) {

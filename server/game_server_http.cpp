@@ -3,7 +3,6 @@
 #include <httplib.h>
 
 #include <chrono>
-#include <filesystem>
 #include <thread>
 
 #include "server/form.h"
@@ -27,22 +26,12 @@ const char* status_text(int status) {
 
 }  // namespace
 
-// Made and destroyed here, where the HTTP server type is complete.
-GameServer::GameServer(Options options) : options_(std::move(options)) {
-    if (options_.sign_key.empty()) options_.sign_key = STAIRDUEL_SIGN_KEY;
-    std::filesystem::path dir = options_.data_dir.empty() ? std::filesystem::path("data") : std::filesystem::path(options_.data_dir);
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    store_ = std::make_unique<Store>((dir / "stairduel.sqlite3").string());
-    content();  // read the file once now, so a damaged one is reported at start
-}
-
-GameServer::~GameServer() { stop(); }
+void GameServer::HttpDelete::operator()(httplib::Server* s) const { delete s; }
 
 // ---- HTTP ---------------------------------------------------------------------------------
 
 bool GameServer::bind(int port) {
-    http_ = std::make_unique<httplib::Server>();
+    http_.reset(new httplib::Server);
     httplib::Server& s = *http_;
     s.set_payload_max_length(options_.max_body);
     s.set_read_timeout(5, 0);
