@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <random>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/crypto/hash.h"
 #include "engine/util/clock.h"
 #include "engine/util/utf8.h"
