@@ -75,6 +75,8 @@ bool decodes_as_save(const std::string& s) {
 constexpr std::size_t kNameMax = 20;
 constexpr std::string_view kNameForbidden = "&|#";
 constexpr std::size_t kDetailMax = 60;
+// The client's device id is 32 hex digits; room to spare.
+constexpr std::size_t kDeviceMax = 64;
 
 }  // namespace
 
@@ -191,13 +193,20 @@ Reply GameServer::register_player(const Request& r) {
     auto R = parse_random(field(q, "random"));
     if (!R) return bad("random missing");
     std::string name = field(q, "name");
+    // The client sends its registration again while no answer has been stored, so one device
+    // asking twice is one player. A device id we cannot keep identifies nobody.
+    std::string device = field(q, "mac");
+    if (!clean_text(device, kDeviceMax, kNameForbidden)) device.clear();
     const std::int64_t t = now();
     int code = 0;
     std::string uuid;
-    if (!name.empty() && clean_text(name, kNameMax, kNameForbidden))
-        uuid = store_->add_player(name, t);
-    else
+    if (!name.empty() && clean_text(name, kNameMax, kNameForbidden)) {
+        uuid = store_->register_device(device, name, t);
+        // A device registered before gets its account back under the account's own name.
+        if (auto p = store_->player(uuid)) name = p->name;
+    } else {
         code = 1;  // the client tells the player the name is taken or holds illegal characters
+    }
     // The reply is signed over the name it carries; damaged text is not echoed.
     if (!clean_text(name, 1000)) name.clear();
     const std::string rt = text_of_number(*R), tt = text_of_number(t);

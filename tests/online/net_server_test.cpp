@@ -77,6 +77,41 @@ TEST_F(ServerTest, AReturningPlayerStartsAgainUnderTheSameId) {
     EXPECT_EQ(again->gameend, 0);
 }
 
+TEST_F(ServerTest, RegisteringAgainFromTheSameDeviceKeepsTheAccount) {
+    net* n = start();
+    ASSERT_TRUE(run_until(*g, [&] { return n->db_ok == 1 && n->get_net_data == 1 && busy_open() == 0; }));
+    const std::string id = n->d_net_id;
+    ASSERT_FALSE(id.empty());
+    // The silent retry, sent when the first answer was slow, is answered after it was stored.
+    net_initial_hide(*n);
+    ASSERT_TRUE(answered(n, n->initial_hide));
+    EXPECT_EQ(n->d_net_id, id);
+    EXPECT_EQ(SC_INI_STR_R(kSaveSection, "d_net_id", ""), id);
+
+    // The app closed before the answer was stored: the next launch registers again.
+    eng::instance_destroy(*n);
+    g->step();
+    SC_INI_STR_W(kSaveSection, "d_net_id", "");
+    net* again = start();
+    ASSERT_TRUE(run_until(*g, [&] { return again->db_ok == 1; }));
+    EXPECT_EQ(again->d_net_id, id);
+    eng::instance_destroy(*again);
+    g->step();
+    net_close_boxes();
+
+    // Another device (a save of its own) is another player.
+    {
+        TempSave other;
+        Pfirst();
+        net* stranger = start();
+        ASSERT_TRUE(run_until(*g, [&] { return stranger->db_ok == 1; }));
+        EXPECT_FALSE(stranger->d_net_id.empty());
+        EXPECT_NE(stranger->d_net_id, id);
+        eng::instance_destroy(*stranger);
+        g->step();
+    }
+}
+
 TEST_F(ServerTest, UploadRenameFlagAndGiftCodes) {
     net* n = registered();
     fill_save();

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "tests/server/server_fixture.h"
 
@@ -135,6 +136,56 @@ TEST_F(ServerTest, RegistrationGivesEachPlayerItsOwnIdOfDigitsInASignedReply) {
     EXPECT_NE(a["uuid"], b["uuid"]);
     EXPECT_EQ(as_text(a["random"]), "1000000");
     EXPECT_EQ(b["name"], "小明");
+}
+
+TEST_F(ServerTest, ARepeatedRegistrationFromOneDeviceAnswersWithItsAccount) {
+    auto reg = [&](const std::string& name, const std::string& mac) {
+        return js(get("/register/", "name=" + enc(name) + "&mac=" + enc(mac) + "&random=9"));
+    };
+    auto first = reg("123456789012", "3f2a9c");
+    const std::string id = first["uuid"];
+    ASSERT_FALSE(id.empty());
+    // The account may have been renamed meanwhile: the answer carries its name as it stands.
+    ASSERT_EQ(js(user("cmd=submit&type=6&name=bob&uuid=" + id + "&random=1", {"1", id, "bob"}))["code"], "ok");
+    auto again = reg("123456789012", "3f2a9c");
+    EXPECT_EQ(as_text(again["code"]), "0");
+    EXPECT_EQ(again["uuid"], id);
+    EXPECT_EQ(again["name"], "bob");
+    EXPECT_EQ(again["sign"], md5_sign({"9", "0", id, "bob", as_text(again["time"])}));
+
+    // Another device, or one that sends nothing to know it by, gets an account of its own.
+    std::set<std::string> ids = {id};
+    for (const char* mac : {"77e01b", "", ""}) ids.insert(reg("123456789012", mac)["uuid"].get<std::string>());
+    EXPECT_EQ(ids.size(), 4u);
+    // A device id too long or damaged to keep is not kept.
+    const std::string junk(65, 'a');
+    EXPECT_NE(reg("x", junk)["uuid"], reg("x", junk)["uuid"]);
+    // A name refused stays refused, also from a known device.
+    EXPECT_NE(as_text(reg("a&b", "3f2a9c")["code"]), "0");
+}
+
+TEST_F(ServerTest, ADatabaseFromBeforeDeviceIdsKeepsItsPlayersAndLearnsDevices) {
+    srv_.reset();
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir_ + "/stairduel.sqlite3").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE players (id INTEGER PRIMARY KEY, uuid TEXT UNIQUE, name TEXT NOT NULL,"
+                           " token TEXT NOT NULL DEFAULT '', flag TEXT NOT NULL DEFAULT '', detail TEXT NOT NULL"
+                           " DEFAULT '', save TEXT NOT NULL DEFAULT '', mt TEXT NOT NULL DEFAULT '', star TEXT NOT"
+                           " NULL DEFAULT '', astar TEXT NOT NULL DEFAULT '', savetime INTEGER NOT NULL DEFAULT 0,"
+                           " created INTEGER NOT NULL);"
+                           "INSERT INTO players (id, uuid, name, created) VALUES (1, '10000001', 'old', 1);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    open();
+    EXPECT_EQ(js(user("cmd=token&uuid=10000001&random=9", {"9", "10000001"}))["str"], "");
+    const std::string q = "name=abc&mac=9d0c&random=2";
+    const std::string id = js(get("/register/", q))["uuid"];
+    EXPECT_NE(id, "10000001");
+    EXPECT_EQ(js(get("/register/", q))["uuid"], id);
 }
 
 TEST_F(ServerTest, AnIllegalNameIsRefusedWithANonZeroCodeAndStillSigned) {
