@@ -186,9 +186,6 @@ Reply GameServer::time_sync(const Request& r) {
 }
 
 Reply GameServer::register_player(const Request& r) {
-    // Registration is unsigned, so the cap per address is what stops one peer from making
-    // accounts without end; the client takes the refusal as a failure and asks again later.
-    if (!registrations_.allow(r.address, now())) return plain("too many registrations", 429);
     Fields q = parse_form(r.query);
     auto R = parse_random(field(q, "random"));
     if (!R) return bad("random missing");
@@ -201,6 +198,11 @@ Reply GameServer::register_player(const Request& r) {
     int code = 0;
     std::string uuid;
     if (!name.empty() && clean_text(name, kNameMax, kNameForbidden)) {
+        // Registration is unsigned, so a cap on new accounts per address is what stops one
+        // peer from making them without end; a known device asking again makes none and is
+        // always answered. The client takes the refusal as a failure and asks again later.
+        if (!store_->device_known(device) && !registrations_.allow(r.address, t))
+            return plain("too many registrations", 429);
         uuid = store_->register_device(device, name, t);
         // A device registered before gets its account back under the account's own name.
         if (auto p = store_->player(uuid)) name = p->name;

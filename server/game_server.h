@@ -38,7 +38,7 @@ struct Options {
     std::string sign_key;     // "" takes the build's key
     std::function<std::int64_t()> clock;  // Unix seconds; empty: the system clock
     std::size_t max_body = 1 << 20;       // larger bodies are refused with 413
-    // Registrations per peer address within the window; more are refused with 429.
+    // New accounts per peer address within the window; more are refused with 429.
     std::size_t registrations_per_address = 20;
     std::int64_t registration_window = 3600;   // seconds
 };

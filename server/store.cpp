@@ -133,6 +133,13 @@ std::string Store::insert_player(std::string_view name, std::string_view device,
     return uuid;
 }
 
+bool Store::device_known(std::string_view device) {
+    if (device.empty()) return false;
+    Stmt s(db_, "SELECT 1 FROM players WHERE device = ?");
+    s.text(1, device);
+    return s.step();
+}
+
 std::optional<Player> Store::player(std::string_view uuid) {
     Stmt s(db_, "SELECT uuid, name, token, flag, detail, save, mt, star, astar, savetime FROM players WHERE uuid = ?");
     s.text(1, uuid);

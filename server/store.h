@@ -48,6 +48,8 @@ public:
     // The account registered from this device, made under `name` when the device has none
     // yet; its id. An empty device id names no device: every call makes a new account.
     std::string register_device(std::string_view device, std::string_view name, std::int64_t now);
+    // Whether this device already has its account (an empty id names no device).
+    bool device_known(std::string_view device);
     std::optional<Player> player(std::string_view uuid);
     // True when a player other than `except_uuid` carries this name.
     bool name_taken(std::string_view name, std::string_view except_uuid);

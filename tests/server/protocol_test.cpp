@@ -204,21 +204,29 @@ TEST_F(ServerTest, AnIllegalNameIsRefusedWithANonZeroCodeAndStillSigned) {
     EXPECT_EQ(as_text(js(get("/register/", "name=" + enc(twenty) + "&mac=&random=4"))["code"]), "0");
 }
 
-TEST_F(ServerTest, RegistrationsAreCappedPerAddressWithinTheHour) {
-    auto reg = [&](const std::string& address) {
-        return srv_->handle({"GET", "/register/", "name=abc&mac=&random=5", "", address});
+TEST_F(ServerTest, NewAccountsAreCappedPerAddressWithinTheHour) {
+    int device = 0;
+    auto reg = [&](const std::string& address, const std::string& mac) {
+        return srv_->handle({"GET", "/register/", "name=abc&mac=" + mac + "&random=5", "", address});
     };
-    for (int i = 0; i < 20; ++i) ASSERT_EQ(reg("10.0.0.1").status, 200) << i;
-    EXPECT_EQ(reg("10.0.0.1").status, 429);
-    EXPECT_EQ(reg("10.0.0.2").status, 200);   // another address has its own count
+    auto fresh = [&](const std::string& address) { return reg(address, "d" + std::to_string(device++)); };
+    const std::string first = js(reg("10.0.0.1", "mine"))["uuid"];
+    for (int i = 1; i < 20; ++i) ASSERT_EQ(fresh("10.0.0.1").status, 200) << i;
+    EXPECT_EQ(fresh("10.0.0.1").status, 429);
+    EXPECT_EQ(reg("10.0.0.1", "").status, 429);   // no device id: a new account each time
+    EXPECT_EQ(js(reg("10.0.0.1", "mine"))["uuid"], first) << "a known device is always answered";
+    EXPECT_EQ(fresh("10.0.0.2").status, 200);   // another address has its own count
+    // An illegal name makes no account and is answered as before.
+    EXPECT_EQ(as_text(js(srv_->handle({"GET", "/register/", "name=a%26b&mac=x&random=5", "", "10.0.0.1"}))["code"]),
+              "1");
     now_ += 3599;
-    EXPECT_EQ(reg("10.0.0.1").status, 429);   // refusals are not counted, but the hour is not over
+    EXPECT_EQ(fresh("10.0.0.1").status, 429);   // refusals are not counted, but the hour is not over
     now_ += 1;
-    auto j = js(reg("10.0.0.1"));
+    auto j = js(fresh("10.0.0.1"));
     EXPECT_EQ(as_text(j["code"]), "0");
     EXPECT_FALSE(j["uuid"].get<std::string>().empty());
-    for (int i = 1; i < 20; ++i) ASSERT_EQ(reg("10.0.0.1").status, 200) << i;
-    EXPECT_EQ(reg("10.0.0.1").status, 429);
+    for (int i = 1; i < 20; ++i) ASSERT_EQ(fresh("10.0.0.1").status, 200) << i;
+    EXPECT_EQ(fresh("10.0.0.1").status, 429);
 }
 
 // ---- configuration ------------------------------------------------------------------------
