@@ -117,7 +117,7 @@ double write_mt(std::string_view text) {
     }
     // Entries and trailer go out in one write, so a kill never leaves an unsealed book
     // (which the next call would take for a damaged one and clear).
-    if (result == 0 || cleared) write_sealed(path, ini.text(), true);
+    if ((result == 0 || cleared) && !store_sealed(path, ini.text(), true)) return kBookNotWritten;
     return result;
 }
 

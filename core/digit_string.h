@@ -26,7 +26,9 @@ std::string set_str_i(std::string_view text, const eng::Value& value, double pos
 // The entry book.
 inline constexpr int kBookCap = 200;
 inline constexpr std::string_view kBookSection = "mt";
-// 0 stored, 1 an entry with the same code is already there, 2 the book is full.
+// 0 stored, 1 an entry with the same code is already there, 2 the book is full, 3 the book
+// could not be written (nothing is stored; the player has been told).
+inline constexpr double kBookNotWritten = 3;
 double write_mt(std::string_view text);
 
 }  // namespace game

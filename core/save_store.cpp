@@ -1,6 +1,9 @@
 #include "core/save_store.h"
 
+#include <sys/stat.h>
+
 #include <array>
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -42,6 +45,27 @@ std::string& dir_setting() {
     return dir;
 }
 
+// Each notice is told once: 50 reads of a missing save are one dialog, not 50. The write
+// notice comes back after a write has gone through again.
+struct Notices {
+    bool missing_told = false;
+    bool write_failed_told = false;
+};
+
+Notices& notices() {
+    static Notices n;
+    return n;
+}
+
+// The missing-save dialog of a test, once per start of the save area.
+void missing_save_dialog() {
+    if (notices().missing_told) return;
+    notices().missing_told = true;
+    save_error();
+}
+
+constexpr int kWriteTries = 3;
+
 std::string save_file_path() { return save_path(kSaveFile); }
 
 // The whole text of the save, "" when it is missing.
@@ -51,7 +75,7 @@ std::string read_save_text() { return eng::read_text_file(save_file_path()).valu
 // damaged-save dialog, as a test of the file itself would.
 bool save_text_passes(const std::optional<std::string>& text) {
     if (!text) {
-        save_error();
+        missing_save_dialog();
         return true;
     }
     return seal_ok(*text);
@@ -69,12 +93,12 @@ eng::IniStore read_tested_save() {
 // The store is changed in memory and written once, body and trailer together, so a kill at
 // any moment leaves either the old sealed file or the new one.
 template <class F>
-void write_save(F&& change, bool from_scratch = false) {
-    if (global.SSN > 0) return;
+bool write_save(F&& change, bool from_scratch = false) {
+    if (global.SSN > 0) return false;
     eng::IniStore ini;
     if (!from_scratch) ini.open_text(read_save_text());
     change(ini);
-    write_sealed(save_file_path(), ini.text());
+    return store_sealed(save_file_path(), ini.text());
 }
 
 }  // namespace
@@ -83,7 +107,10 @@ void write_save(F&& change, bool from_scratch = false) {
 
 const std::string& save_dir() { return dir_setting(); }
 
-void set_save_dir(std::string dir) { dir_setting() = std::move(dir); }
+void set_save_dir(std::string dir) {
+    dir_setting() = std::move(dir);
+    notices() = {};
+}
 
 std::string save_path(std::string_view file) {
     const std::string& dir = save_dir();
@@ -173,10 +200,29 @@ bool write_sealed(const std::string& path, std::string_view body, bool letters_d
     return eng::write_text_file(path, seal_text(body, letters_digits));
 }
 
+bool store_sealed(const std::string& path, std::string_view body, bool letters_digits) {
+    // The whole file goes out each time and the old one stands until the rename, so trying
+    // again can only help.
+    for (int i = 0; i < kWriteTries; ++i) {
+        if (write_sealed(path, body, letters_digits)) {
+            notices().write_failed_told = false;
+            return true;
+        }
+    }
+    diagnostic_line("save: could not write " + path);
+    if (!notices().write_failed_told) {
+        notices().write_failed_told = true;
+        eng::show_message_async(save_write_failed_text());
+    }
+    return false;
+}
+
+std::string save_write_failed_text() { return "存档写入失败\n请检查磁盘空间或存档文件夹"; }
+
 double Pload(std::string_view file, double variant) {
     const std::optional<std::string> text = eng::read_text_file(save_path(file));
     if (!text) {
-        if (file != kBookFile) save_error();
+        if (file != kBookFile) missing_save_dialog();
         return 1;
     }
     return seal_ok(*text, variant == 1) ? 1 : 0;
@@ -184,7 +230,7 @@ double Pload(std::string_view file, double variant) {
 
 void Psave(std::string_view file, double variant) {
     const std::string path = save_path(file);
-    write_sealed(path, eng::read_text_file(path).value_or(""), variant == 1);
+    store_sealed(path, eng::read_text_file(path).value_or(""), variant == 1);
 }
 
 // ---- The four accessors ----------------------------------------------------------------
@@ -197,20 +243,24 @@ std::string SC_INI_STR_R(std::string_view section, std::string_view key, const e
     return read_tested_save().read_string(section, key, fallback.text());
 }
 
-void SC_INI_W(std::string_view section, std::string_view key, double value) {
-    write_save([&](eng::IniStore& ini) { ini.write_real(section, key, value); });
+bool SC_INI_W(std::string_view section, std::string_view key, double value) {
+    return write_save([&](eng::IniStore& ini) { ini.write_real(section, key, value); });
 }
 
-void SC_INI_STR_W(std::string_view section, std::string_view key, const eng::Value& value) {
-    write_save([&](eng::IniStore& ini) { ini.write_string(section, key, value.text()); });
+bool SC_INI_STR_W(std::string_view section, std::string_view key, const eng::Value& value) {
+    return write_save([&](eng::IniStore& ini) { ini.write_string(section, key, value.text()); });
 }
 
 // ---- Start-up and the failure path -----------------------------------------------------
 
 void Pfirst() {
-    const std::optional<std::string> text = eng::read_text_file(save_file_path());
-    if (text && eng::string_length(*text) >= 10) return;
-    // Missing or too short to be a save: a fresh sealed file with that one key.
+    notices() = {};
+    // Writers killed mid-save left their temporary files here; none is at work yet.
+    eng::remove_stale_temp_files(save_dir().empty() ? "." : save_dir());
+    // Only a save that is not there at all is a first launch. A short or empty one is a
+    // truncated save: it stays, and the first read takes it for the damaged save it is.
+    struct stat st {};
+    if (::lstat(save_file_path().c_str(), &st) == 0 || (errno != ENOENT && errno != ENOTDIR)) return;
     write_save([](eng::IniStore& ini) { ini.write_real(kSaveSection, "d_continue", 0); }, true);
 }
 

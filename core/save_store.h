@@ -20,6 +20,7 @@ struct ui_info;
 // The app's save area: the working directory unless set. The game sets the player's own
 // folder at start; tests point it at a temp dir.
 const std::string& save_dir();
+// A new save area starts with its notices untold.
 void set_save_dir(std::string dir);
 // A file of the save area: savedata.ini, game_now.ini, mt.ini.
 std::string save_path(std::string_view file);
@@ -49,9 +50,14 @@ std::string seal_text(std::string_view body, bool letters_digits = false);
 bool seal_ok(std::string_view text, bool letters_digits = false);
 // Writes a body and its trailer in one atomic file write.
 bool write_sealed(const std::string& path, std::string_view body, bool letters_digits = false);
+// write_sealed for a file of the save area: tried again a few times, and a write that still
+// fails is said in a diagnostic line and told to the player once, until a write succeeds.
+bool store_sealed(const std::string& path, std::string_view body, bool letters_digits = false);
+// The dialog of a failed save write.
+std::string save_write_failed_text();
 
 // Tests a file of the save area: 1 when it passes or is missing, 0 when it fails. A missing
-// file other than the entry book opens the damaged-save dialog.
+// file other than the entry book opens the damaged-save dialog, once per start.
 double Pload(std::string_view file, double variant = 0);
 // Renews the trailer of a file of the save area (whatever the write freeze says).
 void Psave(std::string_view file, double variant = 0);
@@ -59,10 +65,13 @@ void Psave(std::string_view file, double variant = 0);
 // ---- The four accessors (section is always game_db) ------------------------------------
 double SC_INI_R(std::string_view section, std::string_view key, double fallback);
 std::string SC_INI_STR_R(std::string_view section, std::string_view key, const eng::Value& fallback);
-void SC_INI_W(std::string_view section, std::string_view key, double value);
-void SC_INI_STR_W(std::string_view section, std::string_view key, const eng::Value& value);
+// True once the key is on the disk; false when frozen or when the write failed.
+bool SC_INI_W(std::string_view section, std::string_view key, double value);
+bool SC_INI_STR_W(std::string_view section, std::string_view key, const eng::Value& value);
 
 // ---- Start-up and the failure path -----------------------------------------------------
+// Clears dead writers' temporary files, then creates the save only when there is none: a
+// short or empty one is a truncated save, left for the first read to find damaged.
 void Pfirst();
 void save_ban();
 // Opens the notice that the data went wrong, naming the player; returns the box.

@@ -329,7 +329,7 @@ void save_now() {
     save_game_now<player>(file);
     save_game_now<enemy>(file);
     file.write_string("global", "1", eng::list_encode(run_values()));
-    write_sealed(path, file.text());
+    store_sealed(path, file.text());
 }
 
 void load_now() {

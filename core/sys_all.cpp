@@ -94,7 +94,7 @@ void delete_save_key(std::string_view key) {
     ini.open_text(*text);
     if (!ini.key_exists(kDb, key)) return;
     ini.key_delete(kDb, key);
-    write_sealed(path, ini.text());
+    store_sealed(path, ini.text());
 }
 
 // The save migrations, in order. Each reads the save after the one before, so a new save

@@ -1,6 +1,9 @@
 #include "online/net_requests.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <initializer_list>
+#include <random>
 #include <utility>
 
 #include "core/message_box.h"
@@ -33,11 +36,27 @@ void remember(net& self, double id, double r) { self.net_random[static_cast<int>
 
 std::string user_url(const net& self) { return self.host + "user/"; }
 
+// Made once per save and sent with every registration, so the server can tell a retry
+// (the silent one every 600 steps, or the next launch after an answer that never arrived)
+// from a new player and answer it with the account it already made.
+std::string device_id() {
+    std::string id = SC_INI_STR_R(kSaveSection, "d_mac", "");
+    if (!id.empty()) return id;
+    std::mt19937_64 rng{(static_cast<std::uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}()};
+    char buf[33];
+    std::snprintf(buf, sizeof buf, "%016llx%016llx", static_cast<unsigned long long>(rng()),
+                  static_cast<unsigned long long>(rng()));
+    id = buf;
+    SC_INI_STR_W(kSaveSection, "d_mac", id);
+    return id;
+}
+
 void registration(net& self, double& field) {
     double r = net_new_random();
     std::string rs = net_num_text(r);
     std::string name = eng::url_encode(self.d_name);
-    field = net_http_get(self, self.host + "register/?" + form({{"name", name}, {"mac", ""}, {"random", rs}}));
+    const std::string mac = device_id();
+    field = net_http_get(self, self.host + "register/?" + form({{"name", name}, {"mac", mac}, {"random", rs}}));
     remember(self, field, r);
 }
 
@@ -187,8 +206,18 @@ void net_get_item(net& self) {
 void net_get_item_hide(net& self) { self.getitem_hide = mailbox(self); }
 
 void net_get_gift(net& self, const std::string& code) {
-    self.get_gift = net_http_get(
-        self, self.host + "item/gift.php?" + form({{"uuid", self.d_net_id}, {"gift", eng::url_encode(code)}}));
+    // A claim fills a mailbox, so it is signed and carries this device's token: knowing a
+    // player's id is not enough to claim in that player's name.
+    double r = net_new_random();
+    std::string rs = net_num_text(r);
+    const std::string& id = self.d_net_id;
+    const std::string mine = SC_INI_STR_R(kSaveSection, "token", "");
+    self.get_gift = net_http_get(self, self.host + "item/gift.php?" +
+                                           form({{"uuid", id},
+                                                 {"gift", eng::url_encode(code)},
+                                                 {"token", eng::url_encode(mine)},
+                                                 {"random", rs},
+                                                 {"sign", net_sign({rs, id, code, mine})}}));
 }
 
 void net_idcard(net& self, const std::string& number, const std::string& name) {

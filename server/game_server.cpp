@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <random>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/crypto/hash.h"
 #include "engine/util/clock.h"
 #include "engine/util/utf8.h"
@@ -73,11 +75,15 @@ bool decodes_as_save(const std::string& s) {
 constexpr std::size_t kNameMax = 20;
 constexpr std::string_view kNameForbidden = "&|#";
 constexpr std::size_t kDetailMax = 60;
+// The client's device id is 32 hex digits; room to spare.
+constexpr std::size_t kDeviceMax = 64;
 
 }  // namespace
 
 GameServer::GameServer(Options options)
-    : options_(std::move(options)), content_(std::make_unique<Content>()) {
+    : options_(std::move(options)),
+      registrations_(options_.registrations_per_address, options_.registration_window),
+      content_(std::make_unique<Content>()) {
     if (options_.sign_key.empty()) options_.sign_key = STAIRDUEL_SIGN_KEY;
     std::filesystem::path dir = options_.data_dir.empty() ? std::filesystem::path("data") : std::filesystem::path(options_.data_dir);
     std::error_code ec;
@@ -184,13 +190,25 @@ Reply GameServer::register_player(const Request& r) {
     auto R = parse_random(field(q, "random"));
     if (!R) return bad("random missing");
     std::string name = field(q, "name");
+    // The client sends its registration again while no answer has been stored, so one device
+    // asking twice is one player. A device id we cannot keep identifies nobody.
+    std::string device = field(q, "mac");
+    if (!clean_text(device, kDeviceMax, kNameForbidden)) device.clear();
     const std::int64_t t = now();
     int code = 0;
     std::string uuid;
-    if (!name.empty() && clean_text(name, kNameMax, kNameForbidden))
-        uuid = store_->add_player(name, t);
-    else
+    if (!name.empty() && clean_text(name, kNameMax, kNameForbidden)) {
+        // Registration is unsigned, so a cap on new accounts per address is what stops one
+        // peer from making them without end; a known device asking again makes none and is
+        // always answered. The client takes the refusal as a failure and asks again later.
+        if (!store_->device_known(device) && !registrations_.allow(r.address, t))
+            return plain("too many registrations", 429);
+        uuid = store_->register_device(device, name, t);
+        // A device registered before gets its account back under the account's own name.
+        if (auto p = store_->player(uuid)) name = p->name;
+    } else {
         code = 1;  // the client tells the player the name is taken or holds illegal characters
+    }
     // The reply is signed over the name it carries; damaged text is not echoed.
     if (!clean_text(name, 1000)) name.clear();
     const std::string rt = text_of_number(*R), tt = text_of_number(t);
@@ -346,9 +364,13 @@ Reply GameServer::mailbox(const Request& r) {
 
 Reply GameServer::gift(const Request& r) {
     Fields q = parse_form(r.query);
-    const std::string uuid = field(q, "uuid"), code = field(q, "gift");
-    // "0" granted (it arrives as mail), "1" used before, "2" no such code, "3" unknown player.
-    if (!store_->player(uuid)) return plain("3");
+    const std::string uuid = field(q, "uuid"), code = field(q, "gift"), shown = field(q, "token");
+    if (!same_sign(field(q, "sign"), sign_of({field(q, "random"), uuid, code, shown}, options_.sign_key)))
+        return plain(kSignErr);
+    // "0" granted (it arrives as mail), "1" used before, "2" no such code, "3" unknown player
+    // or a device that does not hold the account: only the account's device claims for it.
+    auto p = store_->player(uuid);
+    if (!p || !same_sign(shown, p->token)) return plain("3");
     auto g = content().gift(code);
     if (!g) return plain("2");
     return plain(store_->claim_gift(code, uuid, g->details, g->item, now()) ? "0" : "1");

@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "server/rate_limit.h"
 #include "server/store.h"
 
 namespace httplib {
@@ -37,6 +38,9 @@ struct Options {
     std::string sign_key;     // "" takes the build's key
     std::function<std::int64_t()> clock;  // Unix seconds; empty: the system clock
     std::size_t max_body = 1 << 20;       // larger bodies are refused with 413
+    // New accounts per peer address within the window; more are refused with 429.
+    std::size_t registrations_per_address = 20;
+    std::int64_t registration_window = 3600;   // seconds
 };
 
 // One request as the handlers see it, apart from the HTTP layer.
@@ -45,6 +49,7 @@ struct Request {
     std::string path;    // without the query
     std::string query;   // the raw text after "?"
     std::string body;
+    std::string address;  // the peer's address; "" when not over a socket
 };
 
 struct Reply {
@@ -102,6 +107,7 @@ private:
 
     Options options_;
     std::unique_ptr<Store> store_;
+    RateLimit registrations_;
     std::mutex mutex_;  // one request at a time reaches the store and the content
     std::unique_ptr<Content> content_;
     std::int64_t content_stamp_ = -1;  // the file's modification time when it was read

@@ -282,7 +282,7 @@ bool GameServer::bind(int port) {
     s.set_keep_alive_max_count(kRequestsPerConnection);
     s.set_keep_alive_timeout(std::chrono::duration_cast<std::chrono::seconds>(kIdleTime).count());
     auto serve_one = [this](const httplib::Request& req, httplib::Response& res) {
-        Reply reply = handle({req.method, req.path, std::string(query_of(req.target)), req.body});
+        Reply reply = handle({req.method, req.path, std::string(query_of(req.target)), req.body, req.remote_addr});
         res.status = reply.status;
         res.set_content(reply.body, reply.content_type.c_str());
     };

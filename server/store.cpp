@@ -66,6 +66,9 @@ Store::Store(const std::string& path) {
              " token TEXT NOT NULL DEFAULT '', flag TEXT NOT NULL DEFAULT '', detail TEXT NOT NULL DEFAULT '',"
              " save TEXT NOT NULL DEFAULT '', mt TEXT NOT NULL DEFAULT '', star TEXT NOT NULL DEFAULT '',"
              " astar TEXT NOT NULL DEFAULT '', savetime INTEGER NOT NULL DEFAULT 0, created INTEGER NOT NULL)");
+        // Databases made before players were known by their device gain the column.
+        if (!has_column("players", "device")) exec("ALTER TABLE players ADD COLUMN device TEXT NOT NULL DEFAULT ''");
+        exec("CREATE UNIQUE INDEX IF NOT EXISTS players_by_device ON players (device) WHERE device <> ''");
         exec("CREATE TABLE IF NOT EXISTS transfer_codes ("
              " code TEXT PRIMARY KEY, uuid TEXT NOT NULL, used INTEGER NOT NULL DEFAULT 0, created INTEGER NOT NULL,"
              " token TEXT NOT NULL DEFAULT '')");
@@ -102,20 +105,39 @@ void Store::exec(const char* sql) {
     }
 }
 
-std::string Store::add_player(std::string_view name, std::int64_t now) {
+std::string Store::register_device(std::string_view device, std::string_view name, std::int64_t now) {
     exec("BEGIN IMMEDIATE");
     try {
-        Stmt ins(db_, "INSERT INTO players (name, created) VALUES (?, ?)");
-        ins.text(1, name).num(2, now).step();
-        std::string uuid = std::to_string(kIdBase + sqlite3_last_insert_rowid(db_));
-        Stmt up(db_, "UPDATE players SET uuid = ? WHERE id = ?");
-        up.text(1, uuid).num(2, sqlite3_last_insert_rowid(db_)).step();
+        std::string uuid;
+        if (!device.empty()) {
+            Stmt s(db_, "SELECT uuid FROM players WHERE device = ?");
+            s.text(1, device);
+            if (s.step()) uuid = s.col_text(0);
+        }
+        if (uuid.empty()) uuid = insert_player(name, device, now);
         exec("COMMIT");
         return uuid;
     } catch (...) {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+std::string Store::insert_player(std::string_view name, std::string_view device, std::int64_t now) {
+    Stmt ins(db_, "INSERT INTO players (name, device, created) VALUES (?, ?, ?)");
+    ins.text(1, name).text(2, device).num(3, now).step();
+    const std::int64_t row = sqlite3_last_insert_rowid(db_);
+    std::string uuid = std::to_string(kIdBase + row);
+    Stmt up(db_, "UPDATE players SET uuid = ? WHERE id = ?");
+    up.text(1, uuid).num(2, row).step();
+    return uuid;
+}
+
+bool Store::device_known(std::string_view device) {
+    if (device.empty()) return false;
+    Stmt s(db_, "SELECT 1 FROM players WHERE device = ?");
+    s.text(1, device);
+    return s.step();
 }
 
 std::optional<Player> Store::player(std::string_view uuid) {

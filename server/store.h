@@ -1,6 +1,6 @@
 #pragma once
-// The server's records in one SQLite file: players (name, device token, profile flag and
-// signature, the last uploaded save), transfer codes, mailbox items and gift claims.
+// The server's records in one SQLite file: players (name, device token, the device that
+// registered it, profile flag and signature, the last uploaded save), transfer codes, mailbox items and gift claims.
 // Every statement is prepared with bound parameters. A failing database call throws
 // StoreError; the request layer turns it into a plain error reply.
 #include <cstdint>
@@ -45,7 +45,11 @@ public:
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
 
-    std::string add_player(std::string_view name, std::int64_t now);  // the new player's id
+    // The account registered from this device, made under `name` when the device has none
+    // yet; its id. An empty device id names no device: every call makes a new account.
+    std::string register_device(std::string_view device, std::string_view name, std::int64_t now);
+    // Whether this device already has its account (an empty id names no device).
+    bool device_known(std::string_view device);
     std::optional<Player> player(std::string_view uuid);
     // True when a player other than `except_uuid` carries this name.
     bool name_taken(std::string_view name, std::string_view except_uuid);
@@ -79,6 +83,7 @@ public:
 private:
     void exec(const char* sql);
     bool has_column(const char* table, const char* column);
+    std::string insert_player(std::string_view name, std::string_view device, std::int64_t now);
     sqlite3* db_ = nullptr;
 };
 

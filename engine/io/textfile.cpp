@@ -1,12 +1,15 @@
 #include "engine/io/textfile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <random>
 
 namespace eng {
 
@@ -65,17 +68,25 @@ std::optional<std::string> read_text_file(const std::string& path) {
 bool write_text_file(const std::string& path, std::string_view text) {
     if (path.empty() || path.back() == '/') return false;
     static std::atomic<unsigned> counter{0};
-    const std::string tmp = path + ".tmp" + std::to_string(::getpid()) + "_" +
-                            std::to_string(counter.fetch_add(1));
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    bool ok = write_all(fd, text) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok) ok = ::rename(tmp.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        ::unlink(tmp.c_str());
-        return false;
+    // A killed writer's leftover can carry a process id and counter that come round again,
+    // so a random tail makes each name new, and a clash just draws another.
+    static thread_local std::mt19937 tail{std::random_device{}()};
+    std::string tmp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
+        tmp = path + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter.fetch_add(1)) + "_" +
+              std::to_string(tail() & 0xffffffu);
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST) return false;
     }
+    if (fd < 0) return false;
+    // Held until the rename is done: a lock nobody holds marks a dead writer's leftover.
+    ::flock(fd, LOCK_EX);
+    bool ok = write_all(fd, text) && ::fsync(fd) == 0;
+    if (ok) ok = ::rename(tmp.c_str(), path.c_str()) == 0;
+    if (!ok) ::unlink(tmp.c_str());
+    ok = (::close(fd) == 0) && ok;
+    if (!ok) return false;
     // Make the rename itself durable; a folder that cannot be synced still holds the file.
     const int dir = ::open(folder_of(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
@@ -83,6 +94,46 @@ bool write_text_file(const std::string& path, std::string_view text) {
         ::close(dir);
     }
     return true;
+}
+
+bool is_temp_file_name(std::string_view name) {
+    // "<file>.tmp<pid>_<n>[_<tail>]" from the writer, "<file>.move<pid>" from a move.
+    auto digits_and = [](std::string_view rest, std::string_view allowed) {
+        if (rest.empty() || rest[0] < '0' || rest[0] > '9') return false;
+        for (char c : rest)
+            if ((c < '0' || c > '9') && allowed.find(c) == std::string_view::npos) return false;
+        return true;
+    };
+    const auto tmp = name.rfind(".tmp");
+    if (tmp != std::string_view::npos && tmp > 0) {
+        const std::string_view rest = name.substr(tmp + 4);
+        if (digits_and(rest, "_") && rest.find('_') != std::string_view::npos) return true;
+    }
+    const auto move = name.rfind(".move");
+    return move != std::string_view::npos && move > 0 && digits_and(name.substr(move + 5), "");
+}
+
+int remove_stale_temp_files(const std::string& folder) {
+    const std::string dir_path = folder.empty() ? "." : folder;
+    DIR* dir = ::opendir(dir_path.c_str());
+    if (!dir) return 0;
+    int removed = 0;
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string name = e->d_name;
+        if (!is_temp_file_name(name)) continue;
+        const std::string path = dir_path + "/" + name;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat held {}, named {};
+        // A live writer holds its lock; one we can take belongs to a writer that died.
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
+            ::lstat(path.c_str(), &named) == 0 && named.st_ino == held.st_ino && named.st_dev == held.st_dev &&
+            ::unlink(path.c_str()) == 0)
+            ++removed;
+        ::close(fd);
+    }
+    ::closedir(dir);
+    return removed;
 }
 
 MoveResult move_file_no_replace(const std::string& from, const std::string& to) {

@@ -13,7 +13,15 @@ std::optional<std::string> read_text_file(const std::string& path);
 // Replaces the file in one step: the text goes to a temporary file in the same folder,
 // is flushed to the disk, then renamed over the old one, so a crash leaves either the
 // old file or the new one, never a torn one.
+// Fails (false) when the text is not wholly on the disk under its name: a full disk, a
+// folder that cannot be written, a path whose folder is a file.
 bool write_text_file(const std::string& path, std::string_view text);
+
+// Whether a name is one of the temporary files the writer or a move leaves when killed.
+bool is_temp_file_name(std::string_view name);
+// Removes the temporary files left in a folder by writers that died (a writer still at
+// work keeps its own); returns how many went.
+int remove_stale_temp_files(const std::string& folder);
 
 // Moves a file to a new path that must not exist yet; an existing one is never replaced.
 // The file appears at `to` whole or not at all: across file systems the bytes go to a

@@ -12,6 +12,7 @@
 #include "core/digit_string.h"
 #include "core/save_store.h"
 #include "engine/io/ini.h"
+#include "engine/io/textfile.h"
 #include "save_fixture.h"
 
 namespace game {
@@ -58,6 +59,38 @@ TEST_F(SaveArea, AKilledWriterNeverLeavesAFileThatFailsItsSeal) {
         ASSERT_TRUE(ini.key_exists("game_db", "d_continue")) << "round " << round;
     }
     EXPECT_EQ(killed_mid_burst, 200);
+    EXPECT_FALSE(frozen());
+}
+
+int temp_files(const std::filesystem::path& dir) {
+    int n = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        n += eng::is_temp_file_name(e.path().filename().string()) ? 1 : 0;
+    return n;
+}
+
+TEST_F(SaveArea, TheNextStartClearsWhatAThousandKilledWritersLeft) {
+    Pfirst();
+    for (int i = 0; i < 40; ++i) SC_INI_W("game_db", key_of(i), i);
+    std::mt19937 gen(20261227);
+    std::uniform_int_distribution<int> wait_us(0, 3000);
+    for (int round = 0; round < 1000; ++round) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) write_burst(round);
+        ::usleep(static_cast<useconds_t>(wait_us(gen)));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    }
+    const int left = temp_files(dir_);
+    RecordProperty("leftovers", left);
+    EXPECT_GT(left, 0) << "no kill landed inside a write";
+    Pfirst();
+    EXPECT_EQ(temp_files(dir_), 0);
+    ASSERT_TRUE(seal_ok(text()));
+    EXPECT_TRUE(SC_INI_W("game_db", "d_star", 5));
+    EXPECT_EQ(SC_INI_R("game_db", "d_star", 0), 5);
     EXPECT_FALSE(frozen());
 }
 

@@ -44,21 +44,22 @@ TEST_F(SaveArea, FreshInstallCreatesASealedFileTheNextReadAccepts) {
     EXPECT_TRUE(take_dialogs().empty());
 }
 
-TEST_F(SaveArea, FirstLaunchReplacesOnlyFilesShorterThanTenCharacters) {
-    struct Case { std::optional<std::string> before; bool replaced; bool first_read_fails; };
+TEST_F(SaveArea, FirstLaunchCreatesOnlyAMissingSaveAndAShortOneIsDamaged) {
+    struct Case { std::optional<std::string> before; };
     const Case cases[] = {
-        {std::nullopt, true, false},
-        {std::string("123456789"), true, false},      // 9: replaced by a sealed file
-        {std::string("1234567890"), false, true},     // 10: kept, and it fails its test
-        {std::string("[game_db]\nd_star=5\n"), false, true},  // unsealed, long enough
-        {std::string("一二三四五六七八九"), true, false},  // 9 characters, 27 bytes
+        {std::nullopt},                        // a first launch: created
+        {std::string()},                       // emptied: kept, and it fails its test
+        {std::string("123456789")},            // truncated
+        {std::string("1234567890")},
+        {std::string("[game_db]\nd_star=5\n")},  // unsealed, long enough
+        {std::string("一二三四五六七八九")},      // 9 characters, 27 bytes
     };
     for (const Case& c : cases) {
         std::filesystem::remove(path());
         if (c.before) put(*c.before);
         global.SSN = 0;
         Pfirst();
-        if (c.replaced) {
+        if (!c.before) {
             EXPECT_EQ(Pload(kSaveFile), 1);
             eng::IniStore ini;
             ini.open_text(text());
@@ -67,7 +68,10 @@ TEST_F(SaveArea, FirstLaunchReplacesOnlyFilesShorterThanTenCharacters) {
             EXPECT_EQ(text(), *c.before);
         }
         SC_INI_R("game_db", "d_continue", 0);
-        EXPECT_EQ(frozen(), c.first_read_fails) << c.before.value_or("<missing>");
+        EXPECT_EQ(frozen(), c.before.has_value()) << c.before.value_or("<missing>");
+        if (c.before) {
+            EXPECT_EQ(text(), *c.before) << "a damaged save is never rewritten";
+        }
     }
 }
 
@@ -178,6 +182,22 @@ TEST_F(SaveArea, AMissingFileIsValidAfterTheDamagedSaveDialog) {
     // The entry book may be missing without a word.
     EXPECT_EQ(Pload(kBookFile, 1), 1);
     EXPECT_TRUE(take_dialogs().empty());
+}
+
+TEST_F(SaveArea, ManyReadsOfAMissingSaveOpenOneDialog) {
+    for (int i = 0; i < 50; ++i) {
+        SC_INI_R("game_db", "d_star", 0);
+        SC_INI_STR_R("game_db", "d_name", "");
+        Pload(kSaveFile);
+        eng::Instance* who = world_.create<eng::Instance>(0, 0);
+        s_get_db_item(*who);
+    }
+    EXPECT_EQ(take_dialogs(), std::vector<std::string>{save_error_text()});
+    // The next start tells it again, once.
+    Pfirst();
+    std::filesystem::remove(path());
+    for (int i = 0; i < 5; ++i) SC_INI_R("game_db", "d_star", 0);
+    EXPECT_EQ(take_dialogs(), std::vector<std::string>{save_error_text()});
 }
 
 TEST_F(SaveArea, LettersAndDigitsSealIgnoresEverythingElse) {

@@ -77,6 +77,41 @@ TEST_F(ServerTest, AReturningPlayerStartsAgainUnderTheSameId) {
     EXPECT_EQ(again->gameend, 0);
 }
 
+TEST_F(ServerTest, RegisteringAgainFromTheSameDeviceKeepsTheAccount) {
+    net* n = start();
+    ASSERT_TRUE(run_until(*g, [&] { return n->db_ok == 1 && n->get_net_data == 1 && busy_open() == 0; }));
+    const std::string id = n->d_net_id;
+    ASSERT_FALSE(id.empty());
+    // The silent retry, sent when the first answer was slow, is answered after it was stored.
+    net_initial_hide(*n);
+    ASSERT_TRUE(answered(n, n->initial_hide));
+    EXPECT_EQ(n->d_net_id, id);
+    EXPECT_EQ(SC_INI_STR_R(kSaveSection, "d_net_id", ""), id);
+
+    // The app closed before the answer was stored: the next launch registers again.
+    eng::instance_destroy(*n);
+    g->step();
+    SC_INI_STR_W(kSaveSection, "d_net_id", "");
+    net* again = start();
+    ASSERT_TRUE(run_until(*g, [&] { return again->db_ok == 1; }));
+    EXPECT_EQ(again->d_net_id, id);
+    eng::instance_destroy(*again);
+    g->step();
+    net_close_boxes();
+
+    // Another device (a save of its own) is another player.
+    {
+        TempSave other;
+        Pfirst();
+        net* stranger = start();
+        ASSERT_TRUE(run_until(*g, [&] { return stranger->db_ok == 1; }));
+        EXPECT_FALSE(stranger->d_net_id.empty());
+        EXPECT_NE(stranger->d_net_id, id);
+        eng::instance_destroy(*stranger);
+        g->step();
+    }
+}
+
 TEST_F(ServerTest, UploadRenameFlagAndGiftCodes) {
     net* n = registered();
     fill_save();
@@ -228,6 +263,29 @@ TEST_F(TransferTest, TheNewDeviceGetsTheSaveAndTheOldOneStopsOnlyOnceItIsApplied
     EXPECT_FALSE(token_passes(a_again));
     EXPECT_NE(box_with("游戏数据已过期\n已在其他设备登录游戏\n请使用最后继承的设备进行游戏"), nullptr);
     EXPECT_EQ(a_again->gameend, 1);
+}
+
+TEST_F(TransferTest, AfterATransferOnlyTheNewDeviceClaimsGiftsForTheAccount) {
+    net* a = device_a_uploaded();
+    const std::string code = server->issue_transfer_code(a->d_net_id);
+    net* b = launch(device_b);
+    ASSERT_TRUE(run_until(*g, [&] { return b->db_ok == 1 && b->get_net_data == 1 && busy_open() == 0; }));
+    net_set_self(*b, code);
+    ASSERT_TRUE(answered(b, b->getself));
+    ASSERT_TRUE(token_passes(launch(device_b)));
+
+    // The old device still knows the account's id, but not its token.
+    net* old = launch(device_a);
+    ASSERT_TRUE(run_until(*g, [&] { return old->get_net_data == 1; }));
+    net_close_boxes();
+    net_get_gift(*old, "STAIRDUEL");
+    ASSERT_TRUE(run_until(*g, [&] { return box_with("暗号系统异常\n接头暗号的人跑路啦") != nullptr; }));
+
+    net* now = launch(device_b);
+    ASSERT_TRUE(token_passes(now));
+    net_close_boxes();
+    net_get_gift(*now, "STAIRDUEL");
+    ASSERT_TRUE(run_until(*g, [&] { return box_with("正确的暗号!") != nullptr; }));
 }
 
 TEST_F(TransferTest, ADamagedSaveChangesNothingOnEitherDeviceAndTheCodeStaysUsable) {

@@ -16,6 +16,7 @@
 #include "effects/scenery.h"
 #include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
+#include "engine/input/prompt.h"
 #include "engine/io/ini.h"
 #include "engine/io/listcode.h"
 #include "engine/io/textfile.h"
@@ -26,6 +27,7 @@
 #include "run/system.h"
 #include "skills/o_jj.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/full_disk.h"
 
 namespace game::testing {
 namespace {
@@ -94,6 +96,22 @@ TEST_F(SnapshotTest, EachSettledOpponentWritesTheWholeDuelSealed) {
     EXPECT_EQ(g.num(12), get_v2s(5));
     EXPECT_TRUE(g.get(5).is_array());   // the floor shop's goods
     EXPECT_EQ(g.num(18), global.g_hero);
+}
+
+TEST_F(SnapshotTest, ASnapshotThatCannotBeWrittenIsToldToThePlayer) {
+    settled_duel();
+    while (eng::prompt_current()) eng::prompt_submit();
+    {
+        FullDisk full;
+        save_now();
+    }
+    const eng::Prompt* told = eng::prompt_current();
+    ASSERT_NE(told, nullptr);
+    EXPECT_EQ(told->caption, save_write_failed_text());
+    eng::prompt_submit();
+    EXPECT_EQ(eng::prompt_current(), nullptr);   // one dialog for one failure
+    save_now();
+    EXPECT_TRUE(seal_ok(eng::read_text_file(file()).value_or("")));
 }
 
 TEST_F(SnapshotTest, OnlyTheKingOrbOfThePlainOrbsIsKeptUnlessAskedForAll) {

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "tests/server/server_fixture.h"
 
@@ -137,6 +138,56 @@ TEST_F(ServerTest, RegistrationGivesEachPlayerItsOwnIdOfDigitsInASignedReply) {
     EXPECT_EQ(b["name"], "小明");
 }
 
+TEST_F(ServerTest, ARepeatedRegistrationFromOneDeviceAnswersWithItsAccount) {
+    auto reg = [&](const std::string& name, const std::string& mac) {
+        return js(get("/register/", "name=" + enc(name) + "&mac=" + enc(mac) + "&random=9"));
+    };
+    auto first = reg("123456789012", "3f2a9c");
+    const std::string id = first["uuid"];
+    ASSERT_FALSE(id.empty());
+    // The account may have been renamed meanwhile: the answer carries its name as it stands.
+    ASSERT_EQ(js(user("cmd=submit&type=6&name=bob&uuid=" + id + "&random=1", {"1", id, "bob"}))["code"], "ok");
+    auto again = reg("123456789012", "3f2a9c");
+    EXPECT_EQ(as_text(again["code"]), "0");
+    EXPECT_EQ(again["uuid"], id);
+    EXPECT_EQ(again["name"], "bob");
+    EXPECT_EQ(again["sign"], md5_sign({"9", "0", id, "bob", as_text(again["time"])}));
+
+    // Another device, or one that sends nothing to know it by, gets an account of its own.
+    std::set<std::string> ids = {id};
+    for (const char* mac : {"77e01b", "", ""}) ids.insert(reg("123456789012", mac)["uuid"].get<std::string>());
+    EXPECT_EQ(ids.size(), 4u);
+    // A device id too long or damaged to keep is not kept.
+    const std::string junk(65, 'a');
+    EXPECT_NE(reg("x", junk)["uuid"], reg("x", junk)["uuid"]);
+    // A name refused stays refused, also from a known device.
+    EXPECT_NE(as_text(reg("a&b", "3f2a9c")["code"]), "0");
+}
+
+TEST_F(ServerTest, ADatabaseFromBeforeDeviceIdsKeepsItsPlayersAndLearnsDevices) {
+    srv_.reset();
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir_ + "/stairduel.sqlite3").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE players (id INTEGER PRIMARY KEY, uuid TEXT UNIQUE, name TEXT NOT NULL,"
+                           " token TEXT NOT NULL DEFAULT '', flag TEXT NOT NULL DEFAULT '', detail TEXT NOT NULL"
+                           " DEFAULT '', save TEXT NOT NULL DEFAULT '', mt TEXT NOT NULL DEFAULT '', star TEXT NOT"
+                           " NULL DEFAULT '', astar TEXT NOT NULL DEFAULT '', savetime INTEGER NOT NULL DEFAULT 0,"
+                           " created INTEGER NOT NULL);"
+                           "INSERT INTO players (id, uuid, name, created) VALUES (1, '10000001', 'old', 1);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    open();
+    EXPECT_EQ(js(user("cmd=token&uuid=10000001&random=9", {"9", "10000001"}))["str"], "");
+    const std::string q = "name=abc&mac=9d0c&random=2";
+    const std::string id = js(get("/register/", q))["uuid"];
+    EXPECT_NE(id, "10000001");
+    EXPECT_EQ(js(get("/register/", q))["uuid"], id);
+}
+
 TEST_F(ServerTest, AnIllegalNameIsRefusedWithANonZeroCodeAndStillSigned) {
     for (const std::string& name : {std::string{}, std::string("a&b"), std::string("a|b"), std::string("a#b"),
                                     std::string("tab\there"), std::string(21, 'x'), std::string("\xff\xfe")}) {
@@ -151,6 +202,31 @@ TEST_F(ServerTest, AnIllegalNameIsRefusedWithANonZeroCodeAndStillSigned) {
     std::string twenty;
     for (int i = 0; i < 20; ++i) twenty += "名";
     EXPECT_EQ(as_text(js(get("/register/", "name=" + enc(twenty) + "&mac=&random=4"))["code"]), "0");
+}
+
+TEST_F(ServerTest, NewAccountsAreCappedPerAddressWithinTheHour) {
+    int device = 0;
+    auto reg = [&](const std::string& address, const std::string& mac) {
+        return srv_->handle({"GET", "/register/", "name=abc&mac=" + mac + "&random=5", "", address});
+    };
+    auto fresh = [&](const std::string& address) { return reg(address, "d" + std::to_string(device++)); };
+    const std::string first = js(reg("10.0.0.1", "mine"))["uuid"];
+    for (int i = 1; i < 20; ++i) ASSERT_EQ(fresh("10.0.0.1").status, 200) << i;
+    EXPECT_EQ(fresh("10.0.0.1").status, 429);
+    EXPECT_EQ(reg("10.0.0.1", "").status, 429);   // no device id: a new account each time
+    EXPECT_EQ(js(reg("10.0.0.1", "mine"))["uuid"], first) << "a known device is always answered";
+    EXPECT_EQ(fresh("10.0.0.2").status, 200);   // another address has its own count
+    // An illegal name makes no account and is answered as before.
+    EXPECT_EQ(as_text(js(srv_->handle({"GET", "/register/", "name=a%26b&mac=x&random=5", "", "10.0.0.1"}))["code"]),
+              "1");
+    now_ += 3599;
+    EXPECT_EQ(fresh("10.0.0.1").status, 429);   // refusals are not counted, but the hour is not over
+    now_ += 1;
+    auto j = js(fresh("10.0.0.1"));
+    EXPECT_EQ(as_text(j["code"]), "0");
+    EXPECT_FALSE(j["uuid"].get<std::string>().empty());
+    for (int i = 1; i < 20; ++i) ASSERT_EQ(fresh("10.0.0.1").status, 200) << i;
+    EXPECT_EQ(fresh("10.0.0.1").status, 429);
 }
 
 // ---- configuration ------------------------------------------------------------------------
@@ -427,6 +503,37 @@ TEST_F(Account, AProfileFlagMustBeDigitsAndItsSignatureIsOptional) {
 
 // ---- mailbox and gift codes ---------------------------------------------------------------
 
+TEST_F(Account, OnlyTheDeviceHoldingTheAccountClaimsAGiftForIt) {
+    {
+        std::ofstream f(dir_ + "/gifts.json");
+        f << R"({"gifts": {"A": {"details": "a", "item": [1, 5]}, "B": {"details": "b", "item": [1, 6]}}})";
+    }
+    open(dir_ + "/gifts.json");
+    auto claim = [&](const std::string& query) { return get("/item/gift.php", query).body; };
+    auto signed_claim = [&](const std::string& code, const std::string& token, const std::string& R = "7") {
+        return claim("uuid=" + uuid_ + "&gift=" + code + "&token=" + enc(token) + "&random=" + R +
+                     "&sign=" + md5_sign({R, uuid_, code, token}));
+    };
+    // Knowing the id is not enough: the bare claim, and one signed over other fields, are refused.
+    EXPECT_EQ(claim("uuid=" + uuid_ + "&gift=A"), "sign err");
+    EXPECT_EQ(claim("uuid=" + uuid_ + "&gift=A&token=&random=7&sign=" + md5_sign({"7", uuid_, "B", ""})), "sign err");
+
+    // The account moves to a new device: from then on only its token claims.
+    ASSERT_EQ(js(upload(uuid_, save_text("one"))).count("savetime"), 1u);
+    auto d = download(srv_->issue_transfer_code(uuid_));
+    const std::string token = d["token"];
+    EXPECT_EQ(signed_claim("A", token), "3") << "a pending token does not hold the account yet";
+    ASSERT_EQ(token_shown(token)["str"], token);
+    EXPECT_EQ(signed_claim("A", ""), "3") << "the old device";
+    EXPECT_EQ(signed_claim("A", "0123456789abcdef0123456789abcdef"), "3");
+    EXPECT_EQ(signed_claim("A", token), "0");
+    EXPECT_EQ(signed_claim("A", token, "8"), "1");
+    auto items = parse(js(get("/item/", "uuid=" + uuid_ + "&random=1&sign=" + md5_sign({"1", uuid_})))["str"]
+                           .get<std::string>());
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0]["details"], "a");
+}
+
 TEST_F(Account, MailIsDeliveredOnceInOrderWithItsRewardListAsText) {
     ASSERT_TRUE(srv_->send_mail(uuid_, "联赛奖励#白银", "[1,300]"));
     ASSERT_TRUE(srv_->send_mail(uuid_, "枪械碎片", "[2, 7, 5]"));
@@ -447,8 +554,11 @@ TEST_F(Account, MailIsDeliveredOnceInOrderWithItsRewardListAsText) {
 
 TEST_F(Account, AGiftCodeGrantsItsMailOncePerPlayer) {
     const std::string other = register_player();
+    // A claim as the client sends it, from a device that holds no token (a new account's).
     auto gift = [&](const std::string& uuid, const std::string& code) {
-        return get("/item/gift.php", "uuid=" + uuid + "&gift=" + enc(code)).body;
+        return get("/item/gift.php", "uuid=" + uuid + "&gift=" + enc(code) + "&token=&random=4&sign=" +
+                                         md5_sign({"4", uuid, code, ""}))
+            .body;
     };
     EXPECT_EQ(gift(uuid_, "STAIRDUEL"), "2");  // the built-in content has no gift codes
     std::string path = dir_ + "/gifts.json";

@@ -41,10 +41,10 @@ public:
     }
 
     server::Reply get(const std::string& path, const std::string& query) {
-        return srv_->handle({"GET", path, query, ""});
+        return srv_->handle({"GET", path, query, "", ""});
     }
     server::Reply post(const std::string& path, const std::string& body) {
-        return srv_->handle({"POST", path, "", body});
+        return srv_->handle({"POST", path, "", body, ""});
     }
     static nlohmann::json js(const server::Reply& r) { return parse(r.body); }
 

@@ -52,6 +52,28 @@ TEST_P(BothModes, StoppedServerRefusesConnectionsAndComesBackOnTheSamePortWithIt
     EXPECT_FALSE(srv.send_mail("99999999", "hello", "[1,5]"));
 }
 
+TEST_P(BothModes, OneAddressMakesAtMostTwentyAccountsAnHour) {
+    ServerProcess srv{game::server_options(GetParam())};
+    ASSERT_TRUE(srv.start()) << srv.error();
+    httplib::Client c("127.0.0.1", srv.port());
+    for (int i = 0; i < 20; ++i) {
+        auto reg = c.Get("/register/?name=abc&mac=d" + std::to_string(i) + "&random=1");
+        ASSERT_TRUE(reg);
+        ASSERT_EQ(reg->status, 200) << i;
+    }
+    auto refused = c.Get("/register/?name=abc&mac=d20&random=1");
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->status, 429);
+    // A device registered before still gets its account.
+    auto again = c.Get("/register/?name=abc&mac=d3&random=1");
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->status, 200);
+    // Only registration is capped.
+    auto t = c.Get("/timestamp/?random=1&sign=" + md5_sign({"1"}));
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->status, 200);
+}
+
 TEST_P(BothModes, TwoServersRunSideBySide) {
     ServerProcess a{game::server_options(GetParam())}, b{game::server_options(GetParam())};
     ASSERT_TRUE(a.start()) << a.error();

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <filesystem>
@@ -44,6 +50,68 @@ TEST_F(TextFile, BadPathsFailQuietly) {
     EXPECT_FALSE(write_text_file(path("folder/"), "x"));
     EXPECT_TRUE(std::filesystem::is_directory(path("folder")));
     EXPECT_EQ(listing(), (std::vector<std::string>{"folder"}));
+}
+
+TEST_F(TextFile, AFullDiskFailsTheWriteAndKeepsTheOldFile) {
+    ASSERT_TRUE(write_text_file(path("a.txt"), "old"));
+    // The file-size limit fails the write the way a full disk does, without needing one.
+    struct rlimit before {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    auto* old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = before;
+    small.rlim_cur = 16;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool wrote = write_text_file(path("a.txt"), std::string(100, 'n'));
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, old_handler);
+    EXPECT_FALSE(wrote);
+    EXPECT_EQ(read_text_file(path("a.txt")).value_or("?"), "old");
+    EXPECT_EQ(listing(), (std::vector<std::string>{"a.txt"}));
+}
+
+TEST_F(TextFile, LeftoversWithThisProcessIdDoNotBlockAWrite) {
+    // What killed writers of an earlier process with our id would have left, counters and all
+    // (this process has written far fewer files than that so far).
+    const std::string pid = std::to_string(::getpid());
+    for (int n = 0; n < 6000; ++n) {
+        const int fd = ::open(path("a.txt.tmp" + pid + "_" + std::to_string(n)).c_str(), O_WRONLY | O_CREAT, 0644);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+    }
+    for (int i = 0; i < 20; ++i) ASSERT_TRUE(write_text_file(path("a.txt"), std::to_string(i))) << i;
+    EXPECT_EQ(read_text_file(path("a.txt")).value_or("?"), "19");
+}
+
+TEST(TempFileName, KnowsTheWritersAndTheMovesLeftoversOnly) {
+    struct Case { const char* name; bool temp; };
+    const Case cases[] = {
+        {"savedata.ini.tmp4242_7", true},         // the older writer's form
+        {"savedata.ini.tmp4242_7_123456", true},
+        {"mt.ini.move99", true},
+        {"savedata.ini", false},
+        {"savedata.ini.tmp", false},
+        {"savedata.ini.tmp4242", false},
+        {"savedata.ini.tmpx_1", false},
+        {"savedata.ini.tmp1_2.bak", false},
+        {".tmp1_2", false},
+        {"notes.move", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(is_temp_file_name(c.name), c.temp) << c.name;
+}
+
+TEST_F(TextFile, StaleTemporariesGoAndALiveWritersStays) {
+    for (const char* name : {"a.txt", "a.txt.tmp1_2", "a.txt.tmp3_4_5678", "b.ini.move77", "a.txt.tmp9_9_9",
+                             "notes.tmp.txt"})
+        ASSERT_TRUE(write_text_file(path(name), "x"));
+    // A writer still at work holds the lock on its temporary file.
+    const int live = ::open(path("a.txt.tmp9_9_9").c_str(), O_RDONLY);
+    ASSERT_GE(live, 0);
+    ASSERT_EQ(::flock(live, LOCK_EX), 0);
+    EXPECT_EQ(remove_stale_temp_files(dir), 3);
+    EXPECT_EQ(listing(), (std::vector<std::string>{"a.txt", "a.txt.tmp9_9_9", "notes.tmp.txt"}));
+    ::close(live);
+    EXPECT_EQ(remove_stale_temp_files(dir), 1);
+    EXPECT_EQ(remove_stale_temp_files(path("no-such-folder")), 0);
 }
 
 TEST_F(TextFile, ExistsAndDelete) {
