@@ -1,7 +1,9 @@
 #include "core/snapshot.h"
 
+#include <climits>
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -305,7 +307,14 @@ void load_game_section(const eng::IniStore& file, const std::string& section, en
     }
     if (std::optional<eng::GArray> props = read_list(file, section, "3")) {
         std::array<double, 14> p = inst.snapshot_properties();
-        for (std::size_t k = 0; k < p.size() && k < props->size(); ++k) p[k] = props->num(k);
+        for (std::size_t k = 0; k < p.size() && k < props->size(); ++k) {
+            const double v = props->num(k);
+            // A damaged property keeps the instance's own: every one must be finite, and a
+            // sprite id or a blend colour a whole int besides, for they are cast to one.
+            const bool whole = eng::kSnapshotProperties[k] == "sprite_index" || eng::kSnapshotProperties[k] == "image_blend";
+            if (!std::isfinite(v) || (whole && (v < INT_MIN || v > INT_MAX))) continue;
+            p[k] = v;
+        }
         inst.restore_properties(p);
     }
 }

@@ -2,6 +2,7 @@
 // Small helpers the HUD pieces share: colours, fonts and a clean drawing state.
 #include "effects/fonts.h"
 #include "engine/gfx/draw.h"
+#include "engine/util/real.h"
 #include "run/standins.h"
 
 namespace game::hud {
@@ -10,8 +11,8 @@ inline constexpr int kGrey = 0x808080;
 
 // Colours are stored blue-high, as every colour of the game.
 constexpr int rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
-// An unset colour (-1) draws white.
-inline int tint(double colour) { return colour < 0 ? 0xFFFFFF : static_cast<int>(colour); }
+// An unset colour (-1) draws white, and so does one that is not a number.
+inline int tint(double colour) { return !(colour >= 0) ? 0xFFFFFF : eng::to_int(colour); }
 
 // The game's text font (f_text): HUD lines are drawn at 0.4 to 1.5 of it, so it is the large
 // one, not the app's small font.

@@ -291,6 +291,29 @@ TEST_F(SnapshotTest, ABrokenSnapshotRestoresWhatItCanAndNeverCrashes) {
     }
 }
 
+// Found by fuzzing the continue: a sprite id far past any int, or not a number at all.
+TEST_F(SnapshotTest, DamagedBuiltInPropertiesKeepTheInstancesOwn) {
+    constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+    auto* inst = eng::instance_create<p_data>(5, 6);
+    inst->sprite_index = 3;
+    inst->image_blend = 255;
+    eng::GArray props;
+    for (double v : {kNan, 7.0, std::numeric_limits<double>::infinity(), 0.5, 1.0, 2.0, 3.0, 4.0, 1.0, 1.0, 1e18, -1e18, 2.0, 9.0})
+        props.push(v);
+    eng::IniStore ini;
+    ini.write_string("p_data0", "1", "[\"hp\"]");
+    ini.write_string("p_data0", "2", "[1]");
+    ini.write_string("p_data0", "3", eng::list_encode(props));
+    load_game_section(ini, "p_data0", *inst);
+    EXPECT_EQ(inst->x, 5);                 // not a number
+    EXPECT_EQ(inst->y, 7);
+    EXPECT_EQ(inst->image_alpha, 1);       // not finite
+    EXPECT_EQ(inst->sprite_index, 3);      // past any sprite id
+    EXPECT_EQ(inst->image_blend, 255);
+    EXPECT_EQ(inst->image_index, 2);
+    EXPECT_EQ(inst->depth, 9);
+}
+
 TEST_F(SnapshotTest, SpritesMadeInTheRunAreDroppedNotFreedByAnOldNumber) {
     settled_duel();
     const int photo = eng::sprite_create_from_screen(0, 0, 8, 8, 0, 0);
