@@ -102,11 +102,11 @@ int main(int argc, char** argv) {
     server::GameServer srv{o};
     const std::string r = "7", sign = eng::md5_utf8(r + STAIRDUEL_SIGN_KEY);
     const std::vector<server::Request> asks = {
-        {"GET", "/timestamp/", "random=7&sign=" + sign, ""},
-        {"GET", "/register/", "name=keeper&mac=&random=1", ""},
-        {"GET", "/config/", "random=7&sign=" + sign, ""},
-        {"POST", "/user/", "", "cmd=token&uuid=1&random=7&sign=x"},
-        {"GET", "/nowhere/", "", ""},
+        {"GET", "/timestamp/", "random=7&sign=" + sign, "", "127.0.0.1"},
+        {"GET", "/register/", "name=keeper&mac=&random=1", "", "127.0.0.1"},
+        {"GET", "/config/", "random=7&sign=" + sign, "", "127.0.0.1"},
+        {"POST", "/user/", "", "cmd=token&uuid=1&random=7&sign=x", "127.0.0.1"},
+        {"GET", "/nowhere/", "", "", "127.0.0.1"},
     };
     int n = 0;
     for (const server::Request& q : asks) {
