@@ -36,6 +36,7 @@
 #include "player/player.h"
 #include "player/rescue.h"
 #include "growth/quests.h"
+#include "growth/rebirth.h"
 #include "run/hud.h"
 #include "run/lord_result.h"
 #include "run/run_log.h"
@@ -335,7 +336,7 @@ void enemy_die(enemy& self) {
 }
 
 void sp_enemy_hp_reduce(enemy& self) {
-    if (self.hp <= 0) nb::rb_do(self);
+    if (self.hp <= 0) rb_do(self);
     if (self.hp <= 0) {
         get_score(self, kill_skill);
         self.hp = 0;

@@ -94,7 +94,6 @@ double ac_e2id(double) { return 0; }
 void set_ac(double, double) {}
 double get_ac(double badge) { return game::get_ac(badge); }
 void ac_medal_show(double, double, double, double) {}
-void rb_do(enemy&) {}
 
 // ---- bosses' later work --------------------------------------------------------------------------
 

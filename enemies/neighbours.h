@@ -58,7 +58,6 @@ double ac_e2id(double boss);
 void set_ac(double badge, double level);
 double get_ac(double badge);
 void ac_medal_show(double x, double y, double badge, double level);
-void rb_do(enemy& e);
 
 // ---- bosses' later work (stand-in: traits, awakenings, scene skills, lords) -----------------
 double awake_boss(enemy& e, double hook);

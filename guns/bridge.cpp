@@ -4,7 +4,6 @@
 
 #include "enemies/enemy.h"
 #include "engine/world/world.h"
-#include "equipment/items.h"
 #include "player/jump.h"
 #include "run/system.h"
 
@@ -41,12 +40,6 @@ double q_pres(double a, double b) {
 }
 
 double awake_boss(double, std::optional<double>) { return 0; }
-void rb_do(enemy& e) {
-    // The killing blow's treasure hooks close the check; the revive itself is still missing.
-    if (e.big_boss > 0 || e.hp > 0) return;
-    s_item_do(e, 78);
-    s_item_do(e, 79);
-}
 
 void show_name(enemy&, double) {}
 

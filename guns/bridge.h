@@ -32,8 +32,6 @@ double boss_is_weak(const enemy& e);
 double q_pres(double a, double b);
 // stand-in: enemy awakenings arrive with the bosses; no awakened trait answers.
 double awake_boss(double hook, std::optional<double> arg = {});
-// stand-in: the awakening revive arrives with the growth systems; nothing revives.
-void rb_do(enemy& e);
 // stand-in: the tutorial's kill captions arrive with the story; none shows.
 void show_name(enemy& e, double kills);
 

@@ -17,6 +17,7 @@
 #include "equipment/items.h"
 #include "equipment/outfits.h"
 #include "growth/awakening.h"
+#include "growth/rebirth.h"
 #include "core/sound.h"
 #include "effects/effects.h"
 #include "effects/gain_fx.h"
@@ -297,7 +298,7 @@ void second_life(enemy& e) {
         if (e.boss > 0) boss_event(e.hp, e.cc);
         SEF_cure(&e, 0);
     }
-    if (e.hp <= 0) br::rb_do(e);
+    if (e.hp <= 0) rb_do(e);
 }
 
 void blood(const o_bu& b, const enemy& e, double n, double scale, double lo, double hi) {

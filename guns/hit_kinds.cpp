@@ -26,6 +26,7 @@
 #include "equipment/items.h"
 #include "equipment/outfits.h"
 #include "growth/evolution.h"
+#include "growth/rebirth.h"
 #include "growth/stars.h"
 #include "guns/bridge.h"
 #include "guns/o_bu.h"
@@ -431,7 +432,7 @@ void hit_every_kind(o_bu& b, enemy& e, bool head) {
     if (e.die == 0 && e.hp > 0) {
         if (spelf_do(19) == 999) {
             e.hp = 0;
-            br::rb_do(e);
+            rb_do(e);
             if (e.hp <= 0) {
                 if (!own_bullet(b)) {
                     get_score(e, kill_skill);

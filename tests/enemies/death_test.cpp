@@ -117,6 +117,19 @@ TEST_F(Death, ADevilAlwaysDropsItsHeartAndAdvancesTheDevilOrder) {
     EXPECT_EQ(run()->sin_die_list.num(static_cast<std::size_t>(index)), 1);
 }
 
+TEST_F(Death, ASpecialDamageKillRunsTheKillingBlowsTreasures) {
+    enemy& e = fighting();
+    hero()->db_item.set(78, 1);
+    run()->RBLVMAX = 100;   // treasure 78 answers with chance 10 + RBLVMAX in 100
+    run()->bhp_max = 100;
+    run()->gphpmax = 1000;
+    set_v2s(2, 50);
+    e.hp = 0;
+    sp_enemy_hp_reduce(e);
+    EXPECT_EQ(get_v2s(2), 54);   // the heal of 4 % of the floor's starting HP
+    EXPECT_EQ(e.hp, 0);
+}
+
 TEST_F(Death, TheTutorialsBossComesBackToThirtyFive) {
     start_run(0);
     run()->bossline.set(1, 1);
