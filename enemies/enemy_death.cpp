@@ -184,18 +184,18 @@ void stars(enemy& e, double d, double n) {
     if (mode == 0 || mode == 3) {
         double m = d + (e.curse > 0 ? 1 : 0);
         if (mode == 0 && d * 20 > eng::irand(99)) m += e.aboss_num;
-        if (eng::irand(99) < 10 * d) nb::s_out_star(eng::irand2(1, m));
-        if (mode == 3 && eng::irand(99) < 15 * d) nb::s_out_star(eng::irand2(1, m));
+        if (eng::irand(99) < 10 * d) s_out_star(eng::irand2(1, m), &e);
+        if (mode == 3 && eng::irand(99) < 15 * d) s_out_star(eng::irand2(1, m), &e);
     } else if (mode == 1) {
-        if (eng::irand(99) < 50) nb::s_out_star(1);
+        if (eng::irand(99) < 50) s_out_star(1, &e);
     } else if (mode == 2) {
-        nb::s_out_star(2 * d + eng::irand(e.aboss_num));
+        s_out_star(2 * d + eng::irand(e.aboss_num), &e);
     }
     double m = (s_item_have(53) > 0 && s_item_have(56) > 0) ? 2 : 0;
     if (get_cab(55) > 0 && d * 20 > eng::irand(99)) m += get_cab(55);
     const double c = s_item_num(48);
     m += c + std::floor(c * get_cab(71) / 100);
-    if (m > 0) nb::s_out_star(eng::irand2(1, m));
+    if (m > 0) s_out_star(eng::irand2(1, m), &e);
     if (mode == 2 && get_cab(74) > 0) {
         const double v = eng::irand(get_cab(74) * n);
         if (v > 0) {

@@ -55,12 +55,6 @@ void s_out_coin(const eng::Instance& at, double kind) {
     }
 }
 
-void s_out_star(double n) {
-    player* p = eng::first<player>();
-    if (!p || p->die > 0 || n <= 0) return;
-    set_v2s(10, get_v2s(10) + n);
-}
-
 eng::Instance* s_out_item(double x, double y, double id) {
     o_gold* c = eng::instance_create<o_gold>(x, y);
     c->set_field("item", id);

@@ -38,8 +38,6 @@ double get_element_num();
 // ---- drops (stand-in: pickups fly and are collected once the drops land) ---------------------
 // Coins of a kind, dropped at the caller as pickups.
 void s_out_coin(const eng::Instance& at, double kind);
-// n stars, counted at once (run value 10) while the hero lives.
-void s_out_star(double n);
 // A treasure pickup at (x, y).
 eng::Instance* s_out_item(double x, double y, double id);
 // Treasures held (treasure 72 not counted), and the count cached at the opponent's creation.
