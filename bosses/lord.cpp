@@ -276,7 +276,7 @@ void big_boss_start(eng::Instance& opponent) {
     }
     if (s && m == 10) {
         if (s->ac_only_treasure == 0) ac_aac(192);
-        s->item_mnum = nb::get_item_mnum_held();
+        s->item_mnum = get_item_mnum(0);
         if (s->item_mnum == 0) ac_aac(194);
     }
     big_boss_set(*self, id);

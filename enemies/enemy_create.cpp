@@ -399,7 +399,7 @@ void enemy_create_set(enemy&) {
     if (!s) return;
     s->ojj_gatk = get_v2s(3);
     eng::with<o_jj>([&](o_jj& orb) { orb.set_field("ojj_ratk", s->ojj_gatk); });
-    s->item_mnum = nb::get_item_mnum_held();
+    s->item_mnum = get_item_mnum(0);
     s->system_gs = get_v2s(12);
     s->system_hard = get_v2s(9);
 }

@@ -32,6 +32,7 @@
 #include "growth/evolution.h"
 #include "guns/o_gold.h"
 #include "player/abilities.h"
+#include "player/damage.h"
 #include "player/hp.h"
 #include "player/player.h"
 #include "player/rescue.h"
@@ -124,7 +125,7 @@ void kill_badges(enemy& e, player& p, system* s, double d) {
         }
         if (e.big_boss == 71) ac_player(2, badge, 4);
     }
-    if (nb::player_is_mix() == 1) {
+    if (player_is_mix() == 1) {
         ac_player(2, 136, 1);
         if (e.boss > 0) ac_player(2, 136, 2);
         if (lord) {
@@ -223,7 +224,7 @@ void lord_rewards(enemy& e, player* p, double d) {
     if (global.g_mode != 9 && s) {
         for (std::size_t k = 0; k < 28; ++k) {
             const double badge = s->acsmid.num(k);
-            if (badge > 0 && nb::get_ac(badge) == 5) {
+            if (badge > 0 && get_ac(badge) == 5) {
                 nb::set_ac(badge, 6);
                 nb::ac_medal_show(360, 640, badge, 6);
             }
@@ -242,7 +243,7 @@ void lord_rewards(enemy& e, player* p, double d) {
         b = get_cab(65);
         SC_Sound_n(208, 1.5);
         if (e.big_boss != 71 || e.boss_skill_v.num(8) > 0) ac_eneny(0, nb::ac_e2id(e.big_boss), 7);
-        if (p) nb::s_out_item(p->x, p->y, get_brave(e.big_boss));
+        if (p) s_out_item(p->x, p->y, get_brave(e.big_boss));
         get_sstik(1 + b);
     } else {
         SC_Sound_n(18, 2);
@@ -252,7 +253,7 @@ void lord_rewards(enemy& e, player* p, double d) {
     if (e.big_boss == 60 && s_item_num(50) > 1) P += s_item_num(50) - 1;
     if (get_sp_ability(4) > eng::irand(99)) b += 1;
     if (e.big_boss == 71 || !p) return;
-    for (int k = 0; k < P + b; ++k) nb::s_out_item(p->x, p->y, get_boss_item(e.big_boss));
+    for (int k = 0; k < P + b; ++k) s_out_item(p->x, p->y, get_boss_item(e.big_boss));
 }
 
 void boss_drop(enemy& e, double n) {
@@ -262,14 +263,14 @@ void boss_drop(enemy& e, double n) {
     double u = n / 15;
     const double factor = 1 + spelf_do(94) / 100;
     if (ako_symbol(22) > v_random() && s_item_have(get_boss_item(e.boss)) == 0) u += 100;
-    bool ok = (10 + e.drop_up) * factor + u - eng::irand(nb::get_item_mnum()) > eng::irand(99);
+    bool ok = (10 + e.drop_up) * factor + u - eng::irand(get_item_mnum()) > eng::irand(99);
     if (!ok && s && s->lucky_drop > 100) {
         s->lucky_drop -= 100;
         ok = true;
     }
     if (e.is_sin > 0) {
         ok = true;
-        if (10 + 10 * e.boss_hard > eng::irand(99)) nb::s_out_item(e.x, e.y + e.digy, 48);
+        if (10 + 10 * e.boss_hard > eng::irand(99)) s_out_item(e.x, e.y + e.digy, 48);
         if (20 + 10 * (s ? s->sin_index : 0) > eng::irand(99)) get_sstik(1);
     }
     if (!ok) return;
@@ -277,7 +278,7 @@ void boss_drop(enemy& e, double n) {
     const double from = e.boss2 > 0 && eng::irand(1) == 1 ? e.boss2 : e.boss;
     const double item = get_boss_item(from);
     const int copies = get_sp_ability(4) > eng::irand(99) ? 2 : 1;
-    for (int k = 0; k < copies; ++k) nb::s_out_item(e.x, e.y + e.digy, item);
+    for (int k = 0; k < copies; ++k) s_out_item(e.x, e.y + e.digy, item);
     SC_Sound_n(18, 2);
 }
 

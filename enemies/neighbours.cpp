@@ -31,7 +31,6 @@ double hero_get_soul(double, double) { return 0; }
 void hero_set_soul(double, double) {}
 double hero_soul_num() { return 0; }
 double hero_soul_atk(double) { return 0; }
-double player_is_mix() { return 0; }
 
 double get_element_num() {
     double n = 0;
@@ -55,25 +54,6 @@ void s_out_coin(const eng::Instance& at, double kind) {
     }
 }
 
-eng::Instance* s_out_item(double x, double y, double id) {
-    o_gold* c = eng::instance_create<o_gold>(x, y);
-    c->set_field("item", id);
-    return c;
-}
-
-double get_item_mnum_held() {
-    player* p = eng::first<player>();
-    if (!p) return 0;
-    double n = 0;
-    for (std::size_t k = 1; k <= 100 && k < p->db_item.size(); ++k)
-        if (k != 72) n += std::max(0.0, p->db_item.num(k));
-    return n;
-}
-
-double get_item_mnum() {
-    system* s = eng::first<system>();
-    return s ? s->item_mnum : 0;
-}
 
 // ---- growth, quests and badges --------------------------------------------------------------
 
@@ -86,7 +66,6 @@ void ac_fc(double, double, double, double, double) {}
 void ac_fcs(double, double) {}
 double ac_e2id(double) { return 0; }
 void set_ac(double, double) {}
-double get_ac(double badge) { return game::get_ac(badge); }
 void ac_medal_show(double, double, double, double) {}
 
 // ---- bosses' later work --------------------------------------------------------------------------

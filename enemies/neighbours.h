@@ -31,18 +31,12 @@ double hero_get_soul(double boss, double gun);
 void hero_set_soul(double boss, double gun);
 double hero_soul_num();
 double hero_soul_atk(double count);
-double player_is_mix();
 // Element orbs won: the save keys el0-el3.
 double get_element_num();
 
 // ---- drops (stand-in: pickups fly and are collected once the drops land) ---------------------
 // Coins of a kind, dropped at the caller as pickups.
 void s_out_coin(const eng::Instance& at, double kind);
-// A treasure pickup at (x, y).
-eng::Instance* s_out_item(double x, double y, double id);
-// Treasures held (treasure 72 not counted), and the count cached at the opponent's creation.
-double get_item_mnum_held();
-double get_item_mnum();
 
 // ---- growth, quests and badges (stand-in: counted once their subsystems land) ----------------
 void ako_to_suc(double id, double kind, double n);
@@ -54,7 +48,6 @@ void ac_fc(double counter, double amount, double target, double badge, double le
 void ac_fcs(double counter, double value);
 double ac_e2id(double boss);
 void set_ac(double badge, double level);
-double get_ac(double badge);
 void ac_medal_show(double x, double y, double badge, double level);
 
 // ---- bosses' later work (stand-in: traits, awakenings, scene skills, lords) -----------------

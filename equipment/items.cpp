@@ -347,7 +347,9 @@ double s_choose_item(double rank) {
 
 eng::Instance* s_out_item(double x, double y, double id) {
     // The coin pickup carries the treasure; its flight and collection are its own.
-    return enemy_standin::s_out_item(x, y, id);
+    o_gold* c = eng::instance_create<o_gold>(x, y);
+    c->set_field("item", id);
+    return c;
 }
 
 void s_out_star(double n, eng::Instance* at) {
