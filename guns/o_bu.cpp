@@ -119,7 +119,7 @@ void o_bu::create() {
         auto_ = 1;
     }
 
-    res = gun_element(global.g_gunid);
+    res = s_get_qqres(global.g_gunid);
     alarms[1] = 1;
 }
 
