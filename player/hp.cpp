@@ -36,7 +36,7 @@ double bhp_max() {
 }
 
 // The opponent shares part of the hero's loss (pet hook 38).
-void share_loss(player& hero, double loss) {
+void share_loss(double loss) {
     enemy* e = eng::first<enemy>();
     if (!e) return;
     const double p = spelf_do(38);
@@ -51,8 +51,7 @@ void share_loss(player& hero, double loss) {
     c_ef_num(e->x, e->y + e->digy, dmg, 0)->image_blend = eng::make_colour_rgb(247, 115, 255);
     snd_play(0, 2);
     e->set_field("elf_together2", get_v2s(2));
-    // stand-in: the opponent's after-damage handling arrives with the enemies.
-    (void)hero;
+    sp_enemy_hp_reduce(*e);
 }
 
 void orbs(player& hero, double n, double life) {
@@ -93,7 +92,7 @@ void s_add_ghp(double delta) {
         spelf_do(12);
         // stand-in: the heart pickups of pet hook 49 arrive with the pickups; the roll is made.
         spelf_do(49);
-        share_loss(p, L0);
+        share_loss(L0);
         if (system* s = eng::first<system>()) {
             const double ratio = std::clamp(H0 / std::max(s->bhp_max, 1.0), 0.3, 0.8);
             const double t = s->sys_player_value.num(2) * 5 + std::max((ratio - 0.3) * 800, 5.0);
