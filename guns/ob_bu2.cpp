@@ -4,6 +4,7 @@
 
 #include "achievements/badges.h"
 #include "achievements/medal.h"
+#include "bosses/scaling.h"
 #include "bosses/traits.h"
 #include "core/global.h"
 #include "core/run_values.h"
@@ -34,15 +35,6 @@ namespace {
 // and an absent one reads as 0.
 double efield(const enemy& e, std::string_view name) { return e.get_field(name).num(); }
 
-// Server tuning of enemy damage; the built-in defaults hold until the client delivers one.
-// stand-in: the server's enemy tuning arrives with the online client.
-double tuning(int i) {
-    switch (i) {
-        case 6: return 1;
-        default: return 0;
-    }
-}
-
 double fl(double v) { return eng::rfloor(v); }
 
 }  // namespace
@@ -50,13 +42,13 @@ double fl(double v) { return eng::rfloor(v); }
 double ob_bu2_base_atk(double mode, double d, double L) {
     double a = 1;
     if (mode == 1) {
-        const double t = tuning(11);
+        const double t = enemy_data(11);
         if (L > 30) a += 1 + t;
         if (L > 60) a += 1 + t;
         return a + t;
     }
     if (mode == 2) {
-        const double t = tuning(6);
+        const double t = enemy_data(6);
         if (L > 10) a += 1 + t;
         if (L > 20) a += 1 + t;
         return a + t;
@@ -75,7 +67,7 @@ double ob_bu2_base_atk(double mode, double d, double L) {
         if (L > 200) a += 10;
         if (L > 300) a += 15;
         if (L > 400) a += 20;
-        return a + tuning(1);
+        return a + enemy_data(1);
     }
     struct Row { double div1, div2; };
     // Per difficulty: the level divisor and the divisor of the part above the knee.
@@ -84,7 +76,7 @@ double ob_bu2_base_atk(double mode, double d, double L) {
     const Row& r = (mode == 3 ? arcade : normal)[(di >= 1 && di <= 5) ? di - 1 : 0];
     a += fl(L / r.div1);
     if (over > 0) a += fl(over / r.div2);
-    return a + tuning(1);
+    return a + enemy_data(1);
 }
 
 double ob_bu2_difficulty_speed(double d) {
