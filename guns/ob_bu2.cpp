@@ -10,6 +10,7 @@
 #include "core/run_values.h"
 #include "core/sys_all.h"
 #include "effects/effects.h"
+#include "effects/particle_catalogue.h"
 #include "guide/guide.h"
 #include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
@@ -247,7 +248,9 @@ void ob_bu2::draw() {
 
 void ob_bu2::destroy() {
     if (lineshot.num(0) == 1) {
-        // stand-in: the trail's particles arrive with the particle catalogue's shot types.
+        const ParticleHandles& h = parts();
+        if (type == 121) q_ppc_line(lineshot.num(1), lineshot.num(2), x, y, h._p_shot_out, 30);
+        else q_ppc_line(lineshot.num(1), lineshot.num(2), x, y, h._p_pixel_out_t, 20);
     }
     if (isOutRoom == 1) {
         player* p = eng::first<player>();
