@@ -134,7 +134,7 @@ void change_enemy(player& self) {
 
     if (global.GAME_PP == 1) {
         if (s && !arena_stood) enter_boss(*s, global.GAME_MAP);
-        if (s && global.GAME_MAP == 10 && nb::get_element_num() >= 4 && s->final_boss == 0) {
+        if (s && global.GAME_MAP == 10 && get_element_num() >= 4 && s->final_boss == 0) {
             // The final choice opens once, on the eleventh armed climb (the tenth in practice,
             // whose own counter already moved).
             if (self.sl_mode_flag == 10) {

@@ -103,7 +103,7 @@ void lord_arrived(enemy& e) {
     e.pp = 1;
     if (system* s = eng::first<system>()) {
         s->pp = 1;
-        if (nb::get_element_num() >= 2) s->perfect = 1;
+        if (get_element_num() >= 2) s->perfect = 1;
         s->rate_text.set(1, SC_INI_R(kSaveSection, "boss_reborn", 0));
     }
     sys_ALL* app = eng::first<sys_ALL>();

@@ -32,11 +32,6 @@ void hero_set_soul(double, double) {}
 double hero_soul_num() { return 0; }
 double hero_soul_atk(double) { return 0; }
 
-double get_element_num() {
-    double n = 0;
-    for (int k = 0; k < 4; ++k) n += SC_INI_R(kSaveSection, "el" + std::to_string(k), 0) > 0 ? 1 : 0;
-    return n;
-}
 
 // ---- drops ---------------------------------------------------------------------------------
 

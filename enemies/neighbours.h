@@ -31,8 +31,6 @@ double hero_get_soul(double boss, double gun);
 void hero_set_soul(double boss, double gun);
 double hero_soul_num();
 double hero_soul_atk(double count);
-// Element orbs won: the save keys el0-el3.
-double get_element_num();
 
 // ---- drops (stand-in: pickups fly and are collected once the drops land) ---------------------
 // Coins of a kind, dropped at the caller as pickups.

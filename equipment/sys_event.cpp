@@ -107,7 +107,7 @@ void offer_roll(sys_event& w, system& s, player* p) {
     const double L = event_luck(get_sp_ability(3) - s.curse_event_down);
     const double F = get_v2s(1), D = F - s.level_gn, r = get_v2s(121), mode = global.g_mode;
     const bool all = w.all_events == 1, t = w.test_flag == 1;
-    const double orbs = nb::get_element_num();
+    const double orbs = get_element_num();
     const bool blessings = s.BCok == 1 && orbs >= 3;
     const bool network = orbs > 3;
     bool layer = false;
