@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "achievements/medal_run.h"
+#include "bosses/lord.h"
 #include "core/app_services.h"
 #include "core/global.h"
 #include "core/message_box.h"
@@ -10,7 +12,9 @@
 #include "core/snapshot.h"
 #include "core/sound.h"
 #include "core/sys_all.h"
+#include "enemies/enemy.h"
 #include "engine/util/utf8.h"
+#include "equipment/attributes.h"
 #include "equipment/items.h"
 #include "growth/revive.h"
 #include "engine/world/world.h"
@@ -21,6 +25,7 @@
 #include "online/offers.h"
 #include "player/player.h"
 #include "run/system.h"
+#include "run/ui_pass.h"
 
 namespace game {
 
@@ -60,7 +65,7 @@ void save_set(const char* key, double v) { SC_INI_W(kSaveSection, key, v); }
 
 void post_score(double (*score)(), void (*post)(double)) {
     double s = score();
-    if (s == 0) standin::ac_aac(179);
+    if (s == 0) ac_aac(179);
     post(s);
 }
 
@@ -78,17 +83,29 @@ void net_time_skip(net& self) {
     if (get_v2s(10) < cost) return;
     if (s_item_num(91) == 0) set_v2s(122, skips + 1);
     set_v2s(10, get_v2s(10) - cost);
-    standin::time_skip_enemies();
+    // A lord is never skipped; the star drains its energy instead.
+    eng::with<enemy>([](enemy& e) {
+        if (e.big_boss == 0) {
+            e.die_skip = 1;
+            e.hp = 0;
+        } else {
+            boss_mp(e, 100000);
+        }
+        boss_event(e.hp, e.cc);
+    });
     if (game::system* run = eng::first<game::system>()) {
         run->set_field("skiplose", std::pow(2, get_v2s(122)) + 10);
         game_pause_com(*run);
     }
-    if (player* hero = eng::first<player>()) hero->set_field("supertime", 120);
+    if (player* hero = eng::first<player>()) {
+        s_set_atr(*hero, 1);
+        hero->set_field("supertime", 120);
+    }
     global.GAME_SPEED = 0.05;
-    standin::time_skip_effects();
     SC_Sound_n(21, 0.6);
     SC_Sound_n(30, 0.5);
     SC_Sound_n(65, 0.5);
+    // stand-in: the time star's icon effect arrives with the skill effects.
 }
 
 void net_callback(net& self) {
@@ -159,7 +176,7 @@ void net_callback(net& self) {
             }
             break;
         case 23:
-            if (ok) standin::next_map_settle();
+            if (ok) eng::with<ui_pass>([](ui_pass& d) { d.pp = 10; });
             break;
         case 30:
             if (answer == 1) {
@@ -167,7 +184,7 @@ void net_callback(net& self) {
             } else if (answer == 2) {
                 sys_ALL* app = eng::first<sys_ALL>();
                 bool cleared = app && app->get_field("end_level").num() == 1;
-                if (standin::player_dead() || cleared) rm_to(3);
+                if (get_player_die() == 1 || cleared) rm_to(3);
             }
             break;
         case 31:
