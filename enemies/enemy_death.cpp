@@ -158,7 +158,7 @@ void kill_badges(enemy& e, player& p, system* s, double d) {
     }
     // Kills in bullet time.
     if (global.GAME_SPEED < 1) {
-        nb::ac_fc(27, 1, 300, 124, 7);
+        ac_fc(27, 1, 300, 124, 7);
         nb::ako_to_suc(24, 0, 1);
         if (s && d > 1 && global.g_hero == 0) {
             s->ac_flag_count.set(2, s->ac_flag_count.num(2) + 1);
@@ -521,8 +521,8 @@ void enemy::pay_out() {
             }
         }
         nb::quest_ck(1, 1);
-        nb::ac_fc(21, 1, 100, 118, 7);
-        if (player_nofire == 0) nb::ac_fc(22, 1, 200, 119, 7);
+        ac_fc(21, 1, 100, 118, 7);
+        if (player_nofire == 0) ac_fc(22, 1, 200, 119, 7);
         if (s) {
             s->lucky_drop += eng::irand(get_cab(61));
             nb::quest_ck(6, get_v2s(5));
@@ -533,12 +533,12 @@ void enemy::pay_out() {
             nb::ako_to_suc(27, 2, get_v2s(4));
         }
         if (die_way == 2) {
-            if (global.GAME_MAP == 8) nb::ac_fc(16, 1, 30, 89, 4);
-            nb::ac_fc(19, 1, 400, 116, 7);
+            if (global.GAME_MAP == 8) ac_fc(16, 1, 30, 89, 4);
+            ac_fc(19, 1, 400, 116, 7);
             nb::ako_to_suc(5, 0, 1);
             nb::ako_to_suc(12, 0, 1);
         } else {
-            nb::ac_fcs(16, 0);
+            ac_fcs(16, 0);
         }
         if (global.USE_REBORN == 1) {
             global.USE_REBORN = 0;

@@ -57,8 +57,6 @@ void quest_ck(double, double, std::optional<double>) {}
 void elf_ini() {}
 void evo_45_reset() {}
 void sin_reset() {}
-void ac_fc(double, double, double, double, double) {}
-void ac_fcs(double, double) {}
 double ac_e2id(double) { return 0; }
 void set_ac(double, double) {}
 void ac_medal_show(double, double, double, double) {}

@@ -42,8 +42,6 @@ void quest_ck(double id, double n, std::optional<double> extra = {});
 void elf_ini();
 void evo_45_reset();
 void sin_reset();
-void ac_fc(double counter, double amount, double target, double badge, double level);
-void ac_fcs(double counter, double value);
 double ac_e2id(double boss);
 void set_ac(double badge, double level);
 void ac_medal_show(double x, double y, double badge, double level);

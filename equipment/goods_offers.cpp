@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "achievements/badges.h"
 #include "achievements/medal.h"
 #include "companions/pet.h"
 #include "core/global.h"
@@ -211,7 +212,7 @@ void buy_ammunition(player* hero, double v) {
     }
     hurt_bridge::ako_to_suc(14, 0, total);
     set_v2s(4, get_v2s(4) + total);
-    hurt_bridge::ac_fc(33, total, 20000, 130, 7);
+    ac_fc(33, total, 20000, 130, 7);
     // stand-in: the gun turrets' ammunition arrives with the skill objects; no turret is
     // refilled by a purchase yet.
 }

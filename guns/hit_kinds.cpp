@@ -449,7 +449,7 @@ void hit_every_kind(o_bu& b, enemy& e, bool head) {
         if (b.soulid > 0) nb::ako_to_suc(34, 1, 1);
         if (s_is_useqq(global.g_gunid) == 0) nb::ako_to_suc(35, 0, 1);
         if (b.rebound == 1) {
-            nb::ac_fc(35, 1, 200, 132, 7);
+            ac_fc(35, 1, 200, 132, 7);
             nb::ako_to_suc(32, 0, 1);
             system* s = eng::first<system>();
             if (s && global.g_hero == 2 && difficulty() > 1) {
@@ -509,7 +509,7 @@ void hit_kill_rewards(o_bu& b, enemy& e, int part) {
             e.die_way = 2;
             if (p && s_playerHead(26) > 0) {
                 add_ef_atk(*p, 20);
-                nb::ac_fc(29, 20, 6000, 126, 7);
+                ac_fc(29, 20, 6000, 126, 7);
             }
         } else {
             playerskill_add(3);

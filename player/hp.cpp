@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "achievements/badges.h"
 #include "achievements/medal.h"
 #include "companions/pet.h"
 #include "core/global.h"
@@ -69,7 +70,7 @@ void attack_gain(player& hero, double g) {
     s_add_atk(g);
     SEF_atk(&hero, g);
     hero.item_sp.set(8, hero.item_sp.num(8) + g);
-    hb::ac_fc(34, g, 10000, 131, 7);
+    ac_fc(34, g, 10000, 131, 7);
 }
 
 }  // namespace
@@ -114,11 +115,11 @@ void s_add_ghp(double delta) {
         if (ammo > cost) {
             set_v2s(4, std::max(ammo - cost, 1.0));
             set_v2s(2, get_v2s(2) + L0);
-            hb::ac_fc(30, cost, 30000, 127, 7);
+            ac_fc(30, cost, 30000, 127, 7);
             return;
         }
         const double part = fl((ammo - 1) / 3);
-        hb::ac_fc(30, ammo, 30000, 127, 7);
+        ac_fc(30, ammo, 30000, 127, 7);
         set_v2s(2, get_v2s(2) + part);
         L = L0 - part;
         set_v2s(4, 1);

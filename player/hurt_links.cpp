@@ -21,12 +21,6 @@ double RBSKILL_do(double k, std::optional<double> v) {
     return 0;
 }
 
-void ac_fc(double slot, double add, double, double, double) {
-    system* s = eng::first<system>();
-    if (!s || slot < 0) return;
-    const auto i = static_cast<std::size_t>(slot);
-    if (s->ac_flag_count.num(i) > -9) s->ac_flag_count.set(i, s->ac_flag_count.num(i) + add);
-}
 
 
 }  // namespace game::hurt_bridge

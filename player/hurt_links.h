@@ -12,8 +12,5 @@ void ako_to_suc(double outfit, double op, double value);
 // atk_base x 2), k 2 floor(v x level x 0.3), k 3 the level; read from the opponent's
 // `RBLV` and `atk_base` when it has them, else 0.
 double RBSKILL_do(double k, std::optional<double> v = {});
-// stand-in: per-run badge counters arrive with the badges; this keeps the counter on the
-// run controller's `ac_flag_count` and pays nothing.
-void ac_fc(double slot, double add, double target, double badge, double level);
 
 }  // namespace game::hurt_bridge

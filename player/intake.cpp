@@ -355,7 +355,7 @@ void outcome(player& p, ob_bu2& b) {
         flag = false;
         b.hit_time = b.hit_time_step;
     }
-    if (p.wudi > 0 && b.undestroy == 0) hb::ac_fc(28, 1, 500, 125, 7);
+    if (p.wudi > 0 && b.undestroy == 0) ac_fc(28, 1, 500, 125, 7);
     if (flag) {
         if (p.wudi > 0 && b.must_hit < 2) {
             c_ef_blured(b.x, b.y, 0.5, 0xFFFFFF);

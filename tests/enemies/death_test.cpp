@@ -158,6 +158,15 @@ TEST_F(Death, AChallengeKillsStarsFlyToTheCounterAndTheRunLogCountsThemAtTheDrop
     EXPECT_EQ(get_v2s(10), counted + 2 * d);
 }
 
+TEST_F(Death, EachKillCountsOnTheRunsStreakCounters) {
+    enemy& e = fighting();
+    const double unhurt = run()->ac_flag_count.num(21);
+    e.hp = 0;
+    g().step(2);
+    ASSERT_EQ(e.die_drop, 1);
+    EXPECT_EQ(run()->ac_flag_count.num(21), unhurt + 1);   // kills since the hero was last hurt
+}
+
 TEST_F(Death, TheTutorialsBossComesBackToThirtyFive) {
     start_run(0);
     run()->bossline.set(1, 1);
