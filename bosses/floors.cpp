@@ -12,7 +12,6 @@
 #include "effects/ef_num.h"
 #include "effects/scenery.h"
 #include "effects/standin_scenery.h"
-#include "enemies/neighbours.h"
 #include "engine/util/numtext.h"
 #include "engine/world/world.h"
 #include "equipment/items.h"
@@ -27,8 +26,6 @@
 #include "run/system.h"
 
 namespace game {
-
-namespace nb = enemy_standin;
 
 namespace {
 

@@ -173,7 +173,7 @@ void hero_resets(const enemy& e) {
     sp.set(2, 0);
     sp.set(6, 0);
     sp.set(7, 0);
-    nb::ako_to_suc(31, 1, sp.num(8));
+    ako_to_suc(31, 1, sp.num(8));
     sp.set(8, 0);
     sp.set(43, 0);
     double keep = (std::floor(get_v2s(1) / 50) * 5 + 5) * 6;

@@ -9,6 +9,7 @@
 #include "bosses/floors.h"
 #include "bosses/lord.h"
 #include "bosses/scaling.h"
+#include "bosses/traits.h"
 #include "companions/pet.h"
 #include "core/global.h"
 #include "core/run_values.h"
@@ -147,7 +148,7 @@ void kill_badges(enemy& e, player& p, system* s, double d) {
     }
     if (e.big_boss == 71) ac_player(2, hero_badge, 4);
     if (lord) {
-        nb::ako_to_suc(10, 0, 1);
+        ako_to_suc(10, 0, 1);
         if (mode == 3 && n >= 500) ac_player(2, hero_badge, 6);
         ac_player(2, hero_badge, 7, value);
         const double map_badge = 81 + global.GAME_MAP;
@@ -159,7 +160,7 @@ void kill_badges(enemy& e, player& p, system* s, double d) {
     // Kills in bullet time.
     if (global.GAME_SPEED < 1) {
         ac_fc(27, 1, 300, 124, 7);
-        nb::ako_to_suc(24, 0, 1);
+        ako_to_suc(24, 0, 1);
         if (s && d > 1 && global.g_hero == 0) {
             s->ac_flag_count.set(2, s->ac_flag_count.num(2) + 1);
             if (s->ac_flag_count.num(2) == 450) ac_player(0, 137, 8);
@@ -235,7 +236,7 @@ void lord_rewards(enemy& e, player* p, double d) {
         s->move_guide = 0;
         if (s->perfect == 1) {
             s->perfect = 0;
-            nb::quest_ck(13, 5, 1);
+            quest_ck(13, 5, 1);
             P = 2;
         }
     }
@@ -274,7 +275,7 @@ void boss_drop(enemy& e, double n) {
         if (20 + 10 * (s ? s->sin_index : 0) > eng::irand(99)) get_sstik(1);
     }
     if (!ok) return;
-    nb::ako_to_suc(22, 0, 1);
+    ako_to_suc(22, 0, 1);
     const double from = e.boss2 > 0 && eng::irand(1) == 1 ? e.boss2 : e.boss;
     const double item = get_boss_item(from);
     const int copies = get_sp_ability(4) > eng::irand(99) ? 2 : 1;
@@ -475,7 +476,7 @@ void enemy::pay_out() {
         if (s->aks_cd_t2 == 1 && s->aks_cd2 > 0 && --s->aks_cd2 == 0) akss_ef(*p, 1);
     }
     hud_refresh();
-    nb::awake_boss(*this, 7);
+    awake_boss(7);
     nb::each_named("player_mask", [](eng::Instance& m) { m.alarms[1] = 2; });
     if (p) {
         if (is_lord(*this)) {
@@ -495,11 +496,11 @@ void enemy::pay_out() {
         if (p->getimmune <= 0) s_item_do(*p, 95, 0);
     }
     if (eng::irand(30) == 1) v_random_reset();
-    if (crazy_pp == 1) nb::ako_to_suc(9, 0, 1);
-    nb::ako_to_suc(18, 0, 1);
+    if (crazy_pp == 1) ako_to_suc(9, 0, 1);
+    ako_to_suc(18, 0, 1);
     if (boss > 0 && p) p->ako_6_count += 1;
-    if (die_way > 0) nb::ako_to_suc(23, 0, 1);
-    else if (!is_lord(*this)) nb::ako_to_suc(23, 4, 0);
+    if (die_way > 0) ako_to_suc(23, 0, 1);
+    else if (!is_lord(*this)) ako_to_suc(23, 4, 0);
     // Every sticky bomb this opponent left goes off in a chain of growing damage.
     double k = 0;
     nb::each_named("o_bomb", [&k](eng::Instance& b) {
@@ -520,23 +521,23 @@ void enemy::pay_out() {
                 p->life_lost -= 1;
             }
         }
-        nb::quest_ck(1, 1);
+        quest_ck(1, 1);
         ac_fc(21, 1, 100, 118, 7);
         if (player_nofire == 0) ac_fc(22, 1, 200, 119, 7);
         if (s) {
             s->lucky_drop += eng::irand(get_cab(61));
-            nb::quest_ck(6, get_v2s(5));
-            nb::quest_ck(7, get_v2s(3));
-            nb::quest_ck(8, std::max(get_v2s(2), s->php_max));
-            nb::quest_ck(9, get_v2s(4));
-            nb::ako_to_suc(31, 2, get_v2s(3));
-            nb::ako_to_suc(27, 2, get_v2s(4));
+            quest_ck(6, get_v2s(5));
+            quest_ck(7, get_v2s(3));
+            quest_ck(8, std::max(get_v2s(2), s->php_max));
+            quest_ck(9, get_v2s(4));
+            ako_to_suc(31, 2, get_v2s(3));
+            ako_to_suc(27, 2, get_v2s(4));
         }
         if (die_way == 2) {
             if (global.GAME_MAP == 8) ac_fc(16, 1, 30, 89, 4);
             ac_fc(19, 1, 400, 116, 7);
-            nb::ako_to_suc(5, 0, 1);
-            nb::ako_to_suc(12, 0, 1);
+            ako_to_suc(5, 0, 1);
+            ako_to_suc(12, 0, 1);
         } else {
             ac_fcs(16, 0);
         }
@@ -553,12 +554,12 @@ void enemy::pay_out() {
                 ac_eneny(0, 5, 0);
                 ac_eneny(0, 15, 0);
                 ac_eneny(0, 25, 0);
-                nb::ako_to_suc(27, 1, 1);
+                ako_to_suc(27, 1, 1);
             }
             ac_eneny(2, nb::ac_e2id(boss), 0);
-            nb::quest_ck(15, 1, boss);
-            if (boss2 > 0) nb::quest_ck(15, 1, boss2);
-            if (gunnum <= 0) nb::quest_ck(5, 1);
+            quest_ck(15, 1, boss);
+            if (boss2 > 0) quest_ck(15, 1, boss2);
+            if (gunnum <= 0) quest_ck(5, 1);
             if (global.g_mode == 1) {
                 nb::s_out_coin(*this, 2);
                 nb::s_out_coin(*this, 2);

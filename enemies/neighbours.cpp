@@ -52,8 +52,6 @@ void s_out_coin(const eng::Instance& at, double kind) {
 
 // ---- growth, quests and badges --------------------------------------------------------------
 
-void ako_to_suc(double, double, double) {}
-void quest_ck(double, double, std::optional<double>) {}
 void elf_ini() {}
 void evo_45_reset() {}
 void sin_reset() {}
@@ -63,7 +61,6 @@ void ac_medal_show(double, double, double, double) {}
 
 // ---- bosses' later work --------------------------------------------------------------------------
 
-double awake_boss(enemy&, double) { return 0; }
 void scene_skill(enemy&) {}
 
 // ---- the opponent's own texts and bar ------------------------------------------------------------

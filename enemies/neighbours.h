@@ -37,8 +37,6 @@ double hero_soul_atk(double count);
 void s_out_coin(const eng::Instance& at, double kind);
 
 // ---- growth, quests and badges (stand-in: counted once their subsystems land) ----------------
-void ako_to_suc(double id, double kind, double n);
-void quest_ck(double id, double n, std::optional<double> extra = {});
 void elf_ini();
 void evo_45_reset();
 void sin_reset();
@@ -46,8 +44,7 @@ double ac_e2id(double boss);
 void set_ac(double badge, double level);
 void ac_medal_show(double x, double y, double badge, double level);
 
-// ---- bosses' later work (stand-in: traits, awakenings, scene skills, lords) -----------------
-double awake_boss(enemy& e, double hook);
+// ---- bosses' later work (stand-in: scene skills) ---------------------------------------------
 void scene_skill(enemy& e);
 
 // ---- the opponent's own texts (stand-in: they arrive with the enemy texts) ---------------------

@@ -39,7 +39,6 @@ double q_pres(double a, double b) {
     return 0;
 }
 
-double awake_boss(double, std::optional<double>) { return 0; }
 
 void show_name(enemy&, double) {}
 

@@ -30,8 +30,6 @@ void sys_set(std::string_view name, double v);
 double boss_is_weak(const enemy& e);
 // The element rule: 1 when a beats b (0 > 1 > 2 > 0), -1 when b beats a, else 0.
 double q_pres(double a, double b);
-// stand-in: enemy awakenings arrive with the bosses; no awakened trait answers.
-double awake_boss(double hook, std::optional<double> arg = {});
 // stand-in: the tutorial's kill captions arrive with the story; none shows.
 void show_name(enemy& e, double kills);
 

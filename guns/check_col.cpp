@@ -97,7 +97,7 @@ bool blocks(o_bu& b, enemy& e, bool weak) {
         s_boss_skill(b, 43);
         block(false);
     }
-    if (live() && !blocked && br::awake_boss(10, 40) > 0 && b.bu_head_shot != 1 && e.y - b.y <= e.body) {
+    if (live() && !blocked && awake_boss(10, 40) > 0 && b.bu_head_shot != 1 && e.y - b.y <= e.body) {
         SC_Sound_n(13, 2 + eng::cosmetic_rng().random(0.5));
         block(false);
     }

@@ -546,7 +546,7 @@ void bullet_return_fire(o_bu&) {
     }
     if (e->gtime > 0) e->counter_flag = 1;
     if (shot) shot->set_field("counter_flag", 1);
-    br::awake_boss(5);
+    awake_boss(5);
     ef_text(e->x + eng::random_range(-20, 20), e->y + e->digy - e->heady - 50 - eng::random(20), "!");
     ac_eneny(0, 24, 0, 7);
     ac_eneny(0, 8, 0, 7);

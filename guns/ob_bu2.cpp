@@ -19,7 +19,6 @@
 #include "engine/util/real.h"
 #include "engine/world/motion.h"
 #include "engine/world/world.h"
-#include "guns/bridge.h"
 #include "guns/fire.h"
 #include "guns/lord_patterns.h"
 #include "player/hurt_links.h"
@@ -27,8 +26,6 @@
 #include "run/system.h"
 
 namespace game {
-
-namespace br = gun_bridge;
 
 namespace {
 
@@ -156,7 +153,7 @@ void ob_bu2::alarm(int n) {
             image_yscale += 0.1 * std::fabs(e->anima.num(10));
         }
     }
-    br::awake_boss(0, id());
+    awake_boss(0, id());
     pp = 1;
     hit_flag = 1;
     rsp *= ob_bu2_difficulty_speed(get_v2s(9));

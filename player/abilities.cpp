@@ -7,7 +7,6 @@
 #include "engine/world/world.h"
 #include "equipment/attributes.h"
 #include "equipment/items.h"
-#include "player/pending.h"
 #include "player/player.h"
 #include "run/system.h"
 

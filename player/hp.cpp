@@ -18,14 +18,11 @@
 #include "engine/world/world.h"
 #include "equipment/outfits.h"
 #include "growth/awakening.h"
-#include "player/hurt_links.h"
 #include "player/player.h"
 #include "run/system.h"
 #include "skills/o_jj.h"
 
 namespace game {
-
-namespace hb = hurt_bridge;
 
 namespace {
 

@@ -8,8 +8,6 @@
 
 namespace game::hurt_bridge {
 
-void ako_to_suc(double, double, double) {}
-
 double RBSKILL_do(double k, std::optional<double> v) {
     enemy* e = eng::first<enemy>();
     if (!e) return 0;

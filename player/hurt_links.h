@@ -6,8 +6,6 @@
 
 namespace game::hurt_bridge {
 
-// stand-in: awakening progress arrives with the growth systems; nothing progresses.
-void ako_to_suc(double outfit, double op, double value);
 // stand-in: the opponent's rebirth values arrive with the growth systems. k 1 floor(level x
 // atk_base x 2), k 2 floor(v x level x 0.3), k 3 the level; read from the opponent's
 // `RBLV` and `atk_base` when it has them, else 0.
