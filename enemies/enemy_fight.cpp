@@ -400,6 +400,11 @@ void enemy::drift(double g) {
 
 // ---- small services --------------------------------------------------------------------------
 
+double q_pres(double a, double b) {
+    auto beats = [](double p, double q) { return (p == 0 && q == 1) || (p == 1 && q == 2) || (p == 2 && q == 0); };
+    return beats(a, b) ? 1 : beats(b, a) ? -1 : 0;
+}
+
 double get_player_die() {
     player* p = eng::first<player>();
     return p && p->image_alpha <= 0 ? 1 : 0;

@@ -26,6 +26,7 @@
 #include "guns/fire.h"
 #include "guns/hit_kinds.h"
 #include "guns/o_bu.h"
+#include "player/jump.h"
 #include "player/player.h"
 #include "run/system.h"
 #include "enemies/statuses.h"
@@ -315,7 +316,7 @@ void landed_hit(o_bu& b, enemy& e) {
     e.dis = 3;
     const bool weak = br::boss_is_weak(e) > 0;
     player* p = eng::first<player>();
-    if (e.boss_pp == 99 && p) br::s_do_supertime(*p);
+    if (e.boss_pp == 99 && p) s_do_supertime(*p);
 
     const bool in_air = e.y < e.local_y - 5;
     const bool head = e.y - b.y > e.body || e.must_head_shot == 1 || b.bu_head_shot == 1;

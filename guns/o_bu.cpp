@@ -169,7 +169,7 @@ void o_bu::alarm(int n) {
     if (e) {
         BU_SPEED = e->player_bu_sp;
         if (e->boss_res >= 0) {
-            res_flag = br::q_pres(res, e->boss_res);
+            res_flag = q_pres(res, e->boss_res);
             if (res_flag == 0 && s_item_num(81) > 0) res_flag = 1;
         }
     }
