@@ -27,6 +27,7 @@
 #include "growth/awakening.h"
 #include "guide/guide.h"
 #include "hub/hub_standins.h"
+#include "online/offers.h"
 #include "guns/o_gold.h"
 #include "companions/pet_run.h"
 #include "player/player.h"
@@ -342,9 +343,7 @@ void system::user_event(int n) {
             eng::instance_create<hub_standin::ui_high>(0, 0);
         }
     } else if (n == 3) {
-        sys_ALL* app = eng::first<sys_ALL>();
-        const bool offers = app && app->noad != 0;   // ad_isopen
-        if (offers && starget >= 100) {
+        if (ad_isopen() == 1 && starget >= 100) {
             ui_info* box = ask_net(4, "是否观看广告获得额外星星？", 30);
             box->set_field("text_title", "额外星星？");
         } else {
