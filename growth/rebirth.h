@@ -1,5 +1,6 @@
 #pragma once
-// Rebirth levels, and the samsara revival of an opponent at 0 HP.
+// Rebirth levels, the samsara numbers of an opponent and its revival at 0 HP.
+#include <optional>
 
 namespace game {
 
@@ -15,6 +16,11 @@ namespace game {
 // The samsara star bonus in per cent: level x 10, 15, 25, 40 or 70 for difficulty 1-5, 0
 // for any other difficulty.
 double rbstar_cost(double difficulty, double level);
+
+// A samsara number of the current opponent from its rebirth level R: 1 floor(R x atk_base
+// x 2), 2 floor(v x R x 0.3), 3 R, 4 R x 0.01 x gnns, 6 R x 0.3, 7 R x 20; 0 for any other
+// kind, without an opponent or at level 0.
+double RBSKILL_do(double kind, std::optional<double> v = {});
 
 // Runs on an opponent whose HP has just reached 0, before its kill is settled; the caller
 // settles the kill only if HP is still 0 or below afterwards.

@@ -11,6 +11,7 @@
 #include "core/sys_all.h"
 #include "effects/effects.h"
 #include "effects/particle_catalogue.h"
+#include "growth/rebirth.h"
 #include "guide/guide.h"
 #include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
@@ -21,7 +22,6 @@
 #include "engine/world/world.h"
 #include "guns/fire.h"
 #include "guns/lord_patterns.h"
-#include "player/hurt_links.h"
 #include "player/player.h"
 #include "run/system.h"
 
@@ -105,7 +105,7 @@ void ob_bu2::create() {
 
     enemy* e = eng::first<enemy>();
     if (e) {
-        atk += hurt_bridge::RBSKILL_do(2, atk);
+        atk += RBSKILL_do(2, atk);
         if (e->boss > 0) atk *= 2;
         if (efield(*e, "curse") > 0) atk *= 2;
         for (double t : {e->boss, e->boss2}) {

@@ -25,13 +25,13 @@
 #include "equipment/items.h"
 #include "equipment/outfits.h"
 #include "growth/awakening.h"
+#include "growth/rebirth.h"
 #include "guns/enemy_fire.h"
 #include "guns/o_bu.h"
 #include "guns/ob_bu2.h"
 #include "player/abilities.h"
 #include "player/damage.h"
 #include "player/hp.h"
-#include "player/hurt_links.h"
 #include "player/jump.h"
 #include "player/energy.h"
 #include "player/player.h"
@@ -40,7 +40,6 @@
 
 namespace game {
 
-namespace hb = hurt_bridge;
 
 namespace {
 
@@ -248,8 +247,8 @@ void hurt(player& p, ob_bu2& b) {
             ac_eneny(71, 1, 0);
         }
         const double D = reduce_damage(b.atk);
-        double E1 = std::max(hb::RBSKILL_do(3) - std::max(ako_symbol(32, 0), 0.0), 0.0);
-        double E2 = hb::RBSKILL_do(1);
+        double E1 = std::max(RBSKILL_do(3) - std::max(ako_symbol(32, 0), 0.0), 0.0);
+        double E2 = RBSKILL_do(1);
         if (E2 > 0 && b.atk_add < 10)
             E2 = b.atk_add == 0 ? std::max(fl(E2 * 0.7), 1.0) : std::max(fl(E2 * b.atk_add / 10), 1.0);
         E2 = std::max(E2 - std::max(ako_symbol(32, 0), 0.0), 0.0);
