@@ -25,6 +25,7 @@
 #include "equipment/items.h"
 #include "growth/awakening.h"
 #include "guide/guide.h"
+#include "hub/sys_level.h"
 #include "player/abilities.h"
 #include "player/hp.h"
 #include "player/player.h"
@@ -242,7 +243,7 @@ void enemy::create() {
     // 1. No pause until the opponent is visible.
     load_flag = 0;
     global.g_save_pause = 1;
-    if (nb::exists_named("sys_level")) global.g_mode = 0;
+    if (eng::exists<sys_level>()) global.g_mode = 0;
 
     // 2. Curse and devil.
     if (s) {

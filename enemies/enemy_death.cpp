@@ -32,10 +32,12 @@
 #include "growth/awakening.h"
 #include "growth/evolution.h"
 #include "guns/o_gold.h"
+#include "guns/ob_bu2.h"
 #include "player/abilities.h"
 #include "player/damage.h"
 #include "player/hp.h"
 #include "player/player.h"
+#include "player/player_mask.h"
 #include "player/rescue.h"
 #include "growth/quests.h"
 #include "growth/rebirth.h"
@@ -391,7 +393,7 @@ bool enemy::death_branch(double g) {
             open_sys_event(gunnum <= 0 && offgun > 1 && global.g_guide < 1 ? offgun : 1);
         } else {
             if (p) s_item_do(*p, 77, 1);
-            if (p && !nb::exists_named("sys_event") && p->chest_lucky >= 100) {
+            if (p && !eng::exists<sys_event>() && p->chest_lucky >= 100) {
                 p->chest_lucky -= 100;
                 open_floor_shop(kShopChest);
                 add_glog(-1, "宝箱探测器:成功发现宝箱！");
@@ -420,8 +422,8 @@ bool enemy::death_branch(double g) {
     if (image_alpha <= 0) pp = 2;
     if (is_sin > 0) {
         q_ppc(parts()._p_OBJ, x, y + digy, parts().part_sindie, 5, static_cast<int>(cc));
-        nb::each_named("ob_bu2", [](eng::Instance& b) {
-            b.set_field("kill", 0);
+        eng::with<ob_bu2>([](ob_bu2& b) {
+            b.kill = 0;
             c_ef_circle(b.x, b.y, 0.1, 0xFFFFFF);
             eng::instance_destroy(b);
         });
@@ -477,7 +479,7 @@ void enemy::pay_out() {
     }
     hud_refresh();
     awake_boss(7);
-    nb::each_named("player_mask", [](eng::Instance& m) { m.alarms[1] = 2; });
+    eng::with<player_mask>([](player_mask& m) { m.alarms[1] = 2; });
     if (p) {
         if (is_lord(*this)) {
             p->evo_5_count += 1;

@@ -19,12 +19,6 @@
 
 namespace game::enemy_standin {
 
-bool exists_named(std::string_view name) {
-    bool found = false;
-    each_named(name, [&](eng::Instance&) { found = true; });
-    return found;
-}
-
 // ---- the hero ------------------------------------------------------------------------------
 
 double hero_get_soul(double, double) { return 0; }

@@ -18,7 +18,6 @@ namespace game::enemy_standin {
 
 // ---- instances of other subsystems, by object name -------------------------------------------
 // Found by name, so the owners' real types answer as soon as they land.
-bool exists_named(std::string_view name);
 template <class F>
 void each_named(std::string_view name, F&& fn) {
     eng::with<eng::Instance>([&](eng::Instance& i) {
