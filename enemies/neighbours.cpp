@@ -2,12 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
-#include "achievements/badges.h"
-#include "core/global.h"
 #include "core/run_values.h"
-#include "core/save_store.h"
 #include "core/str_catalogue.h"
 #include "enemies/enemy.h"
 #include "engine/util/random.h"
@@ -26,7 +22,6 @@ void hero_set_soul(double, double) {}
 double hero_soul_num() { return 0; }
 double hero_soul_atk(double) { return 0; }
 
-
 // ---- drops ---------------------------------------------------------------------------------
 
 void s_out_coin(const eng::Instance& at, double kind) {
@@ -42,7 +37,6 @@ void s_out_coin(const eng::Instance& at, double kind) {
         c->set_field("coin", 1);
     }
 }
-
 
 // ---- growth, quests and badges --------------------------------------------------------------
 
@@ -64,6 +58,5 @@ void enemy_set_name(enemy& e) {
     if (!s) return;
     if (e.boss > 0) s->bosstxt = s_get_str(5, e.boss);
 }
-
 
 }  // namespace game::enemy_standin

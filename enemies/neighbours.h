@@ -2,16 +2,12 @@
 // Neighbours the opponent calls whose owners are still building them. Each line is a temporary
 // bridge in its own namespace, so it never clashes with the real service; when the owner's
 // header lands, the call site switches to it and the line goes.
-#include <optional>
-#include <string>
 #include <string_view>
 
-#include "engine/util/value.h"
 #include "engine/world/world.h"
 
 namespace game {
 struct enemy;
-struct player;
 }  // namespace game
 
 namespace game::enemy_standin {
@@ -25,13 +21,13 @@ void each_named(std::string_view name, F&& fn) {
     });
 }
 
-// ---- the hero (stand-in: its souls and outfit mix arrive with the hero's later work)
+// ---- the hero (stand-in: its souls arrive with the hero's later work) ----------------------
 double hero_get_soul(double boss, double gun);
 void hero_set_soul(double boss, double gun);
 double hero_soul_num();
 double hero_soul_atk(double count);
 
-// ---- drops (stand-in: pickups fly and are collected once the drops land) ---------------------
+// ---- drops (stand-in: coins fly and are collected once the coin drops land) -----------------
 // Coins of a kind, dropped at the caller as pickups.
 void s_out_coin(const eng::Instance& at, double kind);
 

@@ -386,8 +386,9 @@ void check_col(o_bu& self) {
     // Weak points take the bullet before the body behind them.
     weak_points_hit(self);
     if (!self.alive()) return;
-    // stand-in: enemy bullets, runes and the final lord's tokens arrive with the enemy fire
-    // and the runes; only the weak points and the opponent are tested yet.
+    // stand-in: the stages that cut enemy bullets (erasing shots, the eraser and black-hole
+    // kinds), the runes and the final lord's tokens arrive with the guns that fire those
+    // kinds, the runes and lord 71; only the weak points and the opponent are tested yet.
     opponent_stage(self);
 }
 
