@@ -1,7 +1,7 @@
 # The two commands a newcomer needs: `make run` and `make test`.
 JOBS ?= $(shell scripts/jobs)
 
-.PHONY: run test build-release build-debug deps bench asan
+.PHONY: run test build-run build-release build-debug deps bench asan slowest-units
 
 deps:
 	@scripts/install-deps
@@ -10,13 +10,19 @@ build-release: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
 
+# Only what `make run` starts: the game and the local server, not the tests or benchmarks.
+build-run: deps
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS) --target stairduel stairduel-server
+
 build-debug: deps
 	cmake --preset debug >/dev/null
 	cmake --build --preset debug -j $(JOBS)
 
-# The local game server runs beside the game (its database in build/release/server/data)
-# and is stopped, by its own process id, when the game ends.
-run: build-release
+# The local game server runs beside the game and is stopped, by its own process id, when the
+# game ends. Both keep their files in the player's data folder, whatever folder they start
+# from; the game starts in build/release, where earlier versions saved, so such a save moves over.
+run: build-run
 	@build/release/server/stairduel-server & srv=$$!; \
 	trap 'kill $$srv 2>/dev/null; wait $$srv 2>/dev/null' EXIT INT TERM; \
 	cd build/release && ./app/stairduel
@@ -31,3 +37,7 @@ asan: deps
 
 bench: build-release
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b; done
+
+# The slowest translation units of the debug build, by time and by memory.
+slowest-units: build-debug
+	@scripts/slowest-units build/debug

@@ -1,5 +1,16 @@
 // The desktop game: a window over the world, booted into the game's first room.
+//
+//   stairduel [--save-dir DIR] [--frames N]
+//       --save-dir  keeps the save files in DIR instead of the player's data folder
+//       --frames    stops after N frames (a short scripted run)
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
 #include "core/data_dir.h"
+#include "core/save_store.h"
+#include "core/utility.h"
 #include "engine/app/world_app.h"
 #include "engine/world/world.h"
 
@@ -8,10 +19,73 @@
 #define STAIRDUEL_HAS_BOOT 1
 #endif
 
-int main() {
+namespace {
+
+struct Options {
+    std::string save_dir;
+    long long frames = 0;
+};
+
+int usage() {
+    std::fprintf(stderr, "usage: stairduel [--save-dir DIR] [--frames N]\n");
+    return 2;
+}
+
+// Where the saves go: the folder asked for, else the player's own one. Without either
+// (no home folder at all) the working folder is the only place left.
+std::string choose_save_dir(const std::string& asked) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!asked.empty()) {
+        fs::create_directories(asked, ec);
+        if (fs::is_directory(asked, ec)) return fs::absolute(asked, ec).lexically_normal().string();
+        game::SDM("save: cannot make the folder " + asked);
+    }
+    std::string dir = game::player_save_dir();
+    if (dir.empty()) game::SDM("save: the desktop names no data folder; saving in the working folder");
+    return dir;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        if (a == "--save-dir" && value) {
+            options.save_dir = value;
+            ++i;
+        } else if (a == "--frames" && value) {
+            char* end = nullptr;
+            options.frames = std::strtoll(value, &end, 10);
+            if (*end || options.frames <= 0) return usage();
+            ++i;
+        } else if (a == "--help" || a == "-h") {
+            usage();
+            return 0;
+        } else {
+            return usage();
+        }
+    }
+
+    game::set_save_dir(choose_save_dir(options.save_dir));
+    std::error_code ec;
+    // Earlier versions saved wherever the game was started from.
+    game::move_old_save(std::filesystem::current_path(ec).string());
+    game::SDM("save folder: " + (game::save_dir().empty() ? std::string(".") : game::save_dir()));
+    if (game::data_dir_found()) {
+        game::SDM("data folder: " + game::data_dir());
+    } else {
+        std::string places;
+        for (const std::string& d : game::data_dir_candidates()) places += " " + d;
+        game::SDM("data folder: not found; looked in" + places);
+    }
+
     eng::World world;
     eng::AppConfig config;
     config.prompt_font = game::data_dir() + "/ch.ttf";
+    config.max_frames = options.frames;
 #ifdef STAIRDUEL_HAS_BOOT
     return eng::run_world(config, world, [](eng::World& w) { game::boot(w); });
 #else

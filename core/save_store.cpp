@@ -1,12 +1,16 @@
 #include "core/save_store.h"
 
 #include <array>
+#include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "core/global.h"
 #include "core/message_box.h"
+#include "core/snapshot.h"
 #include "core/sys_all.h"
 #include "core/utility.h"
+#include "engine/app/folders.h"
 #include "engine/crypto/hash.h"
 #include "engine/input/prompt.h"
 #include "engine/io/ini.h"
@@ -21,6 +25,9 @@
 #endif
 #ifndef STAIRDUEL_CHAT_GROUP
 #define STAIRDUEL_CHAT_GROUP ""
+#endif
+#ifndef STAIRDUEL_SAVE_DIR
+#define STAIRDUEL_SAVE_DIR ""
 #endif
 
 namespace game {
@@ -82,6 +89,45 @@ std::string save_path(std::string_view file) {
     const std::string& dir = save_dir();
     if (dir.empty()) return std::string(file);
     return dir + (dir.back() == '/' ? "" : "/") + std::string(file);
+}
+
+std::string player_save_dir() {
+    const std::string built = STAIRDUEL_SAVE_DIR;
+    if (built.empty()) return eng::user_data_dir("stairduel");
+    std::error_code ec;
+    std::filesystem::create_directories(built, ec);
+    return std::filesystem::is_directory(built, ec) ? built : std::string();
+}
+
+void move_old_save(const std::string& old_dir) {
+    namespace fs = std::filesystem;
+    const std::string& new_dir = save_dir();
+    std::error_code ec;
+    if (new_dir.empty() || old_dir.empty() || fs::equivalent(old_dir, new_dir, ec)) return;
+    const auto old_path = [&](std::string_view file) { return (fs::path(old_dir) / file).string(); };
+    if (!eng::file_exists(old_path(kSaveFile))) return;
+    if (eng::file_exists(save_path(kSaveFile))) {
+        SDM("save: an older save stays in " + old_dir + ", since " + new_dir + " holds one already");
+        return;
+    }
+    // The save itself goes last: until it has moved, the next start still finds it here and
+    // finishes the move.
+    std::string moved;
+    for (std::string_view file : {kSnapshotFile, kBookFile, kSaveFile}) {
+        if (!eng::file_exists(old_path(file))) continue;
+        switch (eng::move_file_no_replace(old_path(file), save_path(file))) {
+            case eng::MoveResult::moved:
+                moved += (moved.empty() ? "" : ", ") + std::string(file);
+                break;
+            case eng::MoveResult::target_exists:
+                SDM("save: " + std::string(file) + " stays in " + old_dir + ", since " + new_dir + " holds one already");
+                break;
+            case eng::MoveResult::failed:
+                SDM("save: " + std::string(file) + " could not be moved from " + old_dir + " to " + new_dir);
+                break;
+        }
+    }
+    if (!moved.empty()) SDM("save: moved " + moved + " from " + old_dir + " to " + new_dir);
 }
 
 // ---- The trailer ---------------------------------------------------------------------

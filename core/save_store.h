@@ -17,11 +17,19 @@ namespace game {
 struct ui_info;
 
 // ---- Where the save files lie --------------------------------------------------------
-// The app's save area: the working directory unless set (tests point it at a temp dir).
+// The app's save area: the working directory unless set. The game sets the player's own
+// folder at start; tests point it at a temp dir.
 const std::string& save_dir();
 void set_save_dir(std::string dir);
 // A file of the save area: savedata.ini, game_now.ini, mt.ini.
 std::string save_path(std::string_view file);
+// The player's save folder: the build's STAIRDUEL_SAVE_DIR when it names one, else the
+// desktop's data folder for the game (created when missing); "" when there is neither.
+std::string player_save_dir();
+// Moves a save left in an older save area (earlier versions saved in the working folder)
+// into save_dir(), once, and says so in a diagnostic line. A save already in save_dir() is
+// never replaced: the old one stays where it is, and a line says that too.
+void move_old_save(const std::string& old_dir);
 
 inline constexpr std::string_view kSaveFile = "savedata.ini";
 inline constexpr std::string_view kSaveSection = "game_db";

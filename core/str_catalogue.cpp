@@ -4,6 +4,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "achievements/detail_tag_text.h"
+
 namespace game {
 namespace {
 

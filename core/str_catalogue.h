@@ -151,7 +151,7 @@ void str_elf_ini(StrCatalogue& c);
 void str_tag_ini(StrCatalogue& c);
 void str_quest_ini(StrCatalogue& c);
 void ac_text_ini(StrCatalogue& c);
-void detail_tag_text_ini(StrCatalogue& c);
+// detail_tag_text_ini runs here; the badges own it (achievements/detail_tag_text.h).
 void medal_tag_ini(StrCatalogue& c);
 void evo_text_ini(StrCatalogue& c);
 void ak_text_ini(StrCatalogue& c);

@@ -24,11 +24,6 @@ void ac_text_ini(StrCatalogue&) {
     // (aac_text 1-61) arrive with the badges.
 }
 
-void detail_tag_text_ini(StrCatalogue&) {
-    // stand-in: the profile tag word of each badge (detail_tag_text 1-211) arrives with the
-    // badges; until then the run's seed phrase finds only empty words.
-}
-
 void medal_tag_ini(StrCatalogue&) {
     // stand-in: medal entry names and "vv" effect templates (medal_tag_name,
     // medal_tag_info 1-99) arrive with the star medal.

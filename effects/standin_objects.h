@@ -21,8 +21,9 @@ struct ef_circle : eng::Object<ef_circle> {
 // stand-in: the animated skill sprite arrives with the skill objects; this plays the uses
 // made of it so far: the edge hit sprite, the lock ring on a lord, a bubble's emoji (an emoji
 // picture: opens over 24 steps, holds until step 50, fades; its sound is still missing), the
-// white veil (the empty picture, growing opaque by 0.01 a step) and the charge sparkle
-// (spr_ef_xuli: follows its owner for sp_time + 1 loops of 18 steps).
+// white veil (the empty picture, growing opaque by 0.01 a step), the charge sparkle
+// (spr_ef_xuli: follows its owner for sp_time + 1 loops of 18 steps) and the time star's seal
+// (spr_ss_icon: swells to twice its size, bursts at the opponent and fades).
 struct ef_ani : eng::Object<ef_ani> {
     FIELDS(ef_ani,
         (double, myid, -1)        // instance followed (the lock ring, the charge sparkle)

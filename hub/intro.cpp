@@ -66,8 +66,10 @@ void obj_story::step() {
             crack();
         }
     } else if (pp == 3) {
-        if (atime < kBarsEnd) atime += 20;
-        if (atime >= kBarsEnd) {
+        // The bars hold shut for the step they reach the end; the caption starts on the next.
+        if (atime < kBarsEnd) {
+            atime += 20;
+        } else {
             pp = 4;
             atime = 0;
         }

@@ -1,5 +1,7 @@
 #include "online/mailbox.h"
 
+#include <nlohmann/json.hpp>
+
 namespace game {
 
 void net_getitem_do(const nlohmann::json& list) {

@@ -230,8 +230,7 @@ void net::async_http(const eng::AsyncEvent& e) {
         SDM("http请求" + id + " : " + h_result);
         if (h_fail == 0) {
             try {
-                if (auto map = decode_reply(h_result)) net_suc_do(*this, *map);
-                else h_fail = 1;
+                if (!net_reply_do(*this, h_result)) h_fail = 1;
             } catch (const std::exception& ex) {
                 // A reply shaped unlike anything we read is a failed reply, never a crash.
                 SDM(std::string("http回复异常 ") + ex.what());

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 #include "core/app_services.h"
 #include "core/message_box.h"
 #include "core/sys_all.h"

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include <nlohmann/json.hpp>
+
 #include "core/app_services.h"
 #include "core/global.h"
 #include "core/message_box.h"
@@ -39,6 +41,13 @@ std::optional<json> decode_reply(const std::string& body) {
     if (j.is_discarded()) return json{{"default", body}};  // a plain text such as "sign err"
     if (j.is_object()) return j;
     return json{{"default", std::move(j)}};
+}
+
+bool net_reply_do(net& self, const std::string& body) {
+    auto map = decode_reply(body);
+    if (!map) return false;
+    net_suc_do(self, *map);
+    return true;
 }
 
 namespace {

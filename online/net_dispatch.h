@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace game {
 
@@ -18,6 +18,8 @@ std::string json_text(const nlohmann::json& map, const char* key);
 std::string plain_body(const nlohmann::json& map);
 
 void net_suc_do(net& self, const nlohmann::json& map);
+// A body read as decode_reply reads it and handed to net_suc_do; false for an empty body.
+bool net_reply_do(net& self, const std::string& body);
 void net_fail_do(net& self);
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "achievements/medal_run.h"
+#include "art/art.h"
 #include "bosses/lord.h"
 #include "core/app_services.h"
 #include "core/global.h"
@@ -12,6 +13,7 @@
 #include "core/snapshot.h"
 #include "core/sound.h"
 #include "core/sys_all.h"
+#include "effects/standin_objects.h"
 #include "enemies/enemy.h"
 #include "engine/util/utf8.h"
 #include "equipment/attributes.h"
@@ -78,14 +80,15 @@ void net_star_revive(net& self) {
 
 void net_time_skip(net& self) {
     (void)self;
-    double skips = get_v2s(122);
-    double cost = std::pow(2, skips) + 10;
+    const double skips = get_v2s(122);
+    const double cost = std::pow(2, skips) + 10;
+    // The price may have risen past the stars in hand since the box opened.
     if (get_v2s(10) < cost) return;
     if (s_item_num(91) == 0) set_v2s(122, skips + 1);
     set_v2s(10, get_v2s(10) - cost);
-    // A lord is never skipped; the star drains its energy instead.
     eng::with<enemy>([](enemy& e) {
         if (e.big_boss == 0) {
+            // Its own zero-HP check starts the death; die_skip keeps the pay-out away.
             e.die_skip = 1;
             e.hp = 0;
         } else {
@@ -94,18 +97,24 @@ void net_time_skip(net& self) {
         boss_event(e.hp, e.cc);
     });
     if (game::system* run = eng::first<game::system>()) {
-        run->set_field("skiplose", std::pow(2, get_v2s(122)) + 10);
+        run->skiplose = std::pow(2, get_v2s(122)) + 10;
         game_pause_com(*run);
     }
-    if (player* hero = eng::first<player>()) {
-        s_set_atr(*hero, 1);
-        hero->set_field("supertime", 120);
-    }
+    // Woken by the resume above, so the hero is there to be found.
+    player* hero = eng::first<player>();
+    if (hero) s_set_atr(*hero, 1);
     global.GAME_SPEED = 0.05;
+    if (hero) hero->supertime = 120;
     SC_Sound_n(21, 0.6);
     SC_Sound_n(30, 0.5);
     SC_Sound_n(65, 0.5);
-    // stand-in: the time star's icon effect arrives with the skill effects.
+    if (ef_ani* seal = eng::instance_create<ef_ani>(360, 800)) {
+        seal->sprite_index = sprite_of("spr_ss_icon");
+        seal->depth = -100;
+        seal->image_xscale = seal->image_yscale = 0.8;
+        seal->image_alpha = 0;
+        seal->atime = 1;
+    }
 }
 
 void net_callback(net& self) {

@@ -1,6 +1,9 @@
 #include "online/net_requests.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <initializer_list>
+#include <random>
 #include <utility>
 
 #include "core/message_box.h"
@@ -33,11 +36,27 @@ void remember(net& self, double id, double r) { self.net_random[static_cast<int>
 
 std::string user_url(const net& self) { return self.host + "user/"; }
 
+// Made once per save and sent with every registration, so the server can tell a retry
+// (the silent one every 600 steps, or the next launch after an answer that never arrived)
+// from a new player and answer it with the account it already made.
+std::string device_id() {
+    std::string id = SC_INI_STR_R(kSaveSection, "d_mac", "");
+    if (!id.empty()) return id;
+    std::mt19937_64 rng{(static_cast<std::uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}()};
+    char buf[33];
+    std::snprintf(buf, sizeof buf, "%016llx%016llx", static_cast<unsigned long long>(rng()),
+                  static_cast<unsigned long long>(rng()));
+    id = buf;
+    SC_INI_STR_W(kSaveSection, "d_mac", id);
+    return id;
+}
+
 void registration(net& self, double& field) {
     double r = net_new_random();
     std::string rs = net_num_text(r);
     std::string name = eng::url_encode(self.d_name);
-    field = net_http_get(self, self.host + "register/?" + form({{"name", name}, {"mac", ""}, {"random", rs}}));
+    const std::string mac = device_id();
+    field = net_http_get(self, self.host + "register/?" + form({{"name", name}, {"mac", mac}, {"random", rs}}));
     remember(self, field, r);
 }
 
@@ -86,9 +105,15 @@ void net_get_token(net& self) {
     double r = net_new_random();
     std::string rs = net_num_text(r);
     const std::string& id = self.d_net_id;
-    self.token = net_http_post(
-        self, user_url(self),
-        form({{"cmd", "token"}, {"uuid", id}, {"random", rs}, {"sign", net_sign({rs, id})}}));
+    // The device's own token goes along: a transfer's new device confirms with it that it
+    // applied the save, and only then is the old device stopped.
+    std::string mine = eng::url_encode(SC_INI_STR_R(kSaveSection, "token", ""));
+    self.token = net_http_post(self, user_url(self),
+                               form({{"cmd", "token"},
+                                     {"uuid", id},
+                                     {"random", rs},
+                                     {"sign", net_sign({rs, id})},
+                                     {"token", mine}}));
     remember(self, self.token, r);
 }
 

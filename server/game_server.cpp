@@ -1,15 +1,16 @@
 #include "server/game_server.h"
 
-#include <httplib.h>
-
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <random>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/crypto/hash.h"
 #include "engine/util/clock.h"
 #include "engine/util/utf8.h"
+#include "server/content.h"
 #include "server/form.h"
 #include "server/sign.h"
 
@@ -34,18 +35,6 @@ std::string field(const Fields& f, const char* name) {
 }
 
 std::string text_of_number(std::int64_t v) { return std::to_string(v); }
-
-const char* status_text(int status) {
-    switch (status) {
-        case 400: return "bad request";
-        case 404: return "not found";
-        case 405: return "method not allowed";
-        case 413: return "payload too large";
-        case 414: return "uri too long";
-        case 500: return "server error";
-        default: return "error";
-    }
-}
 
 // A player-facing text from outside: well-formed UTF-8, no control characters, at most
 // `max_chars` characters; `forbid` lists further characters refused.
@@ -86,10 +75,13 @@ bool decodes_as_save(const std::string& s) {
 constexpr std::size_t kNameMax = 20;
 constexpr std::string_view kNameForbidden = "&|#";
 constexpr std::size_t kDetailMax = 60;
+// The client's device id is 32 hex digits; room to spare.
+constexpr std::size_t kDeviceMax = 64;
 
 }  // namespace
 
-GameServer::GameServer(Options options) : options_(std::move(options)) {
+GameServer::GameServer(Options options)
+    : options_(std::move(options)), content_(std::make_unique<Content>()) {
     if (options_.sign_key.empty()) options_.sign_key = STAIRDUEL_SIGN_KEY;
     std::filesystem::path dir = options_.data_dir.empty() ? std::filesystem::path("data") : std::filesystem::path(options_.data_dir);
     std::error_code ec;
@@ -107,7 +99,7 @@ std::int64_t GameServer::now() const {
 }
 
 std::string GameServer::date_time_text(std::int64_t unix_seconds) const {
-    eng::DateTime d = eng::utc_time(static_cast<double>(unix_seconds + content_.utc_offset_seconds()));
+    eng::DateTime d = eng::utc_time(static_cast<double>(unix_seconds + content_->utc_offset_seconds()));
     char buf[32];
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", d.year, d.month, d.day, d.hour, d.minute,
                   d.second);
@@ -115,17 +107,17 @@ std::string GameServer::date_time_text(std::int64_t unix_seconds) const {
 }
 
 const Content& GameServer::content() {
-    if (options_.config_path.empty()) return content_;
+    if (options_.config_path.empty()) return *content_;
     std::error_code ec;
     auto stamp = std::filesystem::last_write_time(options_.config_path, ec);
     std::int64_t s = ec ? -2 : static_cast<std::int64_t>(stamp.time_since_epoch().count());
     if (s != content_stamp_) {
         std::vector<std::string> warnings;
-        content_ = Content::load(options_.config_path, &warnings);
+        *content_ = Content::load(options_.config_path, &warnings);
         for (const std::string& w : warnings) std::fprintf(stderr, "stairduel-server: %s\n", w.c_str());
         content_stamp_ = s;
     }
-    return content_;
+    return *content_;
 }
 
 std::string GameServer::random_code(std::size_t length, const char* alphabet) {
@@ -196,13 +188,20 @@ Reply GameServer::register_player(const Request& r) {
     auto R = parse_random(field(q, "random"));
     if (!R) return bad("random missing");
     std::string name = field(q, "name");
+    // The client sends its registration again while no answer has been stored, so one device
+    // asking twice is one player. A device id we cannot keep identifies nobody.
+    std::string device = field(q, "mac");
+    if (!clean_text(device, kDeviceMax, kNameForbidden)) device.clear();
     const std::int64_t t = now();
     int code = 0;
     std::string uuid;
-    if (!name.empty() && clean_text(name, kNameMax, kNameForbidden))
-        uuid = store_->add_player(name, t);
-    else
+    if (!name.empty() && clean_text(name, kNameMax, kNameForbidden)) {
+        uuid = store_->register_device(device, name, t);
+        // A device registered before gets its account back under the account's own name.
+        if (auto p = store_->player(uuid)) name = p->name;
+    } else {
         code = 1;  // the client tells the player the name is taken or holds illegal characters
+    }
     // The reply is signed over the name it carries; damaged text is not echoed.
     if (!clean_text(name, 1000)) name.clear();
     const std::string rt = text_of_number(*R), tt = text_of_number(t);
@@ -251,6 +250,11 @@ Reply GameServer::token(const Fields& f) {
     // An account this server never made: a failure, so the client stays offline rather than
     // being told that another device holds it.
     if (!p) return plain("unknown player", 404);
+    // A device showing the token a transfer left pending has applied that save: only now
+    // does the account move to it, and the old device's token stop matching.
+    const std::string shown = field(f, "token");
+    if (!shown.empty() && shown != p->token && shown.size() <= 64 && store_->confirm_transfer(uuid, shown))
+        p = store_->player(uuid);
     const std::int64_t t = now();
     json j = {{"str", p->token}, {"time", t}, {"random", *R}};
     j["sign"] = sign_of({rt, p->token, text_of_number(t)}, options_.sign_key);
@@ -275,19 +279,20 @@ Reply GameServer::download(const Fields& f) {
     const std::int64_t t = now();
     const std::string tt = text_of_number(t);
     const std::string code = field(f, "sid");
+    // The new device's token, pending until that device shows it in a token check: a save
+    // that never got applied leaves the old device playing and the code usable. A second
+    // download of the code draws a fresh token, so only the last downloader can confirm.
+    const std::string token = random_code(32, "0123456789abcdef");
     std::optional<Player> p;
     if (!code.empty() && code.size() <= 64) {
-        if (auto uuid = store_->take_transfer_code(code)) p = store_->player(*uuid);
+        if (auto uuid = store_->open_transfer(code, token)) p = store_->player(*uuid);
     }
     if (!p) {
-        // No "save": the client tells the player the code is wrong.
+        // No "save" and no token: the client tells the player the code is wrong.
         json j = {{"uuid", ""}, {"name", ""}, {"token", ""}, {"time", t}, {"random", *R}};
         j["sign"] = sign_of({rt, "", "", "", "", tt}, options_.sign_key);
         return json_reply(j);
     }
-    // The account moves to the new device: the old one's token no longer matches.
-    const std::string token = random_code(32, "0123456789abcdef");
-    store_->set_token(p->uuid, token);
     json j = {{"save", p->save}, {"uuid", p->uuid},   {"name", p->name},   {"token", token},
               {"detail", p->detail}, {"s1data", p->mt}, {"time", t}, {"random", *R}};
     j["sign"] = sign_of({rt, p->uuid, p->name, p->save, token, tt}, options_.sign_key);
@@ -413,77 +418,6 @@ bool GameServer::send_mail(const std::string& uuid, const std::string& details, 
         if (!e.is_number()) return false;
     store_->add_mail(uuid, details, item.dump(), now());
     return true;
-}
-
-// ---- HTTP ---------------------------------------------------------------------------------
-
-bool GameServer::bind(int port) {
-    http_ = std::make_unique<httplib::Server>();
-    httplib::Server& s = *http_;
-    s.set_payload_max_length(options_.max_body);
-    s.set_read_timeout(5, 0);
-    // One request per connection: an idle kept-alive connection would hold a worker, and with
-    // it the server's stop, for the whole keep-alive time. Locally a new connection is cheap.
-    s.set_keep_alive_max_count(1);
-    s.set_keep_alive_timeout(2);
-    s.set_write_timeout(5, 0);
-    auto serve_one = [this](const httplib::Request& req, httplib::Response& res) {
-        Reply reply = handle({req.method, req.path, std::string(query_of(req.target)), req.body});
-        res.status = reply.status;
-        res.set_content(reply.body, reply.content_type.c_str());
-    };
-    s.Get(".*", serve_one);
-    s.Post(".*", serve_one);
-    s.Put(".*", serve_one);
-    s.Delete(".*", serve_one);
-    s.Patch(".*", serve_one);
-    // Whatever the HTTP layer refuses on its own (too large, malformed) still gets a body.
-    s.set_error_handler([](const httplib::Request&, httplib::Response& res) {
-        if (res.body.empty()) res.set_content(status_text(res.status), "text/plain; charset=utf-8");
-    });
-    s.set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
-        res.status = 500;
-        res.set_content("server error", "text/plain; charset=utf-8");
-    });
-    int bound = port == 0 ? s.bind_to_any_port("127.0.0.1") : (s.bind_to_port("127.0.0.1", port) ? port : -1);
-    if (bound <= 0) {
-        http_.reset();
-        return false;
-    }
-    port_ = bound;
-    return true;
-}
-
-int GameServer::start(int port) {
-    if (http_) return port_;
-    if (!bind(port)) return -1;
-    loop_started_ = true;
-    thread_ = std::thread([this] {
-        http_->listen_after_bind();
-        loop_done_ = true;
-    });
-    // The HTTP layer ignores a stop that comes before its loop runs; wait for the loop.
-    for (int i = 0; i < 5000 && !http_->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    return port_;
-}
-
-bool GameServer::serve(int port, const std::function<void(int)>& ready) {
-    if (http_ || !bind(port)) return false;
-    if (ready) ready(port_);
-    loop_started_ = true;
-    bool ok = http_->listen_after_bind();
-    loop_done_ = true;
-    return ok;
-}
-
-void GameServer::stop() {
-    if (http_) {
-        // A stop that comes before the loop runs would be ignored: wait for the loop first.
-        for (int i = 0; i < 5000 && loop_started_ && !loop_done_ && !http_->is_running(); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        http_->stop();
-    }
-    if (thread_.joinable()) thread_.join();
 }
 
 }  // namespace server

@@ -21,7 +21,6 @@
 #include <thread>
 #include <vector>
 
-#include "server/content.h"
 #include "server/store.h"
 
 namespace httplib {
@@ -29,6 +28,8 @@ class Server;
 }
 
 namespace server {
+
+class Content;
 
 struct Options {
     std::string data_dir;     // holds the database; created when missing
@@ -102,9 +103,13 @@ private:
     Options options_;
     std::unique_ptr<Store> store_;
     std::mutex mutex_;  // one request at a time reaches the store and the content
-    Content content_;
+    std::unique_ptr<Content> content_;
     std::int64_t content_stamp_ = -1;  // the file's modification time when it was read
-    std::unique_ptr<httplib::Server> http_;
+    // Deleted where the HTTP server type is complete, so this header needs none of it.
+    struct HttpDelete {
+        void operator()(httplib::Server* s) const;
+    };
+    std::unique_ptr<httplib::Server, HttpDelete> http_;
     std::thread thread_;
     std::atomic<int> port_{-1};
     std::atomic<bool> loop_started_{false}, loop_done_{false};

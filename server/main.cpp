@@ -7,8 +7,9 @@
 //   stairduel-server [--data DIR] mail <player id> <reward list as JSON> <text>
 //       puts an item in the player's mailbox, e.g. mail 10000001 '[1,500]' '补偿星星'
 //
-// The database lives in DIR (default: "data" beside the executable), the configuration
-// content in FILE (default: "config.json" beside the executable).
+// The database lives in DIR (default: the server's own data folder, $XDG_DATA_HOME or
+// ~/.local/share, then stairduel-server), the configuration content in FILE (default:
+// "config.json" beside the executable in the build, share/stairduel/server/ once installed).
 #include <unistd.h>
 
 #include <csignal>
@@ -19,14 +20,64 @@
 #include <thread>
 #include <vector>
 
+#include "engine/io/textfile.h"
 #include "server/game_server.h"
+
+#ifndef STAIRDUEL_DATA_FROM_BIN
+#error "the installed data folder, seen from the executable, is a setting of the build"
+#endif
 
 namespace {
 
-std::filesystem::path exe_dir() {
+namespace fs = std::filesystem;
+
+constexpr const char* kDatabase = "stairduel.sqlite3";
+
+fs::path exe_dir() {
     std::error_code ec;
-    auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::filesystem::current_path() : p.parent_path();
+    auto p = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::current_path() : p.parent_path();
+}
+
+// The user's data folder by the desktop's rule, as the game finds its own; "" without a home.
+fs::path own_data_dir() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg) return fs::path(xdg) / "stairduel-server";
+    const char* home = std::getenv("HOME");
+    if (home && *home) return fs::path(home) / ".local" / "share" / "stairduel-server";
+    return {};
+}
+
+// Earlier versions kept the database beside the executable; it moves over once, never onto
+// a database already there, and the move says so. SQLite's side files go first, the database
+// last, so a move cut short is finished by the next start.
+void move_old_database(const fs::path& old_dir, const fs::path& new_dir) {
+    std::error_code ec;
+    const std::string old_db = (old_dir / kDatabase).string();
+    if (!eng::file_exists(old_db) || fs::equivalent(old_dir, new_dir, ec)) return;
+    if (eng::file_exists((new_dir / kDatabase).string())) {
+        std::fprintf(stderr, "stairduel-server: an older database stays in %s, since %s holds one already\n",
+                     old_dir.c_str(), new_dir.c_str());
+        return;
+    }
+    fs::create_directories(new_dir, ec);
+    bool all = true;
+    for (const char* suffix : {"-wal", "-shm", ""}) {
+        const std::string from = old_db + suffix;
+        if (!eng::file_exists(from)) continue;
+        if (eng::move_file_no_replace(from, (new_dir / kDatabase).string() + suffix) != eng::MoveResult::moved) all = false;
+    }
+    std::fprintf(stderr, all ? "stairduel-server: moved the database from %s to %s\n"
+                             : "stairduel-server: the database could not be moved whole from %s to %s\n",
+                 old_dir.c_str(), new_dir.c_str());
+}
+
+// The configuration content: beside the executable in the build, in the data once installed.
+fs::path default_config() {
+    const fs::path beside = exe_dir() / "config.json";
+    std::error_code ec;
+    if (fs::is_regular_file(beside, ec)) return beside;
+    return (exe_dir() / STAIRDUEL_DATA_FROM_BIN / "server" / "config.json").lexically_normal();
 }
 
 int usage() {
@@ -41,8 +92,8 @@ int usage() {
 
 int main(int argc, char** argv) {
     server::Options options;
-    options.data_dir = (exe_dir() / "data").string();
-    options.config_path = (exe_dir() / "config.json").string();
+    options.config_path = default_config().string();
+    bool data_given = false;
     int port = STAIRDUEL_SERVER_PORT;
     std::vector<std::string> rest;
     for (int i = 1; i < argc; ++i) {
@@ -58,6 +109,7 @@ int main(int argc, char** argv) {
             const char* v = value();
             if (!v) return usage();
             options.data_dir = v;
+            data_given = true;
         } else if (a == "--config") {
             const char* v = value();
             if (!v) return usage();
@@ -69,6 +121,19 @@ int main(int argc, char** argv) {
             rest.push_back(a);
         }
     }
+
+    if (!data_given) {
+        const fs::path own = own_data_dir();
+        // Without a home folder the old place beside the executable is the only one left.
+        options.data_dir = (own.empty() ? exe_dir() / "data" : own).string();
+        if (!own.empty()) move_old_database(exe_dir() / "data", own);
+    }
+    std::fprintf(stderr, "stairduel-server: database in %s\n", options.data_dir.c_str());
+    std::error_code ec;
+    if (fs::is_regular_file(options.config_path, ec))
+        std::fprintf(stderr, "stairduel-server: configuration from %s\n", options.config_path.c_str());
+    else
+        std::fprintf(stderr, "stairduel-server: no configuration at %s; built-in content\n", options.config_path.c_str());
 
     // A client that hangs up mid-reply must not end the server.
     std::signal(SIGPIPE, SIG_IGN);

@@ -66,8 +66,15 @@ Store::Store(const std::string& path) {
              " token TEXT NOT NULL DEFAULT '', flag TEXT NOT NULL DEFAULT '', detail TEXT NOT NULL DEFAULT '',"
              " save TEXT NOT NULL DEFAULT '', mt TEXT NOT NULL DEFAULT '', star TEXT NOT NULL DEFAULT '',"
              " astar TEXT NOT NULL DEFAULT '', savetime INTEGER NOT NULL DEFAULT 0, created INTEGER NOT NULL)");
+        // Databases made before players were known by their device gain the column.
+        if (!has_column("players", "device")) exec("ALTER TABLE players ADD COLUMN device TEXT NOT NULL DEFAULT ''");
+        exec("CREATE UNIQUE INDEX IF NOT EXISTS players_by_device ON players (device) WHERE device <> ''");
         exec("CREATE TABLE IF NOT EXISTS transfer_codes ("
-             " code TEXT PRIMARY KEY, uuid TEXT NOT NULL, used INTEGER NOT NULL DEFAULT 0, created INTEGER NOT NULL)");
+             " code TEXT PRIMARY KEY, uuid TEXT NOT NULL, used INTEGER NOT NULL DEFAULT 0, created INTEGER NOT NULL,"
+             " token TEXT NOT NULL DEFAULT '')");
+        // A database from before pending tokens: the codes gain the column, none pending.
+        if (!has_column("transfer_codes", "token"))
+            exec("ALTER TABLE transfer_codes ADD COLUMN token TEXT NOT NULL DEFAULT ''");
         exec("CREATE TABLE IF NOT EXISTS mail ("
              " id INTEGER PRIMARY KEY, uuid TEXT NOT NULL, details TEXT NOT NULL, item TEXT NOT NULL,"
              " delivered INTEGER NOT NULL DEFAULT 0, created INTEGER NOT NULL)");
@@ -83,6 +90,12 @@ Store::Store(const std::string& path) {
 
 Store::~Store() { sqlite3_close(db_); }
 
+bool Store::has_column(const char* table, const char* column) {
+    Stmt s(db_, "SELECT 1 FROM pragma_table_info(?) WHERE name = ?");
+    s.text(1, table).text(2, column);
+    return s.step();
+}
+
 void Store::exec(const char* sql) {
     char* err = nullptr;
     if (sqlite3_exec(db_, sql, nullptr, nullptr, &err) != SQLITE_OK) {
@@ -92,20 +105,32 @@ void Store::exec(const char* sql) {
     }
 }
 
-std::string Store::add_player(std::string_view name, std::int64_t now) {
+std::string Store::register_device(std::string_view device, std::string_view name, std::int64_t now) {
     exec("BEGIN IMMEDIATE");
     try {
-        Stmt ins(db_, "INSERT INTO players (name, created) VALUES (?, ?)");
-        ins.text(1, name).num(2, now).step();
-        std::string uuid = std::to_string(kIdBase + sqlite3_last_insert_rowid(db_));
-        Stmt up(db_, "UPDATE players SET uuid = ? WHERE id = ?");
-        up.text(1, uuid).num(2, sqlite3_last_insert_rowid(db_)).step();
+        std::string uuid;
+        if (!device.empty()) {
+            Stmt s(db_, "SELECT uuid FROM players WHERE device = ?");
+            s.text(1, device);
+            if (s.step()) uuid = s.col_text(0);
+        }
+        if (uuid.empty()) uuid = insert_player(name, device, now);
         exec("COMMIT");
         return uuid;
     } catch (...) {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+std::string Store::insert_player(std::string_view name, std::string_view device, std::int64_t now) {
+    Stmt ins(db_, "INSERT INTO players (name, device, created) VALUES (?, ?, ?)");
+    ins.text(1, name).text(2, device).num(3, now).step();
+    const std::int64_t row = sqlite3_last_insert_rowid(db_);
+    std::string uuid = std::to_string(kIdBase + row);
+    Stmt up(db_, "UPDATE players SET uuid = ? WHERE id = ?");
+    up.text(1, uuid).num(2, row).step();
+    return uuid;
 }
 
 std::optional<Player> Store::player(std::string_view uuid) {
@@ -147,11 +172,6 @@ void Store::set_flag(std::string_view uuid, std::string_view flag, const std::op
     }
 }
 
-void Store::set_token(std::string_view uuid, std::string_view token) {
-    Stmt s(db_, "UPDATE players SET token = ? WHERE uuid = ?");
-    s.text(1, token).text(2, uuid).step();
-}
-
 void Store::put_save(std::string_view uuid, std::string_view save, std::string_view mt, std::string_view star,
                      std::string_view astar, std::int64_t now) {
     Stmt s(db_, "UPDATE players SET save = ?, mt = ?, star = ?, astar = ?, savetime = ? WHERE uuid = ?");
@@ -163,7 +183,7 @@ void Store::add_transfer_code(std::string_view code, std::string_view uuid, std:
     s.text(1, code).text(2, uuid).num(3, now).step();
 }
 
-std::optional<std::string> Store::take_transfer_code(std::string_view code) {
+std::optional<std::string> Store::open_transfer(std::string_view code, std::string_view token) {
     exec("BEGIN IMMEDIATE");
     try {
         std::optional<std::string> uuid;
@@ -175,11 +195,35 @@ std::optional<std::string> Store::take_transfer_code(std::string_view code) {
             if (s.step()) uuid = s.col_text(0);
         }
         if (uuid) {
-            Stmt u(db_, "UPDATE transfer_codes SET used = 1 WHERE code = ?");
-            u.text(1, code).step();
+            Stmt u(db_, "UPDATE transfer_codes SET token = ? WHERE code = ?");
+            u.text(1, token).text(2, code).step();
         }
         exec("COMMIT");
         return uuid;
+    } catch (...) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+bool Store::confirm_transfer(std::string_view uuid, std::string_view token) {
+    if (token.empty()) return false;
+    exec("BEGIN IMMEDIATE");
+    try {
+        std::optional<std::string> code;
+        {
+            Stmt s(db_, "SELECT code FROM transfer_codes WHERE uuid = ? AND used = 0 AND token = ?");
+            s.text(1, uuid).text(2, token);
+            if (s.step()) code = s.col_text(0);
+        }
+        if (code) {
+            Stmt u(db_, "UPDATE transfer_codes SET used = 1 WHERE code = ?");
+            u.text(1, *code).step();
+            Stmt t(db_, "UPDATE players SET token = ? WHERE uuid = ?");
+            t.text(1, token).text(2, uuid).step();
+        }
+        exec("COMMIT");
+        return code.has_value();
     } catch (...) {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;

@@ -1,6 +1,6 @@
 #pragma once
-// The server's records in one SQLite file: players (name, device token, profile flag and
-// signature, the last uploaded save), transfer codes, mailbox items and gift claims.
+// The server's records in one SQLite file: players (name, device token, the device that
+// registered it, profile flag and signature, the last uploaded save), transfer codes, mailbox items and gift claims.
 // Every statement is prepared with bound parameters. A failing database call throws
 // StoreError; the request layer turns it into a plain error reply.
 #include <cstdint>
@@ -22,7 +22,7 @@ struct StoreError : std::runtime_error {
 struct Player {
     std::string uuid;     // a text of digits
     std::string name;
-    std::string token;    // "" until a transfer hands the account to a new device
+    std::string token;    // "" until a confirmed transfer hands the account to a new device
     std::string flag;     // profile flag id as sent, "" before the first upload
     std::string detail;   // profile signature
     std::string save;     // URL-safe base64 of the save as uploaded, "" before the first upload
@@ -45,20 +45,28 @@ public:
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
 
-    std::string add_player(std::string_view name, std::int64_t now);  // the new player's id
+    // The account registered from this device, made under `name` when the device has none
+    // yet; its id. An empty device id names no device: every call makes a new account.
+    std::string register_device(std::string_view device, std::string_view name, std::int64_t now);
     std::optional<Player> player(std::string_view uuid);
     // True when a player other than `except_uuid` carries this name.
     bool name_taken(std::string_view name, std::string_view except_uuid);
     void set_name(std::string_view uuid, std::string_view name);
     void set_flag(std::string_view uuid, std::string_view flag, const std::optional<std::string>& detail);
-    void set_token(std::string_view uuid, std::string_view token);
     void put_save(std::string_view uuid, std::string_view save, std::string_view mt, std::string_view star,
                   std::string_view astar, std::int64_t now);
 
+    // A transfer moves an account in two steps, so that a device that never applied the save
+    // cannot lock the old one out: the download leaves a pending token on the code, and the
+    // account takes that token only when the new device shows it in a token check.
     void add_transfer_code(std::string_view code, std::string_view uuid, std::int64_t now);
-    // The player of an unused code whose account holds a save, marking the code used; nothing
-    // (and the code kept) for an unknown or used code or an account without a save.
-    std::optional<std::string> take_transfer_code(std::string_view code);
+    // The player of an unused code whose account holds a save, with `token` now pending on the
+    // code (replacing one an earlier download of it left); nothing for an unknown or used code
+    // or an account without a save. The code stays usable until confirmed.
+    std::optional<std::string> open_transfer(std::string_view code, std::string_view token);
+    // When an unused code of the player has `token` pending: the account takes the token and
+    // the code is used up, together. False (nothing changed) otherwise.
+    bool confirm_transfer(std::string_view uuid, std::string_view token);
 
     void add_mail(std::string_view uuid, std::string_view details, std::string_view item, std::int64_t now);
     // The items not yet delivered, oldest first, marked delivered: the client sends no
@@ -72,6 +80,8 @@ public:
 
 private:
     void exec(const char* sql);
+    bool has_column(const char* table, const char* column);
+    std::string insert_player(std::string_view name, std::string_view device, std::int64_t now);
     sqlite3* db_ = nullptr;
 };
 

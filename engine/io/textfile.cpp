@@ -85,6 +85,37 @@ bool write_text_file(const std::string& path, std::string_view text) {
     return true;
 }
 
+MoveResult move_file_no_replace(const std::string& from, const std::string& to) {
+    if (!file_exists(from) || to.empty() || to.back() == '/') return MoveResult::failed;
+    // A hard link is the one step that both fails on an existing name and never tears.
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        ::unlink(from.c_str());
+        return MoveResult::moved;
+    }
+    if (errno == EEXIST) return MoveResult::target_exists;
+    if (errno != EXDEV && errno != EPERM && errno != EOPNOTSUPP) return MoveResult::failed;
+
+    // Another file system, or one without links: copy beside the target, then link that in.
+    if (file_exists(to)) return MoveResult::target_exists;
+    const std::optional<std::string> bytes = read_text_file(from);
+    if (!bytes) return MoveResult::failed;
+    const std::string tmp = to + ".move" + std::to_string(::getpid());
+    ::unlink(tmp.c_str());
+    if (!write_text_file(tmp, *bytes)) return MoveResult::failed;
+    MoveResult result = MoveResult::moved;
+    if (::link(tmp.c_str(), to.c_str()) != 0) {
+        if (errno == EEXIST) {
+            result = MoveResult::target_exists;
+        } else if (file_exists(to) || ::rename(tmp.c_str(), to.c_str()) != 0) {
+            // No links here either: the rename is still whole, only the existence test is apart.
+            result = file_exists(to) ? MoveResult::target_exists : MoveResult::failed;
+        }
+    }
+    ::unlink(tmp.c_str());
+    if (result == MoveResult::moved) ::unlink(from.c_str());
+    return result;
+}
+
 bool file_exists(const std::string& path) {
     struct stat st {};
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);

@@ -15,6 +15,12 @@ std::optional<std::string> read_text_file(const std::string& path);
 // old file or the new one, never a torn one.
 bool write_text_file(const std::string& path, std::string_view text);
 
+// Moves a file to a new path that must not exist yet; an existing one is never replaced.
+// The file appears at `to` whole or not at all: across file systems the bytes go to a
+// temporary file beside `to` first. The old file is removed only once the new one stands.
+enum class MoveResult { moved, target_exists, failed };
+MoveResult move_file_no_replace(const std::string& from, const std::string& to);
+
 bool file_exists(const std::string& path);   // a file, not a folder
 bool delete_file(const std::string& path);   // true when the file is gone afterwards
 

@@ -1,5 +1,7 @@
 #include "engine/util/value.h"
 
+#include <cstdio>
+
 #include "engine/util/numtext.h"
 
 namespace eng {
@@ -20,6 +22,14 @@ std::string Value::text() const {
         out += a.get(i).text();
     }
     return out + "]";
+}
+
+Value& GArray::refused(std::size_t i) {
+    std::fprintf(stderr, "array: write at index %zu refused: an array holds at most %zu entries\n", i, kMaxLength);
+    // One per thread, so two refusals at once never share a slot.
+    thread_local Value sink;
+    sink = Value{};
+    return sink;
 }
 
 GArray& Value::arr() {

@@ -11,10 +11,15 @@ namespace eng {
 
 struct Value;
 
-// An array that grows when written: writing index i fills the gap with zeros.
+// An array that grows when written: writing index i fills the gap with zeros, up to
+// kMaxLength entries; a write beyond that is refused with one log line.
 // Reading past the end gives 0 rather than failing, so stale ids never crash a rule.
 class GArray {
 public:
+    // Writes at or past this index are refused: far above any array the game keeps, it stops
+    // a damaged count or id from asking for all the memory there is.
+    static constexpr std::size_t kMaxLength = std::size_t{1} << 21;
+
     GArray() = default;
     GArray(std::initializer_list<Value> items);
 
@@ -37,6 +42,9 @@ public:
     bool operator==(const GArray& o) const;
 
 private:
+    // The slot a refused write lands in, emptied for each refusal; logs the refusal.
+    static Value& refused(std::size_t i);
+
     std::vector<Value> items_;
 };
 
@@ -72,7 +80,10 @@ struct Value {
 
 inline GArray::GArray(std::initializer_list<Value> items) : items_(items) {}
 inline Value& GArray::operator[](std::size_t i) {
-    if (i >= items_.size()) items_.resize(i + 1);
+    if (i >= items_.size()) {
+        if (i >= kMaxLength) return refused(i);
+        items_.resize(i + 1);
+    }
     return items_[i];
 }
 inline const Value& GArray::get(std::size_t i) const {
@@ -81,8 +92,20 @@ inline const Value& GArray::get(std::size_t i) const {
 }
 inline double GArray::num(std::size_t i) const { return get(i).num(); }
 inline void GArray::set(std::size_t i, Value v) { (*this)[i] = std::move(v); }
-inline void GArray::push(Value v) { items_.push_back(std::move(v)); }
-inline void GArray::resize(std::size_t n) { items_.resize(n); }
+inline void GArray::push(Value v) {
+    if (items_.size() >= kMaxLength) {
+        refused(items_.size()) = std::move(v);
+        return;
+    }
+    items_.push_back(std::move(v));
+}
+inline void GArray::resize(std::size_t n) {
+    if (n > kMaxLength) {
+        refused(n - 1);
+        return;
+    }
+    items_.resize(n);
+}
 inline bool GArray::operator==(const GArray& o) const { return items_ == o.items_; }
 
 }  // namespace eng

@@ -128,7 +128,17 @@ TEST_F(Drawing, TheDisplayCopyStopsBeforeTheOverlays) {
 }
 
 TEST_F(Drawing, HeroAndOpponentFaceEachOtherOnTheStairs) {
+    // The two frames compared must differ by the opponent alone: fixed profile seeds give
+    // the run the same opponent and scenery however the stream stood before it.
+    eng::first<sys_ALL>()->seed_f = 1;
+    SC_INI_STR_W("game_db", "pdetail", "攻击生命好快反击");
+    SC_INI_W("game_db", "flag_id", 101002003);
     enemy& e = fighting();
+    // A long gun, whatever the seeds handed this opponent: a pistol's barrel ends inside the
+    // body's box and would lean nowhere measurable.
+    e.gunid = 4;
+    e.sprg = s_qq(4);
+    e.gunlen = eng::sprite_get_yoffset(static_cast<int>(e.sprg));
     g().step(20);
     const eng::Image with = g().shot_frame();
     ASSERT_EQ(with.w, 720);

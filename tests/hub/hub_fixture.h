@@ -94,11 +94,13 @@ protected:
     }
     // Steps in real time until no request has been in flight for 30 steps: replies still
     // on their way may open a box over a screen after it was cleared (slow on a loaded machine).
+    // A fresh save's registration waits up to 60 steps for the retry alarm once the time is
+    // known, and its answer opens a busy box: until it has gone out it counts as on its way.
     bool until_requests_settle(double seconds = 20) {
         int quiet = 0;
         return run_until([&] {
             const net* n = net_find();
-            const bool idle = n && !n->time_in_flight && eng::http_in_flight() == 0;
+            const bool idle = n && !n->time_in_flight && n->ini_flag == 0 && eng::http_in_flight() == 0;
             return (quiet = idle ? quiet + 1 : 0) >= 30;
         }, seconds);
     }

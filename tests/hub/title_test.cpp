@@ -11,6 +11,7 @@
 #include "engine/input/prompt.h"
 #include "core/sys_all.h"
 #include "effects/standin_objects.h"
+#include "guide/obj_sp_dialog.h"
 #include "hub/intro.h"
 #include "online/net_neighbours.h"
 #include "online/net.h"
@@ -236,6 +237,24 @@ TEST_F(Title, TheCrackIntroMakesFourCracksDownTheScreenThenGoesBlack) {
     }
     EXPECT_EQ(story->pp, 4);
     ASSERT_TRUE(g->step_until([&] { return story->pp == 5; }, 500));
+}
+
+TEST_F(Title, TheCaptionComesOnStep104AndTheMonologueOnStep504) {
+    auto* story = g->world().create<obj_story>(0, 0);
+    // The monologue's panel is the only cut-in placed above the intro.
+    auto monologue = [&] {
+        bool found = false;
+        eng::with<obj_sp_dialog>([&](obj_sp_dialog& p) { found = found || p.depth == -30001; });
+        return found;
+    };
+    int caption_at = -1, monologue_at = -1;
+    for (int k = 1; k <= 600 && monologue_at < 0; ++k) {
+        g->step();
+        if (caption_at < 0 && story->pp == 4) caption_at = k;
+        if (monologue()) monologue_at = k;
+    }
+    EXPECT_EQ(caption_at, 104);
+    EXPECT_EQ(monologue_at, 504);
 }
 
 // The whole way in against the local server: a fresh save reaches the menu, consents,

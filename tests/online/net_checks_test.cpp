@@ -1,4 +1,6 @@
 // Signatures, reply checks and how each kind reacts to a refused or forged reply.
+#include <nlohmann/json.hpp>
+
 #include "engine/crypto/hash.h"
 #include "online/net_dispatch.h"
 #include "online/net_requests.h"
@@ -283,6 +285,32 @@ TEST_F(ClientTest, AFailedRegistrationOffersToTryAgain) {
     ASSERT_TRUE(run_until(*g, [&] { return n->db_ok == 1; }));
     EXPECT_EQ(n->d_net_id, "20002");
     EXPECT_EQ(peer.hits("register"), 2);
+}
+
+TEST_F(ClientTest, EveryRegistrationFromOneSaveNamesTheSameDevice) {
+    peer.on("register", [](const httplib::Request&) { return Reply{500, ""}; });
+    net* n = start();
+    ASSERT_TRUE(run_until(*g, [&] { return box_with("请检查网络,保证网络畅通\n点击确定再次通信数据。") != nullptr; }));
+    const std::string device = peer.last("register")["mac"];
+    EXPECT_EQ(device.size(), 32u);
+    EXPECT_EQ(device.find_first_not_of("0123456789abcdef"), std::string::npos) << device;
+    peer.on("register", [](const httplib::Request& q) {
+        return Reply{200, FakePeer::registration_reply(q.get_param_value("random"), "20002")};
+    });
+    answer(box_with("请检查网络,保证网络畅通\n点击确定再次通信数据。"), 1);
+    ASSERT_TRUE(run_until(*g, [&] { return n->db_ok == 1; }));
+    EXPECT_EQ(peer.last("register")["mac"], device);
+    eng::instance_destroy(*n);
+    g->step();
+
+    TempSave other;
+    Pfirst();
+    net* stranger = start();
+    ASSERT_TRUE(run_until(*g, [&] { return stranger->db_ok == 1; }));
+    EXPECT_NE(peer.last("register")["mac"], device);
+    EXPECT_FALSE(peer.last("register")["mac"].empty());
+    eng::instance_destroy(*stranger);
+    g->step();
 }
 
 TEST_F(ClientTest, ARefusedRegistrationEndsTheApp) {

@@ -1,6 +1,8 @@
 // Applying the server configuration, and the server's text lines.
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "core/sys_all.h"
 #include "online/net_config.h"
 #include "run/system.h"

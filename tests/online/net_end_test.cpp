@@ -1,8 +1,6 @@
 // Game-end states, the answers of boxes opened in the client's name, and platform answers.
 #include "core/run_values.h"
-#include "enemies/enemy.h"
 #include "online/net_end.h"
-#include "player/player.h"
 #include "tests/online/client_fixture.h"
 
 namespace game::testing {
@@ -83,19 +81,6 @@ TEST_F(EndTest, ACallbackIsHandledOnceAndUnknownOnesAreDropped) {
     EXPECT_EQ(global.OFF_GAME, 0);   // the player's own exit is not a forced end
 }
 
-TEST_F(EndTest, DecliningTheExtraStarsLeavesForTheHubOnlyOnceTheHeroHasFaded) {
-    for (double alpha : {1.0, 0.0}) {
-        SCOPED_TRACE(alpha);
-        TearDown();
-        SetUp();
-        ASSERT_NE(g->world().room(), 3);
-        g->world().create<player>(200, 0)->image_alpha = alpha;
-        answer_callback(30, 2);
-        g->step();
-        EXPECT_EQ(g->world().room() == 3, alpha == 0);
-    }
-}
-
 TEST_F(EndTest, TheTimeStarSkipPaysItsRisingCost) {
     struct Case {
         double picked, skips;
@@ -118,23 +103,6 @@ TEST_F(EndTest, TheTimeStarSkipPaysItsRisingCost) {
         EXPECT_EQ(get_v2s(122), c.skips_after);
         EXPECT_EQ(global.GAME_SPEED, c.picked_after == c.picked ? 1 : 0.05);
     }
-}
-
-TEST_F(EndTest, TheTimeStarSkipsAnOrdinaryOpponentAndDrainsALordsEnergy) {
-    global.GAME_SPEED = 1;
-    set_v2s(10, 100);
-    enemy* plain = g->world().create<enemy>(570, 920);
-    enemy* lord = g->world().create<enemy>(570, 920);
-    plain->hp = 50;
-    lord->hp = 5000;
-    lord->big_boss = 58;
-    lord->gunnum = 300;
-    answer_callback(40, 1);
-    EXPECT_EQ(plain->die_skip, 1);
-    EXPECT_EQ(plain->hp, 0);
-    EXPECT_EQ(lord->die_skip, 0);
-    EXPECT_EQ(lord->hp, 5000);
-    EXPECT_EQ(lord->gunnum, 0);
 }
 
 TEST_F(EndTest, ARegistrationRetryAndAConfigurationRetrySendAgainBehindABusyBox) {

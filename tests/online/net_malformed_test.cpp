@@ -1,6 +1,7 @@
 // Whatever a server sends, the client takes the failure path or ignores it; it never stops.
 #include <nlohmann/json.hpp>
 
+#include "engine/io/textfile.h"
 #include "engine/util/random.h"
 #include "tests/online/client_fixture.h"
 
@@ -122,6 +123,30 @@ TEST_F(MalformedTest, ASignedConfigurationWithListsOfTheWrongShapeKeepsTheDefaul
     EXPECT_EQ(n->enemy_data, enemy_data_defaults());
     EXPECT_EQ(n->timebossline, filled(100, 0));
     EXPECT_EQ(n->topic, filled(20, 0));
+}
+
+TEST_F(MalformedTest, ASignedDownloadWhoseSaveDoesNotDecodeSaysSoAndKeepsTheFiles) {
+    eng::write_text_file(save_path(kBookFile), "[mt]\nnum=0\n");
+    const std::string save_before = eng::read_text_file(save_path(kSaveFile)).value_or("");
+    const std::string book_before = eng::read_text_file(save_path(kBookFile)).value_or("");
+    const std::string save(600, '*');
+    n->getself = 123457;
+    n->net_random[123457] = 42;
+    std::string body = FakePeer::signed_reply(
+        "42", "\"save\":\"" + save + "\",\"uuid\":\"10001\",\"name\":\"x\",\"token\":\"t\",\"detail\":\"\",\"s1data\":\"[mt]\"",
+        {"42", "10001", "x", save, "t", "1704067200"});
+    eng::AsyncEvent e;
+    e.kind = eng::AsyncKind::http;
+    e["id"] = eng::Value(123457);
+    e["status"] = eng::Value(0);
+    e["http_status"] = eng::Value(200);
+    e["result"] = eng::Value(body);
+    g->world().post_async(std::move(e));
+    g->step();
+    EXPECT_NE(box_with("继承的存档已损坏\n本机存档没有改动\n请加群联系群主"), nullptr);
+    EXPECT_EQ(n->gameend, 0);
+    EXPECT_EQ(eng::read_text_file(save_path(kSaveFile)).value_or(""), save_before);
+    EXPECT_EQ(eng::read_text_file(save_path(kBookFile)).value_or(""), book_before);
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <string>
+#include <vector>
 
+#include "core/str_catalogue.h"
 #include "engine/crypto/hash.h"
 #include "engine/util/random.h"
 #include "engine/util/utf8.h"
@@ -38,6 +41,35 @@ TEST(SeedPhrase, StaysWithinFifteenCharactersAndSkipsEmptyEntries) {
 
 TEST(SeedPhrase, AnEmptyTableGivesAnEmptyPhrase) {
     EXPECT_EQ(seed_phrase([](int) { return std::string(); }), "");
+}
+
+// Whether the phrase splits into profile tag words 1-208, joined without a separator.
+bool made_of_drawable_words(const std::string& phrase) {
+    std::vector<std::string> words;
+    for (int k = 1; k <= 208; ++k)
+        if (!text_get("detail_tag_text", k).empty()) words.push_back(text_get("detail_tag_text", k));
+    std::vector<bool> reach(phrase.size() + 1, false);
+    reach[0] = true;
+    for (std::size_t at = 0; at < phrase.size(); ++at) {
+        if (!reach[at]) continue;
+        for (const std::string& w : words)
+            if (phrase.compare(at, w.size(), w) == 0) reach[at + w.size()] = true;
+    }
+    return reach[phrase.size()];
+}
+
+TEST(SeedPhrase, IsTenToFifteenCharactersOfDrawableTagWords) {
+    std::set<std::string> seen;
+    for (int s = 1; s <= 200; ++s) {
+        eng::random_set_seed(s);
+        const std::string p = get_RDseed(1);
+        const int len = eng::string_length(p);
+        EXPECT_GE(len, 10) << p;
+        EXPECT_LE(len, 15) << p;
+        EXPECT_TRUE(made_of_drawable_words(p)) << p;
+        seen.insert(p);
+    }
+    EXPECT_GT(seen.size(), 190u);
 }
 
 TEST(SeedAvatar, DrawsNineDigitsInTheFrameBands) {
@@ -101,6 +133,20 @@ TEST_F(RunTest, UnsetOrIgnoredProfileSeedsAreDrawn) {
         rm_to(kHubRoom);
         g().step();
     }
+}
+
+TEST_F(RunTest, RunsWithDrawnSeedsGetTheirOwnEventSeeds) {
+    setting("seed_f", 0);
+    std::set<double> event_seeds;
+    for (int n = 0; n < 3; ++n) {
+        game_mode_set(0);
+        enter_run_room();
+        EXPECT_GE(eng::string_length(run()->rd_seed_str), 10) << run()->rd_seed_str;
+        event_seeds.insert(run()->rd_seed);
+        rm_to(kHubRoom);
+        g().step();
+    }
+    EXPECT_EQ(event_seeds.size(), 3u);
 }
 
 // The devil order and the first map's boss line of one run with a given enemy seed.

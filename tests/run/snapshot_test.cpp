@@ -1,8 +1,11 @@
 // The run snapshot through the running game: what it holds, a revive rolling the fight back
 // to the opponent's arrival, a continue after the app was closed, and damaged or missing
 // files.
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <set>
 #include <string>
 
@@ -20,6 +23,7 @@
 #include "guns/o_gold.h"
 #include "guns/ob_bu2.h"
 #include "run/end_of_run.h"
+#include "run/system.h"
 #include "skills/o_jj.h"
 #include "tests/run/run_fixture.h"
 
@@ -315,7 +319,7 @@ protected:
         if (section == "enemy0") return opponent.count(name) > 0;
         return false;
     }
-    void expect_restored(const eng::IniStore& ini, const char* section, const eng::Instance& inst) {
+    void expect_restored(const eng::IniStore& ini, const std::string& section, const eng::Instance& inst) {
         const eng::GArray names = *eng::list_decode(ini.read_string(section, "1", ""));
         const eng::GArray values = *eng::list_decode(ini.read_string(section, "2", ""));
         int checked = 0;
@@ -403,6 +407,181 @@ TEST_F(ContinueTest, WithoutASnapshotTheContinueShowsTheDamageAndGoesHome) {
     g().step();
     EXPECT_EQ(g().world().room(), kHubRoom);
     EXPECT_FALSE(g().exists<system>());
+}
+
+// ---- damaged counts and indices --------------------------------------------------------------
+
+// A count or index the snapshot brings back and the range the game keeps it in. It sits in a
+// field of a section (entry `entry` of it when the field is an array), or, for section
+// "global", at place `entry` of the run values. `top`, when set, names the array of the same
+// section whose length is the top of the range.
+struct Bounded {
+    const char* section;
+    const char* field;
+    int entry;
+    double lo, hi;
+    const char* top = nullptr;
+};
+
+constexpr double kCap = kSnapshotCountCap;
+const Bounded kBounded[] = {
+    {"system0", "sys2p_do", -1, 0, 0, "sys2p_str"},
+    {"system0", "GLOG_num", -1, 0, 0, "GLOG"},
+    {"system0", "sin_index", -1, 0, 7},
+    {"system0", "sin_flag", -1, 0, 7},
+    {"system0", "sin_list", 0, 1, 7},
+    {"system0", "big_boss_life", -1, -1, kCap},
+    {"system0", "db_item", 80, 0, kCap},
+    {"player0", "gun_no", -1, 0, 1},
+    {"player0", "db_item", 80, 0, kCap},
+    {"enemy0", "e_evo_6_count", -1, 0, 2},
+    {"enemy0", "e_evo_21_count", -1, 0, kCap},
+    {"enemy0", "e_evo_35_count", -1, 0, kCap},
+    {"enemy0", "aboss_num", -1, 0, 0, "aboss"},
+    {"enemy0", "boss_hard", -1, 0, kSnapshotMaxDifficulty},
+    {"enemy0", "is_sin", -1, 0, 7},
+    {"enemy0", "big_boss_life", -1, -1, kCap},
+    {"enemy0", "lock_item", 80, 0, kCap},
+    {"sys_ban0", "v2s_v", v2s_awake_times - 100, 0, kCap},
+    {"global", "difficulty", 16, 0, kSnapshotMaxDifficulty},
+    {"global", "g_gunid", 10, 1, 56},
+    {"global", "g_hero", 18, 0, 12},
+    {"global", "GAME_MAP", 20, 0, 10},
+};
+
+class DamagedSnapshotTest : public ContinueTest {
+protected:
+    static eng::GArray list(const eng::IniStore& ini, const std::string& section, const char* key) {
+        return eng::list_decode(ini.read_string(section, key, "")).value_or(eng::GArray{});
+    }
+    // The value a field holds in a section, by name.
+    static eng::Value& slot(eng::GArray& names, eng::GArray& values, const std::string& field) {
+        for (std::size_t k = 0; k < names.size(); ++k)
+            if (names.get(k).text() == field) return values[k];
+        ADD_FAILURE() << "no field " << field;
+        return values[values.size()];
+    }
+    static double top_of(const eng::IniStore& ini, const Bounded& b) {
+        if (!b.top) return b.hi;
+        eng::GArray names = list(ini, b.section, "1"), values = list(ini, b.section, "2");
+        return static_cast<double>(slot(names, values, b.top).arr().size());
+    }
+    static void put(eng::IniStore& ini, const Bounded& b, double v) {
+        const std::size_t at = static_cast<std::size_t>(std::max(b.entry, 0));
+        if (std::string_view(b.section) == "global") {
+            eng::GArray g = list(ini, "global", "1");
+            g.set(at, v);
+            ini.write_string("global", "1", eng::list_encode(g));
+            return;
+        }
+        eng::GArray names = list(ini, b.section, "1"), values = list(ini, b.section, "2");
+        eng::Value& field = slot(names, values, b.field);
+        if (b.entry >= 0) field.arr().set(at, v);
+        else field = v;
+        ini.write_string(b.section, "2", eng::list_encode(values));
+    }
+    // Kept shop good k (0-2) made one of `kind` (3 gun, 4 outfit) with the given id.
+    static void put_kept(eng::IniStore& ini, std::size_t k, double kind, double id) {
+        eng::GArray g = list(ini, "global", "1");
+        eng::GArray shop = g.get(5).arr();
+        shop.set(k, kind);
+        shop.set(k + 3, id);
+        g.set(5, shop);
+        ini.write_string("global", "1", eng::list_encode(g));
+    }
+    double live(const Bounded& b) {
+        const std::string section = b.section;
+        if (section == "global") {
+            if (b.entry == 10) return global.g_gunid;
+            if (b.entry == 16) return get_v2s(9);
+            if (b.entry == 18) return global.g_hero;
+            return global.GAME_MAP;
+        }
+        const eng::Instance* inst = section == "system0"  ? static_cast<eng::Instance*>(run())
+                                    : section == "player0" ? static_cast<eng::Instance*>(hero())
+                                    : section == "enemy0"  ? static_cast<eng::Instance*>(g().first<enemy>())
+                                                           : static_cast<eng::Instance*>(g().first<sys_ban>());
+        if (!inst) return std::numeric_limits<double>::quiet_NaN();
+        const eng::Value v = inst->get_field(b.field);
+        return b.entry >= 0 ? v.arr().num(static_cast<std::size_t>(b.entry)) : v.num();
+    }
+};
+
+TEST_F(DamagedSnapshotTest, HugeNegativeAndNonFiniteCountsComeBackInRangeAndTheRestWhole) {
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    const double bad[] = {1e18, -1e18, std::numeric_limits<double>::quiet_NaN(), kInf, -kInf};
+    settled_duel();
+    const double camera = hero()->camara_type;
+    ASSERT_NE(camera, 5);
+    sys2p("camara_type", 5);   // one write queued for the hero's wake-up
+    save_now();
+    const eng::IniStore sound = snapshot();
+    for (const double v : bad) {
+        SCOPED_TRACE(v);
+        eng::IniStore damaged = sound, expected = sound;
+        std::vector<double> want;
+        for (const Bounded& b : kBounded) {
+            const double w = std::isnan(v) ? b.lo : std::clamp(v, b.lo, top_of(sound, b));
+            want.push_back(w);
+            put(damaged, b, v);
+            put(expected, b, w);
+            // The store's difficulty is the one of the run values.
+            if (b.entry == 16) put(expected, Bounded{"sys_ban0", "v2s_hard", -1, 0, 0}, w);
+        }
+        // A kept gun is an id 1-56; a kept outfit 1-35, or 101-135 for a head piece.
+        put_kept(damaged, 0, 3, v);
+        put_kept(expected, 0, 3, std::isnan(v) ? 1 : std::clamp(v, 1.0, 56.0));
+        put_kept(damaged, 1, 4, v);
+        put_kept(expected, 1, 4, std::isnan(v) ? 1 : v > 100 ? std::min(v, 135.0) : std::max(v, 1.0));
+        ASSERT_TRUE(write_sealed(file(), damaged.text()));
+        restart_app();
+        continue_game();
+        ASSERT_NE(run(), nullptr);
+        ASSERT_NE(hero(), nullptr);
+        ASSERT_NE(g().first<enemy>(), nullptr);
+
+        // Checked before the game runs on: an unbounded count would keep it in a loop.
+        bool all_in_range = true;
+        for (std::size_t k = 0; k < std::size(kBounded); ++k) {
+            const double got = live(kBounded[k]);
+            EXPECT_EQ(got, want[k]) << kBounded[k].section << "." << kBounded[k].field;
+            all_in_range = all_in_range && got == want[k];
+        }
+        ASSERT_TRUE(all_in_range);
+        EXPECT_EQ(global.g_shop_save, list(expected, "global", "1").get(5).arr());
+        expect_restored(expected, "system0", *run());
+        expect_restored(expected, "player0", *hero());
+        expect_restored(expected, "enemy0", *g().first<enemy>());
+        expect_restored(expected, "sys_ban0", *g().first<sys_ban>());
+
+        // The duel goes on, through a pause whose wake-up writes what was queued.
+        g().step(30);
+        game_pause(*run());
+        g().step(2);
+        game_pause_com(*run());
+        g().step(30);
+        ASSERT_NE(run(), nullptr);
+        ASSERT_NE(hero(), nullptr);
+        EXPECT_EQ(run()->sys2p_do, 0);
+        EXPECT_EQ(hero()->camara_type, want[0] >= 1 ? 5 : camera);
+    }
+}
+
+TEST_F(DamagedSnapshotTest, WithoutTheRunValuesTheStoreAndTheOpponentStillComeBackInRange) {
+    settled_duel();
+    save_now();
+    eng::IniStore damaged = snapshot();
+    damaged.section_delete("global");
+    std::vector<Bounded> restored{{"sys_ban0", "v2s_hard", -1, 0, kSnapshotMaxDifficulty}};
+    for (const Bounded& b : kBounded)
+        if (std::string_view(b.section) == "enemy0" || std::string_view(b.section) == "sys_ban0") restored.push_back(b);
+    for (const Bounded& b : restored) put(damaged, b, 1e18);
+    ASSERT_TRUE(write_sealed(file(), damaged.text()));
+    load_now();
+    ASSERT_NE(g().first<enemy>(), nullptr);
+    for (const Bounded& b : restored) EXPECT_EQ(live(b), top_of(damaged, b)) << b.section << "." << b.field;
+    g().step(30);
+    EXPECT_NE(g().first<enemy>(), nullptr);
 }
 
 }  // namespace

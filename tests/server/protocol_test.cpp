@@ -3,7 +3,11 @@
 // (players, saves, tokens, codes, mail, gifts) moves as the client expects.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "tests/server/server_fixture.h"
 
@@ -134,6 +138,56 @@ TEST_F(ServerTest, RegistrationGivesEachPlayerItsOwnIdOfDigitsInASignedReply) {
     EXPECT_EQ(b["name"], "小明");
 }
 
+TEST_F(ServerTest, ARepeatedRegistrationFromOneDeviceAnswersWithItsAccount) {
+    auto reg = [&](const std::string& name, const std::string& mac) {
+        return js(get("/register/", "name=" + enc(name) + "&mac=" + enc(mac) + "&random=9"));
+    };
+    auto first = reg("123456789012", "3f2a9c");
+    const std::string id = first["uuid"];
+    ASSERT_FALSE(id.empty());
+    // The account may have been renamed meanwhile: the answer carries its name as it stands.
+    ASSERT_EQ(js(user("cmd=submit&type=6&name=bob&uuid=" + id + "&random=1", {"1", id, "bob"}))["code"], "ok");
+    auto again = reg("123456789012", "3f2a9c");
+    EXPECT_EQ(as_text(again["code"]), "0");
+    EXPECT_EQ(again["uuid"], id);
+    EXPECT_EQ(again["name"], "bob");
+    EXPECT_EQ(again["sign"], md5_sign({"9", "0", id, "bob", as_text(again["time"])}));
+
+    // Another device, or one that sends nothing to know it by, gets an account of its own.
+    std::set<std::string> ids = {id};
+    for (const char* mac : {"77e01b", "", ""}) ids.insert(reg("123456789012", mac)["uuid"].get<std::string>());
+    EXPECT_EQ(ids.size(), 4u);
+    // A device id too long or damaged to keep is not kept.
+    const std::string junk(65, 'a');
+    EXPECT_NE(reg("x", junk)["uuid"], reg("x", junk)["uuid"]);
+    // A name refused stays refused, also from a known device.
+    EXPECT_NE(as_text(reg("a&b", "3f2a9c")["code"]), "0");
+}
+
+TEST_F(ServerTest, ADatabaseFromBeforeDeviceIdsKeepsItsPlayersAndLearnsDevices) {
+    srv_.reset();
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir_ + "/stairduel.sqlite3").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TABLE players (id INTEGER PRIMARY KEY, uuid TEXT UNIQUE, name TEXT NOT NULL,"
+                           " token TEXT NOT NULL DEFAULT '', flag TEXT NOT NULL DEFAULT '', detail TEXT NOT NULL"
+                           " DEFAULT '', save TEXT NOT NULL DEFAULT '', mt TEXT NOT NULL DEFAULT '', star TEXT NOT"
+                           " NULL DEFAULT '', astar TEXT NOT NULL DEFAULT '', savetime INTEGER NOT NULL DEFAULT 0,"
+                           " created INTEGER NOT NULL);"
+                           "INSERT INTO players (id, uuid, name, created) VALUES (1, '10000001', 'old', 1);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    open();
+    EXPECT_EQ(js(user("cmd=token&uuid=10000001&random=9", {"9", "10000001"}))["str"], "");
+    const std::string q = "name=abc&mac=9d0c&random=2";
+    const std::string id = js(get("/register/", q))["uuid"];
+    EXPECT_NE(id, "10000001");
+    EXPECT_EQ(js(get("/register/", q))["uuid"], id);
+}
+
 TEST_F(ServerTest, AnIllegalNameIsRefusedWithANonZeroCodeAndStillSigned) {
     for (const std::string& name : {std::string{}, std::string("a&b"), std::string("a|b"), std::string("a#b"),
                                     std::string("tab\there"), std::string(21, 'x'), std::string("\xff\xfe")}) {
@@ -219,6 +273,10 @@ protected:
     nlohmann::json token_reply(const std::string& R = "9") {
         return js(user("cmd=token&uuid=" + uuid_ + "&random=" + R, {R, uuid_}));
     }
+    // The token check of a device that holds `token` in its save.
+    nlohmann::json token_shown(const std::string& token, const std::string& R = "9") {
+        return js(user("cmd=token&uuid=" + uuid_ + "&random=" + R + "&token=" + enc(token), {R, uuid_}));
+    }
     nlohmann::json download(const std::string& code, const std::string& R = "21") {
         return js(post("/user/", "cmd=download&uuid=0&sid=" + enc(code) + "&random=" + R));
     }
@@ -264,15 +322,45 @@ TEST_F(Account, AnUploadReturnsTheServerDateTimeAndATransferHandsItToANewDevice)
     EXPECT_EQ(d["sign"], md5_sign({"21", as_text(d["uuid"]), as_text(d["name"]), as_text(d["save"]),
                                    as_text(d["token"]), as_text(d["time"])}));
 
-    // The account now belongs to the new device: the token check names its token, which the
-    // old device (no token) no longer matches.
+    // Until the new device shows its token the account stays with the old one (no token).
+    EXPECT_EQ(token_reply()["str"], "");
+    EXPECT_EQ(token_shown("0123456789abcdef0123456789abcdef")["str"], "");
+    EXPECT_EQ(token_reply()["str"], "");
+    // The new device's first check moves the account: from then on the old device's saved
+    // token no longer matches.
+    EXPECT_EQ(token_shown(d["token"])["str"], d["token"]);
     EXPECT_EQ(token_reply()["str"], d["token"]);
+    EXPECT_EQ(token_shown("")["str"], d["token"]);
 }
 
-TEST_F(Account, ATransferCodeWorksOnceAndAWrongOneAnswersWithoutASave) {
+TEST_F(Account, ATransferStaysUsableUntilConfirmedAndOnlyItsLastDownloadConfirms) {
+    ASSERT_EQ(js(upload(uuid_, save_text("one"))).count("savetime"), 1u);
+    const std::string code = srv_->issue_transfer_code(uuid_);
+    auto first = download(code);
+    auto second = download(code);   // the first apply failed: the player enters the code again
+    ASSERT_TRUE(first.contains("save"));
+    ASSERT_TRUE(second.contains("save"));
+    EXPECT_EQ(second["save"], save_text("one"));
+    EXPECT_NE(first["token"], second["token"]);
+    EXPECT_EQ(token_shown(first["token"])["str"], "");   // superseded
+    EXPECT_EQ(token_shown(second["token"])["str"], second["token"]);
+    // Confirmed: the code is used up, and showing the earlier token changes nothing.
+    EXPECT_FALSE(download(code).contains("save"));
+    EXPECT_EQ(token_shown(first["token"])["str"], second["token"]);
+    // A later transfer moves it on in the same way.
+    const std::string next = srv_->issue_transfer_code(uuid_);
+    auto third = download(next);
+    EXPECT_EQ(token_shown(second["token"])["str"], second["token"]);
+    EXPECT_EQ(token_shown(third["token"])["str"], third["token"]);
+    EXPECT_EQ(token_shown(second["token"])["str"], third["token"]);
+}
+
+TEST_F(Account, AConfirmedTransferCodeIsSpentAndAWrongOneAnswersWithoutASave) {
     ASSERT_EQ(js(upload(uuid_, save_text())).count("savetime"), 1u);
     const std::string code = srv_->issue_transfer_code(uuid_);
-    EXPECT_TRUE(download(code).contains("save"));
+    auto taken = download(code);
+    ASSERT_TRUE(taken.contains("save"));
+    ASSERT_EQ(token_shown(taken["token"])["str"], taken["token"]);
     for (const std::string& again : {code, std::string("WRONG123"), std::string{}}) {
         SCOPED_TRACE(again);
         auto d = download(again);
@@ -281,6 +369,29 @@ TEST_F(Account, ATransferCodeWorksOnceAndAWrongOneAnswersWithoutASave) {
         EXPECT_EQ(d["sign"], md5_sign({"21", "", "", "", "", as_text(d["time"])}));
     }
     EXPECT_EQ(srv_->issue_transfer_code("55555555"), "");
+}
+
+TEST_F(ServerTest, ADatabaseFromBeforePendingTransfersOpensAndItsCodesStillWork) {
+    srv_.reset();
+    const std::string path = dir_ + "/stairduel.sqlite3";
+    for (const char* end : {"", "-wal", "-shm"}) std::filesystem::remove(path + end);
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db,
+                               "CREATE TABLE transfer_codes (code TEXT PRIMARY KEY, uuid TEXT NOT NULL,"
+                               " used INTEGER NOT NULL DEFAULT 0, created INTEGER NOT NULL);",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    open();
+    const std::string uuid = register_player("老玩家");
+    ASSERT_EQ(js(upload(uuid, save_text())).count("savetime"), 1u);
+    auto d = js(post("/user/", "cmd=download&uuid=0&sid=" + srv_->issue_transfer_code(uuid) + "&random=3"));
+    ASSERT_TRUE(d.contains("save"));
+    auto t = js(user("cmd=token&uuid=" + uuid + "&random=4&token=" + d["token"].get<std::string>(), {"4", uuid}));
+    EXPECT_EQ(t["str"], d["token"]);
 }
 
 TEST_F(Account, ACodeForAnAccountWithoutASaveIsNotSpent) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <filesystem>
 
 #include "temp_dir.h"
@@ -55,3 +58,72 @@ TEST_F(TextFile, ExistsAndDelete) {
     EXPECT_FALSE(delete_file(path("folder")));   // a folder is not deleted
     EXPECT_TRUE(std::filesystem::is_directory(path("folder")));
 }
+
+// Where the move lands: the same folder, or another file system when the machine has one
+// (/dev/shm is usually tmpfs while the temp folder is on the disk).
+struct MoveCase {
+    const char* name;
+    bool other_file_system;
+};
+
+class FileMove : public TempDirTest, public ::testing::WithParamInterface<MoveCase> {
+protected:
+    void SetUp() override {
+        TempDirTest::SetUp();
+        if (!GetParam().other_file_system) {
+            target_dir = dir + "/new";
+        } else {
+            std::string t = "/dev/shm/sd_move_XXXXXX";
+            struct stat a {}, b {};
+            if (::mkdtemp(t.data()) == nullptr) GTEST_SKIP() << "no /dev/shm here";
+            target_dir = t;
+            other_ = true;
+            if (::stat(dir.c_str(), &a) != 0 || ::stat(t.c_str(), &b) != 0 || a.st_dev == b.st_dev)
+                GTEST_SKIP() << "the temp folder and /dev/shm share one file system";
+        }
+        std::filesystem::create_directories(target_dir);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        if (other_) std::filesystem::remove_all(target_dir, ec);
+        TempDirTest::TearDown();
+    }
+    std::vector<std::string> target_listing() const {
+        std::vector<std::string> out;
+        for (const auto& e : std::filesystem::directory_iterator(target_dir)) out.push_back(e.path().filename().string());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    std::string target_dir;
+    bool other_ = false;
+};
+
+TEST_P(FileMove, MovesWholeAndLeavesNothingBehind) {
+    const std::string text = "save body\r\nwith line ends\n";
+    ASSERT_TRUE(write_text_file(path("a.ini"), text));
+    EXPECT_EQ(move_file_no_replace(path("a.ini"), target_dir + "/a.ini"), MoveResult::moved);
+    EXPECT_EQ(read_text_file(target_dir + "/a.ini").value_or("<missing>"), text);
+    EXPECT_FALSE(file_exists(path("a.ini")));
+    EXPECT_EQ(target_listing(), (std::vector<std::string>{"a.ini"}));  // no temporaries
+}
+
+TEST_P(FileMove, NeverReplacesAnExistingFile) {
+    ASSERT_TRUE(write_text_file(path("a.ini"), "old place"));
+    ASSERT_TRUE(write_text_file(target_dir + "/a.ini", "new place"));
+    EXPECT_EQ(move_file_no_replace(path("a.ini"), target_dir + "/a.ini"), MoveResult::target_exists);
+    EXPECT_EQ(read_text_file(path("a.ini")).value_or("<missing>"), "old place");
+    EXPECT_EQ(read_text_file(target_dir + "/a.ini").value_or("<missing>"), "new place");
+    EXPECT_EQ(target_listing(), (std::vector<std::string>{"a.ini"}));
+}
+
+TEST_P(FileMove, NothingToMoveOrNowhereToPutItFails) {
+    EXPECT_EQ(move_file_no_replace(path("missing.ini"), target_dir + "/a.ini"), MoveResult::failed);
+    ASSERT_TRUE(write_text_file(path("a.ini"), "x"));
+    EXPECT_EQ(move_file_no_replace(path("a.ini"), target_dir + "/no/such/folder/a.ini"), MoveResult::failed);
+    EXPECT_EQ(read_text_file(path("a.ini")).value_or("<missing>"), "x");
+    EXPECT_TRUE(target_listing().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, FileMove,
+                         ::testing::Values(MoveCase{"SameFileSystem", false}, MoveCase{"OtherFileSystem", true}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -1,0 +1,197 @@
+// The built game started as a player starts it: a short scripted run (--frames) without a
+// display, from working folders of the test's own, with a home folder of the test's own.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/save_store.h"
+#include "engine/io/ini.h"
+#include "engine/io/textfile.h"
+#include "tests/app/program.h"
+
+namespace apptest {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kGame = STAIRDUEL_GAME_EXE;
+
+std::vector<std::string> files_in(const std::string& dir) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(dir, ec)) out.push_back(e.path().filename().string());
+    return out;
+}
+
+std::optional<std::string> read(const std::string& path) { return eng::read_text_file(path); }
+
+bool has_line(const Ran& r, const std::string& line) {
+    return ("\n" + r.output).find("\n" + line + "\n") != std::string::npos;
+}
+
+// The failure path's line: a save that fails its seal was read.
+const std::string kDamagedSaveLine = [] {
+    std::string s;
+    for (int i = 0; i < 17; ++i) s += "Ee";
+    return s;
+}();
+
+class DesktopGame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* d : {"home", "xdg", "a", "b"}) fs::create_directories(root_ / d);
+        area_ = root_ / "xdg/stairduel";
+    }
+    // A few frames are enough: the title's start-up runs when the first room is entered.
+    Ran start(const std::string& exe, const std::string& cwd, std::vector<std::string> args = {}) const {
+        args.insert(args.begin(), {"--frames", "10"});
+        return run_program(exe, args, cwd,
+                           {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"},
+                            {"HOME", root_ / "home"}, {"XDG_DATA_HOME", root_ / "xdg"}});
+    }
+    // Writes one key into a save folder through the game's own writer.
+    static void write_key(const std::string& dir, const char* key, double value) {
+        game::set_save_dir(dir);
+        game::SC_INI_W("game_db", key, value);
+        game::set_save_dir("");
+    }
+
+    TempDir root_;
+    std::string area_;  // the player's data folder for the game under the test's home
+};
+
+TEST_F(DesktopGame, TwoWorkingFoldersShareOneSaveInThePlayersDataFolder) {
+    const Ran first = start(kGame, root_ / "a");
+    ASSERT_EQ(first.exit_code, 0) << first.output;
+    EXPECT_TRUE(has_line(first, "save folder: " + area_)) << first.output;
+    const auto made = read(area_ + "/savedata.ini");
+    ASSERT_TRUE(made);
+    EXPECT_TRUE(game::seal_ok(*made));
+    EXPECT_TRUE(files_in(root_ / "a").empty());
+
+    const Ran second = start(kGame, root_ / "b");
+    ASSERT_EQ(second.exit_code, 0) << second.output;
+    EXPECT_TRUE(has_line(second, "save folder: " + area_)) << second.output;
+    EXPECT_EQ(read(area_ + "/savedata.ini"), made);  // found, not made anew: a second start writes nothing
+    EXPECT_TRUE(files_in(root_ / "b").empty());
+    EXPECT_EQ(second.output.find(kDamagedSaveLine), std::string::npos);
+
+    // It is that very file both starts read: damaged, either folder reports it.
+    std::string damaged = *made;
+    damaged[damaged.find("d_continue=0") + 11] = '1';
+    ASSERT_TRUE(eng::write_text_file(area_ + "/savedata.ini", damaged));
+    for (const char* from : {"a", "b"}) {
+        const Ran r = start(kGame, root_ / from);
+        EXPECT_NE(r.output.find(kDamagedSaveLine), std::string::npos) << from << "\n" << r.output;
+    }
+}
+
+TEST_F(DesktopGame, AnOldSaveInTheWorkingFolderMovesOverOnceAndIsNeverWrittenOver) {
+    // A save where earlier versions kept it: in the folder the game was started from.
+    ASSERT_EQ(start(kGame, root_ / "b", {"--save-dir", root_ / "a"}).exit_code, 0);
+    const auto old = read(root_ / "a/savedata.ini");
+    ASSERT_TRUE(old);
+    EXPECT_FALSE(fs::exists(area_));
+
+    const Ran moved = start(kGame, root_ / "a");
+    ASSERT_EQ(moved.exit_code, 0) << moved.output;
+    EXPECT_NE(moved.output.find("save: moved"), std::string::npos) << moved.output;
+    EXPECT_EQ(read(area_ + "/savedata.ini"), old);
+    EXPECT_FALSE(fs::exists(root_ / "a/savedata.ini"));
+
+    // Another old save, with progress of its own, meets the one the data folder holds now.
+    ASSERT_EQ(start(kGame, root_ / "a", {"--save-dir", root_ / "b"}).exit_code, 0);
+    write_key(root_ / "b", "d_star", 4321);
+    const auto other = read(root_ / "b/savedata.ini");
+    const Ran kept = start(kGame, root_ / "b");
+    ASSERT_EQ(kept.exit_code, 0) << kept.output;
+    EXPECT_NE(kept.output.find("save: an older save stays in " + root_ / "b"), std::string::npos) << kept.output;
+    EXPECT_EQ(read(root_ / "b/savedata.ini"), other);
+    EXPECT_EQ(read(area_ + "/savedata.ini"), old);
+}
+
+// One install into a temporary prefix for the suite, as a packager would make it.
+class InstalledGame : public DesktopGame {
+protected:
+    static void SetUpTestSuite() {
+        prefix_ = new TempDir;
+        install_ = new Ran(run_program(STAIRDUEL_CMAKE, {"--install", STAIRDUEL_BUILD_DIR, "--prefix", prefix_->path()},
+                                       prefix_->path(), {}));
+    }
+    static void TearDownTestSuite() {
+        delete install_;
+        delete prefix_;
+    }
+    void SetUp() override {
+        DesktopGame::SetUp();
+        ASSERT_EQ(install_->exit_code, 0) << install_->output;
+    }
+    static std::string at(const std::string& rel) { return *prefix_ / rel; }
+
+    static TempDir* prefix_;
+    static Ran* install_;
+};
+TempDir* InstalledGame::prefix_ = nullptr;
+Ran* InstalledGame::install_ = nullptr;
+
+TEST_F(InstalledGame, LaysOutBinAndShare) {
+    EXPECT_EQ(files_in(at("bin")).size(), 2u);
+    for (const char* f : {"bin/stairduel", "bin/stairduel-server", "share/stairduel/ch.ttf",
+                          "share/stairduel/mgc.txt", "share/stairduel/server/config.json"})
+        EXPECT_TRUE(fs::is_regular_file(at(f))) << f;
+}
+
+TEST_F(InstalledGame, StartsFromAnyFolderWithItsInstalledDataAndReachesTheTitle) {
+    const Ran r = start(at("bin/stairduel"), root_ / "a");
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    const std::string mark = "data folder: ";
+    const auto line_at = r.output.find(mark);
+    ASSERT_NE(line_at, std::string::npos) << r.output;
+    const std::string dir = r.output.substr(line_at + mark.size(), r.output.find('\n', line_at) - line_at - mark.size());
+    std::error_code ec;
+    EXPECT_TRUE(fs::equivalent(dir, at("share/stairduel"), ec)) << dir;
+    // The title's start-up ran to its end: the new save carries the data version.
+    eng::IniStore save;
+    save.open_text(read(area_ + "/savedata.ini").value_or(""));
+    EXPECT_EQ(save.read_real("game_db", "ver", 0), 6003);
+    EXPECT_TRUE(files_in(root_ / "a").empty());
+    EXPECT_EQ(files_in(at("bin")).size(), 2u);
+}
+
+TEST_F(InstalledGame, ServerKeepsItsDatabaseInItsOwnDataFolderAndFindsItsConfiguration) {
+    const std::string own = root_ / "xdg/stairduel-server";
+    // An operator tool run: it opens the database and ends (no such player yet).
+    const Ran r = run_program(at("bin/stairduel-server"), {"transfer-code", "10000001"}, root_ / "a",
+                              {{"HOME", root_ / "home"}, {"XDG_DATA_HOME", root_ / "xdg"}});
+    EXPECT_EQ(r.exit_code, 1) << r.output;
+    EXPECT_TRUE(has_line(r, "stairduel-server: database in " + own)) << r.output;
+    EXPECT_NE(r.output.find("configuration from "), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("share/stairduel/server/config.json"), std::string::npos) << r.output;
+    EXPECT_TRUE(fs::is_regular_file(own + "/stairduel.sqlite3"));
+    EXPECT_TRUE(files_in(root_ / "a").empty());
+}
+
+TEST_F(InstalledGame, ServerMovesTheDatabaseItKeptBesideItselfOnceAndNeverOntoAnother) {
+    const std::string server = at("bin/stairduel-server"), old_dir = at("bin/data");
+    const Env env{{"HOME", root_ / "home"}, {"XDG_DATA_HOME", root_ / "xdg"}};
+    // Earlier versions' place for it.
+    run_program(server, {"--data", old_dir, "transfer-code", "1"}, root_ / "a", env);
+    ASSERT_TRUE(fs::is_regular_file(old_dir + "/stairduel.sqlite3"));
+
+    const Ran moved = run_program(server, {"transfer-code", "1"}, root_ / "a", env);
+    EXPECT_NE(moved.output.find("moved the database"), std::string::npos) << moved.output;
+    EXPECT_FALSE(fs::exists(old_dir + "/stairduel.sqlite3"));
+    EXPECT_TRUE(fs::is_regular_file(root_ / "xdg/stairduel-server/stairduel.sqlite3"));
+
+    run_program(server, {"--data", old_dir, "transfer-code", "1"}, root_ / "a", env);
+    const Ran kept = run_program(server, {"transfer-code", "1"}, root_ / "a", env);
+    EXPECT_NE(kept.output.find("an older database stays in"), std::string::npos) << kept.output;
+    EXPECT_TRUE(fs::is_regular_file(old_dir + "/stairduel.sqlite3"));
+    fs::remove_all(old_dir);
+}
+
+}  // namespace
+}  // namespace apptest
