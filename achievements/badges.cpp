@@ -7,6 +7,8 @@
 #include "engine/input/input.h"
 #include "engine/world/world.h"
 #include "engine/util/numtext.h"
+#include "engine/util/real.h"
+#include "run/system.h"
 
 namespace game {
 
@@ -16,6 +18,36 @@ void ac_eneny(double, double, double, std::optional<double>) {
 
 void ac_player(double, double, double, std::optional<double>) {
     // stand-in: the hero badges arrive with the badge engine; nothing is counted yet.
+}
+
+namespace {
+
+constexpr double kParked = -10;
+
+eng::GArray* run_counters() {
+    system* s = eng::first<system>();
+    return s ? &s->ac_flag_count : nullptr;
+}
+
+}  // namespace
+
+void ac_fc(double slot, double add, double target, double badge, double level) {
+    eng::GArray* c = run_counters();
+    if (!c || slot < 0) return;
+    const auto i = static_cast<std::size_t>(slot);
+    if (!(c->num(i) > -9)) return;
+    c->set(i, c->num(i) + add);
+    if (eng::rge(c->num(i), target)) {
+        ac_player(0, badge, level);
+        c->set(i, kParked);
+    }
+}
+
+void ac_fcs(double slot, double value) {
+    eng::GArray* c = run_counters();
+    if (!c || slot < 0) return;
+    const auto i = static_cast<std::size_t>(slot);
+    if (c->num(i) > -9) c->set(i, value);
 }
 
 double get_aac(double id) { return SC_INI_R("game_db", "aac_" + eng::num_to_text(id), 0); }

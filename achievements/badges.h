@@ -11,6 +11,11 @@ namespace game {
 void ac_eneny(double event, double badge, double level, std::optional<double> n = {});
 // A hero-badge event; with n -99 the level is completed at once.
 void ac_player(double event, double badge, double level, std::optional<double> n = {});
+// A run counter in slot `slot` of the run controller's ac_flag_count grows by `add`; at
+// `target` it reports the badge at that level and is parked (-10) for the rest of the run.
+void ac_fc(double slot, double add, double target, double badge, double level);
+// Sets a run counter (a broken streak); a parked one stays parked.
+void ac_fcs(double slot, double value);
 // Counter of badge `id` (save key "aac_" + id).
 double get_aac(double id);
 // Stored level 0-9 of badge `id` (digit `id` of save key "ac0"; 0 while the key is absent).

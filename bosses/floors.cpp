@@ -12,7 +12,6 @@
 #include "effects/ef_num.h"
 #include "effects/scenery.h"
 #include "effects/standin_scenery.h"
-#include "enemies/neighbours.h"
 #include "engine/util/numtext.h"
 #include "engine/world/world.h"
 #include "equipment/items.h"
@@ -27,8 +26,6 @@
 #include "run/system.h"
 
 namespace game {
-
-namespace nb = enemy_standin;
 
 namespace {
 
@@ -134,7 +131,7 @@ void change_enemy(player& self) {
 
     if (global.GAME_PP == 1) {
         if (s && !arena_stood) enter_boss(*s, global.GAME_MAP);
-        if (s && global.GAME_MAP == 10 && nb::get_element_num() >= 4 && s->final_boss == 0) {
+        if (s && global.GAME_MAP == 10 && get_element_num() >= 4 && s->final_boss == 0) {
             // The final choice opens once, on the eleventh armed climb (the tenth in practice,
             // whose own counter already moved).
             if (self.sl_mode_flag == 10) {

@@ -25,6 +25,7 @@
 #include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "equipment/items.h"
+#include "growth/rebirth.h"
 #include "guide/guide.h"
 #include "player/player.h"
 #include "run/system.h"
@@ -276,7 +277,7 @@ void big_boss_start(eng::Instance& opponent) {
     }
     if (s && m == 10) {
         if (s->ac_only_treasure == 0) ac_aac(192);
-        s->item_mnum = nb::get_item_mnum_held();
+        s->item_mnum = get_item_mnum(0);
         if (s->item_mnum == 0) ac_aac(194);
     }
     big_boss_set(*self, id);
@@ -309,9 +310,7 @@ void big_boss_set(enemy& self, double id) {
     self.bbsafe = 0.1 - 0.01 * d;
     self.e_evo_40_count = 1 + std::floor(get_v2s(12) / 100);
     // 6.
-    // stand-in: the rebirth skills arrive with the growth systems; skill 7 is 20 MP for
-    // each rebirth level of the run.
-    self.gunnum += 20 * self.RBLV;
+    self.gunnum += RBSKILL_do(7);
     self.gunnum_max = self.gunnum;
     if (s) s->gunnum_max = self.gunnum;
     // 7.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "art/art.h"
+#include "companions/heroes.h"
 #include "core/data_dir.h"
 #include "core/design_space.h"
 #include "core/markup.h"
@@ -196,15 +197,20 @@ void ui_info::user_event(int n) {
             if (slot == 2) {
                 close(1);
             } else if (slot == 3) {
-                // stand-in: the outfit card ui_3dinfo arrives with its subsystem; the box stays
-                // open for an outfit.
-                if (sp_anngle == -90 && !eng::exists<ui_qqinfo>()) {
-                    ui_qqinfo* card = eng::instance_create<ui_qqinfo>(0, 0);
-                    card->spr_gun = sp;
-                    card->gunid = sp_id;
-                    card->initial = 1;
+                // The box stays open under the card.
+                if (sp_anngle == -90) {
+                    if (!eng::exists<ui_qqinfo>()) {
+                        ui_qqinfo* card = eng::instance_create<ui_qqinfo>(0, 0);
+                        card->spr_gun = sp;
+                        card->gunid = sp_id;
+                        card->initial = 1;
+                        card->depth = depth - 1;
+                        snd_play(sp_id, 1);
+                    }
+                } else if (!eng::exists<ui_3dinfo>()) {
+                    ui_3dinfo* card = eng::instance_create<ui_3dinfo>(0, 0);
+                    card->type = sp_id;   // no kind flag: an outfit
                     card->depth = depth - 1;
-                    snd_play(sp_id, 1);
                 }
                 close_click();
             }

@@ -6,6 +6,7 @@
 
 #include "core/global.h"
 #include "core/sys_all.h"
+#include "effects/particle_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/particles.h"
 #include "engine/util/numtext.h"
@@ -179,6 +180,13 @@ void q_ppc(int system, double x, double y, int type, double count, std::optional
     }
     if (colour) eng::part_particles_create_colour(system, x, y, type, static_cast<std::uint32_t>(*colour), count);
     else eng::part_particles_create(system, x, y, type, count);
+}
+
+void q_ppc_line(double x1, double y1, double x2, double y2, int type, double count) {
+    if (global.GAME_SPEED <= 0) return;
+    const ParticleHandles& h = parts();
+    eng::part_emitter_region(h._p_OBJ, h._p_OBJ_em, x1, x2, y1, y2, eng::ps_shape_line, eng::ps_distr_linear);
+    eng::part_emitter_burst(h._p_OBJ, h._p_OBJ_em, type, count);
 }
 
 void cc_delete(eng::Instance& self) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "achievements/medal.h"
 #include "art/art.h"
 #include "bosses/floors.h"
 #include "core/global.h"
@@ -25,10 +26,7 @@ eng::Rng& looks() { return eng::cosmetic_rng(); }
 int map_index(double map) { return static_cast<int>(std::floor(map)); }
 
 // The medal affix that brings more breakable props, as a percentage; 0 without a run.
-double explorer_affix() {
-    const system* s = eng::first<system>();
-    return s ? s->cab.num(64) : 0;
-}
+double explorer_affix() { return get_cab(64); }
 
 int g_room_colour = 0xFFFFFF;
 

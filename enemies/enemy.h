@@ -230,6 +230,9 @@ void enemy_drop_gun(enemy& self);
 // What a boss drops, and the proof of a perfect lord fight.
 double get_boss_item(double id);
 double get_brave(double lord);
+// The element rule: 1 when a beats b (0 > 1 > 2 > 0), -1 when b beats a, else 0 (the same
+// element, or either side without one).
+double q_pres(double a, double b);
 // 0 when the hero exists and shows (alpha above 0), 1 when its alpha is 0 or less, 0 without one.
 double get_player_die();
 // The HUD's bar for the current opponent: its HP and colour, whenever they change.

@@ -25,6 +25,7 @@
 #include "equipment/items.h"
 #include "growth/awakening.h"
 #include "guide/guide.h"
+#include "hub/sys_level.h"
 #include "player/abilities.h"
 #include "player/hp.h"
 #include "player/player.h"
@@ -173,7 +174,7 @@ void hero_resets(const enemy& e) {
     sp.set(2, 0);
     sp.set(6, 0);
     sp.set(7, 0);
-    nb::ako_to_suc(31, 1, sp.num(8));
+    ako_to_suc(31, 1, sp.num(8));
     sp.set(8, 0);
     sp.set(43, 0);
     double keep = (std::floor(get_v2s(1) / 50) * 5 + 5) * 6;
@@ -242,7 +243,7 @@ void enemy::create() {
     // 1. No pause until the opponent is visible.
     load_flag = 0;
     global.g_save_pause = 1;
-    if (nb::exists_named("sys_level")) global.g_mode = 0;
+    if (eng::exists<sys_level>()) global.g_mode = 0;
 
     // 2. Curse and devil.
     if (s) {
@@ -399,7 +400,7 @@ void enemy_create_set(enemy&) {
     if (!s) return;
     s->ojj_gatk = get_v2s(3);
     eng::with<o_jj>([&](o_jj& orb) { orb.set_field("ojj_ratk", s->ojj_gatk); });
-    s->item_mnum = nb::get_item_mnum_held();
+    s->item_mnum = get_item_mnum(0);
     s->system_gs = get_v2s(12);
     s->system_hard = get_v2s(9);
 }

@@ -9,6 +9,7 @@
 #include "bosses/floors.h"
 #include "bosses/lord.h"
 #include "bosses/scaling.h"
+#include "bosses/traits.h"
 #include "companions/pet.h"
 #include "core/global.h"
 #include "core/run_values.h"
@@ -31,11 +32,15 @@
 #include "growth/awakening.h"
 #include "growth/evolution.h"
 #include "guns/o_gold.h"
+#include "guns/ob_bu2.h"
 #include "player/abilities.h"
+#include "player/damage.h"
 #include "player/hp.h"
 #include "player/player.h"
+#include "player/player_mask.h"
 #include "player/rescue.h"
 #include "growth/quests.h"
+#include "growth/rebirth.h"
 #include "run/hud.h"
 #include "run/lord_result.h"
 #include "run/run_log.h"
@@ -123,7 +128,7 @@ void kill_badges(enemy& e, player& p, system* s, double d) {
         }
         if (e.big_boss == 71) ac_player(2, badge, 4);
     }
-    if (nb::player_is_mix() == 1) {
+    if (player_is_mix() == 1) {
         ac_player(2, 136, 1);
         if (e.boss > 0) ac_player(2, 136, 2);
         if (lord) {
@@ -145,7 +150,7 @@ void kill_badges(enemy& e, player& p, system* s, double d) {
     }
     if (e.big_boss == 71) ac_player(2, hero_badge, 4);
     if (lord) {
-        nb::ako_to_suc(10, 0, 1);
+        ako_to_suc(10, 0, 1);
         if (mode == 3 && n >= 500) ac_player(2, hero_badge, 6);
         ac_player(2, hero_badge, 7, value);
         const double map_badge = 81 + global.GAME_MAP;
@@ -156,8 +161,8 @@ void kill_badges(enemy& e, player& p, system* s, double d) {
     }
     // Kills in bullet time.
     if (global.GAME_SPEED < 1) {
-        nb::ac_fc(27, 1, 300, 124, 7);
-        nb::ako_to_suc(24, 0, 1);
+        ac_fc(27, 1, 300, 124, 7);
+        ako_to_suc(24, 0, 1);
         if (s && d > 1 && global.g_hero == 0) {
             s->ac_flag_count.set(2, s->ac_flag_count.num(2) + 1);
             if (s->ac_flag_count.num(2) == 450) ac_player(0, 137, 8);
@@ -183,18 +188,18 @@ void stars(enemy& e, double d, double n) {
     if (mode == 0 || mode == 3) {
         double m = d + (e.curse > 0 ? 1 : 0);
         if (mode == 0 && d * 20 > eng::irand(99)) m += e.aboss_num;
-        if (eng::irand(99) < 10 * d) nb::s_out_star(eng::irand2(1, m));
-        if (mode == 3 && eng::irand(99) < 15 * d) nb::s_out_star(eng::irand2(1, m));
+        if (eng::irand(99) < 10 * d) s_out_star(eng::irand2(1, m), &e);
+        if (mode == 3 && eng::irand(99) < 15 * d) s_out_star(eng::irand2(1, m), &e);
     } else if (mode == 1) {
-        if (eng::irand(99) < 50) nb::s_out_star(1);
+        if (eng::irand(99) < 50) s_out_star(1, &e);
     } else if (mode == 2) {
-        nb::s_out_star(2 * d + eng::irand(e.aboss_num));
+        s_out_star(2 * d + eng::irand(e.aboss_num), &e);
     }
     double m = (s_item_have(53) > 0 && s_item_have(56) > 0) ? 2 : 0;
     if (get_cab(55) > 0 && d * 20 > eng::irand(99)) m += get_cab(55);
     const double c = s_item_num(48);
     m += c + std::floor(c * get_cab(71) / 100);
-    if (m > 0) nb::s_out_star(eng::irand2(1, m));
+    if (m > 0) s_out_star(eng::irand2(1, m), &e);
     if (mode == 2 && get_cab(74) > 0) {
         const double v = eng::irand(get_cab(74) * n);
         if (v > 0) {
@@ -222,7 +227,7 @@ void lord_rewards(enemy& e, player* p, double d) {
     if (global.g_mode != 9 && s) {
         for (std::size_t k = 0; k < 28; ++k) {
             const double badge = s->acsmid.num(k);
-            if (badge > 0 && nb::get_ac(badge) == 5) {
+            if (badge > 0 && get_ac(badge) == 5) {
                 nb::set_ac(badge, 6);
                 nb::ac_medal_show(360, 640, badge, 6);
             }
@@ -233,7 +238,7 @@ void lord_rewards(enemy& e, player* p, double d) {
         s->move_guide = 0;
         if (s->perfect == 1) {
             s->perfect = 0;
-            nb::quest_ck(13, 5, 1);
+            quest_ck(13, 5, 1);
             P = 2;
         }
     }
@@ -241,7 +246,7 @@ void lord_rewards(enemy& e, player* p, double d) {
         b = get_cab(65);
         SC_Sound_n(208, 1.5);
         if (e.big_boss != 71 || e.boss_skill_v.num(8) > 0) ac_eneny(0, nb::ac_e2id(e.big_boss), 7);
-        if (p) nb::s_out_item(p->x, p->y, get_brave(e.big_boss));
+        if (p) s_out_item(p->x, p->y, get_brave(e.big_boss));
         get_sstik(1 + b);
     } else {
         SC_Sound_n(18, 2);
@@ -251,7 +256,7 @@ void lord_rewards(enemy& e, player* p, double d) {
     if (e.big_boss == 60 && s_item_num(50) > 1) P += s_item_num(50) - 1;
     if (get_sp_ability(4) > eng::irand(99)) b += 1;
     if (e.big_boss == 71 || !p) return;
-    for (int k = 0; k < P + b; ++k) nb::s_out_item(p->x, p->y, get_boss_item(e.big_boss));
+    for (int k = 0; k < P + b; ++k) s_out_item(p->x, p->y, get_boss_item(e.big_boss));
 }
 
 void boss_drop(enemy& e, double n) {
@@ -261,22 +266,22 @@ void boss_drop(enemy& e, double n) {
     double u = n / 15;
     const double factor = 1 + spelf_do(94) / 100;
     if (ako_symbol(22) > v_random() && s_item_have(get_boss_item(e.boss)) == 0) u += 100;
-    bool ok = (10 + e.drop_up) * factor + u - eng::irand(nb::get_item_mnum()) > eng::irand(99);
+    bool ok = (10 + e.drop_up) * factor + u - eng::irand(get_item_mnum()) > eng::irand(99);
     if (!ok && s && s->lucky_drop > 100) {
         s->lucky_drop -= 100;
         ok = true;
     }
     if (e.is_sin > 0) {
         ok = true;
-        if (10 + 10 * e.boss_hard > eng::irand(99)) nb::s_out_item(e.x, e.y + e.digy, 48);
+        if (10 + 10 * e.boss_hard > eng::irand(99)) s_out_item(e.x, e.y + e.digy, 48);
         if (20 + 10 * (s ? s->sin_index : 0) > eng::irand(99)) get_sstik(1);
     }
     if (!ok) return;
-    nb::ako_to_suc(22, 0, 1);
+    ako_to_suc(22, 0, 1);
     const double from = e.boss2 > 0 && eng::irand(1) == 1 ? e.boss2 : e.boss;
     const double item = get_boss_item(from);
     const int copies = get_sp_ability(4) > eng::irand(99) ? 2 : 1;
-    for (int k = 0; k < copies; ++k) nb::s_out_item(e.x, e.y + e.digy, item);
+    for (int k = 0; k < copies; ++k) s_out_item(e.x, e.y + e.digy, item);
     SC_Sound_n(18, 2);
 }
 
@@ -335,7 +340,7 @@ void enemy_die(enemy& self) {
 }
 
 void sp_enemy_hp_reduce(enemy& self) {
-    if (self.hp <= 0) nb::rb_do(self);
+    if (self.hp <= 0) rb_do(self);
     if (self.hp <= 0) {
         get_score(self, kill_skill);
         self.hp = 0;
@@ -388,7 +393,7 @@ bool enemy::death_branch(double g) {
             open_sys_event(gunnum <= 0 && offgun > 1 && global.g_guide < 1 ? offgun : 1);
         } else {
             if (p) s_item_do(*p, 77, 1);
-            if (p && !nb::exists_named("sys_event") && p->chest_lucky >= 100) {
+            if (p && !eng::exists<sys_event>() && p->chest_lucky >= 100) {
                 p->chest_lucky -= 100;
                 open_floor_shop(kShopChest);
                 add_glog(-1, "宝箱探测器:成功发现宝箱！");
@@ -417,8 +422,8 @@ bool enemy::death_branch(double g) {
     if (image_alpha <= 0) pp = 2;
     if (is_sin > 0) {
         q_ppc(parts()._p_OBJ, x, y + digy, parts().part_sindie, 5, static_cast<int>(cc));
-        nb::each_named("ob_bu2", [](eng::Instance& b) {
-            b.set_field("kill", 0);
+        eng::with<ob_bu2>([](ob_bu2& b) {
+            b.kill = 0;
             c_ef_circle(b.x, b.y, 0.1, 0xFFFFFF);
             eng::instance_destroy(b);
         });
@@ -473,8 +478,8 @@ void enemy::pay_out() {
         if (s->aks_cd_t2 == 1 && s->aks_cd2 > 0 && --s->aks_cd2 == 0) akss_ef(*p, 1);
     }
     hud_refresh();
-    nb::awake_boss(*this, 7);
-    nb::each_named("player_mask", [](eng::Instance& m) { m.alarms[1] = 2; });
+    awake_boss(7);
+    eng::with<player_mask>([](player_mask& m) { m.alarms[1] = 2; });
     if (p) {
         if (is_lord(*this)) {
             p->evo_5_count += 1;
@@ -493,11 +498,11 @@ void enemy::pay_out() {
         if (p->getimmune <= 0) s_item_do(*p, 95, 0);
     }
     if (eng::irand(30) == 1) v_random_reset();
-    if (crazy_pp == 1) nb::ako_to_suc(9, 0, 1);
-    nb::ako_to_suc(18, 0, 1);
+    if (crazy_pp == 1) ako_to_suc(9, 0, 1);
+    ako_to_suc(18, 0, 1);
     if (boss > 0 && p) p->ako_6_count += 1;
-    if (die_way > 0) nb::ako_to_suc(23, 0, 1);
-    else if (!is_lord(*this)) nb::ako_to_suc(23, 4, 0);
+    if (die_way > 0) ako_to_suc(23, 0, 1);
+    else if (!is_lord(*this)) ako_to_suc(23, 4, 0);
     // Every sticky bomb this opponent left goes off in a chain of growing damage.
     double k = 0;
     nb::each_named("o_bomb", [&k](eng::Instance& b) {
@@ -518,25 +523,25 @@ void enemy::pay_out() {
                 p->life_lost -= 1;
             }
         }
-        nb::quest_ck(1, 1);
-        nb::ac_fc(21, 1, 100, 118, 7);
-        if (player_nofire == 0) nb::ac_fc(22, 1, 200, 119, 7);
+        quest_ck(1, 1);
+        ac_fc(21, 1, 100, 118, 7);
+        if (player_nofire == 0) ac_fc(22, 1, 200, 119, 7);
         if (s) {
             s->lucky_drop += eng::irand(get_cab(61));
-            nb::quest_ck(6, get_v2s(5));
-            nb::quest_ck(7, get_v2s(3));
-            nb::quest_ck(8, std::max(get_v2s(2), s->php_max));
-            nb::quest_ck(9, get_v2s(4));
-            nb::ako_to_suc(31, 2, get_v2s(3));
-            nb::ako_to_suc(27, 2, get_v2s(4));
+            quest_ck(6, get_v2s(5));
+            quest_ck(7, get_v2s(3));
+            quest_ck(8, std::max(get_v2s(2), s->php_max));
+            quest_ck(9, get_v2s(4));
+            ako_to_suc(31, 2, get_v2s(3));
+            ako_to_suc(27, 2, get_v2s(4));
         }
         if (die_way == 2) {
-            if (global.GAME_MAP == 8) nb::ac_fc(16, 1, 30, 89, 4);
-            nb::ac_fc(19, 1, 400, 116, 7);
-            nb::ako_to_suc(5, 0, 1);
-            nb::ako_to_suc(12, 0, 1);
+            if (global.GAME_MAP == 8) ac_fc(16, 1, 30, 89, 4);
+            ac_fc(19, 1, 400, 116, 7);
+            ako_to_suc(5, 0, 1);
+            ako_to_suc(12, 0, 1);
         } else {
-            nb::ac_fcs(16, 0);
+            ac_fcs(16, 0);
         }
         if (global.USE_REBORN == 1) {
             global.USE_REBORN = 0;
@@ -551,12 +556,12 @@ void enemy::pay_out() {
                 ac_eneny(0, 5, 0);
                 ac_eneny(0, 15, 0);
                 ac_eneny(0, 25, 0);
-                nb::ako_to_suc(27, 1, 1);
+                ako_to_suc(27, 1, 1);
             }
             ac_eneny(2, nb::ac_e2id(boss), 0);
-            nb::quest_ck(15, 1, boss);
-            if (boss2 > 0) nb::quest_ck(15, 1, boss2);
-            if (gunnum <= 0) nb::quest_ck(5, 1);
+            quest_ck(15, 1, boss);
+            if (boss2 > 0) quest_ck(15, 1, boss2);
+            if (gunnum <= 0) quest_ck(5, 1);
             if (global.g_mode == 1) {
                 nb::s_out_coin(*this, 2);
                 nb::s_out_coin(*this, 2);

@@ -20,12 +20,10 @@
 #include "effects/screen_fx.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_speech.h"
-#include "enemies/neighbours.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
 #include "guide/guide.h"
-#include "guns/bridge.h"
 #include "guns/enemy_fire.h"
 #include "guns/fire.h"
 #include "guns/ob_bu2.h"
@@ -35,8 +33,6 @@
 #include "enemies/statuses.h"
 
 namespace game {
-
-namespace nb = enemy_standin;
 
 namespace {
 
@@ -252,7 +248,7 @@ void enemy::fire_moment() {
         return;
     }
     guntime = 0;
-    nb::awake_boss(*this, 5);
+    awake_boss(5);
     if (is_sin > 0) {
         devil_shot(*this);
     } else if (!is_lord(*this)) {
@@ -403,6 +399,11 @@ void enemy::drift(double g) {
 }
 
 // ---- small services --------------------------------------------------------------------------
+
+double q_pres(double a, double b) {
+    auto beats = [](double p, double q) { return (p == 0 && q == 1) || (p == 1 && q == 2) || (p == 2 && q == 0); };
+    return beats(a, b) ? 1 : beats(b, a) ? -1 : 0;
+}
 
 double get_player_die() {
     player* p = eng::first<player>();

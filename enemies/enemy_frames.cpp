@@ -5,6 +5,7 @@
 #include "art/art.h"
 #include "bosses/lord.h"
 #include "bosses/scaling.h"
+#include "bosses/traits.h"
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/save_store.h"
@@ -20,6 +21,7 @@
 #include "equipment/gun_table.h"
 #include "equipment/items.h"
 #include "growth/awakening.h"
+#include "growth/quests.h"
 #include "player/player.h"
 #include "run/map_entry.h"
 #include "run/seeds.h"
@@ -36,13 +38,13 @@ void floor_bookkeeping(enemy& e) {
     system* s = eng::first<system>();
     nb::elf_ini();
     if (s && get_v2s(2) > s->php_max) s->php_max = get_v2s(2);
-    nb::quest_ck(6, get_v2s(5));
-    nb::quest_ck(7, get_v2s(3));
-    nb::ako_to_suc(31, 2, get_v2s(3));
-    nb::quest_ck(8, s ? s->php_max : 0);
-    nb::quest_ck(9, get_v2s(4));
-    nb::ako_to_suc(27, 2, get_v2s(4));
-    nb::quest_ck(10, get_v2s(1));
+    quest_ck(6, get_v2s(5));
+    quest_ck(7, get_v2s(3));
+    ako_to_suc(31, 2, get_v2s(3));
+    quest_ck(8, s ? s->php_max : 0);
+    quest_ck(9, get_v2s(4));
+    ako_to_suc(27, 2, get_v2s(4));
+    quest_ck(10, get_v2s(1));
     if (s) {
         if (sys_ALL* app = eng::first<sys_ALL>()) {
             app->set_field("rd_seed_str", eng::Value(s->rd_seed_str));
@@ -90,7 +92,7 @@ void arrived(enemy& e) {
         e.hp = 0;
         sp_enemy_hp_reduce(e);
     }
-    nb::awake_boss(e, 2);
+    awake_boss(2);
     s_item_do(e, 74);
     if (e.is_sin == 0 && s_item_do(e, 76, 0) > v_random()) {
         e.sleep = 1;
@@ -103,7 +105,7 @@ void lord_arrived(enemy& e) {
     e.pp = 1;
     if (system* s = eng::first<system>()) {
         s->pp = 1;
-        if (nb::get_element_num() >= 2) s->perfect = 1;
+        if (get_element_num() >= 2) s->perfect = 1;
         s->rate_text.set(1, SC_INI_R(kSaveSection, "boss_reborn", 0));
     }
     sys_ALL* app = eng::first<sys_ALL>();
@@ -137,7 +139,7 @@ void boss_frame(enemy& e) {
         }
     }
     e.boss_wudi -= g;
-    nb::awake_boss(e, 3);
+    awake_boss(3);
 }
 
 }  // namespace

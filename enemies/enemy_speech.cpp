@@ -6,11 +6,11 @@
 #include "core/global.h"
 #include "core/sys_all.h"
 #include "enemies/enemy.h"
-#include "enemies/neighbours.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
 #include "guide/obj_dialog.h"
 #include "guide/obj_sp_dialog.h"
+#include "player/player.h"
 
 namespace game {
 
@@ -122,7 +122,7 @@ void game_enemy_sp_dialog_ini(sys_ALL& app) {
     app.e_sp_dialog = lines;
 }
 
-double can_talk() { return enemy_standin::get_element_num() > 0 ? 1 : 0; }
+double can_talk() { return get_element_num() > 0 ? 1 : 0; }
 
 void boss_talk(enemy& self) {
     if (can_talk() == 0) return;

@@ -2,12 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
-#include "achievements/badges.h"
-#include "core/global.h"
 #include "core/run_values.h"
-#include "core/save_store.h"
 #include "core/str_catalogue.h"
 #include "enemies/enemy.h"
 #include "engine/util/random.h"
@@ -19,25 +15,12 @@
 
 namespace game::enemy_standin {
 
-bool exists_named(std::string_view name) {
-    bool found = false;
-    each_named(name, [&](eng::Instance&) { found = true; });
-    return found;
-}
-
 // ---- the hero ------------------------------------------------------------------------------
 
 double hero_get_soul(double, double) { return 0; }
 void hero_set_soul(double, double) {}
 double hero_soul_num() { return 0; }
 double hero_soul_atk(double) { return 0; }
-double player_is_mix() { return 0; }
-
-double get_element_num() {
-    double n = 0;
-    for (int k = 0; k < 4; ++k) n += SC_INI_R(kSaveSection, "el" + std::to_string(k), 0) > 0 ? 1 : 0;
-    return n;
-}
 
 // ---- drops ---------------------------------------------------------------------------------
 
@@ -55,50 +38,17 @@ void s_out_coin(const eng::Instance& at, double kind) {
     }
 }
 
-void s_out_star(double n) {
-    player* p = eng::first<player>();
-    if (!p || p->die > 0 || n <= 0) return;
-    set_v2s(10, get_v2s(10) + n);
-}
-
-eng::Instance* s_out_item(double x, double y, double id) {
-    o_gold* c = eng::instance_create<o_gold>(x, y);
-    c->set_field("item", id);
-    return c;
-}
-
-double get_item_mnum_held() {
-    player* p = eng::first<player>();
-    if (!p) return 0;
-    double n = 0;
-    for (std::size_t k = 1; k <= 100 && k < p->db_item.size(); ++k)
-        if (k != 72) n += std::max(0.0, p->db_item.num(k));
-    return n;
-}
-
-double get_item_mnum() {
-    system* s = eng::first<system>();
-    return s ? s->item_mnum : 0;
-}
-
 // ---- growth, quests and badges --------------------------------------------------------------
 
-void ako_to_suc(double, double, double) {}
-void quest_ck(double, double, std::optional<double>) {}
 void elf_ini() {}
 void evo_45_reset() {}
 void sin_reset() {}
-void ac_fc(double, double, double, double, double) {}
-void ac_fcs(double, double) {}
 double ac_e2id(double) { return 0; }
 void set_ac(double, double) {}
-double get_ac(double badge) { return game::get_ac(badge); }
 void ac_medal_show(double, double, double, double) {}
-void rb_do(enemy&) {}
 
 // ---- bosses' later work --------------------------------------------------------------------------
 
-double awake_boss(enemy&, double) { return 0; }
 void scene_skill(enemy&) {}
 
 // ---- the opponent's own texts and bar ------------------------------------------------------------
@@ -108,6 +58,5 @@ void enemy_set_name(enemy& e) {
     if (!s) return;
     if (e.boss > 0) s->bosstxt = s_get_str(5, e.boss);
 }
-
 
 }  // namespace game::enemy_standin

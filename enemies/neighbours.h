@@ -2,23 +2,18 @@
 // Neighbours the opponent calls whose owners are still building them. Each line is a temporary
 // bridge in its own namespace, so it never clashes with the real service; when the owner's
 // header lands, the call site switches to it and the line goes.
-#include <optional>
-#include <string>
 #include <string_view>
 
-#include "engine/util/value.h"
 #include "engine/world/world.h"
 
 namespace game {
 struct enemy;
-struct player;
 }  // namespace game
 
 namespace game::enemy_standin {
 
 // ---- instances of other subsystems, by object name -------------------------------------------
 // Found by name, so the owners' real types answer as soon as they land.
-bool exists_named(std::string_view name);
 template <class F>
 void each_named(std::string_view name, F&& fn) {
     eng::with<eng::Instance>([&](eng::Instance& i) {
@@ -26,42 +21,25 @@ void each_named(std::string_view name, F&& fn) {
     });
 }
 
-// ---- the hero (stand-in: its souls and outfit mix arrive with the hero's later work)
+// ---- the hero (stand-in: its souls arrive with the hero's later work) ----------------------
 double hero_get_soul(double boss, double gun);
 void hero_set_soul(double boss, double gun);
 double hero_soul_num();
 double hero_soul_atk(double count);
-double player_is_mix();
-// Element orbs won: the save keys el0-el3.
-double get_element_num();
 
-// ---- drops (stand-in: pickups fly and are collected once the drops land) ---------------------
+// ---- drops (stand-in: coins fly and are collected once the coin drops land) -----------------
 // Coins of a kind, dropped at the caller as pickups.
 void s_out_coin(const eng::Instance& at, double kind);
-// n stars, counted at once (run value 10) while the hero lives.
-void s_out_star(double n);
-// A treasure pickup at (x, y).
-eng::Instance* s_out_item(double x, double y, double id);
-// Treasures held (treasure 72 not counted), and the count cached at the opponent's creation.
-double get_item_mnum_held();
-double get_item_mnum();
 
 // ---- growth, quests and badges (stand-in: counted once their subsystems land) ----------------
-void ako_to_suc(double id, double kind, double n);
-void quest_ck(double id, double n, std::optional<double> extra = {});
 void elf_ini();
 void evo_45_reset();
 void sin_reset();
-void ac_fc(double counter, double amount, double target, double badge, double level);
-void ac_fcs(double counter, double value);
 double ac_e2id(double boss);
 void set_ac(double badge, double level);
-double get_ac(double badge);
 void ac_medal_show(double x, double y, double badge, double level);
-void rb_do(enemy& e);
 
-// ---- bosses' later work (stand-in: traits, awakenings, scene skills, lords) -----------------
-double awake_boss(enemy& e, double hook);
+// ---- bosses' later work (stand-in: scene skills) ---------------------------------------------
 void scene_skill(enemy& e);
 
 // ---- the opponent's own texts (stand-in: they arrive with the enemy texts) ---------------------

@@ -228,9 +228,10 @@ void s_set_atr(player& self, double mode) {
             {"消弹", "减伤5%", "加速旋转", "特殊消弹圈", "满级"},
             {"开火", "追踪", "加速开火", "穿透", "满级"},
             {"2条鱼", "3条鱼", "4条鱼", "5条鱼", "满级"}};
-        const double el = gun_element(gun);
+        const double el = s_get_qqres(gun);
         eng::Value energy = sys_get("hero_energy");
-        if (energy.is_array()) {
+        // Empty hands have no element, hence no track and no caption.
+        if (energy.is_array() && el >= 0) {
             eng::GArray& a = energy.arr();
             a.set(4, el);
             const double lv = std::clamp(std::floor(a.num(5 + static_cast<std::size_t>(el))), 0.0, 4.0);

@@ -27,7 +27,6 @@
 #include "effects/gain_fx.h"
 #include "effects/particle_catalogue.h"
 #include "effects/screen_fx.h"
-#include "enemies/neighbours.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
 #include "engine/util/random.h"
@@ -36,6 +35,7 @@
 #include "equipment/items.h"
 #include "growth/awakening.h"
 #include "growth/evolution.h"
+#include "growth/quests.h"
 #include "guide/guide.h"
 #include "guide/obj_sp_dialog.h"
 #include "player/abilities.h"
@@ -46,8 +46,6 @@
 #include "equipment/ui_bag.h"
 
 namespace game {
-
-namespace nb = enemy_standin;
 
 namespace {
 
@@ -297,7 +295,7 @@ void refresh_paid(sys_choose& s) {
         s.user_event(6);
         return;
     }
-    nb::quest_ck(4, P);
+    quest_ck(4, P);
     for (std::size_t k = 0; k < 3; ++k) s.item_pp.set(k, 1);
     SC_Sound(11, 1.3);
     s.retime += 1;
@@ -507,7 +505,7 @@ void open_kind(sys_choose& s) {
         s.sccx = s_get_color(k.colour);
         base = k.base;
     }
-    if (is_kind(s, kShopChest)) nb::ako_to_suc(13, 0, 1);
+    if (is_kind(s, kShopChest)) ako_to_suc(13, 0, 1);
     if (is_kind(s, kShopChest) || is_kind(s, kShopElf)) shop_buttons_layout(s);
     if (is_kind(s, kShopElf)) info_texts(s);
     const system* run = eng::first<system>();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "achievements/badges.h"
 #include "achievements/medal.h"
 #include "companions/pet.h"
 #include "core/global.h"
@@ -20,8 +21,8 @@
 #include "equipment/goods.h"
 #include "equipment/items.h"
 #include "equipment/outfits.h"
+#include "growth/awakening.h"
 #include "player/hp.h"
-#include "player/hurt_links.h"
 #include "player/player.h"
 #include "skills/summon.h"
 
@@ -117,7 +118,7 @@ void bought_hp(player& hero, double n) {
 void buy_hp(player* hero, double v) {
     set_v2s(2, get_v2s(2) + v);
     if (hero) SEF_cure(hero, v);
-    hurt_bridge::ako_to_suc(2, 0, 1);
+    ako_to_suc(2, 0, 1);
     if (!hero) return;
     if (hero->body_id == 30) bought_hp(*hero, v);
     if (hero->body_id == 16) bought_hp(*hero, 8);
@@ -137,8 +138,8 @@ void buy_attack(player* hero, double v) {
         if (get_cab(38) > 0) bought_attack(*hero, get_cab(38));
         SEF_atk(hero, v);
     }
-    hurt_bridge::ako_to_suc(1, 0, 1);
-    hurt_bridge::ako_to_suc(6, 0, 1);
+    ako_to_suc(1, 0, 1);
+    ako_to_suc(6, 0, 1);
     s_add_atk(v);
     s_choose_ck(153, 1);
 }
@@ -209,9 +210,9 @@ void buy_ammunition(player* hero, double v) {
             if (top >= 1) q_pcure(hero, irand2(1, top));
         }
     }
-    hurt_bridge::ako_to_suc(14, 0, total);
+    ako_to_suc(14, 0, total);
     set_v2s(4, get_v2s(4) + total);
-    hurt_bridge::ac_fc(33, total, 20000, 130, 7);
+    ac_fc(33, total, 20000, 130, 7);
     // stand-in: the gun turrets' ammunition arrives with the skill objects; no turret is
     // refilled by a purchase yet.
 }

@@ -17,12 +17,13 @@
 #include "effects/gain_fx.h"
 #include "effects/particle_catalogue.h"
 #include "enemies/enemy.h"
-#include "enemies/neighbours.h"
 #include "engine/util/clock.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
 #include "equipment/attributes.h"
 #include "equipment/sys_event.h"
+#include "growth/awakening.h"
+#include "growth/quests.h"
 #include "guns/o_bu.h"
 #include "guns/o_gold.h"
 #include "player/abilities.h"
@@ -203,7 +204,7 @@ void s_get_item(double id) {
     if (!p || !in_range(id) || id == 0) return;
     add_at(p->db_item, slot(id), 1);
     if (collection_count(p->db_item) >= 17) ac_aac(159);
-    enemy_standin::quest_ck(20, get_item_mnum());
+    quest_ck(20, get_item_mnum());
     if (id == 28 && p->db_item.num(28) > 2 && p->item_sp.num(45) == 0) {
         p->item_sp.set(45, 1);
         ac_player(2, 136, 0);
@@ -254,7 +255,7 @@ void q_lost_item() {
 
 void sell_item(double id) {
     s_lose_item(id);
-    enemy_standin::ako_to_suc(11, 0, 1);
+    ako_to_suc(11, 0, 1);
     if (!is_sin_heart(id)) return;
     system* s = eng::first<system>();
     if (!s) return;
@@ -347,7 +348,9 @@ double s_choose_item(double rank) {
 
 eng::Instance* s_out_item(double x, double y, double id) {
     // The coin pickup carries the treasure; its flight and collection are its own.
-    return enemy_standin::s_out_item(x, y, id);
+    o_gold* c = eng::instance_create<o_gold>(x, y);
+    c->set_field("item", id);
+    return c;
 }
 
 void s_out_star(double n, eng::Instance* at) {

@@ -12,10 +12,10 @@
 #include "effects/ef_num.h"
 #include "engine/world/world.h"
 #include "equipment/items.h"
+#include "growth/quests.h"
 #include "guns/bridge.h"
 #include "player/abilities.h"
 #include "player/hp.h"
-#include "player/pending.h"
 #include "player/player.h"
 #include "run/system.h"
 
@@ -81,7 +81,7 @@ void s_outre(player& self, double id) {
     }
     if (system* s = eng::first<system>()) {
         s->outre_num += 1;
-        pending::quest_ck(18, s->outre_num);
+        quest_ck(18, s->outre_num);
     }
     ac_player(2, 100 + id, 0);
 }

@@ -39,6 +39,7 @@
 #include "equipment/floor_shop.h"
 #include "equipment/items.h"
 #include "equipment/network_shop.h"
+#include "growth/awakening.h"
 #include "growth/sins.h"
 #include "growth/ui_evo.h"
 #include "guide/guide.h"
@@ -107,7 +108,7 @@ void offer_roll(sys_event& w, system& s, player* p) {
     const double L = event_luck(get_sp_ability(3) - s.curse_event_down);
     const double F = get_v2s(1), D = F - s.level_gn, r = get_v2s(121), mode = global.g_mode;
     const bool all = w.all_events == 1, t = w.test_flag == 1;
-    const double orbs = nb::get_element_num();
+    const double orbs = get_element_num();
     const bool blessings = s.BCok == 1 && orbs >= 3;
     const bool network = orbs > 3;
     bool layer = false;
@@ -568,7 +569,7 @@ void sys_event::step() {
         if (cancel_v > 10 && static_cast<int>(cancel_v) % 8 == 0) SC_Sound_n(kSndClick, 1.5 + cancel_v / 20);
         if (cancel_v > 40) {
             SC_Sound_n(kSndClick, 0.8);
-            nb::ako_to_suc(35, 1, 1);
+            ako_to_suc(35, 1, 1);
             q_ppc(parts()._p_ui, mx, my, parts()._p_wstar_t, 10);
             alarms[2] = 10;
             pp = 9;
@@ -582,7 +583,7 @@ void sys_event::step() {
             auto_skip = 0;
             alarms[2] = 1;
             pp = 9;
-            nb::ako_to_suc(35, 1, 1);
+            ako_to_suc(35, 1, 1);
             float_above_hero(kAutoSkipText, 180, 0.7, 2.5);
         }
     }
@@ -680,7 +681,7 @@ void sys_event::destroy() {
         }
         if (p && global.g_mode == 9) p->sl_mode_flag = 20;
         global.GAME_PP = 1;
-        nb::ako_to_suc(30, 2, R);
+        ako_to_suc(30, 2, R);
     }
 }
 

@@ -20,6 +20,10 @@ void ako_5_do() {
     // stand-in: see above; there is no stance to end.
 }
 
+void ako_to_suc(double, double, double) {
+    // stand-in: see above; no condition makes progress.
+}
+
 std::array<std::string, 3> get_ako_info(double, const std::string&) { return {}; }
 
 }  // namespace game

@@ -14,6 +14,8 @@ double ako_ex(double n);
 double ako_skill(double slot);
 // Ends the awakening-5 stance if it is on and fires its stored charge.
 void ako_5_do();
+// Progress of an awakening condition of `outfit`: kind 0 adds n, others as each condition says.
+void ako_to_suc(double outfit, double kind, double n);
 // The awakening lines of an outfit (head, body, set), each starting with `prefix`.
 // stand-in: the awakening tables arrive with the awakening screens; every line is empty.
 std::array<std::string, 3> get_ako_info(double outfit, const std::string& prefix);

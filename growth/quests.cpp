@@ -57,6 +57,10 @@ void quest_suc(system& s, double slot) {
     if (chain > SC_INI_R("game_db", "q_cb", 0)) SC_INI_W("game_db", "q_cb", chain);
 }
 
+void quest_ck(double, double, std::optional<double>) {
+    // stand-in: quest progress by event arrives with the quests; nothing is counted yet.
+}
+
 double get_quest_num(double, double, double) {
     // stand-in: the per-rank targets arrive with the quests; every target is 1.
     return 1;

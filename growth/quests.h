@@ -1,5 +1,6 @@
 #pragma once
 // The player's four quests as the run sees them.
+#include <optional>
 #include <string>
 
 namespace game {
@@ -13,6 +14,8 @@ void quest_ini();
 void quest_fail(system& s, double id);
 // In the run controller: marks slot 0-3 done when its stored state is 0.
 void quest_suc(system& s, double slot);
+// Progress of quest event `id` by n (some events carry an extra value, a boss or a map).
+void quest_ck(double id, double n, std::optional<double> extra = {});
 // The quest's target number for a rank.
 double get_quest_num(double id, double rank, double kind);
 // A quest's display text.

@@ -4,8 +4,6 @@
 
 #include "enemies/enemy.h"
 #include "engine/world/world.h"
-#include "equipment/items.h"
-#include "player/jump.h"
 #include "run/system.h"
 
 namespace game::gun_bridge {
@@ -19,8 +17,6 @@ void sys_set(std::string_view name, double v) {
     if (system* s = eng::first<system>()) s->set_field(name, v);
 }
 
-void s_do_supertime(player& self) { game::s_do_supertime(self); }
-
 double get_is_ak(double) { return 0; }
 void ask_set_cd(double, double) {}
 
@@ -31,22 +27,6 @@ double boss_is_weak(const enemy& e) {
     return 0;
 }
 
-double q_pres(double a, double b) {
-    auto beats = [](double p, double q) {
-        return (p == 0 && q == 1) || (p == 1 && q == 2) || (p == 2 && q == 0);
-    };
-    if (beats(a, b)) return 1;
-    if (beats(b, a)) return -1;
-    return 0;
-}
-
-double awake_boss(double, std::optional<double>) { return 0; }
-void rb_do(enemy& e) {
-    // The killing blow's treasure hooks close the check; the revive itself is still missing.
-    if (e.big_boss > 0 || e.hp > 0) return;
-    s_item_do(e, 78);
-    s_item_do(e, 79);
-}
 
 void show_name(enemy&, double) {}
 

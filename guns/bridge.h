@@ -2,20 +2,13 @@
 // Neighbours the guns call whose owners are still building them. Each line is a temporary
 // bridge in its own namespace, so it can never clash with the real service; when the
 // owner's header lands, the call site switches to it and the line goes.
-#include <optional>
 #include <string_view>
 
-#include "engine/world/instance.h"
-
 namespace game {
-struct player;
 struct enemy;
 }  // namespace game
 
 namespace game::gun_bridge {
-
-// Bullet time is the hero's own (player/jump.h); this forwards to it.
-void s_do_supertime(player& self);
 
 // stand-in: awakened outfits arrive with the growth systems; none is awakened.
 double get_is_ak(double outfit);
@@ -28,12 +21,6 @@ void sys_set(std::string_view name, double v);
 // Rules of the opponent that its owners keep; these hold only what the field values say.
 // 1 for an exhausted lord, a boss without ammunition, or devil 2 above its cap share.
 double boss_is_weak(const enemy& e);
-// The element rule: 1 when a beats b (0 > 1 > 2 > 0), -1 when b beats a, else 0.
-double q_pres(double a, double b);
-// stand-in: enemy awakenings arrive with the bosses; no awakened trait answers.
-double awake_boss(double hook, std::optional<double> arg = {});
-// stand-in: the awakening revive arrives with the growth systems; nothing revives.
-void rb_do(enemy& e);
 // stand-in: the tutorial's kill captions arrive with the story; none shows.
 void show_name(enemy& e, double kills);
 

@@ -1,15 +1,8 @@
-// Bullet looks and gun elements: small tables every shooter reads.
-#include <cmath>
-
+// Bullet looks: a small table every shooter reads.
 #include "art/art.h"
 #include "guns/fire.h"
 
 namespace game {
-
-double gun_element(double gun) {
-    if (gun < 1) return 0;
-    return std::fmod(std::floor(gun) - 1, 3);
-}
 
 double s_qq_type(double style) {
     int n = 331;

@@ -17,6 +17,7 @@
 #include "equipment/items.h"
 #include "equipment/outfits.h"
 #include "growth/awakening.h"
+#include "growth/rebirth.h"
 #include "core/sound.h"
 #include "effects/effects.h"
 #include "effects/gain_fx.h"
@@ -25,6 +26,7 @@
 #include "guns/fire.h"
 #include "guns/hit_kinds.h"
 #include "guns/o_bu.h"
+#include "player/jump.h"
 #include "player/player.h"
 #include "run/system.h"
 #include "enemies/statuses.h"
@@ -96,7 +98,7 @@ bool blocks(o_bu& b, enemy& e, bool weak) {
         s_boss_skill(b, 43);
         block(false);
     }
-    if (live() && !blocked && br::awake_boss(10, 40) > 0 && b.bu_head_shot != 1 && e.y - b.y <= e.body) {
+    if (live() && !blocked && awake_boss(10, 40) > 0 && b.bu_head_shot != 1 && e.y - b.y <= e.body) {
         SC_Sound_n(13, 2 + eng::cosmetic_rng().random(0.5));
         block(false);
     }
@@ -297,7 +299,7 @@ void second_life(enemy& e) {
         if (e.boss > 0) boss_event(e.hp, e.cc);
         SEF_cure(&e, 0);
     }
-    if (e.hp <= 0) br::rb_do(e);
+    if (e.hp <= 0) rb_do(e);
 }
 
 void blood(const o_bu& b, const enemy& e, double n, double scale, double lo, double hi) {
@@ -314,7 +316,7 @@ void landed_hit(o_bu& b, enemy& e) {
     e.dis = 3;
     const bool weak = br::boss_is_weak(e) > 0;
     player* p = eng::first<player>();
-    if (e.boss_pp == 99 && p) br::s_do_supertime(*p);
+    if (e.boss_pp == 99 && p) s_do_supertime(*p);
 
     const bool in_air = e.y < e.local_y - 5;
     const bool head = e.y - b.y > e.body || e.must_head_shot == 1 || b.bu_head_shot == 1;
@@ -384,8 +386,9 @@ void check_col(o_bu& self) {
     // Weak points take the bullet before the body behind them.
     weak_points_hit(self);
     if (!self.alive()) return;
-    // stand-in: enemy bullets, runes and the final lord's tokens arrive with the enemy fire
-    // and the runes; only the weak points and the opponent are tested yet.
+    // stand-in: the stages that cut enemy bullets (erasing shots, the eraser and black-hole
+    // kinds), the runes and the final lord's tokens arrive with the guns that fire those
+    // kinds, the runes and lord 71; only the weak points and the opponent are tested yet.
     opponent_stage(self);
 }
 

@@ -15,7 +15,6 @@
 #include "engine/util/random.h"
 #include "engine/world/motion.h"
 #include "engine/world/world.h"
-#include "guns/bridge.h"
 #include "guns/fire.h"
 #include "guns/lord_patterns.h"
 #include "guns/ob_bu2.h"
@@ -162,7 +161,7 @@ eng::Instance* fire_e(enemy& self, double pattern, std::optional<double> noblind
     s_qq_location_e(self, noblind);
     put(self, "fire_ani", 10);
     if (boss_is(34) == 1) {
-        gun_bridge::awake_boss(10, 34);
+        awake_boss(10, 34);
         put(self, "fire_weak_time", self.gunnum <= 0 ? 70 : 10);
     }
 

@@ -16,14 +16,11 @@
 #include "growth/evolution.h"
 #include "core/sound.h"
 #include "effects/effects.h"
-#include "guns/bridge.h"
 #include "guns/o_bu.h"
 #include "guns/shots.h"
 #include "player/player.h"
 
 namespace game {
-
-namespace br = gun_bridge;
 
 namespace {
 

@@ -21,9 +21,6 @@ void fire_ef(double a, double b, double x, double y);
 // Bullet sprite of a bullet style (0 and unknown styles: the plain bullet).
 double s_qq_type(double style);
 
-// Element of a gun: (id - 1) mod 3; sub-shot codes and other ids count as 0.
-double gun_element(double gun);
-
 // A shell casing: bounces on its ground line, follows the scroll and fades.
 struct o_shell : eng::Object<o_shell> {
     FIELDS(o_shell,

@@ -6,9 +6,12 @@
 
 #include "achievements/badges.h"
 #include "art/art.h"
+#include "bosses/traits.h"
 #include "companions/pet.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
+#include "growth/awakening.h"
+#include "growth/quests.h"
 #include "player/jump.h"
 #include "achievements/medal.h"
 #include "core/global.h"
@@ -26,6 +29,7 @@
 #include "equipment/items.h"
 #include "equipment/outfits.h"
 #include "growth/evolution.h"
+#include "growth/rebirth.h"
 #include "growth/stars.h"
 #include "guns/bridge.h"
 #include "guns/o_bu.h"
@@ -110,7 +114,7 @@ void devil_reward(o_bu& b, enemy& e) {
     if (!p) return;
     double n = eng::irand2(6, 13);
     const bool hp = eng::irand(1) == 0;
-    nb::ako_to_suc(28, 1, 1);
+    ako_to_suc(28, 1, 1);
     const bool slowed = s_item_do(*p, 96) > 0;
     if (slowed && (!hp || get_v2s(2) < br::sys_num("bhp_max"))) n *= 6;
     if (e.big_boss > 0) {
@@ -421,7 +425,7 @@ void hit_every_kind(o_bu& b, enemy& e, bool head) {
     evolved_markers(b, e, head);
     if (own_bullet(b) && b.clone != 1 && b.hit_sp != 123) spelf_do(61);
     s_item_do(e, 88, 0, &b);
-    br::awake_boss(4, head ? 1 : 0);
+    awake_boss(4, head ? 1 : 0);
     if (s_out_isex(14) > 0) add_ammo(3);
     if (p && s_playerBody(27) > 0) add_ammo(1);
     if (e.big_boss <= 0) s_item_do(e, 8, 0, &b);
@@ -431,7 +435,7 @@ void hit_every_kind(o_bu& b, enemy& e, bool head) {
     if (e.die == 0 && e.hp > 0) {
         if (spelf_do(19) == 999) {
             e.hp = 0;
-            br::rb_do(e);
+            rb_do(e);
             if (e.hp <= 0) {
                 if (!own_bullet(b)) {
                     get_score(e, kill_skill);
@@ -444,12 +448,12 @@ void hit_every_kind(o_bu& b, enemy& e, bool head) {
             }
         }
     } else {
-        if (b.res_flag == -1) nb::ako_to_suc(21, 0, 1);
-        if (b.soulid > 0) nb::ako_to_suc(34, 1, 1);
-        if (s_is_useqq(global.g_gunid) == 0) nb::ako_to_suc(35, 0, 1);
+        if (b.res_flag == -1) ako_to_suc(21, 0, 1);
+        if (b.soulid > 0) ako_to_suc(34, 1, 1);
+        if (s_is_useqq(global.g_gunid) == 0) ako_to_suc(35, 0, 1);
         if (b.rebound == 1) {
-            nb::ac_fc(35, 1, 200, 132, 7);
-            nb::ako_to_suc(32, 0, 1);
+            ac_fc(35, 1, 200, 132, 7);
+            ako_to_suc(32, 0, 1);
             system* s = eng::first<system>();
             if (s && global.g_hero == 2 && difficulty() > 1) {
                 const double count = s->ac_flag_count.num(4) + 1;
@@ -502,22 +506,22 @@ void hit_kill_rewards(o_bu& b, enemy& e, int part) {
         if (air) {
             ac_eneny(0, 40, 1);
             nb::s_out_coin(e, 3);
-            nb::quest_ck(3, 1);
+            quest_ck(3, 1);
             get_score(e, kill_air);
             playerskill_add(4);
             e.die_way = 2;
             if (p && s_playerHead(26) > 0) {
                 add_ef_atk(*p, 20);
-                nb::ac_fc(29, 20, 6000, 126, 7);
+                ac_fc(29, 20, 6000, 126, 7);
             }
         } else {
             playerskill_add(3);
         }
         if (!own_bullet(b)) {
             get_score(e, kill_skill);
-            nb::ako_to_suc(19, 0, 1);
+            ako_to_suc(19, 0, 1);
         }
-        nb::quest_ck(2, 1);
+        quest_ck(2, 1);
         get_score(e, kill_head);
         if (global.g_guide > 0) br::show_name(e, get_v2s(0));
         snd_play(1, 3);
@@ -529,7 +533,7 @@ void hit_kill_rewards(o_bu& b, enemy& e, int part) {
     if (p) p->alarms[1] = 15;
     if (!own_bullet(b)) {
         get_score(e, kill_skill);
-        nb::ako_to_suc(19, 0, 1);
+        ako_to_suc(19, 0, 1);
     }
     if (p && b.estar == 1 && get_gunevo(51) > 0) star_counter(*p, e, false);
 }

@@ -10,20 +10,24 @@
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/sys_all.h"
+#include "core/utility.h"
 #include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/clock.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
+#include "engine/world/shape.h"
 #include "engine/world/world.h"
 #include "equipment/items.h"
 #include "equipment/outfits.h"
 #include "core/sound.h"
 #include "effects/ef_num.h"
 #include "effects/effects.h"
+#include "effects/particle_catalogue.h"
 #include "guns/bridge.h"
 #include "guns/enemy_fire.h"
 #include "guns/fire.h"
+#include "guns/ob_bu2.h"
 #include "player/player.h"
 #include "player/abilities.h"
 
@@ -119,7 +123,7 @@ void o_bu::create() {
         auto_ = 1;
     }
 
-    res = gun_element(global.g_gunid);
+    res = s_get_qqres(global.g_gunid);
     alarms[1] = 1;
 }
 
@@ -165,7 +169,7 @@ void o_bu::alarm(int n) {
     if (e) {
         BU_SPEED = e->player_bu_sp;
         if (e->boss_res >= 0) {
-            res_flag = br::q_pres(res, e->boss_res);
+            res_flag = q_pres(res, e->boss_res);
             if (res_flag == 0 && s_item_num(81) > 0) res_flag = 1;
         }
     }
@@ -217,6 +221,37 @@ void o_bu::alarm(int n) {
 
 // ---- flight ----------------------------------------------------------------------------------
 
+// The segment to the partner cuts enemy bullets until its count is spent.
+void o_bu::link_step() {
+    o_bu* partner = eng::find<o_bu>(line);
+    if (!partner) {
+        q_ppc_line(x, y, lineLx, lineLy, parts()._p_pixel_out_t, 25);
+        line = -1;
+        return;
+    }
+    if (bu_evo_43_count > 0 && std::hypot(partner->x - x, partner->y - y) > 300) bu_evo_43_count = 2;
+    const bool stretched = bu_evo_43_count > 1;
+    const eng::Shape cut = eng::Shape::segment(x, y, partner->x, partner->y);
+    eng::with<ob_bu2>([&](ob_bu2& e) {
+        if (line < 0) return;
+        double cost = 0;
+        if (e.sp_cc_flag == 0) cost = 1;
+        else if (e.undestroy == 0 && stretched) cost = 3;
+        eng::Shape s;
+        if (cost == 0 || !eng::instance_shape(e, s) || !eng::shapes_overlap(cut, s, true)) return;
+        if (lineCount > 0) {
+            c_ef_blured(e.x, e.y, 0.01, 0xFFFFFF);
+            // stand-in: an evolved link's turn-back of the bullet (re_bu) arrives with the
+            // player bullet copies; the bullet is only erased.
+            eng::instance_destroy(e);
+            lineCount -= cost;
+        }
+        if (lineCount <= 0) line = -1;
+    });
+    lineLx = partner->x;
+    lineLy = partner->y;
+}
+
 void o_bu::step() {
     if (pp == 0) return;
     const double GS = global.GAME_SPEED;
@@ -253,16 +288,7 @@ void o_bu::step() {
 
     const double W = eng::world().room_width(), H = eng::world().room_height();
     if (pp == 1) {
-        if (line >= 0) {
-            o_bu* partner = eng::find<o_bu>(line);
-            // stand-in: enemy bullets arrive with the enemy fire; a link has none to sweep yet.
-            if (partner) {
-                lineLx = partner->x;
-                lineLy = partner->y;
-            } else {
-                line = -1;
-            }
-        }
+        if (line >= 0) link_step();
         bool wide = auto_ > 0 || type == 18;
         double m = wide ? 400 : 100;
         bool out = x > W + m || x < -m || y > H + (wide ? 400 : 0) || y < -m;
@@ -520,7 +546,7 @@ void bullet_return_fire(o_bu&) {
     }
     if (e->gtime > 0) e->counter_flag = 1;
     if (shot) shot->set_field("counter_flag", 1);
-    br::awake_boss(5);
+    awake_boss(5);
     ef_text(e->x + eng::random_range(-20, 20), e->y + e->digy - e->heady - 50 - eng::random(20), "!");
     ac_eneny(0, 24, 0, 7);
     ac_eneny(0, 8, 0, 7);

@@ -105,6 +105,7 @@ struct o_bu : eng::Object<o_bu> {
 
 private:
     bool home(enemy* e, double g);  // false once the bullet is gone
+    void link_step();
     void fly_substeps(enemy* e, double g, double W, double H);
     void bounce(enemy* e, bool chance);
 };

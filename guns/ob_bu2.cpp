@@ -4,11 +4,14 @@
 
 #include "achievements/badges.h"
 #include "achievements/medal.h"
+#include "bosses/scaling.h"
 #include "bosses/traits.h"
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/sys_all.h"
 #include "effects/effects.h"
+#include "effects/particle_catalogue.h"
+#include "growth/rebirth.h"
 #include "guide/guide.h"
 #include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
@@ -17,31 +20,18 @@
 #include "engine/util/real.h"
 #include "engine/world/motion.h"
 #include "engine/world/world.h"
-#include "guns/bridge.h"
 #include "guns/fire.h"
 #include "guns/lord_patterns.h"
-#include "player/hurt_links.h"
 #include "player/player.h"
 #include "run/system.h"
 
 namespace game {
-
-namespace br = gun_bridge;
 
 namespace {
 
 // A field of the opponent by name: the opponent's owners add fields as its rules land,
 // and an absent one reads as 0.
 double efield(const enemy& e, std::string_view name) { return e.get_field(name).num(); }
-
-// Server tuning of enemy damage; the built-in defaults hold until the client delivers one.
-// stand-in: the server's enemy tuning arrives with the online client.
-double tuning(int i) {
-    switch (i) {
-        case 6: return 1;
-        default: return 0;
-    }
-}
 
 double fl(double v) { return eng::rfloor(v); }
 
@@ -50,13 +40,13 @@ double fl(double v) { return eng::rfloor(v); }
 double ob_bu2_base_atk(double mode, double d, double L) {
     double a = 1;
     if (mode == 1) {
-        const double t = tuning(11);
+        const double t = enemy_data(11);
         if (L > 30) a += 1 + t;
         if (L > 60) a += 1 + t;
         return a + t;
     }
     if (mode == 2) {
-        const double t = tuning(6);
+        const double t = enemy_data(6);
         if (L > 10) a += 1 + t;
         if (L > 20) a += 1 + t;
         return a + t;
@@ -75,7 +65,7 @@ double ob_bu2_base_atk(double mode, double d, double L) {
         if (L > 200) a += 10;
         if (L > 300) a += 15;
         if (L > 400) a += 20;
-        return a + tuning(1);
+        return a + enemy_data(1);
     }
     struct Row { double div1, div2; };
     // Per difficulty: the level divisor and the divisor of the part above the knee.
@@ -84,7 +74,7 @@ double ob_bu2_base_atk(double mode, double d, double L) {
     const Row& r = (mode == 3 ? arcade : normal)[(di >= 1 && di <= 5) ? di - 1 : 0];
     a += fl(L / r.div1);
     if (over > 0) a += fl(over / r.div2);
-    return a + tuning(1);
+    return a + enemy_data(1);
 }
 
 double ob_bu2_difficulty_speed(double d) {
@@ -115,7 +105,7 @@ void ob_bu2::create() {
 
     enemy* e = eng::first<enemy>();
     if (e) {
-        atk += hurt_bridge::RBSKILL_do(2, atk);
+        atk += RBSKILL_do(2, atk);
         if (e->boss > 0) atk *= 2;
         if (efield(*e, "curse") > 0) atk *= 2;
         for (double t : {e->boss, e->boss2}) {
@@ -163,7 +153,7 @@ void ob_bu2::alarm(int n) {
             image_yscale += 0.1 * std::fabs(e->anima.num(10));
         }
     }
-    br::awake_boss(0, id());
+    awake_boss(0, id());
     pp = 1;
     hit_flag = 1;
     rsp *= ob_bu2_difficulty_speed(get_v2s(9));
@@ -255,7 +245,9 @@ void ob_bu2::draw() {
 
 void ob_bu2::destroy() {
     if (lineshot.num(0) == 1) {
-        // stand-in: the trail's particles arrive with the particle catalogue's shot types.
+        const ParticleHandles& h = parts();
+        if (type == 121) q_ppc_line(lineshot.num(1), lineshot.num(2), x, y, h._p_shot_out, 30);
+        else q_ppc_line(lineshot.num(1), lineshot.num(2), x, y, h._p_pixel_out_t, 20);
     }
     if (isOutRoom == 1) {
         player* p = eng::first<player>();

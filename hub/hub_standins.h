@@ -1,25 +1,34 @@
 #pragma once
-// Screens the tab bar opens whose owners are building them now. Each lives in its own
-// namespace so it never clashes with the real one; found by name elsewhere, so the real
-// types answer as soon as they land.
+// Screens the tab bar and the pause ring open whose owners are building them now. Each lives
+// in its own namespace so it never clashes with the real one; found by name elsewhere, so the
+// real types answer as soon as they land.
 #include "engine/world/instance.h"
 
 namespace game::hub_standin {
 
-// stand-in: the encyclopedia, the league screen, the settings screen and the inbox arrive
-// with their subsystems. Each fades in, and with pp 9 fades out and goes.
+// stand-in: the encyclopedia, the league screen, the settings screen, the inbox and the
+// music player arrive with their subsystems. Each fades in, and with pp 9 fades out and goes.
 struct hub_screen_base {
     static void fade(eng::Instance& self, double& pp);
 };
 struct sys_dic : eng::Object<sys_dic> {
-    FIELDS(sys_dic, (double, pp, 0))
+    FIELDS(sys_dic,
+        (double, pp, 0)
+        (double, gaming, 0))   // 1 = opened from a run
     void create() override { depth = -4000; }
     void step() override { hub_screen_base::fade(*this, pp); }
 };
 struct ui_high : eng::Object<ui_high> {
-    FIELDS(ui_high, (double, pp, 0) (double, canbe_join, 0))
+    FIELDS(ui_high,
+        (double, pp, 0)
+        (double, canbe_join, 0)
+        (double, type, 1)      // 1 regular, 2 arcade, 3 speed
+        (double, shown, 1))    // the league its user event 1 switched to
     void create() override { depth = -4000; }
     void step() override { hub_screen_base::fade(*this, pp); }
+    void user_event(int n) override {
+        if (n == 1) shown = type;
+    }
 };
 struct ui_setting : eng::Object<ui_setting> {
     FIELDS(ui_setting, (double, pp, 0))
@@ -27,6 +36,10 @@ struct ui_setting : eng::Object<ui_setting> {
 };
 struct ui_message : eng::Object<ui_message> {
     FIELDS(ui_message, (double, pp, 0))
+    void step() override { hub_screen_base::fade(*this, pp); }
+};
+struct ui_music : eng::Object<ui_music> {
+    FIELDS(ui_music, (double, pp, 0))
     void step() override { hub_screen_base::fade(*this, pp); }
 };
 

@@ -21,6 +21,7 @@
 #include "engine/util/random.h"
 #include "engine/util/numtext.h"
 #include "engine/world/world.h"
+#include "equipment/goods.h"
 #include "hub/obj_nova.h"
 #include "hub/star_arena.h"
 #include "hub/sys_level.h"
@@ -46,12 +47,6 @@ constexpr Band kBands[] = {
 double db_level(const eng::GArray& db, int id) {
     const eng::Value& v = db.get(static_cast<std::size_t>(id));
     return v.is_number() ? v.num() : -1;
-}
-
-int grade_of(bool gun, double id) {
-    for (int g = 0; g < 5; ++g)
-        if (id <= (gun ? kBands[g].gun_hi : kBands[g].out_hi)) return g;
-    return 4;
 }
 
 double game_roll(double n) { return irand(n); }
@@ -217,14 +212,11 @@ void pay_drawn(sys_level& lv, bool gun, const std::vector<int>& drawn) {
 }
 
 std::string item_rank(bool gun, double id) {
-    static const char* letters[] = {"C", "B", "A", "S", "X"};
-    return letters[grade_of(gun, id)];
+    const double g = s_get_rank(gun ? 1 : 2, id);
+    return g < 0 ? "" : kGradeLetters[static_cast<int>(g)];
 }
 
-int item_rank_colour(bool gun, double id) {
-    // stand-in: the grade colours arrive with the equipment tables; palette colours 1-5.
-    return s_get_color(1 + grade_of(gun, id));
-}
+int item_rank_colour(bool gun, double id) { return static_cast<int>(s_get_cc(gun ? 1 : 2, id)); }
 
 double collection_badge_level(const std::function<double(int)>& gun, const std::function<double(int)>& out) {
     auto owned = [](const std::function<double(int)>& f, int lo, int hi) {

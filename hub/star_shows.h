@@ -23,7 +23,7 @@ double star_draw_outfit(const sys_level& lv);
 // announces it: a new box for one that ends at level 0, else an upgrade box.
 void pay_drawn(sys_level& lv, bool gun, const std::vector<int>& drawn);
 
-// Grade letter and colour of a gun or outfit id.
+// Grade letter and colour of a gun or outfit id, by the equipment's own grades.
 std::string item_rank(bool gun, double id);
 int item_rank_colour(bool gun, double id);
 

@@ -5,6 +5,7 @@
 
 #include "achievements/badges.h"
 #include "companions/heroes.h"
+#include "companions/ui_elf.h"
 #include "core/global.h"
 #include "core/message_box.h"
 #include "core/run_values.h"
@@ -143,13 +144,23 @@ void hero_button(sys_level& lv, int button) {
             SC_Sound_n(kSndClick, 1.1);
             break;
         }
-        case kBtnHeroCard:
-        case kBtnElfScreen:
-            // stand-in: the hero face of the detail card and the constellation elf screen
-            // arrive with the companions; the buttons only click.
-            if (button == kBtnElfScreen && lv.show_pet <= 0) break;
+        case kBtnHeroCard: {
+            // The hero's constellation skill on the detail card.
+            ui_3dinfo* card = eng::instance_create<ui_3dinfo>(0, 0);
+            card->type = lv.hero_id;
+            card->ishero = 1;
+            card->depth = lv.depth - 5000;
             SC_Sound_n(kSndClick, 1.1);
             break;
+        }
+        case kBtnElfScreen: {
+            if (lv.show_pet <= 0) break;
+            ui_elf* pet = eng::instance_create<ui_elf>(0, 0);
+            pet->type = lv.hero_id;
+            pet->depth = -5000;
+            SC_Sound_n(kSndClick, 1.1);
+            break;
+        }
         case kBtnWear: {
             if (lv.canbe_use < 0) break;
             if (lv.canbe_use == 0) {

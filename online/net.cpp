@@ -13,12 +13,12 @@
 #include "engine/io/ini.h"
 #include "engine/net/http.h"
 #include "engine/world/world.h"
+#include "hub/ui_logo.h"
 #include "online/cloud_save.h"
 #include "online/daily.h"
 #include "online/league.h"
 #include "online/net_dispatch.h"
 #include "online/net_end.h"
-#include "online/net_neighbours.h"
 #include "online/net_requests.h"
 #include "online/offers.h"
 #include "player/player.h"
@@ -266,10 +266,10 @@ void net::async_social(const eng::AsyncEvent& e) {
         if (code == 1) {
             global.SDK_LOGIN = 1;
             SDM("SDK登陆成功");
-            standin::title_wait(5);
+            ui_logo_wait(5);
         } else {
             s_call_info(0, "登录失败,请重试");
-            standin::title_login_failed();
+            ui_logo_login_failed();
         }
     }
 }

@@ -18,6 +18,8 @@
 #include "engine/util/utf8.h"
 #include "engine/world/world.h"
 #include "growth/wallet.h"
+#include "hub/sys_level.h"
+#include "hub/ui_logo.h"
 #include "online/cloud_save.h"
 #include "online/daily.h"
 #include "online/mailbox.h"
@@ -225,7 +227,7 @@ void on_center(net& self, const json& map) {
         signbad_info(self, r);
         return;
     }
-    standin::title_wait(5);
+    ui_logo_wait(5);
     self.get_net_data = 1;
     s_net_center(self, map, inner_values(map), 0);
 }
@@ -338,7 +340,7 @@ void on_mailbox(net& self, const json& map) {
     net_close_info();
     if (http_sign_valid(self.h_result)) return;
     // Mail is only handed out in the theatre; during a run the reply waits for the next fetch.
-    if (!standin::hub_exists()) return;
+    if (!eng::exists<sys_level>()) return;
     if (check(self, map, {"random", "str", "time"}) != 0) return;
     json list = json::array();
     if (has(map, "str")) {
@@ -411,7 +413,7 @@ void net_fail_do(net& self) {
     } else if (is(self, self.getCenter_hide)) {
         self.g_starAdd = 1;
         self.actimeline.set(2, 0);
-        if (standin::hub_exists()) standin::hub_training_bonus_off();
+        if (sys_level* hub = eng::first<sys_level>()) hub->ac_point_up = 0;   // no training bonus
         self.retry_later(NetRetry::center_hide);
     } else if (is(self, self.token)) {
         self.retry_later(NetRetry::token);

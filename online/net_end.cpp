@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "achievements/medal_run.h"
 #include "art/art.h"
 #include "bosses/lord.h"
 #include "core/app_services.h"
@@ -12,9 +13,9 @@
 #include "core/snapshot.h"
 #include "core/sound.h"
 #include "core/sys_all.h"
-#include "engine/util/utf8.h"
 #include "effects/standin_objects.h"
 #include "enemies/enemy.h"
+#include "engine/util/utf8.h"
 #include "equipment/attributes.h"
 #include "equipment/items.h"
 #include "growth/revive.h"
@@ -26,6 +27,7 @@
 #include "online/offers.h"
 #include "player/player.h"
 #include "run/system.h"
+#include "run/ui_pass.h"
 
 namespace game {
 
@@ -65,7 +67,7 @@ void save_set(const char* key, double v) { SC_INI_W(kSaveSection, key, v); }
 
 void post_score(double (*score)(), void (*post)(double)) {
     double s = score();
-    if (s == 0) standin::ac_aac(179);
+    if (s == 0) ac_aac(179);
     post(s);
 }
 
@@ -183,7 +185,7 @@ void net_callback(net& self) {
             }
             break;
         case 23:
-            if (ok) standin::next_map_settle();
+            if (ok) eng::with<ui_pass>([](ui_pass& d) { d.pp = 10; });
             break;
         case 30:
             if (answer == 1) {

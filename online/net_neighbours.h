@@ -11,23 +11,11 @@ namespace game::standin {
 void url_open(const std::string& url);
 const std::vector<std::string>& urls_opened();
 
-// stand-in: the title screen's wait alarm and its login retry arrive with the title.
-void title_wait(double steps);
-void title_login_failed();
-
-// The theatre (hub controller): whether one stands, and its training bonus switched off.
-bool hub_exists();
-void hub_training_bonus_off();
-
 // stand-in: the settings screen, the profile editor and the real-name form.
 void setting_name_line(const std::string& line);
 void setting_flag(double flag_id);
 bool setting_savetime(double savetime);   // true when the screen is open
 void profile_editor_saved();
 void idcard_form_close();
-
-// stand-in: the run controller and the growth services the dialog callbacks drive.
-void ac_aac(double id);
-void next_map_settle();            // the open next-map dialog ends the run as it fades
 
 }  // namespace game::standin

@@ -2,6 +2,7 @@
 
 #include "core/message_box.h"
 #include "core/run_values.h"
+#include "core/sys_all.h"
 #include "engine/world/world.h"
 #include "equipment/floor_shop.h"
 #include "growth/revive.h"
@@ -38,8 +39,8 @@ void ad_rewards(double code) {
 }
 
 double ad_isopen() {
-    // stand-in: offers open once the title has started the client (sys_ALL.noad).
-    return 0;
+    const sys_ALL* app = eng::first<sys_ALL>();
+    return app && app->noad != 0 ? 1 : 0;
 }
 
 }  // namespace game

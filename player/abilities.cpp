@@ -4,10 +4,10 @@
 
 #include "achievements/medal.h"
 #include "core/run_values.h"
+#include "effects/gain_fx.h"
 #include "engine/world/world.h"
-#include "equipment/attributes.h"
 #include "equipment/items.h"
-#include "player/pending.h"
+#include "player/hp.h"
 #include "player/player.h"
 #include "run/system.h"
 
@@ -139,10 +139,10 @@ double get_sp_ability(double n) {
 }
 
 void add_ef_atk(player& self, double v) {
-    // stand-in: the gain's feedback and its caps arrive with the hero passives; the attack
-    // itself is the run's gain slot.
-    self.p_patk.set(4, self.p_patk.num(4) + v);
-    s_set_atr(self, 1);
+    const double n = std::floor(v);
+    self.p_patk.set(4, self.p_patk.num(4) + n);
+    SEF_atk(&self, n);
+    s_add_atk(n);
 }
 
 }  // namespace game

@@ -14,7 +14,7 @@ void player_ability_reset(player& self);
 void player_ability_skill(player& self, double hero);
 // Hero 7's doll fires along with the hero.
 void hero_wawa_fire(player& self);
-// Attack won during the run.
+// Attack won during the run: its whole part, with the gain's feedback.
 void add_ef_atk(player& self, double v);
 // Talent value n (0-7) of the hero in play; 0 without a hero.
 double get_ab(double n);

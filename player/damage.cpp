@@ -25,12 +25,6 @@ double fl(double v) { return eng::rfloor(v); }
 // a x (1 - p %), floored.
 double cut(double a, double p) { return fl(a * (100 - p) / 100); }
 
-// The element rule: 1 when a beats b (0 > 1 > 2 > 0), -1 when b beats a, else 0.
-double pres(double a, double b) {
-    auto beats = [](double p, double q) { return (p == 0 && q == 1) || (p == 1 && q == 2) || (p == 2 && q == 0); };
-    return beats(a, b) ? 1 : beats(b, a) ? -1 : 0;
-}
-
 }  // namespace
 
 double player_is_mix() {
@@ -59,7 +53,7 @@ double reduce_damage(double a) {
         if (hero == 2 && rage >= 10) a = fl(a / 2);
         if (hero == 2 && rage >= 2) a -= 1;
         if (hero == 4 && p.rvsp > 0) a = cut(a, get_ab(6));
-        if (hero == 8 && e && e->boss_res > 0 && pres(s_get_qqres(global.g_gunid), e->boss_res) == -1)
+        if (hero == 8 && e && e->boss_res > 0 && q_pres(s_get_qqres(global.g_gunid), e->boss_res) == -1)
             a = cut(a, get_ab(4));
         if (hero == 9 && p.item_sp.num(26) > 0) a = cut(a, get_ab(4));
         if (p.fish_def > 0) a = fl(a * (1 - p.fish_num * 0.05));

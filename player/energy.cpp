@@ -20,9 +20,9 @@
 #include "engine/util/random.h"
 #include "engine/world/world.h"
 #include "equipment/items.h"
+#include "growth/awakening.h"
 #include "guide/guide.h"
 #include "player/abilities.h"
-#include "player/hurt_links.h"
 #include "player/player.h"
 #include "run/hud.h"
 #include "run/system.h"
@@ -297,7 +297,7 @@ double playerskill(player& self) {
 
 void playerskill_do(player&) {
     if (system* s = eng::first<system>()) s->elf_gemini = s->elf_gemini == 0 ? 1 : 0;
-    hurt_bridge::ako_to_suc(7, 0, 1);
+    ako_to_suc(7, 0, 1);
 }
 
 }  // namespace game

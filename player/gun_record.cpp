@@ -11,9 +11,9 @@
 #include "equipment/attributes.h"
 #include "equipment/items.h"
 #include "growth/awakening.h"
+#include "growth/quests.h"
 #include "player/abilities.h"
 #include "player/feedback.h"
-#include "player/pending.h"
 #include "player/player.h"
 #include "player/run_fields.h"
 #include "skills/summon.h"
@@ -73,7 +73,7 @@ void s_gunre(player& self, double gun) {
     if (self.gunre.num(g) == 0) {
         const double n = run_num("gunre_num") + 1;
         run_set("gunre_num", n);
-        pending::quest_ck(19, n);
+        quest_ck(19, n);
         if (global.g_hero == 10 && n >= 55) ac_player(0, 147, 8);
         self.gunre.set(g, 1);
     }

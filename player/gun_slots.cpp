@@ -22,7 +22,6 @@
 #include "guide/guide.h"
 #include "guns/enemy_fire.h"
 #include "player/feedback.h"
-#include "player/pending.h"
 #include "player/player.h"
 #include "player/run_fields.h"
 #include "run/map_entry.h"

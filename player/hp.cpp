@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "achievements/badges.h"
 #include "achievements/medal.h"
 #include "companions/pet.h"
 #include "core/global.h"
@@ -17,14 +18,11 @@
 #include "engine/world/world.h"
 #include "equipment/outfits.h"
 #include "growth/awakening.h"
-#include "player/hurt_links.h"
 #include "player/player.h"
 #include "run/system.h"
 #include "skills/o_jj.h"
 
 namespace game {
-
-namespace hb = hurt_bridge;
 
 namespace {
 
@@ -36,7 +34,7 @@ double bhp_max() {
 }
 
 // The opponent shares part of the hero's loss (pet hook 38).
-void share_loss(player& hero, double loss) {
+void share_loss(double loss) {
     enemy* e = eng::first<enemy>();
     if (!e) return;
     const double p = spelf_do(38);
@@ -51,8 +49,7 @@ void share_loss(player& hero, double loss) {
     c_ef_num(e->x, e->y + e->digy, dmg, 0)->image_blend = eng::make_colour_rgb(247, 115, 255);
     snd_play(0, 2);
     e->set_field("elf_together2", get_v2s(2));
-    // stand-in: the opponent's after-damage handling arrives with the enemies.
-    (void)hero;
+    sp_enemy_hp_reduce(*e);
 }
 
 void orbs(player& hero, double n, double life) {
@@ -70,7 +67,7 @@ void attack_gain(player& hero, double g) {
     s_add_atk(g);
     SEF_atk(&hero, g);
     hero.item_sp.set(8, hero.item_sp.num(8) + g);
-    hb::ac_fc(34, g, 10000, 131, 7);
+    ac_fc(34, g, 10000, 131, 7);
 }
 
 }  // namespace
@@ -93,7 +90,7 @@ void s_add_ghp(double delta) {
         spelf_do(12);
         // stand-in: the heart pickups of pet hook 49 arrive with the pickups; the roll is made.
         spelf_do(49);
-        share_loss(p, L0);
+        share_loss(L0);
         if (system* s = eng::first<system>()) {
             const double ratio = std::clamp(H0 / std::max(s->bhp_max, 1.0), 0.3, 0.8);
             const double t = s->sys_player_value.num(2) * 5 + std::max((ratio - 0.3) * 800, 5.0);
@@ -115,11 +112,11 @@ void s_add_ghp(double delta) {
         if (ammo > cost) {
             set_v2s(4, std::max(ammo - cost, 1.0));
             set_v2s(2, get_v2s(2) + L0);
-            hb::ac_fc(30, cost, 30000, 127, 7);
+            ac_fc(30, cost, 30000, 127, 7);
             return;
         }
         const double part = fl((ammo - 1) / 3);
-        hb::ac_fc(30, ammo, 30000, 127, 7);
+        ac_fc(30, ammo, 30000, 127, 7);
         set_v2s(2, get_v2s(2) + part);
         L = L0 - part;
         set_v2s(4, 1);

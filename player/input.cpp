@@ -30,7 +30,6 @@
 #include "player/energy.h"
 #include "player/feedback.h"
 #include "player/jump.h"
-#include "player/pending.h"
 #include "player/player.h"
 #include "player/run_fields.h"
 #include "player/stages.h"

@@ -25,14 +25,13 @@
 #include "equipment/items.h"
 #include "equipment/outfits.h"
 #include "growth/awakening.h"
-#include "guns/bridge.h"
+#include "growth/rebirth.h"
 #include "guns/enemy_fire.h"
 #include "guns/o_bu.h"
 #include "guns/ob_bu2.h"
 #include "player/abilities.h"
 #include "player/damage.h"
 #include "player/hp.h"
-#include "player/hurt_links.h"
 #include "player/jump.h"
 #include "player/energy.h"
 #include "player/player.h"
@@ -41,8 +40,6 @@
 
 namespace game {
 
-namespace br = gun_bridge;
-namespace hb = hurt_bridge;
 
 namespace {
 
@@ -87,7 +84,7 @@ void after_hurt_badges(ob_bu2& b) {
         if (e.has_n) ac_eneny(0, e.badge, e.level, e.n);
         else ac_eneny(0, e.badge, e.level);
     }
-    hb::ako_to_suc(26, 0, 1);
+    ako_to_suc(26, 0, 1);
     if (system* s = eng::first<system>()) s->ac_flag_count.set(21, 0);
     enemy* en = eng::first<enemy>();
     if (en && en->big_boss > 0) {
@@ -229,7 +226,7 @@ void hurt(player& p, ob_bu2& b) {
             }
         }
         // stand-in: lord 71's essences arrive with the lords; no shrapnel is drawn.
-        br::awake_boss(6);
+        awake_boss(6);
         snd_play(0, 2);
         q_ps(15);
         if (s_out_isex(25) == 1) p.wudi += 60;
@@ -250,8 +247,8 @@ void hurt(player& p, ob_bu2& b) {
             ac_eneny(71, 1, 0);
         }
         const double D = reduce_damage(b.atk);
-        double E1 = std::max(hb::RBSKILL_do(3) - std::max(ako_symbol(32, 0), 0.0), 0.0);
-        double E2 = hb::RBSKILL_do(1);
+        double E1 = std::max(RBSKILL_do(3) - std::max(ako_symbol(32, 0), 0.0), 0.0);
+        double E2 = RBSKILL_do(1);
         if (E2 > 0 && b.atk_add < 10)
             E2 = b.atk_add == 0 ? std::max(fl(E2 * 0.7), 1.0) : std::max(fl(E2 * b.atk_add / 10), 1.0);
         E2 = std::max(E2 - std::max(ako_symbol(32, 0), 0.0), 0.0);
@@ -286,7 +283,7 @@ void hurt(player& p, ob_bu2& b) {
         n->x = p.x + eng::dcos(dir) * 1.2 * h;
         n->y = p.tempy - eng::dsin(dir) * 1.2 * h;
     }
-    hb::ako_to_suc(18, 4, 0);
+    ako_to_suc(18, 4, 0);
 }
 
 // Every reflect test; true when the bullet went back (at most once per bullet).
@@ -336,7 +333,7 @@ bool try_block(player& p, ob_bu2& b) {
 void outcome(player& p, ob_bu2& b) {
     bool flag = true;
     if (b.hit_time > 0) flag = false;
-    else hb::ako_to_suc(15, 0, 1);
+    else ako_to_suc(15, 0, 1);
     if (p.pp == 2) {
         s_player_avoid(p);
         flag = false;
@@ -355,12 +352,12 @@ void outcome(player& p, ob_bu2& b) {
         flag = false;
         b.hit_time = b.hit_time_step;
     }
-    if (p.wudi > 0 && b.undestroy == 0) hb::ac_fc(28, 1, 500, 125, 7);
+    if (p.wudi > 0 && b.undestroy == 0) ac_fc(28, 1, 500, 125, 7);
     if (flag) {
         if (p.wudi > 0 && b.must_hit < 2) {
             c_ef_blured(b.x, b.y, 0.5, 0xFFFFFF);
             if (b.undestroy == 0 && p.die == 0) {
-                hb::ako_to_suc(25, 0, 1);
+                ako_to_suc(25, 0, 1);
                 eng::instance_destroy(b);
             }
         } else {

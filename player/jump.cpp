@@ -19,7 +19,6 @@
 #include "equipment/outfits.h"
 #include "growth/awakening.h"
 #include "guide/guide.h"
-#include "guns/bridge.h"
 #include "guns/fire.h"
 #include "guns/o_bu.h"
 #include "guns/ob_bu2.h"
@@ -29,8 +28,6 @@
 #include "player/energy.h"
 
 namespace game {
-
-namespace br = gun_bridge;
 
 namespace {
 
@@ -151,7 +148,7 @@ void playerJump(player& self) {
             self.flyp = 1;
             self.rvsp = -10;
             playerskill_add(5);
-            br::awake_boss(10, 48);
+            awake_boss(10, 48);
         } else {
             self.flyp = 0;
             self.rvsp = 8;
@@ -166,7 +163,7 @@ void playerJump(player& self) {
     if (self.jump >= 1) ef_exjump(self);
     self.rvsp = -self.jumpv;
     playerskill_add(5);
-    br::awake_boss(10, 48);
+    awake_boss(10, 48);
     self.jump += 1;
     self.areashow = 1;
     s_in_supertime(self);

@@ -18,7 +18,6 @@
 #include "growth/awakening.h"
 #include "guide/guide.h"
 #include "player/jump.h"
-#include "player/pending.h"
 #include "player/player.h"
 #include "player/stages.h"
 

@@ -31,7 +31,6 @@
 #include "player/energy.h"
 #include "player/intake.h"
 #include "player/jump.h"
-#include "player/pending.h"
 #include "player/rescue.h"
 #include "player/stages.h"
 #include "run/system.h"

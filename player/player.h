@@ -276,7 +276,9 @@ template <class T>
 double player_col();
 // 0 for the guns that use no ammunition (1, 8, 44), 1 for any other.
 double s_is_useqq(double gun);
-// Star-ticket drops once all four element orbs are held.
+// Element orbs brought back from the four temples (save keys el0-el3): 0-4.
+double get_element_num();
+// n star-ticket pickups at the hero's feet, only while all four element orbs are held.
 void get_sstik(double n);
 // Replaces the hero's beam hit box with a new one.
 void q_cpmask();

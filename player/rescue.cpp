@@ -24,15 +24,12 @@
 #include "equipment/items.h"
 #include "growth/awakening.h"
 #include "player/abilities.h"
-#include "player/hurt_links.h"
 #include "player/player.h"
 #include "run/end_of_run.h"
 #include "run/system.h"
 #include "skills/o_jj.h"
 
 namespace game {
-
-namespace hb = hurt_bridge;
 
 namespace {
 
@@ -148,7 +145,7 @@ bool rescue(player& self) {
 void CheckPlayerIsDie(player& self) {
     if (get_v2s(2) > 0) return;
     if (rescue(self)) {
-        hb::ako_to_suc(30, 1, 1);
+        ako_to_suc(30, 1, 1);
         ako_symbol(29);
         return;
     }

@@ -1,5 +1,9 @@
 // Small services of the hero that many rules call.
+#include <string>
+
 #include "art/art.h"
+#include "core/save_store.h"
+#include "equipment/items.h"
 #include "player/player.h"
 #include "player/player_mask.h"
 
@@ -17,9 +21,21 @@ double s_playerBody(double id) {
 
 double s_is_useqq(double gun) { return gun == 1 || gun == 8 || gun == 44 ? 0 : 1; }
 
-void get_sstik(double) {
-    // stand-in: the element orbs arrive with the element rules; nobody holds all four yet,
-    // so no star ticket drops.
+double get_element_num() {
+    double n = 0;
+    for (int k = 0; k < 4; ++k) n += SC_INI_R(kSaveSection, "el" + std::to_string(k), 0);
+    return n;
+}
+
+void get_sstik(double n) {
+    player* p = eng::first<player>();
+    if (!p || get_element_num() <= 3) return;
+    for (int k = 0; k < static_cast<int>(n); ++k) {
+        eng::Instance* t = s_out_item(p->x, p->y, 72);
+        // Dropped at the feet, so it shows at once instead of fading in.
+        t->depth = p->depth - 1;
+        t->image_alpha = 1;
+    }
 }
 
 void q_cpmask() {

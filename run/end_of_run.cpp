@@ -14,10 +14,10 @@
 #include "core/save_store.h"
 #include "core/sys_all.h"
 #include "effects/screen_fx.h"
-#include "enemies/neighbours.h"
 #include "engine/util/numtext.h"
 #include "engine/world/world.h"
 #include "equipment/attributes.h"
+#include "growth/quests.h"
 #include "growth/rebirth.h"
 #include "growth/wallet.h"
 #include "online/net_requests.h"
@@ -147,14 +147,13 @@ void raise_samsara_max(double r) {
 }
 
 void cleared() {
-    namespace es = enemy_standin;
     const double floors = get_v2s(1), diff = get_v2s(9);
     system* s = eng::first<system>();
-    es::quest_ck(10, floors, 1);
-    es::quest_ck(11, diff);
-    es::quest_ck(12, diff);
-    es::quest_ck(13, s ? s->re_rank.num(0) : 0, 1);
-    es::quest_ck(14, 0, 1);
+    quest_ck(10, floors, 1);
+    quest_ck(11, diff);
+    quest_ck(12, diff);
+    quest_ck(13, s ? s->re_rank.num(0) : 0, 1);
+    quest_ck(14, 0, 1);
     settle_ending("通关");
     if (global.g_mode == 0) {
         if (player* hero = eng::first<player>()) {

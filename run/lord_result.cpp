@@ -33,6 +33,8 @@
 #include "engine/util/random.h"
 #include "engine/world/world.h"
 #include "equipment/items.h"
+#include "growth/awakening.h"
+#include "growth/quests.h"
 #include "player/abilities.h"
 #include "player/hp.h"
 #include "player/player.h"
@@ -314,8 +316,8 @@ void ui_result::destroy() {
     system* s = eng::first<system>();
     // 6.
     if (met == 4) {
-        enemy_standin::ako_to_suc(29, 1, 1);
-        enemy_standin::quest_ck(16, 4, global.GAME_MAP);
+        ako_to_suc(29, 1, 1);
+        quest_ck(16, 4, global.GAME_MAP);
         if (s) {
             ac_eneny(0, s->boss_ac_id, 0);
             if (medal_show == 1) enemy_standin::ac_medal_show(360, 640, s->boss_ac_id, s->boss_ac_lv + 1);

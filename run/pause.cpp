@@ -26,6 +26,8 @@
 #include "enemies/enemy.h"
 #include "growth/awakening.h"
 #include "guide/guide.h"
+#include "hub/hub_standins.h"
+#include "online/offers.h"
 #include "guns/o_gold.h"
 #include "companions/pet_run.h"
 #include "player/player.h"
@@ -263,7 +265,7 @@ void ring_entry(system& s, int entry) {
             s.quest_show = s.quest_show == 1 ? 0 : 1;
             break;
         case 3:
-            open_once<rs::ui_setting>();
+            open_once<hub_standin::ui_setting>();
             break;
         case 4:
             game_pause_com(s);
@@ -273,7 +275,7 @@ void ring_entry(system& s, int entry) {
             open_once<ui_bag>();
             break;
         case 6:
-            open_once<rs::ui_music>();
+            open_once<hub_standin::ui_music>();
             break;
         case 7: {
             if (global.GAME_PP == 1 || global.GAME_PP == 3) {
@@ -289,7 +291,7 @@ void ring_entry(system& s, int entry) {
             break;
         }
         case 8:
-            if (rs::sys_dic* dic = open_once<rs::sys_dic>()) dic->gaming = 1;
+            if (auto* dic = open_once<hub_standin::sys_dic>()) dic->gaming = 1;
             break;
         case 9:
             if (ui_glog* log = open_once<ui_glog>()) log->depth = s.depth - 1;
@@ -334,16 +336,14 @@ void system::user_event(int n) {
     } else if (n == 2) {
         const double m = global.g_mode;
         if (m == 1 || m == 3) {
-            rs::ui_high* h = eng::instance_create<rs::ui_high>(0, 0);
+            auto* h = eng::instance_create<hub_standin::ui_high>(0, 0);
             h->type = m == 1 ? 3 : 2;
             h->user_event(1);
         } else if (m == 0 || m == 2) {
-            eng::instance_create<rs::ui_high>(0, 0);
+            eng::instance_create<hub_standin::ui_high>(0, 0);
         }
     } else if (n == 3) {
-        sys_ALL* app = eng::first<sys_ALL>();
-        const bool offers = app && app->noad != 0;   // ad_isopen
-        if (offers && starget >= 100) {
+        if (ad_isopen() == 1 && starget >= 100) {
             ui_info* box = ask_net(4, "是否观看广告获得额外星星？", 30);
             box->set_field("text_title", "额外星星？");
         } else {

@@ -24,22 +24,6 @@ eng::Instance* net_instance();
 double net_num(std::string_view name, double fallback);
 void net_set(std::string_view name, const eng::Value& v);
 
-// stand-in: these screens arrive with their subsystems (settings, music player,
-// encyclopedia, league screen); the pause ring opens these placeholders until then.
-struct ui_setting : eng::Object<ui_setting> {};
-struct ui_music : eng::Object<ui_music> {};
-struct sys_dic : eng::Object<sys_dic> {
-    FIELDS(sys_dic, (double, gaming, 0))   // 1 = opened from a run
-};
-struct ui_high : eng::Object<ui_high> {
-    FIELDS(ui_high,
-        (double, type, 1)      // 1 regular, 2 arcade, 3 speed
-        (double, shown, 1))    // the league its user event 1 switched to
-    void user_event(int n) override {
-        if (n == 1) shown = type;
-    }
-};
-
 // ---- Fonts ----------------------------------------------------------------------------------
 // The app controller's text font (t_font); the font file at its size until there is one.
 int text_font();

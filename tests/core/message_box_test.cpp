@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "art/art.h"
+#include "companions/heroes.h"
 #include "core/message_box.h"
+#include "equipment/ui_qqinfo.h"
 #include "online/net.h"
 #include "tests/support/game_harness.h"
 
@@ -275,6 +277,33 @@ TEST_F(MessageBox, TheDetailButtonLeavesTheBoxOpen) {
     g.tap(slot_at(*b, 3));
     g.step(30);
     EXPECT_EQ(b->pp, 0);
+}
+
+TEST_F(MessageBox, TheDetailButtonOpensTheCardOfTheGunOrOutfitOnce) {
+    for (double kind : {1.0, 2.0}) {   // a gun notice, an outfit notice
+        SCOPED_TRACE(kind);
+        s_star_notice(kind, 5, 0, 0);
+        ui_info* b = g.first<ui_info>();
+        ASSERT_TRUE(open(b));
+        g.tap(slot_at(*b, 3));
+        g.step();
+        EXPECT_EQ(g.count<ui_qqinfo>(), kind == 1 ? 1 : 0);
+        EXPECT_EQ(g.count<ui_3dinfo>(), kind == 2 ? 1 : 0);
+        if (ui_3dinfo* card = g.first<ui_3dinfo>()) {
+            EXPECT_EQ(card->type, 5);
+            EXPECT_EQ(card->isitem + card->isboss + card->iself + card->ishero, 0);   // an outfit
+            EXPECT_EQ(card->depth, b->depth - 1);
+            // With the card up, the button opens no second one.
+            b->i = 3;
+            b->user_event(1);
+            EXPECT_EQ(g.count<ui_3dinfo>(), 1);
+        }
+        EXPECT_EQ(b->pp, 0);
+        g.world().destroy_all<ui_info>();
+        g.world().destroy_all<ui_qqinfo>();
+        g.world().destroy_all<ui_3dinfo>();
+        g.step();
+    }
 }
 
 TEST_F(MessageBox, OpeningPlaysThePanelSoundAndTheButtonsSpringToRest) {

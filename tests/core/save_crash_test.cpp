@@ -32,22 +32,33 @@ std::string key_of(int i) { return std::string("k").append(std::to_string(i % 40
     }
 }
 
-TEST_F(SaveArea, AKilledWriterNeverLeavesAFileThatFailsItsSeal) {
-    Pfirst();
-    for (int i = 0; i < 40; ++i) SC_INI_W("game_db", key_of(i), i);
-    std::mt19937 gen(20240601);
-    std::uniform_int_distribution<int> wait_us(0, 4000);
-    int killed_mid_burst = 0;
-    for (int round = 0; round < 200; ++round) {
+// Starts a writer `rounds` times and kills it after a random wait of up to `max_wait_us`;
+// `after` sees each round once its writer is gone. The number of writers killed mid-write.
+template <class After>
+int kill_writers(int rounds, unsigned seed, int max_wait_us, After after) {
+    std::mt19937 gen(seed);
+    std::uniform_int_distribution<int> wait_us(0, max_wait_us);
+    int killed = 0;
+    for (int round = 0; round < rounds; ++round) {
         const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
+        EXPECT_GE(pid, 0);
+        if (pid < 0) break;
         if (pid == 0) write_burst(round);
         ::usleep(static_cast<useconds_t>(wait_us(gen)));
         ::kill(pid, SIGKILL);
         int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        killed_mid_burst += WIFSIGNALED(status) ? 1 : 0;
+        EXPECT_EQ(::waitpid(pid, &status, 0), pid);
+        killed += WIFSIGNALED(status) ? 1 : 0;
+        after(round);
+        if (::testing::Test::HasFatalFailure()) break;
+    }
+    return killed;
+}
 
+TEST_F(SaveArea, AKilledWriterNeverLeavesAFileThatFailsItsSeal) {
+    Pfirst();
+    for (int i = 0; i < 40; ++i) SC_INI_W("game_db", key_of(i), i);
+    const int killed_mid_burst = kill_writers(200, 20240601, 4000, [&](int round) {
         const std::string save = text();
         ASSERT_TRUE(seal_ok(save)) << "round " << round << ": torn or unsealed save";
         const std::optional<std::string> book = eng::read_text_file(path(kBookFile));
@@ -57,7 +68,7 @@ TEST_F(SaveArea, AKilledWriterNeverLeavesAFileThatFailsItsSeal) {
         eng::IniStore ini;
         ini.open_text(save);
         ASSERT_TRUE(ini.key_exists("game_db", "d_continue")) << "round " << round;
-    }
+    });
     EXPECT_EQ(killed_mid_burst, 200);
     EXPECT_FALSE(frozen());
 }
@@ -72,17 +83,7 @@ int temp_files(const std::filesystem::path& dir) {
 TEST_F(SaveArea, TheNextStartClearsWhatAThousandKilledWritersLeft) {
     Pfirst();
     for (int i = 0; i < 40; ++i) SC_INI_W("game_db", key_of(i), i);
-    std::mt19937 gen(20261227);
-    std::uniform_int_distribution<int> wait_us(0, 3000);
-    for (int round = 0; round < 1000; ++round) {
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) write_burst(round);
-        ::usleep(static_cast<useconds_t>(wait_us(gen)));
-        ::kill(pid, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    }
+    kill_writers(1000, 20261227, 3000, [](int) {});
     const int left = temp_files(dir_);
     RecordProperty("leftovers", left);
     EXPECT_GT(left, 0) << "no kill landed inside a write";

@@ -2,6 +2,7 @@
 // tutorial refill, skipped floors, the drift after hits and the drop tables.
 #include <gtest/gtest.h>
 
+#include "effects/ef_num.h"
 #include "enemy_fixture.h"
 #include "guns/o_gold.h"
 
@@ -115,6 +116,55 @@ TEST_F(Death, ADevilAlwaysDropsItsHeartAndAdvancesTheDevilOrder) {
     EXPECT_EQ(run()->sin_flag, 0);
     EXPECT_EQ(run()->sin_index, index + 1);
     EXPECT_EQ(run()->sin_die_list.num(static_cast<std::size_t>(index)), 1);
+}
+
+TEST_F(Death, ASpecialDamageKillRunsTheKillingBlowsTreasures) {
+    enemy& e = fighting();
+    hero()->db_item.set(78, 1);
+    run()->RBLVMAX = 100;   // treasure 78 answers with chance 10 + RBLVMAX in 100
+    run()->bhp_max = 100;
+    run()->gphpmax = 1000;
+    set_v2s(2, 50);
+    e.hp = 0;
+    sp_enemy_hp_reduce(e);
+    EXPECT_EQ(get_v2s(2), 54);   // the heal of 4 % of the floor's starting HP
+    EXPECT_EQ(e.hp, 0);
+}
+
+TEST_F(Death, AChallengeKillsStarsFlyToTheCounterAndTheRunLogCountsThemAtTheDrop) {
+    start_run(3);   // challenge: 2 stars a difficulty level, no chance involved
+    ASSERT_TRUE(g().step_until([&] { return hero()->pp == 1; }, 200));
+    enemy& e = next_foe(3);
+    until_fighting(e);
+    const double d = get_v2s(9), counted = get_v2s(10), logged = run()->hud_star_sum;
+    const double x = e.x;
+    e.hp = 0;
+    g().step(2);
+    ASSERT_EQ(e.die_drop, 1);
+    auto flying = [] {
+        int n = 0;
+        eng::with<ef_num>([&](ef_num& f) { n += f.type == num_star ? 1 : 0; });
+        return n;
+    };
+    EXPECT_EQ(flying(), 2 * d);
+    eng::with<ef_num>([&](ef_num& f) {
+        if (f.type == num_star) {
+            EXPECT_NEAR(f.x, x, 50 + 5 * 2);   // dropped around the body
+        }
+    });
+    EXPECT_EQ(run()->hud_star_sum, logged + 2 * d);
+    EXPECT_EQ(get_v2s(10), counted);   // nothing counted before a star lands
+    ASSERT_TRUE(g().step_until([&] { return flying() == 0; }, 600));
+    EXPECT_EQ(get_v2s(10), counted + 2 * d);
+}
+
+TEST_F(Death, EachKillCountsOnTheRunsStreakCounters) {
+    enemy& e = fighting();
+    const double unhurt = run()->ac_flag_count.num(21);
+    e.hp = 0;
+    g().step(2);
+    ASSERT_EQ(e.die_drop, 1);
+    EXPECT_EQ(run()->ac_flag_count.num(21), unhurt + 1);   // kills since the hero was last hurt
 }
 
 TEST_F(Death, TheTutorialsBossComesBackToThirtyFive) {

@@ -3,8 +3,11 @@
 #include <cmath>
 
 #include "effects/ef_num.h"
+#include "effects/particle_catalogue.h"
+#include "engine/gfx/particles.h"
 #include "guns/enemy_fire.h"
 #include "guns/o_bu.h"
+#include "guns/ob_bu2.h"
 #include "tests/guns/bullet_fixture.h"
 
 namespace game::testing {
@@ -230,6 +233,83 @@ TEST_F(Flight, TheSettledSpeedIsCappedAtFifty) {
     b.rsp = 80;
     g().step();
     EXPECT_EQ(b.rsp, 50);
+}
+
+// A held bullet at (100, 500) linked to one at (500, 500), both armed on the next step.
+class Link : public BulletRange {
+protected:
+    o_bu& held(double x) {
+        o_bu& b = shot(x, 500, 10);
+        b.rsp = 0;
+        return b;
+    }
+    o_bu& linked() {
+        o_bu& a = held(100);
+        a.line = held(500).id();
+        return a;
+    }
+    ob_bu2& enemy_bullet(double x, double y = 500) {
+        ob_bu2* e = g().world().create<ob_bu2>(x, y);
+        e->rsp = 0;
+        return *e;
+    }
+};
+
+TEST_F(Link, TheLineErasesTheOrdinaryEnemyBulletsItCrossesUntilItsCountIsSpent) {
+    o_bu& a = linked();
+    std::vector<double> on_line;
+    for (double x : {200, 250, 300, 350}) on_line.push_back(enemy_bullet(x).id());
+    const double aside = enemy_bullet(300, 600).id();
+    g().step();
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(g().world().find(on_line[k]), nullptr) << k;
+    EXPECT_NE(g().world().find(on_line[3]), nullptr) << "the count ran out before it";
+    EXPECT_NE(g().world().find(aside), nullptr);
+    EXPECT_EQ(a.lineCount, 0);
+    EXPECT_EQ(a.line, -1);
+}
+
+TEST_F(Link, ProtectedBulletsCostThreeAndOnlyAStretchedEvolvedLineCutsThem) {
+    struct Case {
+        const char* what;
+        double sp_cc_flag, undestroy, evolved;
+        bool erased;
+        double count_left;
+    };
+    const Case cases[] = {
+        {"ordinary, even if undestroyable", 0, 1, 0, true, 2},
+        {"protected, plain line", 1, 0, 0, false, 3},
+        {"protected, evolved line 400 px long", 1, 0, 1, true, 0},
+        {"protected and undestroyable", 1, 1, 1, false, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        o_bu& a = linked();
+        a.bu_evo_43_count = c.evolved;
+        ob_bu2& e = enemy_bullet(300);
+        e.sp_cc_flag = c.sp_cc_flag;
+        e.undestroy = c.undestroy;
+        const double id = e.id();
+        g().step();
+        EXPECT_EQ(g().world().find(id) == nullptr, c.erased);
+        EXPECT_EQ(a.lineCount, c.count_left);
+        EXPECT_EQ(a.line >= 0, c.count_left > 0);
+        EXPECT_EQ(a.bu_evo_43_count, c.evolved > 0 ? 2 : 0);
+        g().world().destroy_all<o_bu>();
+        g().world().destroy_all<ob_bu2>();
+    }
+}
+
+TEST_F(Link, ALineWhosePartnerIsGoneBurstsAlongItsLastLengthAndDrops) {
+    o_bu& a = linked();
+    const double partner = a.line;
+    g().step();
+    EXPECT_EQ(a.lineLx, 500);
+    EXPECT_EQ(a.lineLy, 500);
+    eng::instance_destroy(*g().world().find(partner));
+    const int before = eng::part_particles_count(parts()._p_OBJ);
+    g().step();
+    EXPECT_EQ(a.line, -1);
+    EXPECT_GE(eng::part_particles_count(parts()._p_OBJ), before + 25);
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 #include "bullet_fixture.h"
 #include "core/global.h"
 #include "core/run_values.h"
+#include "effects/particle_catalogue.h"
+#include "engine/gfx/particles.h"
 #include "guns/ob_bu2.h"
+#include "online/net.h"
 #include "player/player.h"
 
 using namespace game;
@@ -68,6 +71,34 @@ protected:
         return *b;
     }
 };
+
+TEST_F(BulletRange, TheServersEnemyTuningRaisesTheBaseDamageOfItsModes) {
+    net* link = g().world().create<net>(0, 0);
+    link->enemy_data.set(1, 4);    // normal and arcade
+    link->enemy_data.set(6, 3);    // challenge
+    link->enemy_data.set(11, 2);   // speed
+    EXPECT_EQ(ob_bu2_base_atk(2, 1, 21), 1 + 4 + 4 + 3);
+    EXPECT_EQ(ob_bu2_base_atk(1, 3, 61), 1 + 3 + 3 + 2);
+    EXPECT_EQ(ob_bu2_base_atk(0, 1, 0), 1 + 4);
+    EXPECT_EQ(ob_bu2_base_atk(3, 1, 0), 1 + 4);
+    EXPECT_EQ(ob_bu2_base_atk(9, 1, 0), 2);   // practice takes no tuning
+}
+
+TEST_F(EnemyBullet, ATrailedBulletBurstsIntoDustAlongItsTrailWhenItGoes) {
+    struct Case {
+        double trail, type;
+        int burst;
+    };
+    for (Case c : {Case{1, 0, 20}, Case{1, 121, 30}, Case{0, 0, 0}}) {
+        SCOPED_TRACE(::testing::Message() << "trail " << c.trail << " kind " << c.type);
+        ob_bu2& b = make();
+        b.type = c.type;
+        b.lineshot.set(0, c.trail);
+        const int before = eng::part_particles_count(parts()._p_OBJ);
+        eng::instance_destroy(b);
+        EXPECT_EQ(eng::part_particles_count(parts()._p_OBJ) - before, c.burst);
+    }
+}
 
 TEST_F(EnemyBullet, ABossThatIsAlsoCursedDealsFourTimesTheBase) {
     EXPECT_EQ(make().atk, 6);

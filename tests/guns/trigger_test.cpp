@@ -78,6 +78,16 @@ TEST_F(Trigger, TheBulletsElementIsTheElementOfTheGunInHand) {
     }
 }
 
+TEST_F(Trigger, AFreshBulletTakesTheElementOfTheGunInHandAndNoneWithoutOne) {
+    duel();
+    for (auto [gun, element] : {std::pair{0.0, -1.0}, {-5.0, 0.0}, {8.0, 1.0}, {9.0, 2.0}}) {
+        global.g_gunid = gun;
+        o_bu* b = fire_bu(nullptr, 100, 100);
+        EXPECT_EQ(b->res, element) << "gun " << gun;
+        eng::instance_destroy(*b);
+    }
+}
+
 struct Judgement {
     double cursor, centre, streak, widen;
     double verdict;

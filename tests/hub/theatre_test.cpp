@@ -5,6 +5,7 @@
 #include <string>
 
 #include "companions/heroes.h"
+#include "companions/ui_elf.h"
 #include "core/save_store.h"
 #include "hub/star_shows.h"
 #include "player/player.h"
@@ -327,6 +328,27 @@ TEST_F(Theatre, TheFourthFullTalentEarnsTheHeroTreasure) {
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->type, 51);
     EXPECT_EQ(card->isitem, 1);
+}
+
+TEST_F(Theatre, TheHeroCardButtonOpensTheHerosCardAndThePetButtonItsPetWhileShown) {
+    ASSERT_NE(enter(1000), nullptr);
+    go_page(1);
+    tap_theatre(kBtnTalentPanel);   // the panel holds both buttons
+    tap_theatre(kBtnHeroCard);
+    const ui_3dinfo* card = g->first<ui_3dinfo>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->type, lv->hero_id);
+    EXPECT_EQ(card->ishero, 1);
+    g->world().destroy_all<ui_3dinfo>();
+    lv->show_pet = 0;
+    tap_theatre(kBtnElfScreen);
+    EXPECT_FALSE(g->exists<ui_elf>());
+    lv->show_pet = 1;
+    tap_theatre(kBtnElfScreen);
+    const ui_elf* pet = g->first<ui_elf>();
+    ASSERT_NE(pet, nullptr);
+    EXPECT_EQ(pet->type, lv->hero_id);
+    EXPECT_EQ(pet->depth, -5000);
 }
 
 TEST_F(Theatre, ARunStartedAfterRaisingATalentCarriesItsValue) {

@@ -86,5 +86,15 @@ TEST_F(Talents, SpecialStatsAddTheRunsSourcesAndStopAtSix) {
     EXPECT_EQ(get_ab(8), 0);
 }
 
+TEST_F(Talents, AnAttackGainAddsItsWholePartToTheBoughtSlotAndTheRunAttackWithItsFeedback) {
+    start_duel();
+    player& p = *hero();
+    const double slot = p.p_patk.num(4), atk = get_v2s(3), shown = run()->hud_atk_add;
+    add_ef_atk(p, 7.6);
+    EXPECT_EQ(p.p_patk.num(4), slot + 7);
+    EXPECT_EQ(get_v2s(3), atk + 7);
+    EXPECT_EQ(run()->hud_atk_add, shown + 7);   // the gain's popup counts it on the HUD
+}
+
 }  // namespace
 }  // namespace game::testing

@@ -133,6 +133,19 @@ TEST_F(SettleTest, DeathPaysTheAwardOnceAndCountsOneRun) {
     EXPECT_EQ(run()->starget, 50);
 }
 
+TEST_F(SettleTest, AFreeReviveIsLeftOnlyOnceTheTitleHasOpenedTheRewardOffers) {
+    struct Case {
+        double offers_open, free_used, left;   // left: free_reborn_num, 0 while a free revive is left
+    };
+    for (Case c : {Case{0, 0, 1}, Case{1, 0, 0}, Case{1, 1, 1}}) {
+        SCOPED_TRACE(::testing::Message() << c.offers_open << " " << c.free_used);
+        g().first<sys_ALL>()->noad = c.offers_open;
+        save_set("free_ad_gift_num_2", c.free_used);
+        game_over();
+        EXPECT_EQ(run()->free_reborn_num, c.left);
+    }
+}
+
 TEST_F(SettleTest, TheRebirthScoreBonusIsAddedOncePerRun) {
     set_v2s(6, 10000);
     set_v2s(v2s_rblv, 3);

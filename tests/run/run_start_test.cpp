@@ -1,6 +1,7 @@
 // Entering a run: the mode table, the controller's set-up, the run start and the curtain.
 #include <cmath>
 
+#include "achievements/medal.h"
 #include "enemies/enemy.h"
 #include "run/ui_room_change.h"
 #include "tests/run/run_fixture.h"
@@ -208,6 +209,19 @@ TEST_F(RunTest, ArcadeAndTheTutorialRunWithoutMedalEffects) {
         rm_to(kHubRoom);
         g().step();
     }
+}
+
+TEST_F(RunTest, RulesReadTheMedalValuesOfTheRunAndNothingInTheHub) {
+    SC_INI_STR_W("game_db", "starmedal_str", "64|64|3");
+    game_mode_set(0);
+    enter_run_room();
+    EXPECT_EQ(get_cab(64), run()->cab.num(64));
+    EXPECT_GT(get_cab(64), get_cab(3));   // an entry twice counts twice
+    EXPECT_GT(get_cab(3), 0);
+    EXPECT_EQ(get_cab(5), 0);
+    rm_to(kHubRoom);
+    g().step();
+    EXPECT_EQ(get_cab(64), 0);
 }
 
 TEST_F(RunTest, NoRevivalQuestIsNotedAndWrongModeQuestsFail) {
