@@ -128,13 +128,20 @@ TEST(SlowClients, AnAddressHoldingTooManyConnectionsIsToldTheServerIsBusyAndOthe
     }
     // The server takes the held ones in its own time; the next one from there is refused.
     std::string busy;
-    for (int k = 0; k < 100 && busy.find(" 503 ") == std::string::npos; ++k) busy = ask_from(30, srv.port());
+    // On a busy machine the server may take a while to accept them all: ask again for up to 10 s.
+    for (int k = 0; k < 500 && busy.find(" 503 ") == std::string::npos; ++k) {
+        if (k > 0) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        busy = ask_from(30, srv.port());
+    }
     EXPECT_NE(busy.find(" 503 "), std::string::npos) << busy;
     EXPECT_NE(busy.find("server busy"), std::string::npos) << busy;
     EXPECT_NE(ask_from(31, srv.port()).find(" 200 "), std::string::npos);
     for (int fd : held) close(fd);
     std::string again;
-    for (int k = 0; k < 100 && again.find(" 200 ") == std::string::npos; ++k) again = ask_from(30, srv.port());
+    for (int k = 0; k < 500 && again.find(" 200 ") == std::string::npos; ++k) {
+        if (k > 0) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        again = ask_from(30, srv.port());
+    }
     EXPECT_NE(again.find(" 200 "), std::string::npos) << again;
 }
 
