@@ -24,6 +24,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/server/http_answer.h"
+
 namespace {
 
 int free_port() {
@@ -56,14 +58,6 @@ int connect_to(int port, int host = 1) {
     return fd;
 }
 
-// True once `text` holds a whole answer: status line, headers and the body they announce.
-bool whole_answer(const std::string& text) {
-    std::size_t end = text.find("\r\n\r\n");
-    if (end == std::string::npos) return false;
-    std::size_t at = text.find("Content-Length: ");
-    if (at == std::string::npos || at > end) return true;
-    return text.size() >= end + 4 + std::strtoul(text.c_str() + at + 16, nullptr, 10);
-}
 
 // Sends the bytes and reads one answer (or until the server hangs up, or 5 s of silence).
 // A client that stops sending early (`hang_up`) has the server answer at once instead of
@@ -74,7 +68,7 @@ bool exchange(int port, const std::string& bytes, int host = 1, bool hang_up = f
     send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
     if (hang_up) shutdown(fd, SHUT_WR);
     std::string got;
-    while (!whole_answer(got)) {
+    while (!servertest::whole_answer(got)) {
         pollfd p{fd, POLLIN, 0};
         if (poll(&p, 1, 5000) <= 0) break;
         char buf[4096];

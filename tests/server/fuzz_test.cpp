@@ -14,20 +14,13 @@
 #include <random>
 #include <thread>
 
+#include "tests/server/http_answer.h"
 #include "tests/server/wire.h"
 #include "tests/support/server_process.h"
 
 namespace servertest {
 namespace {
 
-// True once `text` holds a whole HTTP answer: status line, headers and the body they announce.
-bool whole_answer(const std::string& text) {
-    std::size_t end = text.find("\r\n\r\n");
-    if (end == std::string::npos) return false;
-    std::size_t at = text.find("Content-Length: ");
-    if (at == std::string::npos || at > end) return true;
-    return text.size() >= end + 4 + std::strtoul(text.c_str() + at + 16, nullptr, 10);
-}
 
 // Sends raw bytes on a fresh connection and reads the answer. The sending side stays open:
 // a server may rightly skip answering a peer that has already hung up.
