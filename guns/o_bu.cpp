@@ -127,6 +127,19 @@ void o_bu::create() {
     alarms[1] = 1;
 }
 
+// stand-in: the turn-back's attack, colour and hero terms arrive with the player bullet
+// copies; this sends one hero bullet from the enemy bullet's place at the opponent's centre.
+o_bu* re_bu(ob_bu2& b) {
+    o_bu* back = fire_bu(nullptr, b.x, b.y);
+    if (back) {
+        enemy* e = eng::first<enemy>();
+        back->direction = e ? point_direction(b.x, b.y, e->x, e->y + e->digy) : b.direction + 180.0;
+        back->image_angle = back->direction;
+        back->turn = -1;
+    }
+    return back;
+}
+
 o_bu* fire_bu(eng::Instance* shooter, double x, double y) {
     o_bu* b = eng::instance_create<o_bu>(x, y);
     b->rsp = 20;

@@ -6,6 +6,7 @@
 namespace game {
 
 struct enemy;
+struct ob_bu2;
 
 struct o_bu : eng::Object<o_bu> {
     FIELDS(o_bu,
@@ -113,6 +114,9 @@ private:
 // Creates one player bullet at (x, y) along the hero's aim, speed 20, with the hero's
 // attack; `shooter` is the instance firing it (an air shot is marked only for the hero).
 o_bu* fire_bu(eng::Instance* shooter, double x, double y);
+// Turns the enemy bullet `b` back as a player bullet flying at the opponent; the caller
+// removes `b`.
+o_bu* re_bu(ob_bu2& b);
 
 // A copy of the bullet that carries every field; none (nullptr) for an evolved-45 bullet.
 o_bu* clone_bu(o_bu& self);

@@ -59,20 +59,6 @@ double sprite_width(const eng::Instance& b) {
 
 double hero_half(const player& p) { return std::fabs(80 * p.image_xscale) / 2; }
 
-// The bullet turns into a player bullet flying back at the opponent.
-// stand-in: the guns' own turn-back of a bullet arrives with the player bullet copies;
-// this sends one hero bullet from the enemy bullet's place at the opponent's centre.
-void reflect_back(ob_bu2& b) {
-    o_bu* back = fire_bu(nullptr, b.x, b.y);
-    if (back) {
-        enemy* e = eng::first<enemy>();
-        back->direction = e ? point_direction(b.x, b.y, e->x, e->y + e->digy) : b.direction + 180.0;
-        back->image_angle = back->direction;
-        back->turn = -1;
-    }
-    eng::instance_destroy(b);
-}
-
 void after_hurt_badges(ob_bu2& b) {
     struct Ev { double badge, level; bool has_n; double n; };
     static const Ev kEvents[] = {
@@ -297,7 +283,8 @@ bool try_reflect(player& p, ob_bu2& b) {
     playerskill_add(7);
     snd_play(1, 6);
     c_ef_blured(b.x, b.y, 0.5, p.cc);
-    reflect_back(b);
+    re_bu(b);
+    eng::instance_destroy(b);
     return true;
 }
 
