@@ -1,6 +1,7 @@
 #include "achievements/badges.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/digit_string.h"
 #include "core/save_store.h"
@@ -53,6 +54,17 @@ void ac_fcs(double slot, double value) {
 double get_aac(double id) { return SC_INI_R("game_db", "aac_" + eng::num_to_text(id), 0); }
 
 double get_ac(double id) { return get_sv("ac0", id); }
+
+void set_ac(double id, double level) {
+    if (!(id >= 1 && id <= 211) || !(level >= 0 && level <= 9)) return;
+    if (level > 6 && open_nodie() == 1) return;
+    set_sv("ac0", id, std::floor(level));
+}
+
+void set_aac(double id, double n) {
+    const std::string key = "aac_" + eng::num_to_text(id);
+    SC_INI_W("game_db", key, SC_INI_R("game_db", key, 0) + n);
+}
 
 std::string ac_name(double id) { return "徽章" + eng::num_to_text(id); }
 

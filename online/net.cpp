@@ -17,6 +17,7 @@
 #include "online/cloud_save.h"
 #include "online/daily.h"
 #include "online/league.h"
+#include "online/mailbox.h"
 #include "online/net_dispatch.h"
 #include "online/net_end.h"
 #include "online/net_requests.h"
@@ -201,6 +202,7 @@ void net::alarm(int n) {
             SDM("新手剧情开始");
             break;
         case 5: net_daily_reset(*this); break;
+        case 6: net_mail_confirm_now(*this); break;
         case 8: net_close_info(); break;
         case 9:
             ENDGAME("1", 1);

@@ -50,6 +50,7 @@ struct net : eng::Object<net> {
         (double, putflag, -1)
         (double, getitem, -1)
         (double, getitem_hide, -1)
+        (double, getitem_ok, -1)          // the mailbox's delivery confirmation
         (double, get_gift, -1)
         (double, idcard, -1)
         (double, get_vercode, -1)
@@ -152,6 +153,8 @@ struct net : eng::Object<net> {
     bool center_again = false;
     // A time sync is out and not answered yet.
     bool time_in_flight = false;
+    // Mail ids granted (or found granted before) and not yet sent in a confirmation.
+    std::vector<std::string> mail_to_confirm;
 
     void create() override;
     void step_begin() override;
