@@ -31,6 +31,8 @@
 #include "hub/star_shows.h"
 #include "hub/theatre_backdrop.h"
 #include "hub/theatre_heroes.h"
+#include "online/daily.h"
+#include "online/offers.h"
 #include "effects/theme.h"
 
 namespace game {
@@ -159,6 +161,12 @@ void sys_level::create() {
     // 11.
     canDR = SC_INI_R(kSaveSection, "canDR", 0);
     shutup = SC_INI_R(kSaveSection, "shutup", 0);
+    // 12. The platform's offers and the store review asked once after a good run.
+    show_sp_ad();
+    if (SC_INI_R(kSaveSection, "Review", 0) == 1) {
+        requestReview();
+        SC_INI_W(kSaveSection, "Review", 2);
+    }
     // 13.
     s_back_ini(*this);
     eng::instance_create<ui_backDraw>(0, 0);
@@ -368,9 +376,12 @@ void sys_level::user_event(int n) {
                 show_button(*this, b);
             } else if (b >= 18 && b <= 30) {
                 hero_button(*this, b);
+            } else if (b == kBtnSignIn) {
+                net_dayReward();
+                canDR = SC_INI_R(kSaveSection, "canDR", 0);
             }
-            // stand-in: the service buttons, the quest centre and the help and extras trays
-            // (1-4, 31-51) arrive with their own screens; they do nothing yet.
+            // stand-in: the other service buttons, the quest centre and the help and extras
+            // trays (2-4, 31-51) arrive with their own screens; they do nothing yet.
             break;
         }
         case 2: build_idle_arena(*this); break;

@@ -62,8 +62,6 @@ void ui_message::user_event(int n) {
         for (std::size_t k = 1; k <= messages.size(); ++k) {
             const std::size_t b = k + 1;
             s_ui_btn_set(*this, static_cast<double>(b), 360, row_y(count, static_cast<double>(k)), -1);
-            btn_area_x.set(b, 2 * sxs);   // 600 x 60 design pixels
-            btn_area_y.set(b, sys);
             btn_drag.set(b, 1);
             btn_s.set(b, 1);
             std::string line = eng::utf8_substr(messages[k - 1], 0, 35);
@@ -93,6 +91,12 @@ void ui_message::user_event(int n) {
 }
 
 void ui_message::step() {
+    // The rows are 600 x 60 design pixels; the base tests rectangles in room pixels.
+    const DesignMap now = DesignMap::now();
+    for (std::size_t b = 2; b < shown.size() + 2; ++b) {
+        btn_area_x.set(b, 2 * now.sxs);
+        btn_area_y.set(b, now.sys);
+    }
     ui_basic::step();
     if (pp == 9) return;
     const DesignMap m = DesignMap::now();

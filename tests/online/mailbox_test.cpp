@@ -139,8 +139,11 @@ TEST_F(MailTest, RewardListsOfEveryKindAndDamagedOnesGrantOnlyWhatTheyName) {
 
 class InboxTest : public MailTest {
 protected:
-    ui_message* open_inbox() {
+    // Opens the inbox and waits for the fetch it sends, so its busy box is gone.
+    ui_message* open_inbox(net* n) {
         auto* inbox = g->world().create<ui_message>(0, 0);
+        EXPECT_GE(n->getitem, 0);
+        EXPECT_TRUE(answered(n, n->getitem));
         EXPECT_TRUE(g->step_until([&] { return inbox->image_alpha >= 1; }, 60));
         net_close_boxes();
         g->step();
@@ -149,10 +152,10 @@ protected:
 };
 
 TEST_F(InboxTest, NewestFirstItScrollsOnlyPastEightAndOnlyRowsInTheBandOpen) {
-    online();
+    net* n = registered();
     enter_theatre();
     for (int k = 1; k <= 9; ++k) write_mes("2026-06-15 12:0" + std::to_string(k) + ":00#第" + std::to_string(k) + "封#奖励");
-    ui_message* inbox = open_inbox();
+    ui_message* inbox = open_inbox(n);
     ASSERT_EQ(inbox->mes_num, 9);
     EXPECT_EQ(inbox->scroll_range, 120);
     EXPECT_EQ(inbox->btn_y.num(10), 300) << "the newest row on top";
@@ -189,7 +192,7 @@ TEST_F(InboxTest, EightMessagesDoNotScrollAndMailArrivingWhileOpenShowsAtOnce) {
     net* n = registered();
     enter_theatre();
     for (int k = 1; k <= 8; ++k) write_mes("2026-06-15 10:00:00#旧消息" + std::to_string(k));
-    ui_message* inbox = open_inbox();
+    ui_message* inbox = open_inbox(n);
     EXPECT_EQ(inbox->scroll_range, 0);
     ASSERT_TRUE(server->send_mail(n->d_net_id, "新到的邮件", "[1,10]"));
     fetch(n);
