@@ -28,6 +28,7 @@
 #include "online/net_neighbours.h"
 #include "online/net_requests.h"
 #include "online/net_sign.h"
+#include "online/ui_18.h"
 
 namespace game {
 
@@ -379,7 +380,7 @@ void on_idcard(net&, const json& map) {
         notice("实名认证完成");
         global.IDCARD_CK = 1;
         SC_INI_W(kSaveSection, "ICK", 1);
-        standin::idcard_form_close();
+        ui_18_close();
     } else if (body == "1" || body == "2") {
         notice("抱歉未满18岁\n无法进入游戏");
     } else {

@@ -16,6 +16,5 @@ bool setting_savetime(double savetime) {
     return false;
 }
 void profile_editor_saved() {}
-void idcard_form_close() {}
 
 }  // namespace game::standin
