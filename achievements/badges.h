@@ -22,6 +22,8 @@ double get_aac(double id);
 double get_ac(double id);
 // Writes the level digit of badge `id`; levels above 6 are refused during a no-death run.
 void set_ac(double id, double level);
+// The treasure a boss badge unlocks in the network shop, -1 none.
+double ac2item(double id);
 // Adds n (1 by default) to the counter of badge `id`.
 void set_aac(double id, double n = 1);
 
