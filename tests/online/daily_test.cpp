@@ -184,3 +184,30 @@ TEST_F(DailyTest, WorldQuestsComeOncePerTwoHourWindow) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(DailyTest, TheQuestCentresButtonTakesTheServersWorldQuests) {
+    net* n = registered();
+    sys_level* lv = enter_theatre();
+    ASSERT_NE(lv, nullptr);
+    // The server's configuration carries the day's quests.
+    ASSERT_NE(n->world_quest.get(0).text(), "");
+    lv->vt = 3;
+    g->step(90);
+    net_close_boxes();
+    const eng::ViewRect v = eng::view_get();
+    g->tap(lv->btn_x.num(kBtnWorldQuests) - v.x, lv->btn_y.num(kBtnWorldQuests) - v.y);
+    EXPECT_EQ(lv->quest_net_get, 1);
+    EXPECT_EQ(busy_open(), 1);
+    ASSERT_TRUE(run_until(*g, [&] { return box_with("成功领取世界任务") != nullptr; }));
+    EXPECT_EQ(busy_open(), 0);
+    // 13:30: the set of the window from 12:00.
+    for (int j = 0; j < 4; ++j)
+        EXPECT_EQ(SC_INI_STR_R(kSaveSection, "q_str" + std::to_string(j), ""),
+                  n->world_quest.get(static_cast<std::size_t>(j)).text());
+}
+
+}  // namespace
+}  // namespace game::testing

@@ -205,3 +205,21 @@ TEST_F(InboxTest, EightMessagesDoNotScrollAndMailArrivingWhileOpenShowsAtOnce) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(MailTest, TheTheatreLooksInTheMailboxOnEntryOnceItsCountdownHasRunOut) {
+    net* n = registered();
+    ASSERT_TRUE(server->send_mail(n->d_net_id, "欢迎礼物", "[1,77]"));
+    sys_ALL* app = g->first<sys_ALL>();
+    app->alarms[4] = -1;
+    enter_theatre();
+    EXPECT_GE(app->alarms[4], 1000);
+    EXPECT_LE(app->alarms[4], 4600);
+    ASSERT_TRUE(run_until(*g, [&] { return stars() == 77; }));
+    EXPECT_NE(box_with("欢迎礼物"), nullptr);
+}
+
+}  // namespace
+}  // namespace game::testing
