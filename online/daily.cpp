@@ -171,8 +171,9 @@ void net_dayReward() {
     const double stars = day * 500;
     // 5.
     set_v2s(51, SC_INI_R(kSaveSection, "d_star", 0));
-    // 6.
-    const std::string name = SC_INI_STR_R(kSaveSection, "d_name", "");
+    // 6. The placeholder a new player registers under is no name to greet.
+    std::string name = SC_INI_STR_R(kSaveSection, "d_name", "");
+    if (name == kPlaceholderName) name.clear();
     std::string text = (name.empty() ? "" : name + ",") + "欢迎回来~#您的今日签到奖励是[" + eng::num_to_text(stars) +
                        "星星]#连续7天循环每天变多哦";
     // 7.

@@ -135,7 +135,7 @@ void net::create() {
         db_ok = 0;
     } else if (d_net_id == "") {
         s_db_initial();
-        d_name = "123456789012";
+        d_name = kPlaceholderName;
         SC_INI_STR_W(kSaveSection, "d_name", d_name);
         net_initial(*this);
     } else {

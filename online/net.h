@@ -13,6 +13,8 @@
 namespace game {
 
 eng::GArray filled(std::size_t n, const eng::Value& v);
+// The name a new player registers under until renamed.
+inline constexpr const char* kPlaceholderName = "123456789012";
 eng::GArray enemy_data_defaults();
 
 // Where a new client sends its requests: the build's settings unless a caller (a test

@@ -134,6 +134,17 @@ TEST_F(DailyTest, SignInPaysTheSevenDayCycleOncePerDay) {
     }
     EXPECT_EQ(SC_INI_R(kSaveSection, "dayReward_new", 0), 2);
     EXPECT_GE(SC_INI_R(kSaveSection, "starmedal_star", 0), 30000);
+    // A player still under the registration placeholder is greeted without a name.
+    SC_INI_STR_W(kSaveSection, "d_name", kPlaceholderName);
+    SC_INI_W(kSaveSection, "canDR", 0);
+    net_close_boxes();
+    net_dayReward();
+    EXPECT_NE(box_starting("欢迎回来~#您的今日签到奖励是[1000星星]"), nullptr);
+    // The day's stardust tops a balance up to 30000 and never takes any away.
+    SC_INI_W(kSaveSection, "starmedal_star", 50000);
+    SC_INI_W(kSaveSection, "canDR", 0);
+    net_dayReward();
+    EXPECT_EQ(SC_INI_R(kSaveSection, "starmedal_star", 0), 50000);
 }
 
 TEST_F(DailyTest, TheTheatresSignInButtonClaimsAndItsMarkGoes) {
