@@ -150,7 +150,7 @@ void net_item::user_event(int n) {
         if (legue_moon > 0) set_moon(legue_moon);
     } else if (kind == 2 || kind == 3) {
         const bool gun = kind == 2;
-        auto id = whole_in(a1, gun ? 1 : 1, gun ? 56 : 35);
+        auto id = whole_in(a1, 1, gun ? 56 : 35);
         if (id && std::isfinite(a2)) {
             const double old = gun ? s_get_db_qq(*id) : s_get_db_outfits(*id);
             const double now = std::min(50.0, old + std::floor(a2));
@@ -271,6 +271,11 @@ void net_mail_confirmed(const std::string& ids) {
 
 void net_mail_confirm_now(net& self) {
     if (self.mail_to_confirm.empty()) return;
+    if (self.mail_ok_in_flight) {
+        self.alarms[kConfirmAlarm] = 30;
+        return;
+    }
+    self.mail_ok_in_flight = true;
     net_mail_ok(self, join_bars(self.mail_to_confirm));
     self.mail_to_confirm.clear();
 }

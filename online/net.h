@@ -157,6 +157,8 @@ struct net : eng::Object<net> {
     bool time_in_flight = false;
     // Mail ids granted (or found granted before) and not yet sent in a confirmation.
     std::vector<std::string> mail_to_confirm;
+    // A confirmation is out: the next waits for its answer, so no answer is ever a stale one.
+    bool mail_ok_in_flight = false;
 
     void create() override;
     void step_begin() override;

@@ -353,6 +353,7 @@ void on_mailbox(net& self, const json& map) {
 }
 
 void on_mail_ok(net& self, const json& map) {
+    self.mail_ok_in_flight = false;
     if (http_sign_valid(self.h_result)) return;
     if (check(self, map, {"random", "str", "time"}) != 0) return;
     net_mail_confirmed(json_text(map, "str"));
@@ -438,6 +439,7 @@ void net_fail_do(net& self) {
         net_close_info();
     } else if (is(self, self.getitem_ok)) {
         // The ids stay marked as granted here: the next fetch lists them and confirms again.
+        self.mail_ok_in_flight = false;
     } else if (is(self, self.get_gift)) {
         net_close_info();
         notice("暗号查询失败,请稍后重试");
