@@ -1,4 +1,5 @@
 // Reward offers on the desktop build: an accepted offer pays at once.
+#include "achievements/badges.h"
 #include "core/run_values.h"
 #include "growth/wallet.h"
 #include "online/offers.h"
@@ -64,6 +65,20 @@ TEST_F(OfferTest, TheStoreReviewThanksOnlyOnThePhoneThatHasOne) {
     // No prompt was shown here, so the store page opens instead.
     EXPECT_EQ(standin::urls_opened().size(), opened + 1);
     set_platform(Platform::windows);
+}
+
+TEST_F(OfferTest, UploadingAScoreOfNothingGrantsTheSecretBadgeOnce) {
+    struct Case {
+        double score, callback, answer, level;
+    } cases[] = {{120, 10, 1, 0}, {0, 10, 2, 0}, {0, 10, 1, 5}, {0, 14, 1, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.score << " " << c.callback << " " << c.answer);
+        set_v2s(6, c.score);
+        link->call_id = c.callback;
+        link->call_c_id = c.answer;
+        g->step();
+        EXPECT_EQ(get_ac(179), c.level);
+    }
 }
 
 }  // namespace
