@@ -5,6 +5,7 @@
 #include "hub/ui_logo.h"
 #include "online/ui_18.h"
 #include "core/utility.h"
+#include "tests/hub/hub_fixture.h"
 #include "tests/online/live_server_fixture.h"
 
 namespace game::testing {
@@ -156,6 +157,33 @@ TEST_F(RealNameTest, ThePrivacyBarOpensThePageAndTheFormLooksFilledIn) {
     EXPECT_TRUE(g->drew_text("点此输入真实的身份证号码"));
     EXPECT_TRUE(g->drew_text("实名认证"));
     EXPECT_TRUE(eng::image_save_png(g->shot_frame(), shot_path("real_name.png")));
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+class RealNameAtTheTitle : public HubTest {};
+
+TEST_F(RealNameAtTheTitle, TheStartButtonOpensTheFormUntilTheCheckPassedAndTheTitleWaitsForIt) {
+    restart([] { SC_INI_W("game_db", "privacy", 1); });
+    g->tap(360, 640);
+    g->tap(360, 640);
+    ui_logo* t = g->first<ui_logo>();
+    ASSERT_NE(t, nullptr);
+    t->pp = kLogoMenu;
+    g->step(2);
+    global.IDCARD_CK = 0;
+    g->tap(kLogoStartX, kLogoButtonY);
+    ASSERT_EQ(g->count<ui_18>(), 1);
+    EXPECT_EQ(g->world().room(), 0) << "the title stays";
+    // While the form is up the title takes no taps; a second start opens no second form.
+    g->tap(kLogoTransferX, kLogoButtonY);
+    EXPECT_EQ(g->prompt(), nullptr);
+    g->tap(kLogoStartX, kLogoButtonY);
+    EXPECT_EQ(g->count<ui_18>(), 1);
 }
 
 }  // namespace
