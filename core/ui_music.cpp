@@ -193,16 +193,16 @@ void ui_music::draw() {
     draw_black_bg(*this, 0.5);
 
     // The frame, a glow pulsing on its rim, and the darker list area.
-    kit::box(m, 30, 60, 690, 1220, eng::merge_colour(0x1e1a1a, theme, 0.2), 0.9 * a);
+    kit::box(m, 30, 60, 690, 1220, eng::merge_colour(0x16121a, theme, 0.1), 0.96 * a);
     kit::box(m, 30, 60, 690, 1220, theme, 0.9 * a, true);
     kit::box(m, 26, 56, 694, 1224, 0xFFFFFF, std::fabs(std::sin(atime)) * 0.5 * a, true);
-    kit::box(m, 60, 215, 660, 1150, 0, 0.3 * a);
+    kit::box(m, 60, 234, 660, 1150, 0, 0.3 * a);
 
     // Title over its underline, and the two rocking notes.
-    kit::text(m, 360, 190, play_bgm_name, 1.25, 0xFFFFFF, a);
+    kit::text(m, 360, 203, play_bgm_name, 1.25, 0xFFFFFF, a);
     eng::draw_set_colour(0xFFFFFF);
     eng::draw_set_alpha(a);
-    eng::draw_line_width(m.X(360 - 110 * ani), m.Y(205), m.X(360 + 110 * ani), m.Y(205), 2 * m.d.sys);
+    eng::draw_line_width(m.X(360 - 110 * ani), m.Y(224), m.X(360 + 110 * ani), m.Y(224), 2 * m.d.sys);
     for (double nx : {260.0, 460.0}) {
         const double rock = std::sin(atime) * 30 * (nx < 360 ? 1 : -1);
         icon::glyph(m, icon::Glyph::note, nx + rock * 0.2, 140, 1, theme, a);
@@ -214,8 +214,8 @@ void ui_music::draw() {
     icon::disc(m, btn_x.num(1), btn_y.num(1), 40 * btn_s.num(1), 0x141414, 0.85, theme, a);
     icon::glyph(m, kModes[std::clamp(static_cast<int>(play_mode), 0, 2)], btn_x.num(1), btn_y.num(1), btn_s.num(1),
                 0xFFFFFF, a);
-    icon::disc(m, btn_x.num(2), btn_y.num(2), 52 * btn_s.num(2), theme, 0.9, 0xFFFFFF, a);
-    icon::glyph(m, play == 1 ? icon::Glyph::stop : icon::Glyph::play, btn_x.num(2), btn_y.num(2), 1.2 * btn_s.num(2),
+    icon::disc(m, btn_x.num(2), btn_y.num(2), 44 * btn_s.num(2), 0x141414, 0.9, theme, a);
+    icon::glyph(m, play == 1 ? icon::Glyph::stop : icon::Glyph::play, btn_x.num(2), btn_y.num(2), 1.0 * btn_s.num(2),
                 0xFFFFFF, a);
 
     // Rows, fading in over y 250-300 and out over 1000-1100.

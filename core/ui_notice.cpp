@@ -32,7 +32,8 @@ namespace kit = panel_kit;
 
 namespace {
 
-constexpr int kSurfW = 620, kSurfH = 664;
+// The notes area: 620 x 664 design pixels, wrapped at 540 with lines 26 x 1.1 apart.
+constexpr double kNotesH = 664, kNotesWrap = 540, kNotesLine = 26 * 1.1;
 constexpr double kCloseR = 80;
 
 int boxes_open() { return eng::count<ui_info>(); }
@@ -86,7 +87,6 @@ void ui_notice::create() {
     if (const sys_ALL* app = eng::first<sys_ALL>()) t_font = app->t_font;
     main_cc_ini(*this);
     snd_play(3, 6);
-    surf = eng::surface_create(kSurfW, kSurfH);
     if (eng::Instance* theatre = first_named("sys_level")) theatre->set_field("show_ability", 0.0);
     alarms[3] = 2;
 }
@@ -101,27 +101,31 @@ void ui_notice::alarm(int n) {
                ? "欢迎来到星星剧场"
                : std::string("详细更新公告请查看WIKI\n") + STAIRDUEL_WIKI_URL + "\n(游戏内点百科>帮助可以直接跳转到WIKI哦)" +
                      get_game_log_text();
-    surf_filled = 0;   // drawn into the surface at the next Draw
+    break_notes();
 }
 
-void ui_notice::fill_surface() {
-    const int s = static_cast<int>(surf);
-    if (!eng::surface_exists(s) || !eng::surface_set_target(s)) return;
-    eng::draw_set_font(eng::font_exists(static_cast<int>(t_font)) ? static_cast<int>(t_font) : kit::font());
-    eng::draw_set_halign(eng::HAlign::left);
-    eng::draw_set_valign(eng::VAlign::top);
-    eng::draw_set_colour(0xFFFFFF);
-    eng::draw_set_alpha(1);
+void ui_notice::break_notes() {
     // Tabs and carriage returns have no glyph of their own: a tab reads as a gap.
     std::string shown;
     for (char c : text) {
         if (c == '\r') continue;
         shown += c == '\t' ? std::string("  ") : std::string(1, c);
     }
-    const std::string broken = s_strbreak(shown, 540);
-    for (int k = 0; k < 3; ++k) eng::draw_text_ext_transformed(0, 0, broken, 26, -1, 1.1 * sxs, 1.1 * sys, 0);
-    eng::surface_reset_target();
-    surf_filled = 1;
+    eng::draw_set_font(notes_font());
+    const std::string broken = s_strbreak(shown, kNotesWrap);
+    // Only the lines that fit the notes area are kept: the rest is cut off.
+    lines = eng::GArray{};
+    std::size_t at = 0;
+    for (double top = 0; top + kNotesLine <= kNotesH && at <= broken.size(); top += kNotesLine) {
+        const std::size_t end = broken.find('\n', at);
+        lines.push(broken.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        if (end == std::string::npos) break;
+        at = end + 1;
+    }
+}
+
+int ui_notice::notes_font() const {
+    return eng::font_exists(static_cast<int>(t_font)) ? static_cast<int>(t_font) : kit::font();
 }
 
 void ui_notice::step() {
@@ -169,7 +173,7 @@ void ui_notice::draw() {
 
     // The panel opens from its centre: full height with the fade, nearly full width.
     const double hw = 330 * 0.95 * a, hh = 600 * a;
-    kit::box(m, 360 - hw, cy - hh, 360 + hw, cy + hh, eng::merge_colour(0x1c1818, theme, 0.2), 0.8 * a);
+    kit::box(m, 360 - hw, cy - hh, 360 + hw, cy + hh, eng::merge_colour(0x18121a, theme, 0.12), 0.93 * a);
     kit::box(m, 360 - hw, cy - hh, 360 + hw, cy + hh, theme, 0.8 * a, true);
     kit::box(m, 360 - hw + 8, cy - hh + 8, 360 + hw - 8, cy + hh - 8, theme, 0.4 * a, true);
 
@@ -180,18 +184,21 @@ void ui_notice::draw() {
         kit::text(m, 360, 120 + 80 * image_alpha2 + 18, s_get_str(8, 15), 2.4, 0xFFFFFF, ca);
         kit::text(m, 360, 120 + 80 * image_alpha2 + 53 + 10, ver_str, 1.1, 0xFFFFFF, ca);
         if (type == 0) {
-            if (surf_filled == 0 && !text.empty()) fill_surface();
-            const int s = static_cast<int>(surf);
-            if (surf_filled == 1 && eng::surface_exists(s))
-                eng::draw_surface_ext(s, m.X(x - 300), m.Y(y - 350), 1, 1, 0, 0xFFFFFF, ca);
+            // The notes, left and top aligned in their 620 x 664 area, stroked three times.
+            eng::draw_set_font(notes_font());
+            eng::draw_set_halign(eng::HAlign::left);
+            eng::draw_set_valign(eng::VAlign::top);
+            eng::draw_set_colour(0xFFFFFF);
+            eng::draw_set_alpha(ca);
+            for (std::size_t k = 0; k < lines.size(); ++k) {
+                const double ly = y - 350 + kNotesLine * static_cast<double>(k);
+                for (int pass = 0; pass < 3; ++pass)
+                    eng::draw_text_transformed(m.X(x - 300), m.Y(ly), lines.get(k).text(), 1.1 * m.d.sxs, 1.1 * m.d.sys, 0);
+            }
+            eng::draw_set_alpha(1);
         }
     }
     panel_icons::close(m, btn_x.num(0), btn_y.num(0) + 50 - 50 * image_alpha2, btn_s.num(0) * 1.4, theme, a);
-}
-
-void ui_notice::destroy() {
-    if (eng::surface_exists(static_cast<int>(surf))) eng::surface_free(static_cast<int>(surf));
-    surf = -1;
 }
 
 }  // namespace game

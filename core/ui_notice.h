@@ -26,18 +26,17 @@ struct ui_notice : eng::Object<ui_notice> {
         (double, t_font, -1)
         (double, main_cc, 0)
         (double, main_ccr, 16777215)
-        (double, surf, -1)            // the rendered notes, 620 x 664
-        (double, surf_filled, 0)      // 1 once the notes are drawn into it
+        (eng::GArray, lines, {})      // the notes broken into the lines that fit their area
         (double, sxs, 1) (double, sys, 1) (double, sxx, 0) (double, syy, 0) (double, s_x, 0) (double, s_y, 0))
 
     void create() override;
     void step() override;
     void alarm(int n) override;
     void draw() override;
-    void destroy() override;
 
 private:
-    void fill_surface();
+    void break_notes();
+    int notes_font() const;
 };
 
 // Opens a board of the kind with the text, behind every open message box; the board.

@@ -145,14 +145,15 @@ void toggle(const Map& m, double x, double y, double s, bool on, const std::stri
 }
 
 void slider_button(const Map& m, double x, double y, double s, int theme, double a) {
+    // A dark pill as wide as a switch, a slider mark at its left end; the value goes inside.
     const Pen p{m, x, y, s};
-    colour(kDark, 0.8 * a);
-    circle(p, 0, 0, 24, false);
-    colour(theme, a);
-    ring(p, 24, 4);
-    colour(kWhite, a);
-    line(p, -12, 0, 12, 0, 4);
-    circle(p, 4, 0, 6, false);
+    colour(0x1c1c1c, 0.9 * a);
+    eng::draw_roundrect_ext(p.X(-78), p.Y(-24), p.X(78), p.Y(24), p.W(24), p.W(24), false);
+    colour(theme == kWhite ? 0x9a9a9a : theme, a);
+    eng::draw_roundrect_ext(p.X(-78), p.Y(-24), p.X(78), p.Y(24), p.W(24), p.W(24), true);
+    colour(kWhite, 0.7 * a);
+    line(p, -68, 0, -52, 0, 3);
+    circle(p, -60, 0, 4, false);
     eng::draw_set_alpha(1);
 }
 

@@ -144,7 +144,7 @@ void ui_get_local::draw() {
     if (!(a > 0)) return;
     const kit::Map m = kit::map_now();
     const int theme = static_cast<int>(main_ccr);
-    draw_black_bg(*this, 0.6);
+    draw_black_bg(*this, 0.8);
 
     // The allowed area, pulsing faintly.
     atime += 0.05;
@@ -185,7 +185,7 @@ void ui_get_local::draw() {
 
     // Readout just below the point.
     const double vx = value.num(0), vy = value.num(1);
-    kit::text(m, vx, vy + 30, eng::num_to_text(vx) + ":" + eng::num_to_text(vy), 1.2, 0xFFFFFF, a);
+    kit::text(m, vx, vy + 75, eng::num_to_text(vx) + ":" + eng::num_to_text(vy), 1.2, 0xFFFFFF, a);
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/util/numtext.h"
 #include "engine/world/world.h"
+#include "hub/panel_icons.h"
 #include "hub/panel_kit.h"
 
 namespace game {
@@ -61,7 +62,7 @@ void ui_get_swipe::draw() {
     draw_black_bg(*this, 0.5);
 
     // Body: a dark plate with a theme-coloured rim.
-    kit::box(m, x - 190, y - 160, x + 190, y + 60, 0x2a2320, 0.92 * a);
+    kit::box(m, x - 190, y - 160, x + 190, y + 60, 0x2a2320, 0.97 * a);
     kit::box(m, x - 190, y - 160, x + 190, y + 60, theme, 0.9 * a, true);
 
     // Track filled to the value, the knob a star at the value's point.
@@ -74,21 +75,23 @@ void ui_get_swipe::draw() {
     // Readout box above the track, wider for the longer texts.
     const std::string s = readout();
     double half = 60;
-    if (type == 2 || type == 3) half = std::max(60.0, 20 + 0.5 * eng::string_width(s) * 0.8 / 2 * 2);
+    if (type == 2 || type == 3) {
+        eng::draw_set_font(kit::font());
+        half = std::max(60.0, 20 + 0.5 * eng::string_width(s) * 1.6);
+    }
     kit::box(m, x - half, y - 130, x + half, y - 70, 0x101010, 0.85 * a);
     if (type == 1) {
         const int tint = value == 0 ? 0xFFFFFF : eng::make_colour_hsv(value * 255, 100, 240);
         if (star >= 0) eng::draw_sprite_ext(star, 0, m.X(x), m.Y(y - 100), 0.8 * m.d.sxs, 0.8 * m.d.sys, 0, tint, a);
     } else {
-        kit::text(m, x, y - 100, s, 0.8, 0xFFFFFF, a);
+        kit::text(m, x, y - 100, s, 1.6, 0xFFFFFF, a);
     }
 
     // Close button, sliding into place with the fade.
     const double cy = btn_y.num(0) + 40 * (1 - a);
-    const int btn = sprite_of("spr_ui_btn");
-    const double bs = 0.8 * btn_s.num(0);
-    if (btn >= 0) eng::draw_sprite_ext(btn, 1, m.X(btn_x.num(0)), m.Y(cy), bs * m.d.sxs, bs * m.d.sys, 0, theme, a);
-    kit::text(m, btn_x.num(0), cy, "确定", 0.7, 0xFFFFFF, a);
+    const double r = 40 * btn_s.num(0);
+    panel_icons::disc(m, btn_x.num(0), cy, r, eng::make_colour_rgb(70, 150, 100), 1, 0xFFFFFF, a);
+    kit::text(m, btn_x.num(0), cy, "确定", 1.3 * btn_s.num(0), 0xFFFFFF, a);
 }
 
 }  // namespace game

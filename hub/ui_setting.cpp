@@ -170,6 +170,8 @@ double& app_field(sys_ALL& app, std::string_view key) {
 // ---- opening -----------------------------------------------------------------------------
 
 void ui_setting::create() {
+    // Over the theatre and its screens, under the tab bar that keeps its settings key.
+    depth = -4010;
     view_v_set(*this);
     pp = 0;
     image_alpha = 0;
@@ -538,7 +540,7 @@ void ui_setting::draw() {
     kit::text(m, 300, Yd(253), name_str, 1.5, kInk, a, kit::Align::left);
     kit::text(m, 300, Yd(300), id_str, 1.5, s_get_color(2), a, kit::Align::left);
     kit::text(m, 300, Yd(340), save_str, 1, s_get_color(6), a, kit::Align::left);
-    panel_icons::flag(m, 190, Yd(285), 0.9 * btn_s.num(3), flag_id, theme, a);
+    panel_icons::flag(m, 190, Yd(280), 0.72 * btn_s.num(3), flag_id, theme, a);
     kit::text(m, 190, Yd(328), "更改信息", 1, kInk, a);
     panel_icons::pencil(m, 600, Yd(250), 0.8 * btn_s.num(4), theme, a);
     kit::text(m, 600, Yd(300), "改名", 1, kInk, a);
@@ -598,25 +600,27 @@ void ui_setting::draw_rows(double dy) const {
                 const bool on = value_of(sw->key) == 1;
                 panel_icons::toggle(m, cx, y, s, on, std::string(on ? sw->on : sw->off), theme, a);
                 if (!sw->caption.empty())
-                    kit::text(m, cx + 65, y, std::string(sw->caption), 0.75, kGrey, a, kit::Align::left, 17);
+                    kit::text(m, cx + 65, y, std::string(sw->caption), 0.85, kGrey, a, kit::Align::left, 15);
             } else if (const Slider* sl = slider_of(entry)) {
                 const double v = get_field(sl->key).num();
-                panel_icons::slider_button(m, cx - 70, y, s, theme, a);
+                panel_icons::slider_button(m, cx, y, s, theme, a);
+                const double tx = cx - 42 * s;
                 if (sl->key == "main_cc") {
                     const int star = sprite_of("s_star");
                     if (star >= 0)
-                        eng::draw_sprite_ext(star, 0, m.X(cx + 65 - 70), m.Y(y), 0.6 * s * m.d.sxs, 0.6 * s * m.d.sys, 0,
+                        eng::draw_sprite_ext(star, 0, m.X(cx + 20), m.Y(y), 0.55 * s * m.d.sxs, 0.55 * s * m.d.sys, 0,
                                              theme, a);
                 } else if (sl->key == "dpi_ratio") {
-                    kit::text(m, cx + 90 - 70, y, ratio_text(v), 1.1, kInk, a, kit::Align::left);
+                    kit::text(m, tx, y, ratio_text(v), 1.1 * s, kInk, a, kit::Align::left);
                 } else {
-                    kit::text(m, cx + 35 - 70, y, std::string(sl->prefix) + per2str(v), 1.05, kInk, a, kit::Align::left);
+                    kit::text(m, tx, y, std::string(sl->prefix) + per2str(v), 1.05 * s, kInk, a, kit::Align::left);
                 }
             } else if (entry == 30) {
                 panel_icons::upload(m, cx, y, s, theme, a);
             } else if (entry == 40) {
-                panel_icons::layout(m, cx - 50, y, s, theme, a);
-                kit::text(m, cx - 10, y, "按键调整", 1.05, kInk, a, kit::Align::left);
+                panel_icons::slider_button(m, cx, y, s, theme, a);
+                panel_icons::layout(m, cx - 58 * s, y, 0.7 * s, theme, a);
+                kit::text(m, cx - 38 * s, y, "按键调整", 1.05 * s, kInk, a, kit::Align::left);
             }
         }
         // The run's seeds stand beside the seed switch while it shows "随机".

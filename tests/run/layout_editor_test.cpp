@@ -1,7 +1,10 @@
 // The control layout editor, opened as a player does: pause, settings, "按键调整". It drags
 // and clamps, sizes through the popup, saves sizes at once and positions on closing, and the
 // sleeping hero takes the new layout only when the pause ends.
+#include <algorithm>
+
 #include "core/save_store.h"
+#include "engine/gfx/draw.h"
 #include "core/sys_all.h"
 #include "engine/input/keys.h"
 #include "hub/ui_get_local.h"
@@ -152,6 +155,20 @@ TEST_F(LayoutEditor, ClosingSavesThePositionsAndTheHeroTakesThemWhenThePauseEnds
     ASSERT_NE(hero(), nullptr);
     EXPECT_EQ(hero()->movex2, 251);
     EXPECT_EQ(hero()->movey2, 900);
+}
+
+TEST_F(LayoutEditor, TheEditorOverThePausedRunLooksTidy) {
+    hold(420, 1000, 520, 900, 20);   // one stick moved, so the readout stands clear
+    g().tap(editor->btn_x.num(6), editor->btn_y.num(6));   // preview off: its box dims
+    g().step(2);
+    eng::Image img = g().shot_frame();
+    ASSERT_EQ(img.w, 720);
+    EXPECT_TRUE(eng::image_save_png(img, std::string(STAIRDUEL_DATA_DIR) + "/../layout_editor.png"));
+    const auto bright = [&](int x, int y) { return img.at(x, y).r + img.at(x, y).g + img.at(x, y).b; };
+    int rim = 0;   // the moved stick's rim, somewhere on its top edge
+    for (int y = 840; y <= 860; ++y) rim = std::max(rim, bright(520, y));
+    EXPECT_GT(rim, 600);
+    EXPECT_LT(bright(40, 40), 300);          // the veil outside the allowed area
 }
 
 }  // namespace
