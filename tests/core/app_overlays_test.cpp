@@ -3,6 +3,7 @@
 // buttons of a run.
 #include "core/app_overlays.h"
 #include "core/sys_all.h"
+#include "engine/gfx/draw.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {
@@ -93,6 +94,19 @@ TEST_F(Overlays, AwakeningButtonsShowTheirCoolDownOrTheirReadyFlash) {
     eng::first<sys_ALL>()->aks_cdef = 1;
     g().step();
     EXPECT_NEAR(eng::first<sys_ALL>()->aks_cdef, 0.97, 1e-9);
+}
+
+TEST_F(Overlays, PadsAndButtonsOverTheDuelForALook) {
+    start_duel(0);
+    hero()->boss_time = 1;
+    hero()->move_type = 1;
+    hero()->aks_show = 1;
+    hero()->aks_show2 = 1;
+    run()->aks_cd2 = 300;
+    g().step();
+    eng::Image img = g().shot_frame();
+    ASSERT_EQ(img.w, 720);
+    EXPECT_TRUE(eng::image_save_png(img, std::string(STAIRDUEL_DATA_DIR) + "/../run_overlays.png"));
 }
 
 }  // namespace
