@@ -6,7 +6,8 @@
 
 namespace game::hub_standin {
 
-// stand-in: the encyclopedia, the league screen and the inbox arrive with their subsystems. Each fades in, and with pp 9 fades out and goes.
+// stand-in: the encyclopedia, the league screen and the inbox arrive with their subsystems.
+// Each fades in, and with pp 9 fades out and goes.
 struct hub_screen_base {
     static void fade(eng::Instance& self, double& pp);
 };
