@@ -9,6 +9,7 @@
 #include "core/save_store.h"
 #include "engine/io/textfile.h"
 #include "hub/sys_level.h"
+#include "hub/ui_logo.h"
 #include "online/net_requests.h"
 #include "run/rooms.h"
 #include "tests/online/client_fixture.h"
@@ -62,6 +63,7 @@ protected:
     sys_level* enter_theatre() {
         if (sys_level* lv = g->first<sys_level>()) return lv;
         SC_INI_W(kSaveSection, "g_guide_r", 1);   // the hub's first-visit tour has been seen
+        SC_INI_W(kSaveSection, "nGUNCODE", kSaveDataVersion);   // and this version's update notes
         g->world().room_goto(kHubRoom);
         g->step(2);
         return g->first<sys_level>();
