@@ -374,6 +374,7 @@ void player::step_end() {
     stage_sweep(*this);
     stage_lord_walk(*this);
     stage_camera(*this);
+    stage_burst(*this);
 }
 
 void player::draw() {
