@@ -263,14 +263,14 @@ o_bu* laser_53(const Ctx& c, bool evolved) {
     c.set("laser_cost", heat);
     if (evolved) {
         b->bu_evo_53_count = 1;
-        b->atk += std::floor(b->atk * heat * 0.05);
+        b->atk += eng::rfloor(b->atk * heat * 0.05);
         grow(*b, std::min(heat * 0.005, 2.5) + 2);
     } else {
-        b->atk += std::floor(b->atk * heat * 0.25);
+        b->atk += eng::rfloor(b->atk * heat * 0.25);
         grow(*b, std::min(heat * 0.033, 2.5) + 2);
     }
     beam_end(*b, c);
-    if (evolved && c.foe) b->atk += std::floor(b->atk * c.foe->aboss_num * 0.4);
+    if (evolved && c.foe) b->atk += eng::rfloor(b->atk * c.foe->aboss_num * 0.4);
     o_laser* beam = eng::find<o_laser>(c.get("laser_id"));
     if (!beam) {
         beam = eng::instance_create<o_laser>(c.mx, c.my);
@@ -298,7 +298,7 @@ o_bu* beam_41(const Ctx& c, bool silent) {
         h = get_v2s(2);
         if (h > 0) {
             armed = true;
-            cost = std::max(1.0, std::floor(h * 0.01));
+            cost = std::max(1.0, eng::rfloor(h * 0.01));
         }
     }
     beam_bullet(*b, 2);

@@ -13,6 +13,7 @@
 #include "effects/particle_catalogue.h"
 #include "enemies/enemy.h"
 #include "engine/util/random.h"
+#include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "equipment/items.h"
 #include "effects/standin_objects.h"
@@ -61,7 +62,7 @@ o_bu* evo_2(const Ctx& c) {
         b->image_blend = rgb(235, 235, 2);
         b->sp_cc_flag = 1;
         b->rsp = 20;
-        b->buff_atk += std::floor(c.foe_hpmax() * s_supertime_len(*c.hero) / 2000);
+        b->buff_atk += eng::rfloor(c.foe_hpmax() * s_supertime_len(*c.hero) / 2000);
     }
     return b;
 }
@@ -133,7 +134,7 @@ o_bu* evo_9(const Ctx& c, bool silent) {
     style(*b, 6);
     b->hit_sp = 9;
     const double n = c.hero ? c.hero->evo_9_count : 0;
-    b->buff_atk += std::floor(c.foe_hp() * n / 100);
+    b->buff_atk += eng::rfloor(c.foe_hp() * n / 100);
     b->rsp += n / 10;
     b->image_xscale += n / 130;
     evo_sound(silent, 9, 1.5 - std::min(n, 50.0) / 50);
@@ -172,7 +173,7 @@ o_bu* evo_14(const Ctx& c) {
 o_bu* evo_16(const Ctx& c) {
     const double hy = c.hero ? c.hero->y : 1000;
     const double jv = c.hero ? c.hero->jumpv : 0;
-    const double n = 1 + std::floor((1000 - hy) / 100) + std::floor(jv) / 4;
+    const double n = 1 + eng::rfloor((1000 - hy) / 100) + eng::rfloor(jv) / 4;
     o_bu* last = nullptr;
     for (int i = 0; i < fan_count(n); ++i) {
         o_bu* b = pellet(c, 16);
@@ -208,7 +209,7 @@ o_bu* evo_19(const Ctx& c) {
     else amount = eng::irand2(1, 300);
     set_v2s(5, coins + amount);
     if (c.hero) {
-        q_ppc(parts()._p_OBJ, c.hero->x, c.hero->y + c.hero->digy, parts()._p_evo_19, std::floor(amount / 30) + 1);
+        q_ppc(parts()._p_OBJ, c.hero->x, c.hero->y + c.hero->digy, parts()._p_evo_19, eng::rfloor(amount / 30) + 1);
         SEF_gold(c.hero, amount);
     }
     return b;
@@ -290,7 +291,7 @@ o_bu* snowflake_28(const Ctx& c) {
     f->rsp = 3;
     spin(*f);
     const double t = s_item_num(34);
-    if (t > 0) f->buff_atk += std::floor(c.foe_hp() * t * 2);
+    if (t > 0) f->buff_atk += eng::rfloor(c.foe_hp() * t * 2);
     return f;
 }
 
@@ -334,10 +335,10 @@ o_bu* evolved_low(const Ctx& c, int code, bool silent, bool& listed) {
         if (code == 4) b->atkadd += get_v2s(4) / 1000;
         if (code == 21) {
             b->reset_time = 180;
-            b->buff_atk += std::floor(c.foe_hp() * (c.hero ? c.hero->evo_21_count : 0) / 100);
+            b->buff_atk += eng::rfloor(c.foe_hp() * (c.hero ? c.hero->evo_21_count : 0) / 100);
         }
         if (code == 26 && c.hero && c.hero->supertime > 0 && c.foe)
-            b->atk += std::floor(b->atk * c.foe->e_evo_26_count * 0.01);
+            b->atk += eng::rfloor(b->atk * c.foe->e_evo_26_count * 0.01);
         evo_sound(silent, code);
         return b;
     }
@@ -369,7 +370,7 @@ o_bu* evolved_low(const Ctx& c, int code, bool silent, bool& listed) {
         case -1:
             b = one(c);
             grow(*b, -0.1);
-            b->atk = std::floor(b->atk * 0.5);
+            b->atk = eng::rfloor(b->atk * 0.5);
             return b;
         case -23:
             b = one(c);

@@ -13,6 +13,7 @@
 #include "enemies/enemy.h"
 #include "engine/util/clock.h"
 #include "engine/util/random.h"
+#include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "equipment/items.h"
 #include "guns/o_bu.h"
@@ -32,12 +33,12 @@ double floor_scaled(double divisor) {
 o_bu* evo_29(const Ctx& c) {
     const double picked = c.hero ? c.hero->evo_29_count : 0;
     const double recycled = c.hero ? c.hero->evo_29_count2 : 0;
-    const double n = 1 + std::floor(recycled / 400);
+    const double n = 1 + eng::rfloor(recycled / 400);
     o_bu* last = nullptr;
     for (int i = 0; i < fan_count(n); ++i) {
         o_bu* b = pellet(c, 29);
         fan(*b, c, i, n, 3);
-        b->atk += std::floor(b->atk * recycled / 1000);
+        b->atk += eng::rfloor(b->atk * recycled / 1000);
         b->buff_atk += 10 * picked;
         b->sprite_index = sprite_of("spr_ui_coin3");
         size(*b, 0.5);
@@ -78,13 +79,13 @@ o_bu* evo_32(const Ctx& c) {
     style(*b, 1);
     size(*b, 0.3);
     b->hit_sp = 32;
-    b->atk = std::floor(b->atk * 0.1);
+    b->atk = eng::rfloor(b->atk * 0.1);
     b->bu_evo_32_count = 1;
     if (!c.hero) return b;
     c.hero->evo_32_count += 1;
     const double g = c.hero->evo_32_count2;
     if (g >= 114514) ac_aac(209);
-    if (g > 1000) b->buff_atk += std::floor(c.foe_hp() * std::floor(g / 1000));
+    if (g > 1000) b->buff_atk += eng::rfloor(c.foe_hp() * eng::rfloor(g / 1000));
     if (g > 3000) b->sp_cc_flag = 1;
     if (g > 5000) b->auto_ = 2;
     return b;
@@ -101,7 +102,7 @@ o_bu* evo_34(const Ctx& c) {
         b->image_xscale = 0.3;
         b->image_yscale = 0.1;
         b->hit_sp = 34;
-        b->buff_atk += std::floor(c.foe_hp() * t / 100);
+        b->buff_atk += eng::rfloor(c.foe_hp() * t / 100);
         if (t >= 3) b->sp_cc_flag = 1;
         if (t >= 5) b->auto_ = 2;
         last = b;
@@ -145,10 +146,10 @@ o_bu* evo_45(const Ctx& c) {
 o_bu* evo_stream_shot(const Ctx& c) {
     double count = 1;
     if (c.hero) count = c.hero->evo_46_count += 1;
-    double n = 1 + std::floor(count / 10);
-    const double g = std::floor(count / 10);
+    double n = 1 + eng::rfloor(count / 10);
+    const double g = eng::rfloor(count / 10);
     if (g > 0) {
-        const double extra = g * std::floor(g / 3);
+        const double extra = g * eng::rfloor(g / 3);
         if (get_v2s(4) > extra) set_v2s(4, get_v2s(4) - extra);
     }
     const double fps = eng::fps();
@@ -170,7 +171,7 @@ o_bu* evo_48(const Ctx& c) {
     double n = 1;
     if (c.hero && c.hero->evo_48_count > 0) {
         double& magic = c.hero->evo_48_count;
-        n = std::min(66.0, eng::irand2(1, 1 + std::floor(magic)));
+        n = std::min(66.0, eng::irand2(1, 1 + eng::rfloor(magic)));
         magic = std::max(0.0, magic - eng::irand2(1, magic / 2));
     }
     o_bu* last = nullptr;
@@ -246,7 +247,7 @@ o_bu* evo_54(const Ctx& c) {
     const double s = p ? p->item_sp.num(33) : 0;
     const double j = p ? p->evo_54_on : 0;
     if (p && s < 50) p->item_sp.set(34, p->item_sp.num(34) + (50 - s) * 0.01);
-    const double n = 1 + std::min(5.0, std::floor(s / 10));
+    const double n = 1 + std::min(5.0, eng::rfloor(s / 10));
     if (s >= 40 && j == 3) {
         o_bu* chaos = one(c);
         finisher(*chaos, c);
@@ -267,8 +268,8 @@ o_bu* evo_54(const Ctx& c) {
         o_bu* b = pellet(c, 54);
         fan(*b, c, i, n, 3);
         b->rsp = 13 + s;
-        b->atk += std::floor(b->atk * s * 0.2);
-        b->buff_atk += std::floor(c.foe_hp() * s / 100);
+        b->atk += eng::rfloor(b->atk * s * 0.2);
+        b->buff_atk += eng::rfloor(c.foe_hp() * s / 100);
         style(*b, 5);
         size(*b, 0.3);
         b->hit_sp = 54;

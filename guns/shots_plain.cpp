@@ -73,14 +73,14 @@ void gun_13(o_bu& b, const Ctx& c) {
     double& a4 = c.self.alarms[4];
     const double t = std::max(a4 / 60, 0.0);
     if (a4 > 0) c.set("atime", c.get("atime") + eng::random_range(-t / 10, t / 10));
-    b.atk = std::floor(b.atk * std::max(1.15 - t, 0.5));
+    b.atk = eng::rfloor(b.atk * std::max(1.15 - t, 0.5));
     a4 = 60;
 }
 
 void gun_29(o_bu& b, const Ctx& c) {
     const double coins = get_v2s(5);
     if (!c.by_hero || coins <= 100) return;
-    const double v = eng::irand2(1, std::floor(coins / 10));
+    const double v = eng::irand2(1, eng::rfloor(coins / 10));
     set_v2s(5, coins - v);
     b.snum = v;
     if (v >= 1000) ac_aac(205);
@@ -168,7 +168,7 @@ o_bu* gun_50(const Ctx& c) {
 
 o_bu* gun_51(const Ctx& c) {
     const double v = get_estar(4);
-    double n = eng::irand2(std::floor(v / 2), std::floor((v + 1) / 2));
+    double n = eng::irand2(eng::rfloor(v / 2), eng::rfloor((v + 1) / 2));
     const double fps = eng::fps();
     const int count = eng::count<o_bu>();
     if (fps < 15 && count > 300) n = 0;
@@ -181,7 +181,7 @@ o_bu* gun_51(const Ctx& c) {
         style(*b, 4);
         spin(*b);
         size(*b, 0.3);
-        b->atk = std::floor(b->atk * f);
+        b->atk = eng::rfloor(b->atk * f);
     }
     o_bu* b = one(c);
     b->estar = 1;
@@ -193,7 +193,7 @@ o_bu* gun_51(const Ctx& c) {
 
 o_bu* gun_52(const Ctx& c) {
     const double ss = c.get("ssgun");
-    const int K = static_cast<int>(std::floor(ss / 5));
+    const int K = static_cast<int>(eng::rfloor(ss / 5));
     const double s = std::fmod(ss, 5);
     if (K == 0) {
         burst(c, 3 * (1 + s) + 1);
@@ -211,7 +211,7 @@ o_bu* gun_52(const Ctx& c) {
         case 3: b->type = 20; b->reset_time = 80 + 80 * s; style(*b, 2); break;
         case 4: b->type = 21; b->reset_time = 200 + 200 * s; style(*b, 2); break;
         case 5: orb_chance(c, 2 * s + 2 > eng::irand(9)); break;
-        case 7: style(*b, 2); b->atk += std::floor(b->atk * (0.8 + 0.8 * s)); break;
+        case 7: style(*b, 2); b->atk += eng::rfloor(b->atk * (0.8 + 0.8 * s)); break;
         case 8: b->type = 26; b->reset_time = 10 + s; style(*b, 5); break;
         case 9: b->type = 27; b->reset_time = 2 + 2 * s; style(*b, 3); break;
         default: {
@@ -229,7 +229,7 @@ o_bu* gun_54(const Ctx& c) {
     o_bu* b = one(c);
     const double s = c.hero ? c.hero->item_sp.num(33) : 0;
     b->rsp = 13 + s;
-    b->atk += std::floor(b->atk * s * 0.5);
+    b->atk += eng::rfloor(b->atk * s * 0.5);
     style(*b, 5);
     size(*b, 0.3);
     if (c.hero && c.hero->evo_54_on > 0) protect_and_home(*b);
@@ -309,7 +309,7 @@ o_bu* plain_gun(const Ctx& c, int gun) {
     switch (gun) {
         case 11:
             grow(*b, 0.3);
-            b->atk += std::floor(b->atk * 0.3);
+            b->atk += eng::rfloor(b->atk * 0.3);
             break;
         case 13: gun_13(*b, c); break;
         case 14:
@@ -341,7 +341,7 @@ o_bu* plain_gun(const Ctx& c, int gun) {
             break;
         case 31: orb_chance(c, eng::irand(4) == 0); break;
         case 36: case 44: style(*b, 1); break;
-        case 39: b->atk += std::floor(b->atk * eng::random(3)); break;
+        case 39: b->atk += eng::rfloor(b->atk * eng::random(3)); break;
         case 42:
             b->lineshot.set(0, 1);
             style(*b, 1);
@@ -392,7 +392,7 @@ o_bu* evolved_1_burst(const Ctx& c) {
             break;
         case 5: b->bounce_times = 2 * m; b->image_blend = rgb(235, 235, 2); break;
         case 6:
-            b->buff_atk += std::floor(c.foe_hp() / 50) * m;
+            b->buff_atk += eng::rfloor(c.foe_hp() / 50) * m;
             b->image_blend = rgb(146, 2, 255);
             break;
         default: break;
@@ -404,7 +404,7 @@ o_bu* devil_flight_shot(const Ctx& c) {
     o_bu* b = one(c);
     b->ptype = 1;
     b->sp_cc_flag = 1;
-    b->atk_times = c.hero ? std::floor(c.hero->evo_37_count / 100) : 0;
+    b->atk_times = c.hero ? eng::rfloor(c.hero->evo_37_count / 100) : 0;
     b->atk_step = 5;
     b->visible = false;
     size(*b, 0.5);
@@ -424,7 +424,7 @@ o_bu* plain_sub(const Ctx& c, double code) {
     if (k == -1 || k == -200) {
         o_bu* b = one(c);
         grow(*b, -0.1);
-        b->atk = std::floor(b->atk * 0.66);
+        b->atk = eng::rfloor(b->atk * 0.66);
         return b;
     }
     if (k == -105 || k == -5) return evolved_1_burst(c);

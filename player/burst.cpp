@@ -10,6 +10,7 @@
 #include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
+#include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "growth/evolution.h"
 #include "guns/fire.h"
@@ -52,7 +53,7 @@ void release_37(player& self) {
     const double charge = self.max_xuli;
     const double mx = self.muzzle_x, my = self.muzzle_y + self.digy;
     if (get_gunevo(37) > 0) {
-        const int orbs = static_cast<int>(std::floor(charge / 100));
+        const int orbs = static_cast<int>(eng::rfloor(charge / 100));
         for (int i = 0; i < orbs; ++i) {
             o_jj* o = c_jj_orb(self.x, self.y + self.digy, 0, eng::random(360), 5 + eng::random(9), 601);
             o->image_blend = kPurple;
@@ -122,7 +123,7 @@ void stage_burst(player& self) {
             }
             break;
         case 52:
-            if (std::floor(self.ssgun / 5) == 0 && every(T, 3)) s_fire(self, 1, 1);
+            if (eng::rfloor(self.ssgun / 5) == 0 && every(T, 3)) s_fire(self, 1, 1);
             break;
         case 46: stream_46(self); break;
         case 37: charge_37(self); break;
