@@ -124,7 +124,7 @@ LineHit line_hit(double x1, double y1, double x2, double y2, double power, doubl
     }
     eng::with<o_jj>([&](o_jj& j) {
         if (j.type != 0 && j.type != 2) return;
-        if (std::fabs(angle_difference(point_direction(x1, y1, j.x, j.y), a)) <= angle) q_phit(j.id(), power);
+        if (eng::rle(std::fabs(angle_difference(point_direction(x1, y1, j.x, j.y), a)), angle)) q_phit(j.id(), power);
     });
     return r;
 }
