@@ -109,6 +109,9 @@ private:
     void link_step();
     void fly_substeps(enemy* e, double g, double W, double H);
     void bounce(enemy* e, bool chance);
+    void turn_aside();
+    void trail_particles(double GS);
+    void leave_room_marks();
 };
 
 // Creates one player bullet at (x, y) along the hero's aim, speed 20, with the hero's
@@ -120,6 +123,9 @@ o_bu* re_bu(ob_bu2& b);
 
 // A copy of the bullet that carries every field; none (nullptr) for an evolved-45 bullet.
 o_bu* clone_bu(o_bu& self);
+
+// A bullet of the hero's own joins the opponent's hit rate while the opponent is in the duel.
+void count_shot(o_bu& b);
 
 // The hit resolver, at the bullet's present point.
 void check_col(o_bu& self);
