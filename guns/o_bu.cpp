@@ -573,6 +573,14 @@ void o_bu::user_event(int n) {
         atk_atime = atk_step;
         turn = -1;
         if (ptype == 1) rsp = 15;
+        if (bu_evo_49_count > 0 && eng::count<ef_ani>() < 20) {
+            eng::Rng& fx = eng::cosmetic_rng();
+            ef_ani* splash = eng::instance_create<ef_ani>(x + fx.random_range(-20, 20), y + fx.random_range(-20, 20));
+            splash->sprite_index = sprite_of("spr_ef_hit10");
+            splash->image_xscale = splash->image_yscale = 1 + fx.random(1.5);
+            splash->image_angle = fx.random(360);
+            splash->image_speed = 2 + fx.random(2);
+        }
         if (hit_sp == 123) {
             if (eng::fps() < 5) atk_times = 0;
             else if (eng::fps() < 30) atk_times -= eng::irand(atk_times);
