@@ -33,7 +33,8 @@ void ef_circle::create() {
 void ef_circle::step() {
     const double g = global.GAME_SPEED;
     image_alpha -= 0.05 * g;
-    image_xscale += size * g;
+    // A ring grows to its size, quickly at first.
+    image_xscale += (size - image_xscale) * 0.25 * g;
     image_yscale = image_xscale;
     if (eng::rle(image_alpha, 0)) {
         eng::instance_destroy(*this);
