@@ -15,6 +15,7 @@
 #include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "equipment/outfits.h"
+#include "growth/evolution.h"
 #include "guns/fire.h"
 #include "guns/o_bu.h"
 #include "guns/shot_kit.h"
@@ -98,6 +99,18 @@ int pieces(const Ctx& c, double id) {
 bool full_set(double id) { return s_out_isex(id) > 0; }
 
 }  // namespace shot
+
+void evo_1_gun_change(player& self) {
+    if (global.g_gunid != 1 || get_gunevo(1) <= 0) return;
+    if (self.evo_1_count == self.evo_1_clv) {
+        self.evo_1_clv = self.evo_1_clv >= 6 ? 1 : self.evo_1_clv + 1;
+        SC_Sound_n(283, 1 + self.evo_1_clv / 10);
+    } else {
+        self.evo_1_clv = 1;
+        self.evo_1_lv = 0;
+    }
+    self.evo_1_count = 0;
+}
 
 o_bu* s_fire_bu(eng::Instance& shooter, double code) {
     if (code > 95) code -= 100;

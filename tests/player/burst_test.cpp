@@ -144,6 +144,40 @@ TEST_F(Burst, EvolvedGunOneFiresOneShotPerStepOfItsSequence) {
     EXPECT_EQ(b->bu_evo_1_count, 10);
 }
 
+TEST_F(Burst, AGunChangeMovesGunOnesSequenceToItsNextStep) {
+    player& p = armed(1);
+    evolve(1);
+    auto pull = [&] {
+        p.nofire = 0;
+        std::vector<double> marks;
+        for (int n : shots_per_step(8)) (void)n;
+        eng::with<o_bu>([&](o_bu& b) { if (seen_.count(b.id()) && b.hit_sp == 1 && b.atk_atime >= 0) marks.push_back(b.bu_evo_1_count); });
+        g().world().destroy_all<o_bu>();
+        return marks;
+    };
+    p.com_gun_num = eng::GArray{0, 50};   // the other slot's gun keeps rounds, so it is not thrown away
+    pull();
+    pull();
+    ASSERT_EQ(p.evo_1_lv, 1);
+    changeqq(p);
+    changeqq(p);
+    ASSERT_EQ(global.g_gunid, 1);
+    EXPECT_EQ(p.evo_1_clv, 2);
+    EXPECT_EQ(p.evo_1_count, 0);
+    EXPECT_EQ(pull(), (std::vector<double>{0}));
+    EXPECT_EQ(pull(), (std::vector<double>{0, 0}));
+    EXPECT_EQ(pull(), (std::vector<double>{120, 120})) << "level 2: a kill adds 20 attack";
+    // A change before the step is complete starts the sequence again.
+    changeqq(p);
+    changeqq(p);
+    p.nofire = 0;
+    shots_per_step(8);
+    changeqq(p);
+    changeqq(p);
+    EXPECT_EQ(p.evo_1_clv, 1);
+    EXPECT_EQ(p.evo_1_lv, 0);
+}
+
 TEST_F(Burst, EvolvedChaosBurstSpendsItsChaosShotsFirst) {
     player& p = armed(23);
     evolve(23);
