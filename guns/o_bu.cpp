@@ -285,6 +285,7 @@ void o_bu::step() {
         rsp += g;
         x += dir * g;
         atime += 1;
+        if (std::fmod(atime, 2) == 1) q_ppc(parts()._p_OBJ, x, y, parts()._p_bomb_t, 1);
         check_col(*this);
         if (!alive()) return;
     } else if (stype == 11 || stype == 12) {
@@ -292,6 +293,11 @@ void o_bu::step() {
         y -= rsp * g * eng::dsin(direction);
         rsp += g;
         atime += 1;
+        if (std::fmod(atime, 8) == 1) {
+            const int c = stype == 11 ? eng::make_colour_rgb(255, 95, 90) : eng::make_colour_rgb(51, 167, 247);
+            q_ppc(parts()._p_OBJ, x, y, parts()._p_skill_9_4, 1, c);
+            q_ppc(parts()._p_OBJ, x, y, parts()._p_skill_9_3, 1);
+        }
         check_col(*this);
         if (!alive()) return;
     } else if (stype == 56) {
@@ -400,7 +406,10 @@ bool o_bu::home(enemy* e, double g) {
                 fix_a += 10 * g;
                 double before = atime2;
                 atime2 += g;
-                if (before <= 60 && atime2 > 60) c_ef_circle(x, y, 0.2, image_blend);
+                if (before <= 60 && atime2 > 60) {
+                    q_ppc(parts()._p_OBJ, x, y, parts().part_ak_7, 1);
+                    c_ef_circle(x, y, 0.2, image_blend);
+                }
             }
             if (ae > 2 && rsp > 10) direction = direction - ae / 15 * g * eng::sign(err);
         } else if (auto_ == 3) {
@@ -450,7 +459,10 @@ bool o_bu::home(enemy* e, double g) {
             }
         }
     }
-    if (autotime < 0) autotime = 20 + eng::count<o_bu>();
+    if (autotime < 0) {
+        q_ppc(parts()._p_OBJ, x, y, parts()._p_pixel_out_t, 1);
+        autotime = 20 + eng::count<o_bu>();
+    }
     else autotime -= 1;
     return true;
 }

@@ -1,10 +1,12 @@
 // One evolved pull of each gun with a row of its own, checked on what sets it apart.
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 
 #include "effects/standin_objects.h"
+#include "engine/audio/headless_audio.h"
 #include "equipment/items.h"
 #include "guns/beams.h"
 #include "skills/o_jj.h"
@@ -217,6 +219,18 @@ TEST_F(EvolvedShots, GunsWithoutAnEvolvedRowFireOnePlainBullet) {
         EXPECT_EQ(b->atk, kAtk);
         EXPECT_EQ(b->rsp, 20);
     }
+}
+
+TEST_F(EvolvedShots, TheDollsSilenceHoldsOnlyForGunsWithAnEvolvedRow) {
+    auto plays = [&](double gun, std::optional<double> sound) {
+        ready(gun);
+        const int before = g().audio().count(eng::AudioCall::Kind::play);
+        s_fire_evo(*p_, gun, sound);
+        return g().audio().count(eng::AudioCall::Kind::play) - before;
+    };
+    EXPECT_GE(plays(6, std::nullopt), 1) << "a listed gun plays its own sound";
+    EXPECT_EQ(plays(6, 0.0), 0) << "silenced for the doll";
+    EXPECT_GE(plays(8, 0.0), 1) << "a gun without a row plays its fire sound even for the doll";
 }
 
 TEST_F(EvolvedShots, TheOrbsOfGun31AreRenewedWhenSpent) {
