@@ -140,6 +140,31 @@ TEST_F(Beams, TheMirrorTurnsAtTheOneEdgeTheNextStepCrosses) {
     EXPECT_NEAR(bounce_angle(715, 600, 0), 180, 1e-9) << "the room is the default box";
 }
 
+TEST_F(Beams, TheSpecialBounceGathersHitsAndAShareOfTheOpponentsHpAtEachWall) {
+    player& p = ready(45);
+    enemy& e = *g().first<enemy>();
+    e.hp = e.hpmax = 5000;
+    e.x = -1000;   // out of the way: the shot only meets walls
+    p.evo_45_count = 1;
+    p.shotangle = 80;
+    o_bu* b = s_fire_evo(p, 45);
+    ASSERT_NE(b, nullptr);
+    const double id = b->id();
+    double bounces = 0;
+    for (int i = 0; i < 12 && eng::find<o_bu>(id); ++i) {
+        g().step(1);
+        if (o_bu* x = eng::find<o_bu>(id)) bounces = x->bu_evo_45_count - 1;
+    }
+    o_bu* x = eng::find<o_bu>(id);
+    ASSERT_NE(x, nullptr) << "ten bounces keep it in the room";
+    ASSERT_GT(bounces, 0);
+    EXPECT_EQ(x->atk_times, bounces);
+    EXPECT_EQ(x->buff_atk, std::floor(5000 * bounces / 10));
+    EXPECT_EQ(x->bu_evo_45_list.size(), static_cast<std::size_t>(2 * (bounces + 1)));
+    EXPECT_EQ(x->bounce_times, 10 - bounces);
+    EXPECT_EQ(clone_bu(*x), nullptr) << "never copied";
+}
+
 TEST_F(Beams, ABeamNotRefreshedFadesInTenPlainStepsEvenInSlowMotion) {
     ready(1);
     o_laser& beam = *g().world().create<o_laser>(100, 500);

@@ -22,6 +22,7 @@ protected:
         hold(*p_, gun, ammo);
         clear();
         p_->shotangle = kAim;
+        s_qq_location(*p_);   // where a pull puts the muzzle
         p_->alarms[3] = -1;
         p_->alarms[4] = -1;
         p_->max_xuli = 0;
