@@ -148,6 +148,20 @@ TEST_F(PlainShots, ASummonsCodeAbove95IsTheGunOrSubShotBelowIt) {
     (void)p;
 }
 
+TEST_F(PlainShots, ATurretReleasesItsOwnChargeAndLeavesTheHerosAlone) {
+    player& p = ready(37);
+    o_jj& turret = *g().world().create<o_jj>(300, 900);
+    turret.type = 2;
+    EXPECT_EQ(s_fire_bu(turret, 137), nullptr);
+    EXPECT_EQ(turret.max_xuli, 60);
+    EXPECT_EQ(turret.alarms[3], 60);
+    turret.alarms[3] = 9;
+    s_fire_bu(turret, 137);
+    EXPECT_EQ(turret.alarms[3], 2) << "another shooter releases on 2";
+    EXPECT_EQ(p.alarms[3], -1);
+    EXPECT_EQ(p.max_xuli, 0);
+}
+
 TEST_F(PlainShots, GunThirteenRewardsPatience) {
     player& p = ready(13);
     set_v2s(3, kAtk);
@@ -258,7 +272,10 @@ TEST_F(PlainShots, TheBloodGambleNeedsMoreThanTenHp) {
         ++gambles;
         const double lost = 50 - get_v2s(2);
         EXPECT_TRUE(lost == 1 || lost == 2 || lost == 3);
-        EXPECT_NEAR(b->atkadd - (lost == 3 ? 8 : lost == 2 ? 5 : 2), 0, 1e-6 + b->atkadd - std::floor(b->atkadd));
+        // Each tier: its attack fraction and its size gain, dark with a dark trail.
+        EXPECT_EQ(b->atkadd, lost == 3 ? 8 : lost == 2 ? 5 : 2);
+        EXPECT_NEAR(b->image_xscale, 0.2 + (lost == 3 ? 1 : lost == 2 ? 0.5 : 0.3), 1e-9);
+        EXPECT_EQ(b->image_blend, 1);
     }
     EXPECT_GT(gambles, 5);
     EXPECT_LT(gambles, 40) << "about one in six";
