@@ -81,6 +81,16 @@ TEST_F(EvolvedShots, EachEvolvedPullHasTheMarkOfItsRow) {
          ONE(EXPECT_EQ(b.auto_, 1); EXPECT_EQ(b.sp_cc_flag, 1); EXPECT_NEAR(b.atk, 1000, 1e-6); EXPECT_EQ(b.lineshot.num(0), 1))},
         {"21 deepens its frost", 21, [](player& p, enemy&) { p.evo_21_count = 3; },
          ONE(EXPECT_EQ(b.type, 20); EXPECT_EQ(b.reset_time, 180); EXPECT_EQ(b.buff_atk, 30))},
+        {"22 charges every turret", 22,
+         [](player&, enemy&) {
+             o_jj* full = eng::instance_create<o_jj>(0, 0);
+             full->type = 2;
+             full->pro_bb = 5;
+             eng::instance_create<o_jj>(0, 0)->type = 2;
+             eng::instance_create<o_jj>(0, 0)->type = 0;
+         },
+         ONE(std::vector<double> shields, shots; eng::with<o_jj>([&](o_jj& j) { shields.push_back(j.pro_bb); shots.push_back(j.pnum); });
+             EXPECT_EQ(shields, (std::vector<double>{5, 1, 0})); EXPECT_EQ(shots, (std::vector<double>{1, 1, 0})); EXPECT_NEAR(b.image_xscale, 0.4, 1e-9))},
         {"23 rolls an even burst", 23, nullptr,
          MANY(EXPECT_TRUE(v.empty()); EXPECT_GE(p.alarms[3], 2); EXPECT_LE(p.alarms[3], 22); EXPECT_EQ(std::fmod(p.alarms[3], 2), 0))},
         {"25 poisons", 25, nullptr, ONE(EXPECT_EQ(b.type, 6); EXPECT_EQ(b.bu_evo_25_count, 1); EXPECT_NEAR(b.image_xscale, 0.5, 1e-9))},
@@ -136,6 +146,23 @@ TEST_F(EvolvedShots, EachEvolvedPullHasTheMarkOfItsRow) {
         c.check(v, *p_);
         global.GAME_SPEED = 1;
         p_->supertime = 0;
+    }
+}
+
+TEST_F(EvolvedShots, RainOfPetalsWidensWithItsTreasure) {
+    player& p = ready(34);
+    enemy& e = *g().first<enemy>();
+    e.hp = 1000;
+    for (int i = 0; i < 5; ++i) s_get_item(31);
+    ASSERT_EQ(s_item_num(31), 5);
+    clear();
+    s_fire_evo(p, 34);
+    const auto v = bullets();
+    ASSERT_EQ(v.size(), 10u);
+    for (o_bu* b : v) {
+        EXPECT_EQ(b->auto_, 2);
+        EXPECT_EQ(b->sp_cc_flag, 1);
+        EXPECT_EQ(b->buff_atk, 50);
     }
 }
 
