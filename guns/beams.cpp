@@ -205,12 +205,12 @@ void o_laser::draw() {
     if (type == 0) {
         s = (std::min(atime * 0.2, 6.0) + w) * ptime;
         eng::draw_line_width_colour(x, y, px, py, s, eng::c_white, eng::c_white);
-        eng::draw_line_width_colour(x, y, px, py, pulse, static_cast<int>(cc), eng::c_white);
+        eng::draw_line_width_colour(x, y, px, py, pulse, eng::to_int(cc), eng::c_white);
         eng::draw_set_alpha(1);
         eng::draw_sprite_ext(sprite_of("spr_projectile"), 0, x, y, s / 30, s / 30, 0, eng::c_white, ptime / 5 * a);
     } else {
         s = (std::min(atime * 0.2, 6.0) + w) * ptime / 1.5;
-        eng::draw_line_width_colour(x, y, px, py, s, static_cast<int>(cc), eng::c_white);
+        eng::draw_line_width_colour(x, y, px, py, s, eng::to_int(cc), eng::c_white);
         eng::draw_line_width_colour(x, y, px, py, pulse, eng::c_white, eng::c_white);
         eng::draw_set_alpha(1);
         eng::draw_sprite_ext(sprite_of("spr_projectile"), 0, x, y, s / 40, s / 40, 0, eng::c_white,

@@ -44,7 +44,9 @@ void protect_and_home(o_bu& b, double kind = 2);
 void spread(o_bu& b, const Ctx& c);
 // Bullet i of a fan of n at step d, centred on the aim.
 void fan(o_bu& b, const Ctx& c, int i, double n, double d);
-// Whole bullets a fan of n makes (n rounded up).
+// A damaged counter must not hang the game: no single pull makes more bullets than this.
+inline constexpr int kMaxVolley = 500;
+// Whole bullets a fan of n makes (n rounded up, at most kMaxVolley).
 int fan_count(double n);
 double half(double atk);
 // 0xBBGGRR from components.

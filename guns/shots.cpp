@@ -66,7 +66,7 @@ void protect_and_home(o_bu& b, double kind) {
 }
 void spread(o_bu& b, const Ctx& c) { b.direction = c.aim + eng::random_range(-10, 10); }
 void fan(o_bu& b, const Ctx& c, int i, double n, double d) { b.direction = c.aim + d * i - d * n / 2 + d / 2; }
-int fan_count(double n) { return std::max(0, static_cast<int>(std::ceil(n - 1e-9))); }
+int fan_count(double n) { return std::clamp(eng::to_int(std::ceil(n - 1e-9)), 0, kMaxVolley); }
 double half(double atk) { return std::floor(atk / 2); }
 double rgb(int r, int g, int b) { return eng::make_colour_rgb(r, g, b); }
 double palette(double n) { return s_get_color(n); }
@@ -88,7 +88,7 @@ void finisher(o_bu& b, const Ctx& c) {
 
 void evo_sound(bool silent, double gun, double pitch) {
     if (silent) return;
-    const int named = sound_of("snd_qq_" + std::to_string(static_cast<int>(gun)));
+    const int named = sound_of("snd_qq_" + std::to_string(eng::to_int(gun)));
     SC_Sound(named >= 0 ? named : sound_of_number(41), pitch);
 }
 
@@ -115,7 +115,7 @@ void evo_1_gun_change(player& self) {
 o_bu* s_fire_bu(eng::Instance& shooter, double code) {
     if (code > 95) code -= 100;
     const shot::Ctx c = shot::ctx(shooter);
-    if (code >= 1 && code <= 56) return shot::plain_gun(c, static_cast<int>(code));
+    if (code >= 1 && code <= 56) return shot::plain_gun(c, eng::to_int(code));
     return shot::plain_sub(c, code);
 }
 
@@ -123,7 +123,7 @@ o_bu* s_fire_evo(eng::Instance& shooter, double code, std::optional<double> soun
     if (code > 56) code = -1;
     const shot::Ctx c = shot::ctx(shooter);
     const bool silent = sound && *sound == 0;
-    const int k = static_cast<int>(code);
+    const int k = eng::to_int(code);
     bool listed = false;
     o_bu* b = (k >= 29 || k == -41 || k == -46) ? shot::evolved_high(c, k, silent, listed)
                                                 : shot::evolved_low(c, k, silent, listed);

@@ -281,7 +281,7 @@ o_bu* snowflake_28(const Ctx& c) {
     }
     o_bu* f = one(c);
     static constexpr int flakes[] = {392, 393, 394};
-    f->sprite_index = sprite_of_number(flakes[static_cast<int>(eng::irand(2))]);
+    f->sprite_index = sprite_of_number(flakes[eng::to_int(eng::irand(2))]);
     size(*f, 0.3);
     f->image_blend = rgb(106, 206, 255);
     f->direction = eng::random(360);
@@ -378,7 +378,7 @@ o_bu* evolved_low(const Ctx& c, int code, bool silent, bool& listed) {
             grow(*b, 0.1);
             b->fix_a = -1;
             b->image_blend = palette(eng::irand(9));
-            b->type = kStatusKinds[static_cast<int>(eng::irand(6))];
+            b->type = kStatusKinds[eng::to_int(eng::irand(6))];
             return b;
         default: listed = false; return nullptr;
     }

@@ -157,7 +157,7 @@ o_bu* evo_stream_shot(const Ctx& c) {
     else if (fps < 15) n = eng::irand(eng::irand(n));
     else if (fps < 30) n = eng::irand(n);
     o_bu* last = nullptr;
-    for (int i = 0; i < static_cast<int>(n); ++i) {
+    for (int i = 0; i < std::min(eng::to_int(n), kMaxVolley); ++i) {
         o_bu* b = pellet(c, 46);
         b->hit_sp = 46;
         grow(*b, -0.1);

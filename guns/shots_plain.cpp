@@ -174,7 +174,7 @@ o_bu* gun_51(const Ctx& c) {
     if (fps < 15 && count > 300) n = 0;
     else if (fps < 30 && count > 200) n = eng::irand(n);
     double f = 0.6;
-    for (int i = 0; i < static_cast<int>(n); ++i, f *= 0.6) {
+    for (int i = 0; i < eng::to_int(n); ++i, f *= 0.6) {
         o_bu* b = pellet(c, 51);
         spread(*b, c);
         b->estar = 1;
@@ -193,7 +193,7 @@ o_bu* gun_51(const Ctx& c) {
 
 o_bu* gun_52(const Ctx& c) {
     const double ss = c.get("ssgun");
-    const int K = static_cast<int>(eng::rfloor(ss / 5));
+    const int K = eng::to_int(eng::rfloor(ss / 5));
     const double s = std::fmod(ss, 5);
     if (K == 0) {
         burst(c, 3 * (1 + s) + 1);
@@ -201,7 +201,7 @@ o_bu* gun_52(const Ctx& c) {
     }
     if (K == 6) {
         o_bu* last = nullptr;
-        pellets(c, 52, static_cast<int>(s) + 2, 0, true, 1, last);
+        pellets(c, 52, eng::to_int(s) + 2, 0, true, 1, last);
         return last;
     }
     o_bu* b = one(c);
@@ -218,7 +218,7 @@ o_bu* gun_52(const Ctx& c) {
             static constexpr double kinds[] = {4, 6, 8, 9, 14, 16, 17};
             style(*b, eng::irand(7));
             b->image_blend = palette(eng::irand(9));
-            b->type = kinds[static_cast<int>(eng::irand(6))];
+            b->type = kinds[eng::to_int(eng::irand(6))];
             break;
         }
     }
@@ -382,7 +382,7 @@ o_bu* evolved_1_burst(const Ctx& c) {
     const double other = p->com_gun.num(p->gun_no == 0 ? 1 : 0);
     if (other == 1) m *= 2;
     if (player_is_mix() > 0) m *= 2;
-    switch (static_cast<int>(p->evo_1_lv)) {
+    switch (eng::to_int(p->evo_1_lv)) {
         case 1: b->bu_evo_1_count = 10 * m; b->image_blend = rgb(21, 205, 81); break;
         case 2: b->bu_evo_1_count = 100 + 20 * m; b->image_blend = rgb(255, 95, 90); break;
         case 3: b->bu_evo_1_count = 200 + m; b->image_blend = rgb(233, 106, 149); break;
@@ -420,7 +420,7 @@ o_bu* devil_flight_shot(const Ctx& c) {
 }  // namespace
 
 o_bu* plain_sub(const Ctx& c, double code) {
-    const int k = static_cast<int>(code);
+    const int k = eng::to_int(code);
     if (k == -1 || k == -200) {
         o_bu* b = one(c);
         grow(*b, -0.1);

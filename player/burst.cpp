@@ -53,7 +53,7 @@ void release_37(player& self) {
     const double charge = self.max_xuli;
     const double mx = self.muzzle_x, my = self.muzzle_y + self.digy;
     if (get_gunevo(37) > 0) {
-        const int orbs = static_cast<int>(eng::rfloor(charge / 100));
+        const int orbs = eng::to_int(eng::rfloor(charge / 100));
         for (int i = 0; i < orbs; ++i) {
             o_jj* o = c_jj_orb(self.x, self.y + self.digy, 0, eng::random(360), 5 + eng::random(9), 601);
             o->image_blend = kPurple;
@@ -98,7 +98,7 @@ void charge_37(player& self) {
 void stage_burst(player& self) {
     const double T = self.alarms[3];
     if (T <= 0) return;
-    switch (static_cast<int>(global.g_gunid)) {
+    switch (eng::to_int(global.g_gunid)) {
         case 1:
             if (get_gunevo(1) > 0 && every(T, 2)) s_fire(self, -105);
             break;

@@ -10,6 +10,7 @@
 #include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
+#include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "growth/evolution.h"
 #include "art/art.h"
@@ -46,8 +47,8 @@ void c_soul() {
     const player* p = eng::first<player>();
     if (!e || !p) return;
     const double F = get_v2s(1);
-    const int blue = static_cast<int>(e->e_evo_40_count);
-    const int red = static_cast<int>(std::max(std::floor(F / 100) + std::floor(e->aboss_num) + e->e_evo_40_re, 0.0));
+    const int blue = std::clamp(eng::to_int(e->e_evo_40_count), 0, 100);
+    const int red = std::clamp(eng::to_int(std::floor(F / 100) + std::floor(e->aboss_num) + e->e_evo_40_re), 0, 100);
     const bool lord = e->big_boss > 0;
     const bool hero_right = p->x > 360;
     for (int i = 0; i < blue; ++i) {

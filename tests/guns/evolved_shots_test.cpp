@@ -166,6 +166,33 @@ TEST_F(EvolvedShots, RainOfPetalsWidensWithItsTreasure) {
     }
 }
 
+TEST_F(EvolvedShots, DamagedCountersAndCodesNeverFloodTheAirOrFail) {
+    const double nan = std::nan("");
+    player& p = ready(14);
+    for (double bad : {1e12, -1e12, nan}) {
+        SCOPED_TRACE(bad);
+        clear();
+        p.evo_14_count2 = bad;
+        s_fire_evo(p, 14);
+        EXPECT_LE(bullets().size(), 500u);
+        clear();
+        p.evo_46_count = bad;
+        s_fire_evo(p, -46);
+        EXPECT_LE(bullets().size(), 500u);
+        clear();
+        p.y = bad;
+        s_fire_evo(p, 16);
+        EXPECT_LE(bullets().size(), 500u);
+        p.y = 1000;
+    }
+    for (double code : {nan, 1e300, -1e300, 0.5, -7.0}) {
+        clear();
+        s_fire_bu(p, code);
+        s_fire_evo(p, code);
+        EXPECT_LE(bullets().size(), 2u);
+    }
+}
+
 TEST_F(EvolvedShots, TheStreamWidensEveryTenShotsAndCostsMoreFromTheThirtieth) {
     struct Case { double count_before; std::size_t bullets; double extra_ammo; };
     for (const Case c : {Case{0, 1, 0}, Case{9, 2, 0}, Case{19, 3, 0}, Case{29, 4, 3}, Case{59, 7, 12}}) {
