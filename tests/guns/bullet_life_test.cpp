@@ -123,6 +123,33 @@ TEST_F(BulletLife, TheSpecialBounceDrawsItsPathWiderAtEachBounce) {
     EXPECT_EQ(path[1].x2, b->x);
 }
 
+TEST_F(BulletLife, HomingTrailsAndDevilBulletsDrawTheirExtraCopies) {
+    ready(1);
+    auto sprites_at_scale = [&](double scale) {
+        int n = 0;
+        for (const eng::DrawCall& c : g().drawn())
+            n += c.kind == eng::DrawKind::sprite && c.sprite == s_qq_type(0) && std::fabs(c.xscale - scale) < 1e-9;
+        return n;
+    };
+    o_bu* trail = fire_bu(nullptr, 300, 500);
+    trail->pp = 1;
+    trail->rsp = 0;
+    trail->auto_ = 1;
+    trail->autoatk = 1;
+    for (int i = 0; i < 10; ++i) trail->Queue_Shadow.push(eng::GArray{300, 500});
+    g().step(2);
+    EXPECT_EQ(sprites_at_scale(trail->image_xscale), 11) << "ten afterimages and the bullet";
+    eng::instance_destroy(*trail);
+
+    o_bu* devil = fire_bu(nullptr, 300, 500);
+    devil->pp = 1;
+    devil->rsp = 0;
+    devil->type = 23;
+    g().step(1);
+    EXPECT_EQ(sprites_at_scale(0.2 * 1.3), 1);
+    EXPECT_EQ(sprites_at_scale(0.2), 1);
+}
+
 TEST_F(BulletLife, ALinkedPairDrawsItsLineInTheColourOfWhatItCanStillCut) {
     ready(43);
     o_bu* a = fire_bu(nullptr, 200, 500);
