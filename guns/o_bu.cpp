@@ -655,6 +655,15 @@ void trick_shot(player& p, const o_bu& b) {
     else SC_Sound_n(222, 1.1 + 0.1 * (k == 5 || k == 7 ? n : k));
 }
 
+void trick_shot_clock(player& p) {
+    if (p.ako_20_sptime <= 0 || p.ako_20_spcount > 999) return;
+    p.ako_20_sptime -= 1;
+    if (p.ako_20_sptime > 0) return;
+    ako_to_suc(20, 2, 0);
+    SC_Sound_n(8, 0.8);
+    p.ako_20_spcount = 8;
+}
+
 void o_bu::leave_room_marks() {
     if (y < 300) ac_fc(23, 1, 20, 120, 7);
     else ac_fcs(23, 0);

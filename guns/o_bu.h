@@ -7,6 +7,7 @@ namespace game {
 
 struct enemy;
 struct ob_bu2;
+struct player;
 
 struct o_bu : eng::Object<o_bu> {
     FIELDS(o_bu,
@@ -129,6 +130,9 @@ void count_shot(o_bu& b);
 
 // The hit resolver, at the bullet's present point.
 void check_col(o_bu& self);
+
+// The hero's clock of a finished trick shot: when it runs out the challenge waits at its last exit.
+void trick_shot_clock(player& p);
 
 // The opponent's answer to a missed pull, in its context (exempt opponents do nothing).
 void bullet_return_fire(o_bu& self);

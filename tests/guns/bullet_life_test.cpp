@@ -90,6 +90,11 @@ TEST_F(BulletLife, TheTrickShotFollowsItsOrderAndAWrongExitStartsAgain) {
     leave(top[0], top[1]);
     EXPECT_EQ(p.ako_20_spcount, 999);
     EXPECT_EQ(p.ako_20_sptime, 600);
+    g().step(599);
+    EXPECT_EQ(p.ako_20_spcount, 999);
+    g().step(1);
+    EXPECT_EQ(p.ako_20_spcount, 8) << "the finished challenge waits at its last exit again";
+    EXPECT_EQ(p.ako_20_sptime, 0);
 }
 
 TEST_F(BulletLife, LordSixtyNineTurnsAFinisherAsideWithoutItsBomb) {
