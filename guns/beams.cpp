@@ -316,6 +316,7 @@ o_bu* beam_41(const Ctx& c, bool silent) {
             moon->image_alpha = 1.2;
             moon->image_angle = c.aim;
             moon->image_xscale = 0.7 + (c.hero ? c.hero->super_len : 0) / 100;
+            moon->image_yscale = 1;
             moon->set_field("supercc", 1);
             moon->set_field("all_flag", 1);
         }

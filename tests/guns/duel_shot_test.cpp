@@ -16,6 +16,30 @@ std::string shot_path(const std::string& name) { return std::string(STAIRDUEL_DA
 
 class DuelShot : public RunTest {};
 
+TEST_F(DuelShot, TheSlashSnowAndErasersOnTheStairs) {
+    start_duel(0);
+    player& p = *hero();
+    enemy& e = *eng::first<enemy>();
+    e.hp = e.hpmax = 1e9;
+    set_v2s(2, 1e6);
+    for (double gun : {41.0, 28.0, 5.0}) {
+        run()->gunevo.set(static_cast<std::size_t>(gun), 1);
+        global.g_gunid = gun;
+        change_qq_spr(p, gun);
+        set_v2s(4, 5000);
+        p.evo_41_count = 1;
+        p.evo_5_count = 2;
+        for (int k = 0; k < 14; ++k) {
+            p.nofire = 0;
+            if (k % 2 == 0) g().press(200, 900);
+            g().step(1);
+            g().release();
+        }
+        const std::string name = "evolved_" + std::to_string(static_cast<int>(gun)) + "_duel.png";
+        EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path(name)));
+    }
+}
+
 TEST_F(DuelShot, TheEvolvedLaserAndStreamOnTheStairs) {
     start_duel(0);
     player& p = *hero();
