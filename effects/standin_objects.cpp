@@ -8,6 +8,7 @@
 #include "core/global.h"
 #include "core/sound.h"
 #include "core/utility.h"
+#include "effects/bbg.h"
 #include "effects/effects.h"
 #include "effects/fx_util.h"
 #include "effects/particle_catalogue.h"
@@ -154,6 +155,38 @@ void ef_ani::step() {
             sp_time -= 1;
             if (sp_time < 0) eng::instance_destroy(*this);
         }
+        return;
+    }
+    if (sprite_index >= 0 && sprite_index == sprite_of("bbg_4_13")) {
+        // A lava bubble rides under the surface drifting left, swells, then pops in gold.
+        if (const eng::Instance* lava = eng::find(myid)) y = lava->y + sp_time2;
+        x -= 2 * g;
+        image_xscale += 0.01 * g;
+        image_yscale = image_xscale;
+        if (image_xscale < 0.4 + sp_time) image_alpha = std::min(1.0, image_alpha + 0.1 * g);
+        else image_alpha -= 0.2 * g;
+        if (image_alpha <= 0 && image_xscale > 0.01) {
+            const int n = static_cast<int>(scenery_rng().irand2(3, 6));
+            for (int k = 0; k < n; ++k) {
+                obj_ef* drop = c_ef(x, y, depth);
+                drop->sprite_index = sprite_of("spr_ef_light");
+                drop->image_blend = eng::make_colour_rgb(232, 200, 104);
+                drop->direction = scenery_rng().irand2(50, 130);
+                drop->spp = scenery_rng().irand2(10, 15);
+                drop->image_xscale = drop->image_yscale = 0.1;
+                drop->ef_flag.set(3, 1);
+                drop->fv = 0.04;
+                drop->gsp = 1;
+            }
+            eng::instance_destroy(*this);
+        }
+        return;
+    }
+    if (sprite_index >= 0 && sprite_index == sprite_of("p_fire2")) {
+        // An ember of a fireball's trail.
+        speed = 4 * image_xscale * g;
+        image_alpha -= 0.1 * g;
+        if (image_alpha <= 0) eng::instance_destroy(*this);
         return;
     }
     if (is_emoji(sprite_index)) {

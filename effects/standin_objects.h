@@ -29,7 +29,8 @@ struct ef_ani : eng::Object<ef_ani> {
         (double, myid, -1)        // instance followed (the lock ring, the charge sparkle)
         (double, fix_y, 0)        // offset from it
         (double, size, 0)         // growth per step of the lock ring
-        (double, sp_time, 0)      // loops the charge sparkle has left after this one
+        (double, sp_time, 0)      // loops the charge sparkle has left; a lava bubble's growth limit
+        (double, sp_time2, 0)     // a lava bubble's depth below the surface
         (double, atime, 0)        // animation clock
         (double, pp, 0))          // 2: closing
 
