@@ -104,6 +104,8 @@ const std::vector<MapArtDef>& defs() {
         {"bbg_8_10", 120, 200, 60, 200, 1, -1}, {"bbg_9_10", 120, 200, 60, 200, 1, -1},
         {"bbg_8_6", 360, 360, 180, 0, 1, -1},
         {"bbg_8_7", 120, 200, 60, 200, 1, -1},
+        // a soft ring for bursts and hints
+        {"p_circle_alpha", 128, 128, 64, 64, 1, -1},
         // arena backdrops standing on the lord's floor
         {"spr_arena_0", 720, 320, 360, 320, 1, 412},
         {"spr_arena_1", 720, 320, 360, 320, 1, 423},
@@ -855,6 +857,10 @@ void paint_map_art(Canvas& cv, const SpriteDef& d, int frame) {
     if (n.rfind("spr_bbg_", 0) == 0) return street_building(cv, n, w, h);
     if (n.rfind("spr_arena_", 0) == 0) return arena_back(cv, n.back() - '0', w, h);
     if (n == "spr_storm_tile") return smoke_tile(cv, w, h);
+    if (n == "p_circle_alpha") {
+        cv.fill(Path::ring(w / 2, h / 2, w * 0.48, w * 0.3), Paint::rad({w / 2, h / 2}, w * 0.48, C{1, 1, 1, 0}, C{1, 1, 1, 0.9f}));
+        return;
+    }
     if (n == "bbg_part_1_9") return light_shaft(cv, w, h, frame);
     if (n == "spr_back_circle" || n.rfind("bbg_10_", 0) == 0 || n.rfind("bbg_5_", 0) == 0)
         return space_piece(cv, n, w, h, frame);

@@ -147,7 +147,7 @@ void hero_front(player& p) {
 
 void veil(double alpha, double height) {
     if (alpha <= 0) return;
-    eng::draw_sprite_ext(sprite_of("spr_blackbg"), 0, 760, -200, 800.0 / 64, height, 180, eng::c_white,
+    eng::draw_sprite_ext(sprite_of("spr_blackbg"), 0, 760, -200, 800, height, 180, eng::c_white,
                          std::min(alpha, 1.0));
 }
 

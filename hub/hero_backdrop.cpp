@@ -226,7 +226,7 @@ void draw_hero_bg(double map, double fix_y, double alpha, double atime, double h
     }
     // Closing bands whose darkness pulses.
     const int band = sprite_of("spr_blackbg");
-    const double w = 720.0 / std::max(1, eng::sprite_get_width(band));
+    const double w = 720;
     const double ba = alpha - std::fabs(std::sin(atime)) * 0.2;
     eng::draw_sprite_ext(band, 0, 720, 1760, w, 2, 180, eng::c_white, ba);
     eng::draw_sprite_ext(band, 0, 0, 2560, w, 2, 0, eng::c_white, ba);
