@@ -39,5 +39,10 @@ struct ef_ani : eng::Object<ef_ani> {
     void draw() override;
 };
 
+// The temple ending: the element ball (element 0-3) that flies into the hero and turns into
+// the light column that lifts it off the map and stores the element; the last map's column
+// that ends the run as cleared.
+ef_ani* temple_ending_ball(double x, double y, double depth, double element);
+ef_ani* last_map_column(double x, double y);
 
 }  // namespace game
