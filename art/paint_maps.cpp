@@ -106,6 +106,8 @@ const std::vector<MapArtDef>& defs() {
         {"bbg_8_7", 120, 200, 60, 200, 1, -1},
         // a soft ring for bursts and hints
         {"p_circle_alpha", 128, 128, 64, 64, 1, -1},
+        // the detail card's drifting stars: a soft dot and a four-pointed twinkle
+        {"spr_bg_star", 64, 64, 32, 32, 2, -1},
         // arena backdrops standing on the lord's floor
         {"spr_arena_0", 720, 320, 360, 320, 1, 412},
         {"spr_arena_1", 720, 320, 360, 320, 1, 423},
@@ -857,6 +859,11 @@ void paint_map_art(Canvas& cv, const SpriteDef& d, int frame) {
     if (n.rfind("spr_bbg_", 0) == 0) return street_building(cv, n, w, h);
     if (n.rfind("spr_arena_", 0) == 0) return arena_back(cv, n.back() - '0', w, h);
     if (n == "spr_storm_tile") return smoke_tile(cv, w, h);
+    if (n == "spr_bg_star") {
+        if (frame == 0) cv.fill(Path::circle(w / 2, h / 2, w * 0.3), Paint::rad({w / 2, h / 2}, w * 0.3, C{1, 1, 1, 1}, C{1, 1, 1, 0}));
+        else cv.fill(Path::star(w / 2, h / 2, w * 0.45, w * 0.08, 4), Paint::rad({w / 2, h / 2}, w * 0.45, C{1, 1, 1, 1}, C{1, 1, 1, 0.2f}));
+        return;
+    }
     if (n == "p_circle_alpha") {
         cv.fill(Path::ring(w / 2, h / 2, w * 0.48, w * 0.3), Paint::rad({w / 2, h / 2}, w * 0.48, C{1, 1, 1, 0}, C{1, 1, 1, 0.9f}));
         return;
