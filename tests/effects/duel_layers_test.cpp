@@ -15,6 +15,8 @@
 #include "effects/effects.h"
 #include "effects/overlays.h"
 #include "effects/particle_catalogue.h"
+#include "effects/scene_pickups.h"
+#include "effects/scenery.h"
 #include "effects/theme.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/particles.h"
@@ -287,6 +289,54 @@ TEST_F(Props, PropsNeverExistInTheHub) {
     eng::instance_create<sys_level>(0, 0);
     eng::instance_create<bg_part>(100, 100);
     EXPECT_EQ(g().count<bg_part>(), 0);
+}
+
+TEST_F(Props, EachMapsArrivingOpponentMayBringItsOwnPickup) {
+    start_duel(0);
+    enemy* e = g().first<enemy>();
+    ASSERT_NE(e, nullptr);
+    struct Case {
+        double map, mtype;
+        const char* sprite;
+    };
+    for (const Case c : {Case{0, -1, ""}, Case{1, -1, ""}, Case{2, 2, "bbg_2_3"}, Case{3, 3, "spr_ef_snow1"},
+                         Case{4, 4, "bbs_4_fireball"}, Case{5, 5, "bbs_5_body"}, Case{7, 7, "spr_element"},
+                         Case{10, 10, "bbg_10_8"}}) {
+        SCOPED_TRACE("map " + std::to_string(static_cast<int>(c.map)));
+        destroy_scenery();
+        global.GAME_MAP = c.map;
+        set_bg(c.map);
+        for (int k = 0; k < 400 && g().count<bg_part>() == 0; ++k) scene_pickups(*e);
+        if (c.mtype < 0) {
+            EXPECT_EQ(g().count<bg_part>(), 0) << "no pickups on the first two maps";
+            continue;
+        }
+        ASSERT_EQ(g().count<bg_part>(), 1);
+        const bg_part& p = *g().first<bg_part>();
+        EXPECT_EQ(p.mtype, c.mtype);
+        EXPECT_EQ(p.sprite_index, sprite_of(c.sprite));
+        if (c.map == 3) {
+            EXPECT_EQ(p.y, 1250);
+        }
+        if (c.map == 4) {
+            EXPECT_EQ(p.y, -200);
+        }
+        if (c.map == 7) {
+            EXPECT_EQ(p.type, 0) << "the fire element's frame";
+            EXPECT_EQ(p.image_blend, eng::make_colour_rgb(255, 95, 90));
+        }
+        if (c.map == 10) {
+            EXPECT_EQ(p.life, p.sptype == 1 ? 20 : 4 * std::floor(p.size + 1));
+        }
+        eng::world().destroy_all<bg_part>();
+    }
+    // Forced, the rare kind comes.
+    destroy_scenery();
+    global.GAME_MAP = 4;
+    for (int k = 0; k < 400 && g().count<bg_part>() == 0; ++k) scene_pickups(*e, true);
+    ASSERT_EQ(g().count<bg_part>(), 1);
+    EXPECT_EQ(g().first<bg_part>()->life, 3);
+    global.GAME_MAP = 0;
 }
 
 }  // namespace
