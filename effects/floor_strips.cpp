@@ -222,7 +222,9 @@ void bgs::draw() {
             if (back) {
                 eng::draw_set_colour(static_cast<int>(cc1));
                 eng::draw_set_alpha(a);
-                eng::draw_rectangle(-30, y, 750, 1300 + sp_v, false);
+                // In a run the ground reaches the bottom of the view too when a screen zooms it.
+                const double foot = sp_v >= 0 ? std::max(1300 + sp_v, v.y + v.h + 10) : 1300 + sp_v;
+                eng::draw_rectangle(-30, y, 750, foot, false);
                 eng::draw_set_alpha(1);
             } else {
                 eng::draw_sprite_ext(spr, 0, -20, y, 1.1, s, 0, static_cast<int>(cc2), a);
