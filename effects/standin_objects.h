@@ -23,7 +23,8 @@ struct ef_circle : eng::Object<ef_circle> {
 // picture: opens over 24 steps, holds until step 50, fades; its sound is still missing), the
 // white veil (the empty picture, growing opaque by 0.01 a step), the charge sparkle
 // (spr_ef_xuli: follows its owner for sp_time + 1 loops of 18 steps) and the time star's seal
-// (spr_ss_icon: swells to twice its size, bursts at the opponent and fades).
+// (spr_ss_icon: swells to twice its size, bursts at the opponent and fades), the lava's
+// bubbles, the fireballs' embers, and the temple ending's element ball and light column.
 struct ef_ani : eng::Object<ef_ani> {
     FIELDS(ef_ani,
         (double, myid, -1)        // instance followed (the lock ring, the charge sparkle)
