@@ -68,7 +68,6 @@ void music_resume(int channel) {
 }
 
 
-void IDC_INI() {}
 
 
 }  // namespace game::run_standin

@@ -36,9 +36,4 @@ double music_position(int channel);    // seconds into the channel's music
 // in a fresh voice from where it stood.
 void music_resume(int channel);
 
-// ---- Scenery ----------------------------------------------------------------------------------
-// The id watermark of the overlays.
-// stand-in: arrives with the app controller's overlays.
-void IDC_INI();
-
 }  // namespace game::run_standin
