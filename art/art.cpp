@@ -9,6 +9,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "art/map_art.h"
 #include "art/painters.h"
 #include "art/sprite_table.h"
 #include "art/synth.h"
@@ -46,6 +47,10 @@ eng::Image paint_frame(const SpriteDef& d, int frame) {
         case ArtFamily::stair: case ArtFamily::stair0: case ArtFamily::scenery: case ArtFamily::sky:
         case ArtFamily::prop: case ArtFamily::gradient: case ArtFamily::block:
             paint_scenery(cv, d, frame);
+            break;
+        case ArtFamily::map_art:
+            cv.set_outline(0);
+            paint_map_art(cv, d, frame);
             break;
         case ArtFamily::blank:
             break;

@@ -11,9 +11,10 @@ namespace {
 
 // One colour per map, so each map's stairs and scenery belong together.
 C map_colour(int map) {
-    static const C list[11] = {rgb(150, 150, 170), rgb(90, 150, 200), rgb(110, 180, 90), rgb(210, 170, 100),
-                               rgb(120, 100, 160), rgb(220, 120, 80), rgb(200, 190, 150), rgb(110, 200, 200),
-                               rgb(180, 110, 200), rgb(230, 200, 90), rgb(90, 90, 120)};
+    // street, sea stone, hill turf, ice, basalt, station metal, the four temples, chaos
+    static const C list[11] = {rgb(150, 150, 170), rgb(90, 150, 200), rgb(110, 180, 90), rgb(196, 220, 246),
+                               rgb(104, 84, 96), rgb(150, 130, 190), rgb(206, 180, 110), rgb(200, 110, 90),
+                               rgb(120, 196, 150), rgb(100, 160, 226), rgb(120, 96, 170)};
     return list[((map % 11) + 11) % 11];
 }
 

@@ -1,8 +1,10 @@
 #include "art/sprite_table.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 #include "art/gun_look.h"
+#include "art/map_art.h"
 
 namespace game {
 
@@ -321,7 +323,6 @@ void add_effects(Builder& b) {
     b.mid("spr_weak", 48, 48, 1, F::ring, 3);   // a lord's weak point; hit within 0.4 of its width
     b.mid("spr_r_lock", 128, 128, 1, F::ring, 3);
     b.mid("spr_shut", 128, 128, 1, F::ring, 4);
-    b.mid("spr_back_circle", 256, 256, 1, F::ring, 5);
     b.mid("spr_bar_res", 128, 128, 1, F::ring, 6);
     b.mid("spr_ss", 128, 128, 1, F::ring, 7);
     b.mid("spr_te", 128, 128, 2, F::ring, 8);
@@ -363,7 +364,7 @@ void add_scenery(Builder& b) {
     b.add("spr_bg_0", 640, 330, 0, 0, 1, F::stair0, 0, 1);
     // Maps 1-10: frame 0 the front face, frame 1 the tread; drawn as a mirrored pair about
     // the left edge, so one frame is half a stair.
-    for (int m = 1; m <= 10; ++m) b.add("spr_bg_" + std::to_string(m), 300, 340, 0, 0, 2, F::stair, m, 1);
+    for (int m = 1; m <= 10; ++m) num(b.add("spr_bg_" + std::to_string(m), 300, 340, 0, 0, 2, F::stair, m, 1), 397 + m);
     static const char* bbg[] = {
         "bbg_0_1", "bbg_10_5", "bbg_10_6", "bbg_10_7", "bbg_10_8", "bbg_1_1", "bbg_1_2", "bbg_1_3", "bbg_1_4",
         "bbg_1_5", "bbg_1_6", "bbg_2_1", "bbg_2_10", "bbg_2_11", "bbg_2_15", "bbg_2_2", "bbg_2_3", "bbg_2_4",
@@ -374,9 +375,17 @@ void add_scenery(Builder& b) {
         "bbg_7_10", "bbg_7_5", "bbg_8_1", "bbg_8_10", "bbg_8_5", "bbg_8_6", "bbg_8_7", "bbg_9_1", "bbg_9_10",
         "bbg_9_5", "bbg_part_1_1", "bbg_part_1_4", "bbg_part_1_5", "bbg_part_1_6", "bbg_part_1_7",
         "bbg_part_1_8", "bbg_part_1_9"};
+    // The maps' own art first; the names it paints leave the plain look below.
+    std::unordered_set<std::string> painted;
+    for (const art_detail::MapArtDef& m : art_detail::map_art_defs()) {
+        SpriteDef& d = b.add(m.name, m.w, m.h, m.xo, m.yo, m.frames, F::map_art);
+        if (m.number >= 0) num(d, m.number);
+        painted.insert(m.name);
+    }
     int k = 0;
     for (const char* n : bbg) {
         std::string s = n;
+        if (painted.count(s)) continue;
         int map = 0;
         if (s.rfind("bbg_part_", 0) == 0) map = 1;
         else map = std::stoi(s.substr(4));
@@ -388,12 +397,6 @@ void add_scenery(Builder& b) {
     }
     // The storm sky is a tile.
     b.add("bbg_4_8", 256, 256, 0, 0, 1, F::sky, 4);
-    num(b.add("spr_storm_tile", 256, 256, 0, 0, 1, F::sky, 5), 468);
-    static const char* buildings[] = {"spr_bbg_1", "spr_bbg_2", "spr_bbg_3", "spr_bbg_4"};
-    for (int i = 0; i < 4; ++i) {
-        SpriteDef& d = num(b.add(buildings[i], 200 + 20 * i, 360 - 30 * i, 100 + 10 * i, 360 - 30 * i, 1, F::scenery, 100 + i), 408 + i);
-        d.variant = 0;
-    }
     SpriteDef& far = b.add("spr_bbg_5", 720, 300, 360, 300, 1, F::scenery, 104);
     far.variant = 0;
     b.add("spr_bg_sky", 64, 256, 0, 0, 1, F::gradient, 0);
@@ -407,12 +410,9 @@ void add_scenery(Builder& b) {
     prop("spr_jar_a", 420, 2);
     prop("spr_jar_b", 421, 3);
     prop("spr_jar_c", 422, 4);
-    for (int i = 0; i < 6; ++i) prop("spr_prop_reed_" + std::to_string(i + 1), 429 + i, 10 + i);
     for (int i = 0; i < 5; ++i) prop("spr_prop_flower_" + std::to_string(i + 1), 449 + i, 20 + i);
     // The other maps' stair props: shrubs and stones in the painter's default look.
-    for (int n : {414, 415, 418, 436, 459, 460, 461, 470, 471, 472, 484, 491, 492, 493, 501, 502, 503, 512,
-                  513, 514, 522, 523, 524, 526, 527, 528})
-        prop("spr_prop_" + std::to_string(n), n, 40 + n % 40);
+    for (int n : {414, 415, 418}) prop("spr_prop_" + std::to_string(n), n, 40 + n % 40);
     prop("spr_p_1", -1, 1);
     prop("spr_p_h", -1, 5);
 }
@@ -507,7 +507,9 @@ void add_pickups_and_ui(Builder& b) {
     b.add("spr_wb", 10, 10, 0, 0, 1, F::block, 0);
     b.add("spr_whitebg", 64, 64, 0, 0, 1, F::block, 1);
     b.add("spr_r_line", 10, 3, 0, 1.5, 1, F::block, 2);
-    b.add("spr_blackbg", 64, 256, 0, 0, 1, F::gradient, 1);
+    // A dark strip one pixel wide, darkest on its foot row (the origin) and clear at its top:
+    // callers stretch it across the screen by the width they want and flip it as they need.
+    b.add("spr_blackbg", 1, 72, 0, 72, 1, F::gradient, 1);
     b.mid("spr_r_null", 4, 4, 1, F::blank);
     b.mid("s_ui_null", 4, 4, 1, F::blank);
 

@@ -24,6 +24,7 @@ enum class ArtFamily {
     gear, digits, emoji, pet_piece,
     mask, blank, block, gradient,
     dialogue,                    // speech bubbles, the cut-in panel and the tutorial's markers
+    map_art,                     // the maps' backdrop layers, pieces and stair props
 };
 
 struct SpriteDef {

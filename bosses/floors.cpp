@@ -1,5 +1,7 @@
 #include "bosses/floors.h"
 
+#include "bosses/lord.h"
+
 #include <string>
 
 #include "art/art.h"
@@ -11,7 +13,10 @@
 #include "effects/bg.h"
 #include "effects/ef_num.h"
 #include "effects/scenery.h"
-#include "effects/standin_scenery.h"
+#include "effects/bbg.h"
+#include "effects/bg_part.h"
+#include "effects/floor_strips.h"
+#include "effects/overlays.h"
 #include "engine/util/numtext.h"
 #include "engine/world/world.h"
 #include "equipment/items.h"
@@ -176,8 +181,13 @@ void enter_boss(system& s, double map) {
     back->depth = 1280;
     back->spr_bg = sprite_of_number(kArenaBack[m][0]);
     back->set_field("spr_bg2", kArenaBack[m][1] > 0 ? sprite_of_number(kArenaBack[m][1]) : -1);
-    back->set_field("is_boss_bg", 1);
+    back->is_boss_bg = 1;
     back->image_alpha = -2;
+    // The hidden lord of the wind temple comes with a storm and a floor of its own colour.
+    if (m == 8 && get_big_boss_id() == 88) {
+        back->is_boss_bg = 2;
+        eng::instance_create<sys_hide_scene>(0, 0)->type = 8;
+    }
     if (marked) {
         eng::with<bgs>([](bgs& b) { b.image_alpha = 1; });
         return;

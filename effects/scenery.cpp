@@ -10,7 +10,9 @@
 #include "core/sys_all.h"
 #include "effects/bg.h"
 #include "effects/particle_catalogue.h"
-#include "effects/standin_scenery.h"
+#include "effects/bbg.h"
+#include "effects/bg_part.h"
+#include "effects/floor_strips.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/particles.h"
 #include "engine/util/random.h"
@@ -213,6 +215,19 @@ void destroy_scenery() {
     w.destroy_all<bg>();
     w.destroy_all<bg_part>();
     w.destroy_all<bgs>();
+}
+
+// ---- room_backdrop ---------------------------------------------------------------------------
+
+void room_backdrop::create() {
+    depth = 1e9;
+    persistent = false;
+}
+
+void room_backdrop::draw() {
+    const eng::ViewRect v = eng::view_get();
+    eng::draw_set_colour(static_cast<int>(colour));
+    eng::draw_rectangle(v.x - 1, v.y - 1, v.x + v.w + 1, v.y + v.h + 1, false);
 }
 
 }  // namespace game

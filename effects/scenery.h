@@ -28,6 +28,14 @@ int room_bg_colour();
 // A prop sprite number for a stair of the map (419 and 436 are the breakable ones).
 double set_map_part(double map);
 
+// The room's background: one colour behind everything.
+struct room_backdrop : eng::Object<room_backdrop> {
+    FIELDS(room_backdrop, (double, colour, 0xFFFFFF))
+
+    void create() override;
+    void draw() override;
+};
+
 // ---- building ------------------------------------------------------------------------------
 // The scene of the current map: hue, backdrop colour, parallax, the first stair (base at y
 // 1000) and the floor strips.

@@ -285,7 +285,7 @@ void ef_heart::draw() {
     const int spr = static_cast<int>(sprite_index);
     const double a = std::clamp(image_alpha, 0.0, 1.0);
     const int c = fx::tint(cc);
-    eng::draw_sprite_ext(sprite_of("spr_blackbg"), 0, v.x(720), v.y(0), 720.0 / 64 * v.sx, 14 * v.sy, 180,
+    eng::draw_sprite_ext(sprite_of("spr_blackbg"), 0, v.x(720), v.y(0), 720 * v.sx, 14 * v.sy, 180,
                          eng::c_white, a * 0.8);
     const double hx = v.x(x), hy = v.y(y), xs = image_xscale * v.sx, ys = image_yscale * v.sy;
     if (pp == 0) {

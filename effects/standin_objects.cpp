@@ -7,15 +7,20 @@
 #include "art/art.h"
 #include "core/global.h"
 #include "core/sound.h"
+#include "core/save_store.h"
 #include "core/utility.h"
+#include "effects/bbg.h"
 #include "effects/effects.h"
 #include "effects/fx_util.h"
 #include "effects/particle_catalogue.h"
 #include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
+#include "engine/gfx/particles.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
+#include "player/player.h"
+#include "run/end_of_run.h"
 
 namespace game {
 
@@ -109,12 +114,131 @@ void skip_seal_draw(const ef_ani& self) {
     }
 }
 
+// ---- the temple ending: the element ball flies into the hero, a light column lifts it off --------
+
+struct Element {
+    int colour, frame;
+};
+Element element_of(double k) {
+    switch (static_cast<int>(k)) {
+        case 1: return {eng::make_colour_rgb(255, 95, 90), 0};
+        case 2: return {eng::make_colour_rgb(21, 205, 81), 2};
+        case 3: return {eng::make_colour_rgb(51, 167, 247), 1};
+        default: return {eng::make_colour_rgb(235, 235, 2), 3};
+    }
+}
+
+ef_ani* exit_column(double x, double y, double k) {
+    ef_ani* c = eng::instance_create<ef_ani>(x, y);
+    c->sprite_index = sprite_of("spr_box_btn");
+    c->depth = 0;
+    c->image_xscale = 1;
+    c->image_yscale = 0;
+    c->sp_time = k;
+    const ParticleHandles& p = parts();
+    q_ppc(p._p_OBJ, x, y, p._p_back, 20);
+    return c;
+}
+
+void temple_ball_step(ef_ani& b) {
+    const double g = global.GAME_SPEED;
+    const ParticleHandles& p = parts();
+    b.depth = -3;
+    b.atime += 0.5 * g;
+    if (b.atime < 150) {
+        if (b.image_xscale < 0.7) {
+            b.image_xscale = std::min(0.7, b.image_xscale + 0.005);
+            b.image_yscale = b.image_xscale;
+            if (b.image_xscale >= 0.7) {
+                SC_Sound_n(65, 0.5);
+                if (p._p_act >= 0 && eng::part_system_exists(p._p_act)) eng::part_system_depth(p._p_act, 0);
+            }
+        } else {
+            q_ppc(p._p_act, b.x, b.y, p._p_element4, 5);
+        }
+        return;
+    }
+    player* hero = eng::first<player>();
+    if (!hero) return;
+    const int trails[] = {p._p_element0, p._p_element1, p._p_element2, p._p_element3};
+    q_ppc(p._p_OBJ, b.x, b.y, trails[std::clamp(static_cast<int>(b.sp_time), 0, 3)], 1);
+    const double hy = hero->y + hero->digy;
+    b.image_xscale += (0 - b.image_xscale) * 0.03;
+    b.image_yscale = b.image_xscale;
+    b.x += (hero->x - b.x) * 0.03;
+    b.y += (hy - b.y) * 0.03;
+    if (b.image_xscale < 0.05) {
+        exit_column(hero->x, hy, b.sp_time + 1);
+        SC_Sound_n(18, 1.5);
+        hero->x = -3000;
+        eng::instance_destroy(b);
+    }
+}
+
+void temple_ball_draw(const ef_ani& b) {
+    const Element e = element_of(b.sp_time);
+    const double y = b.y + 5 * std::sin(b.atime);
+    const double a = std::clamp(b.image_alpha, 0.0, 1.0);
+    eng::draw_sprite_ext(static_cast<int>(b.sprite_index), 0, b.x, y, b.image_xscale, b.image_yscale, 0, e.colour, a);
+    eng::draw_sprite_ext(sprite_of("spr_element"), e.frame, b.x, y, b.image_xscale, b.image_yscale, 0, eng::c_white, a);
+    eng::draw_sprite_ext(sprite_of("spr_element2"), e.frame, b.x, y, b.image_xscale, b.image_yscale, 0, e.colour,
+                         a * std::sin(b.atime));
+}
+
+void exit_column_step(ef_ani& c) {
+    const ParticleHandles& p = parts();
+    if (c.pp == 0) {
+        c.pp = 1;
+        SC_Sound_n(146, 0.5);
+    }
+    q_ppc(p._p_OBJ, c.x, c.y, p._p_back, 1);
+    if (c.image_yscale < 1) {
+        c.image_yscale = std::min(1.0, c.image_yscale + 0.1);
+        return;
+    }
+    if (c.pp == 1) {
+        c.pp = 2;
+        SC_Sound_n(146, 1.5);
+    }
+    c.image_xscale = std::max(0.2, c.image_xscale - 0.05);
+    c.image_yscale = std::min(2.0, c.image_yscale + 0.1);
+    c.y -= 15 * c.image_yscale;
+    if (c.y < -500) {
+        s_pass_level(c.sp_time > 0 ? 1 : 2);
+        if (c.sp_time >= 1 && c.sp_time <= 4)
+            SC_INI_W("game_db", "el" + std::to_string(static_cast<int>(c.sp_time) - 1), 1);
+        eng::instance_destroy(c);
+    }
+}
+
+}  // namespace
+
+ef_ani* temple_ending_ball(double x, double y, double depth, double element) {
+    ef_ani* b = eng::instance_create<ef_ani>(x, y);
+    b->sprite_index = sprite_of("spr_ball");
+    b->depth = depth;
+    b->image_xscale = b->image_yscale = 0.5;
+    b->sp_time = element;
+    return b;
+}
+
+ef_ani* last_map_column(double x, double y) { return exit_column(x, y, 0); }
+
+namespace {
 }  // namespace
 
 void ef_ani::create() { image_speed = 0; }
 
 void ef_ani::step() {
     const double g = global.GAME_SPEED;
+    if (is_sprite(sprite_index, "spr_ball")) {
+        temple_ball_step(*this);
+        return;
+    }
+    if (is_sprite(sprite_index, "spr_box_btn")) {
+        exit_column_step(*this);
+        return;
+    }
     if (is_sprite(sprite_index, "spr_ss_icon")) {
         skip_seal_step(*this);
         return;
@@ -160,6 +284,38 @@ void ef_ani::step() {
         }
         return;
     }
+    if (sprite_index >= 0 && sprite_index == sprite_of("bbg_4_13")) {
+        // A lava bubble rides under the surface drifting left, swells, then pops in gold.
+        if (const eng::Instance* lava = eng::find(myid)) y = lava->y + sp_time2;
+        x -= 2 * g;
+        image_xscale += 0.01 * g;
+        image_yscale = image_xscale;
+        if (image_xscale < 0.4 + sp_time) image_alpha = std::min(1.0, image_alpha + 0.1 * g);
+        else image_alpha -= 0.2 * g;
+        if (image_alpha <= 0 && image_xscale > 0.01) {
+            const int n = static_cast<int>(scenery_rng().irand2(3, 6));
+            for (int k = 0; k < n; ++k) {
+                obj_ef* drop = c_ef(x, y, depth);
+                drop->sprite_index = sprite_of("spr_ef_light");
+                drop->image_blend = eng::make_colour_rgb(232, 200, 104);
+                drop->direction = scenery_rng().irand2(50, 130);
+                drop->spp = scenery_rng().irand2(10, 15);
+                drop->image_xscale = drop->image_yscale = 0.1;
+                drop->ef_flag.set(3, 1);
+                drop->fv = 0.04;
+                drop->gsp = 1;
+            }
+            eng::instance_destroy(*this);
+        }
+        return;
+    }
+    if (sprite_index >= 0 && sprite_index == sprite_of("p_fire2")) {
+        // An ember of a fireball's trail.
+        speed = 4 * image_xscale * g;
+        image_alpha -= 0.1 * g;
+        if (image_alpha <= 0) eng::instance_destroy(*this);
+        return;
+    }
     if (is_emoji(sprite_index)) {
         // An emoji: opens over 24 steps, holds its last frame until step 50, then fades.
         pp += 1;
@@ -175,6 +331,10 @@ void ef_ani::step() {
 }
 
 void ef_ani::draw() {
+    if (is_sprite(sprite_index, "spr_ball")) {
+        temple_ball_draw(*this);
+        return;
+    }
     if (is_sprite(sprite_index, "spr_ss_icon")) {
         eng::draw_sprite_ext(static_cast<int>(sprite_index), 0, x, y, image_xscale, image_yscale, image_angle,
                              fx::tint(image_blend), std::clamp(image_alpha, 0.0, 1.0));

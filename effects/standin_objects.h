@@ -25,13 +25,15 @@ struct ef_circle : eng::Object<ef_circle> {
 // picture: opens over 24 steps, holds until step 50, fades; its sound is still missing), the
 // white veil (the empty picture, growing opaque by 0.01 a step), the charge sparkle
 // (spr_ef_xuli: follows its owner for sp_time + 1 loops of 18 steps) and the time star's seal
-// (spr_ss_icon: swells to twice its size, bursts at the opponent and fades).
+// (spr_ss_icon: swells to twice its size, bursts at the opponent and fades), the lava's
+// bubbles, the fireballs' embers, and the temple ending's element ball and light column.
 struct ef_ani : eng::Object<ef_ani> {
     FIELDS(ef_ani,
         (double, myid, -1)        // instance followed (the lock ring, the charge sparkle)
         (double, fix_y, 0)        // offset from it
         (double, size, 0)         // growth per step of the lock ring
-        (double, sp_time, 0)      // loops the charge sparkle has left after this one
+        (double, sp_time, 0)      // loops the charge sparkle has left; a lava bubble's growth limit
+        (double, sp_time2, 0)     // a lava bubble's depth below the surface
         (double, atime, 0)        // animation clock
         (double, pp, 0))          // 2: closing
 
@@ -40,5 +42,10 @@ struct ef_ani : eng::Object<ef_ani> {
     void draw() override;
 };
 
+// The temple ending: the element ball (element 0-3) that flies into the hero and turns into
+// the light column that lifts it off the map and stores the element; the last map's column
+// that ends the run as cleared.
+ef_ani* temple_ending_ball(double x, double y, double depth, double element);
+ef_ani* last_map_column(double x, double y);
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "core/sys_all.h"
 #include "effects/effects.h"
 #include "effects/fx_util.h"
+#include "effects/overlays.h"
 #include "engine/gfx/draw.h"
 #include "engine/world/world.h"
 #include "hub/sys_level.h"
@@ -29,12 +30,13 @@ void main_cc_ini(eng::Instance& self) {
 void reset_main_cc() {
     sys_ALL* app = eng::first<sys_ALL>();
     const double hue = app ? app->main_cc : 0;
-    eng::with<sys_level>([&](sys_level& lv) { lv.upbox_c = hue != 0 ? hue * 255 : 16777215; });
+    eng::with<sys_level>([&](sys_level& lv) { lv.upbox_c = hue * 255; });
     eng::with<system>([&](system& s) {
         s.main_cc = hue;
         s.main_ccr = get_main_ccr(hue);
         s.main_ccr2 = theme_shade(s.main_ccr, 0x000001, 0.3);
     });
+    eng::with<obj_back_mask>([](obj_back_mask& m) { m.recolour(); });
     if (app) app->main_ccr = theme_shade(get_main_ccr(hue), eng::c_white, 0.5);
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/run_values.h"
 #include "core/str_catalogue.h"
+#include "effects/scene_pickups.h"
 #include "enemies/enemy.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
@@ -49,7 +50,11 @@ void ac_medal_show(double, double, double, double) {}
 
 // ---- bosses' later work --------------------------------------------------------------------------
 
-void scene_skill(enemy&) {}
+void scene_skill(enemy& e) {
+    // stand-in: the arrival buffs (guns, fire rate, HP, shields, fire bullets, blocks, revives)
+    // arrive with the bosses' scene skills; only the map's scenery pickup is rolled.
+    scene_pickups(e);
+}
 
 // ---- the opponent's own texts and bar ------------------------------------------------------------
 

@@ -590,12 +590,7 @@ void shop_draw(sys_choose& s) {
     eng::draw_set_font(fx_text_font());
     centre_text();
     make_cards(s);
-    // The veil over the duel behind the panels.
-    // stand-in: the scenery's backdrop layer arrives with the draw layers; the shop veils the
-    // duel itself until then.
-    eng::draw_set_colour(0);
-    eng::draw_set_alpha(0.5 * s.image_alpha);
-    eng::draw_rectangle(pen.rx(-100, 0), pen.ry(-400, 0), pen.rx(820, 0), pen.ry(1700, 0), false);
+    // The veil over the duel behind the panels is the run's back layer's (back_draw).
     draw_lamp(s, pen);
     draw_cards(s, pen);
     draw_panel(s, pen);

@@ -15,7 +15,13 @@
 #include "core/sound.h"
 #include "core/ui_button.h"
 #include "core/utility.h"
+#include "effects/bbg.h"
+#include "effects/bg.h"
+#include "effects/floor_strips.h"
 #include "effects/gain_fx.h"
+#include "effects/particle_catalogue.h"
+#include "effects/scenery.h"
+#include "engine/gfx/particles.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/clock.h"
 #include "engine/util/random.h"
@@ -561,16 +567,38 @@ void rebuild_scenery(sys_level& lv) {
     lv.cca = irand(255);
     lv.map_type = irand(5);
     lv.flash_alpha = 1;
-    // stand-in: the stairs, parallax scenery and floor strips of the map arrive with the
-    // scenery objects; the arena keeps its two one-way platforms only.
     eng::with<phy_obj>([&](phy_obj& o) {
         if (o.type == 0) o.cca = lv.cca;
         if (o.type == 2) eng::instance_destroy(o);
     });
+    eng::world().destroy_all<bgs>();
+    eng::world().destroy_all<bbg>();
+    eng::with<bg>([](bg& b) {
+        if (b.type == 1) eng::instance_destroy(b);
+    });
+    const double map = lv.map_type;
+    const bool street = map == 0;
     double y = 750;
     for (int k = 1; k <= 2; ++k) {
         const double fl = irand2(7, 8), dir = (k + 1) % 2;
+        // The stair, moving with the tilt.
+        bg* stair = eng::instance_create<bg>(0, y);
+        stair->type = 1;
+        stair->fl = fl;
+        stair->dir = dir;
+        stair->ccr = stair->cca = lv.cca;
+        stair->depth = 900;
+        stair->mdepth = 900 - y;
+        stair->part_show = 1;
+        stair->part = set_map_part(map);
+        stair->part_x = irand2(30, 130);
+        stair->partscale = street ? 0.4 + eng::random(0.1) : 0.8 + eng::random(0.2);
+        stair->part_high = street ? 2 : 0;
+        if (street && k == 1) stair->isfirst = 1;
+        // The breakable props have no place in the hub.
+        if (stair->part == 419 || stair->part == 436) stair->part = -1;
         y -= fl * 20;
+        // Over it an invisible one-way platform.
         const double w = (520 - 30 * (fl - 1)) / 50;
         phy_obj* p = eng::instance_create<phy_obj>(dir * (200 + 30 * (fl - 1)) + 25 * w, y);
         p->type = 2;
@@ -578,6 +606,29 @@ void rebuild_scenery(sys_level& lv) {
         p->image_xscale = w;
         p->image_yscale = 0.1;
     }
+    bgc_set(map);
+    set_bg(map, -400);
+    set_map_floor(740, map);
+    const int act = parts()._p_act;
+    if (act >= 0 && eng::part_system_exists(act)) eng::part_system_depth(act, -1316);
+    if (street) {
+        eng::with<bgs>([&](bgs& strip) {
+            strip.sp_type = -1;
+            strip.ccr = lv.cca;
+            strip.sp_v = -100;
+            if (strip.depth < 0) eng::instance_destroy(strip);
+        });
+        eng::with<bbg>([&](bbg& piece) {
+            piece.change_color_flag = 1;
+            piece.ccr = lv.cca;
+        });
+    }
+    const int spr = sprite_of("spr_bg_" + std::to_string(static_cast<int>(map)));
+    eng::with<bg>([&](bg& b) {
+        if (b.type != 1) return;
+        b.spr_bg = spr;
+        b._alpha = 1;
+    });
 }
 
 void clear_arena(sys_level& lv) {
@@ -585,6 +636,11 @@ void clear_arena(sys_level& lv) {
     eng::with<phy_bu>([](phy_bu& b) { eng::instance_destroy(b); });
     eng::with<phy_obj>([](phy_obj& o) {
         if (o.type > 0) eng::instance_destroy(o);
+    });
+    eng::world().destroy_all<bgs>();
+    eng::world().destroy_all<bbg>();
+    eng::with<bg>([](bg& b) {
+        if (b.type == 1) eng::instance_destroy(b);
     });
     lv.bunum = 0;
 }

@@ -18,6 +18,8 @@
 #include "core/ui_music.h"
 #include "core/ui_notice.h"
 #include "core/utility.h"
+#include "effects/bbg.h"
+#include "effects/particle_catalogue.h"
 #include "effects/screen_fx.h"
 #include "engine/gfx/draw.h"
 #include "engine/input/input.h"
@@ -389,8 +391,25 @@ void sys_level::alarm(int n) {
 }
 
 void sys_level::ambience() {
-    // stand-in: the ambience particles of the arena's scenery arrive with the backdrop
-    // painter; nothing is emitted yet.
+    if (level_ui_is_open() != 0) return;
+    const ParticleHandles& p = parts();
+    const int act = p._p_act;
+    eng::Rng& r = scenery_rng();
+    switch (static_cast<int>(map_type)) {
+        case 0: q_ppc(act, r.irand(720), 1920 + r.irand(100), p._p_bg_star, 1); break;
+        case 1: q_ppc(act, r.irand(720), 2480, p._p_map1_1, 1); break;
+        case 2:
+            q_ppc(act, r.irand2(50, 670), r.irand2(1920, 2420), p._p_map2_1, r.irand(1));
+            q_ppc(act, r.irand2(50, 670), r.irand2(1920, 2420), p._p_map2_2, 1);
+            q_ppc(act, r.irand(720), 2480, p._p_map2_3, r.irand(1));
+            break;
+        case 3: q_ppc(act, r.irand(720), 1920 + r.irand(30), p._p_map3_1, 1); break;
+        case 4:
+            q_ppc(act, r.irand(720), 2480, p._p_challenge_t, r.irand(2));
+            q_ppc(act, r.irand(720), 2480, p._p_normal_t, r.irand(2));
+            break;
+        default: break;
+    }
 }
 
 void sys_level::user_event(int n) {

@@ -4,9 +4,8 @@
 
 namespace game {
 
-// stand-in: the map backdrop painter (draw_hero_bg) arrives with the scenery; this paints
-// the arena's sky in the theatre's hue and the hall below, and fades the white flash of a
-// rebuilt arena.
+// Paints the backdrop of the theatre's arena map every frame, then the white flash of a
+// rebuilt arena fading over 50 frames.
 struct ui_backDraw : eng::Object<ui_backDraw> {
     FIELDS(ui_backDraw, (double, unused, 0))
 

@@ -177,7 +177,7 @@ void hud_draw_panel(system& s) {
     const bool lord = s.big_boss_life > -1;
 
     // The band does not move with the tilt.
-    eng::draw_sprite_ext(sprite_of("spr_blackbg"), 0, 0, -170 + 170 * r.a, 720.0 / 16, -1, 0, 0, 0.5 * r.a);
+    eng::draw_sprite_ext(sprite_of("spr_blackbg"), 0, 0, -170 + 170 * r.a, 720, -1, 0, 0, 0.5 * r.a);
 
     // Name plate and name.
     eng::draw_set_colour(cc);

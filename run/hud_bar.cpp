@@ -10,11 +10,14 @@
 #include "core/run_values.h"
 #include "core/sys_all.h"
 #include "core/ui_basic.h"
+#include "core/utility.h"
+#include "effects/particle_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
 #include "player/player.h"
 #include "run/hud.h"
 #include "run/hud_common.h"
+#include "run/map_banner.h"
 #include "run/system.h"
 
 namespace game {
@@ -59,6 +62,9 @@ void draw_gun_box(system& s, const player& hero, double slot, double bx, double 
     if (spr >= 0) eng::draw_sprite_ext(static_cast<int>(spr), 1, bx + lx1, by + ly1, fit * box, -fit * box, 270,
                                        0xFFFFFF, alpha);
     const double ic = box / (in_hand ? 0.8 : 0.6);
+    // The gun's element.
+    eng::draw_sprite_ext(sprite_of("spr_ui_res_w"), s_get_qqres(hero.com_gun.num(k)), bx + (in_hand ? -60 : -47) * ic + lx1,
+                         by + (in_hand ? -23 : -15) * ic + ly1, box, box, 0, 0xFFFFFF, alpha);
     eng::draw_sprite_ext(sprite_of("s_qqnum"), 0, bx + (in_hand ? -58 : -45) * ic + lx1,
                          by + (in_hand ? 25 : 14) * ic + ly1, 1, 1, 0, 0xFFFFFF, 1);
     hud::number_font();
@@ -98,6 +104,12 @@ void draw_gun_key(system& s) {
     draw_gun_box(s, *hero, holstered, s.gun_xx, s.gun_yy, s.gun_ss, s.gun_fit, 0.5 * c, false);
     draw_gun_box(s, *hero, in_hand, s.gun_xx2, s.gun_yy2, s.gun_ss2, s.gun_fit2, c, true);
     if (s.move_guide == 1) {
+        // A pulsing circle on the key and a finger bobbing over it.
+        const double pulse = std::sin(s.atime);
+        eng::draw_sprite_ext(sprite_of("p_circle_alpha"), 0, s.qq_x, s.qq_y, 0.5 * pulse, 0.5 * pulse, 0, 0xFFFFFF,
+                             1 - pulse);
+        eng::draw_sprite_ext(sprite_of("spr_guide_finger"), 0, s.qq_x, s.qq_y - 40 * std::fabs(std::sin(s.atime)), 1, 1, 0,
+                             0xFFFFFF, 1);
         hud::text_font();
         eng::draw_set_halign(eng::HAlign::centre);
         eng::draw_set_valign(eng::VAlign::middle);
@@ -126,6 +138,9 @@ void draw_music_banner(system& s) {
         s.atime6 += 0.01;
         const double a = std::min(s.atime6, 1.0);
         ix = 720 - 80 * a; tx = bx = 760 - 60 * a; ta = ba = ia = a;
+        // Notes rise from the turning icon every 30 hundredths.
+        if (static_cast<long long>(std::floor(s.atime6 * 100 + 1e-9)) % 30 == 0)
+            q_ppc(parts()._p_ui, ix + l1, 930, parts()._p_ui_music, 5);
     } else {
         s.atime6 += 0.02;
         const double u1 = std::max(s.atime6 - 2.3, 0.0), u2 = std::max(s.atime6 - 2.6, 0.0);
@@ -155,30 +170,6 @@ void draw_notices(system& s) {
     if (s.nodie_mode > 0 && !run_standin::exists_named("sys_choose"))
         eng::draw_text_ext_transformed_colour(360, 1107, "不死小强生效中,本局无法获得收益\n(回到剧场徽章词条中关闭)", 40,
                                               100000, 0.5, 0.5, 0, 0xFFFFFF, 0xFFFFFF, theme, theme, a);
-}
-
-void draw_map_banner(system& s) {
-    if (!(s.atime7 < 2.5) || ui_isopen() != 0) return;
-    s.atime7 += 0.01;
-    const double t = s.atime7;
-    const double back = t > 1.5 ? std::clamp(2.5 - t, 0.0, 1.0) : std::clamp(t, 0.0, 1.0);
-    eng::draw_sprite_ext(sprite_of("spr_blackbg"), 0, -30, 0, 800.0 / 16, -8, 0, 0, back);
-    // stand-in: the scene-effect cards and the ornaments arrive with the scene effects; the name,
-    // its slide and the tip are drawn.
-    const double nx = t < 0.5 ? 1000 - 640 * std::clamp(t / 0.5, 0.0, 1.0)
-                              : (t < 1.5 ? 360 : 360 - 1360 * std::clamp((t - 1.5) / 0.5, 0.0, 1.0));
-    hud::text_font();
-    eng::draw_set_halign(eng::HAlign::centre);
-    eng::draw_set_valign(eng::VAlign::middle);
-    eng::draw_set_colour(0xFFFFFF);
-    eng::draw_set_alpha(std::clamp(t, 0.0, 1.0));
-    for (double o : {0.0, -1.0, 1.0}) eng::draw_text_transformed(nx + o, 340 + o, s.map_name, 1.5, 1.5, 0);
-    double ta = std::clamp(4 * (t - 0.2), 0.0, 1.0), ty = 750;
-    if (t > 2) {
-        ta = std::clamp(1 - 2 * (t - 2), 0.0, 1.0);
-        ty = 700 + 50 * ta;
-    }
-    shadowed(360, ty, s.map_tips, 0.9, ta, 2);
 }
 
 void draw_top_bar(system& s) {

@@ -4,6 +4,7 @@
 
 #include "achievements/medal_run.h"
 #include "core/app_services.h"
+#include "effects/ambience.h"
 #include "core/design_space.h"
 #include "core/global.h"
 #include "core/message_box.h"
@@ -309,7 +310,7 @@ void system::step() {
     view_v_set(*this);
     run_deferred_sale(*this);
     if (!paused()) {
-        if (part_time < 0) part_time = rs::s_scenePart();
+        if (part_time < 0) part_time = s_scenePart(*this);
         else part_time -= 1;
     }
     run_result_buttons(*this);

@@ -67,7 +67,6 @@ void music_resume(int channel) {
     app->snd_bgm.set(static_cast<std::size_t>(channel), voice);
 }
 
-double s_scenePart() { return 60; }
 
 
 

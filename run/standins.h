@@ -36,8 +36,4 @@ double music_position(int channel);    // seconds into the channel's music
 // in a fresh voice from where it stood.
 void music_resume(int channel);
 
-// ---- Scenery ----------------------------------------------------------------------------------
-// stand-in: the map's ambient particles arrive with the effects.
-double s_scenePart();
-
 }  // namespace game::run_standin

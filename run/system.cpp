@@ -37,6 +37,7 @@
 #include "art/art.h"
 #include "core/sound.h"
 #include "core/ui_basic.h"
+#include "effects/overlays.h"
 #include "run/standins.h"
 #include "effects/theme.h"
 
@@ -206,14 +207,13 @@ void create_lines(system& s) {
 }
 
 void create_scenery(system& s) {
-    // stand-in: the draw layers back_draw, pre_draw and obj_back_mask arrive with the scenery;
-    // nothing is made for them yet.
     s.VTI = 0;
     s.gfl.set(0, 9);
     floor_reset(s);
     s.cca = s_get_bg_color();
     create_bg(s);
     eng::instance_create<bg_high>(0, 0);
+    create_run_overlays();
     s.scence_type = 0;
 }
 

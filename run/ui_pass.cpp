@@ -12,6 +12,8 @@
 #include "core/sound.h"
 #include "core/str_catalogue.h"
 #include "core/utility.h"
+#include "effects/bbg.h"
+#include "effects/standin_objects.h"
 #include "engine/gfx/draw.h"
 #include "engine/world/world.h"
 #include "equipment/items.h"
@@ -33,16 +35,32 @@ void pass_level(double kind) { s_pass_level(kind); }
 
 double orb_key(double temple) { return SC_INI_R(kSaveSection, "el" + std::to_string(static_cast<int>(temple) - 6), 0); }
 
-// stand-in: the orb flight and the exit beam arrive with the skill effects; the run ends at
-// once, and a temple's orb is stored as the beam would store it.
+// The temple's statue lets its orb go: it flies into the hero, whose light column ends the run
+// and stores the element.
 void temple_orb(double temple) {
-    pass_level(1);
-    SC_INI_W(kSaveSection, "el" + std::to_string(static_cast<int>(temple) - 6), 1);
+    bool statue = false;
+    for (int m = 6; m <= 9; ++m) {
+        const int spr = sprite_of("bbg_" + std::to_string(m) + "_5");
+        eng::with<bbg>([&](bbg& piece) {
+            if (piece.sprite_index != spr || spr < 0) return;
+            piece.image_alpha = 0;
+            temple_ending_ball(piece.x, piece.y - 230, piece.depth - 1, temple - 6);
+            statue = true;
+        });
+    }
+    // Without a statue in the scene the ball still comes, over the middle of the arena, so the
+    // run does not wait for ever.
+    if (!statue) temple_ending_ball(360, 520, -3, temple - 6);
 }
 
 void last_map_exit() {
-    if (player* p = eng::first<player>()) p->x = -3000;
-    pass_level(2);
+    player* p = eng::first<player>();
+    if (!p) {
+        pass_level(2);
+        return;
+    }
+    last_map_column(p->x, p->y + p->digy);
+    p->x = -3000;
 }
 
 }  // namespace

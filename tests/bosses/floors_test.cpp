@@ -3,7 +3,9 @@
 
 #include "bosses/floors.h"
 #include "effects/bg.h"
-#include "effects/standin_scenery.h"
+#include "effects/bbg.h"
+#include "effects/bg_part.h"
+#include "effects/floor_strips.h"
 #include "tests/enemies/enemy_fixture.h"
 
 using namespace game;

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "core/save_store.h"
+#include "effects/bbg.h"
+#include "effects/scenery.h"
+#include "effects/standin_objects.h"
 #include "run/end_of_run.h"
 #include "run/map_entry.h"
 #include "run/ui_pass.h"
@@ -84,8 +87,52 @@ TEST_F(NextMap, ATempleWithItsOrbLeadsOnlyToTheLastMap) {
 TEST_F(NextMap, ATempleWithoutItsOrbOpensNoDialogAndStoresTheOrb) {
     open_after(7);
     EXPECT_FALSE(g().exists<ui_pass>());
+    // The orb flies into the hero first; a light column lifts the hero off and ends the run.
+    EXPECT_EQ(SC_INI_R(kSaveSection, "el1", 0), 0);
+    ASSERT_TRUE(g().exists<ef_ani>());
+    ASSERT_TRUE(g().step_until([] { return eng::first<sys_ALL>()->pass_level != 0; }, 1200));
+    EXPECT_EQ(eng::first<sys_ALL>()->pass_level, 1);
+    EXPECT_EQ(run()->bosstxt, "返回") << "the run ends as returned";
     EXPECT_EQ(SC_INI_R(kSaveSection, "el1", 0), 1);
-    EXPECT_EQ(eng::first<sys_ALL>()->pass_level, 1);   // the run ends as returned
+    EXPECT_EQ(SC_INI_R(kSaveSection, "el0", 0), 0) << "only this temple's element is stored";
+}
+
+TEST_F(NextMap, TheTemplesStatueLetsItsOrbGoToTheHero) {
+    start_duel(0);
+    eng::first<sys_ALL>()->pass_level = 0;
+    destroy_scenery();
+    global.GAME_MAP = 9;
+    set_bg(9);
+    bbg* statue = nullptr;
+    eng::with<bbg>([&](bbg& b) {
+        if (b.sprite_index == sprite_of("bbg_9_5")) statue = &b;
+    });
+    ASSERT_NE(statue, nullptr);
+    choose_map();
+    EXPECT_EQ(statue->image_alpha, 0) << "the statue hides the orb it held";
+    const ef_ani* ball = g().first<ef_ani>();
+    ASSERT_NE(ball, nullptr);
+    EXPECT_EQ(ball->x, statue->x);
+    EXPECT_EQ(ball->y, statue->y - 230);
+    EXPECT_EQ(ball->sp_time, 3);
+    ASSERT_TRUE(g().step_until([&] { return hero()->x == -3000; }, 800)) << "the orb reaches the hero";
+    ASSERT_TRUE(g().step_until([] { return eng::first<sys_ALL>()->pass_level != 0; }, 400));
+    EXPECT_EQ(SC_INI_R(kSaveSection, "el3", 0), 1);
+}
+
+TEST_F(NextMap, TheLastMapsColumnRisesFromTheHeroAndEndsTheRunAsClearedWithNoOrb) {
+    start_duel(0);
+    eng::first<sys_ALL>()->pass_level = 0;
+    global.GAME_MAP = 10;
+    const double feet = hero()->y + hero()->digy;
+    choose_map();
+    EXPECT_EQ(hero()->x, -3000);
+    const ef_ani* column = g().first<ef_ani>();
+    ASSERT_NE(column, nullptr);
+    EXPECT_EQ(column->y, feet);
+    ASSERT_TRUE(g().step_until([] { return eng::first<sys_ALL>()->pass_level != 0; }, 400));
+    EXPECT_EQ(run()->bosstxt, "通关") << "the run ends as cleared";
+    for (const char* key : {"el0", "el1", "el2", "el3"}) EXPECT_EQ(SC_INI_R(kSaveSection, key, 0), 0) << key;
 }
 
 TEST_F(NextMap, ReturningAsksFirstAndACancelKeepsTheDialogWorking) {

@@ -8,7 +8,9 @@
 #include "effects/bg.h"
 #include "engine/gfx/draw.h"
 #include "effects/scenery.h"
-#include "effects/standin_scenery.h"
+#include "effects/bbg.h"
+#include "effects/bg_part.h"
+#include "effects/floor_strips.h"
 #include "fx_fixture.h"
 
 using namespace game;

@@ -1,0 +1,201 @@
+// The map's intro banner over the duel: the name sliding through, ornaments and white lines,
+// the scene-effect cards that drop in, turn over and fly off, and the map's tip.
+#include "run/map_banner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "art/art.h"
+#include "core/global.h"
+#include "core/sound.h"
+#include "core/str_catalogue.h"
+#include "core/ui_basic.h"
+#include "core/utility.h"
+#include "effects/effects.h"
+#include "effects/particle_catalogue.h"
+#include "engine/gfx/draw.h"
+#include "engine/world/world.h"
+#include "player/player.h"
+#include "run/hud_common.h"
+#include "run/map_entry.h"
+#include "run/system.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kPink = eng::make_colour_rgb(255, 27, 125);
+
+// Penner's ease-in-out-back over progress p in 0..1, from b to b + c.
+double ease_in_out_back(double p, double b, double c) {
+    const double s = 1.70158 * 1.525;
+    double t = std::clamp(p, 0.0, 1.0) * 2;
+    if (t < 1) return c / 2 * (t * t * ((s + 1) * t - s)) + b;
+    t -= 2;
+    return c / 2 * (t * t * ((s + 1) * t + s) + 2) + b;
+}
+
+void text3(double x, double y, const std::string& t, double scale, int outline, double alpha) {
+    eng::draw_set_alpha(alpha);
+    eng::draw_set_colour(outline);
+    eng::draw_text_transformed(x - 1, y - 1, t, scale, scale, 0);
+    eng::draw_text_transformed(x + 1, y + 1, t, scale, scale, 0);
+    eng::draw_set_colour(eng::c_white);
+    eng::draw_text_transformed(x, y, t, scale, scale, 0);
+}
+
+void ui_burst(double x, double y, int kind, double n) {
+    const ParticleHandles& p = parts();
+    if (p._p_ui >= 0 && kind >= 0) q_ppc(p._p_ui, x, y, kind, n);
+}
+
+// The four white lines: they grow out until t 1, then run out on the opposite side.
+void lines(double t) {
+    struct Line {
+        double y, w, speed;
+        bool from_right;
+    };
+    static const Line ls[] = {{230, 5, 3, true}, {350, 5, 3, false}, {240, 3, 2, true}, {360, 3, 2, false}};
+    eng::draw_set_colour(eng::c_white);
+    eng::draw_set_alpha(1);
+    for (const Line& l : ls) {
+        const double len = std::min(720.0, l.speed * 720 * std::min(t, 1.0));
+        const double gone = t > 1 ? std::min(720.0, l.speed * 720 * (t - 1)) : 0;
+        double x0, x1;
+        if (l.from_right) {
+            x0 = 720 - len;
+            x1 = 720 - gone;   // the upper lines keep their left part
+        } else {
+            x0 = gone;
+            x1 = len;          // the lower ones their right part
+        }
+        if (x1 <= x0) continue;
+        eng::draw_line_width(x0, l.y, x1, l.y, l.w);
+        if (t < 1 && l.w == 5) {
+            const double tip = l.from_right ? x0 : x1;
+            ui_burst(tip, l.y, parts()._p_ui_result_p, 1);
+        }
+    }
+}
+
+void cards(system& s, double t) {
+    const double map = s.map_ss.num(0), level = s.map_ss.num(1);
+    const int colour = static_cast<int>(s.map_ss.num(2));
+    const int n = std::clamp(static_cast<int>(level) - 1, 0, 3);
+    if (n == 0 || map == 10) return;
+    static const double xs3[] = {120, 360, 600}, xs2[] = {210, 510}, xs1[] = {360};
+    const double* xs = n == 3 ? xs3 : n == 2 ? xs2 : xs1;
+    const int icon = sprite_of("spr_ss_icon");
+    const int tick = static_cast<int>(std::floor(t * 100 + 1e-9));
+    const bool hard = level >= 5;
+    for (int i = 0; i < n; ++i) {
+        const double o = 0.2 * i, x = xs[i];
+        if (t < 0.1 + o) continue;
+        double y = 495;
+        if (t >= 1.8 + o) y = ease_in_out_back((t - 1.8 - o) / 0.5, 340, -1240) + 155;
+        // Drop in.
+        const double drop = std::clamp((t - 0.1 - o) / 0.2, 0.0, 1.0);
+        const double alpha = std::min(1.0, 5 * (t - 0.1 - o));
+        double scale = 3 - 2 * drop;
+        // The landing: a shake, lines and a ring in the map's colour.
+        if (tick == 30 + 20 * i) {
+            if (player* h = eng::first<player>()) h->alarms[1] = 10;
+            ui_burst(x, y, parts()._p_line_t, 10);
+            if (eng::Instance* ring = c_ef_circle(x, y, 2, colour)) {
+                ring->depth = -1000;
+                ring->sprite_index = sprite_of("p_circle_alpha");
+            }
+        }
+        // The turn: 1 -> 0 -> 1 between t 0.5 and 0.7, the face from 0.6.
+        double xscale = scale;
+        const double turn = (t - 0.5 - o) / 0.2;
+        if (turn > 0 && turn < 1) xscale = scale * std::fabs(1 - 2 * turn);
+        const bool face = t >= 0.6 + o;
+        const double frame = face ? get_ss_index(map, i + 1) : 0;
+        eng::draw_sprite_ext(icon, frame, x, y, xscale, scale, 0, colour, face ? alpha : 0.6 * alpha);
+        // The reveal.
+        if (tick == 70 + 20 * i) {
+            if (hard) {
+                if (ef_flash* f = c_ef_flash(kPink, 0.5)) {
+                    f->depth = -1000;
+                    f->type = 0;
+                    f->true_time = 1;
+                }
+                SC_Sound_n(65, 1.3);
+            } else {
+                SC_Sound_n(65, 1.1);
+                ui_burst(x, y, parts()._p_circle_alpha, 1);
+            }
+            ui_burst(x, y, parts()._p_ui_result_gstar, 10);
+        }
+        if (t >= 0.7 + o) {
+            const double h = std::clamp(1.5 - 2 * (t - 0.6 - o), 0.0, 1.0);
+            const double k = hard ? 1.1 : 1.05;
+            eng::draw_sprite_ext(icon, frame, x, y, k, k, 0, hard ? kPink : eng::c_white, h);
+            const double slide = 10 * (1 - h);
+            hud::text_font();
+            eng::draw_set_halign(eng::HAlign::centre);
+            eng::draw_set_valign(eng::VAlign::middle);
+            text3(x, y + 150 + slide, get_ss_name(map, i + 1), 1, colour, 1 - h);
+            const std::string& effect = get_ss_name(map, i + (hard ? 61 : 31));
+            eng::draw_set_alpha(1 - h);
+            eng::draw_set_colour(colour);
+            eng::draw_text_transformed(x + 1, y + 171 + slide, effect, 0.5, 0.5, 0);
+            eng::draw_set_colour(eng::c_white);
+            eng::draw_text_transformed(x, y + 170 + slide, effect, 0.5, 0.5, 0);
+        }
+    }
+}
+
+void shadowed(double x, double y, const std::string& t, double scale, double alpha, double off) {
+    eng::draw_set_colour(0);
+    eng::draw_set_alpha(0.7 * alpha);
+    eng::draw_text_transformed(x + off, y + off, t, scale, scale, 0);
+    eng::draw_set_colour(eng::c_white);
+    eng::draw_set_alpha(alpha);
+    eng::draw_text_transformed(x, y, t, scale, scale, 0);
+}
+
+}  // namespace
+
+void draw_map_banner(system& s) {
+    if (!(s.atime7 < 2.5) || ui_isopen() != 0) return;
+    s.atime7 += 0.01;
+    const double t = s.atime7;
+    // 1. The dark backdrop.
+    const double back = t > 1.5 ? std::clamp(2.5 - t, 0.0, 1.0) : std::clamp(t, 0.0, 1.0);
+    eng::draw_sprite_ext(sprite_of("spr_blackbg"), 0, -30, 0, 800, -8, 0, eng::c_white, back);
+    // 2. The name, in and out with a little overshoot.
+    double nx = 360;
+    if (t < 0.5) nx = ease_in_out_back(t / 0.5, 1000, -640);
+    else if (t > 1.5) nx = ease_in_out_back((t - 1.5) / 0.5, 360, -1360);
+    hud::text_font();
+    eng::draw_set_halign(eng::HAlign::centre);
+    eng::draw_set_valign(eng::VAlign::middle);
+    eng::draw_set_colour(eng::c_white);
+    eng::draw_set_alpha(std::clamp(t, 0.0, 1.0));
+    for (double o : {0.0, -1.0, 1.0}) eng::draw_text_transformed(nx + o, 340 + o, s.map_name, 1.5, 1.5, 0);
+    // 3. Ornaments.
+    const double p = t > 1.2 ? std::clamp(1 - 4 * (t - 1.2), 0.0, 1.0) : std::clamp(4 * (t - 0.2), 0.0, 1.0);
+    eng::draw_sprite_ext(sprite_of("spr_ui_de3"), 0, 360, 185 + 20 * p, 0.5, 0.5, 0, eng::c_white, p);
+    eng::draw_sprite_ext(sprite_of("spr_ui_de1"), 0, 360, 350 - 10 * p, 0.6, 0.6, 0, eng::c_white, p);
+    // 4. The white lines.
+    if (t > 0) lines(t);
+    // 5. The scene-effect cards.
+    cards(s, t);
+    // 6. The tip.
+    hud::text_font();
+    eng::draw_set_halign(eng::HAlign::centre);
+    eng::draw_set_valign(eng::VAlign::middle);
+    double ta = std::clamp(4 * (t - 0.2), 0.0, 1.0), ty = 750;
+    if (t > 2) {
+        ta = std::clamp(1 - 2 * (t - 2), 0.0, 1.0);
+        ty = 700 + 50 * ta;
+    }
+    shadowed(360, ty, s.map_tips, 0.9, ta, 2);
+    eng::draw_set_alpha(1);
+    eng::draw_set_colour(eng::c_white);
+}
+
+}  // namespace game

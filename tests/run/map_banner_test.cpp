@@ -1,0 +1,71 @@
+// The map's intro banner: how many scene-effect cards each difficulty shows, the pink reveal
+// at the top difficulty, the wait while a modal screen is open, and a look at it mid-way.
+#include <string>
+
+#include "core/global.h"
+#include "effects/effects.h"
+#include "engine/gfx/draw.h"
+#include "engine/gfx/image.h"
+#include "run/map_entry.h"
+#include "tests/run/run_fixture.h"
+
+namespace game::testing {
+namespace {
+
+class MapBanner : public RunTest {
+protected:
+    // Restarts the banner for `map` at `level` and runs it to t (hundredths).
+    void run_banner(double map, double level, int until) {
+        system* s = run();
+        s->map_ss = eng::GArray{map, level, get_map_cc(map)};
+        s->atime7 = -0.3;
+        for (int k = 0; k < until + 30; ++k) g().step();
+    }
+    int cards_drawn() { return g().count_calls("spr_ss_icon"); }
+};
+
+TEST_F(MapBanner, EachDifficultyShowsItsCardsAndTheLastMapNone) {
+    start_duel(0);
+    struct Case {
+        double map, level;
+        int cards;
+    };
+    for (const Case c : {Case{1, 1, 0}, Case{1, 2, 1}, Case{2, 3, 2}, Case{3, 4, 3}, Case{4, 5, 3}, Case{10, 5, 0}}) {
+        run_banner(c.map, c.level, 55);   // t 0.55: the third card has just dropped in
+        // Faces and highlight copies come later; until t 0.7 each card is drawn once.
+        EXPECT_EQ(cards_drawn(), c.cards) << "map " << c.map << " level " << c.level;
+    }
+}
+
+TEST_F(MapBanner, TheTopDifficultyRevealsInPink) {
+    start_duel(0);
+    int pink = 0;
+    system* s = run();
+    s->map_ss = eng::GArray{3, 5, get_map_cc(3)};
+    s->atime7 = -0.3;
+    for (int k = 0; k < 140; ++k) {
+        g().step();
+        eng::with<ef_flash>([&](ef_flash& f) { pink += f.cc == eng::make_colour_rgb(255, 27, 125); });
+        if (k == 110) {
+            EXPECT_TRUE(eng::image_save_png(g().shot_frame(), std::string(STAIRDUEL_DATA_DIR) + "/../map_banner.png"));
+        }
+    }
+    EXPECT_GT(pink, 0);
+}
+
+TEST_F(MapBanner, WaitsWhileAModalScreenIsOpen) {
+    start_duel(0);
+    system* s = run();
+    s->atime7 = 0.5;
+    global.G_UI_ISOPEN = 1;
+    g().step(30);
+    EXPECT_DOUBLE_EQ(s->atime7, 0.5);
+    EXPECT_FALSE(g().drew_text(s->map_name));
+    global.G_UI_ISOPEN = 0;
+    g().step(10);
+    EXPECT_NEAR(s->atime7, 0.6, 1e-9);
+    EXPECT_TRUE(g().drew_text(s->map_name));
+}
+
+}  // namespace
+}  // namespace game::testing
