@@ -29,6 +29,7 @@ struct TypeInfo {
     const std::vector<FieldDesc>* own_fields = nullptr;
     std::vector<CollisionDecl> collisions;  // declared by this type itself
     bool declared = false;
+    bool draws_gui = true;               // false when no type in the chain has a draw_gui event
 
     // True when this type is `t` or has `t` among its ancestors.
     bool is(const TypeInfo& t) const {

@@ -183,8 +183,18 @@ private:
     long long steps_ = 0;
     std::vector<AsyncEvent> async_queue_;
     std::vector<int> key_queue_;
-    std::vector<Instance*> draw_order_;  // kept from step to step
-    std::vector<Instance*> draw_now_;
+    // The draw order, kept from step to step. Each entry carries what ordering needs, so
+    // checking and sorting never visit the instances; an instance knows its entry
+    // (draw_slot_) and a destroyed one leaves a null entry.
+    struct DrawEntry {
+        double depth;
+        long long id;
+        Instance* inst;
+        bool gui;    // its type has a draw_gui event of its own
+        bool seen;   // found present this step
+    };
+    void drop_draw_entry(Instance& inst);
+    std::vector<DrawEntry> draw_order_;
     DrawHooks hooks_;
 };
 
