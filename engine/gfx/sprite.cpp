@@ -50,8 +50,8 @@ int SpriteStore::add(SpriteInfo info, std::vector<Image> frames) {
 }
 
 int SpriteStore::add_painted(SpriteInfo info, SpritePainter painter) {
-    if (!painter) return add(std::move(info), {});
-    info.frames = std::max(1, info.frames);
+    // Without frames there is nothing to paint: the sprite draws nothing, as one added bare.
+    if (!painter || info.frames < 1) return add(std::move(info), {});
     std::vector<Image> frames(static_cast<std::size_t>(info.frames));
     return put(std::move(info), std::move(frames), std::move(painter));
 }

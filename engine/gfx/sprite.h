@@ -56,7 +56,7 @@ public:
     // Adds a sprite and returns its index; an existing name is replaced in place.
     int add(SpriteInfo info, std::vector<Image> frames);
     // The same with a painter: info.frames frames of info.width × info.height (at least
-    // 1 × 1), painted when first read.
+    // 1 × 1), painted when first read. With no frames it is added bare.
     int add_painted(SpriteInfo info, SpritePainter painter);
     // Replaces the pixels of an existing sprite (same index); it keeps no painter.
     void set_frames(int index, std::vector<Image> frames);
