@@ -2,6 +2,7 @@
 // the resident memory once the hub has been entered and drawn for two seconds.
 //
 //   bench_game_start [--software | --accelerated]     (under Xvfb: xvfb-run -a ...)
+#include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -16,6 +17,7 @@
 #include "core/save_store.h"
 #include "engine/app/app.h"
 #include "engine/audio/sound.h"
+#include "engine/gfx/font.h"
 #include "engine/gfx/sprite.h"
 #include "engine/app/world_app.h"
 #include "engine/world/draw_glue.h"
@@ -64,7 +66,11 @@ int main(int argc, char** argv) {
     config.software_renderer = software;
     config.audio = true;   // as the game runs (SDL_AUDIODRIVER=dummy without a device)
     constexpr long long kHubAt = 30, kHubFrames = 120;
-    double first_frame_ms = -1, hub_mb = -1, title_mb = -1, hub_anon = -1, hub_file = -1;
+    double first_frame_ms = -1, hub_mb = -1, title_mb = -1, hub_anon = -1, hub_file = -1, hub_heap = -1, title_heap = -1;
+    auto heap_mb = [] {
+        const struct mallinfo2 m = mallinfo2();
+        return static_cast<double>(m.uordblks + m.hblkhd) / 1048576.0;
+    };
     bool in_hub = false;
 
     eng::AppHooks hooks;
@@ -81,12 +87,14 @@ int main(int argc, char** argv) {
         if (f == 0) first_frame_ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
         if (f == kHubAt) {
             title_mb = status_mb();
+            title_heap = heap_mb();
             in_hub = w.room_goto(game::kHubRoom);
         }
         if (f == kHubAt + kHubFrames) {
             hub_mb = status_mb();
             hub_anon = status_mb("RssAnon:");
             hub_file = status_mb("RssFile:");
+            hub_heap = heap_mb();
         }
         return f < kHubAt + kHubFrames;
     };
@@ -112,8 +120,16 @@ int main(int argc, char** argv) {
             }
             painted += any;
         }
-    std::printf("  stores: sounds %.1f MB; sprite pixels %.1f MB in %d of %d sprites\n", sound_mb, sprite_mb, painted,
-                eng::sprites().size());
+    double atlas_mb = 0;
+    int fonts = 0;
+    for (int id = 0; id < 256; ++id)
+        if (const eng::Image* a = eng::font_atlas(id, nullptr)) {
+            atlas_mb += a->px.size() * 4 / 1048576.0;
+            ++fonts;
+        }
+    std::printf("  heap in use: %.1f MB on the title, %.1f MB in the hub\n", title_heap, hub_heap);
+    std::printf("  stores: sounds %.1f MB; sprite pixels %.1f MB in %d of %d sprites; %d glyph atlases %.1f MB\n",
+                sound_mb, sprite_mb, painted, eng::sprites().size(), fonts, atlas_mb);
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
     return rc;

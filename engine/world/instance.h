@@ -30,16 +30,24 @@ class Instance;
 // The twelve alarm counters of an instance (steps to go; -1 is off). Any access that could
 // write marks them armed, so a step passes over instances whose alarms are all off
 // without reading the counters.
+// The flag lives with the instance's other per-step fields, so the alarm pass reads one
+// place for an instance whose alarms are off. A copy made on its own keeps its own flag.
 class Alarms {
 public:
-    constexpr Alarms() { a_.fill(-1); }
+    explicit Alarms(bool* armed) : armed_(armed) { a_.fill(-1); }
+    Alarms(const Alarms& o) : armed_(&own_), own_(o.armed()), a_(o.a_) {}
+    Alarms& operator=(const Alarms& o) {
+        a_ = o.a_;
+        *armed_ = o.armed();
+        return *this;
+    }
     double& operator[](std::size_t n) {
-        armed_ = true;
+        *armed_ = true;
         return a_[n];
     }
     const double& operator[](std::size_t n) const { return a_[n]; }
     double* begin() {
-        armed_ = true;
+        *armed_ = true;
         return a_.data();
     }
     double* end() { return a_.data() + a_.size(); }
@@ -49,15 +57,16 @@ public:
     bool operator==(const Alarms& o) const { return a_ == o.a_; }
 
     // For the world's step: true when a counter may be running.
-    bool armed() const { return armed_; }
+    bool armed() const { return *armed_; }
     void disarm_if_idle() {
         for (double a : a_)
             if (a > 0) return;
-        armed_ = false;
+        *armed_ = false;
     }
 
 private:
-    bool armed_ = false;
+    bool* armed_;
+    bool own_ = false;
     std::array<double, 12> a_;
 };
 
@@ -69,7 +78,8 @@ inline constexpr std::array<std::string_view, 14> kSnapshotProperties{
     "x", "y", "image_alpha", "image_angle", "speed", "hspeed", "vspeed", "direction",
     "image_xscale", "image_yscale", "sprite_index", "image_blend", "image_index", "depth"};
 
-class Instance {
+// Instances start on a cache line, so the fields every pass reads share one.
+class alignas(64) Instance {
 public:
     Instance() = default;
     Instance(const Instance&) = delete;
@@ -101,6 +111,7 @@ private:
     long long id_ = 0;
     bool alive_ = true;
     bool active_ = true;
+    bool alarms_armed_ = false;   // see Alarms
     int draw_slot_ = -1;   // its entry in the world's draw order, -1 when it has none
 
 public:
@@ -118,7 +129,7 @@ private:
     Motion motion_;
 public:
     // Steps to go before alarm(n) fires; -1 is off. (`alarm` itself is the event.)
-    Alarms alarms;
+    Alarms alarms{&alarms_armed_};
     MotionProperty<MotionPart::speed> speed{&motion_};
     MotionProperty<MotionPart::direction> direction{&motion_};
     MotionProperty<MotionPart::hspeed> hspeed{&motion_};
@@ -235,9 +246,12 @@ const TypeInfo& type_of() {
         // Declared after the type exists, so two types naming each other can't recurse.
         if (!info.declared) {
             info.declared = true;
-            // The draw_gui pass skips types that keep the empty default.
-            if constexpr (requires { &T::draw_gui; })
-                info.draws_gui = !std::is_same_v<decltype(&T::draw_gui), void (Instance::*)()>;
+            // Passes skip types that keep the empty default.
+            using Event = void (Instance::*)();
+            if constexpr (requires { &T::draw_gui; }) info.draws_gui = !std::is_same_v<decltype(&T::draw_gui), Event>;
+            if constexpr (requires { &T::step_begin; })
+                info.has_step_begin = !std::is_same_v<decltype(&T::step_begin), Event>;
+            if constexpr (requires { &T::step_end; }) info.has_step_end = !std::is_same_v<decltype(&T::step_end), Event>;
             if constexpr (requires(Collisions<T>& c) { T::collisions(c); }) {
                 Collisions<T> c{info};
                 T::collisions(c);

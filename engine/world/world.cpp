@@ -41,10 +41,17 @@ const std::vector<Instance*>& World::list(const TypeInfo& t) {
     return lists_[static_cast<std::size_t>(t.index)];
 }
 
+void World::count_events(const TypeInfo& t, int by) {
+    with_begin_ += t.has_step_begin ? by : 0;
+    with_end_ += t.has_step_end ? by : 0;
+    with_collisions_ += t.effective_collisions().empty() ? 0 : by;
+}
+
 void World::add(Instance* inst, const TypeInfo& t) {
     list(t);
     for (const TypeInfo* a : t.chain) lists_[static_cast<std::size_t>(a->index)].push_back(inst);
     by_id_[inst->id_] = inst;
+    count_events(t, 1);
 }
 
 void World::destroy(Instance& inst) {
@@ -115,7 +122,7 @@ void World::step() {
         i.xprevious = i.x;
         i.yprevious = i.y;
     });
-    each([](Instance& i) { i.step_begin(); });
+    if (with_begin_ > 0) each([](Instance& i) { i.step_begin(); });
     run_alarms();
     std::vector<int> keys;
     keys.swap(key_queue_);
@@ -123,7 +130,7 @@ void World::step() {
     each([](Instance& i) { i.step(); });
     run_motion();
     run_collisions();
-    each([](Instance& i) { i.step_end(); });
+    if (with_end_ > 0) each([](Instance& i) { i.step_end(); });
     run_async();
     run_draw();
     if (room_requested_) {
@@ -167,6 +174,7 @@ void World::run_motion() {
 }
 
 void World::run_collisions() {
+    if (with_collisions_ == 0) return;
     each([this](Instance& self) {
         const auto& decls = self.type_->effective_collisions();
         if (decls.empty()) return;
@@ -315,8 +323,9 @@ void World::sweep() {
     for (std::size_t t = 1; t < lists_.size(); ++t)
         std::erase_if(lists_[t], [](Instance* i) { return !i->alive_; });
     auto& all = lists_[0];
-    std::erase_if(all, [](Instance* i) {
+    std::erase_if(all, [this](Instance* i) {
         if (i->alive_) return false;
+        count_events(*i->type_, -1);
         delete i;
         return true;
     });

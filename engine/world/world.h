@@ -195,6 +195,10 @@ private:
     };
     void drop_draw_entry(Instance& inst);
     std::vector<DrawEntry> draw_order_;
+    // Instances (alive or not yet freed) whose type has a begin step, an end step or a
+    // collision of its own: a pass with none to run is skipped.
+    long long with_begin_ = 0, with_end_ = 0, with_collisions_ = 0;
+    void count_events(const TypeInfo& t, int by);
     DrawHooks hooks_;
 };
 

@@ -358,6 +358,31 @@ TEST_F(WorldTest, TheGuiPassReachesEveryTypeWithAGuiEventOwnOrInherited) {
     EXPECT_EQ(g_log, (std::vector<std::string>{"draw 7", "no_gui draw", "draw 8", "gui 7", "gui 8"}));
 }
 
+// ---- passes with nothing to run ----------------------------------------------------------
+
+struct edges : Object<edges> {
+    void step_begin() override { g_log.push_back("begin " + num_to_text(id())); }
+    void step_end() override { g_log.push_back("end " + num_to_text(id())); }
+};
+struct quiet : Object<quiet> {};
+struct quiet_child : Object<quiet_child, edges> {};   // the events come from its parent
+
+TEST_F(WorldTest, BeginAndEndStepsRunForEveryTypeThatHasThemAfterTheLastOneLeftAndCameBack) {
+    g_log.clear();
+    w.create<quiet>(0, 0);
+    auto* a = w.create<edges>(0, 0);
+    w.step();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"begin " + num_to_text(a->id()), "end " + num_to_text(a->id())}));
+    w.destroy(*a);
+    w.step();   // freed now: no instance has either event
+    g_log.clear();
+    w.step();
+    EXPECT_TRUE(g_log.empty());
+    auto* c = w.create<quiet_child>(0, 0);
+    w.step();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"begin " + num_to_text(c->id()), "end " + num_to_text(c->id())}));
+}
+
 // ---- alarms that lie idle ------------------------------------------------------------------
 
 TEST_F(WorldTest, IdleAlarmsFireAgainHoweverTheyAreSet) {
