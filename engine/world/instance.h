@@ -78,8 +78,7 @@ inline constexpr std::array<std::string_view, 14> kSnapshotProperties{
     "x", "y", "image_alpha", "image_angle", "speed", "hspeed", "vspeed", "direction",
     "image_xscale", "image_yscale", "sprite_index", "image_blend", "image_index", "depth"};
 
-// Instances start on a cache line, so the fields every pass reads share one.
-class alignas(64) Instance {
+class Instance {
 public:
     Instance() = default;
     Instance(const Instance&) = delete;
