@@ -32,9 +32,13 @@ void ef_circle::create() {
 
 void ef_circle::step() {
     const double g = global.GAME_SPEED;
-    image_alpha -= 0.05 * g;
-    image_xscale += size * g;
-    image_yscale = image_xscale;
+    // Soul targets stay until bullet time ends; the guns' own kinds (snow, targets, flash and
+    // slash) keep the scale their maker gave them; every other ring grows to its size.
+    if (type != 202) image_alpha -= 0.05 * g;
+    if (type < 201 || type > 204) {
+        image_xscale += (size - image_xscale) * 0.25 * g;
+        image_yscale = image_xscale;
+    }
     if (eng::rle(image_alpha, 0)) {
         eng::instance_destroy(*this);
         return;
@@ -43,7 +47,7 @@ void ef_circle::step() {
 }
 
 void ef_circle::draw() {
-    eng::draw_sprite_ext(static_cast<int>(sprite_index), 0, x, y, image_xscale, image_yscale, 0,
+    eng::draw_sprite_ext(static_cast<int>(sprite_index), 0, x, y, image_xscale, image_yscale, image_angle,
                          fx::tint(image_blend), std::clamp(image_alpha, 0.0, 1.0));
 }
 

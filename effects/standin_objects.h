@@ -11,7 +11,9 @@ struct ef_circle : eng::Object<ef_circle> {
         (double, type, 0)
         (double, size, 0.1)
         (double, sy, 0)
-        (double, ny, 0))
+        (double, ny, 0)
+        (double, sp_flag, 0)      // soul targets: 1 a red decoy
+        (double, sp_flag2, 0))    // soul targets: order number against a lord
 
     void create() override;
     void step() override;

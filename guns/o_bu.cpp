@@ -30,6 +30,11 @@
 #include "guns/ob_bu2.h"
 #include "player/player.h"
 #include "player/abilities.h"
+#include "core/markup.h"
+#include "effects/standin_objects.h"
+#include "growth/awakening.h"
+#include "run/system.h"
+#include "skills/o_jj.h"
 
 namespace game {
 
@@ -62,13 +67,10 @@ bool is_hero(double id) {
     return p && p->id() == id;
 }
 
-// A map factor of the hero; 1 where the map sets none.
-double map_factor(const player& p, std::size_t i) {
-    return i < p.s_map_v.size() ? p.s_map_v.num(i) : 1;
-}
-
 // The opponent is in the duel and can be counted against: alive, fighting, not shielded.
 bool in_duel(const enemy& e) { return e.die == 0 && e.pp == 1 && e.boss_wudi <= 0; }
+
+}  // namespace
 
 void count_shot(o_bu& b) {
     enemy* e = eng::first<enemy>();
@@ -81,7 +83,6 @@ void count_shot(o_bu& b) {
     }
 }
 
-}  // namespace
 
 // ---- creation ------------------------------------------------------------------------------
 
@@ -127,16 +128,23 @@ void o_bu::create() {
     alarms[1] = 1;
 }
 
-// stand-in: the turn-back's attack, colour and hero terms arrive with the player bullet
-// copies; this sends one hero bullet from the enemy bullet's place at the opponent's centre.
 o_bu* re_bu(ob_bu2& b) {
+    ako_to_suc(32, 1, 1);
     o_bu* back = fire_bu(nullptr, b.x, b.y);
-    if (back) {
-        enemy* e = eng::first<enemy>();
-        back->direction = e ? point_direction(b.x, b.y, e->x, e->y + e->digy) : b.direction + 180.0;
-        back->image_angle = back->direction;
-        back->turn = -1;
+    back->rebound = 1;
+    back->atk += 50 * b.atk;
+    if (system* s = eng::first<system>()) back->atk += 5 * std::max(s->php_max, 10.0);
+    if (global.g_hero == 2) {
+        back->atk += std::floor(back->atk * get_ab(5) / 100);
+        if (get_ab(7) > eng::irand(99)) c_jj_orb(b.x, b.y, 0, eng::irand(360), 3 + eng::random(4), 301);
     }
+    back->cri = 0;
+    back->sprite_index = b.sprite_index;
+    enemy* e = eng::first<enemy>();
+    back->direction = e ? point_direction(b.x, b.y, e->x, e->y + e->digy) + eng::irand2(-5, 5) : b.direction - 180;
+    back->image_blend = s_get_color(5);
+    back->image_xscale += 0.2;
+    back->image_yscale += 0.2;
     return back;
 }
 
@@ -165,73 +173,6 @@ o_bu* clone_bu(o_bu& self) {
     return c;
 }
 
-// ---- settling (one step after creation) ------------------------------------------------------
-
-void o_bu::alarm(int n) {
-    if (n == 2) {
-        eng::instance_destroy(*this);
-        return;
-    }
-    if (n != 1) return;
-
-    // stand-in: the awakening, outfit, treasure, hero-skill and pet terms of the settling
-    // arrive with their owners; what is settled here is the enemy's element and slowing, the
-    // critical bonus, the outfit percentage, the map factor, the medal terms and the
-    // application order, which every term joins.
-    enemy* e = eng::first<enemy>();
-    if (e) {
-        BU_SPEED = e->player_bu_sp;
-        if (e->boss_res >= 0) {
-            res_flag = q_pres(res, e->boss_res);
-            if (res_flag == 0 && s_item_num(81) > 0) res_flag = 1;
-        }
-    }
-    if (type == 1 || type == 18) nomiss = 1;
-    if (BU_SPEED < 1) {
-        cri = 0;
-        atk = std::floor(atk * BU_SPEED);
-    }
-    if (no_res == 1 && res_flag == -1) res_flag = 1;
-
-    if (player* p = eng::first<player>()) {
-        if (cri == 1) atkadd += 0.5 + get_sp_ability(2) / 100;
-        atkadd += p->p_patk.num(2) / 100;
-        atk += p->star_add_atk;
-        atk = std::max(eng::rfloor(atk * map_factor(*p, 3)), 1.0);
-        if (is_hero(myid)) count_shot(*this);
-    }
-
-    pp = 1;
-    double c1 = get_cab(1);
-    if (rsp < 30) rsp *= 1 + (1 - 100 / (c1 + 100));
-    else rsp += c1 / 20;
-    if (bu_evo_45_count <= 0) rsp = std::min(rsp, 50.0);
-    atkadd += get_cab(19) / 100;
-    atk += std::floor(atk * get_cab(28) / 100);
-    atk += std::floor(atk * get_cab(98) / 100 * br::sys_num("sin_die"));
-    bounce_more = get_cab(72);
-    if (auto_ > 0) {
-        lineshot.set(0, 0);
-        sp_cc_flag = 1;
-    }
-
-    s_item_do(*this, 65);
-    s_item_do(*this, 73, 2);
-    if (clone != 1) {
-        bounce_times += s_item_do(*this, 39);
-        if (clone == 0) s_item_do(*this, 31);
-        atk += eng::rfloor(atk * atkadd);
-        if (res_flag == 1) atk += std::floor(atk);
-        if (res_flag == -1) {
-            atk -= std::floor(atk * 0.5);
-            batk = std::floor(batk * 0.5);
-        }
-        atk += buff_atk;
-    }
-    if (clone == 1 && lastatk > 0) atk = lastatk;
-    atk = std::max(atk, 1.0);
-}
-
 // ---- flight ----------------------------------------------------------------------------------
 
 // The segment to the partner cuts enemy bullets until its count is spent.
@@ -254,8 +195,7 @@ void o_bu::link_step() {
         if (cost == 0 || !eng::instance_shape(e, s) || !eng::shapes_overlap(cut, s, true)) return;
         if (lineCount > 0) {
             c_ef_blured(e.x, e.y, 0.01, 0xFFFFFF);
-            // stand-in: an evolved link's turn-back of the bullet (re_bu) arrives with the
-            // player bullet copies; the bullet is only erased.
+            if (bu_evo_43_count > 0) re_bu(e);
             eng::instance_destroy(e);
             lineCount -= cost;
         }
@@ -345,6 +285,7 @@ void o_bu::step() {
         rsp += g;
         x += dir * g;
         atime += 1;
+        if (std::fmod(atime, 2) == 1) q_ppc(parts()._p_OBJ, x, y, parts()._p_bomb_t, 1);
         check_col(*this);
         if (!alive()) return;
     } else if (stype == 11 || stype == 12) {
@@ -352,12 +293,15 @@ void o_bu::step() {
         y -= rsp * g * eng::dsin(direction);
         rsp += g;
         atime += 1;
+        if (std::fmod(atime, 8) == 1) {
+            const int c = stype == 11 ? eng::make_colour_rgb(255, 95, 90) : eng::make_colour_rgb(51, 167, 247);
+            q_ppc(parts()._p_OBJ, x, y, parts()._p_skill_9_4, 1, c);
+            q_ppc(parts()._p_OBJ, x, y, parts()._p_skill_9_3, 1);
+        }
         check_col(*this);
         if (!alive()) return;
     } else if (stype == 56) {
-        // stand-in: the falling gun that answers a finisher arrives with lord 69.
-        kill = 0;
-        eng::instance_destroy(*this);
+        turn_aside();
         return;
     } else {
         fly_substeps(e, g, W, H);
@@ -369,10 +313,64 @@ void o_bu::step() {
         y += global.gy - sy;
         sy = global.gy;
     }
-    if (cri == 1 && budebu == 0) {
-        if (ctime < 0) ctime = 4;
-        else ctime -= GS;
+    trail_particles(GS);
+}
+
+// Lord 69 turns a finisher aside: no bomb, and a gun falls from the top edge instead.
+void o_bu::turn_aside() {
+    kill = 0;
+    c_ef_circle(x, y, 0.3, eng::make_colour_rgb(255, 27, 125));
+    const double fx = eng::irand2(100, 620);
+    if (eng::Instance* gun = c_ef_circle(fx, 0, 0, eng::c_white)) {
+        gun->set_field("type", 33);
+        gun->sprite_index = s_qq(static_cast<int>(eng::irand2(2, 56)));
+        gun->set_field("pp", 4);
+        gun->set_field("ptime", 10);
+        gun->set_field("atime", 0);
+        gun->image_angle = point_direction(fx, 0, x, y);
     }
+    SC_Sound_n(24, 0.5 + eng::cosmetic_rng().random(0.1));
+    SC_Sound_n(139, 1.5 + eng::cosmetic_rng().random(0.2));
+    if (ef_glow* flash = c_ef_hit(fx, 0, 2, eng::make_colour_rgb(255, 27, 125))) {
+        flash->sprite_index = sprite_of("spr_ef_hit5");
+        flash->image_angle = eng::cosmetic_rng().random(360);
+    }
+    eng::instance_destroy(*this);
+}
+
+// Trails and sparks, timed by the game speed alone; they draw from the effects' own stream.
+void o_bu::trail_particles(double GS) {
+    const ParticleHandles& P = parts();
+    const bool shown = hit_ef > 0;
+    if (cri == 1 && budebu == 0) {
+        if (ctime < 0) {
+            if (shown) q_ppc(P._p_OBJ, x, y, P._p_cir_t, 1);
+            ctime = 4;
+        } else {
+            ctime -= GS;
+        }
+    }
+    const bool every_other = ef_time < 0;
+    if (ef_devil_flag > 0 && every_other && shown) q_ppc(P._p_OBJ, x, y, P._p_pixel_out_black_t, 1);
+    if (ptype == 1 && every_other) q_ppc(P._p_OBJ, x, y, P._p_snake_smoke, 1, eng::make_colour_rgb(146, 2, 255));
+    if (ptype == 101 && every_other) q_ppc(P._p_OBJ, x, y, P.part_akp_1, 10);
+    if (every_other && shown) {
+        if (type == 21) q_ppc(P._p_OBJ, x, y, P._p_fire_t, 2);
+        if (type == 20) q_ppc(P._p_OBJ, x, y, P._p_freeze_t, 2);
+        if (type == 22) q_ppc(P._p_OBJ, x, y, P._p_life_t, 2);
+        if (type == 122) {
+            q_ppc(P._p_OBJ, x, y, P._p_cir_t, 6);
+            q_ppc(P._p_OBJ, x, y, P._p_skill_12_4, 6);
+        }
+    }
+    if (every_other) {
+        if (ptype == 1) ef_time = speed > 16 ? 1 : 2;
+        else if (ptype == 101) ef_time = 1;
+        else ef_time = 0;
+    } else {
+        ef_time -= (ptype == 1 && auto_ > 0) ? 1 : GS;
+    }
+    if (type == 24) sprite_index = sprite_of(bu_evo_49_count > 0 ? "spr_ef_splash" : "spr_qq_bomb");
 }
 
 bool o_bu::home(enemy* e, double g) {
@@ -408,7 +406,10 @@ bool o_bu::home(enemy* e, double g) {
                 fix_a += 10 * g;
                 double before = atime2;
                 atime2 += g;
-                if (before <= 60 && atime2 > 60) c_ef_circle(x, y, 0.2, image_blend);
+                if (before <= 60 && atime2 > 60) {
+                    q_ppc(parts()._p_OBJ, x, y, parts().part_ak_7, 1);
+                    c_ef_circle(x, y, 0.2, image_blend);
+                }
             }
             if (ae > 2 && rsp > 10) direction = direction - ae / 15 * g * eng::sign(err);
         } else if (auto_ == 3) {
@@ -458,7 +459,10 @@ bool o_bu::home(enemy* e, double g) {
             }
         }
     }
-    if (autotime < 0) autotime = 20 + eng::count<o_bu>();
+    if (autotime < 0) {
+        q_ppc(parts()._p_OBJ, x, y, parts()._p_pixel_out_t, 1);
+        autotime = 20 + eng::count<o_bu>();
+    }
     else autotime -= 1;
     return true;
 }
@@ -524,7 +528,14 @@ void o_bu::bounce(enemy* e, bool chance) {
         atk += buff_atk;
         bu_evo_45_list.push(x);
         bu_evo_45_list.push(y);
+        bu_evo_45_listmax += 1;
         SC_Sound_n(139, 2);
+        if (ef_glow* flash = c_ef_hit(x, y, 0.3 + eng::cosmetic_rng().random(0.1), eng::make_colour_rgb(235, 235, 2))) {
+            flash->sprite_index = sprite_of("spr_ef_hit9");
+            flash->image_index = 1;
+            flash->image_angle = eng::cosmetic_rng().random(360);
+            flash->asp = 0.3;
+        }
     } else {
         int count = eng::count<o_bu>();
         double f = eng::fps();
@@ -574,6 +585,14 @@ void o_bu::user_event(int n) {
         atk_atime = atk_step;
         turn = -1;
         if (ptype == 1) rsp = 15;
+        if (bu_evo_49_count > 0 && eng::count<ef_ani>() < 20) {
+            eng::Rng& fx = eng::cosmetic_rng();
+            ef_ani* splash = eng::instance_create<ef_ani>(x + fx.random_range(-20, 20), y + fx.random_range(-20, 20));
+            splash->sprite_index = sprite_of("spr_ef_hit10");
+            splash->image_xscale = splash->image_yscale = 1 + fx.random(1.5);
+            splash->image_angle = fx.random(360);
+            splash->image_speed = 2 + fx.random(2);
+        }
         if (hit_sp == 123) {
             if (eng::fps() < 5) atk_times = 0;
             else if (eng::fps() < 30) atk_times -= eng::irand(atk_times);
@@ -600,35 +619,178 @@ void o_bu::user_event(int n) {
     eng::instance_destroy(*this);
 }
 
-void o_bu::destroy() {
-    Queue_Shadow.clear();
-    if (isOutRoom == 1) {
-        ac_eneny(0, 29, 0);
-        ac_eneny(0, 34, 0);
-        enemy* e = eng::first<enemy>();
-        if (pb_flag == 1 && nomiss == 0 && e && in_duel(*e)) e->p_bullet -= 1;
+// The trick shot of awakening 20: exits in the order top, top, bottom, bottom, left, right,
+// left, right; then one more exit through the top finishes it.
+void trick_shot(player& p, const o_bu& b) {
+    const double W = eng::world().room_width(), H = eng::world().room_height();
+    int exit = -1;  // 0 top, 1 bottom, 2 left, 3 right
+    if (b.y <= -100) exit = 0;
+    else if (b.y > H) exit = 1;
+    else if (b.x < -100) exit = 2;
+    else if (b.x > W + 100) exit = 3;
+    double& n = p.ako_20_spcount;
+    if (n >= 8) {
+        if (b.y <= 0) {
+            if (n == 8) p.ako_20_sptime = 600;
+            ako_to_suc(20, 0, 1);
+            n = 999;
+        } else {
+            ako_to_suc(20, 2, 0);
+            p.ako_20_sptime = 0;
+            n = 8;
+        }
+        return;
     }
-    // stand-in: the knife mark, the exit badges, the trick-shot challenge, beam ends and the
-    // finisher's bomb arrive with the awakenings, badges, beams and bombs.
+    static constexpr int order[] = {0, 0, 1, 1, 2, 3, 2, 3};
+    const int k = static_cast<int>(n);
+    if (exit != order[k]) {
+        if (k > 0) {
+            n = 0;
+            SC_Sound_n(8, 0.8);
+        }
+        return;
+    }
+    n += 1;
+    if (n == 8) SC_Sound_n(223, 4);
+    else SC_Sound_n(222, 1.1 + 0.1 * (k == 5 || k == 7 ? n : k));
+}
+
+void trick_shot_clock(player& p) {
+    if (p.ako_20_sptime <= 0 || p.ako_20_spcount > 999) return;
+    p.ako_20_sptime -= 1;
+    if (p.ako_20_sptime > 0) return;
+    ako_to_suc(20, 2, 0);
+    SC_Sound_n(8, 0.8);
+    p.ako_20_spcount = 8;
+}
+
+void o_bu::leave_room_marks() {
+    if (y < 300) ac_fc(23, 1, 20, 120, 7);
+    else ac_fcs(23, 0);
+    ac_eneny(0, 29, 0);
+    ac_eneny(0, 34, 0);
+    enemy* e = eng::first<enemy>();
+    if (pb_flag == 1 && nomiss == 0 && e && in_duel(*e)) e->p_bullet -= 1;
+    player* p = eng::first<player>();
+    if (p && myid == p->id() && p->head_id == 20 && p->body_id == 20 && p->ako_20_spcount <= 200) trick_shot(*p, *this);
+}
+
+void o_bu::destroy() {
+    const ParticleHandles& P = parts();
+    if (bu_ako_5_count > 0) {
+        player* p = eng::first<player>();
+        int knives = 1;
+        eng::with<o_bu>([&](o_bu& b) { knives += (&b != this && b.bu_ako_5_count > 0) ? 1 : 0; });
+        const double n = (p && p->ako_5_count > 0 ? 10 : 0) + knives;
+        if (n <= 1) {
+            if (enemy* e = eng::first<enemy>()) e->e_ako_5_on = 0;
+        }
+    }
+    Queue_Shadow.clear();
+    if (lineshot.num(0) > 0) q_ppc_line(lineshot.num(1), lineshot.num(2), x, y, P._p_pixel_out_t, 20);
+    if (bu_evo_45_count > 0) {
+        const std::size_t m = bu_evo_45_list.size() / 2;
+        for (std::size_t i = 0; i < m; ++i) {
+            const double ax = bu_evo_45_list.num(2 * i), ay = bu_evo_45_list.num(2 * i + 1);
+            const double bx = i + 1 < m ? bu_evo_45_list.num(2 * i + 2) : x;
+            const double by = i + 1 < m ? bu_evo_45_list.num(2 * i + 3) : y;
+            q_ppc_line(ax, ay, bx, by, P._p_pixel_out_t, 200);
+        }
+    }
+    if (isOutRoom == 1) leave_room_marks();
+    if (laser == 1 || laser == 2) {
+        if (ef_ani* end = eng::instance_create<ef_ani>(x, y)) {
+            end->depth = depth - 1;
+            end->image_angle = direction;
+            if (laser == 1) {
+                end->sprite_index = sprite_of("spr_ef_hit7");
+                end->image_xscale = end->image_yscale = 0.3 + image_xscale / 2;
+            } else {
+                end->sprite_index = sprite_of("spr_ef_hit4");
+                end->image_xscale = end->image_yscale = 1.3;
+                end->image_blend = type == 23 ? image_blend : eng::make_colour_rgb(247, 115, 255);
+            }
+        }
+    }
+    if (bu_evo_11_count > 0 && isOutRoom != 1) {
+        SC_Sound_n(7, 1.5 - 0.4 * image_xscale);
+        if (obj_ef* pop = c_ef(x, y, depth)) {
+            pop->sprite_index = sprite_index;
+            pop->image_xscale = image_xscale;
+            pop->image_yscale = image_yscale;
+            pop->spp = 0;
+            pop->ef_flag.set(3, 1);
+            pop->ef_flag.set(0, 0.3);
+            pop->fv = 0.3;
+        }
+    }
+    if (kill == 1) {
+        const bool inside = isOutRoom != 1;
+        c_finalbomb(inside ? x : 360, inside ? y : 640, depth + 10, cri);
+    }
 }
 
 void o_bu::draw() {
     const int spr = static_cast<int>(sprite_index);
-    if (bus_ef == 1) {
-        double back = speed;
-        eng::draw_sprite_ext(spr, image_index, x - back * eng::dcos(image_angle), y + back * eng::dsin(image_angle),
-                             image_xscale * 1.1, image_yscale * 1.1, image_angle, 0x000001,
-                             image_alpha * config_alpha * 0.5);
+    const double a = image_alpha * config_alpha;
+    // Evolved 45: the path of its bounces, wider with each.
+    if (bu_evo_45_count > 0 && bu_evo_45_list.size() >= 2) {
+        eng::draw_set_colour(eng::make_colour_rgb(255, 255, 0));
+        eng::draw_set_alpha(0.8);
+        const std::size_t m = bu_evo_45_list.size() / 2;
+        for (std::size_t i = 0; i < m; ++i) {
+            const double bx = i + 1 < m ? bu_evo_45_list.num(2 * i + 2) : x;
+            const double by = i + 1 < m ? bu_evo_45_list.num(2 * i + 3) : y;
+            eng::draw_line_width(bu_evo_45_list.num(2 * i), bu_evo_45_list.num(2 * i + 1), bx, by, static_cast<double>(i) + 3);
+        }
+        eng::draw_set_alpha(1);
     }
-    if (lineshot.num(0) > 0) {
+    if (auto_ == 1 && Queue_Shadow.size() > 0) {
+        if (Shadow_time > 0) {
+            eng::GArray next;
+            for (std::size_t i = 1; i < Queue_Shadow.size(); ++i) next.push(Queue_Shadow.get(i));
+            next.push(eng::GArray{x, y});
+            Queue_Shadow = std::move(next);
+        }
+        Shadow_time = 1;
+        const std::size_t n = Queue_Shadow.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            const eng::Value& v = Queue_Shadow.get(i);
+            if (!v.is_array()) continue;
+            const eng::GArray& pt = v.arr();
+            eng::draw_sprite_ext(spr, image_index, pt.num(0), pt.num(1), image_xscale, image_yscale, image_angle,
+                                 static_cast<int>(image_blend), a * static_cast<double>(i + 1) / 10);
+        }
+    } else if (lineshot.num(0) > 0) {
         eng::draw_set_colour(static_cast<int>(image_blend));
         eng::draw_set_alpha(config_alpha);
         eng::draw_line_width(lineshot.num(1), lineshot.num(2), x, y, lineshot.num(3));
         eng::draw_set_alpha(1);
-        return;
     }
-    eng::draw_sprite_ext(spr, image_index, x, y, image_xscale, image_yscale, image_angle,
-                         static_cast<int>(image_blend), image_alpha * config_alpha);
+    if (const o_bu* partner = eng::find<o_bu>(line)) {
+        eng::draw_set_colour(s_get_color(std::floor(lineCount)));
+        eng::draw_set_alpha(0.8);
+        eng::draw_line_width(x, y, partner->x, partner->y, 2);
+        if (bu_evo_43_count > 1) {
+            atime += 0.2;
+            eng::draw_set_colour(eng::c_white);
+            eng::draw_set_alpha(std::fabs(std::sin(atime)));
+            eng::draw_line_width(x, y, partner->x, partner->y, 4);
+        }
+        eng::draw_set_alpha(1);
+    }
+    if (type == 23) {
+        eng::draw_sprite_ext(spr, image_index, x, y, image_xscale * 1.3, image_yscale * 1.3, image_angle, eng::c_white, a);
+    } else if (bus_ef == 1) {
+        const double back = speed;
+        eng::draw_sprite_ext(spr, image_index, x - back * eng::dcos(image_angle), y + back * eng::dsin(image_angle),
+                             image_xscale * 1.1, image_yscale * 1.1, image_angle, 0x000001, a * 0.5);
+    }
+    if (lineshot.num(0) > 0) return;
+    double dx = 0;
+    if (bu_evo_50_count > 0) dx = eng::cosmetic_rng().random_range(-2, 2) * image_xscale;
+    eng::draw_sprite_ext(spr, image_index, x + dx, y + dx, image_xscale, image_yscale, image_angle,
+                         static_cast<int>(image_blend), a);
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@ namespace game {
 
 struct enemy;
 struct ob_bu2;
+struct player;
 
 struct o_bu : eng::Object<o_bu> {
     FIELDS(o_bu,
@@ -109,6 +110,9 @@ private:
     void link_step();
     void fly_substeps(enemy* e, double g, double W, double H);
     void bounce(enemy* e, bool chance);
+    void turn_aside();
+    void trail_particles(double GS);
+    void leave_room_marks();
 };
 
 // Creates one player bullet at (x, y) along the hero's aim, speed 20, with the hero's
@@ -121,8 +125,14 @@ o_bu* re_bu(ob_bu2& b);
 // A copy of the bullet that carries every field; none (nullptr) for an evolved-45 bullet.
 o_bu* clone_bu(o_bu& self);
 
+// A bullet of the hero's own joins the opponent's hit rate while the opponent is in the duel.
+void count_shot(o_bu& b);
+
 // The hit resolver, at the bullet's present point.
 void check_col(o_bu& self);
+
+// The hero's clock of a finished trick shot: when it runs out the challenge waits at its last exit.
+void trick_shot_clock(player& p);
 
 // The opponent's answer to a missed pull, in its context (exempt opponents do nothing).
 void bullet_return_fire(o_bu& self);

@@ -17,7 +17,9 @@
 #include "hub/draw_ui_star.h"
 #include "hub/sys_level.h"
 #include "hub/theatre_draw.h"
+#include "hub/ui_setting.h"
 #include "hub/ui_start.h"
+#include "online/ui_message.h"
 
 namespace game {
 
@@ -189,11 +191,11 @@ void draw_ui_high::user_event(int n) {
         if (lv) lv->auto_get = 0;
     } else if (b == kBtnSettings) {
         if (lv) lv->show_ability = 0;
-        if (!first_named("ui_setting")) eng::instance_create<hub_standin::ui_setting>(0, 0);
+        if (!first_named("ui_setting")) eng::instance_create<ui_setting>(0, 0);
         if (eng::Instance* inbox = first_named("ui_message")) set_num(*inbox, "pp", 9);
     } else if (b == kBtnInbox) {
         if (lv) lv->show_ability = 0;
-        if (!first_named("ui_message")) eng::instance_create<hub_standin::ui_message>(0, 0)->depth = -4010;
+        if (!first_named("ui_message")) eng::instance_create<ui_message>(0, 0);
         if (eng::Instance* settings = first_named("ui_setting")) set_num(*settings, "pp", 9);
     } else {
         return;

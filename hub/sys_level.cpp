@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/app_overlays.h"
 #include "core/app_services.h"
 #include "core/design_space.h"
 #include "core/easing.h"
@@ -14,6 +15,8 @@
 #include "core/sys_all.h"
 #include "core/ui_basic.h"
 #include "core/ui_button.h"
+#include "core/ui_music.h"
+#include "core/ui_notice.h"
 #include "core/utility.h"
 #include "effects/screen_fx.h"
 #include "engine/gfx/draw.h"
@@ -30,7 +33,12 @@
 #include "hub/star_arena.h"
 #include "hub/star_shows.h"
 #include "hub/theatre_backdrop.h"
+#include "hub/ui_logo.h"
 #include "hub/theatre_heroes.h"
+#include "online/daily.h"
+#include "online/net.h"
+#include "online/net_requests.h"
+#include "online/offers.h"
 #include "effects/theme.h"
 
 namespace game {
@@ -108,6 +116,7 @@ void sys_level::create() {
     // 1.
     ability_type = 0;
     if (sys_ALL* a = eng::first<sys_ALL>()) a->show_hud = 1;
+    IDC_INI();
     alarms[5] = 1;
     global.dpi_fix_y = 304 * dpi_ratio();
     // The view starts at the room's top and glides to the hall.
@@ -140,15 +149,18 @@ void sys_level::create() {
     bunum = 0;
     addpoint = 0;
     // 7. The hub intro plays once per save.
+    bool intro = false;
     if (platform() == Platform::ios) {
         if (SC_INI_R(kSaveSection, "g_guide_ios", 0) == 0) {
             SC_INI_W(kSaveSection, "g_guide_ios", 1);
             SC_INI_W(kSaveSection, "g_guide_r", 1);
             guide_do(17);
+            intro = true;
         }
     } else if (SC_INI_R(kSaveSection, "g_guide_r", 0) == 0) {
         SC_INI_W(kSaveSection, "g_guide_r", 1);
         guide_do(17);
+        intro = true;
     }
     // 8. The arena's walls.
     cca = eng::random(255);
@@ -159,6 +171,24 @@ void sys_level::create() {
     // 11.
     canDR = SC_INI_R(kSaveSection, "canDR", 0);
     shutup = SC_INI_R(kSaveSection, "shutup", 0);
+    // The theatre's traffic: a silent look in the mailbox now and then, and a cloud save
+    // after long play.
+    if (sys_ALL* app = eng::first<sys_ALL>()) {
+        if (app->alarms[4] < 0) {
+            net_get_item_hide();
+            app->alarms[4] = 1000 + irand(3600);
+        }
+        if (app->runtime / 60 > 108000 * app->auto_up_save_time) {
+            app->auto_up_save_time += 1;
+            net_save();
+        }
+    }
+    // 12. The platform's offers and the store review asked once after a good run.
+    show_sp_ad();
+    if (SC_INI_R(kSaveSection, "Review", 0) == 1) {
+        requestReview();
+        SC_INI_W(kSaveSection, "Review", 2);
+    }
     // 13.
     s_back_ini(*this);
     eng::instance_create<ui_backDraw>(0, 0);
@@ -195,6 +225,14 @@ void sys_level::create() {
     dm_pname.set(0, std::string(""));
     dm_pnum = 0;
     dm_pid.set(0, 0.0);
+    // The update notes open by themselves on the first visit after an update. A new player,
+    // still in the hub intro, has nothing to catch up on: the version is only recorded. A save
+    // from a newer version is left as it is (that one is refused elsewhere).
+    const double code = SC_INI_R(kSaveSection, "nGUNCODE", 0);
+    if (code < kSaveDataVersion) {
+        SC_INI_W(kSaveSection, "nGUNCODE", kSaveDataVersion);
+        if (!intro) s_call_notice(0, "");
+    }
 }
 
 bool sys_level::input_blocked() const {
@@ -368,9 +406,24 @@ void sys_level::user_event(int n) {
                 show_button(*this, b);
             } else if (b >= 18 && b <= 30) {
                 hero_button(*this, b);
+            } else if (b == 2) {
+                s_call_notice(0, "");
+            } else if (b == 4) {
+                if (!eng::exists<ui_music>()) eng::instance_create<ui_music>(0, 0);
+            } else if (b == kBtnSignIn) {
+                net_dayReward();
+                canDR = SC_INI_R(kSaveSection, "canDR", 0);
+            } else if (b == kBtnWorldQuests) {
+                // The take runs in the daily check after the time sync's answer.
+                if (net* client = net_find()) {
+                    quest_net_get = 1;
+                    net_busy(*client);
+                    net_get_time(*client);
+                    net_get_center_hide(*client);
+                }
             }
-            // stand-in: the service buttons, the quest centre and the help and extras trays
-            // (1-4, 31-51) arrive with their own screens; they do nothing yet.
+            // stand-in: the code-word service, the rest of the quest centre and the help and
+            // extras trays (3, 31-37, 39-51) arrive with their own screens; they do nothing yet.
             break;
         }
         case 2: build_idle_arena(*this); break;

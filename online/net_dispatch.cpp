@@ -20,6 +20,7 @@
 #include "growth/wallet.h"
 #include "hub/sys_level.h"
 #include "hub/ui_logo.h"
+#include "hub/ui_setting.h"
 #include "online/cloud_save.h"
 #include "online/daily.h"
 #include "online/mailbox.h"
@@ -28,6 +29,7 @@
 #include "online/net_neighbours.h"
 #include "online/net_requests.h"
 #include "online/net_sign.h"
+#include "online/ui_18.h"
 
 namespace game {
 
@@ -280,7 +282,7 @@ void on_upload(net& self, const json& map) {
     self.savetime = s_time(text);
     self.saveup_now = 2;
     SC_Sound_n(269, 1);
-    if (standin::setting_savetime(self.savetime)) notice("服务器存档已更新");
+    if (setting_savetime(self.savetime)) notice("服务器存档已更新");
     SC_INI_W(kSaveSection, "savetime", self.savetime);
 }
 
@@ -321,7 +323,7 @@ void on_rename(net& self, const json& map) {
     SC_INI_STR_W(kSaveSection, "d_name", name);
     if (SC_INI_R(kSaveSection, "name_first", 0) == 0) SC_INI_W(kSaveSection, "name_first", 1);
     else set_star(-500);
-    standin::setting_name_line(s_get_str(8, 33) + name);
+    setting_name_line(s_get_str(8, 33) + name);
 }
 
 void on_flag(net& self, const json& map) {
@@ -332,7 +334,7 @@ void on_flag(net& self, const json& map) {
     if (check(self, map, {"random", "time"}) != 0) return;
     net_close_info();
     SC_INI_W(kSaveSection, "flag_id", self.flag_id);
-    standin::setting_flag(self.flag_id);
+    setting_flag(self.flag_id);
     standin::profile_editor_saved();
 }
 
@@ -348,7 +350,14 @@ void on_mailbox(net& self, const json& map) {
         json d = s.is_string() ? json::parse(s.get<std::string>(), nullptr, false) : s;
         if (!d.is_discarded()) list = d;
     }
-    net_getitem_do(list);
+    net_getitem_do(list, is(self, self.getitem));
+}
+
+void on_mail_ok(net& self, const json& map) {
+    self.mail_ok_in_flight = false;
+    if (http_sign_valid(self.h_result)) return;
+    if (check(self, map, {"random", "str", "time"}) != 0) return;
+    net_mail_confirmed(json_text(map, "str"));
 }
 
 void on_gift(net& self, const json& map) {
@@ -373,7 +382,7 @@ void on_idcard(net&, const json& map) {
         notice("实名认证完成");
         global.IDCARD_CK = 1;
         SC_INI_W(kSaveSection, "ICK", 1);
-        standin::idcard_form_close();
+        ui_18_close();
     } else if (body == "1" || body == "2") {
         notice("抱歉未满18岁\n无法进入游戏");
     } else {
@@ -394,6 +403,7 @@ void net_suc_do(net& self, const json& map) {
     else if (is(self, self.putname)) on_rename(self, map);
     else if (is(self, self.putflag)) on_flag(self, map);
     else if (is(self, self.getitem) || is(self, self.getitem_hide)) on_mailbox(self, map);
+    else if (is(self, self.getitem_ok)) on_mail_ok(self, map);
     else if (is(self, self.get_gift)) on_gift(self, map);
     else if (is(self, self.idcard)) on_idcard(self, map);
 }
@@ -428,6 +438,9 @@ void net_fail_do(net& self) {
         notice("更换失败，请检查网络");
     } else if (is(self, self.getitem) || is(self, self.getitem_hide)) {
         net_close_info();
+    } else if (is(self, self.getitem_ok)) {
+        // The ids stay marked as granted here: the next fetch lists them and confirms again.
+        self.mail_ok_in_flight = false;
     } else if (is(self, self.get_gift)) {
         net_close_info();
         notice("暗号查询失败,请稍后重试");

@@ -12,6 +12,7 @@
 #include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "equipment/items.h"
+#include "equipment/outfits.h"
 #include "growth/awakening.h"
 #include "player/abilities.h"
 #include "player/player.h"
@@ -31,6 +32,11 @@ double player_is_mix() {
     player* p = eng::first<player>();
     if (!p) return 0;
     return (p->head_id != p->body_id || (p->head_id == 0 && p->body_id == 0)) ? 1 : 0;
+}
+
+double s_is_devil() {
+    const double g = global.g_gunid;
+    return s_out_isex(28) > 0 && (g == 37 || g == 41 || g == 44 || g == 48) ? 1 : 0;
 }
 
 double reduce_damage(double a) {

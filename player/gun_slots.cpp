@@ -21,6 +21,7 @@
 #include "growth/evolution.h"
 #include "guide/guide.h"
 #include "guns/enemy_fire.h"
+#include "guns/shots.h"
 #include "player/feedback.h"
 #include "player/player.h"
 #include "player/run_fields.h"
@@ -99,7 +100,8 @@ double changeqq(player& self) {
         if (gun == 37) self.max_xuli = 0;
         else if (gun != 46 && gun > 1) s_drop_qq(self, 0);
     }
-    // 2. Evolved gun 1's level sequence belongs to its shot rules.
+    // 2. Evolved gun 1's level sequence moves on, or starts again when its step was not complete.
+    evo_1_gun_change(self);
     // 3. An empty gun is thrown away before it is put in the slot.
     s_drop_qq(self, 1);
     // 4-5. The slot being left keeps its gun and ammunition.

@@ -104,7 +104,7 @@ void s_do_supertime(player& self, std::optional<double> length) {
     eng::with<o_bu>([](o_bu& b) {
         if (b.BU_SPEED < 1) b.BU_SPEED = 1;
     });
-    // stand-in: the soul targets of evolved gun 40 arrive with that gun.
+    c_soul();
 }
 
 void s_player_avoid(player& self) {

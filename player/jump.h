@@ -20,6 +20,8 @@ void playerJump(player& self);
 void jumpover(player& self);
 // Radius around the hero's centre within which an enemy bullet triggers bullet time.
 double s_supertime_len(const player& self);
+// Lays out the soul targets of evolved gun 40 (blue targets and red decoys) while it is in hand.
+void c_soul();
 // The bullet-time test of a jump.
 void s_in_supertime(player& self);
 // Starts bullet time (default length 240 steps) unless it already runs.

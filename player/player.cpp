@@ -27,6 +27,7 @@
 #include "engine/world/world.h"
 #include "equipment/attributes.h"
 #include "equipment/items.h"
+#include "guns/o_bu.h"
 #include "player/abilities.h"
 #include "player/energy.h"
 #include "player/intake.h"
@@ -362,6 +363,7 @@ void player::step() {
     stage_time_countdowns(*this);
     stage_hit_intake(*this);
     for (double id : {3, 35, 57, 75}) s_item_do(*this, id);
+    trick_shot_clock(*this);
     // During a walk the Step ends after the hit intake.
     if (pp == 2) return;
     stage_lock_on(*this);
@@ -374,6 +376,7 @@ void player::step_end() {
     stage_sweep(*this);
     stage_lord_walk(*this);
     stage_camera(*this);
+    stage_burst(*this);
 }
 
 void player::draw() {

@@ -24,6 +24,8 @@ void stage_gravity(player& self);
 void stage_sweep(player& self);
 void stage_lord_walk(player& self);
 void stage_camera(player& self);
+// The rest of a burst, the charge of gun 37 and the minigun stream, while alarm 3 runs.
+void stage_burst(player& self);
 
 // Aim of the sweep at the present phase (also used by the blind shot).
 double sweep_angle(const player& self);
