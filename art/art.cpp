@@ -4,8 +4,6 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <atomic>
-#include <thread>
 #include <cmath>
 #include <unordered_map>
 
@@ -82,50 +80,37 @@ eng::SpriteInfo info_of(const SpriteDef& d) {
 }
 
 bool sprite_in_store(const SpriteDef& d) {
-    const eng::Sprite* s = eng::sprites().get(eng::sprites().find(d.name));
-    return s && s->info.width == d.w && s->info.height == d.h &&
-           static_cast<int>(s->frames.size()) == d.frames;
+    const eng::Sprite* s = eng::sprites().peek(eng::sprites().find(d.name));
+    return s && s->info.width == d.w && s->info.height == d.h && s->frame_count() == d.frames;
 }
 
 }  // namespace
-
-// Runs fn(i) for i in [0, n) on every core. Each item is independent and lands in its own
-// slot, so the result does not depend on the scheduling.
-template <class Fn>
-void parallel_for(int n, Fn&& fn) {
-    int workers = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 16);
-    std::atomic<int> next{0};
-    auto run = [&] {
-        for (int i = next++; i < n; i = next++) fn(i);
-    };
-    std::vector<std::thread> pool;
-    for (int w = 1; w < workers; ++w) pool.emplace_back(run);
-    run();
-    for (std::thread& t : pool) t.join();
-}
 
 void art_load() {
     const auto& defs = sprite_table();
     std::vector<int> todo;
     for (int i = 0; i < static_cast<int>(defs.size()); ++i)
         if (!sprite_in_store(defs[i])) todo.push_back(i);
-    std::vector<std::vector<eng::Image>> painted(todo.size());
-    parallel_for(static_cast<int>(todo.size()), [&](int k) {
-        const SpriteDef& d = defs[todo[k]];
-        for (int f = 0; f < d.frames; ++f) painted[k].push_back(art_detail::paint_frame(d, f));
-    });
-    // Added in registry order, so indices are the same on every start.
-    for (std::size_t k = 0; k < todo.size(); ++k) eng::sprites().add(info_of(defs[todo[k]]), std::move(painted[k]));
-
-    const auto& specs = sound_table();
-    std::vector<int> missing;
-    for (int i = 0; i < static_cast<int>(specs.size()); ++i) {
-        const eng::SoundData* have = eng::sounds().get(eng::sounds().find(specs[i].name));
-        if (!have || have->samples.empty()) missing.push_back(i);
+    // Added in registry order, so indices are the same on every start. Each sprite is
+    // painted when first drawn or read: a session paints only what it shows, and start-up
+    // paints nothing.
+    for (int i : todo) {
+        const SpriteDef* d = &defs[static_cast<std::size_t>(i)];   // the table lives for the process
+        eng::sprites().add_painted(info_of(*d), [d](int f) { return art_detail::paint_frame(*d, f); });
     }
-    std::vector<eng::SoundData> made(missing.size());
-    parallel_for(static_cast<int>(missing.size()), [&](int k) { made[k] = synthesise(specs[missing[k]]); });
-    for (eng::SoundData& s : made) eng::sounds().add(std::move(s));
+
+    // Sounds likewise are synthesised when first played or read.
+    for (const SoundSpec& spec : sound_table()) {
+        const int have = eng::sounds().find(spec.name);
+        const eng::SoundData* d = eng::sounds().peek(have);
+        if (d && (!d->samples.empty() || !eng::sounds().has_samples(have))) continue;
+        eng::SoundData head;
+        head.name = spec.name;
+        head.rate = kSynthRate;
+        head.music = spec.music;
+        const SoundSpec* sp = &spec;   // the table lives for the process
+        eng::sounds().add_made(std::move(head), [sp] { return synthesise(*sp).samples; });
+    }
 }
 
 int sprite_of(std::string_view name) { return eng::sprites().find(name); }

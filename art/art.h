@@ -1,6 +1,7 @@
 #pragma once
-// Start-up art: paints every sprite of the registry into eng::sprites() and synthesises
-// every sound into eng::sounds(). Calling it again adds only what is missing.
+// Start-up art: registers every sprite of the registry in eng::sprites() and every sound in
+// eng::sounds(), each painted or synthesised when first drawn, played or read. Calling it
+// again adds only what is missing.
 #include <string>
 #include <string_view>
 

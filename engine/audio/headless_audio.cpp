@@ -20,7 +20,7 @@ AudioCall& HeadlessAudio::record(AudioCall::Kind kind, int id) {
         const Voice* v = voice(id);
         sound = v ? v->sound : -1;
     }
-    if (const SoundData* d = sounds().get(sound)) {
+    if (const SoundData* d = sounds().peek(sound)) {
         c.sound = sound;
         c.name = d->name;
     }

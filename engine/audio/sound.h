@@ -1,6 +1,9 @@
 #pragma once
 // The sound store: every sound has an index, a name and its samples in memory.
-// Art synthesises them at start; a backend plays them.
+// Art registers them at start; a backend plays them. A sound may be given a maker instead
+// of samples: they are made the first time something reads them (get), so sounds a
+// session never plays cost no memory and no start-up time.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -15,16 +18,24 @@ struct SoundData {
     bool music = false;          // a loop meant for a music channel
 };
 
+// Makes the samples of a sound; the same ones every time.
+using SoundMaker = std::function<std::vector<float>()>;
+
 class SoundStore {
 public:
     int add(SoundData s);        // an existing name is replaced in place
-    const SoundData* get(int index) const;
+    // The same with samples made on first read; s gives the name, rate and music flag.
+    int add_made(SoundData s, SoundMaker make);
+    const SoundData* get(int index) const;   // the sound with its samples
+    const SoundData* peek(int index) const;  // name, rate and flag only: makes nothing
+    bool has_samples(int index) const;       // made already (or given)
     int find(std::string_view name) const;  // -1 when unknown
     int size() const { return static_cast<int>(sounds_.size()); }
     int version() const { return version_; }  // bumped on every add, so backends can refresh
 
 private:
-    std::vector<SoundData> sounds_;
+    mutable std::vector<SoundData> sounds_;   // made on read, in a const store too
+    mutable std::vector<SoundMaker> makers_;  // per sound; emptied once made
     std::unordered_map<std::string, int> by_name_;
     int version_ = 0;
 };

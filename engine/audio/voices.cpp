@@ -40,7 +40,7 @@ VoiceAudio::SoundLevel* VoiceAudio::level(int sound, bool create) {
     if (sound < 0 || sound >= kFirstVoiceId) return nullptr;
     if (static_cast<std::size_t>(sound) >= levels_.size()) {
         if (!create) return nullptr;
-        if (!sounds().get(sound)) return nullptr;   // no table growth for made-up indices
+        if (!sounds().peek(sound)) return nullptr;   // no table growth for made-up indices
         levels_.resize(static_cast<std::size_t>(sound) + 1);
     }
     return &levels_[static_cast<std::size_t>(sound)];
@@ -150,7 +150,7 @@ double VoiceAudio::gain(int id) const {
     }
     const SoundLevel* l = level(id);
     if (l) return l->gain.value();
-    return sounds().get(id) ? 1 : 0;
+    return sounds().peek(id) ? 1 : 0;
 }
 
 double VoiceAudio::track_position(int id) const {

@@ -144,7 +144,7 @@ DrawCall base(DrawKind k) {
 }
 
 int wrap_frame(const Sprite& spr, double f) {
-    int n = static_cast<int>(spr.frames.size());
+    int n = spr.frame_count();
     if (n == 0) return -1;
     if (!std::isfinite(f)) return 0;
     double k = std::fmod(std::floor(f), static_cast<double>(n));
@@ -161,7 +161,7 @@ struct SpriteRef {
 
 SpriteRef sprite_ref(int index, double frame) {
     if (!st().r) return {};
-    const Sprite* s = sprites().get(index);
+    const Sprite* s = sprites().peek(index);
     if (!s) return {};
     int f = wrap_frame(*s, frame);
     if (f < 0) return {};
@@ -171,7 +171,7 @@ SpriteRef sprite_ref(int index, double frame) {
 DrawCall sprite_call(DrawKind k, const SpriteRef& r, double x, double y) {
     DrawCall c = base(k);
     c.sprite = r.index;
-    c.sprite_name = r.spr->info.name;
+    if (st().r->wants_call_texts()) c.sprite_name = r.spr->info.name;
     c.frame = r.frame;
     c.x = x;
     c.y = y;
@@ -181,8 +181,10 @@ DrawCall sprite_call(DrawKind k, const SpriteRef& r, double x, double y) {
 // Turns local offsets into draw coordinates: scale, then rotate (ccw, y down), then move.
 struct Place {
     double x, y, xs, ys, cs, sn;
+    // Most calls are not turned: cos 0 and sin 0 are exactly 1 and 0 without asking.
     Place(double x_, double y_, double xs_, double ys_, double rot_deg)
-        : x(x_), y(y_), xs(xs_), ys(ys_), cs(std::cos(rot_deg * std::numbers::pi / 180)), sn(std::sin(rot_deg * std::numbers::pi / 180)) {}
+        : x(x_), y(y_), xs(xs_), ys(ys_), cs(rot_deg == 0 ? 1.0 : std::cos(rot_deg * std::numbers::pi / 180)),
+          sn(rot_deg == 0 ? 0.0 : std::sin(rot_deg * std::numbers::pi / 180)) {}
     std::pair<double, double> operator()(double lx, double ly) const {
         lx *= xs, ly *= ys;
         return {x + lx * cs + ly * sn, y - lx * sn + ly * cs};
@@ -226,8 +228,7 @@ void part_impl(DrawKind kind, int spr, double frame, double left, double top, do
     call.x2 = left, call.y2 = top, call.w = w, call.h = h;
     call.xscale = xs, call.yscale = ys, call.rotation = rot, call.colour = cols[0], call.alpha = alpha;
     Emit e;
-    const Image& img = r.spr->frames[r.frame];
-    Clip c = clip_source(left, top, w, h, img.w, img.h);
+    Clip c = clip_source(left, top, w, h, r.spr->frame_w(r.frame), r.spr->frame_h(r.frame));
     if (e.on() && !c.empty()) {
         Place pl(x, y, xs, ys, rot);
         textured_quad(e, {pl(c.dx, c.dy), pl(c.dx + c.w, c.dy), pl(c.dx + c.w, c.dy + c.h), pl(c.dx, c.dy + c.h)}, c.l, c.t,
@@ -241,14 +242,14 @@ void stretched_impl(int spr, double frame, double x, double y, double w, double 
     if (!r) return;
     DrawCall call = sprite_call(DrawKind::sprite_stretched, r, x, y);
     call.w = w, call.h = h, call.colour = colour, call.alpha = alpha;
-    const Image& img = r.spr->frames[r.frame];
-    if (img.w > 0 && img.h > 0) {
-        call.xscale = w / img.w;
-        call.yscale = h / img.h;
+    const int iw = r.spr->frame_w(r.frame), ih = r.spr->frame_h(r.frame);
+    if (iw > 0 && ih > 0) {
+        call.xscale = w / iw;
+        call.yscale = h / ih;
     }
     Emit e;
     if (e.on())
-        textured_quad(e, {{{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}}, 0, 0, img.w, img.h,
+        textured_quad(e, {{{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}}, 0, 0, iw, ih,
                       corner_colours(colour, colour, colour, colour, alpha));
     e.send(call, sprite_tex(r));
 }
@@ -421,7 +422,7 @@ void text_impl(double x, double y, std::string_view s, double sep, double w, dou
     State& S = st();
     if (!S.r || !font_exists(S.font)) return;
     DrawCall call = base(DrawKind::text);
-    call.text = std::string(s);
+    if (S.r->wants_call_texts()) call.text = std::string(s);
     call.x = x, call.y = y, call.value = sep, call.w = w;
     call.xscale = xs, call.yscale = ys, call.rotation = angle, call.colour = cols[0], call.alpha = alpha;
     if (!S.r->wants_geometry()) {
@@ -429,13 +430,13 @@ void text_impl(double x, double y, std::string_view s, double sep, double w, dou
         e.send(call, {});
         return;
     }
-    TextLayout lay = font_layout(S.font, s, sep, w);
+    const TextLayout& lay = font_layout(S.font, s, sep, w);
     const int spr = font_sprite(S.font);
     double box_x = S.halign == HAlign::left ? 0 : S.halign == HAlign::centre ? -lay.width / 2 : -lay.width;
     double box_y = S.valign == VAlign::top ? 0 : S.valign == VAlign::middle ? -lay.height / 2 : -lay.height;
     BoxColour bc{box_x, box_y, lay.width, lay.height, corner_colours(cols[0], cols[1], cols[2], cols[3], alpha)};
     Place pl(x, y, xs, ys, angle);
-    const Sprite* sp = spr >= 0 ? sprites().get(spr) : nullptr;
+    const Sprite* sp = spr >= 0 ? sprites().peek(spr) : nullptr;
     if (spr >= 0 && !sp) return;
 
     Emit e;
@@ -556,25 +557,25 @@ void draw_set_circle_precision(int segments) { st().circle_prec = std::clamp(seg
 // ---- sprites ----------------------------------------------------------------------------
 
 int sprite_find(std::string_view name) { return sprites().find(name); }
-bool sprite_exists(int spr) { return sprites().get(spr) != nullptr; }
+bool sprite_exists(int spr) { return sprites().peek(spr) != nullptr; }
 int sprite_get_number(int spr) {
-    const Sprite* s = sprites().get(spr);
-    return s ? static_cast<int>(s->frames.size()) : 0;
+    const Sprite* s = sprites().peek(spr);
+    return s ? s->frame_count() : 0;
 }
 int sprite_get_width(int spr) {
-    const Sprite* s = sprites().get(spr);
+    const Sprite* s = sprites().peek(spr);
     return s ? s->info.width : 0;
 }
 int sprite_get_height(int spr) {
-    const Sprite* s = sprites().get(spr);
+    const Sprite* s = sprites().peek(spr);
     return s ? s->info.height : 0;
 }
 double sprite_get_xoffset(int spr) {
-    const Sprite* s = sprites().get(spr);
+    const Sprite* s = sprites().peek(spr);
     return s ? s->info.xorigin : 0;
 }
 double sprite_get_yoffset(int spr) {
-    const Sprite* s = sprites().get(spr);
+    const Sprite* s = sprites().peek(spr);
     return s ? s->info.yorigin : 0;
 }
 void sprite_delete(int spr) { sprites().remove(spr); }
@@ -591,11 +592,11 @@ void draw_sprite_ext(int spr, double frame, double x, double y, double xscale, d
     call.xscale = xscale, call.yscale = yscale, call.rotation = rot, call.colour = colour, call.alpha = alpha;
     Emit e;
     if (e.on()) {
-        const Image& img = r.spr->frames[r.frame];
+        const double iw = r.spr->frame_w(r.frame), ih = r.spr->frame_h(r.frame);
         double ox = r.spr->info.xorigin, oy = r.spr->info.yorigin;
         Place pl(x, y, xscale, yscale, rot);
-        textured_quad(e, {pl(-ox, -oy), pl(img.w - ox, -oy), pl(img.w - ox, img.h - oy), pl(-ox, img.h - oy)}, 0, 0, img.w,
-                      img.h, corner_colours(colour, colour, colour, colour, alpha));
+        textured_quad(e, {pl(-ox, -oy), pl(iw - ox, -oy), pl(iw - ox, ih - oy), pl(-ox, ih - oy)}, 0, 0, iw, ih,
+                      corner_colours(colour, colour, colour, colour, alpha));
     }
     e.send(call, sprite_tex(r));
 }
@@ -625,8 +626,7 @@ void draw_sprite_pos(int spr, double frame, double x1, double y1, double x2, dou
     call.x2 = x3, call.y2 = y3, call.alpha = alpha, call.colour = c_white;
     Emit e;
     if (e.on()) {
-        const Image& img = r.spr->frames[r.frame];
-        textured_quad(e, {{{x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}}}, 0, 0, img.w, img.h,
+        textured_quad(e, {{{x1, y1}, {x2, y2}, {x3, y3}, {x4, y4}}}, 0, 0, r.spr->frame_w(r.frame), r.spr->frame_h(r.frame),
                       corner_colours(c_white, c_white, c_white, c_white, alpha));
     }
     e.send(call, sprite_tex(r));
@@ -648,7 +648,7 @@ void draw_sprite_tiled_ext(int spr, double frame, double x, double y, double xsc
     DrawCall call = sprite_call(DrawKind::sprite_tiled, r, x, y);
     call.xscale = xscale, call.yscale = yscale, call.colour = colour, call.alpha = alpha;
     Emit e;
-    const Image& img = r.spr->frames[r.frame];
+    const Size img{r.spr->frame_w(r.frame), r.spr->frame_h(r.frame)};
     double tw = std::abs(img.w * xscale), th = std::abs(img.h * yscale);
     if (e.on() && tw >= 0.5 && th >= 0.5) {
         double x0, y0, x1, y1;
@@ -888,7 +888,7 @@ void draw_primitive_begin_texture(PrimKind kind, int spr, double frame) {
     State& s = st();
     s.prim_textured = true;
     s.prim_sprite = spr;
-    const Sprite* sp = sprites().get(spr);
+    const Sprite* sp = sprites().peek(spr);
     s.prim_frame = sp ? std::max(0, wrap_frame(*sp, frame)) : 0;
 }
 
@@ -910,8 +910,8 @@ void draw_primitive_end() {
     if (!s.r) return;
     const Sprite* sp = nullptr;
     if (s.prim_textured) {
-        sp = sprites().get(s.prim_sprite);
-        if (!sp || sp->frames.empty()) return;  // an unknown texture draws nothing
+        sp = sprites().peek(s.prim_sprite);
+        if (!sp || sp->frame_count() == 0) return;  // an unknown texture draws nothing
     }
     DrawCall call = base(DrawKind::primitive);
     call.prim = s.prim_kind;
@@ -921,10 +921,10 @@ void draw_primitive_end() {
     double tw = 0, th = 0;
     if (sp) {
         call.sprite = s.prim_sprite;
-        call.sprite_name = sp->info.name;
+        if (s.r->wants_call_texts()) call.sprite_name = sp->info.name;
         call.frame = s.prim_frame;
         tex = TexSource{TexSource::Kind::sprite, s.prim_sprite, s.prim_frame, s.fog};
-        tw = sp->frames[s.prim_frame].w, th = sp->frames[s.prim_frame].h;
+        tw = sp->frame_w(s.prim_frame), th = sp->frame_h(s.prim_frame);
     }
     Emit e;
     if (e.on()) {

@@ -24,6 +24,7 @@ struct FontData {
     TTF_Font* alt = nullptr;  // the fallback font at the same size, for missing glyphs
     int sprite = -1;
     int sprite_version = -1;
+    std::uint64_t sprite_serial = 0;
     int first_char = 0;
     bool proportional = false;
     float sep = 0;
@@ -32,7 +33,12 @@ struct FontData {
     int version = 0;
     int shelf_x = 0, shelf_y = 0, shelf_h = 0;
     std::unordered_map<char32_t, Glyph> glyphs;
+    // Laid-out texts by text, spacing and wrap: the same numbers and labels are drawn
+    // every frame. They point into glyphs, so they go whenever glyphs are cleared.
+    std::unordered_map<std::string, TextLayout> layouts;
 };
+
+constexpr std::size_t kMaxCachedLayouts = 2048;
 
 // A deque keeps every font (and the glyphs layouts point at) in place as fonts are added.
 std::deque<FontData>& store() {
@@ -139,19 +145,22 @@ const Glyph& ttf_glyph(FontData& f, char32_t c) {
 }
 
 const Glyph& sprite_glyph(FontData& f, char32_t c) {
-    const Sprite* spr = sprites().get(f.sprite);
+    const Sprite* spr = sprites().peek(f.sprite);
     static const Glyph none;
     if (!spr) return none;
-    if (spr->version != f.sprite_version) {
+    if (spr->version != f.sprite_version || spr->serial != f.sprite_serial) {
         f.glyphs.clear();
+        f.layouts.clear();
         f.sprite_version = spr->version;
+        f.sprite_serial = spr->serial;
     }
     if (auto it = f.glyphs.find(c); it != f.glyphs.end()) return it->second;
     Glyph g;
     const int w = spr->info.width;
     long n = static_cast<long>(c) - f.first_char;
-    if (n >= 0 && n < static_cast<long>(spr->frames.size())) {
-        const Image& img = spr->frames[n];
+    const Image* pixels = n >= 0 && n < spr->frame_count() ? sprites().frame(f.sprite, static_cast<int>(n)) : nullptr;
+    if (pixels) {
+        const Image& img = *pixels;
         int l = 0, r = img.w - 1;
         if (f.proportional) {
             auto column_empty = [&](int x) {
@@ -212,7 +221,7 @@ int font_add(const std::string& path, double size, bool bold, int first, int las
 }
 
 int font_add_sprite(int spr, int first_char, bool proportional, double sep) {
-    const Sprite* s = sprites().get(spr);
+    const Sprite* s = sprites().peek(spr);
     if (!s) return -1;
     int id = new_font_slot();
     FontData& f = store()[id];
@@ -257,10 +266,10 @@ float font_line_height(int font) {
     return f ? f->line_h : 0;
 }
 
-TextLayout font_layout(int font, std::string_view s, double sep, double wrap) {
+namespace {
+
+TextLayout lay_out(FontData* f, std::string_view s, double sep, double wrap) {
     TextLayout out;
-    FontData* f = find_font(font);
-    if (!f) return out;
     out.line_h = sep > 0 ? static_cast<float>(sep) : f->line_h;
     // Decoded by the same rule as every other text count, so a damaged text measures the
     // same piece by piece as whole.
@@ -334,6 +343,32 @@ TextLayout font_layout(int font, std::string_view s, double sep, double wrap) {
     }
     out.height = out.line_h * static_cast<float>(lines.size());
     return out;
+}
+
+}  // namespace
+
+const TextLayout& font_layout(int font, std::string_view s, double sep, double wrap) {
+    static const TextLayout empty;
+    FontData* f = find_font(font);
+    if (!f) return empty;
+    if (!f->ttf) {
+        // A sprite font whose sprite changed has glyphs of the old picture: start afresh.
+        const Sprite* spr = sprites().peek(f->sprite);
+        if (spr && (spr->version != f->sprite_version || spr->serial != f->sprite_serial)) {
+            f->glyphs.clear();
+            f->layouts.clear();
+            f->sprite_version = spr->version;
+            f->sprite_serial = spr->serial;
+        }
+    }
+    if (!(sep > 0)) sep = 0;   // every spacing that takes the line height is one key
+    if (!(wrap >= 0)) wrap = -1;
+    std::string key(s);
+    key.append(reinterpret_cast<const char*>(&sep), sizeof sep);
+    key.append(reinterpret_cast<const char*>(&wrap), sizeof wrap);
+    if (auto it = f->layouts.find(key); it != f->layouts.end()) return it->second;
+    if (f->layouts.size() >= kMaxCachedLayouts) f->layouts.clear();
+    return f->layouts.emplace(std::move(key), lay_out(f, s, sep, wrap)).first->second;
 }
 
 }  // namespace eng

@@ -39,8 +39,10 @@ bool font_is_sprite(int font);
 float font_line_height(int font);   // 0 when unknown
 
 // Lays out a UTF-8 text: sep <= 0 takes the line height, wrap < 0 never wraps. Lines are
-// left aligned here; the caller aligns them. Unknown fonts give an empty layout.
-TextLayout font_layout(int font, std::string_view s, double sep, double wrap);
+// left aligned here; the caller aligns them. Unknown fonts give an empty layout. Layouts
+// are kept per font, so a text drawn every frame is laid out once; the reference holds
+// until the next call.
+const TextLayout& font_layout(int font, std::string_view s, double sep, double wrap);
 
 // Whether a line may break before/after this character without a space (CJK).
 bool font_breaks_anywhere(char32_t c);

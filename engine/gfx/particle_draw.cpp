@@ -22,7 +22,7 @@ void put_quad(const PartView& p, const Sprite& spr) {
     const double w = spr.info.width, h = spr.info.height;
     const double ox = spr.info.xorigin, oy = spr.info.yorigin;
     const double a = p.angle * std::numbers::pi / 180.0;
-    const double c = std::cos(a), s = std::sin(a);
+    const double c = p.angle == 0 ? 1.0 : std::cos(a), s = p.angle == 0 ? 0.0 : std::sin(a);
     const int colour = p.colour;
     const double alpha = std::clamp(p.alpha, 0.0, 1.0);
     // Counter-clockwise on a screen whose y grows downward.
@@ -53,24 +53,35 @@ void part_system_drawit(int s) {
     // Batches in the order each key first appears; within a batch, particles keep their order.
     std::vector<BatchKey> keys;
     std::vector<int> batch_of(views.size());
+    int last = -1;   // runs of one key are the common case
     for (std::size_t i = 0; i < views.size(); ++i) {
         BatchKey k{views[i].sprite, views[i].frame, views[i].additive};
-        auto it = std::find(keys.begin(), keys.end(), k);
-        if (it == keys.end()) {
-            keys.push_back(k);
-            it = keys.end() - 1;
+        if (last < 0 || !(keys[static_cast<std::size_t>(last)] == k)) {
+            auto it = std::find(keys.begin(), keys.end(), k);
+            if (it == keys.end()) {
+                keys.push_back(k);
+                it = keys.end() - 1;
+            }
+            last = static_cast<int>(it - keys.begin());
         }
-        batch_of[i] = static_cast<int>(it - keys.begin());
+        batch_of[i] = last;
+    }
+    // Particles grouped by batch, each group in drawing order (a counting sort).
+    std::vector<int> start(keys.size() + 1, 0), order(views.size());
+    for (int b : batch_of) ++start[static_cast<std::size_t>(b) + 1];
+    for (std::size_t b = 0; b < keys.size(); ++b) start[b + 1] += start[b];
+    {
+        std::vector<int> at(start.begin(), start.end() - 1);
+        for (std::size_t i = 0; i < views.size(); ++i) order[static_cast<std::size_t>(at[static_cast<std::size_t>(batch_of[i])]++)] = static_cast<int>(i);
     }
 
     const BlendMode before = gpu_get_blendmode();
     for (std::size_t b = 0; b < keys.size(); ++b) {
-        const Sprite* spr = sprites().get(keys[b].sprite);
+        const Sprite* spr = sprites().peek(keys[b].sprite);
         if (!spr || spr->info.width <= 0 || spr->info.height <= 0) continue;
         gpu_set_blendmode(keys[b].additive ? BlendMode::add : BlendMode::normal);
         draw_primitive_begin_texture(PrimKind::triangle_list, keys[b].sprite, keys[b].frame);
-        for (std::size_t i = 0; i < views.size(); ++i)
-            if (batch_of[i] == static_cast<int>(b)) put_quad(views[i], *spr);
+        for (int k = start[b]; k < start[b + 1]; ++k) put_quad(views[static_cast<std::size_t>(order[static_cast<std::size_t>(k)])], *spr);
         draw_primitive_end();
     }
     gpu_set_blendmode(before);

@@ -195,10 +195,10 @@ int part_shape_sprite(int shape) {
     if (shape < 0 || shape >= kPartShapeCount) return -1;
     int& idx = cached()[shape];
     // The store may have been reset or the sprite removed since: check before trusting it.
-    const Sprite* s = sprites().get(idx);
+    const Sprite* s = sprites().peek(idx);
     if (s && s->info.name == kNames[shape]) return idx;
     idx = sprites().find(kNames[shape]);
-    if (sprites().get(idx)) return idx;
+    if (sprites().peek(idx)) return idx;
     Image img = paint(shape);
     SpriteInfo info;
     info.name = std::string(kNames[shape]);

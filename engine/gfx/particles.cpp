@@ -671,7 +671,7 @@ std::vector<PartView> part_particles_view(int s) {
         v.alpha = alpha_at(k, p);
         if (k.sprite >= 0) {
             v.sprite = k.sprite;
-            const Sprite* spr = sprites().get(k.sprite);
+            const Sprite* spr = sprites().peek(k.sprite);
             v.frame = frame_of(k, p, spr ? spr->info.frames : 1);
         } else {
             v.sprite = shape_sprite[k.shape];

@@ -116,6 +116,9 @@ public:
 
     // False when triangles are not needed (the recorder), so draw.h can skip building them.
     virtual bool wants_geometry() const { return true; }
+    // False when the texts of a DrawCall (sprite_name, text) are never read, so draw.h can
+    // skip copying them for every call.
+    virtual bool wants_call_texts() const { return true; }
 
     virtual void set_target(int target) = 0;   // kScreen or a surface made by make_surface
     virtual void set_blend(BlendMode mode) = 0;

@@ -19,7 +19,7 @@ struct Tex {
     SDL_Texture* t = nullptr;
     int w = 0, h = 0;
     int version = -1;
-    const void* data = nullptr;  // the pixels it was made from: a replaced store is noticed
+    std::uint64_t serial = 0;  // the sprite it was made from: a replaced sprite is noticed
 };
 
 struct Surf {
@@ -169,14 +169,16 @@ struct SdlRenderer::Impl {
     }
 
     const Tex* sprite_texture(int index, int frame_no, bool solid) {
-        const Sprite* s = sprites().get(index);
-        if (!s || frame_no < 0 || frame_no >= static_cast<int>(s->frames.size())) return nullptr;
-        const Image& img = s->frames[frame_no];
+        const Sprite* s = sprites().peek(index);
+        if (!s || frame_no < 0 || frame_no >= s->frame_count()) return nullptr;
         Tex& tx = sprite_tex[sprite_key(index, frame_no, solid)];
-        if (tx.t && tx.version == s->version && tx.data == img.px.data() && tx.w == img.w && tx.h == img.h) return &tx;
-        if (!upload(tx, img, solid)) return nullptr;
+        if (tx.t && tx.version == s->version && tx.serial == s->serial) return &tx;
+        const Image* img = sprites().frame(index, frame_no);
+        if (!img || !upload(tx, *img, solid)) return nullptr;
         tx.version = s->version;
-        tx.data = img.px.data();
+        tx.serial = s->serial;
+        // The texture is the copy that is drawn; a painted sprite paints again when read.
+        sprites().release_frame(index, frame_no);
         return &tx;
     }
 
@@ -194,7 +196,7 @@ struct SdlRenderer::Impl {
     // Textures of deleted sprites and fonts go (hue-shifted copies and photos come and go).
     void sweep() {
         std::erase_if(sprite_tex, [](auto& kv) {
-            const Sprite* s = sprites().get(static_cast<int>(kv.first >> 32));
+            const Sprite* s = sprites().peek(static_cast<int>(kv.first >> 32));
             if (s) return false;
             SDL_DestroyTexture(kv.second.t);
             return true;

@@ -26,6 +26,7 @@ public:
     void begin_frame() override;
     void end_frame() override;              // copies the frame to the window and presents
     Size output_size() const override;
+    bool wants_call_texts() const override { return false; }
     void set_target(int target) override;
     void set_blend(BlendMode mode) override;
     void clear(const DrawCall& call) override;

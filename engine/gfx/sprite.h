@@ -1,6 +1,13 @@
 #pragma once
 // The sprite store: every sprite has an index, a name, a size, an origin, frames and a
 // collision shape. The store holds pixels on the CPU; a renderer makes textures from them.
+//
+// A sprite may be given a painter instead of pixels: its frames are painted the first time
+// something reads them, so sprites a session never shows cost no memory and no start-up
+// time. A renderer that has made a texture of such a frame hands the pixels back
+// (release_frame); they are painted again if anything reads them later.
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -24,27 +31,54 @@ struct SpriteInfo {
     double bbox_left = 0, bbox_top = 0, bbox_right = 0, bbox_bottom = 0;
 };
 
+// Paints frame n (0 .. frames - 1) of a sprite at its full size. Called again whenever
+// the frame is needed after it was handed back, so it must give the same picture each time.
+using SpritePainter = std::function<Image(int frame)>;
+
 struct Sprite {
     SpriteInfo info;
-    std::vector<Image> frames;   // info.frames images of width × height
+    // info.frames images of width × height. Read through SpriteStore::get, every frame is
+    // there; through peek, frames of a painted sprite not read yet are empty images.
+    std::vector<Image> frames;
     int version = 0;             // bumped when the pixels change, so renderers refresh textures
+    std::uint64_t serial = 0;    // unique over every store and every add: a replaced sprite is
+                                 // told apart from the one before even at the same version
+    SpritePainter painter;       // empty for sprites given their pixels
+    // A frame's size without painting it.
+    int frame_w(int f) const;
+    int frame_h(int f) const;
+    // Frames there are to draw (0 when the sprite has none).
+    int frame_count() const { return painter ? info.frames : static_cast<int>(frames.size()); }
 };
 
 class SpriteStore {
 public:
     // Adds a sprite and returns its index; an existing name is replaced in place.
     int add(SpriteInfo info, std::vector<Image> frames);
-    // Replaces the pixels of an existing sprite (same index).
+    // The same with a painter: info.frames frames of info.width × info.height (at least
+    // 1 × 1), painted when first read. With no frames it is added bare.
+    int add_painted(SpriteInfo info, SpritePainter painter);
+    // Replaces the pixels of an existing sprite (same index); it keeps no painter.
     void set_frames(int index, std::vector<Image> frames);
     void remove(int index);  // the index stays taken, later lookups give nothing
 
+    // The sprite with every frame painted.
     const Sprite* get(int index) const;
     Sprite* get_mut(int index);
+    // The sprite as it stands, painting nothing: for its info and sizes.
+    const Sprite* peek(int index) const;
+    // One frame's pixels, painting only that frame; nullptr when there is no such frame.
+    const Image* frame(int index, int f) const;
+    // Hands back the painted pixels of a frame of a painted sprite (no-op for others).
+    void release_frame(int index, int f);
     int find(std::string_view name) const;  // -1 when unknown
     int size() const { return static_cast<int>(sprites_.size()); }
 
 private:
-    std::vector<Sprite> sprites_;
+    int put(SpriteInfo info, std::vector<Image> frames, SpritePainter painter);
+    void paint(Sprite& s, int f) const;
+
+    mutable std::vector<Sprite> sprites_;   // painting on read fills frames of a const store
     std::vector<bool> live_;
     std::unordered_map<std::string, int> by_name_;
 };

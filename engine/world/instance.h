@@ -27,6 +27,49 @@ namespace eng {
 class World;
 class Instance;
 
+// The twelve alarm counters of an instance (steps to go; -1 is off). Any access that could
+// write marks them armed, so a step passes over instances whose alarms are all off
+// without reading the counters.
+// The flag lives with the instance's other per-step fields, so the alarm pass reads one
+// place for an instance whose alarms are off. A copy made on its own keeps its own flag.
+class Alarms {
+public:
+    explicit Alarms(bool* armed) : armed_(armed) { a_.fill(-1); }
+    Alarms(const Alarms& o) : armed_(&own_), own_(o.armed()), a_(o.a_) {}
+    Alarms& operator=(const Alarms& o) {
+        a_ = o.a_;
+        *armed_ = o.armed();
+        return *this;
+    }
+    double& operator[](std::size_t n) {
+        *armed_ = true;
+        return a_[n];
+    }
+    const double& operator[](std::size_t n) const { return a_[n]; }
+    double* begin() {
+        *armed_ = true;
+        return a_.data();
+    }
+    double* end() { return a_.data() + a_.size(); }
+    const double* begin() const { return a_.data(); }
+    const double* end() const { return a_.data() + a_.size(); }
+    static constexpr std::size_t size() { return 12; }
+    bool operator==(const Alarms& o) const { return a_ == o.a_; }
+
+    // For the world's step: true when a counter may be running.
+    bool armed() const { return *armed_; }
+    void disarm_if_idle() {
+        for (double a : a_)
+            if (a > 0) return;
+        *armed_ = false;
+    }
+
+private:
+    bool* armed_;
+    bool own_ = false;
+    std::array<double, 12> a_;
+};
+
 template <class T>
 const TypeInfo& type_of();
 
@@ -60,30 +103,42 @@ public:
     // Called for a declared collision pair without its own handler.
     virtual void collision(Instance& other) { (void)other; }
 
+private:
+    // Read by every pass of the step: kept together at the front, beside the vtable.
+    World* world_ = nullptr;
+    const TypeInfo* type_ = &root_type();
+    long long id_ = 0;
+    bool alive_ = true;
+    bool active_ = true;
+    bool alarms_armed_ = false;   // see Alarms
+    int draw_slot_ = -1;   // its entry in the world's draw order, -1 when it has none
+
+public:
     // ---- built-in properties ---------------------------------------------------------
+    double depth = 0;               // larger depth is drawn first (further back)
+    bool visible = true;
+    bool persistent = false;        // survives room changes
+    // What the built-in motion reads every step comes first, together.
     double x = 0, y = 0;
-    double xstart = 0, ystart = 0;
     double xprevious = 0, yprevious = 0;
+    double image_index = 0;
+    double image_speed = 1;         // frames per step; the index wraps over the sprite's frames
+    double sprite_index = -1;
 private:
     Motion motion_;
 public:
+    // Steps to go before alarm(n) fires; -1 is off. (`alarm` itself is the event.)
+    Alarms alarms{&alarms_armed_};
     MotionProperty<MotionPart::speed> speed{&motion_};
     MotionProperty<MotionPart::direction> direction{&motion_};
     MotionProperty<MotionPart::hspeed> hspeed{&motion_};
     MotionProperty<MotionPart::vspeed> vspeed{&motion_};
+    double xstart = 0, ystart = 0;
     double image_alpha = 1;
     double image_angle = 0;
     double image_xscale = 1, image_yscale = 1;
     double image_blend = 0xFFFFFF;  // 0xBBGGRR, white leaves the sprite as painted
-    double image_index = 0;
-    double image_speed = 1;         // frames per step; the index wraps over the sprite's frames
-    double sprite_index = -1;
     double mask_index = -1;         // -1: collide with the sprite's own shape
-    double depth = 0;               // larger depth is drawn first (further back)
-    bool visible = true;
-    bool persistent = false;        // survives room changes
-    // Steps to go before alarm(n) fires; -1 is off. (`alarm` itself is the event.)
-    std::array<double, 12> alarms{minus_ones()};
 
     // ---- identity ----------------------------------------------------------------------
     double id() const { return static_cast<double>(id_); }
@@ -119,20 +174,9 @@ public:
 
 private:
     friend class World;
-    static constexpr std::array<double, 12> minus_ones() {
-        std::array<double, 12> a{};
-        for (auto& v : a) v = -1;
-        return a;
-    }
     bool get_builtin(std::string_view name, double& out) const;
     bool set_builtin(std::string_view name, double v);
 
-    World* world_ = nullptr;
-    const TypeInfo* type_ = &root_type();
-    long long id_ = 0;
-    bool alive_ = true;
-    bool active_ = true;
-    bool in_draw_order_ = false;
     std::vector<std::pair<std::string, Value>> dynamic_;
 };
 
@@ -201,6 +245,12 @@ const TypeInfo& type_of() {
         // Declared after the type exists, so two types naming each other can't recurse.
         if (!info.declared) {
             info.declared = true;
+            // Passes skip types that keep the empty default.
+            using Event = void (Instance::*)();
+            if constexpr (requires { &T::draw_gui; }) info.draws_gui = !std::is_same_v<decltype(&T::draw_gui), Event>;
+            if constexpr (requires { &T::step_begin; })
+                info.has_step_begin = !std::is_same_v<decltype(&T::step_begin), Event>;
+            if constexpr (requires { &T::step_end; }) info.has_step_end = !std::is_same_v<decltype(&T::step_end), Event>;
             if constexpr (requires(Collisions<T>& c) { T::collisions(c); }) {
                 Collisions<T> c{info};
                 T::collisions(c);

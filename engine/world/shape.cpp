@@ -141,7 +141,7 @@ Shape Shape::rectangle(double x1, double y1, double x2, double y2) {
 
 bool instance_shape(const Instance& inst, double x, double y, Shape& out) {
     int index = static_cast<int>(inst.mask_index >= 0 ? inst.mask_index : inst.sprite_index);
-    const Sprite* spr = sprites().get(index);
+    const Sprite* spr = sprites().peek(index);
     if (!spr || spr->info.shape == MaskShape::none) return false;
     const SpriteInfo& info = spr->info;
 

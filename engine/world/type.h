@@ -29,6 +29,11 @@ struct TypeInfo {
     const std::vector<FieldDesc>* own_fields = nullptr;
     std::vector<CollisionDecl> collisions;  // declared by this type itself
     bool declared = false;
+    // False when no type in the chain has an event of its own of that kind, so the step can
+    // pass over it.
+    bool draws_gui = true;
+    bool has_step_begin = true;
+    bool has_step_end = true;
 
     // True when this type is `t` or has `t` among its ancestors.
     bool is(const TypeInfo& t) const {

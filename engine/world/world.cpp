@@ -7,6 +7,9 @@ namespace eng {
 
 namespace {
 World* g_current = nullptr;
+
+// A depth that is not a number sorts as 0, so the order stays a strict one.
+double order_depth(double d) { return std::isnan(d) ? 0.0 : d; }
 }  // namespace
 
 World& world() {
@@ -38,10 +41,17 @@ const std::vector<Instance*>& World::list(const TypeInfo& t) {
     return lists_[static_cast<std::size_t>(t.index)];
 }
 
+void World::count_events(const TypeInfo& t, int by) {
+    with_begin_ += t.has_step_begin ? by : 0;
+    with_end_ += t.has_step_end ? by : 0;
+    with_collisions_ += t.effective_collisions().empty() ? 0 : by;
+}
+
 void World::add(Instance* inst, const TypeInfo& t) {
     list(t);
     for (const TypeInfo* a : t.chain) lists_[static_cast<std::size_t>(a->index)].push_back(inst);
     by_id_[inst->id_] = inst;
+    count_events(t, 1);
 }
 
 void World::destroy(Instance& inst) {
@@ -50,6 +60,7 @@ void World::destroy(Instance& inst) {
     // Marked first, so the events never find the instance again (and cannot destroy it twice).
     inst.alive_ = false;
     by_id_.erase(inst.id_);
+    drop_draw_entry(inst);
     any_dead_ = true;
     inst.destroy();
     inst.clean_up();
@@ -93,6 +104,13 @@ template <class F>
 void World::each(F&& fn) {
     const auto& all = list(root_type());
     for (std::size_t i = 0, n = all.size(); i < n; ++i) {
+        // Many instances outgrow the cache: ask for the ones a few places ahead early.
+        if (i + 6 < n) {
+            const char* ahead = reinterpret_cast<const char*>(all[i + 6]);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+            __builtin_prefetch(ahead + 128);
+        }
         Instance* inst = all[i];
         if (inst->present()) fn(*inst);
     }
@@ -104,7 +122,7 @@ void World::step() {
         i.xprevious = i.x;
         i.yprevious = i.y;
     });
-    each([](Instance& i) { i.step_begin(); });
+    if (with_begin_ > 0) each([](Instance& i) { i.step_begin(); });
     run_alarms();
     std::vector<int> keys;
     keys.swap(key_queue_);
@@ -112,7 +130,7 @@ void World::step() {
     each([](Instance& i) { i.step(); });
     run_motion();
     run_collisions();
-    each([](Instance& i) { i.step_end(); });
+    if (with_end_ > 0) each([](Instance& i) { i.step_end(); });
     run_async();
     run_draw();
     if (room_requested_) {
@@ -125,6 +143,7 @@ void World::step() {
 
 void World::run_alarms() {
     each([](Instance& i) {
+        if (!i.alarms.armed()) return;
         for (int n = 0; n < 12 && i.present(); ++n) {
             double& a = i.alarms[static_cast<std::size_t>(n)];
             if (a <= 0) continue;  // -1 (or any value not above 0) is off
@@ -134,16 +153,17 @@ void World::run_alarms() {
                 i.alarm(n);
             }
         }
+        i.alarms.disarm_if_idle();
     });
 }
 
 void World::run_motion() {
     each([](Instance& i) {
-        i.x += i.hspeed;
-        i.y += i.vspeed;
+        i.x += i.motion_.hspeed();
+        i.y += i.motion_.vspeed();
         if (i.image_speed == 0) return;
         i.image_index += i.image_speed;
-        if (const Sprite* s = sprites().get(static_cast<int>(i.sprite_index))) {
+        if (const Sprite* s = sprites().peek(static_cast<int>(i.sprite_index))) {
             double frames = s->info.frames > 0 ? s->info.frames : 1;
             if (i.image_index >= frames || i.image_index < 0) {
                 i.image_index = std::fmod(i.image_index, frames);
@@ -154,6 +174,7 @@ void World::run_motion() {
 }
 
 void World::run_collisions() {
+    if (with_collisions_ == 0) return;
     each([this](Instance& self) {
         const auto& decls = self.type_->effective_collisions();
         if (decls.empty()) return;
@@ -197,38 +218,77 @@ void World::run_async() {
     }
 }
 
+void World::drop_draw_entry(Instance& inst) {
+    if (inst.draw_slot_ >= 0 && inst.draw_slot_ < static_cast<int>(draw_order_.size()))
+        draw_order_[static_cast<std::size_t>(inst.draw_slot_)].inst = nullptr;
+    inst.draw_slot_ = -1;
+}
+
 void World::run_draw() {
-    // Last step's order, minus what left it, plus what joined it: an unchanged scene is
-    // already sorted and skips the sort.
-    std::erase_if(draw_order_, [](Instance* i) {
-        bool keep = i->present() && i->visible;
-        i->in_draw_order_ = keep;
-        return !keep;
-    });
+    // Last step's order, minus what left it, plus what joined it. The instances are visited
+    // once, in creation order (the order they lie in memory); the order itself is checked
+    // and sorted on its own compact entries, so an unchanged scene costs one pass.
+    for (DrawEntry& e : draw_order_) e.seen = false;
     each([this](Instance& i) {
-        if (i.visible && !i.in_draw_order_) {
-            i.in_draw_order_ = true;
-            draw_order_.push_back(&i);
+        if (i.draw_slot_ >= 0) {
+            DrawEntry& e = draw_order_[static_cast<std::size_t>(i.draw_slot_)];
+            if (!i.visible) {
+                e.inst = nullptr;
+                i.draw_slot_ = -1;
+                return;
+            }
+            e.depth = order_depth(i.depth);
+            e.seen = true;
+        } else if (i.visible) {
+            i.draw_slot_ = static_cast<int>(draw_order_.size());
+            draw_order_.push_back(DrawEntry{order_depth(i.depth), i.id_, &i, i.type_->draws_gui, true});
         }
     });
+    // Deactivated instances were not visited: they leave the order until they come back.
+    std::size_t first_gap = draw_order_.size();
+    for (std::size_t k = 0; k < draw_order_.size(); ++k) {
+        DrawEntry& e = draw_order_[k];
+        if (e.inst && !e.seen) {
+            e.inst->draw_slot_ = -1;
+            e.inst = nullptr;
+        }
+        if (!e.inst && first_gap == draw_order_.size()) first_gap = k;
+    }
+    bool reslot = false;
+    if (first_gap < draw_order_.size()) {
+        std::erase_if(draw_order_, [](const DrawEntry& e) { return !e.inst; });
+        reslot = true;
+    }
     // Ids grow with creation, so they order equal depths.
-    auto before = [](const Instance* a, const Instance* b) {
-        return a->depth != b->depth ? a->depth > b->depth : a->id_ < b->id_;
+    auto before = [](const DrawEntry& a, const DrawEntry& b) {
+        return a.depth != b.depth ? a.depth > b.depth : a.id < b.id;
     };
-    if (!std::is_sorted(draw_order_.begin(), draw_order_.end(), before))
+    if (!std::is_sorted(draw_order_.begin(), draw_order_.end(), before)) {
         std::sort(draw_order_.begin(), draw_order_.end(), before);
-    // Copied, since a draw event may create instances (they wait for the next step).
-    draw_now_ = draw_order_;
+        first_gap = 0;
+        reslot = true;
+    }
+    if (reslot)
+        for (std::size_t k = first_gap; k < draw_order_.size(); ++k)
+            draw_order_[k].inst->draw_slot_ = static_cast<int>(k);
+
+    // Instances a draw event creates join next step; one it destroys leaves a null entry.
+    const std::size_t n = draw_order_.size();
     if (hooks_.before_draw) hooks_.before_draw();
-    for (Instance* i : draw_now_) {
-        if (!i->present() || !i->visible) continue;
+    for (std::size_t k = 0; k < n; ++k) {
+        if (k + 6 < n && draw_order_[k + 6].inst) __builtin_prefetch(draw_order_[k + 6].inst);   // depth order is not memory order
+        Instance* i = draw_order_[k].inst;
+        if (!i || !i->present() || !i->visible) continue;
         if (hooks_.before_instance) hooks_.before_instance(i->depth);
         i->draw();
     }
     if (hooks_.after_draw) hooks_.after_draw();
     if (hooks_.before_gui) hooks_.before_gui();
-    for (Instance* i : draw_now_)
-        if (i->present() && i->visible) i->draw_gui();
+    for (std::size_t k = 0; k < n; ++k) {
+        if (!draw_order_[k].gui) continue;   // the empty default needs no visit
+        Instance* i = draw_order_[k].inst;
+        if (i && i->present() && i->visible) i->draw_gui();
+    }
 }
 
 void World::enter_room(int index) {
@@ -247,6 +307,7 @@ void World::enter_room(int index) {
         } else {
             inst->alive_ = false;
             by_id_.erase(inst->id_);
+            drop_draw_entry(*inst);
             any_dead_ = true;
         }
     }
@@ -259,12 +320,12 @@ void World::enter_room(int index) {
 void World::sweep() {
     if (!any_dead_) return;
     any_dead_ = false;
-    std::erase_if(draw_order_, [](Instance* i) { return !i->alive_; });
     for (std::size_t t = 1; t < lists_.size(); ++t)
         std::erase_if(lists_[t], [](Instance* i) { return !i->alive_; });
     auto& all = lists_[0];
-    std::erase_if(all, [](Instance* i) {
+    std::erase_if(all, [this](Instance* i) {
         if (i->alive_) return false;
+        count_events(*i->type_, -1);
         delete i;
         return true;
     });

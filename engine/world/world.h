@@ -183,8 +183,22 @@ private:
     long long steps_ = 0;
     std::vector<AsyncEvent> async_queue_;
     std::vector<int> key_queue_;
-    std::vector<Instance*> draw_order_;  // kept from step to step
-    std::vector<Instance*> draw_now_;
+    // The draw order, kept from step to step. Each entry carries what ordering needs, so
+    // checking and sorting never visit the instances; an instance knows its entry
+    // (draw_slot_) and a destroyed one leaves a null entry.
+    struct DrawEntry {
+        double depth;
+        long long id;
+        Instance* inst;
+        bool gui;    // its type has a draw_gui event of its own
+        bool seen;   // found present this step
+    };
+    void drop_draw_entry(Instance& inst);
+    std::vector<DrawEntry> draw_order_;
+    // Instances (alive or not yet freed) whose type has a begin step, an end step or a
+    // collision of its own: a pass with none to run is skipped.
+    long long with_begin_ = 0, with_end_ = 0, with_collisions_ = 0;
+    void count_events(const TypeInfo& t, int by);
     DrawHooks hooks_;
 };
 

@@ -1,4 +1,7 @@
 // The order of one step, alarms, and the queued key and async events.
+#include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -269,6 +272,145 @@ TEST(WorldCurrent, EventsOfAWorldActOnThatWorldWhileItSteps) {
     EXPECT_EQ(a.count<maker>(), 2);
     EXPECT_EQ(b.count<maker>(), 0);
     EXPECT_EQ(&world(), &b);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- the draw order under churn ---------------------------------------------------------
+
+// Draws log their id; one of them may destroy another while the draw pass runs.
+struct churner : Object<churner> {
+    static inline std::vector<double>* drawn = nullptr;
+    Instance* victim = nullptr;
+    void draw() override {
+        drawn->push_back(id());
+        if (victim && victim->alive()) world().destroy(*victim);
+        victim = nullptr;
+    }
+};
+struct plain_child : Object<plain_child, painter> {};   // draw_gui comes from its parent
+struct no_gui : Object<no_gui> {
+    void draw() override { g_log.push_back("no_gui draw"); }
+};
+
+TEST_F(WorldTest, TheDrawOrderStaysLargestDepthFirstThenCreationThroughChurn) {
+    std::vector<double> drawn;
+    churner::drawn = &drawn;
+    std::vector<churner*> all;
+    std::uint64_t seed = 12345;
+    auto next = [&](int n) {
+        seed = seed * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<int>((seed >> 33) % static_cast<std::uint64_t>(n));
+    };
+    for (int step = 0; step < 200; ++step) {
+        for (int k = next(4); k > 0; --k) {
+            auto* c = w.create<churner>(0, 0);
+            c->depth = next(5) - 2;
+            all.push_back(c);
+        }
+        for (churner* c : all) {
+            if (!c->alive()) continue;
+            switch (next(12)) {
+                case 0: w.destroy(*c); break;
+                case 1: c->depth = next(5) - 2; break;
+                case 2: c->visible = !c->visible; break;
+                case 3: c->active() ? w.deactivate(*c) : w.activate(*c); break;
+                case 4: {
+                    churner* v = all[static_cast<std::size_t>(next(static_cast<int>(all.size())))];
+                    if (v != c) c->victim = v;
+                    break;
+                }
+                default: break;
+            }
+        }
+        // What the pass must draw, worked out from scratch; a victim destroyed by an earlier
+        // draw of the same pass is skipped.
+        std::vector<churner*> want;
+        for (churner* c : all)
+            if (c->alive() && c->active() && c->visible) want.push_back(c);
+        std::stable_sort(want.begin(), want.end(), [](churner* a, churner* b) { return a->depth > b->depth; });
+        std::vector<double> expected;
+        std::vector<Instance*> gone;
+        for (churner* c : want) {
+            if (std::find(gone.begin(), gone.end(), c) != gone.end()) continue;
+            expected.push_back(c->id());
+            if (c->victim && c->victim->alive()) gone.push_back(c->victim);
+        }
+        drawn.clear();
+        w.step();
+        ASSERT_EQ(drawn, expected) << "step " << step;
+        std::erase_if(all, [](churner* c) { return !c->alive(); });
+        for (churner* c : all) c->victim = nullptr;   // the destroyed are freed by now
+    }
+    churner::drawn = nullptr;
+}
+
+TEST_F(WorldTest, TheGuiPassReachesEveryTypeWithAGuiEventOwnOrInherited) {
+    g_log.clear();
+    auto* child = w.create<plain_child>(0, 0);
+    child->tag = 7;
+    w.create<no_gui>(0, 0);
+    auto* p = w.create<painter>(0, 0);
+    p->tag = 8;
+    w.step();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"draw 7", "no_gui draw", "draw 8", "gui 7", "gui 8"}));
+}
+
+// ---- passes with nothing to run ----------------------------------------------------------
+
+struct edges : Object<edges> {
+    void step_begin() override { g_log.push_back("begin " + num_to_text(id())); }
+    void step_end() override { g_log.push_back("end " + num_to_text(id())); }
+};
+struct quiet : Object<quiet> {};
+struct quiet_child : Object<quiet_child, edges> {};   // the events come from its parent
+
+TEST_F(WorldTest, BeginAndEndStepsRunForEveryTypeThatHasThemAfterTheLastOneLeftAndCameBack) {
+    g_log.clear();
+    w.create<quiet>(0, 0);
+    auto* a = w.create<edges>(0, 0);
+    w.step();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"begin " + num_to_text(a->id()), "end " + num_to_text(a->id())}));
+    w.destroy(*a);
+    w.step();   // freed now: no instance has either event
+    g_log.clear();
+    w.step();
+    EXPECT_TRUE(g_log.empty());
+    auto* c = w.create<quiet_child>(0, 0);
+    w.step();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"begin " + num_to_text(c->id()), "end " + num_to_text(c->id())}));
+}
+
+// ---- alarms that lie idle ------------------------------------------------------------------
+
+TEST_F(WorldTest, IdleAlarmsFireAgainHoweverTheyAreSet) {
+    struct Way {
+        const char* what;
+        std::function<void(timer&, timer&)> set;   // (target, an armed other)
+    };
+    const std::vector<Way> ways{
+        {"by index", [](timer& t, timer&) { t.alarms[0] = 2; }},
+        {"copied from another", [](timer& t, timer& o) { t.alarms = o.alarms; }},
+        {"through a loop", [](timer& t, timer&) {
+             for (double& a : t.alarms) a = 2;
+         }},
+    };
+    for (const Way& way : ways) {
+        auto* t = w.create<timer>(0, 0);
+        auto* other = w.create<timer>(0, 0);
+        t->alarms[0] = 1;
+        for (int i = 0; i < 5; ++i) w.step();   // fired, then idle for several steps
+        ASSERT_EQ(t->fired.size(), 1u) << way.what;
+        other->alarms[0] = 2;
+        way.set(*t, *other);
+        const long long now = w.steps();
+        for (int i = 0; i < 3; ++i) w.step();
+        EXPECT_EQ(t->fired, (std::vector<long long>{t->fired[0], now + 2})) << way.what;
+        w.destroy(*t);
+        w.destroy(*other);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,136 @@
+// The real game in its window: the time from start to the first title frame on screen, and
+// the resident memory once the hub has been entered and drawn for two seconds.
+//
+//   bench_game_start [--software | --accelerated]     (under Xvfb: xvfb-run -a ...)
+#include <malloc.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "core/boot.h"
+#include "core/save_store.h"
+#include "engine/app/app.h"
+#include "engine/audio/sound.h"
+#include "engine/gfx/font.h"
+#include "engine/gfx/sprite.h"
+#include "engine/app/world_app.h"
+#include "engine/world/draw_glue.h"
+#include "engine/world/world.h"
+#include "run/rooms.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A line of /proc/self/status (VmRSS, RssAnon, RssFile), in MB.
+double status_mb(const std::string& which = "VmRSS:") {
+    std::ifstream f("/proc/self/status");
+    std::string key;
+    while (f >> key) {
+        if (key == which) {
+            double kb = 0;
+            f >> kb;
+            return kb / 1024;
+        }
+        std::getline(f, key);
+    }
+    return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto t0 = Clock::now();
+    bool software = false;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--software")) software = true;
+        else if (!std::strcmp(argv[i], "--accelerated")) software = false;
+        else {
+            std::fprintf(stderr, "usage: %s [--software | --accelerated]\n", argv[0]);
+            return 2;
+        }
+    }
+    char tmpl[] = "/tmp/stairduel-start-XXXXXX";
+    const char* dir = ::mkdtemp(tmpl);
+    if (!dir) return 1;
+    game::set_save_dir(dir);
+
+    eng::World w;
+    eng::AppConfig config;
+    config.software_renderer = software;
+    config.audio = true;   // as the game runs (SDL_AUDIODRIVER=dummy without a device)
+    constexpr long long kHubAt = 30, kHubFrames = 120;
+    double first_frame_ms = -1, hub_mb = -1, title_mb = -1, hub_anon = -1, hub_file = -1, hub_heap = -1, title_heap = -1;
+    auto heap_mb = [] {
+        const struct mallinfo2 m = mallinfo2();
+        return static_cast<double>(m.uordblks + m.hblkhd) / 1048576.0;
+    };
+    bool in_hub = false;
+
+    eng::AppHooks hooks;
+    hooks.start = [&] {
+        eng::link_dialogs_to(w);
+        eng::connect_drawing(w);
+        game::boot(w);
+        w.start();
+    };
+    hooks.step = [&] {
+        eng::feed_keys_to(w);
+        w.step();
+        const long long f = eng::app_frames();
+        if (f == 0) first_frame_ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        if (f == kHubAt) {
+            title_mb = status_mb();
+            title_heap = heap_mb();
+            in_hub = w.room_goto(game::kHubRoom);
+        }
+        if (f == kHubAt + kHubFrames) {
+            hub_mb = status_mb();
+            hub_anon = status_mb("RssAnon:");
+            hub_file = status_mb("RssFile:");
+            hub_heap = heap_mb();
+        }
+        return f < kHubAt + kHubFrames;
+    };
+    hooks.finish = [] { eng::unlink_dialogs(); };
+    const int rc = eng::run_app(config, hooks);
+    // The first frame is on screen once draw_frame_end of frame 0 has presented; the step
+    // hook runs just before it, so the figure leaves out one present.
+    std::printf("game start, %s renderer: first title frame %.1f ms; resident %.1f MB on the title, "
+                "%.1f MB after %lld frames in the hub (%.1f MB own memory, %.1f MB mapped files)%s\n",
+                software ? "software" : "accelerated", first_frame_ms, title_mb, hub_mb, kHubFrames, hub_anon,
+                hub_file, in_hub ? "" : " (the hub room is missing)");
+    // What the stores hold on the CPU at the end.
+    double sound_mb = 0, sprite_mb = 0;
+    int painted = 0;
+    for (int i = 0; i < eng::sounds().size(); ++i)
+        if (const eng::SoundData* d = eng::sounds().peek(i)) sound_mb += d->samples.size() * sizeof(float) / 1048576.0;
+    for (int i = 0; i < eng::sprites().size(); ++i)
+        if (const eng::Sprite* sp = eng::sprites().peek(i)) {
+            bool any = false;
+            for (const eng::Image& im : sp->frames) {
+                sprite_mb += im.px.size() * 4 / 1048576.0;
+                any = any || !im.px.empty();
+            }
+            painted += any;
+        }
+    double atlas_mb = 0;
+    int fonts = 0;
+    for (int id = 0; id < 256; ++id)
+        if (const eng::Image* a = eng::font_atlas(id, nullptr)) {
+            atlas_mb += a->px.size() * 4 / 1048576.0;
+            ++fonts;
+        }
+    std::printf("  heap in use: %.1f MB on the title, %.1f MB in the hub\n", title_heap, hub_heap);
+    std::printf("  stores: sounds %.1f MB; sprite pixels %.1f MB in %d of %d sprites; %d glyph atlases %.1f MB\n",
+                sound_mb, sprite_mb, painted, eng::sprites().size(), fonts, atlas_mb);
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    return rc;
+}

@@ -1,0 +1,165 @@
+// Sprites with a painter: painted only when read, the same picture however they are read,
+// and handed back by the renderer once it holds them as textures.
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/gfx/draw.h"
+#include "engine/gfx/headless.h"
+#include "engine/gfx/sdl_renderer.h"
+#include "engine/gfx/sprite.h"
+
+using namespace eng;
+
+namespace {
+
+// Frame k: a w × h picture whose pixel (x, y) says x, y and k; counts every painting.
+struct Counted {
+    std::shared_ptr<int> paints = std::make_shared<int>(0);
+    int add(const std::string& name, int w, int h, int frames, double xo = 0, double yo = 0) {
+        SpriteInfo info;
+        info.name = name;
+        info.width = w;
+        info.height = h;
+        info.frames = frames;
+        info.xorigin = xo;
+        info.yorigin = yo;
+        auto n = paints;
+        return sprites().add_painted(info, [n, w, h](int k) {
+            ++*n;
+            Image img(w, h);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    img.at(x, y) = Rgba{static_cast<std::uint8_t>(x * 8), static_cast<std::uint8_t>(y * 8),
+                                        static_cast<std::uint8_t>(80 * k), 255};
+            return img;
+        });
+    }
+};
+
+struct Software {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    std::unique_ptr<SdlRenderer> r = sdl ? std::make_unique<SdlRenderer>(sdl) : nullptr;
+    Software() {
+        if (!r) return;
+        r->set_present(false);
+        set_renderer(r.get());
+        view_set(0, 0, 64, 64);
+    }
+    ~Software() {
+        set_renderer(nullptr);
+        r.reset();
+        if (sdl) SDL_DestroyRenderer(sdl);
+        if (surface) SDL_FreeSurface(surface);
+    }
+};
+
+TEST(PaintedSprite, SizesFramesAndMasksNeedNoPainting) {
+    Counted c;
+    const int s = c.add("lazy_sizes", 12, 7, 3, 6, 3.5);
+    EXPECT_EQ(sprite_get_width(s), 12);
+    EXPECT_EQ(sprite_get_height(s), 7);
+    EXPECT_EQ(sprite_get_number(s), 3);
+    EXPECT_EQ(sprite_get_xoffset(s), 6);
+    const Sprite* p = sprites().peek(s);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->frame_w(2), 12);
+    EXPECT_EQ(p->frame_h(2), 7);
+    EXPECT_EQ(p->info.bbox_right, 12);   // the whole sprite, as for sprites given pixels
+    // The recorder draws it without ever wanting its pixels.
+    HeadlessRenderer rec;
+    set_renderer(&rec);
+    draw_frame_begin();
+    draw_sprite_ext(s, 4, 10, 10, 2, 1, 30, c_white, 1);
+    draw_sprite_part(s, 1, 0, 0, 5, 5, 0, 0);
+    draw_frame_end();
+    set_renderer(nullptr);
+    ASSERT_EQ(rec.count(DrawKind::sprite), 1);
+    EXPECT_EQ(rec.calls()[0].frame, 1);   // 4 wraps over 3 frames
+    EXPECT_EQ(*c.paints, 0);
+}
+
+TEST(PaintedSprite, ReadingPaintsOnceAndGivesThePainterPicture) {
+    Counted c;
+    const int s = c.add("lazy_read", 4, 3, 2);
+    const Image* one = sprites().frame(s, 1);
+    ASSERT_NE(one, nullptr);
+    EXPECT_EQ(*c.paints, 1);   // only the frame asked for
+    EXPECT_EQ(one->at(3, 2), (Rgba{24, 16, 80, 255}));
+    const Sprite* all = sprites().get(s);
+    EXPECT_EQ(*c.paints, 2);
+    ASSERT_EQ(all->frames.size(), 2u);
+    EXPECT_EQ(all->frames[0].at(1, 1), (Rgba{8, 8, 0, 255}));
+    sprites().get(s);
+    EXPECT_EQ(*c.paints, 2);   // kept once painted
+    EXPECT_EQ(sprites().frame(s, 2), nullptr);
+    EXPECT_EQ(sprites().frame(s, -1), nullptr);
+}
+
+TEST(PaintedSprite, APainterThatStraysFromItsSizeIsFitted) {
+    SpriteInfo info;
+    info.name = "lazy_stray";
+    info.width = 5;
+    info.height = 4;
+    const int s = sprites().add_painted(info, [](int) { return Image(9, 2, Rgba{1, 2, 3, 4}); });
+    const Image* f = sprites().frame(s, 0);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->w, 5);
+    EXPECT_EQ(f->h, 4);
+    EXPECT_EQ(f->at(4, 1), (Rgba{1, 2, 3, 4}));
+    EXPECT_EQ(f->at(0, 3), (Rgba{}));
+}
+
+TEST(PaintedSprite, TheRendererHandsPixelsBackAndDrawsTheSamePictureAgain) {
+    Software sw;
+    if (!sw.r) GTEST_SKIP() << "no software renderer";
+    Counted c;
+    const int s = c.add("lazy_drawn", 8, 8, 1);
+    auto frame = [&] {
+        draw_frame_begin();
+        draw_clear(c_black);
+        draw_sprite(s, 0, 10, 20);
+        draw_frame_end();
+        return sw.r->read_pixels(kScreen, 0, 0, 64, 64);
+    };
+    const Image first = frame();
+    EXPECT_EQ(*c.paints, 1);
+    EXPECT_TRUE(sprites().peek(s)->frames[0].px.empty());   // the texture holds it now
+    const Image second = frame();
+    EXPECT_EQ(*c.paints, 1);   // drawn from the texture
+    EXPECT_EQ(first.px, second.px);
+    EXPECT_EQ(first.at(10 + 7, 20 + 7), (Rgba{56, 56, 0, 255}));
+    // Read after drawing: painted again, the same picture.
+    const Sprite* read = sprites().get(s);
+    EXPECT_EQ(*c.paints, 2);
+    EXPECT_EQ(read->frames[0].at(7, 7), (Rgba{56, 56, 0, 255}));
+    // New pixels under the same name are noticed by the renderer.
+    sprites().add(SpriteInfo{"lazy_drawn", 8, 8}, {Image(8, 8, Rgba{0, 0, 255, 255})});
+    EXPECT_EQ(frame().at(12, 22), (Rgba{0, 0, 255, 255}));
+}
+
+TEST(PaintedSprite, AReplacedStoreIsNeverDrawnFromStaleTextures) {
+    Software sw;
+    if (!sw.r) GTEST_SKIP() << "no software renderer";
+    const SpriteStore saved = sprites();
+    sprites() = SpriteStore{};
+    auto add = [](Rgba fill) {
+        SpriteInfo info{"lazy_store", 4, 4};
+        return sprites().add_painted(info, [fill](int) { return Image(4, 4, fill); });
+    };
+    auto drawn = [&](int s) {
+        draw_frame_begin();
+        draw_clear(c_black);
+        draw_sprite(s, 0, 0, 0);
+        draw_frame_end();
+        return sw.r->read_pixels(kScreen, 1, 1, 1, 1).px[0];
+    };
+    EXPECT_EQ(drawn(add({255, 0, 0, 255})), (Rgba{255, 0, 0, 255}));
+    sprites() = SpriteStore{};   // same index, same version, other pixels
+    EXPECT_EQ(drawn(add({0, 255, 0, 255})), (Rgba{0, 255, 0, 255}));
+    sprites() = saved;
+}
+
+}  // namespace
