@@ -29,6 +29,7 @@
 #include "hub/obj_nova.h"
 #include "hub/star_arena.h"
 #include "hub/star_shows.h"
+#include "hub/streamer.h"
 #include "hub/theatre_backdrop.h"
 #include "hub/theatre_heroes.h"
 #include "effects/theme.h"
@@ -150,7 +151,9 @@ void sys_level::create() {
         SC_INI_W(kSaveSection, "g_guide_r", 1);
         guide_do(17);
     }
-    // 8. The arena's walls.
+    // 8. The arena's physics world and walls.
+    arena_open();
+    owns_arena = true;
     cca = eng::random(255);
     arena_walls(*this);
     // 9.
@@ -195,6 +198,13 @@ void sys_level::create() {
     dm_pname.set(0, std::string(""));
     dm_pnum = 0;
     dm_pid.set(0, 0.0);
+}
+
+// The arena moves before anything in it acts, so every Step reads this step's contacts.
+void sys_level::step_begin() { arena_step(); }
+
+void sys_level::destroy() {
+    if (owns_arena) arena_close();
 }
 
 bool sys_level::input_blocked() const {
@@ -394,6 +404,9 @@ void sys_level::user_event(int n) {
 
 void sys_level::key_press(int key) {
     if (key == eng::keys::space) show_phy = show_phy == 1 ? 0 : 1;
+    // stand-in: the developer console owns F8 and F9; until it lands the theatre answers them.
+    if (key == eng::keys::f(8)) streamer_signup_key();
+    if (key == eng::keys::f(9)) streamer_fight_key();
 }
 
 }  // namespace game
