@@ -37,6 +37,11 @@ constexpr double kRad = std::numbers::pi / 180;
 // The figures are painted large; the arena shows them at about a third of their scale.
 constexpr double kFigureArt = 0.35;
 constexpr std::uint16_t kBulletCategory = 2;
+// Text scales over the 15-pixel text font: grade letters, names and numbers, order labels.
+constexpr double kRankText = 1.5, kLabelText = 1.1, kOrderText = 0.95;
+// The figure's drawn scale at a body radius of 30, whatever scale the creator gave it (only
+// the sign, its facing, is kept): head and body then fill the round body.
+constexpr double kFigureScale = 0.5 * kFigureArt;
 
 std::unique_ptr<eng::PhysWorld> g_world;
 std::unordered_map<double, std::vector<double>> g_contacts;
@@ -192,13 +197,14 @@ void phy_obj::draw() {
         eng::draw_set_alpha(1);
         return;
     }
-    // Walls, floor and ceiling: a dim glass pane with a lit edge.
-    eng::draw_set_alpha(0.25 * image_alpha);
-    eng::draw_set_colour(eng::merge_colour(tint, 0, 0.6));
+    // Walls, floor and ceiling: a dim pane of the arena's hue; a floor shows a lit top edge.
+    eng::draw_set_alpha(0.22 * image_alpha);
+    eng::draw_set_colour(eng::merge_colour(tint, 0, 0.55));
     eng::draw_rectangle(x - hw, y - hh, x + hw, y + hh, false);
-    eng::draw_set_alpha(0.6 * image_alpha);
-    eng::draw_set_colour(tint);
-    eng::draw_rectangle(x - hw, y - hh, x + hw, y + hh, true);
+    if (hw > hh && y > 360) {
+        eng::draw_set_alpha(0.5 * image_alpha);
+        eng::draw_line_width_colour(x - hw, y - hh, x + hw, y - hh, 2, tint, tint);
+    }
     eng::draw_set_alpha(1);
     eng::draw_set_colour(eng::c_white);
 }
@@ -511,15 +517,19 @@ void phy_item::draw() {
         const double ty = y - psize - 6;
         eng::draw_set_alpha(0.6 * a);
         eng::draw_set_colour(0);
-        eng::draw_text_transformed(x + fx.random(2) - 1 + 2, ty + fx.random(2) - 1 + 2, rank, 0.45, 0.45, 0);
+        eng::draw_text_transformed(x + fx.random(2) - 1 + 2, ty + fx.random(2) - 1 + 2, rank, kRankText, kRankText, 0);
         eng::draw_set_alpha(a);
         eng::draw_set_colour(static_cast<int>(rank_c));
-        eng::draw_text_transformed(x, ty, rank, 0.45, 0.45, 0);
+        eng::draw_text_transformed(x, ty, rank, kRankText, kRankText, 0);
     }
     if (show_kill == 1 && type == 1) {
         eng::draw_set_alpha(a);
         eng::draw_set_colour(eng::c_white);
-        eng::draw_text_transformed(x, y - psize - (show_rank == 1 ? 34 : 6), eng::num_to_text(kill), 0.35, 0.35, 0);
+        const double ky = y - psize - (show_rank == 1 ? 30 : 6);
+        eng::draw_set_colour(0);
+        eng::draw_text_transformed(x + 1, ky + 1, eng::num_to_text(kill), kLabelText, kLabelText, 0);
+        eng::draw_set_colour(0x66E6FF);
+        eng::draw_text_transformed(x, ky, eng::num_to_text(kill), kLabelText, kLabelText, 0);
     }
     if (stype == 1) draw_fighter(a);
     eng::draw_set_alpha(1);
@@ -533,7 +543,7 @@ void phy_item::draw_puppet(double a) {
     eng::draw_set_alpha(0.25 * a);
     eng::draw_line_width_colour(lx, 0, x, y - psize * 0.6, 1, eng::c_white, eng::c_white);
     eng::draw_set_alpha(1);
-    const double s = image_xscale * kFigureArt, ys = std::fabs(image_yscale) * kFigureArt;
+    const double ys = kFigureScale * psize / 30, s = facing_right() ? ys : -ys;
     const double t = static_cast<double>(g_ticks);
     const double sway = std::sin((t + id()) * 0.08) * 4;
     const double bob = std::sin((t + id()) * 0.16) * 1.5;
@@ -559,33 +569,31 @@ void phy_item::draw_puppet(double a) {
 
 void phy_item::draw_fighter(double a) {
     eng::draw_set_alpha(a);
+    auto shadowed = [](double tx, double ty, const std::string& t, double sc, int colour) {
+        eng::draw_set_colour(0);
+        eng::draw_text_transformed(tx + 1.5, ty + 1.5, t, sc, sc, 0);
+        eng::draw_set_colour(colour);
+        eng::draw_text_transformed(tx, ty, t, sc, sc, 0);
+    };
     // HP on the body, the name above.
     if (ghp > 0) {
         eng::draw_set_valign(eng::VAlign::middle);
-        eng::draw_set_colour(0);
-        eng::draw_text_transformed(x + 1, y + 1, eng::num_to_text(ghp), 0.35, 0.35, 0);
-        eng::draw_set_colour(eng::c_white);
-        eng::draw_text_transformed(x, y, eng::num_to_text(ghp), 0.35, 0.35, 0);
+        shadowed(x, y + psize * 0.35, eng::num_to_text(ghp), kLabelText, 0x7070FF);
         eng::draw_set_valign(eng::VAlign::bottom);
     }
-    const double top = y - psize - 8;
-    if (!name.empty()) {
-        eng::draw_set_colour(0);
-        eng::draw_text_transformed(x + 1, top + 1, name, 0.35, 0.35, 0);
-        eng::draw_set_colour(eng::c_white);
-        eng::draw_text_transformed(x, top, name, 0.35, 0.35, 0);
-    }
+    const double top = y - psize - 10;
+    if (!name.empty()) shadowed(x, top, name, kLabelText, eng::c_white);
     // A pending order over a box of its colour.
     if (order_pp >= 1 && order_pp <= 4) {
         static const char* kOrder[] = {"", "(换枪)", "(换装)", "(装弹)", "(升级)"};
         const std::string label = kOrder[static_cast<int>(order_pp)];
-        const double oy = top - 22;
+        const double oy = top - 24, hw = eng::string_width(label) * kOrderText / 2 + 6;
         eng::draw_set_colour(s_get_color(order_pp));
-        eng::draw_set_alpha(0.8 * a);
-        eng::draw_roundrect(x - 30, oy - 18, x + 30, oy + 2, false);
+        eng::draw_set_alpha(0.85 * a);
+        eng::draw_roundrect(x - hw, oy - 19, x + hw, oy + 1, false);
         eng::draw_set_alpha(a);
         eng::draw_set_colour(eng::c_white);
-        eng::draw_text_transformed(x, oy, label, 0.3, 0.3, 0);
+        eng::draw_text_transformed(x, oy, label, kOrderText, kOrderText, 0);
     }
     if (pp != 2) return;
     // Element icons of gun (left) and outfit (right), the order bar and the upgrade stars.

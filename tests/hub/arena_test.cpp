@@ -122,6 +122,37 @@ TEST_F(ArenaHop, GunItemsNeverHop) {
     EXPECT_GT(highest, 730);
 }
 
+TEST_F(ArenaHop, AHeldTouchPokesAFreeItemButNotAnArmedOneNorUnderAPanel) {
+    struct Case {
+        const char* what;
+        double state;
+        bool panel;
+        bool moves;
+    };
+    const Case cases[] = {{"free", 1, false, true}, {"armed", 2, false, false}, {"free under a box", 1, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        empty();
+        phy_item* b = gun_item(360, 735);
+        b->ok = c.state;
+        g->step(40);
+        ui_info* box = c.panel ? s_call_info(0, "看这里") : nullptr;
+        const eng::ViewRect v = eng::view_get();
+        const double x0 = b->x, y0 = b->y;
+        g->press(b->x - v.x, b->y - v.y);
+        g->step(6);
+        g->release();
+        g->step(20);
+        const double moved = std::hypot(b->x - x0, b->y - y0);
+        if (c.moves) {
+            EXPECT_GT(moved, 10);
+        } else {
+            EXPECT_LT(moved, 1);
+        }
+        if (box) eng::instance_destroy(*box);
+    }
+}
+
 // ---- one-way platforms ------------------------------------------------------------------------
 
 using ArenaPlatform = ArenaTest;
