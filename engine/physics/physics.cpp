@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <unordered_map>
@@ -11,6 +12,10 @@ namespace eng {
 namespace {
 
 constexpr double kDeg = 180.0 / std::numbers::pi;
+
+// The library trusts its numbers; a non-finite one from a damaged field becomes 0.
+float fin(double v) { return std::isfinite(v) ? static_cast<float>(v) : 0.0f; }
+double size_of(double v) { return std::isfinite(v) ? std::max(v, 0.5) : 0.5; }
 int g_next_handle = 1;
 
 struct Node {
@@ -54,10 +59,10 @@ struct PhysWorld::Impl {
     int add(const BodySpec& s, const b2Shape& shape) {
         b2BodyDef bd;
         bd.type = s.kind == BodyKind::fixed ? b2_staticBody : s.kind == BodyKind::driven ? b2_kinematicBody : b2_dynamicBody;
-        bd.position.Set(float(s.x * upp), float(s.y * upp));
-        bd.angle = float(-s.angle / kDeg);
-        bd.linearDamping = float(s.linear_damping);
-        bd.angularDamping = float(s.angular_damping);
+        bd.position.Set(fin(s.x * upp), fin(s.y * upp));
+        bd.angle = fin(-s.angle / kDeg);
+        bd.linearDamping = std::max(0.0f, fin(s.linear_damping));
+        bd.angularDamping = std::max(0.0f, fin(s.angular_damping));
         bd.bullet = s.fast;
         auto n = std::make_unique<Node>();
         n->handle = g_next_handle++;
@@ -66,9 +71,9 @@ struct PhysWorld::Impl {
         n->body = world.CreateBody(&bd);
         b2FixtureDef fd;
         fd.shape = &shape;
-        fd.density = float(s.density);
-        fd.friction = float(s.friction);
-        fd.restitution = float(s.restitution);
+        fd.density = std::max(0.0f, fin(s.density));
+        fd.friction = std::max(0.0f, fin(s.friction));
+        fd.restitution = std::max(0.0f, fin(s.restitution));
         fd.filter.groupIndex = static_cast<int16>(s.group);
         fd.filter.categoryBits = s.category;
         fd.filter.maskBits = s.mask;
@@ -86,13 +91,13 @@ PhysWorld::~PhysWorld() = default;
 
 int PhysWorld::add_box(const BodySpec& spec, double half_width, double half_height) {
     b2PolygonShape box;
-    box.SetAsBox(float(std::max(half_width, 0.5) * impl_->upp), float(std::max(half_height, 0.5) * impl_->upp));
+    box.SetAsBox(float(size_of(half_width) * impl_->upp), float(size_of(half_height) * impl_->upp));
     return impl_->add(spec, box);
 }
 
 int PhysWorld::add_circle(const BodySpec& spec, double radius) {
     b2CircleShape c;
-    c.m_radius = float(std::max(radius, 0.5) * impl_->upp);
+    c.m_radius = float(size_of(radius) * impl_->upp);
     return impl_->add(spec, c);
 }
 
@@ -140,15 +145,15 @@ double PhysWorld::speed_y(int h) const {
 
 void PhysWorld::set_speed(int h, double vx, double vy) {
     if (b2Body* b = impl_->body(h))
-        b->SetLinearVelocity(b2Vec2(float(vx * impl_->upp / impl_->dt), float(vy * impl_->upp / impl_->dt)));
+        b->SetLinearVelocity(b2Vec2(fin(vx * impl_->upp / impl_->dt), fin(vy * impl_->upp / impl_->dt)));
 }
 
 void PhysWorld::impulse(int h, double ix, double iy) {
-    if (b2Body* b = impl_->body(h)) b->ApplyLinearImpulseToCenter(b2Vec2(float(ix), float(iy)), true);
+    if (b2Body* b = impl_->body(h)) b->ApplyLinearImpulseToCenter(b2Vec2(fin(ix), fin(iy)), true);
 }
 
 void PhysWorld::torque(int h, double t) {
-    if (b2Body* b = impl_->body(h)) b->ApplyTorque(float(-t), true);
+    if (b2Body* b = impl_->body(h)) b->ApplyTorque(-fin(t), true);
 }
 
 void PhysWorld::set_paused(bool paused) { impl_->paused = paused; }
