@@ -1,6 +1,7 @@
-// The theatre's arena with 100 round bodies (two thirds hopping puppets, a third gun items)
-// heaped inside its walls under the sinking lid: reports the time of one arena step, the
-// physics world's step and every body's own Step and Draw together (no renderer).
+// The theatre's arena with 100 round bodies (two thirds hopping puppets, a third gun items),
+// as the idle display of a large collection heaps them inside the walls: reports the time of
+// one arena step, the physics world's step and every body's own Step and Draw together (no
+// renderer).
 #include <benchmark/benchmark.h>
 
 #include "engine/physics/physics.h"
@@ -31,7 +32,6 @@ void BM_ArenaStep(benchmark::State& state) {
     box(w, 360, 30, 15, 1.5, 0);
     box(w, -15, 360, 1, 17, 0);
     box(w, 735, 360, 1, 17, 0);
-    box(w, 360, 60, 15, 0.1, 1);
     const int n = static_cast<int>(state.range(0));
     for (int i = 0; i < n; ++i) {
         auto* p = w.create<game::phy_item>(40 + (i * 53) % 640, 100 + (i * 37) % 600);
