@@ -1,5 +1,6 @@
 // The busy arena as a player sees it, kept beside the build for a look: a training show of a
-// large collection (arena_training.png) and a streamer battle of named fighters with orders
+// large collection (arena_training.png), a gun show under its sinking lid (arena_gunshow.png)
+// and a streamer battle of named fighters with orders
 // and upgrades (arena_battle.png). Asserted is only what any sane drawing must show.
 #include <set>
 #include <string>
@@ -44,6 +45,24 @@ TEST_F(ArenaShots, ATrainingShowOfALargeCollection) {
     const eng::Image img = shot("arena_training.png");
     if (img.w != 720) return;
     EXPECT_GT(colours(img), 25);
+}
+
+TEST_F(ArenaShots, AGunShowUnderItsSinkingLid) {
+    lv->pp2 = 0;
+    lv->dotype = kBtnGunShow;
+    lv->alarms[0] = 40;
+    ASSERT_TRUE(until([&] { return lv->starting == kGunShow; }, 45));
+    g->step(240);
+    const eng::Image img = shot("arena_gunshow.png");
+    if (img.w != 720) return;
+    EXPECT_GT(colours(img), 20);
+    // The lid stands lit across the arena at its depth.
+    double lid_y = 0;
+    eng::with<phy_obj>([&](phy_obj& o) {
+        if (o.type == 1) lid_y = o.y;
+    });
+    ASSERT_GT(lid_y, 250);
+    EXPECT_GT(brightness(img.at(360, static_cast<int>(lid_y))), 200);
 }
 
 TEST_F(ArenaShots, AStreamerBattleOfNamedFighters) {

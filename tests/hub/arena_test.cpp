@@ -250,6 +250,25 @@ TEST_F(ArenaPickup, AnArmedPuppetThatNeverTouchesAGunNeverFires) {
     EXPECT_EQ(shots, 0);
 }
 
+TEST_F(ArenaPickup, TrainingPointsMakeAnArmedPuppetTakeItsChanceShotsFarMoreOften) {
+    auto volleys = [&](double points) {
+        empty();
+        lv->addpoint = points;
+        phy_item* p = puppet(360, 700);
+        p->ok = 2;
+        p->gunid = 5;
+        std::set<double> seen;
+        for (int k = 0; k < 400; ++k) {
+            g->step();
+            eng::with<phy_bu>([&](phy_bu& b) { seen.insert(b.id()); });
+        }
+        return static_cast<int>(seen.size());
+    };
+    const int plain = volleys(0), trained = volleys(10);
+    EXPECT_GT(plain, 0);
+    EXPECT_GT(trained, 3 * plain);
+}
+
 // ---- bullets ----------------------------------------------------------------------------------
 
 using ArenaBullet = ArenaTest;
@@ -353,6 +372,7 @@ using ArenaFighter = ArenaTest;
 TEST_F(ArenaFighter, FiresAtEveryCountdownAndThreeTimesSlowerOnAnEmptyMagazine) {
     phy_item* f = fighter(360, 700, 3, 3);
     g->step(40);
+    EXPECT_EQ(f->pp, 2);   // armed before its body was made: it spawned armed
     f->gnum = 2;
     f->atktime = 0;
     std::vector<long long> volleys;
