@@ -151,7 +151,7 @@ const std::vector<double>& arena_contacts(double id) {
 
 void phy_obj::make_body() {
     if (!g_world) return;
-    eng::BodySpec s;
+    eng::BodyDesc s;
     s.kind = type == 1 ? eng::BodyKind::driven : eng::BodyKind::fixed;
     s.x = x;
     s.y = y;
@@ -249,7 +249,7 @@ bool phy_item::try_spawn() {
         image_alpha = 0.2;
         return false;
     }
-    eng::BodySpec s;
+    eng::BodyDesc s;
     s.x = x;
     s.y = y;
     s.angle = image_angle;
@@ -307,7 +307,6 @@ void phy_item::hop() {
         jump = 0;
     }
     if (jump == 1 && vy > 0) jump = 2;
-    const double facing = facing_right() ? 1 : -1;
     if (std::fabs(d) < 30) {
         // 2. Upright: hop when the countdown runs out.
         if (timep < 0) {
@@ -342,7 +341,6 @@ void phy_item::hop() {
             timep -= 1;
         }
     }
-    (void)facing;
     g_world->torque(body, (d > 0 ? -1 : 1) * 50 * std::min(std::fabs(d) / 10, 30.0));
 }
 
@@ -549,12 +547,11 @@ void phy_item::draw_puppet(double a) {
     const double bob = std::sin((t + id()) * 0.16) * 1.5;
     const double neck = y - psize * 0.15;
     const double tilt = image_angle;
-    const double ux = std::sin(tilt * kRad), uy = std::cos(tilt * kRad);   // the body's down
+    const double nx = x - std::sin(tilt * kRad) * psize * 0.15;   // the neck leans with the body
     if (sprb >= 0)
-        eng::draw_sprite_ext(static_cast<int>(sprb), 0, x - ux * psize * 0.15, neck, s, ys, tilt + sway,
-                             static_cast<int>(cc), a);
+        eng::draw_sprite_ext(static_cast<int>(sprb), 0, nx, neck, s, ys, tilt + sway, static_cast<int>(cc), a);
     if (sprh >= 0)
-        eng::draw_sprite_ext(static_cast<int>(sprh), 0, x - ux * psize * 0.15, neck + bob - uy * 0.0, s, ys, tilt,
+        eng::draw_sprite_ext(static_cast<int>(sprh), 0, nx, neck + bob, s, ys, tilt,
                              bodyn == 0 ? static_cast<int>(cc) : eng::c_white, a);
     if (gunid > 0) {
         const int g = sprg >= 0 ? static_cast<int>(sprg) : gun_sprite(gunid);
@@ -625,7 +622,7 @@ void phy_item::draw_fighter(double a) {
 void phy_bu::step() {
     if (pp == 0) {
         if (!g_world) return;
-        eng::BodySpec s;
+        eng::BodyDesc s;
         s.x = x;
         s.y = y;
         s.density = 10;

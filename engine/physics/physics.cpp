@@ -56,7 +56,7 @@ struct PhysWorld::Impl {
         return it == nodes.end() ? nullptr : it->second->body;
     }
 
-    int add(const BodySpec& s, const b2Shape& shape) {
+    int add(const BodyDesc& s, const b2Shape& shape) {
         b2BodyDef bd;
         bd.type = s.kind == BodyKind::fixed ? b2_staticBody : s.kind == BodyKind::driven ? b2_kinematicBody : b2_dynamicBody;
         bd.position.Set(fin(s.x * upp), fin(s.y * upp));
@@ -89,16 +89,16 @@ PhysWorld::PhysWorld(double units_per_pixel, double gravity_x, double gravity_y,
 
 PhysWorld::~PhysWorld() = default;
 
-int PhysWorld::add_box(const BodySpec& spec, double half_width, double half_height) {
+int PhysWorld::add_box(const BodyDesc& desc, double half_width, double half_height) {
     b2PolygonShape box;
     box.SetAsBox(float(size_of(half_width) * impl_->upp), float(size_of(half_height) * impl_->upp));
-    return impl_->add(spec, box);
+    return impl_->add(desc, box);
 }
 
-int PhysWorld::add_circle(const BodySpec& spec, double radius) {
+int PhysWorld::add_circle(const BodyDesc& desc, double radius) {
     b2CircleShape c;
     c.m_radius = float(size_of(radius) * impl_->upp);
-    return impl_->add(spec, c);
+    return impl_->add(desc, c);
 }
 
 void PhysWorld::remove(int h) {

@@ -15,7 +15,7 @@ namespace eng {
 
 enum class BodyKind { fixed, driven, free };   // static, kinematic (moved by its speed), dynamic
 
-struct BodySpec {
+struct BodyDesc {
     BodyKind kind = BodyKind::free;
     double x = 0, y = 0, angle = 0;
     double density = 0, friction = 0.2, restitution = 0;
@@ -39,8 +39,8 @@ public:
     PhysWorld(const PhysWorld&) = delete;
     PhysWorld& operator=(const PhysWorld&) = delete;
 
-    int add_box(const BodySpec& spec, double half_width, double half_height);
-    int add_circle(const BodySpec& spec, double radius);
+    int add_box(const BodyDesc& desc, double half_width, double half_height);
+    int add_circle(const BodyDesc& desc, double radius);
     void remove(int body);           // an unknown handle is ignored
     bool has(int body) const;
     int body_count() const;

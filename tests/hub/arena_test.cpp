@@ -69,6 +69,26 @@ TEST_F(ArenaSpawn, TheTwentyBodiesOfAGunShowStandApart) {
         }
 }
 
+TEST_F(ArenaSpawn, LeavingTheHubTakesTheWorldAlongAndAReturnBuildsAFreshOne) {
+    phy_item* b = gun_item(360, 600);
+    g->step(3);
+    const int old_body = b->body;
+    ASSERT_NE(old_body, 0);
+    g->world().room_goto(0);   // the title room: no theatre
+    g->step(2);
+    EXPECT_EQ(arena_world(), nullptr);
+    g->world().room_goto(kHubRoom);
+    g->step(2);
+    ASSERT_NE(arena_world(), nullptr);
+    EXPECT_FALSE(arena_world()->has(old_body));
+    lv = g->first<sys_level>();
+    ASSERT_NE(lv, nullptr);
+    g->step(5);
+    int bodies = 0;
+    eng::with<phy_item>([&](phy_item& p) { bodies += p.body != 0 && p.body != old_body; });
+    EXPECT_GT(bodies, 0);   // the idle display spawned in the new world
+}
+
 // ---- hopping ----------------------------------------------------------------------------------
 
 using ArenaHop = ArenaTest;

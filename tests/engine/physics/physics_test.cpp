@@ -11,8 +11,8 @@ namespace {
 
 constexpr double kUpp = 0.03125;
 
-eng::BodySpec ball(double x, double y, int group = 0, std::int64_t tag = 0) {
-    eng::BodySpec s;
+eng::BodyDesc ball(double x, double y, int group = 0, std::int64_t tag = 0) {
+    eng::BodyDesc s;
     s.kind = eng::BodyKind::free;
     s.x = x;
     s.y = y;
@@ -22,8 +22,8 @@ eng::BodySpec ball(double x, double y, int group = 0, std::int64_t tag = 0) {
     return s;
 }
 
-eng::BodySpec floor_box(double y, int group = 0, std::int64_t tag = 100) {
-    eng::BodySpec s;
+eng::BodyDesc floor_box(double y, int group = 0, std::int64_t tag = 100) {
+    eng::BodyDesc s;
     s.kind = eng::BodyKind::fixed;
     s.x = 360;
     s.y = y;
@@ -86,7 +86,7 @@ TEST(PhysWorld, GroupsDecideWhoMeetsAndAnIgnoredPairPassesButStillTouches) {
 
 TEST(PhysWorld, ADrivenBoxMovesByItsSpeedAndPushesBalls) {
     eng::PhysWorld w(kUpp, 0, 0);
-    eng::BodySpec lid = floor_box(60);
+    eng::BodyDesc lid = floor_box(60);
     lid.kind = eng::BodyKind::driven;
     const int l = w.add_box(lid, 375, 2.5);
     const int b = w.add_circle(ball(360, 100), 20);
@@ -107,7 +107,7 @@ TEST(PhysWorld, HandlesAreNeverReusedAndBadNumbersAreHarmless) {
     }
     eng::PhysWorld w(kUpp, 0, 15);
     const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
-    eng::BodySpec bad = ball(nan, inf);
+    eng::BodyDesc bad = ball(nan, inf);
     bad.density = nan;
     const int b = w.add_circle(bad, nan);
     EXPECT_NE(b, first);
