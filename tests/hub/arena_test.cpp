@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "effects/gain_fx.h"
 #include "tests/hub/arena_fixture.h"
 
 namespace game::testing {
@@ -447,7 +448,12 @@ TEST_F(ArenaFighter, UpgradesStackAndRerollsChangeTheElement) {
     phy_item* f = fighter(360, 700, 3, 3);
     g->step(2);
     std::vector<double> rates{f->gasp};
-    for (int k = 0; k < 80; ++k) {
+    // Each upgrade scatters a hundred twinkle stars over the fighter.
+    const int stars = eng::count<o_ef_star>();
+    f->run_order(4);
+    EXPECT_EQ(eng::count<o_ef_star>(), stars + 100);
+    if (f->gasp != rates.back()) rates.push_back(f->gasp);
+    for (int k = 0; k < 79; ++k) {
         f->run_order(4);
         if (f->gasp != rates.back()) rates.push_back(f->gasp);
     }
