@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/input/keys.h"
 #include "engine/net/http.h"
@@ -228,6 +229,31 @@ TEST_F(LiveLink, ASecondF8KeepsTheLinkAndItsMarkAndOnlyTheLatestPollCounts) {
     fresh["status"] = 0.0;
     link->async_http(fresh);
     EXPECT_EQ(lv->dm_pnum, 1);
+}
+
+TEST_F(LiveLink, PollsGoOutOnScheduleWhetherOrNotTheLastOneAnswered) {
+    dm_set_feed("http://127.0.0.1:1", 7);   // nothing answers there
+    dm_sys* link = open_sign_up();
+    ASSERT_NE(link, nullptr);
+    auto sent_at = [&](int frames) {
+        std::vector<long long> at;
+        double last = link->dm_http;
+        for (int k = 0; k < frames; ++k) {
+            g->step();
+            if (link->dm_http != last) at.push_back(g->frames());
+            last = link->dm_http;
+        }
+        return at;
+    };
+    std::vector<long long> at = sent_at(420);
+    ASSERT_GE(at.size(), 3u);
+    EXPECT_EQ(at[1] - at[0], 180);
+    EXPECT_EQ(at[2] - at[1], 180);
+    // The fight polls every 60 steps from the next poll on.
+    g->tap_key(eng::keys::f(9));
+    at = sent_at(400);
+    ASSERT_GE(at.size(), 3u);
+    EXPECT_EQ(at[2] - at[1], 60);
 }
 
 TEST_F(LiveLink, HostileFeedsAreReadSafely) {
