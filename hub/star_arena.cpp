@@ -21,6 +21,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/util/numtext.h"
+#include "engine/util/real.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
 #include "equipment/outfits.h"
@@ -90,7 +91,10 @@ void knock_out(phy_item& p) {
     leave_world(p.body);
 }
 
-int gun_sprite(double gun) { return s_qq(static_cast<int>(gun)); }
+int gun_sprite(double gun) { return s_qq(eng::to_int(gun)); }
+
+// An element 0-2 from any number, for looking up its colour.
+int element_of(double e) { return ((eng::to_int(e) % 3) + 3) % 3; }
 
 }  // namespace
 
@@ -158,7 +162,7 @@ void phy_obj::make_body() {
     s.density = 0;
     s.friction = 0.2;
     s.angular_damping = 0.2;
-    s.group = static_cast<int>(groupid);
+    s.group = eng::to_int(groupid);
     s.tag = static_cast<std::int64_t>(id());
     body = g_world->add_box(s, 25 * std::fabs(image_xscale), 25 * std::fabs(image_yscale));
 }
@@ -370,7 +374,8 @@ void phy_item::user_event(int n) {
         const double mx = x + 36 * dx_of(dir), my = y + 36 * dy_of(dir);
         if (box_near(mx, my, 6, false)) return;
         c_ef_fire(mx, my, 0.5, dir);
-        const int n_shots = std::max(1, static_cast<int>(bnum));
+        // Upgrades add one a time; the cap only guards against a wild outside write.
+        const int n_shots = std::clamp(eng::to_int(bnum), 1, 60);
         for (int i = 0; i < n_shots; ++i) {
             phy_bu* b = eng::instance_create<phy_bu>(mx, my);
             b->direction = dir + 6 * i - 3 * (n_shots - 1);
@@ -425,7 +430,7 @@ void phy_item::fighter_step() {
         state_pp = order_pp;
         order_pp = 0;
         order_time = 0;
-        run_order(static_cast<int>(state_pp));
+        run_order(eng::to_int(state_pp));
     }
 }
 
@@ -467,7 +472,7 @@ void phy_item::run_order(int order) {
         case 4: {
             const double kind = irand(4);
             cclist.push(kind);
-            switch (static_cast<int>(kind)) {
+            switch (eng::to_int(kind)) {
                 case 0:
                     if (gasp > 20) gasp -= 20;
                     else if (gasp > 10) gasp = std::max(10.0, gasp - 5);
@@ -517,7 +522,7 @@ void phy_item::draw() {
         eng::draw_set_colour(0);
         eng::draw_text_transformed(x + fx.random(2) - 1 + 2, ty + fx.random(2) - 1 + 2, rank, kRankText, kRankText, 0);
         eng::draw_set_alpha(a);
-        eng::draw_set_colour(static_cast<int>(rank_c));
+        eng::draw_set_colour(eng::to_int(rank_c));
         eng::draw_text_transformed(x, ty, rank, kRankText, kRankText, 0);
     }
     if (show_kill == 1 && type == 1) {
@@ -549,12 +554,12 @@ void phy_item::draw_puppet(double a) {
     const double tilt = image_angle;
     const double nx = x - std::sin(tilt * kRad) * psize * 0.15;   // the neck leans with the body
     if (sprb >= 0)
-        eng::draw_sprite_ext(static_cast<int>(sprb), 0, nx, neck, s, ys, tilt + sway, static_cast<int>(cc), a);
+        eng::draw_sprite_ext(eng::to_int(sprb), 0, nx, neck, s, ys, tilt + sway, eng::to_int(cc), a);
     if (sprh >= 0)
-        eng::draw_sprite_ext(static_cast<int>(sprh), 0, nx, neck + bob, s, ys, tilt,
-                             bodyn == 0 ? static_cast<int>(cc) : eng::c_white, a);
+        eng::draw_sprite_ext(eng::to_int(sprh), 0, nx, neck + bob, s, ys, tilt,
+                             bodyn == 0 ? eng::to_int(cc) : eng::c_white, a);
     if (gunid > 0) {
-        const int g = sprg >= 0 ? static_cast<int>(sprg) : gun_sprite(gunid);
+        const int g = sprg >= 0 ? eng::to_int(sprg) : gun_sprite(gunid);
         if (g >= 0) {
             const double f = facing_right() ? 1 : -1;
             const double dir = facing_right() ? image_angle : image_angle + 180;
@@ -583,7 +588,7 @@ void phy_item::draw_fighter(double a) {
     // A pending order over a box of its colour.
     if (order_pp >= 1 && order_pp <= 4) {
         static const char* kOrder[] = {"", "(换枪)", "(换装)", "(装弹)", "(升级)"};
-        const std::string label = kOrder[static_cast<int>(order_pp)];
+        const std::string label = kOrder[eng::to_int(order_pp)];
         const double oy = top - 24, hw = eng::string_width(label) * kOrderText / 2 + 6;
         eng::draw_set_colour(s_get_color(order_pp));
         eng::draw_set_alpha(0.85 * a);
@@ -598,8 +603,8 @@ void phy_item::draw_fighter(double a) {
     const int el = sprite_of("spr_element");
     const double by = y + psize + 10;
     if (el >= 0) {
-        eng::draw_sprite_ext(el, qres, x - 14, by, 0.3, 0.3, 0, kElement[static_cast<int>(qres) % 3], a);
-        eng::draw_sprite_ext(el, bres, x + 14, by, 0.3, 0.3, 0, kElement[static_cast<int>(bres) % 3], a);
+        eng::draw_sprite_ext(el, qres, x - 14, by, 0.3, 0.3, 0, kElement[element_of(qres)], a);
+        eng::draw_sprite_ext(el, bres, x + 14, by, 0.3, 0.3, 0, kElement[element_of(bres)], a);
     }
     const double frac = order_time_max > 0 ? std::clamp(order_time / order_time_max, 0.0, 1.0) : 1;
     const double bx = x - 24, bw = 48, bar_y = by + 14;

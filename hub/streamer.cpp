@@ -11,6 +11,16 @@
 
 namespace game {
 
+namespace {
+
+// The count as an index bound, whatever was written into it.
+std::size_t signed_up_count(const sys_level& lv) {
+    const double n = lv.dm_pnum;
+    return n >= 1 && n <= 100000 ? static_cast<std::size_t>(n) : 0;
+}
+
+}  // namespace
+
 phy_item* streamer_avatar(const std::string& name) {
     phy_item* p = eng::instance_create<phy_item>(irand2(100, 620), 550 + irand2(-50, 50));
     p->type = 1;
@@ -29,7 +39,7 @@ phy_item* streamer_avatar(const std::string& name) {
 
 bool streamer_sign_up(sys_level& lv, const std::string& name) {
     if (lv.starting != kSignUp || name.empty()) return false;
-    const auto n = static_cast<std::size_t>(std::max(0.0, lv.dm_pnum));
+    const auto n = signed_up_count(lv);
     for (std::size_t k = 0; k < n; ++k)
         if (lv.dm_pname.get(k).is_string() && lv.dm_pname.get(k).text() == name) return false;
     // A flood of names must not bury the arena in bodies.
@@ -42,7 +52,7 @@ bool streamer_sign_up(sys_level& lv, const std::string& name) {
 }
 
 void streamer_order(sys_level& lv, const std::string& name, int order) {
-    const auto n = static_cast<std::size_t>(std::max(0.0, lv.dm_pnum));
+    const auto n = signed_up_count(lv);
     for (std::size_t k = 0; k < n; ++k) {
         if (!lv.dm_pname.get(k).is_string() || lv.dm_pname.get(k).text() != name) continue;
         eng::Instance* i = eng::find(lv.dm_pid.num(k));
@@ -53,7 +63,7 @@ void streamer_order(sys_level& lv, const std::string& name, int order) {
 
 void streamer_signup_key() {
     if (sys_level* lv = eng::first<sys_level>()) {
-        const auto n = static_cast<std::size_t>(std::max(0.0, lv->dm_pnum));
+        const auto n = signed_up_count(*lv);
         for (std::size_t k = 0; k < n; ++k) lv->dm_pname.set(k, std::string());
         lv->dm_pnum = 0;
         lv->pp2 = 0;
