@@ -32,7 +32,6 @@
 #include "hub/obj_nova.h"
 #include "hub/star_arena.h"
 #include "hub/star_shows.h"
-#include "hub/streamer.h"
 #include "hub/theatre_backdrop.h"
 #include "hub/ui_logo.h"
 #include "hub/theatre_heroes.h"
@@ -424,9 +423,6 @@ void sys_level::user_event(int n) {
 
 void sys_level::key_press(int key) {
     if (key == eng::keys::space) show_phy = show_phy == 1 ? 0 : 1;
-    // stand-in: the developer console owns F8 and F9; until it lands the theatre answers them.
-    if (key == eng::keys::f(8)) streamer_signup_key();
-    if (key == eng::keys::f(9)) streamer_fight_key();
 }
 
 }  // namespace game

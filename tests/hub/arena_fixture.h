@@ -10,6 +10,7 @@
 #include "equipment/outfits.h"
 #include "hub/star_arena.h"
 #include "hub/star_shows.h"
+#include "hub/ui_logo.h"
 #include "tests/hub/theatre_fixture.h"
 
 namespace game::testing {
@@ -17,8 +18,11 @@ namespace game::testing {
 class ArenaTest : public TheatreTest {
 protected:
     void SetUp() override {
-        // The hub intro has played already, so nothing stands over the arena.
-        restart([] { SC_INI_W("game_db", "g_guide_r", 1); });
+        // The hub intro has played and this version's notes were read: nothing stands over the arena.
+        restart([] {
+            SC_INI_W("game_db", "g_guide_r", 1);
+            SC_INI_W("game_db", "nGUNCODE", kSaveDataVersion);
+        });
         ASSERT_NE(enter(5000), nullptr);
         go_page(0);
         g->step(60);
