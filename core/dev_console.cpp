@@ -28,6 +28,7 @@
 #include "engine/input/input.h"
 #include "engine/input/keys.h"
 #include "engine/input/prompt.h"
+#include "hub/streamer.h"
 #include "engine/io/textfile.h"
 #include "engine/util/numtext.h"
 #include "engine/util/random.h"
@@ -38,7 +39,6 @@
 #include "equipment/sys_event.h"
 #include "growth/sins.h"
 #include "bosses/roster.h"
-#include "hub/sys_level.h"
 #include "player/energy.h"
 #include "player/player.h"
 #include "run/map_entry.h"
@@ -285,26 +285,13 @@ void field_inspector(sys_ALL& app) {
 void sys_ALL::key_press(int key) {
     namespace k = eng::keys;
     const bool desktop = is_test_mode() == 0;
+    // The streamer battle's keys work wherever there are keys.
     if (key == k::f(8)) {
-        // The streamer contest opens 40 steps later.
-        if (sys_level* lv = eng::first<sys_level>()) {
-            lv->dm_pname = eng::GArray{};
-            lv->dm_pname.set(0, std::string(""));
-            lv->dm_pnum = 0;
-            lv->pp2 = 0;
-            lv->dotype = 99;
-            lv->alarms[0] = 40;
-        }
-        // stand-in: the comment poll's pace (dm_step_time) arrives with the live link.
+        streamer_signup_key();
         return;
     }
     if (key == k::f(9)) {
-        eng::with<eng::Instance>([](eng::Instance& inst) {
-            if (inst.object_type().name != "phy_item") return;
-            inst.set_field("battle_time", 0);
-            inst.user_event(9);
-        });
-        if (sys_level* lv = eng::first<sys_level>()) lv->starting = 5;
+        streamer_fight_key();
         return;
     }
     if (!desktop) return;

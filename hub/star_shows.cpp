@@ -31,6 +31,7 @@
 #include "hub/obj_nova.h"
 #include "hub/star_arena.h"
 #include "hub/sys_level.h"
+#include "online/dm_sys.h"
 #include "online/net.h"
 #include "online/offers.h"
 
@@ -380,14 +381,14 @@ void show_start(sys_level& lv) {
             if (lv.auto_get > 0) lv.alarms[7] = 5;
             break;
         case kBuildSignUp:
-            // stand-in: the streamer contest's comment reader arrives with the live link; the
-            // sign-up arena stands empty.
             lv.allin = 0;
             clear_arena(lv);
             lv.pp2 = 0;
             lv.starting = kSignUp;
             rebuild_scenery(lv);
             lv.bunum = -1;
+            // The link lives out the hub visit, keeping its mark across sign-ups.
+            if (!eng::exists<dm_sys>()) eng::instance_create<dm_sys>(-1000, -1000);
             break;
         default: break;
     }

@@ -164,7 +164,9 @@ void sys_level::create() {
         guide_do(17);
         intro = true;
     }
-    // 8. The arena's walls.
+    // 8. The arena's physics world and walls.
+    arena_open();
+    owns_arena = true;
     cca = eng::random(255);
     arena_walls(*this);
     // 9.
@@ -235,6 +237,13 @@ void sys_level::create() {
         SC_INI_W(kSaveSection, "nGUNCODE", kSaveDataVersion);
         if (!intro) s_call_notice(0, "");
     }
+}
+
+// The arena moves before anything in it acts, so every Step reads this step's contacts.
+void sys_level::step_begin() { arena_step(); }
+
+void sys_level::destroy() {
+    if (owns_arena) arena_close();
 }
 
 bool sys_level::input_blocked() const {

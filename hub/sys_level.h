@@ -157,8 +157,12 @@ struct sys_level : eng::Object<sys_level> {
         (double, ms_type, 0)
         (double, upbox_c, 16777215))
 
+    bool owns_arena = false;   // the one theatre that made the arena's world
+
     void create() override;
+    void step_begin() override;
     void step() override;
+    void destroy() override;
     void draw() override;
     void alarm(int n) override;
     void user_event(int n) override;
