@@ -25,6 +25,9 @@ void stage_sweep(player& self);
 void stage_lord_walk(player& self);
 void stage_camera(player& self);
 
+// The art paints some pieces larger than the rules draw them; this brings them back.
+double painted_factor(int spr, double rule_scale);
+
 // Aim of the sweep at the present phase (also used by the blind shot).
 double sweep_angle(const player& self);
 // Direction from the hero's centre to the living opponent's feet; 0 without one.

@@ -71,4 +71,14 @@ TEST_F(Duel, TheHeroStandsOnItsStairWithGunOneAimedAtTheOpponent) {
         }
     EXPECT_GT(ahead, 20) << "aim " << aim;
     EXPECT_GT(ahead, behind);
+
+    // The gun sits at the hands, not across the face: what it covers lies below the neck.
+    int face = 0, hands = 0;
+    for (int y = static_cast<int>(cy) - 40; y <= static_cast<int>(cy) + 40; ++y)
+        for (int x = static_cast<int>(cx) - 40; x <= static_cast<int>(cx) + 40; ++x) {
+            const eng::Rgba a = shot.at(x, y), b = bare.at(x, y);
+            if (a.r == b.r && a.g == b.g && a.b == b.b) continue;
+            (y < cy ? face : hands) += 1;
+        }
+    EXPECT_GT(hands, 4 * face) << "face " << face << " hands " << hands;
 }
