@@ -163,7 +163,7 @@ TEST_F(Intake, KindsLeaveTheirDebuffs) {
     player& p = ready();
     on_hero(p, 1).type = 1;
     g().step();
-    EXPECT_EQ(p.ice, 300);
+    EXPECT_EQ(p.ice, 299);   // set to 300, then the same frame's drawing runs it down once
     on_hero(p, 1).type = 4;
     g().step();
     EXPECT_GT(p.nofire, 0);
