@@ -5,6 +5,8 @@
 
 namespace game {
 
+struct o_bu;
+
 struct ob_bu2 : eng::Object<ob_bu2> {
     FIELDS(ob_bu2,
         (double, type, 0)             // kind code; 0 ordinary
@@ -65,6 +67,13 @@ struct ob_bu2 : eng::Object<ob_bu2> {
     void destroy() override;
     void alarm(int n) override;
     void user_event(int n) override;
+
+    static void collisions(eng::Collisions<ob_bu2>& c);
+
+private:
+    void chain_link();
+    void bounce();
+    void touch_shot(o_bu& shot);
 };
 
 // The object number by which a packet is glued to the hero.
