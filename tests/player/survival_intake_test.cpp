@@ -9,6 +9,7 @@
 #include "guns/o_bu.h"
 #include "guns/ob_bu2.h"
 #include "player/intake.h"
+#include "run/system.h"
 
 using namespace game;
 using game::testing::Duel;
@@ -221,4 +222,35 @@ TEST_F(Intake, TenBlocksInARowEndTheStreakCounterUntilABlockFails) {
         g().step();
     }
     EXPECT_EQ(p.ac_block, 0);
+}
+
+TEST_F(Intake, AReflectSendsTheBulletBackOnceOrTwiceAndItNeverHurts) {
+    player& p = ready();
+    global.g_hero = 2;
+    p.item_sp.set(16, 5);        // hero 2 in rage
+    p.ability.set(4, 100000);    // its reflect always passes
+    auto count_shots = [&] { return g().count<o_bu>(); };
+    const int before = count_shots();
+    ob_bu2& once = on_hero(p, 5);
+    g().step();
+    EXPECT_EQ(get_v2s(2), 20);
+    EXPECT_FALSE(once.alive());
+    EXPECT_EQ(count_shots() - before, 1);
+
+    // With the medal's reflect passing too, the same bullet goes back twice.
+    game::system* run = g().world().create<game::system>(0, 0);
+    run->cab.set(45, 100000);
+    const int mid = count_shots();
+    on_hero(p, 5);
+    g().step();
+    EXPECT_EQ(get_v2s(2), 20);
+    EXPECT_EQ(count_shots() - mid, 2);
+
+    // An undestroyable bullet is never reflected.
+    ob_bu2& stays = on_hero(p, 5);
+    stays.undestroy = 1;
+    const int late = count_shots();
+    g().step();
+    EXPECT_EQ(count_shots(), late);
+    EXPECT_LT(get_v2s(2), 20);
 }
