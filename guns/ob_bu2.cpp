@@ -99,6 +99,16 @@ double ob_bu2_difficulty_speed(double d) {
     return 0.8;
 }
 
+ob_bu2* q_phit(double target, double atk_add, double must_hit) {
+    ob_bu2* b = eng::instance_create<ob_bu2>(0, 0);
+    b->sp_cc_flag = 3;
+    b->type = 199;
+    b->myid = target;
+    b->atk_add = atk_add;
+    b->must_hit = must_hit;
+    return b;
+}
+
 void ob_bu2::create() {
     atk = ob_bu2_base_atk(global.g_mode, get_v2s(9), get_v2s(12));
     if (system* s = eng::first<system>()) atk += s->curse_event_enemy_atk;

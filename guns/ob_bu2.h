@@ -79,6 +79,11 @@ private:
 // The object number by which a packet is glued to the hero.
 inline constexpr double kHeroObject = 107;
 
+// A damage packet that must hit: an invisible kind-199 bullet glued to `target` (kHeroObject
+// for the hero, else an instance id), gaining floor(atk_add x the enemy's base attack) when it
+// arms; must-hit level 2 unless given.
+ob_bu2* q_phit(double target, double atk_add, double must_hit = 2);
+
 // Base damage of a fresh enemy bullet by mode, difficulty and level count, before the
 // run's curses, the medal and the enemy's terms.
 double ob_bu2_base_atk(double mode, double difficulty, double level);

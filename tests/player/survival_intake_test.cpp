@@ -255,3 +255,20 @@ TEST_F(Intake, AReflectSendsTheBulletBackOnceOrTwiceAndItNeverHurts) {
     g().step();
     EXPECT_EQ(count_shots() - mid, 2);
 }
+
+TEST_F(Intake, AMustHitPacketRidesOnTheHeroAndHurtsThroughInvincibility) {
+    player& p = ready();
+    p.wudi = 200;
+    ob_bu2* b = q_phit(kHeroObject, 0);
+    EXPECT_EQ(b->type, 199);
+    EXPECT_EQ(b->sp_cc_flag, 3);
+    EXPECT_EQ(b->must_hit, 2);
+    ASSERT_TRUE(g().step_until([&] { return !b->alive(); }, 5));
+    EXPECT_LT(get_v2s(2), 20);
+
+    // Level 1 is absorbed by the invincibility instead.
+    set_v2s(2, 20);
+    ob_bu2* soft = q_phit(kHeroObject, 0, 1);
+    ASSERT_TRUE(g().step_until([&] { return !soft->alive(); }, 5));
+    EXPECT_EQ(get_v2s(2), 20);
+}
