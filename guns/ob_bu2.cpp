@@ -229,7 +229,7 @@ void ob_bu2::step() {
     guide_watch_bullet(*this, type);
     chain_link();
     if (hit_time > 0) hit_time -= g;
-    if (lord_kind_step(*this, g) || ob_bu2_kind_step(*this, g)) return;
+    if (lord_kind_step(*this, g) || ob_bu2_kind_step(*this, g) || ob_bu2_devil_kind_step(*this, g)) return;
     if (!alive()) return;
     if (bounce_times > 0) bounce();
     if (auto_ == 1) {

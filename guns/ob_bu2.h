@@ -43,6 +43,7 @@ struct ob_bu2 : eng::Object<ob_bu2> {
         (double, atime3, 0)
         (double, se_flag, 0)
         (double, sp_flag, 0)
+        (eng::GArray, bq, {0})        // curve points, x and y pairs
         (double, auto_, 0)            // 1: homing on the hero
         (double, auto_to_die, 0)
         (double, bounce_times, 0)

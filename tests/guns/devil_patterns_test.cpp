@@ -162,3 +162,70 @@ TEST_F(DevilPatterns, SlothsSleepLowersItsCapButNeverBelowZero) {
     fire(741);
     EXPECT_NEAR(foe().bbsafe, -0.0005, 1e-12);
 }
+
+TEST_F(DevilPatterns, TheHeartWaitsAMinuteOfStepsThenSpeedsUpToTen) {
+    ob_bu2& b = *fire(712).at(0);
+    g().step(55);
+    EXPECT_EQ(b.rsp, 0);
+    g().step(80);
+    EXPECT_NEAR(b.rsp, 10, 0.21);
+    EXPECT_GT(b.image_xscale, 0.4);
+}
+
+TEST_F(DevilPatterns, StabsRideACurveToTheHeroThenFlyStraightOn) {
+    for (int pattern : {713, 742, 743}) {
+        SCOPED_TRACE(pattern);
+        ob_bu2& b = *fire(pattern).at(0);
+        b.x = 500, b.y = 700;
+        const double exit = pattern == 713 ? 13 : pattern == 742 ? 2 : 10;
+        ASSERT_TRUE(g().step_until([&] { return b.se_flag == 2; }, 200));
+        EXPECT_EQ(b.rsp, exit);
+        const double to_hero = std::hypot(b.x - hero_->x, b.y - (hero_->y + hero_->digy));
+        EXPECT_LT(to_hero, 300) << "most of the way along the curve";
+        eng::instance_destroy(b);
+    }
+}
+
+TEST_F(DevilPatterns, TheRevivalCoinSwellsThenDriftsToTheHerosHeight) {
+    ob_bu2& c = *fire(732).at(0);
+    ASSERT_TRUE(g().step_until([&] { return c.se_flag == 1; }, 200));
+    EXPECT_GE(c.image_xscale, c.atime3);
+    const double gap = std::fabs(c.y - hero_->y);
+    g().step(10);
+    EXPECT_LT(std::fabs(c.y - hero_->y), gap);
+    EXPECT_EQ(c.rsp, 1);
+}
+
+TEST_F(DevilPatterns, PridesShotsCreepThenFireThemselvesAtTheHero) {
+    ob_bu2& s = *fire(771).at(0);
+    g().step(70);
+    EXPECT_DOUBLE_EQ(s.rsp, 0.1);
+    g().step(15);
+    EXPECT_EQ(s.rsp, 15);
+    const double want = q_pd(s.x, s.y, 0);
+    EXPECT_LE(std::fabs(std::remainder(s.direction - want, 360)), 3);
+}
+
+TEST_F(DevilPatterns, PridesFinisherPulsesSixTimesThenBecomesAKiller) {
+    ob_bu2& k = *fire(773).at(0);
+    g().step(3);
+    EXPECT_FALSE(k.visible);
+    ASSERT_TRUE(g().step_until([&] { return k.type == 56; }, 300));
+    EXPECT_EQ(k.atime3, 6);
+    EXPECT_EQ(k.kill, 1);
+    EXPECT_EQ(hero_->sp_bullet, k.id());
+    EXPECT_EQ(hero_->supertime, 60);
+    EXPECT_DOUBLE_EQ(global.GAME_SPEED, 0.1);
+}
+
+TEST_F(DevilPatterns, GluttonysHiddenBulletWaitsUnseenThenCurvesIn) {
+    ob_bu2& b = *fire(722).at(0);
+    b.atime2 = 10;
+    b.atime3 = 5;
+    g().step(5);
+    EXPECT_EQ(b.image_alpha, 0);
+    ASSERT_TRUE(g().step_until([&] { return b.se_flag == 3; }, 200));
+    EXPECT_EQ(b.image_alpha, 1);
+    EXPECT_EQ(b.pp, 1);
+    EXPECT_EQ(b.rsp, 13);
+}
