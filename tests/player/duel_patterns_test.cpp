@@ -8,6 +8,7 @@
 #include "core/run_values.h"
 #include "duel_fixture.h"
 #include "guns/bombs.h"
+#include "guns/enemy_fire.h"
 #include "guns/ob_bu2.h"
 
 using namespace game;
@@ -74,3 +75,41 @@ TEST_P(DuelAgainst, TheHeroAlwaysFiresAgainOnceTheDebuffsWearOff) {
 
 INSTANTIATE_TEST_SUITE_P(Guns, DuelAgainst, ::testing::Range(0, 57),
                          [](const auto& i) { return "gun_" + std::to_string(i.param); });
+
+class DuelAgainstDevil : public Duel, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DuelAgainstDevil, TheHeroAlwaysFiresAgainOnceTheDevilStops) {
+    const int n = GetParam();
+    player& p = duel();
+    set_v2s(1, 100);
+    set_v2s(12, 100);
+    enemy& e = *g().first<enemy>();
+    e.is_sin = n;
+    e.boss = 50 + n;
+    e.hp = e.hpmax = 1e12;
+    e.set_field("guntimesp", 0.5);
+    auto keep_alive = [&] {
+        set_v2s(2, 1e9);
+        set_v2s(4, 999);
+    };
+    const long long shots = fire_e_calls();
+    for (int f = 0; f < 600; ++f) {
+        keep_alive();
+        if (f % 40 == 0) g().tap(200, 900);
+        else g().step();
+        ASSERT_LT(p.nofire, 100) << "frame " << f;
+        ASSERT_EQ(p.die, 0) << "frame " << f;
+    }
+    EXPECT_GE(fire_e_calls() - shots, 20) << "the devil kept firing its patterns";
+    e.set_field("guntimesp", 0);
+    eng::with<ob_bu2>([](ob_bu2& b) { eng::instance_destroy(b); });
+    global.GAME_SPEED = 1;
+    ASSERT_TRUE(g().step_until([&] { keep_alive(); return !debuffed(p); }, 700));
+    ASSERT_TRUE(g().step_until([&] { keep_alive(); return p.nofire <= 0; }, 200)) << "nofire " << p.nofire;
+    const double before = global.g_turn;
+    g().tap(200, 900);
+    EXPECT_GT(global.g_turn, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devils, DuelAgainstDevil, ::testing::Range(1, 8),
+                         [](const auto& i) { return "devil_" + std::to_string(i.param); });
