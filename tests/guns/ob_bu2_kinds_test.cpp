@@ -218,3 +218,13 @@ TEST_F(Kinds, ABlackHoleBulletTouchedByAHeroBulletOpensABlackHole) {
     EXPECT_EQ(h->type, 2);
     EXPECT_GE(h->life, 120);
 }
+
+TEST_F(Kinds, TheSceneFireballSpinsGrowsAndSettlesAtSpeedFive) {
+    ob_bu2& f = armed(300, 300, 270, 0, 198);
+    f.image_xscale = f.image_yscale = 0.2;
+    g().step(60);
+    EXPECT_EQ(f.rsp, 5);
+    EXPECT_GE(f.image_xscale, 1);
+    EXPECT_GT(f.a_fix, 0);
+    EXPECT_EQ(f.sprite_index, sprite_of("bbs_4_fireball"));
+}
