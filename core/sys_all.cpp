@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/app_overlays.h"
 #include "core/app_services.h"
 #include "core/data_dir.h"
 #include "core/design_space.h"
@@ -40,7 +41,7 @@ constexpr std::string_view kDb = "game_db";
 
 // Alarm numbers and periods.
 constexpr int kShakeAlarm = 1, kCoinAlarm = 2, kTokenAlarm = 3, kMailAlarm = 4, kFailAlarm = 5,
-              kHubMusicAlarm = 7, kCloudSaveAlarm = 9, kStarsAlarm = 10, kHubReturnAlarm = 11;
+              kDevRepeatAlarm = 6, kHubMusicAlarm = 7, kCloudSaveAlarm = 9, kStarsAlarm = 10, kHubReturnAlarm = 11;
 constexpr double kHubMusicPeriod = 30;
 constexpr double kHubMusicFadeMs = 500;
 constexpr int kHubTrackMain = 41, kHubTrackLayer = 42;
@@ -276,6 +277,7 @@ void sys_ALL::create() {
 }
 
 void sys_ALL::step() {
+    frame_work_begin();
     runtime += 1;
 
     // Screen shake: the stored position plus a jitter that calms for the last three steps.
@@ -284,6 +286,7 @@ void sys_ALL::step() {
         const eng::ViewRect v = eng::view_get();
         eng::view_set(re_view_x + jitter(span), re_view_y + jitter(span) + global.dpi_fix_y, v.w, v.h);
     }
+    dev_held_keys();
 
     // Music radio: the next track once the one on the player's channel has ended.
     if (global.G_MP3 == 1) {
@@ -392,6 +395,14 @@ void sys_ALL::alarm(int n) {
         case kCloudSaveAlarm:
             net_save();
             diagnostic_line("自动上传存档");
+            break;
+        case kDevRepeatAlarm:
+            // The developer's repeat key: the encyclopedia's button 0, every 5 steps.
+            if (eng::Instance* dic = first_named("sys_dic")) {
+                dic->set_field("j", 0);
+                dic->user_event(1);
+            }
+            alarms[kDevRepeatAlarm] = 5;
             break;
         case kStarsAlarm: s_call_info(0, "成功领取额外" + eng::num_to_text(sttttt) + "星星"); break;
         case kHubReturnAlarm: rm_to(3); break;

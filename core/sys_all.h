@@ -117,7 +117,12 @@ struct sys_ALL : eng::Object<sys_ALL>, ParticleHandles {
         (double, s_x, 0)
         (double, s_y, 0)
         (eng::GArray, e_dialog, {})   // opponents' speech tables
-        (eng::GArray, e_sp_dialog, {}))
+        (eng::GArray, e_sp_dialog, {})
+        (eng::GArray, thx_num, {})    // thanks ticker: each entry's number and the one shown
+        (double, thx_id, -1)
+        (std::string, dev_object, "")   // developer console: the field inspector's last pick
+        (std::string, dev_field, "")
+        (double, ratk, 0))
 
     // The string catalogue the app reads (built at start-up, never changed afterwards).
     const StrCatalogue* strings = nullptr;
@@ -126,11 +131,15 @@ struct sys_ALL : eng::Object<sys_ALL>, ParticleHandles {
     void step() override;
     void alarm(int n) override;
     void clean_up() override;
+    void draw() override;        // now-playing mark, tall-screen panel, move pads (app_overlays)
+    void draw_gui() override;    // frame-rate text and id watermark (app_overlays)
+    void key_press(int key) override;   // the developer console (dev_console)
 
     // The app is closing: frees the text font and asks the platform to close.
     void game_end();
 
 private:
+    void dev_held_keys();   // the console's speed keys, every step on the desktop
     void radio_next();   // the music radio's next track
     void hub_music();    // the hub's two music layers, every 30 steps
 };

@@ -17,6 +17,7 @@
 #include "hub/draw_ui_star.h"
 #include "hub/sys_level.h"
 #include "hub/theatre_draw.h"
+#include "hub/ui_setting.h"
 #include "hub/ui_start.h"
 
 namespace game {
@@ -189,7 +190,7 @@ void draw_ui_high::user_event(int n) {
         if (lv) lv->auto_get = 0;
     } else if (b == kBtnSettings) {
         if (lv) lv->show_ability = 0;
-        if (!first_named("ui_setting")) eng::instance_create<hub_standin::ui_setting>(0, 0);
+        if (!first_named("ui_setting")) eng::instance_create<ui_setting>(0, 0);
         if (eng::Instance* inbox = first_named("ui_message")) set_num(*inbox, "pp", 9);
     } else if (b == kBtnInbox) {
         if (lv) lv->show_ability = 0;

@@ -6,8 +6,8 @@
 
 namespace game::hub_standin {
 
-// stand-in: the encyclopedia, the league screen, the settings screen, the inbox and the
-// music player arrive with their subsystems. Each fades in, and with pp 9 fades out and goes.
+// stand-in: the encyclopedia, the league screen and the inbox arrive with their subsystems.
+// Each fades in, and with pp 9 fades out and goes.
 struct hub_screen_base {
     static void fade(eng::Instance& self, double& pp);
 };
@@ -30,16 +30,8 @@ struct ui_high : eng::Object<ui_high> {
         if (n == 1) shown = type;
     }
 };
-struct ui_setting : eng::Object<ui_setting> {
-    FIELDS(ui_setting, (double, pp, 0))
-    void step() override { hub_screen_base::fade(*this, pp); }
-};
 struct ui_message : eng::Object<ui_message> {
     FIELDS(ui_message, (double, pp, 0))
-    void step() override { hub_screen_base::fade(*this, pp); }
-};
-struct ui_music : eng::Object<ui_music> {
-    FIELDS(ui_music, (double, pp, 0))
     void step() override { hub_screen_base::fade(*this, pp); }
 };
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/app_overlays.h"
 #include "core/app_services.h"
 #include "core/design_space.h"
 #include "core/easing.h"
@@ -14,6 +15,8 @@
 #include "core/sys_all.h"
 #include "core/ui_basic.h"
 #include "core/ui_button.h"
+#include "core/ui_music.h"
+#include "core/ui_notice.h"
 #include "core/utility.h"
 #include "effects/screen_fx.h"
 #include "engine/gfx/draw.h"
@@ -30,6 +33,7 @@
 #include "hub/star_arena.h"
 #include "hub/star_shows.h"
 #include "hub/theatre_backdrop.h"
+#include "hub/ui_logo.h"
 #include "hub/theatre_heroes.h"
 #include "effects/theme.h"
 
@@ -108,6 +112,7 @@ void sys_level::create() {
     // 1.
     ability_type = 0;
     if (sys_ALL* a = eng::first<sys_ALL>()) a->show_hud = 1;
+    IDC_INI();
     alarms[5] = 1;
     global.dpi_fix_y = 304 * dpi_ratio();
     // The view starts at the room's top and glides to the hall.
@@ -140,15 +145,18 @@ void sys_level::create() {
     bunum = 0;
     addpoint = 0;
     // 7. The hub intro plays once per save.
+    bool intro = false;
     if (platform() == Platform::ios) {
         if (SC_INI_R(kSaveSection, "g_guide_ios", 0) == 0) {
             SC_INI_W(kSaveSection, "g_guide_ios", 1);
             SC_INI_W(kSaveSection, "g_guide_r", 1);
             guide_do(17);
+            intro = true;
         }
     } else if (SC_INI_R(kSaveSection, "g_guide_r", 0) == 0) {
         SC_INI_W(kSaveSection, "g_guide_r", 1);
         guide_do(17);
+        intro = true;
     }
     // 8. The arena's walls.
     cca = eng::random(255);
@@ -195,6 +203,14 @@ void sys_level::create() {
     dm_pname.set(0, std::string(""));
     dm_pnum = 0;
     dm_pid.set(0, 0.0);
+    // The update notes open by themselves on the first visit after an update. A new player,
+    // still in the hub intro, has nothing to catch up on: the version is only recorded. A save
+    // from a newer version is left as it is (that one is refused elsewhere).
+    const double code = SC_INI_R(kSaveSection, "nGUNCODE", 0);
+    if (code < kSaveDataVersion) {
+        SC_INI_W(kSaveSection, "nGUNCODE", kSaveDataVersion);
+        if (!intro) s_call_notice(0, "");
+    }
 }
 
 bool sys_level::input_blocked() const {
@@ -368,9 +384,13 @@ void sys_level::user_event(int n) {
                 show_button(*this, b);
             } else if (b >= 18 && b <= 30) {
                 hero_button(*this, b);
+            } else if (b == 2) {
+                s_call_notice(0, "");
+            } else if (b == 4) {
+                if (!eng::exists<ui_music>()) eng::instance_create<ui_music>(0, 0);
             }
-            // stand-in: the service buttons, the quest centre and the help and extras trays
-            // (1-4, 31-51) arrive with their own screens; they do nothing yet.
+            // stand-in: the sign-in and code-word services, the quest centre and the help and
+            // extras trays (1, 3, 31-51) arrive with their own screens; they do nothing yet.
             break;
         }
         case 2: build_idle_arena(*this); break;

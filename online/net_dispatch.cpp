@@ -20,6 +20,7 @@
 #include "growth/wallet.h"
 #include "hub/sys_level.h"
 #include "hub/ui_logo.h"
+#include "hub/ui_setting.h"
 #include "online/cloud_save.h"
 #include "online/daily.h"
 #include "online/mailbox.h"
@@ -280,7 +281,7 @@ void on_upload(net& self, const json& map) {
     self.savetime = s_time(text);
     self.saveup_now = 2;
     SC_Sound_n(269, 1);
-    if (standin::setting_savetime(self.savetime)) notice("服务器存档已更新");
+    if (setting_savetime(self.savetime)) notice("服务器存档已更新");
     SC_INI_W(kSaveSection, "savetime", self.savetime);
 }
 
@@ -321,7 +322,7 @@ void on_rename(net& self, const json& map) {
     SC_INI_STR_W(kSaveSection, "d_name", name);
     if (SC_INI_R(kSaveSection, "name_first", 0) == 0) SC_INI_W(kSaveSection, "name_first", 1);
     else set_star(-500);
-    standin::setting_name_line(s_get_str(8, 33) + name);
+    setting_name_line(s_get_str(8, 33) + name);
 }
 
 void on_flag(net& self, const json& map) {
@@ -332,7 +333,7 @@ void on_flag(net& self, const json& map) {
     if (check(self, map, {"random", "time"}) != 0) return;
     net_close_info();
     SC_INI_W(kSaveSection, "flag_id", self.flag_id);
-    standin::setting_flag(self.flag_id);
+    setting_flag(self.flag_id);
     standin::profile_editor_saved();
 }
 

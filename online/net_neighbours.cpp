@@ -9,12 +9,6 @@ std::vector<std::string> g_urls;
 void url_open(const std::string& url) { g_urls.push_back(url); }
 const std::vector<std::string>& urls_opened() { return g_urls; }
 
-void setting_name_line(const std::string& line) { (void)line; }
-void setting_flag(double flag_id) { (void)flag_id; }
-bool setting_savetime(double savetime) {
-    (void)savetime;
-    return false;
-}
 void profile_editor_saved() {}
 void idcard_form_close() {}
 

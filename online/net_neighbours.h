@@ -11,10 +11,7 @@ namespace game::standin {
 void url_open(const std::string& url);
 const std::vector<std::string>& urls_opened();
 
-// stand-in: the settings screen, the profile editor and the real-name form.
-void setting_name_line(const std::string& line);
-void setting_flag(double flag_id);
-bool setting_savetime(double savetime);   // true when the screen is open
+// stand-in: the profile editor and the real-name form.
 void profile_editor_saved();
 void idcard_form_close();
 

@@ -11,6 +11,7 @@
 #include "core/save_store.h"
 #include "core/snapshot.h"
 #include "core/sys_all.h"
+#include "core/ui_music.h"
 #include "core/utility.h"
 #include "engine/audio/audio.h"
 #include "engine/gfx/draw.h"
@@ -23,6 +24,7 @@
 #include "engine/world/world.h"
 #include "effects/particle_catalogue.h"
 #include "effects/screen_fx.h"
+#include "hub/ui_setting.h"
 #include "enemies/enemy.h"
 #include "growth/awakening.h"
 #include "guide/guide.h"
@@ -265,7 +267,7 @@ void ring_entry(system& s, int entry) {
             s.quest_show = s.quest_show == 1 ? 0 : 1;
             break;
         case 3:
-            open_once<hub_standin::ui_setting>();
+            open_once<ui_setting>();
             break;
         case 4:
             game_pause_com(s);
@@ -275,7 +277,7 @@ void ring_entry(system& s, int entry) {
             open_once<ui_bag>();
             break;
         case 6:
-            open_once<hub_standin::ui_music>();
+            open_once<ui_music>();
             break;
         case 7: {
             if (global.GAME_PP == 1 || global.GAME_PP == 3) {

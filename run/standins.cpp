@@ -69,7 +69,6 @@ void music_resume(int channel) {
 
 double s_scenePart() { return 60; }
 
-void IDC_INI() {}
 
 
 }  // namespace game::run_standin

@@ -39,8 +39,5 @@ void music_resume(int channel);
 // ---- Scenery ----------------------------------------------------------------------------------
 // stand-in: the map's ambient particles arrive with the effects.
 double s_scenePart();
-// The id watermark of the overlays.
-// stand-in: arrives with the app controller's overlays.
-void IDC_INI();
 
 }  // namespace game::run_standin

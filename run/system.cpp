@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "achievements/medal_run.h"
+#include "core/app_overlays.h"
 #include "bosses/floors.h"
 #include "bosses/roster.h"
 #include "companions/pet_run.h"
@@ -408,7 +409,7 @@ void system::create() {
     // The pause layer waits silent on channel 1; the pause fades it in.
     BGM_MSG(1, -1, 0);
     BGM_MSG(1, sound_of("BGM_pause"), 1, 0, 0);
-    rs::IDC_INI();
+    IDC_INI();
 
     boss_icon = 18;
     boss_name = "";
