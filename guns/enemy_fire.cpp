@@ -53,7 +53,8 @@ PatternResult run_pattern(enemy& self, double pattern) {
     } else if (pattern >= 0 && pattern <= 56 && pattern == std::floor(pattern)) {
         return gun_pattern(self, static_cast<int>(pattern));
     } else {
-        // A lord pattern without a script of its own yet fires one plain shot.
+        // stand-in: the lords' own patterns (57-243 but the tutorial lord's) arrive with the
+        // lords' fire patterns; each fires one plain shot here.
         r.last = fire_bu_e(self);
         r.made = true;
     }
