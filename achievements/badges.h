@@ -20,6 +20,12 @@ void ac_fcs(double slot, double value);
 double get_aac(double id);
 // Stored level 0-9 of badge `id` (digit `id` of save key "ac0"; 0 while the key is absent).
 double get_ac(double id);
+// Writes the level digit of badge `id`; levels above 6 are refused during a no-death run.
+void set_ac(double id, double level);
+// The treasure a boss badge unlocks in the network shop, -1 none.
+double ac2item(double id);
+// Adds n (1 by default) to the counter of badge `id`.
+void set_aac(double id, double n = 1);
 
 // stand-in: badge names arrive with the badge tables; a badge is named by its number.
 std::string ac_name(double id);

@@ -1,9 +1,17 @@
 #include "achievements/medal_run.h"
 
+#include <cmath>
+
+#include "achievements/badges.h"
+
 namespace game {
 
-void ac_aac(double) {
-    // stand-in: one-shot badges arrive with the badge engine; nothing is granted yet.
+void ac_aac(double id) {
+    if (!(id >= 1 && id <= 211) || id != std::floor(id) || get_ac(id) != 0) return;
+    // The named badges go straight to the top; the secret ones (169 on) have five levels.
+    const double level = id < 169 ? 9 : 5;
+    set_ac(id, level);
+    if (ui_acinfo* card = ac_show(id, level)) card->type = 1;
 }
 
 double medal_tag_value(double tag) {

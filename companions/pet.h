@@ -1,5 +1,6 @@
 #pragma once
 // The constellation pet's hooks in the duel.
+#include <array>
 #include <optional>
 #include <string>
 
@@ -11,5 +12,7 @@ double spelf_do(double n, std::optional<double> v = {});
 double pet_skill(double k, std::optional<double> a = {});
 // The run's pet says `text` in a speech bubble over itself; nothing without a pet.
 void superelf_talk(const std::string& text);
+// A whole enchantment for `hero`'s set (0 A, 1 B): five skills at one level, never enhanced.
+void set_spelf(int hero, int set, int level, const std::array<int, 5>& skills);
 
 }  // namespace game

@@ -27,3 +27,13 @@ void ako_to_suc(double, double, double) {
 std::array<std::string, 3> get_ako_info(double, const std::string&) { return {}; }
 
 }  // namespace game
+
+namespace game {
+
+void ako_do(double id) {
+    // stand-in: awakening an outfit in the run arrives with the awakening screens; the charge
+    // its caller pays is all that happens yet.
+    (void)id;
+}
+
+}  // namespace game

@@ -21,3 +21,10 @@ void ako_to_suc(double outfit, double kind, double n);
 std::array<std::string, 3> get_ako_info(double outfit, const std::string& prefix);
 
 }  // namespace game
+
+namespace game {
+
+// Awakens outfit `id` for the rest of the run (the practice mode's special charge).
+void ako_do(double id);
+
+}  // namespace game

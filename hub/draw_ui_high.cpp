@@ -19,6 +19,7 @@
 #include "hub/theatre_draw.h"
 #include "hub/ui_setting.h"
 #include "hub/ui_start.h"
+#include "online/ui_message.h"
 
 namespace game {
 
@@ -194,7 +195,7 @@ void draw_ui_high::user_event(int n) {
         if (eng::Instance* inbox = first_named("ui_message")) set_num(*inbox, "pp", 9);
     } else if (b == kBtnInbox) {
         if (lv) lv->show_ability = 0;
-        if (!first_named("ui_message")) eng::instance_create<hub_standin::ui_message>(0, 0)->depth = -4010;
+        if (!first_named("ui_message")) eng::instance_create<ui_message>(0, 0);
         if (eng::Instance* settings = first_named("ui_setting")) set_num(*settings, "pp", 9);
     } else {
         return;

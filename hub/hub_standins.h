@@ -6,7 +6,7 @@
 
 namespace game::hub_standin {
 
-// stand-in: the encyclopedia, the league screen and the inbox arrive with their subsystems.
+// stand-in: the encyclopedia and the league screen arrive with their subsystems.
 // Each fades in, and with pp 9 fades out and goes.
 struct hub_screen_base {
     static void fade(eng::Instance& self, double& pp);
@@ -29,10 +29,6 @@ struct ui_high : eng::Object<ui_high> {
     void user_event(int n) override {
         if (n == 1) shown = type;
     }
-};
-struct ui_message : eng::Object<ui_message> {
-    FIELDS(ui_message, (double, pp, 0))
-    void step() override { hub_screen_base::fade(*this, pp); }
 };
 
 }  // namespace game::hub_standin

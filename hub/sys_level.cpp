@@ -35,6 +35,10 @@
 #include "hub/theatre_backdrop.h"
 #include "hub/ui_logo.h"
 #include "hub/theatre_heroes.h"
+#include "online/daily.h"
+#include "online/net.h"
+#include "online/net_requests.h"
+#include "online/offers.h"
 #include "effects/theme.h"
 
 namespace game {
@@ -167,6 +171,24 @@ void sys_level::create() {
     // 11.
     canDR = SC_INI_R(kSaveSection, "canDR", 0);
     shutup = SC_INI_R(kSaveSection, "shutup", 0);
+    // The theatre's traffic: a silent look in the mailbox now and then, and a cloud save
+    // after long play.
+    if (sys_ALL* app = eng::first<sys_ALL>()) {
+        if (app->alarms[4] < 0) {
+            net_get_item_hide();
+            app->alarms[4] = 1000 + irand(3600);
+        }
+        if (app->runtime / 60 > 108000 * app->auto_up_save_time) {
+            app->auto_up_save_time += 1;
+            net_save();
+        }
+    }
+    // 12. The platform's offers and the store review asked once after a good run.
+    show_sp_ad();
+    if (SC_INI_R(kSaveSection, "Review", 0) == 1) {
+        requestReview();
+        SC_INI_W(kSaveSection, "Review", 2);
+    }
     // 13.
     s_back_ini(*this);
     eng::instance_create<ui_backDraw>(0, 0);
@@ -388,9 +410,20 @@ void sys_level::user_event(int n) {
                 s_call_notice(0, "");
             } else if (b == 4) {
                 if (!eng::exists<ui_music>()) eng::instance_create<ui_music>(0, 0);
+            } else if (b == kBtnSignIn) {
+                net_dayReward();
+                canDR = SC_INI_R(kSaveSection, "canDR", 0);
+            } else if (b == kBtnWorldQuests) {
+                // The take runs in the daily check after the time sync's answer.
+                if (net* client = net_find()) {
+                    quest_net_get = 1;
+                    net_busy(*client);
+                    net_get_time(*client);
+                    net_get_center_hide(*client);
+                }
             }
-            // stand-in: the sign-in and code-word services, the quest centre and the help and
-            // extras trays (1, 3, 31-51) arrive with their own screens; they do nothing yet.
+            // stand-in: the code-word service, the rest of the quest centre and the help and
+            // extras trays (3, 31-37, 39-51) arrive with their own screens; they do nothing yet.
             break;
         }
         case 2: build_idle_arena(*this); break;

@@ -15,11 +15,11 @@ inline constexpr int kTheatreButtons = 52;    // 0-51 are scanned
 inline constexpr double kShowPrice = 100;
 
 // Button numbers the rest of the hub and the tests name.
-inline constexpr int kBtnGunShow = 5, kBtnOutfitShow = 6, kBtnTrainingShow = 7, kBtnAutoTen = 8;
+inline constexpr int kBtnSignIn = 1, kBtnGunShow = 5, kBtnOutfitShow = 6, kBtnTrainingShow = 7, kBtnAutoTen = 8;
 inline constexpr int kBtnPageUp = 14, kBtnPageDown = 15, kBtnSkip = 16, kBtnFreeDraw = 17;
 inline constexpr int kBtnHeroPrev = 18, kBtnHeroNext = 19, kBtnHeroChoose = 20, kBtnTalentPanel = 21;
 inline constexpr int kBtnTalent0 = 22, kBtnHeroItem = 26, kBtnWear = 27, kBtnTalentKind = 28;
-inline constexpr int kBtnHeroCard = 29, kBtnElfScreen = 30, kBtnChatter = 31;
+inline constexpr int kBtnHeroCard = 29, kBtnElfScreen = 30, kBtnChatter = 31, kBtnWorldQuests = 38;
 
 // Show states (`starting`) and what alarm 0 builds (`dotype`).
 inline constexpr int kIdle = 0, kGunShow = 1, kTrainingShow = 2, kOutfitShow = 3, kSignUp = 4, kContest = 5;
@@ -131,6 +131,11 @@ struct sys_level : eng::Object<sys_level> {
         (eng::GArray, quest_rank, {})
         (eng::GArray, quest_text, {})
         (eng::GArray, quest_state, {})
+        (eng::GArray, quest_str, {})      // the slots' quests as "id|rank|ex"
+        (eng::GArray, quest_id, {})
+        (eng::GArray, quest_ex, {})
+        (double, quest_net_get, 0)        // 1 while the player waits for the world quests
+        (double, quest_net_time, 0)       // seconds from the last take to the next window
         (double, notice_ok, 0)
         (std::string, Notice_show, "")
         (double, Notice_w, 0)

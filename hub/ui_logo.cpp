@@ -25,6 +25,7 @@
 #include "online/net.h"
 #include "online/net_neighbours.h"
 #include "online/net_requests.h"
+#include "online/ui_18.h"
 #include "run/rooms.h"
 
 #ifndef STAIRDUEL_DEV_WORD
@@ -303,7 +304,7 @@ void ui_logo::alarm(int n) {
 void ui_logo::start_action() {
     if (global.OFF_GAME == 1) return;
     if (global.IDCARD_CK == 0) {
-        // stand-in: the real-name form arrives with the online screens; nothing opens.
+        if (!eng::exists<ui_18>()) eng::instance_create<ui_18>(0, 0);
         return;
     }
     if (privacy == 0) {

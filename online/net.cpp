@@ -17,6 +17,7 @@
 #include "online/cloud_save.h"
 #include "online/daily.h"
 #include "online/league.h"
+#include "online/mailbox.h"
 #include "online/net_dispatch.h"
 #include "online/net_end.h"
 #include "online/net_requests.h"
@@ -134,7 +135,7 @@ void net::create() {
         db_ok = 0;
     } else if (d_net_id == "") {
         s_db_initial();
-        d_name = "123456789012";
+        d_name = kPlaceholderName;
         SC_INI_STR_W(kSaveSection, "d_name", d_name);
         net_initial(*this);
     } else {
@@ -201,6 +202,7 @@ void net::alarm(int n) {
             SDM("新手剧情开始");
             break;
         case 5: net_daily_reset(*this); break;
+        case 6: net_mail_confirm_now(*this); break;
         case 8: net_close_info(); break;
         case 9:
             ENDGAME("1", 1);
@@ -307,27 +309,29 @@ void net::draw_gui() {
         eng::draw_text(14, 12, "网络异常\n请查看网络");
         return;
     }
+    // Below the hub's top row, so the wallet and the corner buttons stay in sight.
+    const double top = 110;
     if (saveup_now == 1) {
         eng::draw_set_colour(0x303030);
         eng::draw_set_alpha(0.7);
-        eng::draw_rectangle(0, 0, 300, 90, false);
+        eng::draw_rectangle(0, top, 300, top + 90, false);
         eng::draw_set_colour(0xFFFFFF);
         eng::draw_set_alpha(1);
-        eng::draw_rectangle(0, 0, 300, 90, true);
-        draw_gear(45, 45, 28, atime * 30);
-        eng::draw_text(90, 12, "存档上传中\n请保持网络通畅");
+        eng::draw_rectangle(0, top, 300, top + 90, true);
+        draw_gear(45, top + 45, 28, atime * 30);
+        eng::draw_text(90, top + 12, "存档上传中\n请保持网络通畅");
     } else if (saveup_now >= 2) {
         double fade = 1 - (saveup_now - 2) / 90;
         eng::draw_set_colour(0x303030);
         eng::draw_set_alpha(0.7 * fade);
-        eng::draw_rectangle(0, 0, 300, 90, false);
+        eng::draw_rectangle(0, top, 300, top + 90, false);
         eng::draw_set_colour(0x68C8E8);
         eng::draw_set_alpha(0.4 * (1 - fade));
-        eng::draw_circle(45, 45, 28 + (saveup_now - 2), false);
+        eng::draw_circle(45, top + 45, 28 + (saveup_now - 2), false);
         eng::draw_set_colour(0xFFFFFF);
         eng::draw_set_alpha(fade);
-        draw_gear(45, 45, 28, atime * 150);
-        eng::draw_text(90, 28, "存档上传完成!");
+        draw_gear(45, top + 45, 28, atime * 150);
+        eng::draw_text(90, top + 28, "存档上传完成!");
         eng::draw_set_alpha(1);
         saveup_now += 1;
         if (saveup_now > 91) saveup_now = 0;

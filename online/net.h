@@ -13,6 +13,8 @@
 namespace game {
 
 eng::GArray filled(std::size_t n, const eng::Value& v);
+// The name a new player registers under until renamed.
+inline constexpr const char* kPlaceholderName = "123456789012";
 eng::GArray enemy_data_defaults();
 
 // Where a new client sends its requests: the build's settings unless a caller (a test
@@ -50,6 +52,7 @@ struct net : eng::Object<net> {
         (double, putflag, -1)
         (double, getitem, -1)
         (double, getitem_hide, -1)
+        (double, getitem_ok, -1)          // the mailbox's delivery confirmation
         (double, get_gift, -1)
         (double, idcard, -1)
         (double, get_vercode, -1)
@@ -152,6 +155,10 @@ struct net : eng::Object<net> {
     bool center_again = false;
     // A time sync is out and not answered yet.
     bool time_in_flight = false;
+    // Mail ids granted (or found granted before) and not yet sent in a confirmation.
+    std::vector<std::string> mail_to_confirm;
+    // A confirmation is out: the next waits for its answer, so no answer is ever a stale one.
+    bool mail_ok_in_flight = false;
 
     void create() override;
     void step_begin() override;

@@ -29,6 +29,7 @@
 #include "online/net_neighbours.h"
 #include "online/net_requests.h"
 #include "online/net_sign.h"
+#include "online/ui_18.h"
 
 namespace game {
 
@@ -349,7 +350,14 @@ void on_mailbox(net& self, const json& map) {
         json d = s.is_string() ? json::parse(s.get<std::string>(), nullptr, false) : s;
         if (!d.is_discarded()) list = d;
     }
-    net_getitem_do(list);
+    net_getitem_do(list, is(self, self.getitem));
+}
+
+void on_mail_ok(net& self, const json& map) {
+    self.mail_ok_in_flight = false;
+    if (http_sign_valid(self.h_result)) return;
+    if (check(self, map, {"random", "str", "time"}) != 0) return;
+    net_mail_confirmed(json_text(map, "str"));
 }
 
 void on_gift(net& self, const json& map) {
@@ -374,7 +382,7 @@ void on_idcard(net&, const json& map) {
         notice("实名认证完成");
         global.IDCARD_CK = 1;
         SC_INI_W(kSaveSection, "ICK", 1);
-        standin::idcard_form_close();
+        ui_18_close();
     } else if (body == "1" || body == "2") {
         notice("抱歉未满18岁\n无法进入游戏");
     } else {
@@ -395,6 +403,7 @@ void net_suc_do(net& self, const json& map) {
     else if (is(self, self.putname)) on_rename(self, map);
     else if (is(self, self.putflag)) on_flag(self, map);
     else if (is(self, self.getitem) || is(self, self.getitem_hide)) on_mailbox(self, map);
+    else if (is(self, self.getitem_ok)) on_mail_ok(self, map);
     else if (is(self, self.get_gift)) on_gift(self, map);
     else if (is(self, self.idcard)) on_idcard(self, map);
 }
@@ -429,6 +438,9 @@ void net_fail_do(net& self) {
         notice("更换失败，请检查网络");
     } else if (is(self, self.getitem) || is(self, self.getitem_hide)) {
         net_close_info();
+    } else if (is(self, self.getitem_ok)) {
+        // The ids stay marked as granted here: the next fetch lists them and confirms again.
+        self.mail_ok_in_flight = false;
     } else if (is(self, self.get_gift)) {
         net_close_info();
         notice("暗号查询失败,请稍后重试");

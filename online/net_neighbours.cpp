@@ -10,6 +10,5 @@ void url_open(const std::string& url) { g_urls.push_back(url); }
 const std::vector<std::string>& urls_opened() { return g_urls; }
 
 void profile_editor_saved() {}
-void idcard_form_close() {}
 
 }  // namespace game::standin

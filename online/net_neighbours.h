@@ -11,8 +11,7 @@ namespace game::standin {
 void url_open(const std::string& url);
 const std::vector<std::string>& urls_opened();
 
-// stand-in: the profile editor and the real-name form.
+// stand-in: the profile editor.
 void profile_editor_saved();
-void idcard_form_close();
 
 }  // namespace game::standin

@@ -205,6 +205,23 @@ void net_get_item(net& self) {
 
 void net_get_item_hide(net& self) { self.getitem_hide = mailbox(self); }
 
+void net_mail_ok(net& self, const std::string& ids) {
+    // Signed and carrying this device's token, like a gift claim: only the device that holds
+    // the account may take mail off its mailbox.
+    double r = net_new_random();
+    std::string rs = net_num_text(r);
+    const std::string& id = self.d_net_id;
+    const std::string mine = SC_INI_STR_R(kSaveSection, "token", "");
+    self.getitem_ok = net_http_post(self, user_url(self),
+                                    form({{"cmd", "mailok"},
+                                          {"uuid", id},
+                                          {"ids", eng::url_encode(ids)},
+                                          {"token", eng::url_encode(mine)},
+                                          {"random", rs},
+                                          {"sign", net_sign({rs, id, ids, mine})}}));
+    remember(self, self.getitem_ok, r);
+}
+
 void net_get_gift(net& self, const std::string& code) {
     // A claim fills a mailbox, so it is signed and carries this device's token: knowing a
     // player's id is not enough to claim in that player's name.

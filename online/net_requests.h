@@ -21,6 +21,8 @@ void net_put_name(net& self, const std::string& name);
 void net_change_flag(net& self, double flag, std::optional<std::string> detail = {});
 void net_get_item(net& self);
 void net_get_item_hide(net& self);
+// Tells the server that the mail items with these ids ("m1|m2") were applied here.
+void net_mail_ok(net& self, const std::string& ids);
 void net_get_gift(net& self, const std::string& code);
 void net_idcard(net& self, const std::string& number, const std::string& name);   // online only
 

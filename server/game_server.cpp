@@ -77,12 +77,16 @@ constexpr std::string_view kNameForbidden = "&|#";
 constexpr std::size_t kDetailMax = 60;
 // The client's device id is 32 hex digits; room to spare.
 constexpr std::size_t kDeviceMax = 64;
+// Mail items per mailbox reply and per confirmation.
+constexpr std::size_t kMailPerReply = 50;
 
 }  // namespace
 
 GameServer::GameServer(Options options)
     : options_(std::move(options)),
       registrations_(options_.registrations_per_address, options_.registration_window),
+      id_checks_(options_.id_checks_per_address, options_.check_window),
+      gift_tries_(options_.gift_tries_per_address, options_.check_window),
       content_(std::make_unique<Content>()) {
     if (options_.sign_key.empty()) options_.sign_key = STAIRDUEL_SIGN_KEY;
     std::filesystem::path dir = options_.data_dir.empty() ? std::filesystem::path("data") : std::filesystem::path(options_.data_dir);
@@ -239,6 +243,7 @@ Reply GameServer::user(const Request& r) {
     if (cmd == "token") return token(f);
     if (cmd == "upload") return upload(f);
     if (cmd == "download") return download(f);
+    if (cmd == "mailok") return mail_applied(f);
     if (cmd == "submit") {
         const std::string type = field(f, "type");
         if (type == "6") return rename(f);
@@ -352,13 +357,51 @@ Reply GameServer::mailbox(const Request& r) {
     if (!R) return bad("random missing");
     const std::string rt = text_of_number(*R), uuid = field(q, "uuid");
     if (!same_sign(field(q, "sign"), sign_of({rt, uuid}, options_.sign_key))) return plain(kSignErr);
+    // The items stay until the device confirms them (cmd=mailok); a full mailbox comes over
+    // in parts, the rest after those are confirmed.
     json list = json::array();
-    for (const MailItem& m : store_->take_mail(uuid))
+    for (const MailItem& m : store_->pending_mail(uuid, kMailPerReply))
         list.push_back({{"uuid", "m" + std::to_string(m.id)}, {"details", m.details}, {"item", m.item}});
     const std::int64_t t = now();
     const std::string str = list.dump(-1, ' ', false, json::error_handler_t::replace);
     json j = {{"str", str}, {"time", t}, {"random", *R}};
     j["sign"] = sign_of({rt, str, text_of_number(t)}, options_.sign_key);
+    return json_reply(j);
+}
+
+Reply GameServer::mail_applied(const Fields& f) {
+    auto R = parse_random(field(f, "random"));
+    if (!R) return bad("random missing");
+    const std::string rt = text_of_number(*R), uuid = field(f, "uuid"), ids = field(f, "ids"),
+                      shown = field(f, "token");
+    if (!same_sign(field(f, "sign"), sign_of({rt, uuid, ids, shown}, options_.sign_key))) return plain(kSignErr);
+    // "m12|m13": the ids the mailbox reply carried.
+    std::vector<std::int64_t> wanted;
+    std::size_t start = 0;
+    while (start <= ids.size()) {
+        std::size_t bar = ids.find('|', start);
+        if (bar == std::string::npos) bar = ids.size();
+        const std::string one = ids.substr(start, bar - start);
+        if (!one.empty()) {
+            if (one[0] != 'm' || !all_digits(one.substr(1), 18)) return bad("ids must be m<digits> joined by |");
+            wanted.push_back(std::stoll(one.substr(1)));
+            if (wanted.size() > kMailPerReply) return bad("too many ids");
+        }
+        start = bar + 1;
+    }
+    auto p = store_->player(uuid);
+    if (!p) return plain("unknown player", 404);
+    // Only the device that holds the account may say its mail arrived: a stranger who knows
+    // the id could otherwise throw the player's mail away.
+    if (!same_sign(shown, p->token)) return plain("not this account's device", 403);
+    std::string done;
+    for (std::int64_t id : store_->confirm_mail(uuid, wanted)) {
+        if (!done.empty()) done += '|';
+        done += "m" + std::to_string(id);
+    }
+    const std::int64_t t = now();
+    json j = {{"str", done}, {"time", t}, {"random", *R}};
+    j["sign"] = sign_of({rt, done, text_of_number(t)}, options_.sign_key);
     return json_reply(j);
 }
 
@@ -369,6 +412,7 @@ Reply GameServer::gift(const Request& r) {
         return plain(kSignErr);
     // "0" granted (it arrives as mail), "1" used before, "2" no such code, "3" unknown player
     // or a device that does not hold the account: only the account's device claims for it.
+    if (!gift_tries_.allow(r.address, now())) return plain("too many tries", 429);
     auto p = store_->player(uuid);
     if (!p || !same_sign(shown, p->token)) return plain("3");
     auto g = content().gift(code);
@@ -377,6 +421,13 @@ Reply GameServer::gift(const Request& r) {
 }
 
 Reply GameServer::id_card(const Request& r) {
+    // Numbers tried in bulk would turn the check into a lookup of who is an adult.
+    if (!id_checks_.allow(r.address, now())) return plain("too many checks", 429);
+    return id_card_answer(r);
+}
+
+Reply GameServer::id_card_answer(const Request& r) {
+    // The name and number are read, checked and forgotten: never stored, never logged.
     Fields f = parse_form(r.body);
     const std::string number = field(f, "idcard"), name = field(f, "name");
     if (!same_sign(field(f, "sign"), sign_of({number, name}, options_.sign_key))) return plain(kSignErr);

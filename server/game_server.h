@@ -1,7 +1,7 @@
 #pragma once
 // The local game server: every request of the game-server protocol (time sync, registration,
-// configuration, device token, cloud upload and transfer, rename, profile flag, mailbox, gift
-// codes, real-name check) answered as the client expects, signed replies carrying `time`,
+// configuration, device token, cloud upload and transfer, rename, profile flag, mailbox and
+// its delivery confirmation, gift codes, real-name check) answered as the client expects, signed replies carrying `time`,
 // `random` and `sign`. It listens on 127.0.0.1 only.
 //
 //     server::Options o;
@@ -41,6 +41,11 @@ struct Options {
     // New accounts per peer address within the window; more are refused with 429.
     std::size_t registrations_per_address = 20;
     std::int64_t registration_window = 3600;   // seconds
+    // Real-name checks and gift-code tries per peer address within the window; more get 429,
+    // so neither identity numbers nor codes can be tried in bulk.
+    std::size_t id_checks_per_address = 10;
+    std::size_t gift_tries_per_address = 30;
+    std::int64_t check_window = 3600;          // seconds
 };
 
 // One request as the handlers see it, apart from the HTTP layer.
@@ -99,8 +104,10 @@ private:
     Reply rename(const std::map<std::string, std::string>& f);
     Reply profile_flag(const std::map<std::string, std::string>& f);
     Reply mailbox(const Request& r);
+    Reply mail_applied(const std::map<std::string, std::string>& f);
     Reply gift(const Request& r);
     Reply id_card(const Request& r);
+    Reply id_card_answer(const Request& r);
     const Content& content();
     std::string random_code(std::size_t length, const char* alphabet);
     bool bind(int port);
@@ -108,6 +115,7 @@ private:
     Options options_;
     std::unique_ptr<Store> store_;
     RateLimit registrations_;
+    RateLimit id_checks_, gift_tries_;
     std::mutex mutex_;  // one request at a time reaches the store and the content
     std::unique_ptr<Content> content_;
     std::int64_t content_stamp_ = -1;  // the file's modification time when it was read

@@ -242,21 +242,25 @@ void Store::add_mail(std::string_view uuid, std::string_view details, std::strin
     s.text(1, uuid).text(2, details).text(3, item).num(4, now).step();
 }
 
-std::vector<MailItem> Store::take_mail(std::string_view uuid) {
+std::vector<MailItem> Store::pending_mail(std::string_view uuid, std::size_t limit) {
+    std::vector<MailItem> out;
+    Stmt s(db_, "SELECT id, details, item FROM mail WHERE uuid = ? AND delivered = 0 ORDER BY id LIMIT ?");
+    s.text(1, uuid).num(2, static_cast<std::int64_t>(limit));
+    while (s.step()) out.push_back({s.col_num(0), s.col_text(1), s.col_text(2)});
+    return out;
+}
+
+std::vector<std::int64_t> Store::confirm_mail(std::string_view uuid, const std::vector<std::int64_t>& ids) {
     exec("BEGIN IMMEDIATE");
     try {
-        std::vector<MailItem> out;
-        {
-            Stmt s(db_, "SELECT id, details, item FROM mail WHERE uuid = ? AND delivered = 0 ORDER BY id");
-            s.text(1, uuid);
-            while (s.step()) out.push_back({s.col_num(0), s.col_text(1), s.col_text(2)});
-        }
-        for (const MailItem& m : out) {
-            Stmt u(db_, "UPDATE mail SET delivered = 1 WHERE id = ?");
-            u.num(1, m.id).step();
+        std::vector<std::int64_t> done;
+        for (std::int64_t id : ids) {
+            Stmt u(db_, "UPDATE mail SET delivered = 1 WHERE id = ? AND uuid = ? AND delivered = 0");
+            u.num(1, id).text(2, uuid).step();
+            if (sqlite3_changes(db_) == 1) done.push_back(id);
         }
         exec("COMMIT");
-        return out;
+        return done;
     } catch (...) {
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;

@@ -71,9 +71,13 @@ public:
     bool confirm_transfer(std::string_view uuid, std::string_view token);
 
     void add_mail(std::string_view uuid, std::string_view details, std::string_view item, std::int64_t now);
-    // The items not yet delivered, oldest first, marked delivered: the client sends no
-    // acknowledgement and would grant an item again if it came twice.
-    std::vector<MailItem> take_mail(std::string_view uuid);
+    // The items not yet confirmed, oldest first, at most `limit`. Fetching changes nothing:
+    // an item stays until the player's device says it has applied it, so a reply that is lost
+    // or dropped (the client hands out mail only in the theatre) loses no mail.
+    std::vector<MailItem> pending_mail(std::string_view uuid, std::size_t limit);
+    // Marks the player's items with these ids delivered; the ids that were the player's and
+    // still pending. Confirming twice changes nothing the second time.
+    std::vector<std::int64_t> confirm_mail(std::string_view uuid, const std::vector<std::int64_t>& ids);
 
     // Records that the player used the gift code and mails its reward, together; false (and
     // nothing mailed) when the player had used it before.

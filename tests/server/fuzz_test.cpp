@@ -94,7 +94,8 @@ const std::vector<const char*> kPaths = {"/timestamp/", "/register/", "/config/"
                                          "/user/",      "/item/",     "/item/gift.php", "/idcard/",
                                          "/",           "/user",      "/../../etc/passwd", "/config/index2.php/x"};
 const std::vector<const char*> kNames = {"random", "sign", "uuid", "cmd",  "type",   "name", "save",
-                                         "iap",    "mt",   "flag", "detail", "sid",  "gift", "idcard"};
+                                         "iap",    "mt",   "flag", "detail", "sid",  "gift", "idcard",
+                                         "ids",    "token"};
 
 TEST(ServerFuzz, AThousandMalformedRequestsEachGetAnAnswerAndTheServerStaysUp) {
     game::ServerProcess srv;
@@ -111,7 +112,8 @@ TEST(ServerFuzz, AThousandMalformedRequestsEachGetAnAnswerAndTheServerStaysUp) {
     for (int i = 0; i < 700; ++i, ++sent) {
         std::string path = kPaths[static_cast<std::size_t>(junk.pick(static_cast<int>(kPaths.size())))];
         std::string form = junk.fields(kNames);
-        if (junk.pick(4) == 0) form = "cmd=" + std::string(junk.pick(2) ? "upload" : "submit") + "&" + form;
+        static const char* kCmds[] = {"upload", "submit", "mailok"};
+        if (junk.pick(4) == 0) form = "cmd=" + std::string(kCmds[junk.pick(3)]) + "&" + form;
         httplib::Result r{nullptr, httplib::Error::Unknown};
         switch (junk.pick(4)) {
             case 0: r = c.Get(path + "?" + form); break;

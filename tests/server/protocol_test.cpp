@@ -58,6 +58,11 @@ protected:
              [](auto& u) { return md5_sign({"5", u, "101002003"}); }},
             {"mailbox", [](ServerTest& t, auto& u, auto& s) { return t.get("/item/", "uuid=" + u + "&random=5&sign=" + s); },
              [](auto& u) { return md5_sign({"5", u}); }},
+            {"mail confirmation",
+             [](ServerTest& t, auto& u, auto& s) {
+                 return t.post("/user/", "cmd=mailok&uuid=" + u + "&ids=m1&token=&random=5&sign=" + s);
+             },
+             [](auto& u) { return md5_sign({"5", u, "m1", ""}); }},
             {"real-name check",
              [](ServerTest& t, auto&, auto& s) {
                  return t.post("/idcard/", "idcard=11010519491231002X&name=" + enc("张三") + "&sign=" + s);
@@ -534,12 +539,17 @@ TEST_F(Account, OnlyTheDeviceHoldingTheAccountClaimsAGiftForIt) {
     EXPECT_EQ(items[0]["details"], "a");
 }
 
-TEST_F(Account, MailIsDeliveredOnceInOrderWithItsRewardListAsText) {
+TEST_F(Account, MailStaysUntilTheDeviceConfirmsItAndIsThenDeliveredOnce) {
     ASSERT_TRUE(srv_->send_mail(uuid_, "联赛奖励#白银", "[1,300]"));
     ASSERT_TRUE(srv_->send_mail(uuid_, "枪械碎片", "[2, 7, 5]"));
     EXPECT_FALSE(srv_->send_mail(uuid_, "bad", "[1,\"x\"]"));
     EXPECT_FALSE(srv_->send_mail(uuid_, "bad", "not json"));
     auto fetch = [&] { return js(get("/item/", "uuid=" + uuid_ + "&random=12&sign=" + md5_sign({"12", uuid_}))); };
+    auto confirm = [&](const std::string& ids, const std::string& token = "", const std::string& who = "") {
+        const std::string u = who.empty() ? uuid_ : who;
+        return user("cmd=mailok&uuid=" + u + "&ids=" + enc(ids) + "&token=" + enc(token) + "&random=31",
+                    {"31", u, ids, token});
+    };
     auto j = fetch();
     ASSERT_TRUE(j["str"].is_string());
     EXPECT_EQ(j["sign"], md5_sign({"12", j["str"].get<std::string>(), as_text(j["time"])}));
@@ -548,8 +558,67 @@ TEST_F(Account, MailIsDeliveredOnceInOrderWithItsRewardListAsText) {
     EXPECT_EQ(items[0]["details"], "联赛奖励#白银");
     EXPECT_EQ(parse(items[0]["item"].get<std::string>()), nlohmann::json::parse("[1,300]"));
     EXPECT_EQ(parse(items[1]["item"].get<std::string>()), nlohmann::json::parse("[2,7,5]"));
-    EXPECT_NE(items[0]["uuid"], items[1]["uuid"]);
+    const std::string first = items[0]["uuid"], second = items[1]["uuid"];
+    EXPECT_NE(first, second);
+    // A fetch whose answer never arrived, or arrived outside the theatre, loses nothing.
+    EXPECT_EQ(parse(fetch()["str"].get<std::string>()), items);
+
+    // Refused confirmations change nothing: unsigned, damaged ids, a stranger's account.
+    const std::string stranger = register_player("路人");
+    EXPECT_EQ(post("/user/", "cmd=mailok&uuid=" + uuid_ + "&ids=" + first + "&token=&random=31").body, "sign err");
+    EXPECT_EQ(confirm(first + "|x9").status, 400);
+    EXPECT_EQ(confirm("m" + std::string(19, '9')).status, 400);
+    auto other = js(confirm(first, "", stranger));
+    EXPECT_EQ(other["str"], "") << "another player's mail is not confirmed through this account";
+    EXPECT_EQ(confirm(first, "", "55555555").status, 404);
+    EXPECT_EQ(parse(fetch()["str"].get<std::string>()).size(), 2u);
+
+    // The device confirms the first: the answer names it, signed, and only the second is left.
+    auto ok = js(confirm(first));
+    EXPECT_EQ(ok["str"], first);
+    EXPECT_EQ(ok["sign"], md5_sign({"31", first, as_text(ok["time"])}));
+    auto left = parse(fetch()["str"].get<std::string>());
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0]["uuid"], second);
+    // Confirming again (an answer that got lost) and then both: only the new one counts.
+    EXPECT_EQ(js(confirm(first))["str"], "");
+    EXPECT_EQ(js(confirm(first + "|" + second))["str"], second);
     EXPECT_EQ(parse(fetch()["str"].get<std::string>()).size(), 0u);
+}
+
+TEST_F(Account, AfterATransferOnlyTheNewDeviceConfirmsMail) {
+    ASSERT_TRUE(srv_->send_mail(uuid_, "补偿", "[1,50]"));
+    ASSERT_EQ(js(upload(uuid_, save_text("one"))).count("savetime"), 1u);
+    const std::string token = download(srv_->issue_transfer_code(uuid_))["token"];
+    ASSERT_EQ(token_shown(token)["str"], token);
+    auto items = parse(js(get("/item/", "uuid=" + uuid_ + "&random=1&sign=" + md5_sign({"1", uuid_})))["str"]
+                           .get<std::string>());
+    ASSERT_EQ(items.size(), 1u);
+    const std::string id = items[0]["uuid"];
+    auto confirm = [&](const std::string& shown) {
+        return user("cmd=mailok&uuid=" + uuid_ + "&ids=" + id + "&token=" + enc(shown) + "&random=2",
+                    {"2", uuid_, id, shown});
+    };
+    EXPECT_EQ(confirm("").status, 403) << "the old device";
+    EXPECT_EQ(js(confirm(token))["str"], id);
+}
+
+TEST_F(Account, AFullMailboxComesInPartsOfFifty) {
+    for (int k = 0; k < 120; ++k) ASSERT_TRUE(srv_->send_mail(uuid_, "第" + std::to_string(k) + "封", "[1,1]"));
+    int seen = 0;
+    for (int round = 0; round < 4; ++round) {
+        auto items = parse(js(get("/item/", "uuid=" + uuid_ + "&random=1&sign=" + md5_sign({"1", uuid_})))["str"]
+                               .get<std::string>());
+        if (items.empty()) break;
+        EXPECT_LE(items.size(), 50u);
+        EXPECT_EQ(items[0]["details"], "第" + std::to_string(seen) + "封") << "oldest first";
+        std::string ids;
+        for (auto& it : items) ids += (ids.empty() ? "" : "|") + it["uuid"].get<std::string>();
+        seen += static_cast<int>(items.size());
+        auto ok = js(user("cmd=mailok&uuid=" + uuid_ + "&ids=" + enc(ids) + "&token=&random=3", {"3", uuid_, ids, ""}));
+        EXPECT_EQ(ok["str"], ids);
+    }
+    EXPECT_EQ(seen, 120);
 }
 
 TEST_F(Account, AGiftCodeGrantsItsMailOncePerPlayer) {
@@ -609,6 +678,38 @@ TEST_F(ServerTest, TheRealNameCheckTellsAdultsFromMinorsOnTheServerDate) {
 TEST_F(ServerTest, RealNameFieldsAreNeverTakenFromTheAddress) {
     Reply r = get("/idcard/", "idcard=11010519491231002X&name=x&sign=" + md5_sign({"11010519491231002X", "x"}));
     EXPECT_EQ(r.status, 405);
+}
+
+TEST_F(Account, RealNameChecksAndGiftCodesAreCappedPerAddressForAnHour) {
+    struct Kind {
+        const char* what;
+        std::size_t cap;
+        std::function<Reply(const std::string& address)> send;
+    };
+    const Kind kinds[] = {
+        {"real-name check", 10,
+         [&](const std::string& a) {
+             return srv_->handle({"POST", "/idcard/", "",
+                                  "idcard=11010519491231002X&name=" + enc("张三") + "&sign=" +
+                                      md5_sign({"11010519491231002X", "张三"}),
+                                  a});
+         }},
+        {"gift code", 30,
+         [&](const std::string& a) {
+             return srv_->handle({"GET", "/item/gift.php",
+                                  "uuid=" + uuid_ + "&gift=NOPE&token=&random=4&sign=" + md5_sign({"4", uuid_, "NOPE", ""}),
+                                  "", a});
+         }},
+    };
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.what);
+        now_ = kNoon;
+        for (std::size_t i = 0; i < k.cap; ++i) ASSERT_EQ(k.send("10.0.0.7").status, 200) << i;
+        EXPECT_EQ(k.send("10.0.0.7").status, 429);
+        EXPECT_EQ(k.send("10.0.0.8").status, 200) << "another address has its own count";
+        now_ += 3600;
+        EXPECT_EQ(k.send("10.0.0.7").status, 200) << "the hour is over";
+    }
 }
 
 // ---- routing ------------------------------------------------------------------------------
