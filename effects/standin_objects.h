@@ -48,4 +48,16 @@ struct ef_ani : eng::Object<ef_ani> {
 ef_ani* temple_ending_ball(double x, double y, double depth, double element);
 ef_ani* last_map_column(double x, double y);
 
+// stand-in: the black hole arrives with the skill objects; this one swallows the ordinary
+// hero bullets that come within its picture while its life lasts, then fades.
+struct ef_blackhole : eng::Object<ef_blackhole> {
+    FIELDS(ef_blackhole,
+        (double, type, 0)
+        (double, life, 120))
+
+    void create() override;
+    void step() override;
+    void draw() override;
+};
+
 }  // namespace game

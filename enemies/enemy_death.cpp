@@ -22,6 +22,7 @@
 #include "effects/particle_catalogue.h"
 #include "effects/screen_fx.h"
 #include "enemies/enemy.h"
+#include "guns/bombs.h"
 #include "enemies/neighbours.h"
 #include "enemies/score.h"
 #include "engine/util/random.h"
@@ -458,6 +459,7 @@ void enemy::lord_end() {
 void enemy::pay_out() {
     if (die_drop == 1) return;
     die_drop = 1;
+    arm_bombs(1);   // the bombs it stuck on the hero go off with it
     system* s = eng::first<system>();
     player* p = eng::first<player>();
     const double d = get_v2s(9), n = get_v2s(1);

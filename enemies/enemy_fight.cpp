@@ -19,6 +19,7 @@
 #include "effects/particle_catalogue.h"
 #include "effects/screen_fx.h"
 #include "enemies/enemy.h"
+#include "engine/gfx/particles.h"
 #include "enemies/enemy_speech.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
@@ -205,7 +206,14 @@ void enemy::step() {
     drift(g);
     if (pp == 1 && get_player_die() == 0) fight(g);
     if (pp == 0) arrive(g);
-    // stand-in: the map-4 fire aura and the curse sparkles arrive with the statuses.
+    // 10. The map-4 fire aura and the curse sparkles.
+    const ParticleHandles& ph = parts();
+    if (se_skill_fire > 0 && global.GAME_SPEED > 0) {
+        eng::part_emitter_region(ph._p_OBJ, ph._p_OBJ_em, x - 35, x + 35, y - 65, y - 15, eng::ps_shape_rectangle,
+                                 eng::ps_distr_gaussian);
+        eng::part_emitter_burst(ph._p_OBJ, ph._p_OBJ_em, ph._p_cmax_t, 1);
+    }
+    if (curse > 0 && eng::irand(5) == 2) q_ppc(ph._p_OBJ, x, y + digy, ph._p_curse, eng::irand(curse));
 }
 
 void enemy::fight(double g) {

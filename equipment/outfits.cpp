@@ -7,6 +7,9 @@
 
 #include "achievements/badges.h"
 #include "art/art.h"
+#include "engine/gfx/sprite.h"
+#include "engine/gfx/draw.h"
+#include "art/sprite_table.h"
 #include "core/run_values.h"
 #include "core/ui_button.h"
 #include "effects/ef_num.h"
@@ -21,8 +24,8 @@
 
 namespace game {
 
-// stand-in: the outfit stat rows, set bonuses, awakenings and looks arrive with the
-// outfits; no set is active and the outfit entry of every stat stays 0.
+// stand-in: the outfit stat rows, set bonuses and awakenings arrive with the outfits; no set
+// is active and the outfit entry of every stat stays 0.
 double s_out_isex(double) { return 0; }
 
 void s_set_of_atr(player& self, double, double, double) {
@@ -31,7 +34,36 @@ void s_set_of_atr(player& self, double, double, double) {
         a->set(2, 0);
 }
 
-void s_set_of(player&) {}
+// The look of the worn pieces: an outfit piece covers the hero's own unless the player chose
+// to show the hero's own; the body hangs from the neck line, so the centre sits one drawn
+// body height above the feet. The art paints pieces at their drawn size, so the pieces'
+// base scale is already in the pictures.
+void s_set_of(player& self) {
+    self.ccx2 = self.cc;
+    self.sphs = 1;
+    if (self.body_id > 0 && self.show_body == 0) {
+        self.sprb = get_of_spr(self.body_id).num(1);
+        self.ccx2 = 0xFFFFFF;
+    } else {
+        self.sprb = self.hero_sprb;
+        if (self.hero_id == 9) self.sprb = sprite_of_number(self.item_sp.num(23) == 0 ? 565 : 567);
+        if (self.sprb != sprite_of_number(547)) self.ccx2 = 0xFFFFFF;
+    }
+    if (self.head_id > 0 && self.show_head == 0) {
+        self.sprh = get_of_spr(self.head_id).num(0);
+    } else {
+        self.sprh = self.hero_sprh;
+        if (self.hero_id == 9) self.sprh = sprite_of_number(self.item_sp.num(23) == 0 ? 564 : 566);
+    }
+    const int b = static_cast<int>(self.sprb);
+    if (eng::sprite_exists(b)) {
+        const eng::Sprite* sp = eng::sprites().get(b);
+        const SpriteDef* d = sp ? sprite_def(sp->info.name) : nullptr;
+        const double painted = d && self.image_yscale != 0 ? d->scale / std::fabs(self.image_yscale) : 1;
+        self.digy = -(eng::sprite_get_height(b) - eng::sprite_get_yoffset(b)) * std::fabs(self.image_yscale) * painted;
+    }
+    self.bs_breath = (self.body_id == 22 || self.body_id == 35) ? 0.005 : 0.03;
+}
 
 eng::GArray get_of_spr(double id, std::optional<double> plain) {
     const int n = static_cast<int>(std::floor(id));

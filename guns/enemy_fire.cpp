@@ -16,6 +16,7 @@
 #include "engine/world/motion.h"
 #include "engine/world/world.h"
 #include "guns/fire.h"
+#include "guns/enemy_patterns.h"
 #include "guns/lord_patterns.h"
 #include "guns/ob_bu2.h"
 #include "player/player.h"
@@ -42,25 +43,22 @@ double gun_length(double gun) {
     return s ? s->info.yorigin : 70;
 }
 
-// What a pattern leaves behind besides its bullets.
-struct PatternResult {
-    eng::Instance* last = nullptr;
-    bool made = false;      // false: the pattern made no bullet of its own
-    bool no_shot = false;   // it handled its own effects
-    bool no_cost = false;   // it spends no ammunition
-    bool none = false;      // it returns no instance at all
-};
-
-// stand-in: the per-gun, lord and devil patterns arrive with the enemy fire patterns; every
-// pattern fires one plain shot here, with the marks the fire frame relies on.
 PatternResult run_pattern(enemy& self, double pattern) {
     PatternResult r;
-    if (pattern == 721 || pattern == 741 || pattern == 753) {
-        r.none = r.no_shot = r.no_cost = true;
-        return r;
+    if (is_lord_pattern(pattern)) {
+        r.last = fire_lord_pattern(self, pattern);
+        r.made = r.last != nullptr;
+    } else if (is_devil_pattern(pattern)) {
+        return devil_pattern(self, static_cast<int>(pattern));
+    } else if (pattern >= 0 && pattern <= 56 && pattern == std::floor(pattern)) {
+        return gun_pattern(self, static_cast<int>(pattern));
+    } else {
+        // stand-in: the lords' own patterns (57-243 but the tutorial lord's) arrive with the
+        // lords' fire patterns; each fires one plain shot here.
+        r.last = fire_bu_e(self);
+        r.made = true;
     }
-    r.last = is_lord_pattern(pattern) ? fire_lord_pattern(self, pattern) : fire_bu_e(self);
-    r.made = r.last != nullptr;
+    // Lord shots never play the gun's fire frame nor spend ammunition.
     if (pattern >= 57 && pattern != 200 && pattern != 201 && pattern != 202) r.no_shot = r.no_cost = true;
     return r;
 }

@@ -32,6 +32,7 @@
 #include "growth/rebirth.h"
 #include "growth/stars.h"
 #include "guns/bridge.h"
+#include "guns/bombs.h"
 #include "guns/o_bu.h"
 #include "player/abilities.h"
 #include "player/hp.h"
@@ -378,9 +379,39 @@ void evolved_markers(o_bu& b, enemy& e, bool head) {
 
 }  // namespace
 
-// stand-in: sticky bombs and their detonators arrive with the bomb object; a sticky bomb
-// counts as blocked and a detonator's own hit goes on.
-bool hit_touch_kind(o_bu& b, enemy&) { return b.type == 24; }
+// A sticky shot plants a bomb on the opponent instead of hurting; a detonator arms them all
+// and its own hit goes on.
+bool hit_touch_kind(o_bu& b, enemy& e) {
+    if (b.type == 25) {
+        arm_bombs(0);
+        return false;
+    }
+    if (b.type != 24) return false;
+    const double bx = b.x + eng::dcos(b.direction) * 20, by = b.y - eng::dsin(b.direction) * 20;
+    o_bomb* m = eng::instance_create<o_bomb>(bx, by);
+    m->depth = e.depth - 1;
+    m->fix_x = bx - e.x;
+    m->fix_y = by - e.y;
+    m->sprite_index = b.sprite_index;
+    m->image_xscale = b.image_xscale;
+    m->image_yscale = b.image_yscale;
+    m->image_blend = b.image_blend;
+    m->image_angle = b.image_angle;
+    m->direction = b.direction;
+    m->tid = e.id();
+    m->myid = b.myid;
+    m->atk = b.atk;
+    m->spc = b.spc;
+    m->res = b.res;
+    m->res_flag = b.res_flag;
+    m->visible = true;
+    m->pp = 1;
+    if (b.bu_evo_49_count > 0) {
+        m->ssb = 1;
+        m->atk_times = b.atk_times;
+    }
+    return true;
+}
 
 void hit_head_kind(o_bu& b, enemy& e, bool devil) {
     if (devil) devil_reward(b, e);

@@ -5,6 +5,8 @@
 
 namespace game {
 
+struct o_bu;
+
 struct ob_bu2 : eng::Object<ob_bu2> {
     FIELDS(ob_bu2,
         (double, type, 0)             // kind code; 0 ordinary
@@ -41,6 +43,7 @@ struct ob_bu2 : eng::Object<ob_bu2> {
         (double, atime3, 0)
         (double, se_flag, 0)
         (double, sp_flag, 0)
+        (eng::GArray, bq, {0})        // curve points, x and y pairs
         (double, auto_, 0)            // 1: homing on the hero
         (double, auto_to_die, 0)
         (double, bounce_times, 0)
@@ -65,10 +68,22 @@ struct ob_bu2 : eng::Object<ob_bu2> {
     void destroy() override;
     void alarm(int n) override;
     void user_event(int n) override;
+
+    static void collisions(eng::Collisions<ob_bu2>& c);
+
+private:
+    void chain_link();
+    void bounce();
+    void touch_shot(o_bu& shot);
 };
 
 // The object number by which a packet is glued to the hero.
 inline constexpr double kHeroObject = 107;
+
+// A damage packet that must hit: an invisible kind-199 bullet glued to `target` (kHeroObject
+// for the hero, else an instance id), gaining floor(atk_add x the enemy's base attack) when it
+// arms; must-hit level 2 unless given.
+ob_bu2* q_phit(double target, double atk_add, double must_hit = 2);
 
 // Base damage of a fresh enemy bullet by mode, difficulty and level count, before the
 // run's curses, the medal and the enemy's terms.

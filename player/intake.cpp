@@ -26,7 +26,9 @@
 #include "equipment/outfits.h"
 #include "growth/awakening.h"
 #include "growth/rebirth.h"
+#include "guns/bombs.h"
 #include "guns/enemy_fire.h"
+#include "guns/fire.h"
 #include "guns/o_bu.h"
 #include "guns/ob_bu2.h"
 #include "player/abilities.h"
@@ -113,7 +115,14 @@ void after_hurt_badges(ob_bu2& b) {
         case 732: ev(73, 6); break;
         default: break;
     }
-    // stand-in: hero 7's doll guard and the pet's counter-attack arrive with the companions.
+    if (player* p = eng::first<player>()) {
+        if (eng::Instance* doll = eng::world().find(p->wawa); doll && doll->get_field("wawa_pp").num() == 2) {
+            const double n = doll->get_field("wawa_atknum").num() + 2 + fl(get_v2s(1) / 100);
+            doll->set_field("wawa_atknum", n);
+            if (n >= 30) ac_player(0, 144, 2, -99);
+        }
+        if (eng::Instance* pet = eng::world().find(p->spelf_obj)) pet->set_field("counter_atk", 1);
+    }
 }
 
 void enemy_heal(double per_hard) {
@@ -197,7 +206,7 @@ void kind_reaction(player& p, ob_bu2& b) {
             break;
         default: break;
     }
-    // stand-in: the sticky bomb of kind 49 arrives with the bombs; it hurts like any bullet.
+    if (b.type == 49) stick_bomb_on_hero(p, b);
 }
 
 // The damage branch and the death check of one hurting bullet.
@@ -211,7 +220,32 @@ void hurt(player& p, ob_bu2& b) {
                 if (t == 51) e->boss_skill_time.set(0, irand2(120, 180));
             }
         }
-        // stand-in: lord 71's essences arrive with the lords; no shrapnel is drawn.
+        double shrapnel = 0;
+        if (e && e->big_boss == 71) {
+            if (e->anima.num(2) < 0) {
+                e->set_field("atk_ob", e->get_field("atk_ob").num() + irand(std::fabs(e->anima.num(2))));
+                c_ef_blured(p.x, p.tempy, 0.4, p.cc);
+                snd_play(0, 2);
+            }
+            if (e->anima.num(12) < 0) shrapnel = irand(std::fabs(e->anima.num(12)));
+        }
+        if (shrapnel > 0 && b.type != 123 && b.undestroy == 0) {
+            // Star shrapnel flies off behind the bullet and comes back.
+            for (int i = 0; i < shrapnel; ++i) {
+                b.set_field("gun_x", b.x - eng::dcos(b.direction) * 50);
+                b.set_field("gun_y", b.y + eng::dsin(b.direction) * 50);
+                b.set_field("angle", b.direction - 180 + irand2(-30, 30));
+                ob_bu2* s = fire_bu_e(b);
+                s->type = 123;
+                s->rsp = 5;
+                s->atime = 30;
+                s->set_field("turn", -1);
+                s->sp_cc_flag = 2;
+                s->image_xscale = b.image_xscale / 2;
+                s->image_yscale = b.image_yscale / 2;
+                s->sprite_index = s_qq_type(4);
+            }
+        }
         awake_boss(6);
         snd_play(0, 2);
         q_ps(15);
@@ -272,20 +306,23 @@ void hurt(player& p, ob_bu2& b) {
     ako_to_suc(18, 4, 0);
 }
 
-// Every reflect test; true when the bullet went back (at most once per bullet).
-bool try_reflect(player& p, ob_bu2& b) {
-    if (b.undestroy > 0) return false;
+// The reflect tests. A passing medal test does not stop the later ones, so one bullet can
+// go back twice; a passing hero-2 test stops the outfit-set test.
+int try_reflect(player& p, ob_bu2& b) {
+    if (b.undestroy > 0) return 0;
     const double R = 99 + fl(get_v2s(12) / 5);
-    const bool passes = get_cab(45) > irand(R) ||
-                        (global.g_hero == 2 && p.item_sp.num(16) >= 5 && get_ab(4) > irand(R)) ||
-                        (s_out_isex(32) == 1 && 25 > irand(R));
-    if (!passes) return false;
-    playerskill_add(7);
-    snd_play(1, 6);
-    c_ef_blured(b.x, b.y, 0.5, p.cc);
-    re_bu(b);
-    eng::instance_destroy(b);
-    return true;
+    int sent = 0;
+    auto reflect = [&] {
+        playerskill_add(7);
+        snd_play(1, 6);
+        c_ef_blured(b.x, b.y, 0.5, p.cc);
+        re_bu(b);
+        ++sent;
+    };
+    if (get_cab(45) > irand(R)) reflect();
+    if (global.g_hero == 2 && p.item_sp.num(16) >= 5 && get_ab(4) > irand(R)) reflect();
+    else if (s_out_isex(32) == 1 && 25 > irand(R)) reflect();
+    return sent;
 }
 
 bool try_block(player& p, ob_bu2& b) {
@@ -328,8 +365,8 @@ void outcome(player& p, ob_bu2& b) {
     if (b.must_hit > 0) {
         if (b.hit_time <= 0) flag = true;
     } else if (flag) {
-        if (try_reflect(p, b)) return;   // the bullet is a player bullet now
-        if (try_block(p, b)) flag = false;
+        if (try_reflect(p, b) > 0) flag = false;
+        else if (try_block(p, b)) flag = false;
     }
     if (flag && p.getimmune > 0 && b.must_hit <= 2 && (p.wudi <= 0 || b.must_hit == 2)) {
         p.getimmune -= 1;

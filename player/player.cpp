@@ -46,13 +46,6 @@ eng::GArray filled(std::size_t n, const eng::Value& v) {
     return a;
 }
 
-// The art paints some pieces larger than the rules draw them; this brings them back.
-double painted_factor(int spr, double rule_scale) {
-    const eng::Sprite* sp = eng::sprites().get(spr);
-    const SpriteDef* d = sp ? sprite_def(sp->info.name) : nullptr;
-    return d && rule_scale > 0 ? d->scale / rule_scale : 1;
-}
-
 bool in_tutorial() { return global.g_guide > -1; }
 bool in_arcade() { return global.g_mode == 3; }
 
@@ -71,6 +64,12 @@ void roll_evo_14(player& self) {
 }
 
 }  // namespace
+
+double painted_factor(int spr, double rule_scale) {
+    const eng::Sprite* sp = eng::sprites().get(spr);
+    const SpriteDef* d = sp ? sprite_def(sp->info.name) : nullptr;
+    return d && rule_scale > 0 ? d->scale / rule_scale : 1;
+}
 
 void player::create() {
     const bool fresh = global.g_load_status != 1;
@@ -377,48 +376,6 @@ void player::step_end() {
     stage_lord_walk(*this);
     stage_camera(*this);
     stage_burst(*this);
-}
-
-void player::draw() {
-    // stand-in: the afterimages, overlays, debuff ticks and the bar stack arrive with the
-    // hero's drawing rules; this paints the hero, its gun and the reload bar.
-    const double cx = x, cy = y + digy;
-    const double bob = std::fabs(std::sin(anitime)) * 2;
-    const double fb = painted_factor(static_cast<int>(sprb), std::fabs(image_yscale));
-    const double fh = painted_factor(static_cast<int>(sprh), std::fabs(image_yscale));
-    const double sx = image_xscale, sy = image_yscale;
-    draw_xx = cx + std::cos(shotangle * M_PI / 180) * sprg_yoffset / 4;
-    draw_yy = cy - std::sin(shotangle * M_PI / 180) * sprg_yoffset / 4;
-    draw_hy = bob;
-    const double breath = std::sin(anitime) * bs_breath;
-    eng::draw_sprite_ext(static_cast<int>(sprb), 0, cx, cy, (sx * bs + breath * eng::sign(sx)) * fb,
-                         sy * bs * fb, image_angle, static_cast<int>(ccx2), image_alpha);
-    eng::draw_sprite_ext(static_cast<int>(sprh), 0, cx, cy + bob, sx * hs * fh, sy * hs * sphs * fh,
-                         image_angle, eng::c_white, image_alpha);
-    if (die >= 1) return;
-    const double rad = shotangle * M_PI / 180;
-    fire_anix = -std::cos(rad) * fire_ani;
-    fire_aniy = std::sin(rad) * fire_ani;
-    fire_ani = fire_ani > 0 ? std::max(0.0, fire_ani - std::max(1.0, fire_ani / 10)) : 0;
-    eng::draw_sprite_ext(static_cast<int>(sprg), 0, cx + fire_anix, cy + bob + fire_aniy, 0.25 * img_dir,
-                         0.25, shotangle - 90, eng::c_white, image_alpha);
-    if (no_draw_bar == 1) return;
-    const double top = cy - 70, bot = cy - 67;
-    eng::draw_set_alpha(1);
-    eng::draw_set_colour(eng::make_colour_rgb(192, 192, 192));
-    eng::draw_rectangle(x - 50, top, x + 50, bot, false);
-    double fill = eng::clamp(1 - nofire / 10, 0, 1);
-    eng::draw_set_colour(eng::make_colour_rgb(0, 255, 255));
-    eng::draw_rectangle(x - 50, top, x - 50 + 100 * fill, bot, false);
-    if (nofire <= 0) {
-        atime2 += 0.05;
-        double p = std::fabs(std::sin(atime2));
-        eng::draw_set_alpha(p);
-        eng::draw_set_colour(eng::make_colour_rgb(255, 255, 0));
-        eng::draw_rectangle(x - 50 - 5 * p, top - 3 * p, x + 50 + 5 * p, bot + 3 * p, true);
-        eng::draw_set_alpha(1);
-    }
-    eng::draw_set_colour(eng::c_white);
 }
 
 }  // namespace game

@@ -27,6 +27,9 @@ void stage_camera(player& self);
 // The rest of a burst, the charge of gun 37 and the minigun stream, while alarm 3 runs.
 void stage_burst(player& self);
 
+// The art paints some pieces larger than the rules draw them; this brings them back.
+double painted_factor(int spr, double rule_scale);
+
 // Aim of the sweep at the present phase (also used by the blind shot).
 double sweep_angle(const player& self);
 // Direction from the hero's centre to the living opponent's feet; 0 without one.

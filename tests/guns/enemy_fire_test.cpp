@@ -70,7 +70,7 @@ TEST_F(EnemyFire, ABlindOpponentThrowsItsAimFortyDegreesAsideEightTimesInTen) {
 }
 
 TEST_F(EnemyFire, APlainShotLeavesTheMuzzleAlongTheAimAtSpeedTenAndIsTheResult) {
-    eng::Instance* r = fire_e(foe(), 5);
+    eng::Instance* r = fire_e(foe(), 2);   // gun 2 fires one plain shot
     auto* b = dynamic_cast<ob_bu2*>(r);
     ASSERT_NE(b, nullptr);
     EXPECT_DOUBLE_EQ(b->x, foe().get_field("gun_x").num());

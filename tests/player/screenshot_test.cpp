@@ -8,6 +8,7 @@
 #include "duel_fixture.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/renderer.h"
+#include "equipment/outfits.h"
 
 using namespace game;
 using game::testing::Duel;
@@ -71,4 +72,42 @@ TEST_F(Duel, TheHeroStandsOnItsStairWithGunOneAimedAtTheOpponent) {
         }
     EXPECT_GT(ahead, 20) << "aim " << aim;
     EXPECT_GT(ahead, behind);
+
+    // The gun sits at the hands, not across the face: what it covers lies below the neck.
+    int face = 0, hands = 0;
+    for (int y = static_cast<int>(cy) - 40; y <= static_cast<int>(cy) + 40; ++y)
+        for (int x = static_cast<int>(cx) - 40; x <= static_cast<int>(cx) + 40; ++x) {
+            const eng::Rgba a = shot.at(x, y), b = bare.at(x, y);
+            if (a.r == b.r && a.g == b.g && a.b == b.b) continue;
+            (y < cy ? face : hands) += 1;
+        }
+    EXPECT_GT(hands, 4 * face) << "face " << face << " hands " << hands;
+}
+
+TEST_F(Duel, TheHeroWearsItsOutfitPiecesAndShowsItsDebuffs) {
+    player& p = duel();
+    g().world().create<backdrop>(0, 0);
+    p.head_id = 3;
+    p.body_id = 5;
+    s_set_of(p);
+    EXPECT_EQ(p.sprh, sprite_of("s_of_5"));
+    EXPECT_EQ(p.sprb, sprite_of("s_of_10"));
+    g().step(2);
+    const eng::Image dressed = g().shot_frame();
+
+    // The player may choose to show the hero's own pieces instead.
+    p.show_head = p.show_body = 1;
+    s_set_of(p);
+    EXPECT_EQ(p.sprh, p.hero_sprh);
+    EXPECT_EQ(p.sprb, p.hero_sprb);
+    p.show_head = p.show_body = 0;
+    s_set_of(p);
+
+    p.poison = 120;   // a green wash over body and head
+    g().step();
+    eng::Image sick = g().shot_frame();
+    EXPECT_TRUE(save_png(sick, std::string(STAIRDUEL_DATA_DIR) + "/../hero_outfit_poison.png"));
+    const int cx = static_cast<int>(p.x), cy = static_cast<int>(p.y + p.digy);
+    const eng::Rgba a = dressed.at(cx, cy - 25), b = sick.at(cx, cy - 25);   // the head
+    EXPECT_GT(b.g - (b.r + b.b) / 2, a.g - (a.r + a.b) / 2) << "greener under poison";
 }

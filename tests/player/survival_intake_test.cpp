@@ -9,6 +9,7 @@
 #include "guns/o_bu.h"
 #include "guns/ob_bu2.h"
 #include "player/intake.h"
+#include "run/system.h"
 
 using namespace game;
 using game::testing::Duel;
@@ -163,7 +164,7 @@ TEST_F(Intake, KindsLeaveTheirDebuffs) {
     player& p = ready();
     on_hero(p, 1).type = 1;
     g().step();
-    EXPECT_EQ(p.ice, 300);
+    EXPECT_EQ(p.ice, 299);   // set to 300, then the same frame's drawing runs it down once
     on_hero(p, 1).type = 4;
     g().step();
     EXPECT_GT(p.nofire, 0);
@@ -221,4 +222,53 @@ TEST_F(Intake, TenBlocksInARowEndTheStreakCounterUntilABlockFails) {
         g().step();
     }
     EXPECT_EQ(p.ac_block, 0);
+}
+
+TEST_F(Intake, AReflectSendsTheBulletBackOnceOrTwiceAndItNeverHurts) {
+    player& p = ready();
+    global.g_hero = 2;
+    p.item_sp.set(16, 5);        // hero 2 in rage
+    p.ability.set(4, 100000);    // its reflect always passes
+    auto count_shots = [&] { return g().count<o_bu>(); };
+    const int before = count_shots();
+    ob_bu2& once = on_hero(p, 5);
+    g().step();
+    EXPECT_EQ(get_v2s(2), 20);
+    EXPECT_FALSE(once.alive());
+    EXPECT_EQ(count_shots() - before, 1);
+
+    // An undestroyable bullet is never reflected.
+    ob_bu2& stays = on_hero(p, 5);
+    stays.undestroy = 1;
+    const int late = count_shots();
+    g().step();
+    EXPECT_EQ(count_shots(), late);
+    EXPECT_LT(get_v2s(2), 20);
+    eng::instance_destroy(stays);
+    set_v2s(2, 20);
+
+    // With the medal's reflect passing too, the same bullet goes back twice.
+    game::system* run = g().world().create<game::system>(0, 0);
+    run->cab.set(45, 100000);
+    const int mid = count_shots();
+    on_hero(p, 5);
+    g().step();
+    EXPECT_EQ(count_shots() - mid, 2);
+}
+
+TEST_F(Intake, AMustHitPacketRidesOnTheHeroAndHurtsThroughInvincibility) {
+    player& p = ready();
+    p.wudi = 200;
+    ob_bu2* b = q_phit(kHeroObject, 0);
+    EXPECT_EQ(b->type, 199);
+    EXPECT_EQ(b->sp_cc_flag, 3);
+    EXPECT_EQ(b->must_hit, 2);
+    ASSERT_TRUE(g().step_until([&] { return !b->alive(); }, 5));
+    EXPECT_LT(get_v2s(2), 20);
+
+    // Level 1 is absorbed by the invincibility instead.
+    set_v2s(2, 20);
+    ob_bu2* soft = q_phit(kHeroObject, 0, 1);
+    ASSERT_TRUE(g().step_until([&] { return !soft->alive(); }, 5));
+    EXPECT_EQ(get_v2s(2), 20);
 }
