@@ -94,27 +94,6 @@ std::array<double, 2> collision_line_find_nearest_point(double x1, double y1, do
     return {x2, y2};
 }
 
-ob_bu2* q_phit(double anchor, double atk_add, double must_hit) {
-    double x = 0, y = 0;
-    if (anchor == kHeroObject) {
-        if (const player* p = eng::first<player>()) {
-            x = p->x;
-            y = p->y + p->digy;
-        }
-    } else if (const o_jj* j = eng::find<o_jj>(anchor)) {
-        x = j->x;
-        y = j->y;
-    }
-    ob_bu2* b = eng::instance_create<ob_bu2>(x, y);
-    b->type = 199;
-    b->sp_cc_flag = 3;
-    b->must_hit = must_hit;
-    b->myid = anchor;
-    b->atk_add = atk_add;
-    b->visible = false;
-    return b;
-}
-
 LineHit line_hit(double x1, double y1, double x2, double y2, double power, double angle) {
     LineHit r;
     const double a = point_direction(x1, y1, x2, y2);

@@ -19,10 +19,6 @@ std::array<double, 2> collision_line_find_nearest_point(double x1, double y1, do
                                                         double accuracy, LineTarget object, bool precise,
                                                         const eng::Instance* self = nullptr);
 
-// An invisible enemy bullet of kind 199 glued to `anchor` (an o_jj id, or 107 for the hero)
-// carrying `atk_add` as its damage share, with must-hit level `must_hit`.
-ob_bu2* q_phit(double anchor, double atk_add, double must_hit = 2);
-
 struct LineHit {
     bool hero = false;
     ob_bu2* bullet = nullptr;   // the packet made for the hero

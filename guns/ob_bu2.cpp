@@ -100,7 +100,19 @@ double ob_bu2_difficulty_speed(double d) {
 }
 
 ob_bu2* q_phit(double target, double atk_add, double must_hit) {
-    ob_bu2* b = eng::instance_create<ob_bu2>(0, 0);
+    // Made where its target stands, so its first step is already there.
+    double x = 0, y = 0;
+    if (target == kHeroObject) {
+        if (const player* p = eng::first<player>()) {
+            x = p->x;
+            y = p->y + p->digy;
+        }
+    } else if (const eng::Instance* j = eng::find(target)) {
+        x = j->x;
+        y = j->y;
+    }
+    ob_bu2* b = eng::instance_create<ob_bu2>(x, y);
+    b->visible = false;
     b->sp_cc_flag = 3;
     b->type = 199;
     b->myid = target;

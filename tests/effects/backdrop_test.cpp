@@ -323,7 +323,8 @@ TEST_F(Lava, BurnsALivingHeroBelowItsSurfaceOncePerBurn) {
         hero->ffire = c.ffire;
         hero->rvsp = 0;
         h->step();
-        EXPECT_EQ(hero->ffire == 120, c.burns) << "hero at " << c.hero_y << " die " << c.die << " burn " << c.ffire;
+        // A burn sets 120 and the same frame's drawing counts it down once.
+        EXPECT_EQ(hero->ffire == 119, c.burns) << "hero at " << c.hero_y << " die " << c.die << " burn " << c.ffire;
         if (c.burns) {
             EXPECT_LE(hero->rvsp, -19) << "thrown up (gravity has had one step)";
         }

@@ -116,7 +116,15 @@ TEST_F(LiveLink, F8OpensSignUpAndEachNewNicknameGetsOneAvatar) {
     eng::with<phy_obj>([&](phy_obj& o) { platforms += o.type == 2; });
     EXPECT_EQ(platforms, 2);
     ASSERT_TRUE(run_until([&] { return lv->dm_pnum >= 2; }, 15));
-    g->step(5);
+    // An avatar whose random spot is taken tries again each step, 100 tries at most.
+    ASSERT_TRUE(until([&] {
+        for (std::size_t k = 0; k < 2; ++k) {
+            eng::Instance* inst = eng::find(lv->dm_pid.num(k));
+            phy_item* p = inst ? inst->as<phy_item>() : nullptr;
+            if (!p || p->pp != 1) return false;
+        }
+        return true;
+    }, 110));
     EXPECT_EQ(feed.room(), "7");
     EXPECT_EQ(link->url, feed.base() + "/xlive/web-room/v1/dM/gethistory?roomid=7");
     EXPECT_EQ(link->GTS, 105);
