@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "effects/fx_util.h"
 #include "art/art.h"
 #include "core/global.h"
 #include "core/run_values.h"
@@ -30,16 +31,8 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-double point_direction(double x1, double y1, double x2, double y2) {
-    double d = std::atan2(-(y2 - y1), x2 - x1) * 180 / kPi;
-    return d < 0 ? d + 360 : d;
-}
-double angle_difference(double a, double b) {
-    double d = std::fmod(a - b, 360);
-    if (d > 180) d -= 360;
-    if (d < -180) d += 360;
-    return d;
-}
+using fx::point_direction;
+using fx::angle_difference;
 double wrap360(double a) {
     a = std::fmod(a, 360);
     return a < 0 ? a + 360 : a;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "achievements/badges.h"
+#include "effects/fx_util.h"
 #include "achievements/medal.h"
 #include "bosses/traits.h"
 #include "core/global.h"
@@ -42,10 +43,7 @@ constexpr double kWhite = 0xFFFFFF;
 constexpr double kYellow = 0x00FFFF;   // (255, 255, 0)
 constexpr double kOrange = 0x40A0FF;   // (255, 160, 64)
 
-double point_direction(double x1, double y1, double x2, double y2) {
-    double d = std::atan2(-(y2 - y1), x2 - x1) * 180 / kPi;
-    return d < 0 ? d + 360 : d;
-}
+using fx::point_direction;
 
 double difficulty() { return get_v2s(9); }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "effects/fx_util.h"
 #include "achievements/badges.h"
 #include "achievements/medal.h"
 #include "art/art.h"
@@ -29,10 +30,7 @@ long long g_calls = 0;
 
 constexpr double kPi = 3.14159265358979323846;
 
-double point_direction(double x1, double y1, double x2, double y2) {
-    double d = std::atan2(-(y2 - y1), x2 - x1) * 180 / kPi;
-    return d < 0 ? d + 360 : d;
-}
+using fx::point_direction;
 
 // The opponent's fire fields live by name: its owners declare them as its rules land.
 double num(const eng::Instance& e, std::string_view name) { return e.get_field(name).num(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "effects/fx_util.h"
 #include "achievements/badges.h"
 #include "achievements/medal.h"
 #include "bosses/traits.h"
@@ -44,10 +45,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-double point_direction(double x1, double y1, double x2, double y2) {
-    double d = std::atan2(-(y2 - y1), x2 - x1) * 180 / kPi;
-    return d < 0 ? d + 360 : d;
-}
+using fx::point_direction;
 // Brought into -180..180.
 double angle_wrap(double a) {
     a = std::fmod(a, 360);

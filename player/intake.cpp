@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "effects/fx_util.h"
 #include "achievements/badges.h"
 #include "achievements/medal.h"
 #include "achievements/medal_run.h"
@@ -49,10 +50,7 @@ constexpr double kPi = 3.14159265358979323846;
 
 double fl(double v) { return eng::rfloor(v); }
 
-double point_direction(double x1, double y1, double x2, double y2) {
-    double d = std::atan2(-(y2 - y1), x2 - x1) * 180 / kPi;
-    return d < 0 ? d + 360 : d;
-}
+using fx::point_direction;
 
 double sprite_width(const eng::Instance& b) {
     const eng::Sprite* s = eng::sprites().get(static_cast<int>(b.sprite_index));

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "achievements/badges.h"
+#include "effects/fx_util.h"
 #include "bosses/floors.h"
 #include "bosses/traits.h"
 #include "core/easing.h"
@@ -32,11 +33,7 @@ constexpr double kCeiling = 400;
 double dcos(double deg) { return std::cos(deg * kPi / 180); }
 double dsin(double deg) { return std::sin(deg * kPi / 180); }
 
-// Screen y grows downward, so "up" is a smaller y: 90 degrees points up.
-double point_direction(double x1, double y1, double x2, double y2) {
-    double d = std::atan2(-(y2 - y1), x2 - x1) * 180 / kPi;
-    return d < 0 ? d + 360 : d;
-}
+using fx::point_direction;
 
 // Signed shortest turn from a to b, in -180..180.
 double angle_difference(double a, double b) {
