@@ -22,6 +22,7 @@
 #include "engine/world/world.h"
 #include "equipment/items.h"
 #include "growth/quests.h"
+#include "guns/bombs.h"
 #include "guns/o_bu.h"
 #include "guns/ob_bu2.h"
 #include "hub/sys_level.h"
@@ -396,7 +397,7 @@ void bg_part::user_event(int n) {
                     SC_Sound_n(22, 0.5);
                     if (ef_blured* blur = c_ef_blured(x, y, 0.35, eng::make_colour_rgb(50, 17, 62)))
                         blur->sprite_index = sprite_of("p_circle_alpha");
-                    // stand-in: the final bomb a big meteor sets off arrives with the bombs.
+                    if (obj_finalbomb* f = make_finalbomb(360, 640, depth, 0)) f->cri = eng::irand(1);
                 }
                 break;
             default: break;

@@ -18,9 +18,6 @@ eng::Instance* fire_e(enemy& self, double pattern, std::optional<double> noblind
 void s_qq_location_e(enemy& self, std::optional<double> noblind = {});
 // One plain enemy shot from the caller's `gun_x`, `gun_y` along its `angle`.
 ob_bu2* fire_bu_e(eng::Instance& self);
-// stand-in: the final bomb arrives with the bombs; this shows its flash where it would burst
-// (`cri` below 0: the dark purple of a summon's weaker finisher).
-void c_finalbomb(double x, double y, double depth, double cri);
 // Shots asked of fire_e since the process began.
 long long fire_e_calls();
 

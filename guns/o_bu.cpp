@@ -25,6 +25,7 @@
 #include "effects/ef_num.h"
 #include "effects/effects.h"
 #include "effects/particle_catalogue.h"
+#include "guns/bombs.h"
 #include "guns/bridge.h"
 #include "guns/enemy_fire.h"
 #include "guns/fire.h"
@@ -724,7 +725,9 @@ void o_bu::destroy() {
     }
     if (kill == 1) {
         const bool inside = isOutRoom != 1;
-        c_finalbomb(inside ? x : 360, inside ? y : 640, depth + 10, cri);
+        obj_finalbomb* f = make_finalbomb(inside ? x : 360, inside ? y : 640, depth, 0);
+        f->cri = cri;
+        if (cri < 0) f->image_blend = eng::make_colour_rgb(50, 17, 62);
     }
 }
 

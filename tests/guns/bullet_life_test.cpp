@@ -6,6 +6,7 @@
 #include "effects/standin_objects.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/renderer.h"
+#include "guns/bombs.h"
 #include "guns/ob_bu2.h"
 #include "core/markup.h"
 #include "player/jump.h"
@@ -48,24 +49,28 @@ TEST_F(BulletLife, AnEnemyBulletTurnedBackFliesAtTheOpponentWithItsOwnWeight) {
 
 TEST_F(BulletLife, AFinisherBurstsWhereItEndsOrMidScreenWhenItLeftTheRoom) {
     ready(1);
-    struct Case { double x, y; bool out; double cri; double bx, by; int colour; };
+    struct Case { double x, y; bool out; double cri; double bx, by; bool dark; };
     const Case cases[] = {
-        {300, 500, false, 1, 300, 500, 0xFFFFFF},
-        {900, 500, true, 0, 360, 640, 0xFFFFFF},
-        {300, 500, false, -1, 300, 500, eng::make_colour_rgb(50, 17, 62)},
+        {300, 500, false, 1, 300, 500, false},
+        {900, 500, true, 0, 360, 640, false},
+        {300, 500, false, -1, 300, 500, true},
     };
     for (const Case& c : cases) {
-        g().world().destroy_all<ef_circle>();
+        g().world().destroy_all<obj_finalbomb>();
         o_bu* b = fire_bu(nullptr, c.x, c.y);
         b->kill = 1;
         b->cri = c.cri;
         b->isOutRoom = c.out ? 1 : 0;
+        const double depth = b->depth;
         eng::instance_destroy(*b);
-        ef_circle* bomb = g().first<ef_circle>();
-        ASSERT_NE(bomb, nullptr);
+        ASSERT_EQ(g().world().count<obj_finalbomb>(), 1) << "one bomb per finisher";
+        obj_finalbomb* bomb = g().first<obj_finalbomb>();
         EXPECT_EQ(bomb->x, c.bx);
         EXPECT_EQ(bomb->y, c.by);
-        EXPECT_EQ(bomb->image_blend, c.colour);
+        EXPECT_EQ(bomb->cri, c.cri);
+        EXPECT_EQ(bomb->type, 0) << "the hero's finisher ends the opponent";
+        EXPECT_EQ(bomb->depth, depth + 10);
+        EXPECT_EQ(bomb->image_blend == eng::make_colour_rgb(50, 17, 62), c.dark);
     }
 }
 

@@ -1,6 +1,8 @@
 // The enemy bullet: its damage at creation and arming, its arming speed, glue and removal.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "bullet_fixture.h"
 #include "core/global.h"
 #include "core/run_values.h"
@@ -150,9 +152,11 @@ TEST_F(EnemyBullet, ADodgedBulletRaisesTheDodgeStacksUpToTheFloorsLimit) {
     for (int i = 0; i < 12; ++i) {
         ob_bu2& b = make(40);
         b.y = 1200;
+        const double id = b.id();
         g().step(10);
-        EXPECT_FALSE(b.alive());
-        EXPECT_EQ(b.isOutRoom, 1);
+        // Gone, so read nothing of it any more: each one that left counts one stack.
+        EXPECT_EQ(eng::find(id), nullptr);
+        EXPECT_EQ(p->evo_9_count, std::min(i + 1, 8));
     }
     EXPECT_EQ(p->evo_9_count, 8);
 }
