@@ -37,7 +37,7 @@ double num(const eng::Instance& e, std::string_view name) { return e.get_field(n
 void put(eng::Instance& e, std::string_view name, double v) { e.set_field(name, v); }
 
 double gun_length(double gun) {
-    const eng::Sprite* s = eng::sprites().get(s_qq(static_cast<int>(gun)));
+    const eng::Sprite* s = eng::sprites().peek(s_qq(static_cast<int>(gun)));
     return s ? s->info.yorigin : 70;
 }
 

@@ -53,7 +53,7 @@ double fl(double v) { return eng::rfloor(v); }
 using fx::point_direction;
 
 double sprite_width(const eng::Instance& b) {
-    const eng::Sprite* s = eng::sprites().get(static_cast<int>(b.sprite_index));
+    const eng::Sprite* s = eng::sprites().peek(static_cast<int>(b.sprite_index));
     return s ? s->info.width * std::fabs(b.image_xscale) : 0;
 }
 

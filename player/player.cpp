@@ -66,7 +66,7 @@ void roll_evo_14(player& self) {
 }  // namespace
 
 double painted_factor(int spr, double rule_scale) {
-    const eng::Sprite* sp = eng::sprites().get(spr);
+    const eng::Sprite* sp = eng::sprites().peek(spr);
     const SpriteDef* d = sp ? sprite_def(sp->info.name) : nullptr;
     return d && rule_scale > 0 ? d->scale / rule_scale : 1;
 }
