@@ -100,15 +100,15 @@ void art_load() {
     }
 
     // Sounds likewise are synthesised when first played or read.
-    for (const SoundSpec& spec : sound_table()) {
-        const int have = eng::sounds().find(spec.name);
+    for (const SoundRow& row : sound_table()) {
+        const int have = eng::sounds().find(row.name);
         const eng::SoundData* d = eng::sounds().peek(have);
         if (d && (!d->samples.empty() || !eng::sounds().has_samples(have))) continue;
         eng::SoundData head;
-        head.name = spec.name;
+        head.name = row.name;
         head.rate = kSynthRate;
-        head.music = spec.music;
-        const SoundSpec* sp = &spec;   // the table lives for the process
+        head.music = row.music;
+        const SoundRow* sp = &row;   // the table lives for the process
         eng::sounds().add_made(std::move(head), [sp] { return synthesise(*sp).samples; });
     }
 }

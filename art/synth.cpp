@@ -57,10 +57,10 @@ int family_of_gun(int gun) {
     }
 }
 
-std::vector<SoundSpec> build() {
-    std::vector<SoundSpec> t;
+std::vector<SoundRow> build() {
+    std::vector<SoundRow> t;
     for (int n = 0; n < 300; ++n) {
-        SoundSpec s;
+        SoundRow s;
         s.number = n;
         s.seed = n;
         if (n >= 239 && n <= 268) {
@@ -299,12 +299,12 @@ void normalise(std::vector<float>& s, float peak_target) {
 
 }  // namespace
 
-const std::vector<SoundSpec>& sound_table() {
-    static const std::vector<SoundSpec> table = build();
+const std::vector<SoundRow>& sound_table() {
+    static const std::vector<SoundRow> table = build();
     return table;
 }
 
-eng::SoundData synthesise(const SoundSpec& entry) {
+eng::SoundData synthesise(const SoundRow& entry) {
     eng::SoundData d;
     d.name = entry.name;
     d.rate = kSynthRate;

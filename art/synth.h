@@ -9,7 +9,7 @@
 
 namespace game {
 
-struct SoundSpec {
+struct SoundRow {
     std::string name;
     int number = -1;   // sound-list number, -1 for sounds known only by name
     bool music = false;
@@ -18,8 +18,8 @@ struct SoundSpec {
 };
 
 // Sound numbers 0-299 in order, then the sounds known only by name.
-const std::vector<SoundSpec>& sound_table();
-eng::SoundData synthesise(const SoundSpec& entry);
+const std::vector<SoundRow>& sound_table();
+eng::SoundData synthesise(const SoundRow& entry);
 
 // Every sample rate used here.
 inline constexpr int kSynthRate = 22050;

@@ -27,7 +27,7 @@ BENCHMARK(BM_PaintEverySprite)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_SynthesiseEverySound(benchmark::State& state) {
     for (auto _ : state)
-        for (const game::SoundSpec& s : game::sound_table()) {
+        for (const game::SoundRow& s : game::sound_table()) {
             eng::SoundData d = game::synthesise(s);
             benchmark::DoNotOptimize(d.samples.data());
         }

@@ -172,7 +172,7 @@ TEST_F(Art, EveryBulletHasAHitShapeInsideItsPicture) {
 }
 
 TEST_F(Art, SoundsAreFiniteBoundedAndMusicLoops) {
-    for (const game::SoundSpec& entry : game::sound_table()) {
+    for (const game::SoundRow& entry : game::sound_table()) {
         const eng::SoundData* s = eng::sounds().get(game::sound_of(entry.name));
         ASSERT_NE(s, nullptr) << entry.name;
         ASSERT_FALSE(s->samples.empty()) << entry.name;
@@ -230,7 +230,7 @@ TEST(ArtDeterminism, PaintingAndSynthesisRepeatExactly) {
             EXPECT_EQ(game::art_detail::paint_frame(*d, f).px, game::art_detail::paint_frame(*d, f).px) << name << " " << f;
     }
     for (int n : {0, 41, 77, 150, 243}) {
-        const game::SoundSpec& s = game::sound_table()[n];
+        const game::SoundRow& s = game::sound_table()[n];
         EXPECT_EQ(game::synthesise(s).samples, game::synthesise(s).samples) << n;
     }
 }

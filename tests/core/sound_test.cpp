@@ -23,7 +23,7 @@ using eng::AudioCall;
 // Every sound of the list, as short silent clips (music two seconds long), unless the art
 // has already made them.
 void ensure_sounds() {
-    for (const SoundSpec& s : sound_table()) {
+    for (const SoundRow& s : sound_table()) {
         if (eng::sounds().find(s.name) >= 0) continue;
         eng::SoundData d;
         d.name = s.name;
