@@ -80,4 +80,15 @@ o_bu* evolved_high(const Ctx& c, int code, bool silent, bool& listed);  // 29-56
 o_bu* laser_53(const Ctx& c, bool evolved);
 o_bu* beam_41(const Ctx& c, bool silent);
 
+// An evolved shot that is one bullet with a new look, hit style and kind, and its mark set.
+inline constexpr double kKeep = -1;   // leaves the plain bullet's value
+struct SimpleEvolved {
+    int gun;
+    double style, grow, size, colour, hit, type;
+    double o_bu::*marker;
+    double mark = 1;
+};
+// The row of `code` among `rows` fired as one bullet, or nothing when no row is `code`.
+o_bu* fire_simple(const Ctx& c, int code, const SimpleEvolved* rows, std::size_t n);
+
 }  // namespace game::shot

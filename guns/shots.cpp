@@ -59,6 +59,23 @@ void grow(o_bu& b, double d) {
     b.image_yscale += d;
 }
 void size(o_bu& b, double s) { b.image_xscale = b.image_yscale = s; }
+
+o_bu* fire_simple(const Ctx& c, int code, const SimpleEvolved* rows, std::size_t n) {
+    for (std::size_t k = 0; k < n; ++k) {
+        const SimpleEvolved& r = rows[k];
+        if (r.gun != code) continue;
+        o_bu* b = one(c);
+        style(*b, r.style);
+        grow(*b, r.grow);
+        if (r.size != kKeep) size(*b, r.size);
+        if (r.colour != kKeep) b->image_blend = r.colour;
+        b->hit_sp = r.hit;
+        if (r.type != kKeep) b->type = r.type;
+        if (r.marker) b->*r.marker = r.mark;
+        return b;
+    }
+    return nullptr;
+}
 void spin(o_bu& b) { b.fix_a = 1; }
 void protect_and_home(o_bu& b, double kind) {
     b.sp_cc_flag = 1;

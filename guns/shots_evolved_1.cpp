@@ -296,14 +296,7 @@ o_bu* snowflake_28(const Ctx& c) {
 }
 
 // A row that only sets looks, kinds and markers.
-struct Simple {
-    int gun;
-    double style, grow, size, colour, hit, type;
-    double o_bu::*marker;
-    double mark;
-};
-constexpr double kKeep = -1;
-const Simple kSimple[] = {
+const SimpleEvolved kSimple[] = {
     {4, 2, 0, kKeep, kKeep, 1, kKeep, nullptr, 0},
     {6, 7, 0.2, kKeep, kKeep, 6, kKeep, &o_bu::bu_evo_6_count, 1},
     {10, 2, 0, kKeep, kKeep, 10, kKeep, &o_bu::bu_evo_10_count, 5},
@@ -318,19 +311,7 @@ const Simple kSimple[] = {
 
 o_bu* evolved_low(const Ctx& c, int code, bool silent, bool& listed) {
     listed = true;
-    o_bu* b = nullptr;
-    for (const Simple& s : kSimple) {
-        if (s.gun != code) continue;
-        b = one(c);
-        style(*b, s.style);
-        grow(*b, s.grow);
-        if (s.size != kKeep) size(*b, s.size);
-        if (s.colour != kKeep) b->image_blend = s.colour;
-        b->hit_sp = s.hit;
-        if (s.type != kKeep) b->type = s.type;
-        if (s.marker) b->*s.marker = s.mark;
-        break;
-    }
+    o_bu* b = fire_simple(c, code, kSimple, std::size(kSimple));
     if (b) {
         if (code == 4) b->atkadd += get_v2s(4) / 1000;
         if (code == 21) {

@@ -312,13 +312,7 @@ o_bu* volley_41(const Ctx& c) {
     return last;
 }
 
-struct Simple {
-    int gun;
-    double style, grow, size, colour, hit, type;
-    double o_bu::*marker;
-};
-constexpr double kKeep = -1;
-const Simple kSimple[] = {
+const SimpleEvolved kSimple[] = {
     {30, 2, 0, 0.3, kKeep, 30, 11, nullptr},
     {33, 2, 0, 0.3, kKeep, 33, 12, nullptr},
     {35, 1, 0, 0.3, 0xFF73F7, 35, 13, &o_bu::bu_evo_35_count},
@@ -332,19 +326,7 @@ const Simple kSimple[] = {
 
 o_bu* evolved_high(const Ctx& c, int code, bool silent, bool& listed) {
     listed = true;
-    o_bu* b = nullptr;
-    for (const Simple& s : kSimple) {
-        if (s.gun != code) continue;
-        b = one(c);
-        style(*b, s.style);
-        grow(*b, s.grow);
-        if (s.size != kKeep) size(*b, s.size);
-        if (s.colour != kKeep) b->image_blend = s.colour;
-        b->hit_sp = s.hit;
-        if (s.type != kKeep) b->type = s.type;
-        if (s.marker) b->*s.marker = 1;
-        break;
-    }
+    o_bu* b = fire_simple(c, code, kSimple, std::size(kSimple));
     if (b) {
         if (code == 30) b->reset_time = floor_scaled(20);
         if (code == 33) b->reset_time = floor_scaled(10);
