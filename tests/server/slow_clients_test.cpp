@@ -119,18 +119,32 @@ std::string ask_from(int host, int port) {
 TEST(SlowClients, AnAddressHoldingTooManyConnectionsIsToldTheServerIsBusyAndOthersAreNot) {
     game::ServerProcess srv{game::in_process_options()};
     ASSERT_TRUE(srv.start()) << srv.error();
+    auto open_held = [&] {
+        int fd = connect_from(30, srv.port());
+        if (fd >= 0) send_all(fd, "GET /");
+        return fd;
+    };
     std::vector<int> held;
     for (int i = 0; i < 16; ++i) {
-        int fd = connect_from(30, srv.port());
-        ASSERT_GE(fd, 0);
-        ASSERT_TRUE(send_all(fd, "GET /"));
-        held.push_back(fd);
+        held.push_back(open_held());
+        ASSERT_GE(held.back(), 0);
     }
-    // The server takes the held ones in its own time; the next one from there is refused.
+    // The server takes the held ones in its own time, so an ask can overtake a held one and
+    // get its place (the held one is then refused), and a held one is hung up on once its
+    // request deadline passes. Either way it hears from the server: replace it and ask again.
+    auto refill = [&] {
+        for (int& fd : held) {
+            pollfd p{fd, POLLIN, 0};
+            if (poll(&p, 1, 0) > 0) {
+                close(fd);
+                fd = open_held();
+            }
+        }
+    };
     std::string busy;
-    // On a busy machine the server may take a while to accept them all: ask again for up to 10 s.
     for (int k = 0; k < 500 && busy.find(" 503 ") == std::string::npos; ++k) {
         if (k > 0) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        refill();
         busy = ask_from(30, srv.port());
     }
     EXPECT_NE(busy.find(" 503 "), std::string::npos) << busy;
