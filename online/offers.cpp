@@ -70,8 +70,8 @@ double ad_isopen() {
 void show_sp_ad() {}
 
 bool platform_review_prompt() {
-    // stand-in: the phone's review prompt belongs to the phone builds' platform layer; the
-    // desktop build answers that none was shown.
+    // The desktop build has no store's review prompt of its own: none is shown, and the
+    // caller opens the store page instead.
     return false;
 }
 
