@@ -30,6 +30,7 @@
 #include "player/jump.h"
 #include "player/player.h"
 #include "run/system.h"
+#include "skills/o_anima.h"
 #include "enemies/statuses.h"
 
 namespace game {
@@ -384,9 +385,11 @@ void check_col(o_bu& self) {
     // Weak points take the bullet before the body behind them.
     weak_points_hit(self);
     if (!self.alive()) return;
+    // The final lord's essence tokens answer only the hero's own bullets.
+    if (const player* hero = eng::first<player>(); hero && self.myid == hero->id() && anima_pick(self)) return;
     // stand-in: the stages that cut enemy bullets (erasing shots, the eraser and black-hole
-    // kinds), the runes and the final lord's tokens arrive with the guns that fire those
-    // kinds, the runes and lord 71; only the weak points and the opponent are tested yet.
+    // kinds) and the runes arrive with the guns that fire those kinds and the runes; only the
+    // weak points, the essence tokens and the opponent are tested yet.
     opponent_stage(self);
 }
 

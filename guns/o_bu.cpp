@@ -33,7 +33,7 @@
 #include "player/player.h"
 #include "player/abilities.h"
 #include "core/markup.h"
-#include "effects/standin_objects.h"
+#include "skills/ef_ani.h"
 #include "growth/awakening.h"
 #include "run/system.h"
 #include "skills/o_jj.h"
@@ -590,7 +590,7 @@ void o_bu::user_event(int n) {
             splash->sprite_index = sprite_of("spr_ef_hit10");
             splash->image_xscale = splash->image_yscale = 1 + fx.random(1.5);
             splash->image_angle = fx.random(360);
-            splash->image_speed = 2 + fx.random(2);
+            splash->asp = 2 + fx.random(2);
         }
         if (hit_sp == 123) {
             if (eng::fps() < 5) atk_times = 0;
