@@ -92,7 +92,9 @@ TEST_F(Bubble, CodesAreConsumedWithTheirNextCharacterAndColourTheWholeBubble) {
             EXPECT_EQ(e->sp_time, sprite_of("spr_m_" + std::to_string(c.emoji)));
             EXPECT_EQ(e->x, 100);
             EXPECT_EQ(e->y, 200);
-            EXPECT_EQ(e->depth, b->depth - 1);
+            // Made one in front of the bubble; its first step puts it in front of every
+            // animation there is (itself), so the newest emoji lies on top.
+            EXPECT_EQ(e->depth, b->depth - 2);
         }
         eng::instance_destroy(*b);
     }
