@@ -418,22 +418,27 @@ void card_step(ef_ani& c) {
 void card_draw(const ef_ani& c) {
     eng::draw_set_font(fx_text_font());
     eng::draw_set_halign(eng::HAlign::centre);
-    eng::draw_set_valign(eng::VAlign::middle);
+    eng::draw_set_valign(eng::VAlign::top);
+    const std::string& t = c.text;
+    // The card is centred on its own place: the line spacing is tighter than the font, so
+    // the text is set from a top worked out from the font's own line height.
+    const double half = eng::string_height(t) / 2;
+    auto text_at = [&](double x, double y, double xs) {
+        eng::draw_text_ext_transformed(x, y - half * c.image_yscale, t, 10, 1000, xs, c.image_yscale, 0);
+    };
     const double ga = clamp01(0.5 * c.atime * c.image_alpha);
     const double gx = c.image_xscale + 0.3 * c.atime;
-    const std::string& t = c.text;
     eng::draw_set_alpha(ga);
     eng::draw_set_colour(kRed);
-    eng::draw_text_ext_transformed(c.x + 200 * c.atime, c.y + 40 * c.atime, t, 10, 1000, gx, c.image_yscale, 0);
+    text_at(c.x + 200 * c.atime, c.y + 40 * c.atime, gx);
     eng::draw_set_colour(kBlue);
-    eng::draw_text_ext_transformed(c.x - 200 * c.atime, c.y - 40 * c.atime, t, 10, 1000, gx, c.image_yscale, 0);
+    text_at(c.x - 200 * c.atime, c.y - 40 * c.atime, gx);
     eng::draw_set_alpha(clamp01(c.image_alpha));
     eng::draw_set_colour(fx::tint(c.image_blend));
-    eng::draw_text_ext_transformed(c.x, c.y, t, 10, 1000, c.image_xscale, c.image_yscale, 0);
+    text_at(c.x, c.y, c.image_xscale);
     eng::draw_set_alpha(1);
     eng::draw_set_halign(eng::HAlign::left);
-    eng::draw_set_valign(eng::VAlign::top);
-    const double h = eng::string_height_ext(t, 10, 1000) * c.image_yscale / 2 + 12 * c.image_yscale;
+    const double h = (half + 8) * c.image_yscale;
     const double oa = clamp01(c.atime);
     eng::draw_sprite_ext(sprite_of("spr_ui_de2"), 0, c.x, c.y - h, c.image_xscale / 2, -c.image_yscale / 2, 0,
                          eng::c_white, oa);

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "effects/effects.h"
+#include "effects/screen_fx.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
+#include "skills/ef_ani.h"
 #include "skills/ef_blackhole.h"
 #include "skills/ef_circle.h"
 #include "tests/run/run_fixture.h"
@@ -68,6 +70,24 @@ TEST_F(SkillDuel, LayeredSkillLooksAroundTheDuel) {
     EXPECT_GE(g().count_calls("spr_ball"), 4);
     EXPECT_TRUE(g().drew_text("2"));
     EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("skill_looks.png")));
+}
+
+TEST_F(SkillDuel, ANameCardHangsOverTheDuelBeforeItSlamsHome) {
+    start_duel(0);
+    set_v2s(2, 100000);
+    enemy* foe = g().first<enemy>();
+    ASSERT_NE(foe, nullptr);
+    awake_name_card(*foe, "狂暴之心");
+    // A striking-free cone and a lock ring on the opponent beside it.
+    ef_ani* cone = eng::instance_create<ef_ani>(foe->x, foe->y + foe->digy);
+    cone->sprite_index = sprite_of("bbs_6_atk");
+    cone->image_angle = 180;
+    cone->image_xscale = 1.3;
+    cone->image_blend = eng::make_colour_rgb(255, 27, 125);
+    c_ef_weak(*foe, foe->digy, 0.1);
+    g().step(20);
+    EXPECT_TRUE(g().drew_text("狂暴之心"));
+    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("skill_name_card.png")));
 }
 
 }  // namespace
