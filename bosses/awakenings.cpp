@@ -12,6 +12,7 @@
 #include "core/utility.h"
 #include "effects/ef_num.h"
 #include "effects/effects.h"
+#include "effects/fonts.h"
 #include "effects/gain_fx.h"
 #include "effects/particle_catalogue.h"
 #include "effects/standin_objects.h"
@@ -397,6 +398,13 @@ void guard_orbs(enemy& self) {
     }
 }
 
+// The name card is wide: it stands over the boss but wholly on the screen.
+double card_x(double x, const std::string& name) {
+    eng::draw_set_font(fx_font_of(0));
+    const double half = std::min(eng::string_width(name) / 2 + 10, 360.0);
+    return std::clamp(x, half, 720 - half);
+}
+
 bool excluded_for_sins(double t) {
     for (double x : {7, 8, 10, 17, 20, 32, 34, 39, 41, 48})
         if (t == x) return true;
@@ -534,7 +542,7 @@ double awake_boss_give(enemy& self) {
     self.aboss.set(slot, t);
     if (!failed) awake_boss_ini(self, t);
 
-    o_text* card = ef_text(self.x, self.y + self.digy - self.heady - 120, name);
+    o_text* card = ef_text(card_x(self.x, name), self.y + self.digy - self.heady - 120, name);
     card->type = 1;
     card->image_alpha = 0;
     card->cc = failed ? eng::c_white : kYellow;
