@@ -1,8 +1,11 @@
 // The names and one-line descriptions of the fifty enemy awakenings, read by name through
 // text_get by the boss panel, the run log, the flying name card and the encyclopedia.
+#include "enemies/aboss_text.h"
+
 #include <array>
 
 #include "core/str_catalogue.h"
+#include "growth/rebirth.h"
 
 namespace game {
 
@@ -74,6 +77,21 @@ void str_aboss_txt(StrCatalogue& c) {
         c.awake_boss_name.set(id, kAwakeTexts[id - 1].name);
         c.awake_boss_info.set(id, kAwakeTexts[id - 1].info);
     }
+}
+
+TraitFace trait_dic_row(double t) {
+    TraitFace f{text_get("boss_sp_str", t), text_get("boss_dec_str", t)};
+    if (IS_RB_OPEN() == 1 && t >= 1 && t <= static_cast<double>(kAwakeTexts.size())) {
+        f.title += " | *" + text_get("awake_boss_name", t);
+        f.info += "\n*" + text_get("awake_boss_info", t);
+    }
+    return f;
+}
+
+TraitFace trait_card_front(double t) {
+    TraitFace f = trait_dic_row(t);
+    f.title = "[" + f.title + "]";
+    return f;
 }
 
 }  // namespace game

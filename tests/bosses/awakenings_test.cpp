@@ -13,6 +13,7 @@
 #include "effects/ef_num.h"
 #include "effects/effects.h"
 #include "effects/standin_objects.h"
+#include "enemies/aboss_text.h"
 #include "engine/util/utf8.h"
 #include "equipment/items.h"
 #include "guns/ob_bu2.h"
@@ -509,6 +510,21 @@ TEST(AwakeningTexts, EveryIdHasAFourCharacterNameAndAOneLineDescription) {
         EXPECT_EQ(c.text_get("awake_boss_name", r.id), r.name);
     EXPECT_EQ(c.text_get("awake_boss_name", 0), "");
     EXPECT_EQ(c.text_get("awake_boss_info", 51), "");
+}
+
+TEST_F(Awakenings, TraitRowsAndCardsNameTheAwakeningOnlyOnceRebirthLevelsAreOpen) {
+    SC_INI_W("game_db", "g_guide_r", 5);
+    EXPECT_EQ(trait_dic_row(1).title, "攻击强化1");
+    EXPECT_EQ(trait_dic_row(1).info, "每颗子弹伤害血量增加1");
+    EXPECT_EQ(trait_card_front(1).title, "[攻击强化1]");
+
+    SC_INI_W("game_db", "g_guide_r", 6);
+    EXPECT_EQ(trait_dic_row(1).title, "攻击强化1 | *领主之力");
+    EXPECT_EQ(trait_dic_row(1).info, "每颗子弹伤害血量增加1\n*子弹附带玩家5%开战生命伤害");
+    const TraitFace card = trait_card_front(12);
+    EXPECT_EQ(card.title, "[" + text_get("boss_sp_str", 12) + " | *开场免疫]");
+    EXPECT_EQ(card.info, text_get("boss_dec_str", 12) + "\n*免疫20次最初的攻击");
+    EXPECT_EQ(trait_dic_row(0).title.find('*'), std::string::npos) << "no awakening 0";
 }
 
 }  // namespace
