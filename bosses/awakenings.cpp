@@ -538,7 +538,9 @@ double awake_boss_give(enemy& self) {
     else add_glog(kGlogAwake, t);
     if (system* s = eng::first<system>())
         s->bosstxt = eng::num_to_text(self.aboss_num) + name + (failed ? "X" : "*") + s->bosstxt;
-    const auto slot = static_cast<std::size_t>(std::max(0.0, self.aboss_num));
+    // The count is the next free slot; a count past the list (a damaged record) appends.
+    const auto slot = static_cast<std::size_t>(
+        std::clamp(std::floor(self.aboss_num), 0.0, static_cast<double>(self.aboss.size())));
     self.aboss.set(slot, t);
     if (!failed) awake_boss_ini(self, t);
 
