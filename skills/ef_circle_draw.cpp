@@ -8,6 +8,7 @@
 #include "art/art.h"
 #include "core/global.h"
 #include "effects/fonts.h"
+#include "effects/guard_orb.h"
 #include "effects/fx_util.h"
 #include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
@@ -309,6 +310,7 @@ void ef_circle::draw() {
         case 42: draw_thorn(p); return;
         case 19: draw_hand(p); return;
         case 21: draw_vent(p); return;
+        case 30: guard_orb_draw(*this); return;
         case 22: {
             p.own(image_index, x, y, p.s, image_yscale, image_angle, p.col, p.a + 0.2 * std::sin(p.t));
             const double h = 0.3 * p.s + 0.1 * std::sin(p.t);

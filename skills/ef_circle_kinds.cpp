@@ -1,6 +1,7 @@
 #include "skills/ef_circle_kinds.h"
 
 #include "core/global.h"
+#include "effects/guard_orb.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "skills/ef_circle.h"
@@ -11,8 +12,13 @@ KindStep kind_step(ef_circle& c) {
     // stand-in: the rings, shields, guards, turrets, lord hazards and mini-games with rules of
     // their own arrive with their kinds' work; until then souls (202) hold still until bullet
     // time clears them, and the evolved guns' flakes and slashes (201, 203, 204) fade at the
-    // scale their maker gave them. Every other kind runs the shared fade.
+    // scale their maker gave them; the awakened boss's guard orbs (30) keep their own rules.
+    // Every other kind runs the shared fade.
     const double t = c.type;
+    if (t == 30) {
+        guard_orb_step(c);
+        return KindStep::done;
+    }
     if (t == 202) return KindStep::done;
     if (t == 201 || t == 203 || t == 204) {
         c.image_alpha -= 0.05 * global.GAME_SPEED;
