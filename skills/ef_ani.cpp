@@ -90,6 +90,14 @@ Branch branch_of(double spr) {
     return s ? branch_of_name(s->info.name) : b_default;
 }
 
+Branch branch_of(ef_ani& a) {
+    if (a.branch_sprite != a.sprite_index) {
+        a.branch_sprite = a.sprite_index;
+        a.branch = branch_of(a.sprite_index);
+    }
+    return static_cast<Branch>(a.branch);
+}
+
 constexpr int kYellow = 0x02EBEB;        // (235, 235, 2)
 constexpr int kPink = 0x7D1BFF;          // (255, 27, 125)
 constexpr int kRed = 0x5A5FFF;           // (255, 95, 90)
@@ -774,8 +782,7 @@ void ef_ani::create() {
 }
 
 void ef_ani::step() {
-    const Branch b = branch_of(sprite_index);
-    branch = b;
+    const Branch b = branch_of(*this);
     const double g = global.GAME_SPEED;
     switch (b) {
         case b_cone: cone_step(*this, g); break;
@@ -791,7 +798,7 @@ void ef_ani::step() {
 }
 
 void ef_ani::draw() {
-    const Branch b = branch_of(sprite_index);
+    const Branch b = branch_of(*this);
     switch (b) {
         case b_cone: cone_draw(*this); break;
         case b_ball: temple_ball_draw(*this); break;

@@ -25,8 +25,9 @@ struct ef_ani : eng::Object<ef_ani> {
     void step() override;
     void draw() override;
 
-    // Set on the first step: which sprite rules it follows.
+    // Which sprite rules it follows, worked out again whenever its sprite changes.
     int branch = -1;
+    double branch_sprite = -2;
 };
 
 // The temple ending: the element ball (element 0-3) that flies into the hero and turns into

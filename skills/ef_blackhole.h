@@ -29,6 +29,7 @@ struct ef_blackhole : eng::Object<ef_blackhole> {
     void alarm(int n) override;
     void user_event(int n) override;
     static void collisions(eng::Collisions<ef_blackhole>& c);
+    bool wants_collisions() const override { return type != 0; }
 
     // The bullet of the collision being handled; user event 0 eats it.
     eng::Instance* touching = nullptr;

@@ -88,6 +88,10 @@ void ef_circle::collisions(eng::Collisions<ef_circle>& c) {
     c.on<o_jj>(&ef_circle::touch_summon);
 }
 
+bool ef_circle::wants_collisions() const {
+    return is_one_of(type, {721, 202, 35, 12, 32, 2, 4, 6, 10, 14, 17, 29, 30, 41, 1, 3, 5, 9, 201, 204, 11});
+}
+
 void ef_circle::touch_shot(o_bu& b) {
     touching = &b;
     if (is_one_of(type, {721, 202, 35, 12, 32})) {

@@ -51,6 +51,8 @@ struct ef_circle : eng::Object<ef_circle> {
     void alarm(int n) override;
     void user_event(int n) override;
     static void collisions(eng::Collisions<ef_circle>& c);
+    // Only the kinds that answer a touch are tested against bullets and summons.
+    bool wants_collisions() const override;
 
     // The bullet of the collision being handled; user event 0 removes it.
     eng::Instance* touching = nullptr;
