@@ -327,6 +327,7 @@ void o_bu::turn_aside() {
         gun->set_field("ptime", 10);
         gun->set_field("atime", 0);
         gun->image_angle = point_direction(fx, 0, x, y);
+        gun->direction = gun->image_angle;   // the beam is laid along its direction
     }
     SC_Sound_n(24, 0.5 + eng::cosmetic_rng().random(0.1));
     SC_Sound_n(139, 1.5 + eng::cosmetic_rng().random(0.2));

@@ -90,5 +90,19 @@ TEST_F(SkillDuel, ANameCardHangsOverTheDuelBeforeItSlamsHome) {
     EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("skill_name_card.png")));
 }
 
+TEST_F(SkillDuel, TheRevivalRingShowsTheRestoredLivesAsHearts) {
+    start_duel(0);
+    set_v2s(2, 100000);
+    ef_ani* r = eng::instance_create<ef_ani>(360, 450);
+    r->sprite_index = sprite_of("bbs_81_6");
+    r->depth = -100;
+    r->sp_time = 3;
+    r->pp = -1;
+    g().step(100);
+    EXPECT_EQ(r->pp, 0);
+    EXPECT_EQ(g().count_calls("full_heart") >= 3, true);
+    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("skill_revival_ring.png")));
+}
+
 }  // namespace
 }  // namespace game::testing
