@@ -11,6 +11,7 @@
 #include "skills/ef_ani.h"
 #include "skills/ef_blackhole.h"
 #include "skills/ef_circle.h"
+#include "skills/o_anima.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {
@@ -102,6 +103,29 @@ TEST_F(SkillDuel, TheRevivalRingShowsTheRestoredLivesAsHearts) {
     EXPECT_EQ(r->pp, 0);
     EXPECT_EQ(g().count_calls("full_heart") >= 3, true);
     EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("skill_revival_ring.png")));
+}
+
+TEST_F(SkillDuel, EssenceTokensCircleTheirLord) {
+    start_duel(0);
+    set_v2s(2, 100000);
+    enemy* foe = g().first<enemy>();
+    ASSERT_NE(foe, nullptr);
+    const int held[] = {3, 11, 27, 40, 66};
+    for (int i = 0; i < 5; ++i) {
+        o_anima* t = eng::instance_create<o_anima>(foe->x, foe->y);
+        t->depth = foe->depth - 1;
+        t->index = i;
+        t->type = held[i];
+        t->image_index = held[i] - 1;
+        t->myid = foe->id();
+        t->a_def = 72.0 * i;
+    }
+    g().step(30);
+    int grown = 0;
+    eng::with<o_anima>([&](o_anima& t) { grown += t.pp == 1; });
+    EXPECT_EQ(grown, 5);
+    EXPECT_EQ(g().count_calls("spr_item"), 10) << "each token and its shadow";
+    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("skill_essence_tokens.png")));
 }
 
 }  // namespace
