@@ -521,6 +521,39 @@ TEST_F(Skills, SparksPlayTheirFramesOnTheFightClockAndEnd) {
     global.GAME_SPEED = 1;
 }
 
+TEST_F(Skills, LookOnlyAnimationsRunTheirCourseAndEnd) {
+    struct Case {
+        const char* name;
+        const char* sprite;
+        std::function<void(ef_ani&)> set;
+        int steps;   // -1: stays until its room ends
+    } cases[] = {
+        {"long edge slash", "spr_ui_hit", [](ef_ani& a) { a.image_xscale = 15; a.pp = 1; }, 50},
+        {"wind holds, then fades", "bbs_3_wind", [](ef_ani& a) { a.sp_time = 45; a.image_alpha = 0.4; }, 59},
+        {"invulnerability glow", "spr_ef_safe", [](ef_ani& a) { a.sp_time = 10; a.image_alpha = 0; }, 20},
+        {"form change", "bbs_5_change", [](ef_ani& a) { a.sp_time = 100; }, 109},
+        {"landing flame", "spr_ef_lfire", [](ef_ani& a) { a.image_yscale = 6; }, 200},
+        {"lightning link", "spr_ef_thunder1", [](ef_ani& a) { a.image_alpha = 2; }, 25},
+        {"dark star", "spr_qq_star", [](ef_ani& a) { a.x = 100; }, 65},
+        {"emoji", "spr_m_z", [](ef_ani& a) { a.sp_time = sprite_of("spr_m_3"); }, 70},
+        {"white-out", "s_ui_null", [](ef_ani& a) { a.image_alpha = 0; }, -1},
+        {"debris", "spr_ef_cullet", [](ef_ani&) {}, -1},
+        {"gluttony hole", "spr_ef_blackhole", [](ef_ani& a) { a.sp_time = 10; a.image_alpha = 0; }, -1},
+        {"any other picture", "spr_glow", [](ef_ani&) {}, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ef_ani* a = eng::instance_create<ef_ani>(300, 500);
+        a->sprite_index = sprite_of(c.sprite);
+        c.set(*a);
+        const double id = a->id();
+        const int n = steps_until_gone([&] { return eng::find(id) != nullptr; }, 300);
+        if (c.steps < 0) EXPECT_EQ(n, -1);
+        else EXPECT_NEAR(n, c.steps, 1);
+        if (ef_ani* left = eng::find<ef_ani>(id)) eng::instance_destroy(*left);
+    }
+}
+
 TEST_F(Skills, TheConeStrikesTheHeroOnceInsideItsReachAndTurnsPlainBullets) {
     struct Case {
         const char* name;
