@@ -14,6 +14,7 @@
 #include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "equipment/items.h"
+#include "guns/fire.h"
 #include "guns/o_bu.h"
 #include "guns/ob_bu2.h"
 #include "player/player.h"
@@ -166,6 +167,8 @@ bool enemy_bullet_reaches_kind(const ef_circle& c, const ob_bu2& b) {
     if (b.undestroy > 0 || b.must_hit > 0) return false;
     return !(b.sp_cc_flag > 0) || c.supercc == 1;
 }
+
+bool ordinary_look(const eng::Instance& bullet) { return bullet.sprite_index == s_qq_type(0); }
 
 }  // namespace skill
 }  // namespace game

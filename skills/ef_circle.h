@@ -84,6 +84,9 @@ void grow_in(ef_circle& c);
 bool shot_reaches_kind(const ef_circle& c, const o_bu& b);
 // Whether an enemy bullet may be taken by the ring at all.
 bool enemy_bullet_reaches_kind(const ef_circle& c, const ob_bu2& b);
+// The ordinary look of a bullet (style 0), all that absorbing and clearing rings without
+// all_flag take.
+bool ordinary_look(const eng::Instance& bullet);
 
 }  // namespace skill
 }  // namespace game

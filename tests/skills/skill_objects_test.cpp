@@ -219,6 +219,11 @@ TEST_F(Skills, TheSharedFilterLetsThroughWhatTheRingMayNotTake) {
         EXPECT_EQ(skill::enemy_bullet_reaches_kind(r, b), c.reaches);
         eng::instance_destroy(b);
     }
+    ob_bu2& plain = still_enemy_bullet(600, 100);
+    plain.sprite_index = s_qq_type(0);
+    EXPECT_TRUE(skill::ordinary_look(plain));
+    plain.sprite_index = s_qq_type(6);
+    EXPECT_FALSE(skill::ordinary_look(plain)) << "another style is not the ordinary look";
 }
 
 TEST_F(Skills, AlarmFiveStartsBulletTimeOnlyWhenNoneRuns) {
