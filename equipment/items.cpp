@@ -6,6 +6,7 @@
 #include "achievements/badges.h"
 #include "achievements/medal.h"
 #include "achievements/medal_run.h"
+#include "art/art.h"
 #include "companions/pet.h"
 #include "core/global.h"
 #include "core/run_values.h"
@@ -346,10 +347,16 @@ double s_choose_item(double rank) {
 
 // ---- pickups ----------------------------------------------------------------------------------
 
-eng::Instance* s_out_item(double x, double y, double id) {
-    // The coin pickup carries the treasure; its flight and collection are its own.
-    o_gold* c = eng::instance_create<o_gold>(x, y);
-    c->set_field("item", id);
+eng::Instance* s_out_item(double x, double y, double id, const eng::Instance* by) {
+    if (!by) by = eng::first<enemy>();
+    if (!by) by = eng::first<player>();
+    o_gold* c = c_gold(by, x, y);
+    c->itype = id;
+    c->sprite_index = sprite_of("spr_item");
+    c->image_index = std::max(0.0, std::floor(id) - 1);
+    c->image_xscale = c->image_yscale = 0.5;
+    c->image_angle = 0;
+    c->rvsp = 0;
     return c;
 }
 
