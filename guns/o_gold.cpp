@@ -278,6 +278,12 @@ void o_gold::step() {
     y += rvsp * gs;
 }
 
+void o_gold::destroy() {
+    // A treasure taken away in mid-flight (a reload, a room change) must not leave the game
+    // in slow motion.
+    if (itype > 0 && ko == 1 && pp != 2 && global.GAME_SPEED > 0 && global.GAME_SPEED < 1) global.GAME_SPEED = 1;
+}
+
 void o_gold::draw() {
     if (itype > 0) {
         const double pulse = std::fabs(std::sin(atime));

@@ -24,6 +24,7 @@ struct o_gold : eng::Object<o_gold> {
     void create() override;
     void step() override;
     void draw() override;
+    void destroy() override;
 
     double fly = 0;   // speed while homing or merging
 

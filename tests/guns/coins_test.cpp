@@ -275,6 +275,13 @@ TEST_F(Coins, AVanishingTreasureGivesTheGameItsSpeedBack) {
     g().step();
     EXPECT_EQ(global.GAME_SPEED, 1);
     ASSERT_TRUE(g().step_until([&] { return !g().exists<o_gold>(); }, 30));
+
+    // One taken away while it holds the game slow gives the speed back too.
+    o_gold* flying = static_cast<o_gold*>(s_out_item(hero()->x + 150, hero()->y - 40, 5, &e));
+    flying->image_alpha = 1;
+    ASSERT_TRUE(g().step_until([&] { return global.GAME_SPEED == 0.1; }, 30));
+    eng::instance_destroy(*flying);
+    EXPECT_EQ(global.GAME_SPEED, 1);
 }
 
 TEST_F(Coins, PickupsThatLeaveThePlayAreaAreRemovedAndWithoutAHeroTheyNeverHome) {
