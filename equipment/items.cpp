@@ -358,7 +358,6 @@ eng::Instance* s_out_item(double x, double y, double id, const eng::Instance* by
     c->sprite_index = sprite_of("spr_item");
     c->image_index = std::max(0.0, std::floor(id) - 1);
     c->image_xscale = c->image_yscale = 0.5;
-    c->image_angle = 0;
     c->rvsp = 0;
     return c;
 }
