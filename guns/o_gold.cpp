@@ -33,6 +33,9 @@ namespace {
 
 // Past this many pickups a spill folds every loose coin into one.
 constexpr int kMergeAbove = 30;
+// A wild server tuning can ask for millions of coins: past this many 100-bundles the rest
+// rides on the last one, so a spill stays a handful of pickups whatever it is worth.
+constexpr int kMostBundles = 30;
 
 eng::Rng& looks() { return eng::cosmetic_rng(); }
 
@@ -68,7 +71,7 @@ double mode_factor() {
 // The reward's factors, in their order, on the running amount.
 double with_factors(eng::Instance& self, double n) {
     n = std::floor(n * mode_factor());
-    if (!(n > 0)) return 0;   // a bad tuning value never spills or takes coins
+    if (!(n > 0) || !std::isfinite(n)) return 0;   // a bad tuning value never spills or takes coins
     if (s_out_isex(11) > 0) n += std::floor(n / 2);
     if (const player* p = eng::first<player>()) n += std::floor(n * p->ako_11_gold / 100);
     n += eng::irand(std::floor(n * s_item_do(self, 13)));
@@ -86,11 +89,14 @@ o_gold* bundle(const eng::Instance& self, double worth, double scale) {
 }
 
 void spill(eng::Instance& self, double n) {
+    int hundreds = 0;
     for (double b : {100.0, 50.0, 10.0}) {
         const double scale = b == 100 ? 1.3 : b == 50 ? 1.2 : 1.1;
         while (n >= b) {
-            bundle(self, b, scale);
-            n -= b;
+            double worth = b;
+            if (b == 100 && ++hundreds >= kMostBundles) worth = std::floor(n / 100) * 100;
+            bundle(self, worth, scale);
+            n -= worth;
         }
     }
     if (eng::count<o_gold>() > kMergeAbove) {

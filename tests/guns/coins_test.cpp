@@ -138,6 +138,17 @@ TEST_F(Coins, TheFactorsApplyInTheirOrderOnTheRunningAmount) {
     global.g_mode = 2;
     EXPECT_EQ(s_out_coin(e, 0, 10), 5);
     global.g_mode = 0;
+    // A wild tuning asks for millions: they all come, in a handful of pickups.
+    clear();
+    link->enemy_data.set(4, 1e6);
+    EXPECT_EQ(s_out_coin(e, 0, 12345), 12345e6);
+    EXPECT_EQ(worth(), 12345e6);
+    EXPECT_LE(g().count<o_gold>(), 40);
+    clear();
+    link->enemy_data.set(4, std::numeric_limits<double>::infinity());
+    EXPECT_EQ(s_out_coin(e, 0, 10), 0);
+    EXPECT_FALSE(g().exists<o_gold>());
+    link->enemy_data.set(4, 1);
     // Treasure 13 adds up to a quarter per copy.
     hero()->db_item.set(13, 4);
     double high = 0;
