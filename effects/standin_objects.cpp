@@ -37,6 +37,28 @@ void ef_circle::create() {
 
 void ef_circle::step() {
     const double g = global.GAME_SPEED;
+    if (type == 17) {
+        // A vine grows in, stands, and withers when its time is up.
+        ptime -= g;
+        image_alpha = std::clamp(ptime / 30, 0.0, 1.0);
+        if (ptime <= 0) eng::instance_destroy(*this);
+        else y = fx::scrolled(ny, sy);
+        return;
+    }
+    if (type == 10) {
+        // An ice orb floats by its owner and melts with it.
+        const eng::Instance* owner = eng::find(myid);
+        if (!owner) {
+            image_alpha -= 0.05 * g;
+            if (eng::rle(image_alpha, 0)) eng::instance_destroy(*this);
+            return;
+        }
+        ptime += 0.05 * g;
+        const double side = owner->x > 360 ? -1 : 1;
+        x = owner->x + side * (70 + 10 * std::sin(ptime)) + 20 * std::cos(ptime * 0.7 + id());
+        y = owner->y - 60 + 15 * std::sin(ptime + id());
+        return;
+    }
     // Soul targets stay until bullet time ends; the guns' own kinds (snow, targets, flash and
     // slash) keep the scale their maker gave them; every other ring grows to its size.
     if (type != 202) image_alpha -= 0.05 * g;
@@ -266,6 +288,19 @@ void ef_ani::step() {
     if (sprite_index >= 0 && sprite_index == sprite_of("s_ui_null")) {
         // The veil: a white sheet over the screen that grows opaque.
         image_alpha = std::min(1.0, image_alpha + 0.01);
+        return;
+    }
+    if (is_sprite(sprite_index, "spr_ef_safe")) {
+        // An arrival shield rides on its owner for its steps, then fades.
+        if (const eng::Instance* owner = eng::find(myid)) {
+            x = owner->x;
+            y = owner->y + fix_y;
+        }
+        atime += 0.2 * g;
+        image_index = std::floor(atime);
+        sp_time -= g;
+        if (sp_time <= 0) image_alpha -= 0.1 * g;
+        if (eng::rle(image_alpha, 0)) eng::instance_destroy(*this);
         return;
     }
     if (sprite_index >= 0 && sprite_index == sprite_of("spr_ef_xuli")) {
