@@ -86,7 +86,6 @@ void vine(enemy& e, double by) {
     v->ptime = 600;
     v->myid = e.id();
     v->ny = v->y;
-    v->image_xscale = v->image_yscale = 1;
     c_ef_circle(v->x, v->y, 0.4, kGreen);
 }
 
@@ -95,6 +94,7 @@ void ice_orb(enemy& e) {
     o->type = 10;
     o->sprite_index = sprite_of_number(static_cast<int>(eng::choose(392.0, 393.0, 394.0)));
     o->myid = e.id();
+    o->sp = eng::cosmetic_rng().random(360);
     o->ny = o->y;
     o->image_xscale = o->image_yscale = 1;
     c_ef_circle(o->x, o->y, 0.6, kCyan);

@@ -41,22 +41,28 @@ void ef_circle::step() {
         // A vine grows in, stands, and withers when its time is up.
         ptime -= g;
         image_alpha = std::clamp(ptime / 30, 0.0, 1.0);
+        image_xscale += (0.6 - image_xscale) * 0.1 * g;
+        image_yscale = image_xscale;
         if (ptime <= 0) eng::instance_destroy(*this);
         else y = fx::scrolled(ny, sy);
         return;
     }
     if (type == 10) {
-        // An ice orb floats by its owner and melts with it.
+        // An ice orb circles its owner's body, growing to full size, and melts with it.
         const eng::Instance* owner = eng::find(myid);
         if (!owner) {
             image_alpha -= 0.05 * g;
             if (eng::rle(image_alpha, 0)) eng::instance_destroy(*this);
             return;
         }
-        ptime += 0.05 * g;
-        const double side = owner->x > 360 ? -1 : 1;
-        x = owner->x + side * (70 + 10 * std::sin(ptime)) + 20 * std::cos(ptime * 0.7 + id());
-        y = owner->y - 60 + 15 * std::sin(ptime + id());
+        image_xscale = std::min(1.0, image_xscale + g / 600);
+        image_yscale = image_xscale;
+        image_angle += 2 * g;
+        sp += std::max(11 * (1 - image_xscale), 1.0);
+        const double r = 100 + 100 * image_xscale, a = sp * fx::kPi / 180;
+        const double body = owner->has_field("digy") ? owner->get_field("digy").num() : 0;
+        x = owner->x + r * std::cos(a);
+        y = owner->y + body - r * std::sin(a);
         return;
     }
     // Soul targets stay until bullet time ends; the guns' own kinds (snow, targets, flash and

@@ -6,13 +6,14 @@ namespace game {
 
 // stand-in: the skill ring arrives with the skill objects; this is its plain expanding ring
 // (type 0), which is all the effect creators make of it, and the arrival pieces' looks: a
-// defence vine (type 17) that stands for its ptime and an ice orb (type 10) that stays by its
+// defence vine (type 17) that stands for its ptime and an ice orb (type 10) that circles its
 // owner. Neither stops bullets yet.
 struct ef_circle : eng::Object<ef_circle> {
     FIELDS(ef_circle,
         (double, type, 0)
         (double, ptime, 0)        // steps a vine stands
         (double, myid, -1)        // an ice orb's owner
+        (double, sp, 0)           // an ice orb's angle about its owner
         (double, size, 0.1)
         (double, sy, 0)
         (double, ny, 0)

@@ -8,7 +8,12 @@
 
 #include "bosses/roster.h"
 #include "core/str_catalogue.h"
+#include "bosses/scene_skill.h"
+#include "effects/bbg.h"
 #include "effects/ef_num.h"
+#include "effects/scenery.h"
+#include "effects/standin_objects.h"
+#include "skills/o_jj.h"
 #include "engine/gfx/draw.h"
 #include "tests/run/run_fixture.h"
 
@@ -83,6 +88,54 @@ TEST_F(NameShots, ArrivalBuffsNameThemselvesOverTheOpponent) {
     g().step(6);
     for (const std::string& n : names) EXPECT_TRUE(drew(n)) << n;
     EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("scene_skill_names.png")));
+}
+
+TEST_F(NameShots, ArrivalPiecesStandBesideTheOpponentOnTheirMaps) {
+    start_duel(0);
+    set_v2s(2, 100000);
+    set_v2s(9, 5);
+    enemy* e = g().first<enemy>();
+    ASSERT_NE(e, nullptr);
+    e->boss = 1;
+    struct Case {
+        double map;
+        const char* drawn;   // a sprite the piece paints
+        const char* shot;
+    } cases[] = {{2, "bbg_2_15", "scene_skill_vines.png"},
+                 {3, "spr_ice_orb_a", "scene_skill_ice.png"},
+                 {6, "spr_ef_safe", "scene_skill_shield.png"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shot);
+        destroy_scenery();
+        global.GAME_MAP = c.map;
+        set_bg(c.map);
+        const auto pieces = [&] { return g().count<ef_circle>() + g().count<ef_ani>(); };
+        bool placed = false;
+        for (int k = 0; k < 60 && !placed; ++k) {
+            g().world().destroy_all<ef_circle>();
+            g().world().destroy_all<ef_ani>();
+            g().world().destroy_all<ef_num>();
+            scene_skill(*e);
+            g().step();
+            placed = (c.map == 2 && g().count<ef_circle>() >= 2) || (c.map == 3 && g().count<ef_circle>() >= 2) ||
+                     (c.map == 6 && e->se_skill_block > 0);
+            if (c.map == 3) {
+                // Any of the three looks will do for the picture; count the one it drew.
+                placed = placed && (g().count_calls("spr_ice_orb_a") + g().count_calls("spr_ice_orb_b") +
+                                    g().count_calls("spr_ice_orb_c")) > 0;
+            }
+        }
+        ASSERT_TRUE(placed);
+        EXPECT_GT(pieces(), 0);
+        g().step(10);
+        if (c.map == 3) {
+            EXPECT_GT(g().count_calls("spr_ice_orb_a") + g().count_calls("spr_ice_orb_b") +
+                          g().count_calls("spr_ice_orb_c"), 0);
+        } else {
+            EXPECT_GT(g().count_calls(c.drawn), 0);
+        }
+        EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path(c.shot)));
+    }
 }
 
 }  // namespace
