@@ -60,7 +60,14 @@ TEST_F(NameShots, ATwoTraitBossIsNamedOnItsPanelWithItsElement) {
     EXPECT_EQ(run()->bossres, s_get_boss_res(boss->boss));
     g().step(90);   // the panel slides in and settles
     EXPECT_TRUE(drew(line));
-    EXPECT_GE(g().count_calls("spr_ui_res"), 1);
+    // The panel's element icon is this boss's, whatever the panel showed before.
+    int icons = 0;
+    for (const eng::DrawCall& c : g().drawn()) {
+        if (c.sprite_name != "spr_ui_res" || c.y > 300) continue;
+        ++icons;
+        EXPECT_EQ(c.frame, s_get_boss_res(boss->boss));
+    }
+    EXPECT_EQ(icons, 1);
     const eng::Image shot = g().shot_frame();
     EXPECT_TRUE(eng::image_save_png(shot, shot_path("trait_boss_name.png")));
     // The description stands in the pause menu, bracketed.
