@@ -11,17 +11,14 @@ namespace game {
 struct ef_circle : eng::Object<ef_circle> {
     FIELDS(ef_circle,
         (double, type, 0)
-        (double, ptime, 0)        // steps a vine stands
-        (double, myid, -1)        // an ice orb's owner
-        (double, sp, 0)           // an ice orb's angle about its owner
         (double, size, 0.1)
         (double, sy, 0)
         (double, ny, 0)
         (double, sp_flag, 0)      // soul targets: 1 a red decoy
         (double, sp_flag2, 0)     // soul targets: order number against a lord
-        (double, myid, -1)        // owner of the guard orbs
-        (double, ptime, 100)      // clock of the kinds that wait
-        (double, sp, 0)           // place in its ring of guard orbs
+        (double, myid, -1)        // owner: of an ice orb, of the guard orbs
+        (double, ptime, 100)      // clock of the kinds that wait; steps a vine stands
+        (double, sp, 0)           // place about its owner: an ice orb's angle, a guard orb's turn
         (eng::GArray, sp_v, {0, 0, 0}))   // guard orbs: radius, spacing, turn
 
     void create() override;
