@@ -228,7 +228,8 @@ TEST_F(Coins, AKillsCoinsWaitForTheClimbAndArePaidExactlyOnce) {
         g().step();
         ASSERT_LT(g().frames(), 2000);
     }
-    // Then each pays once, on arrival, and goes.
+    // Then each pays once, on arrival, with the coin sound, and goes.
+    const int chimes = g().count_plays("snd_38");
     for (int k = 0; k < 400 && g().exists<o_gold>(); ++k) {
         for (o_gold* c : pickups())
             if (c->pp == 2 && std::find(seen.begin(), seen.end(), c->id()) == seen.end()) {
@@ -241,6 +242,7 @@ TEST_F(Coins, AKillsCoinsWaitForTheClimbAndArePaidExactlyOnce) {
     EXPECT_EQ(collected, spilled);
     EXPECT_EQ(get_v2s(5), spilled);
     EXPECT_EQ(hero()->evo_29_count, spilled);
+    EXPECT_GT(g().count_plays("snd_38"), chimes);
     g().step(200);
     EXPECT_EQ(get_v2s(5), spilled);
 }
