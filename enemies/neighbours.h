@@ -27,10 +27,6 @@ void hero_set_soul(double boss, double gun);
 double hero_soul_num();
 double hero_soul_atk(double count);
 
-// ---- drops (stand-in: coins fly and are collected once the coin drops land) -----------------
-// Coins of a kind, dropped at the caller as pickups.
-void s_out_coin(const eng::Instance& at, double kind);
-
 // ---- growth, quests and badges (stand-in: counted once their subsystems land) ----------------
 void elf_ini();
 void evo_45_reset();
@@ -38,11 +34,5 @@ void sin_reset();
 double ac_e2id(double boss);
 void set_ac(double badge, double level);
 void ac_medal_show(double x, double y, double badge, double level);
-
-// ---- bosses' later work (stand-in: the scene skills' arrival buffs) --------------------
-void scene_skill(enemy& e);
-
-// ---- the opponent's own texts (stand-in: they arrive with the enemy texts) ---------------------
-void enemy_set_name(enemy& e);
 
 }  // namespace game::enemy_standin
