@@ -13,7 +13,9 @@ struct ef_circle : eng::Object<ef_circle> {
         (double, sy, 0)
         (double, ny, 0)
         (double, sp_flag, 0)      // soul targets: 1 a red decoy
-        (double, sp_flag2, 0))    // soul targets: order number against a lord
+        (double, sp_flag2, 0)     // soul targets: order number against a lord
+        (double, all_flag, 0)     // absorbing and clearing rings: 1 takes special bullets too
+        (double, spp, 0.1))       // growth speed
 
     void create() override;
     void step() override;
@@ -48,8 +50,9 @@ struct ef_ani : eng::Object<ef_ani> {
 ef_ani* temple_ending_ball(double x, double y, double depth, double element);
 ef_ani* last_map_column(double x, double y);
 
-// stand-in: the black hole arrives with the skill objects; this one swallows the ordinary
-// hero bullets that come within its picture while its life lasts, then fades.
+// stand-in: the black hole arrives with the skill objects; this one swallows, while its life
+// lasts, the ordinary bullets that come within its picture: the hero's for kind 2, enemy
+// bullets for kinds 1 and 3 (kind 3 does not fire back yet), then fades.
 struct ef_blackhole : eng::Object<ef_blackhole> {
     FIELDS(ef_blackhole,
         (double, type, 0)
@@ -58,6 +61,13 @@ struct ef_blackhole : eng::Object<ef_blackhole> {
     void create() override;
     void step() override;
     void draw() override;
+};
+
+// stand-in: lord 71's tokens arrive with the skill objects and that lord; this holds the phase
+// the hit resolver reads and writes (1 active, 2 fading, 3 picked) and draws nothing.
+struct o_anima : eng::Object<o_anima> {
+    FIELDS(o_anima,
+        (double, pp, 1))
 };
 
 }  // namespace game
