@@ -111,7 +111,7 @@ void burst(const eng::Instance& at, int type, double count) { q_ppc(parts()._p_O
 void make_spark(const HitCode& h, o_bu* bullet) {
     const Spark& s = h.spark;
     if (!s.sprite || !bullet) return;
-    ef_glow* g = c_ef_hit(bullet->x, bullet->y, between(s.scale_lo, s.scale_hi), s.tint);
+    ef_glow* g = c_ef_hit(bullet->x, bullet->y, between(s.scale_lo, s.scale_hi), s.tint < 0 ? 0xFFFFFF : s.tint);
     g->sprite_index = sprite_of(s.sprite);
     if (s.frame >= 0) g->image_index = s.frame;
     auto& rng = eng::cosmetic_rng();
