@@ -1,0 +1,80 @@
+// Runes and special hit effects in a real run, on the staircase, kept for a look.
+#include <cmath>
+#include <string>
+
+#include "engine/gfx/draw.h"
+#include "engine/gfx/image.h"
+#include "guns/hit_kinds.h"
+#include "guns/o_bu.h"
+#include "guns/o_rune.h"
+#include "tests/run/run_fixture.h"
+
+namespace game::testing {
+namespace {
+
+std::string shot_path(const std::string& name) { return std::string(STAIRDUEL_DATA_DIR) + "/../" + name; }
+
+class RuneShot : public RunTest {};
+
+TEST_F(RuneShot, TheOutfitsRunesCircleTheHeroAndTheNextOpponent) {
+    start_duel(0);
+    player& p = *hero();
+    set_v2s(2, 1e6);
+    p.head_id = 33;
+    p.body_id = 33;
+    ASSERT_TRUE(g().step_until([&] { return p.pp == 1; }, 600)) << "the hero walks in";
+    g().step(3);
+    o_rune* mine = nullptr;
+    g().world().with<o_rune>([&](o_rune& r) {
+        if (r.myid == p.id()) mine = &r;
+    });
+    ASSERT_NE(mine, nullptr) << "the hero's step makes its rune";
+    EXPECT_EQ(mine->type, 0);
+
+    // The next opponent brings its reward rune.
+    const double first = eng::first<enemy>()->id();
+    eng::first<enemy>()->hp = 0;
+    ASSERT_TRUE(g().step_until([&] {
+        enemy* e = eng::first<enemy>();
+        return e && e->id() != first && e->pp == 1;
+    }, 2000));
+    enemy& e = *eng::first<enemy>();
+    e.hp = e.hpmax = 1e9;
+    o_rune* theirs = nullptr;
+    g().world().with<o_rune>([&](o_rune& r) {
+        if (r.myid == e.id()) theirs = &r;
+    });
+    ASSERT_NE(theirs, nullptr);
+    EXPECT_EQ(theirs->type, 2);
+    g().step(40);
+    EXPECT_EQ(theirs->pp, 1);
+    EXPECT_NEAR(std::hypot(theirs->x - e.x, theirs->y - (e.y + e.digy)), 110, 1);
+    int hero_runes = 0;
+    g().world().with<o_rune>([&](o_rune& r) { hero_runes += r.myid == p.id(); });
+    EXPECT_EQ(hero_runes, 1) << "one rune per slot, through the walk to the next stair";
+    eng::Image img = g().shot_frame();
+    ASSERT_GT(img.w, 0);
+    EXPECT_TRUE(eng::image_save_png(img, shot_path("runes_duel.png")));
+}
+
+TEST_F(RuneShot, SpecialHitSparksOnTheOpponent) {
+    start_duel(0);
+    set_v2s(2, 1e6);
+    enemy& e = *eng::first<enemy>();
+    e.hp = e.hpmax = 1e9;
+    g().step(5);
+    const double codes[] = {2, 21, 28, 40, 48, 56, 3, 122};
+    for (int k = 0; k < 8; ++k) {
+        const double x = e.x - 150 + (k % 4) * 70, y = e.y + e.digy - 70 + (k / 4) * 100;
+        o_bu* b = fire_bu(nullptr, x, y);
+        b->direction = 20;
+        hit_sp_do(e, codes[k], b);
+        eng::instance_destroy(*b);
+    }
+    eng::Image img = g().shot_frame();
+    ASSERT_GT(img.w, 0);
+    EXPECT_TRUE(eng::image_save_png(img, shot_path("hit_codes_duel.png")));
+}
+
+}  // namespace
+}  // namespace game::testing
