@@ -257,14 +257,12 @@ bool rune_stage(o_bu& b) {
     return b.alive();
 }
 
-// The devil fires a pattern from the rune's place: its muzzle is lent for the shot.
+// The devil fires a pattern and its bullet is moved to the broken rune.
 eng::Instance* fire_from(enemy& devil, double pattern, const eng::Instance& at) {
-    const double gx = devil.gun_x, gy = devil.gun_y;
-    devil.gun_x = at.x;
-    devil.gun_y = at.y;
     eng::Instance* shot = fire_e(devil, pattern);
-    devil.gun_x = gx;
-    devil.gun_y = gy;
+    if (!shot || shot == &devil) return nullptr;
+    shot->x = at.x;
+    shot->y = at.y;
     return shot;
 }
 
@@ -295,8 +293,7 @@ void sin_rune_effect(o_bu& b, o_rune2& r, enemy* devil) {
         case 9:
             if (devil) {
                 for (double turn : {-12, -8, -4, 0, 4, 8, 12}) {
-                    eng::Instance* s = fire_from(*devil, 743, r);
-                    if (s && s != devil) s->direction += turn;
+                    if (eng::Instance* s = fire_from(*devil, 743, r)) s->direction += turn;
                 }
             }
             break;

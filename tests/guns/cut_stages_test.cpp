@@ -253,6 +253,68 @@ TEST_F(CutStages, TheWantedSlothRuneRaisesTheDevilsCapAndAnyOtherCutsItsCountdow
     EXPECT_EQ(devil.boss_skill_time.num(1), 0) << "never below 0";
 }
 
+TEST_F(CutStages, EachSlothRuneFaceSpringsItsTrapAtTheRune) {
+    hero();
+    struct Case {
+        double face;
+        void (*check)(CutStages&);
+    } cases[] = {
+        {4, [](CutStages& t) {
+             auto shots = t.all<ob_bu2>();
+             ASSERT_EQ(shots.size(), 1u);
+             EXPECT_EQ(shots[0]->type, 742);
+             EXPECT_EQ(shots[0]->x, kX);
+             EXPECT_EQ(shots[0]->y, kY);
+         }},
+        {5, [](CutStages& t) {
+             auto rings = t.all<ef_circle>();
+             ASSERT_EQ(rings.size(), 1u);
+             EXPECT_EQ(rings[0]->type, 2);
+             EXPECT_EQ(rings[0]->all_flag, 1);
+             EXPECT_EQ(rings[0]->spp, 0.02);
+         }},
+        {8, [](CutStages& t) {
+             auto holes = t.all<ef_blackhole>();
+             ASSERT_EQ(holes.size(), 1u);
+             EXPECT_EQ(holes[0]->type, 2) << "it swallows the hero's bullets";
+             EXPECT_GE(holes[0]->image_xscale, 3);
+             EXPECT_LE(holes[0]->image_xscale, 6);
+         }},
+        {9, [](CutStages& t) {
+             auto shots = t.all<ob_bu2>();
+             ASSERT_EQ(shots.size(), 7u);
+             double lo = 1e9, hi = -1e9;
+             for (ob_bu2* b : shots) {
+                 EXPECT_EQ(b->type, 743);
+                 EXPECT_EQ(b->x, kX);
+                 lo = std::min<double>(lo, b->direction);
+                 hi = std::max<double>(hi, b->direction);
+             }
+             // A fan from -12 to +12 degrees about each shot's own (scattered) aim.
+             EXPECT_GT(hi - lo, 12);
+         }},
+        {10, [](CutStages& t) {
+             auto orbs = t.all<o_jj>();
+             EXPECT_GE(orbs.size(), 7u);
+             EXPECT_LE(orbs.size(), 14u);
+             for (o_jj* o : orbs) EXPECT_EQ(o->type, 1) << "hostile orbs";
+         }},
+    };
+    foe().boss_skill_v.set(3, 7);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.face);
+        for (eng::Instance* i : all<eng::Instance>())
+            if (dynamic_cast<ob_bu2*>(i) || dynamic_cast<ef_circle*>(i) || dynamic_cast<ef_blackhole*>(i) ||
+                dynamic_cast<o_jj*>(i) || dynamic_cast<o_rune2*>(i))
+                eng::instance_destroy(*i);
+        sin_rune(c.face);
+        o_bu& b = bullet(true);
+        check_col(b);
+        c.check(*this);
+        eng::instance_destroy(b);
+    }
+}
+
 TEST_F(CutStages, TheEraserCutsOnlyPlainOrdinaryEnemyBullets) {
     ob_bu2& plain = enemy_bullet();
     ob_bu2& special = enemy_bullet(kX, kY, 1);
