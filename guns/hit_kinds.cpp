@@ -476,7 +476,6 @@ bool hit_touch_kind(o_bu& b, enemy& e) {
     m->pp = 1;
     if (b.bu_evo_49_count > 0) {
         m->ssb = 1;
-        m->atk_times = b.atk_times;
         grow_sticky_bomb(*m, e);
     }
     // The plant is the bullet's whole hit: it clinks like a block and is used up.

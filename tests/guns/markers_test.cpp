@@ -183,7 +183,7 @@ TEST_F(Markers, EvolvedStickyBombsGrowWithTheirNumberUntilTheOpponentIsSoaked) {
         hit_at(b);
         o_bomb* made = all<o_bomb>().back();
         EXPECT_EQ(made->ssb, 1);
-        EXPECT_EQ(made->atk_times, 2 + c.n);
+        EXPECT_EQ(made->atk_times, c.n) << "its extra blasts are its own, not the bullet's hits";
         EXPECT_EQ(made->atk, 100 + std::floor(100 * c.n * 0.1));
         EXPECT_EQ(foe().e_evo_49_count, c.soaked + c.n);
     }
