@@ -448,6 +448,9 @@ void add_pickups_and_ui(Builder& b) {
         {"spr_boss_icon", 64, 1, 20},      {"spr_headshot2", 64, 1, 21},
     };
     for (const Sheet& s : sheets) b.mid(s.name, s.size, s.size, s.frames, F::icon_set, s.id);
+    // A rune is set off by the bullets that overlap it: a round token, a little inside its picture.
+    for (SpriteDef& d : b.out)
+        if (d.name == "spr_rune") shape(d, MaskShape::circle, 6, 6, 58, 58);
     b.mid("spr_top", 96, 48, 8, F::icon_set, 22);
     b.mid("spr_shop_icon", 96, 96, 6, F::icon_set, 960);   // floor shop: leave, refresh, enemies, bag, save, lock
     b.mid("spr_headshot", 160, 64, 1, F::banner, 5);
