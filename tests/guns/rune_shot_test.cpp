@@ -4,6 +4,7 @@
 
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
+#include "engine/world/motion.h"
 #include "guns/hit_kinds.h"
 #include "guns/o_bu.h"
 #include "guns/o_rune.h"
@@ -55,6 +56,33 @@ TEST_F(RuneShot, TheOutfitsRunesCircleTheHeroAndTheNextOpponent) {
     eng::Image img = g().shot_frame();
     ASSERT_GT(img.w, 0);
     EXPECT_TRUE(eng::image_save_png(img, shot_path("runes_duel.png")));
+}
+
+TEST_F(RuneShot, TheHerosShotFliesIntoACoinRuneAndCollectsIt) {
+    start_duel(0);
+    player& p = *hero();
+    set_v2s(2, 1e6);
+    ASSERT_TRUE(g().step_until([&] { return p.pp == 1; }, 600));
+    enemy& e = *eng::first<enemy>();
+    e.hp = e.hpmax = 1e9;
+    o_rune* r = g().world().create<o_rune>(e.x, e.y);
+    r->type = 2;
+    r->myid = e.id();
+    r->num = 3;
+    r->image_index = 2;
+    g().step(6);
+    ASSERT_EQ(r->pp, 1);
+    const double coins = get_v2s(5);
+    // Aimed where the rune will be two steps on (it circles 3 degrees a step).
+    const double a = 2 * 180 + e.anitime3 * 60 + 2 * 3;
+    const double tx = e.x + eng::dcos(a) * 110, ty = e.y + e.digy - eng::dsin(a) * 110;
+    o_bu* b = fire_bu(&p, tx - 40 * eng::dcos(0), ty);
+    b->myid = p.id();
+    b->direction = 0;
+    const double shot_id = b->id();
+    ASSERT_TRUE(g().step_until([&] { return r->pp != 1; }, 10)) << "the flying bullet meets the rune";
+    EXPECT_EQ(get_v2s(5), coins + 15);
+    EXPECT_EQ(eng::world().find(shot_id), nullptr) << "a reward rune takes the bullet";
 }
 
 TEST_F(RuneShot, SpecialHitSparksOnTheOpponent) {

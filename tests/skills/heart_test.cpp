@@ -52,9 +52,10 @@ TEST_F(Hearts, AHeartHealsByTheFloorAndFeedsGun48UnlessItIsDark) {
         obj_heart& h = heart();
         h.type = c.type;
         h.dark = c.dark;
+        const double id = h.id();
         touch(h);
         g().step(1);
-        EXPECT_FALSE(h.alive()) << "collected";
+        EXPECT_EQ(eng::world().find(id), nullptr) << "collected";
         EXPECT_TRUE(c.heals.count(get_v2s(2) - 10)) << get_v2s(2) - 10;
         EXPECT_EQ(hero_->evo_48_count, c.evo_after);
         g().world().with<o_bu>([](o_bu& b) { eng::instance_destroy(b); });
@@ -64,10 +65,11 @@ TEST_F(Hearts, AHeartHealsByTheFloorAndFeedsGun48UnlessItIsDark) {
 TEST_F(Hearts, TwoBulletsOnOneHeartCollectItOnce) {
     set_v2s(1, 1);
     obj_heart& h = heart();
+    const double id = h.id();
     touch(h);
     touch(h);
     g().step(1);
-    EXPECT_FALSE(h.alive());
+    EXPECT_EQ(eng::world().find(id), nullptr);
     EXPECT_GE(get_v2s(2), 11);
     EXPECT_LE(get_v2s(2), 12);
     EXPECT_EQ(g().count<o_bu>(), 2) << "the bullets are not used up";
