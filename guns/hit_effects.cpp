@@ -1,7 +1,6 @@
 // The feedback that ends every landed hit: the number's colour by the element match, and the
 // ordinary hit sound or the hit code's own spark and sound. Nothing here changes the fight.
 #include <array>
-#include <optional>
 
 #include "art/art.h"
 #include "core/sound.h"
@@ -10,7 +9,6 @@
 #include "effects/effects.h"
 #include "effects/particle_catalogue.h"
 #include "engine/audio/audio.h"
-#include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "guns/hit_kinds.h"
 #include "guns/o_bu.h"

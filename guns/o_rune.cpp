@@ -89,7 +89,7 @@ void o_rune::step() {
                     pp = 0;
                     return;
                 }
-                if (type <= 1) {
+                if (type == 0 || type == 1) {
                     if (player* p = eng::first<player>()) p->rune.set(static_cast<std::size_t>(type), 120);
                 }
                 eng::instance_destroy(*this);
