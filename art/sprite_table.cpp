@@ -424,6 +424,7 @@ void add_pickups_and_ui(Builder& b) {
     b.mid("s_qqnum", 48, 48, 1, F::icon_set, 900);
     num(b.mid("spr_pick_heart", 48, 48, 1, F::heart, 0), 378);
     b.mid("full_heart", 64, 64, 1, F::heart, 1);
+    b.mid("spr_heart_white", 64, 64, 1, F::heart, 2);   // a pale heart for tinted pickups
     num(b.mid("spr_pick_attack", 48, 48, 1, F::icon_set, 901), 9);
     num(b.mid("spr_pick_ammo", 48, 48, 1, F::icon_set, 902), 10);
     num(b.mid("spr_pick_treasure", 48, 48, 1, F::icon_set, 903), 396);

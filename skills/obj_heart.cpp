@@ -82,8 +82,10 @@ void obj_heart::step() {
 }
 
 void obj_heart::draw() {
-    eng::draw_sprite_ext(static_cast<int>(sprite_index), 0, x, y, size, size, 0, fx::tint(image_blend),
-                         std::min(image_alpha, 1.0) * hit_ef);
+    // A tinted heart is painted pale so its colour reads; a plain one keeps the red heart.
+    const int tint = fx::tint(image_blend);
+    const int spr = tint == eng::c_white ? static_cast<int>(sprite_index) : sprite_of("spr_heart_white");
+    eng::draw_sprite_ext(spr, 0, x, y, size, size, 0, tint, std::min(image_alpha, 1.0) * hit_ef);
 }
 
 void obj_heart::collisions(eng::Collisions<obj_heart>& c) { c.on<o_bu>(&obj_heart::collect); }

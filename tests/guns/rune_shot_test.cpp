@@ -8,6 +8,7 @@
 #include "guns/hit_kinds.h"
 #include "guns/o_bu.h"
 #include "guns/o_rune.h"
+#include "skills/obj_heart.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {
@@ -102,6 +103,29 @@ TEST_F(RuneShot, SpecialHitSparksOnTheOpponent) {
     eng::Image img = g().shot_frame();
     ASSERT_GT(img.w, 0);
     EXPECT_TRUE(eng::image_save_png(img, shot_path("hit_codes_duel.png")));
+}
+
+TEST_F(RuneShot, HeartsOfGun48RiseFromTheOpponentWhenTheHeroIsHurt) {
+    start_duel(0);
+    player& p = *hero();
+    ASSERT_TRUE(g().step_until([&] { return p.pp == 1; }, 600));
+    enemy& e = *eng::first<enemy>();
+    e.hp = e.hpmax = 1e9;
+    run()->bhp_max = 50;
+    set_v2s(2, 3);
+    for (int k = 0; k < 3; ++k) {
+        o_bu* b = fire_bu(&p, e.x, e.y - 20);
+        b->myid = p.id();
+        b->bu_evo_48_count = 1;
+        b->pp = 1;
+        check_col(*b);
+        g().step(4);
+    }
+    EXPECT_GE(g().count<obj_heart>(), 4) << "dark hearts while hurt, blue ones for the gun";
+    g().step(8);
+    eng::Image img = g().shot_frame();
+    ASSERT_GT(img.w, 0);
+    EXPECT_TRUE(eng::image_save_png(img, shot_path("hearts_duel.png")));
 }
 
 }  // namespace
