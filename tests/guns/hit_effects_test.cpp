@@ -86,6 +86,22 @@ TEST_F(HitEffects, EachCodePairsItsSoundWithItsSpark) {
         {56, {19}, 5, 5, "spr_ef_hit8", -1, 0.4, 0.5, rgb(146, 2, 255), 0.3, 0, 0, 360},
         {105, {224, 275}, 1.6, 1.6, "spr_ef_hit6", -1, 0.5, 0.7, kWhite, 1, 0, 0, 360},
         {122, {275}, 1, 1.2, "spr_ef_hit6", -1, 0.4, 0.9, rgb(247, 115, 255), 1, 0, 0, 360},
+        {2, {63}, 3, 3, "spr_ef_hit6", -1, 0.5, 0.8, rgb(247, 115, 255), 1, 0, 0, 360},
+        {6, {270}, 1.3, 1.3, "spr_ef_hit10", -1, 0.2, 0.3, kWhite, 0.5, 0, 0, 360},
+        {7, {64}, 1, 1, "spr_ef_hit6", 1, 0.3, 0.5, rgb(21, 205, 81), 1, 0, 0, 360},
+        {10, {35}, 4, 4, "spr_ef_hit9", -1, 0.3, 0.3, rgb(51, 167, 247), 0.5, 0, 0, 180},
+        {19, {38}, 3, 3, "spr_ui_coin3", -1, 0.5, 0.5, kWhite, 0.5, 0, 0, 360},
+        {26, {63}, 4, 4, "spr_ef_hit9", 0, 0.5, 0.7, rgb(247, 115, 255), 0.5, 0, 0, 360},
+        {27, {1}, 3, 3, "spr_ef_hit9", 0, 0.5, 0.7, rgb(247, 115, 255), 0.5, 0, 0, 360},
+        {30, {27}, 3, 3, "spr_ef_hit8", 3, 0.5, 0.7, rgb(21, 205, 81), 0.5, 0, 0, 360},
+        {33, {35}, 3, 3, "spr_ef_hit8", 3, 0.5, 0.7, rgb(255, 95, 90), 0.5, 0, 0, 360},
+        {38, {114}, 0.6, 0.6, "spr_ef_hit8", 3, 0.5, 0.7, 1, 1, 0, 0, 340},
+        {40, {24}, 3.5, 3.5, "spr_ef_hit10", 1, 0.5, 0.7, rgb(255, 255, 0), 1, 0, 0, 360},
+        {42, {23}, 2.3, 2.3, "spr_ef_splash", 1, 0.5, 0.7, rgb(64, 64, 64), 1, 0, 0, 360},
+        {43, {2}, 1.7, 1.7, "spr_spark", -1, 0.5, 0.7, kWhite, 1, 0, 0, 40},
+        {45, {203}, 2, 2, "spr_ef_hit9", 1, 0.5, 0.7, kWhite, 1, 0, 0, 360},
+        {50, {2}, 3.5, 3.5, "spr_ef_hit9", -1, 0.5, 0.7, kWhite, 1, 0, 0, 360},
+        {54, {114}, 1.3, 1.5, "spr_ef_hit4", -1, 0.2, 0.3, kWhite, 0.3, 0, 0, 40},
         {29, {38}, 1.5, 1.5, nullptr, -1, 0, 0, 0, 0, 0, 0, 0},
         {31, {27}, 3, 3, nullptr, -1, 0, 0, 0, 0, 0, 0, 0},
         {32, {38}, 2, 2, nullptr, -1, 0, 0, 0, 0, 0, 0, 0},
@@ -124,6 +140,20 @@ TEST_F(HitEffects, EachCodePairsItsSoundWithItsSpark) {
             EXPECT_EQ(k.image_angle, std::floor(k.image_angle)) << "turns are whole degrees";
         }
     }
+}
+
+TEST_F(HitEffects, CodeElevenSparksWithTheDullHitSound) {
+    g().step(40);   // the hit sounds are rate limited
+    clear();
+    o_bu& b = bullet_at(300, 700);
+    hit_sp_do(foe(), 11, &b);
+    const std::vector<Heard> h = heard();
+    ASSERT_EQ(h.size(), 1u);
+    EXPECT_EQ(h[0].number, 0);
+    const std::vector<ef_glow*> s = sparks();
+    ASSERT_EQ(s.size(), 1u);
+    EXPECT_EQ(s[0]->sprite_index, sprite_of("spr_ef_hit9"));
+    EXPECT_EQ(s[0]->img_speed, 0.2) << "an animated spark";
 }
 
 TEST_F(HitEffects, ACodeWithoutARowIsSilentAndLeavesNoSpark) {
