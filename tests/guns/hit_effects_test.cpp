@@ -7,6 +7,8 @@
 #include "art/art.h"
 #include "effects/ef_num.h"
 #include "effects/effects.h"
+#include "effects/particle_catalogue.h"
+#include "engine/gfx/particles.h"
 #include "engine/audio/audio.h"
 #include "guns/hit_kinds.h"
 #include "tests/guns/bullet_fixture.h"
@@ -154,6 +156,19 @@ TEST_F(HitEffects, CodeElevenSparksWithTheDullHitSound) {
     ASSERT_EQ(s.size(), 1u);
     EXPECT_EQ(s[0]->sprite_index, sprite_of("spr_ef_hit9"));
     EXPECT_EQ(s[0]->img_speed, 0.2) << "an animated spark";
+}
+
+TEST_F(HitEffects, TheParticleCodesBurstInsteadOfASpark) {
+    const int world = parts()._p_OBJ;
+    for (auto [code, n] : {std::pair{29.0, 3}, {31.0, 3}, {32.0, 6}}) {
+        SCOPED_TRACE(code);
+        eng::part_particles_clear(world);
+        clear();
+        o_bu& b = bullet_at(300, 700);
+        hit_sp_do(foe(), code, &b);
+        EXPECT_EQ(eng::part_particles_count(world), n);
+        EXPECT_TRUE(sparks().empty());
+    }
 }
 
 TEST_F(HitEffects, ACodeWithoutARowIsSilentAndLeavesNoSpark) {
