@@ -105,6 +105,29 @@ TEST_F(RuneShot, SpecialHitSparksOnTheOpponent) {
     EXPECT_TRUE(eng::image_save_png(img, shot_path("hit_codes_duel.png")));
 }
 
+TEST_F(RuneShot, SlothRunesRideAWideCircleRoundTheDevil) {
+    start_duel(0);
+    set_v2s(2, 1e6);
+    enemy& e = *eng::first<enemy>();
+    e.hp = e.hpmax = 1e9;
+    e.boss_skill_v.set(2, 5);
+    e.boss_skill_v.set(3, 6);
+    e.boss_skill_v.set(4, 2);
+    for (int k = 0; k < 5; ++k) {
+        make_sin_rune(e);
+        g().step(30);
+    }
+    int active = 0;
+    g().world().with<o_rune2>([&](o_rune2& r) {
+        active += r.pp == 1;
+        EXPECT_NEAR(std::hypot(r.x - e.x, r.y - (e.y + e.digy)), 210, 1e-6);
+    });
+    EXPECT_EQ(active, 5);
+    eng::Image img = g().shot_frame();
+    ASSERT_GT(img.w, 0);
+    EXPECT_TRUE(eng::image_save_png(img, shot_path("sloth_runes_duel.png")));
+}
+
 TEST_F(RuneShot, HeartsOfGun48RiseFromTheOpponentWhenTheHeroIsHurt) {
     start_duel(0);
     player& p = *hero();
