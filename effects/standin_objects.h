@@ -11,14 +11,14 @@ namespace game {
 struct ef_circle : eng::Object<ef_circle> {
     FIELDS(ef_circle,
         (double, type, 0)
-        (double, ptime, 100)      // steps a vine stands; clock of the kinds that wait
-        (double, myid, -1)        // owner of an ice orb or of the guard orbs
-        (double, sp, 0)           // an ice orb's angle, a guard orb's place in its ring
         (double, size, 0.1)
         (double, sy, 0)
         (double, ny, 0)
         (double, sp_flag, 0)      // soul targets: 1 a red decoy
         (double, sp_flag2, 0)     // soul targets: order number against a lord
+        (double, myid, -1)        // owner: of an ice orb, of the guard orbs
+        (double, ptime, 100)      // clock of the kinds that wait; steps a vine stands
+        (double, sp, 0)           // place about its owner: an ice orb's angle, a guard orb's turn
         (double, all_flag, 0)     // absorbing and clearing rings: 1 takes special bullets too
         (double, spp, 0.1)        // growth speed
         (eng::GArray, sp_v, {0, 0, 0}))   // guard orbs: radius, spacing, turn
