@@ -33,16 +33,17 @@ protected:
 
 TEST_F(Hearts, AHeartHealsByTheFloorAndFeedsGun48UnlessItIsDark) {
     struct Case {
-        double floor, type, dark, evo_before;
+        double floor, type, dark, share, evo_before;
         std::set<double> heals;
         double evo_after;
     } cases[] = {
-        {1, 0, 0, 10, {1, 2}, 11},
-        {250, 0, 0, 10, {3, 4}, 11},
-        {250, 0, 1, 10, {3, 4}, 10},
-        {1, 0, 0, 66, {1, 2}, 66},
-        {1, 2, 0, 10, {0}, 13},
-        {1, 2, 0, 65, {0}, 66},
+        {1, 0, 0, 1, 10, {1, 2}, 11},
+        {250, 0, 0, 1, 10, {3, 4}, 11},
+        {250, 0, 0, 2, 10, {6, 8}, 11},   // two copies of the heart treasure
+        {250, 0, 1, 1, 10, {3, 4}, 10},
+        {1, 0, 0, 1, 66, {1, 2}, 66},
+        {1, 2, 0, 1, 10, {0}, 13},
+        {1, 2, 0, 1, 65, {0}, 66},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "floor " << c.floor << " type " << c.type << " dark " << c.dark);
@@ -52,6 +53,7 @@ TEST_F(Hearts, AHeartHealsByTheFloorAndFeedsGun48UnlessItIsDark) {
         obj_heart& h = heart();
         h.type = c.type;
         h.dark = c.dark;
+        h.heal = c.share;
         const double id = h.id();
         touch(h);
         g().step(1);
