@@ -95,17 +95,15 @@ void o_anima::draw() {
                          image_blend < 0 ? eng::c_white : static_cast<int>(image_blend), a);
 }
 
-bool anima_pick(o_bu& b) {
+bool anima_pick(double x, double y) {
     o_anima* picked = nullptr;
     eng::with<o_anima>([&](o_anima& t) {
-        if (!picked && t.pp == 1 && std::hypot(t.x - b.x, t.y - b.y) < 50) picked = &t;
+        if (!picked && t.pp == 1 && std::hypot(t.x - x, t.y - y) <= 50) picked = &t;
     });
     if (!picked) return false;
     picked->pp = 3;
     fade_the_rest();
-    c_ef_blured(b.x, b.y, 0.01, eng::c_white);
     SC_Sound(sound_of("snd_anima_pick"), 1);
-    eng::instance_destroy(b);
     return true;
 }
 

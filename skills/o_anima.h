@@ -6,8 +6,6 @@
 
 namespace game {
 
-struct o_bu;
-
 struct o_anima : eng::Object<o_anima> {
     FIELDS(o_anima,
         (double, index, 0)        // the lord's essence slot it stands for (0-16)
@@ -23,9 +21,10 @@ struct o_anima : eng::Object<o_anima> {
     void draw() override;
 };
 
-// The pick by a bullet of the hero's own at one movement sub-step: the first grown token
-// within 50 px is picked, every other grown one fades, and the bullet is used up (true).
-bool anima_pick(o_bu& b);
+// The pick by a bullet of the hero's own at (x, y), at one movement sub-step: the first
+// grown token within 50 px is picked and every other grown one fades. True when one was
+// picked; the hit resolution then uses the bullet up.
+bool anima_pick(double x, double y);
 
 // The lord's time-out: every token still to be picked fades.
 void anima_time_out();

@@ -463,17 +463,17 @@ TEST_F(Tokens, AHeroBulletNearAGrownTokenPicksItAndTheOthersFade) {
     hero();
     foe().boss_hard = 2;
     std::vector<o_anima*> t = lay_out(3);
-    o_bu& early = hero_shot_at(t[0]->x, t[0]->y);
-    EXPECT_FALSE(anima_pick(early)) << "a growing token cannot be picked";
+    EXPECT_FALSE(anima_pick(t[0]->x, t[0]->y)) << "a growing token cannot be picked";
     g().step(20);
     // Two grown tokens within reach: the first is picked, the rest fade.
     t[1]->x = t[0]->x + 10;
     t[1]->y = t[0]->y;
-    o_bu& b = hero_shot_at(t[0]->x + 5, t[0]->y);
     o_bu& stranger = still_shot(t[2]->x, t[2]->y);
     stranger.myid = -1;
     check_col(stranger);
     EXPECT_TRUE(stranger.alive()) << "not the hero's own bullet";
+    EXPECT_EQ(t[2]->pp, 1);
+    o_bu& b = hero_shot_at(t[0]->x + 5, t[0]->y);
     check_col(b);
     EXPECT_FALSE(b.alive());
     EXPECT_EQ(t[0]->pp, 3);
