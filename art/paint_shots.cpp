@@ -60,6 +60,15 @@ void paint_bullet(Canvas& cv, const SpriteDef& d, int frame) {
             cv.shape(Path::star(cx, cy, r * 1.3, r * 0.6, 5, -90 + frame * 15.0), c);
             return;
         case 22: case 23:   // ice and snow: a crystal
+            if (frame > 0 && d.frames > 1) {
+                // The later frames are drawn huge as a thaw's burst: a frost ring and thin
+                // shards, soft and without the outline that would turn into a thick band.
+                glow_disc(cv, cx, cy, w * 0.5, pal::cyan, 0.25f);
+                cv.fill(Path::ring(cx, cy, r * 1.45, r * 1.3), Paint(with_alpha(lighter(pal::cyan, 0.6f), 0.6f)));
+                cv.fill(Path::star(cx, cy, r * 1.4, r * 0.18, 6, frame * 12.0),
+                        Paint(with_alpha(lighter(pal::cyan, 0.7f), 0.5f)));
+                return;
+            }
             glow_disc(cv, cx, cy, w * 0.5, pal::cyan, 0.45f);
             cv.shape(Path::star(cx, cy, r * 1.3, r * 0.45, 6, frame * 12.0), lighter(pal::cyan, 0.5f));
             return;

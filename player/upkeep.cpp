@@ -14,6 +14,7 @@
 #include "effects/screen_fx.h"
 #include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
+#include "engine/gfx/particles.h"
 #include "engine/util/clock.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
@@ -65,6 +66,15 @@ void level_sparkles(player& self) {
     else self.nice_show_time -= global.GAME_SPEED;
 }
 
+// Marks rise from all round the body, so they read as marks and not as a smudge on the face.
+void around_body(int kind, double cx, double cy, double n) {
+    if (global.GAME_SPEED <= 0) return;
+    const ParticleHandles& h = parts();
+    eng::part_emitter_region(h._p_OBJ, h._p_OBJ_em, cx - 30, cx + 30, cy - 20, cy + 45, eng::ps_shape_ellipse,
+                             eng::ps_distr_linear);
+    eng::part_emitter_burst(h._p_OBJ, h._p_OBJ_em, kind, n);
+}
+
 bool every(double clock, double period) { return std::fmod(std::floor(clock), period) == 0; }
 
 void status_marks(player& self) {
@@ -77,7 +87,7 @@ void status_marks(player& self) {
     if (self.limit_time > 0) {
         self.limit_time -= 1;
         if (std::fmod(std::floor(self.limit_time), 20) == 1) {
-            q_ppc(h._p_OBJ, cx, cy, h._p_limit_t, 3);
+            around_body(h._p_limit_t, cx, cy, 3);
             self.limit_time += self.pp == 1 ? -1 : 20;
         }
     }
@@ -85,7 +95,7 @@ void status_marks(player& self) {
         self.death_ani_time += 1;
         if (self.death_ani_time >= 32) {
             self.death_ani_time = 0;
-            q_ppc(h._p_OBJ, cx, cy, h._p_death_t, self.death_time);
+            around_body(h._p_death_t, cx, cy, self.death_time);
         }
     }
     const double skill9 = self.item_sp.num(26);
