@@ -42,6 +42,10 @@ o_ef_snow* make_snowflake(player& owner) {
     f->image_blend = eng::c_white;
     f->ny = f->y;
     f->myid = owner.id();
+    // Flakes that grow in one after another end on one angle, so each starts a share of the
+    // circle further on and all of them stay in sight.
+    const double held = s_item_num(34);
+    if (held > 0) f->sp = 360 * static_cast<double>(eng::count<o_ef_snow>() - 1) / held;
     f->depth = -4;
     return f;
 }

@@ -11,6 +11,7 @@
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
 #include "engine/gfx/particles.h"
+#include "equipment/items.h"
 #include "tests/enemies/enemy_fixture.h"
 
 namespace game::testing {
@@ -91,6 +92,29 @@ TEST_F(UpkeepShot, TheThawBurstsIntoIceOnTheOpponent) {
     const int cx = static_cast<int>(e.x), cy = static_cast<int>(e.y + e.digy);
     EXPECT_TRUE(eng::image_save_png(zoom(after, cx - 130, cy - 130, 260, 260, 2), shot_path("close_enemy_shatter.png")));
     EXPECT_GT(changed(before, after, cx - 80, cy - 80, cx + 80, cy + 80), 400);
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(UpkeepShot, SnowflakesCircleTheHeroAndStarVolleysLeaveIt) {
+    fighting();
+    player& p = *hero();
+    const eng::Image before = g().shot_frame();
+    s_get_item(34);
+    s_get_item(34);
+    g().step(110);
+    p.ako_7_count = 120;
+    p.ako_7_time = -1;
+    g().step(6);
+    const eng::Image after = g().shot_frame();
+    EXPECT_TRUE(eng::image_save_png(after, shot_path("hero_snow_stars.png")));
+    // Two flakes on a ring of 160 px round the hero's centre change the picture there.
+    const int cx = static_cast<int>(p.x), cy = static_cast<int>(p.y + p.digy);
+    EXPECT_GT(changed(before, after, cx - 200, cy - 200, cx + 200, cy + 200), 300);
 }
 
 }  // namespace
