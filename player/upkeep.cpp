@@ -30,7 +30,12 @@ namespace game {
 
 namespace {
 
-eng::Rng& looks() { return eng::cosmetic_rng(); }
+// The hero's sparkles and marks have a stream of their own: they draw all run long, and
+// other looks that share the cosmetic stream keep their sequence.
+eng::Rng& looks() {
+    static eng::Rng rng(0x5EA1u);
+    return rng;
+}
 
 double frame_rate() { return eng::fps() > 0 ? eng::fps() : eng::kNominalFps; }
 

@@ -18,6 +18,7 @@
 #include "engine/gfx/draw.h"
 #include "engine/gfx/particles.h"
 #include "engine/util/numtext.h"
+#include "engine/util/random.h"
 #include "guide/obj_dialog.h"
 #include "skills/o_jj.h"
 #include "tests/enemies/enemy_fixture.h"
@@ -297,11 +298,13 @@ TEST_F(Remnants, TheMapFourAuraAndTheCurseSparkleOnTheOpponent) {
                           {"fire bullets of map 4", 30, 0, true, false},
                           {"cursed", 0, 6, false, true},
                           {"both", 30, 6, true, true}};
+    std::vector<double> next_draw;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         enemy& e = fighting();
         e.se_skill_fire = c.fire;
         e.curse = c.curse;
+        eng::random_set_seed(99);
         int aura_outside = 0;
         for (int k = 0; k < 60; ++k) {
             g().step();
@@ -312,7 +315,11 @@ TEST_F(Remnants, TheMapFourAuraAndTheCurseSparkleOnTheOpponent) {
         EXPECT_EQ(particles(parts()._p_cmax_t) > 0, c.aura);
         EXPECT_EQ(aura_outside, 0);
         EXPECT_EQ(particles(parts()._p_curse) > 0, c.sparkles);
+        next_draw.push_back(eng::irand(1e9));
     }
+    // The sparkles are looks: the seeded draws of the floor go on as without a curse.
+    EXPECT_EQ(next_draw[2], next_draw[0]);
+    EXPECT_EQ(next_draw[3], next_draw[1]);
 }
 
 }  // namespace
