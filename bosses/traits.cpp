@@ -19,9 +19,4 @@ void s_boss_skill(eng::Instance&, double) {
     // stand-in: the trait reactions arrive with the bosses; no trait answers yet.
 }
 
-double awake_boss(double, std::optional<double>) {
-    // stand-in: enemy awakenings arrive with the rebirth levels; no awakened trait answers.
-    return 0;
-}
-
 }  // namespace game
