@@ -119,3 +119,22 @@ TEST_F(UpkeepShot, SnowflakesCircleTheHeroAndStarVolleysLeaveIt) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(UpkeepShot, ASleepersZDriftsUpFromIt) {
+    enemy& e = fighting();
+    const eng::Image before = g().shot_frame();
+    e.sleep = 1;
+    e.guntimesp = 0.5;
+    g().step(40);
+    const eng::Image after = g().shot_frame();
+    EXPECT_TRUE(eng::image_save_png(after, shot_path("enemy_sleep.png")));
+    const int cx = static_cast<int>(e.x), cy = static_cast<int>(e.y + e.digy);
+    EXPECT_TRUE(eng::image_save_png(zoom(after, cx - 100, cy - 160, 200, 200, 3), shot_path("close_enemy_sleep.png")));
+    EXPECT_GT(changed(before, after, cx - 60, cy - 160, cx + 60, cy), 30);
+}
+
+}  // namespace
+}  // namespace game::testing
