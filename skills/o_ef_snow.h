@@ -7,12 +7,8 @@ namespace game {
 struct player;
 
 // A kind-9 ring on an object of its own, so the snowflakes are counted and removed apart
-// from every other ring.
+// from every other ring. `myid` is the hero it circles, `sp` its orbit angle in degrees.
 struct o_ef_snow : eng::Object<o_ef_snow, ef_circle> {
-    FIELDS(o_ef_snow,
-        (double, myid, -1)        // the hero it circles
-        (double, sp, 0))          // orbit angle, degrees
-
     void create() override;
     void step() override;
 };
