@@ -276,6 +276,16 @@ TEST_F(Upkeep, StarVolleysScaleWithTheFrameRateAndWaitForAReadyOpponent) {
     }
 }
 
+TEST_F(Upkeep, AStarVolleyBacksOffWhileTheBulletGuardReportsTooManyBullets) {
+    eng::set_fake_fps(25);
+    for (int k = 0; k < 210; ++k) eng::instance_create<o_bu>(360, -500);
+    p().ako_7_count = 100;
+    p().ako_7_time = -1;
+    stage_upkeep_awakenings(p());
+    EXPECT_GE(p().ako_7_time, 190);
+    EXPECT_LE(p().ako_7_time, 220);
+}
+
 TEST_F(Upkeep, BlurVolleysTakeUpToTheirStoreAndPauseLongerAtLowFrameRates) {
     struct Case {
         double fps, count;
