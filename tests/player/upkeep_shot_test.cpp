@@ -138,3 +138,26 @@ TEST_F(UpkeepShot, ASleepersZDriftsUpFromIt) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(UpkeepShot, TheAbyssTollNamesItselfOverTheHero) {
+    enemy& e = fighting();
+    player& p = *hero();
+    set_v2s(102, 3);
+    set_v2s(2, 50);
+    const eng::Image before = g().shot_frame();
+    e.hp = 0;
+    g().step(12);
+    const eng::Image after = g().shot_frame();
+    EXPECT_TRUE(eng::image_save_png(after, shot_path("abyss_toll.png")));
+    const int cx = static_cast<int>(p.x);
+    // The line rises from 180 above the feet; the text is drawn, and stays on the screen.
+    EXPECT_GT(changed(before, after, cx - 100, static_cast<int>(p.y) - 320, cx + 100, static_cast<int>(p.y) - 150), 40);
+    EXPECT_TRUE(eng::image_save_png(zoom(after, cx - 120, static_cast<int>(p.y) - 340, 240, 240, 2),
+                                    shot_path("close_abyss_toll.png")));
+}
+
+}  // namespace
+}  // namespace game::testing
