@@ -7,7 +7,6 @@
 #include "art/art.h"
 #include "core/global.h"
 #include "core/markup.h"
-#include "core/sound.h"
 #include "core/utility.h"
 #include "effects/effects.h"
 #include "effects/particle_catalogue.h"
