@@ -27,6 +27,7 @@
 #include "engine/world/world.h"
 #include "equipment/attributes.h"
 #include "equipment/items.h"
+#include "guns/o_rune.h"
 #include "online/net.h"
 #include "guns/o_bu.h"
 #include "player/abilities.h"
@@ -365,6 +366,7 @@ void player::step() {
     if (pp == 2) return;
     stage_lock_on(*this);
     if (pp != 1) return;
+    stage_hero_runes(*this);
     stage_upkeep_treasures(*this);
     stage_upkeep_awakenings(*this);
     stage_shadow_queue(*this);
