@@ -57,11 +57,6 @@ void ef_circle::create() {
     hit_ef = (1 - (app ? app->config_alpha : 0)) * 0.8 + 0.2;
 }
 
-void o_ef_snow::create() {
-    ef_circle::create();
-    type = 9;
-}
-
 void ef_circle::step() {
     if (skill::kind_step(*this) == skill::KindStep::done) return;
     if (!skill::common_fade(*this)) return;

@@ -62,12 +62,6 @@ struct ef_circle : eng::Object<ef_circle> {
     void touch_summon(o_jj& j);
 };
 
-// Treasure 34's snowflakes: a kind-9 skill object of their own type, so they can be counted
-// and cleared apart from the other rings (loops over ef_circle include them).
-struct o_ef_snow : eng::Object<o_ef_snow, ef_circle> {
-    void create() override;
-};
-
 // The shared rules of the skill objects, for the kinds' own steps.
 namespace skill {
 

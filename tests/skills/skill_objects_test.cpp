@@ -23,6 +23,7 @@
 #include "skills/ef_blackhole.h"
 #include "skills/ef_circle.h"
 #include "skills/o_anima.h"
+#include "skills/o_ef_snow.h"
 #include "core/sys_all.h"
 #include "tests/guns/bullet_fixture.h"
 
