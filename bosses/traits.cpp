@@ -15,10 +15,6 @@ double boss_is(double trait) {
     return 0;
 }
 
-void s_boss_skill(eng::Instance&, double) {
-    // stand-in: the trait reactions arrive with the bosses; no trait answers yet.
-}
-
 double awake_boss(double, std::optional<double>) {
     // stand-in: enemy awakenings arrive with the rebirth levels; no awakened trait answers.
     return 0;

@@ -21,6 +21,7 @@
 #include "engine/world/world.h"
 #include "player/player.h"
 #include "run/end_of_run.h"
+#include "skills/trait_guards.h"
 
 namespace game {
 
@@ -36,6 +37,7 @@ void ef_circle::create() {
 }
 
 void ef_circle::step() {
+    if (trait_guard_step(*this)) return;
     const double g = global.GAME_SPEED;
     // Soul targets stay until bullet time ends; the guns' own kinds (snow, targets, flash and
     // slash) keep the scale their maker gave them; every other ring grows to its size.
@@ -52,6 +54,7 @@ void ef_circle::step() {
 }
 
 void ef_circle::draw() {
+    if (trait_guard_draw(*this)) return;
     eng::draw_sprite_ext(static_cast<int>(sprite_index), 0, x, y, image_xscale, image_yscale, image_angle,
                          fx::tint(image_blend), std::clamp(image_alpha, 0.0, 1.0));
 }

@@ -27,6 +27,7 @@
 #include "guns/fire.h"
 #include "guns/hit_kinds.h"
 #include "guns/o_bu.h"
+#include "skills/trait_guards.h"
 #include "player/jump.h"
 #include "player/player.h"
 #include "run/system.h"
@@ -384,6 +385,8 @@ void check_col(o_bu& self) {
     // Weak points take the bullet before the body behind them.
     weak_points_hit(self);
     if (!self.alive()) return;
+    // The trait bosses' shields and guards stand between the bullet and the body.
+    if (trait_guards_take(self)) return;
     // stand-in: the stages that cut enemy bullets (erasing shots, the eraser and black-hole
     // kinds), the runes and the final lord's tokens arrive with the guns that fire those
     // kinds, the runes and lord 71; only the weak points and the opponent are tested yet.
