@@ -88,12 +88,13 @@ void shield_step(ef_circle& c, enemy& e) {
         c.image_angle += 1 * global.GAME_SPEED;
         return;
     }
-    // Broken: it swells and fades; a ring without spare charges leaves its cooldown behind.
+    // Broken: it swells and fades; a ring made without spare charges leaves its cooldown
+    // behind, one made with them is gone for the fight.
     c.image_xscale += 0.02 * global.GAME_SPEED;
     c.image_yscale = c.image_xscale;
     c.image_alpha -= 0.08 * global.GAME_SPEED;
     if (eng::rgt(c.image_alpha, 0)) return;
-    if (c.sp_flag <= 0) e.safes.set(static_cast<std::size_t>(std::clamp(num(c, "sp") - 1, 0.0, 2.0)), 780);
+    if (num(c, "charges") <= 0) e.safes.set(static_cast<std::size_t>(std::clamp(num(c, "sp") - 1, 0.0, 2.0)), 780);
     eng::instance_destroy(c);
 }
 
@@ -113,6 +114,7 @@ ef_circle* trait_shield(enemy& owner, int i, double charges) {
     ef_circle* c = make(owner, kGuardShield, 0.7 - 0.1 * i, s_get_color(2), 1, i + 1);
     c->sprite_index = sprite_of("spr_ef_safe");
     c->sp_flag = charges;
+    put(*c, "charges", charges);
     return c;
 }
 
