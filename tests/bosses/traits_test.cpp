@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "art/art.h"
+#include "bosses/scaling.h"
 #include "bosses/traits.h"
 #include "effects/ef_num.h"
 #include "effects/standin_objects.h"
@@ -612,6 +613,15 @@ TEST_F(Traits, AFullyLockedBossAnswersNothingButKeepsItsFrameTraits) {
     ob_bu2& b = bullet(e, 4, 10);
     s_boss_skill(b, 21);
     EXPECT_EQ(b.atk, 4);
+    // Nor do the set-up multipliers: a gun refreshed while locked reloads as a plain boss's.
+    e.boss = 13;
+    e.gunid = 2;
+    s_boss_set_qqtimesp(e);
+    const double locked = e.guntimesp;
+    e.lock_all = 0;
+    s_boss_set_qqtimesp(e);
+    EXPECT_NEAR(e.guntimesp, locked * 1.5, 1e-9);
+    e.lock_all = 100;
     // A locked jumper still falls.
     e.boss = 7;
     e.y = e.local_y - 300;
@@ -685,10 +695,17 @@ TEST_F(Traits, GuardsFadeWhenTheirBossDies) {
 // ---- how it looks ------------------------------------------------------------------------------
 
 TEST_F(Traits, ARagingBossReadsAsRage) {
-    enemy& e = boss(20);
+    // A real trait boss of the fifth floor, its shields up, once the map's banner has gone.
+    start_run(0);
+    ASSERT_TRUE(g().step_until([&] { return hero()->pp == 1; }, 200));
+    enemy& e = next_foe(4);
+    until_fighting(e);
+    ASSERT_GT(e.boss, 0);
+    e.boss2 = 20;
+    e.gunnum = 1000;
+    set_v2s(2, 100000);
+    g().step(240);
     e.cc = eng::make_colour_rgb(255, 60, 60);
-    e.guntimesp = 0.05;
-    g().step(25);
     e.crazy_time = 100;
     g().step(14);
     ASSERT_EQ(e.crazy_pp, 1);
