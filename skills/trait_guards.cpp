@@ -22,10 +22,10 @@ namespace game {
 
 namespace {
 
-// Our ring and ball pictures are smaller than the sizes the traits give, so every guard
-// draws and touches at this many times its size.
+// Our ring picture is smaller than the sizes the traits give, so a shield draws and touches
+// at twice its size; guards and orbs are solid balls of this radius per unit of size.
 constexpr double kShieldScale = 2;
-constexpr double kBallScale = 3;
+constexpr double kBallRadius = 90;
 constexpr double kOrbitRadius = 80;
 
 double num(const eng::Instance& i, const char* f) { return i.get_field(f).num(); }
@@ -62,7 +62,7 @@ void orbit(ef_circle& c, const enemy& e, double turn) {
 double touch_radius(const ef_circle& c) {
     if (c.type == kGuardShield) return 64 * kShieldScale * c.image_xscale;
     if (c.type == kGuardClear) return 32 * c.image_xscale;
-    return 48 * kBallScale * c.image_xscale;
+    return kBallRadius * c.image_xscale;
 }
 
 void orb_fires(ef_circle& c) {
@@ -120,13 +120,11 @@ ef_circle* trait_shield(enemy& owner, int i, double charges) {
 
 ef_circle* trait_orbit_guard(enemy& owner, int i) {
     ef_circle* c = make(owner, kGuardOrbit, 0.2, s_get_color(3), -1, i);
-    c->sprite_index = sprite_of("spr_ball");
     return c;
 }
 
 ef_circle* trait_attack_orb(enemy& owner, int i) {
     ef_circle* c = make(owner, kGuardOrb, 0.15, s_get_color(4), 1, i);
-    c->sprite_index = sprite_of("spr_ball");
     put(*c, "ptime", 100);
     return c;
 }
@@ -166,10 +164,10 @@ bool trait_guard_step(ef_circle& c) {
 
 bool trait_guard_draw(const ef_circle& c) {
     if (!is_guard(c)) return false;
-    const double k = (c.type == kGuardShield ? kShieldScale : kBallScale) * c.image_xscale;
     const double a = std::clamp(c.image_alpha, 0.0, 1.0);
-    const int spr = static_cast<int>(c.sprite_index);
     if (c.type == kGuardShield) {
+        const double k = kShieldScale * c.image_xscale;
+        const int spr = static_cast<int>(c.sprite_index);
         // A pale fill under a bright rim: the shield reads as a bubble, not an outline.
         eng::draw_set_alpha(0.18 * a);
         eng::draw_circle_colour(c.x, c.y, 64 * k, static_cast<int>(c.image_blend), static_cast<int>(c.image_blend),
@@ -178,9 +176,16 @@ bool trait_guard_draw(const ef_circle& c) {
         eng::draw_sprite_ext(spr, 0, c.x, c.y, k, k, c.image_angle, static_cast<int>(c.image_blend), 0.9 * a);
         return true;
     }
-    eng::draw_sprite_ext(spr, 0, c.x, c.y, k * 1.4, k * 1.4, 0, static_cast<int>(c.image_blend), 0.3 * a);
-    eng::draw_sprite_ext(spr, 0, c.x, c.y, k, k, 0, static_cast<int>(c.image_blend), a);
-    eng::draw_sprite_ext(spr, 0, c.x - 3 * k, c.y - 3 * k, k * 0.4, k * 0.4, 0, eng::c_white, 0.7 * a);
+    // A solid ball with a soft halo and a highlight, so it reads as a thing that blocks.
+    const double r = kBallRadius * c.image_xscale;
+    const int col = static_cast<int>(c.image_blend);
+    eng::draw_set_alpha(0.3 * a);
+    eng::draw_circle_colour(c.x, c.y, 1.5 * r, col, col, false);
+    eng::draw_set_alpha(a);
+    eng::draw_circle_colour(c.x, c.y, r, eng::merge_colour(col, eng::c_white, 0.35), col, false);
+    eng::draw_circle_colour(c.x, c.y, r, eng::c_white, eng::c_white, true);
+    eng::draw_circle_colour(c.x - 0.35 * r, c.y - 0.35 * r, 0.3 * r, eng::c_white, eng::c_white, false);
+    eng::draw_set_alpha(1);
     return true;
 }
 

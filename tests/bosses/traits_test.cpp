@@ -504,6 +504,26 @@ TEST_F(Traits, TheHeroLosesAmmunitionGoldHPAndPowerToTheThieves) {
     EXPECT_TRUE(arrow);
 }
 
+TEST_F(Traits, ABulletThatHurtsTheHeroRunsBothTraitsOfTheOpponent) {
+    enemy& e = boss(31, 28);
+    player& p = *hero();
+    e.gunnum = 10;
+    set_v2s(4, 50);
+    set_v2s(5, 100);
+    set_v2s(2, 500);
+    ob_bu2* b = eng::instance_create<ob_bu2>(p.x, p.y + p.digy);
+    b->alarms[1] = -1;
+    b->pp = 1;
+    b->hit_flag = 1;
+    b->rsp = 0;
+    b->atk = 3;
+    g().step();
+    ASSERT_LT(get_v2s(2), 500);
+    EXPECT_LT(get_v2s(5), 100);
+    EXPECT_LT(get_v2s(4), 50);
+    EXPECT_GT(e.gunnum, 10);
+}
+
 TEST_F(Traits, SealsBreaksAndTheDeathMarkBuildUpHitByHit) {
     enemy& e = boss(47);
     player& p = *hero();
@@ -725,6 +745,39 @@ TEST_F(Traits, ARagingBossReadsAsRage) {
         }
     }
     EXPECT_GT(red, 40);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Traits, GuardsCircleTheBodyInTheirColours) {
+    start_run(0);
+    ASSERT_TRUE(g().step_until([&] { return hero()->pp == 1; }, 200));
+    enemy& e = next_foe(4);
+    until_fighting(e);
+    e.boss = 49;
+    e.boss2 = 39;
+    e.gunnum = 1000;
+    e.guntimesp = 0;
+    set_v2s(2, 100000);
+    g().step(240);
+    eng::Image shot = g().shot_frame();
+    EXPECT_TRUE(eng::image_save_png(shot, shot_path("trait_guards.png")));
+    // Each orbit guard and attack orb shows its own colour where it stands.
+    const eng::ViewRect v = eng::view_get();
+    const double k = 720 / v.w;
+    int pink = 0, gold = 0;
+    eng::with<ef_circle>([&](ef_circle& c) {
+        if (c.type != kGuardOrbit && c.type != kGuardOrb) return;
+        // Off the highlight, toward the rim.
+        const double off = 0.6 * 90 * c.image_xscale;
+        const eng::Rgba px = shot.at(static_cast<int>((c.x + off - v.x) * k), static_cast<int>((c.y - v.y) * k));
+        if (c.type == kGuardOrbit) pink += px.r > 180 && px.b > 180 && px.g < 170 ? 1 : 0;
+        else gold += px.r > 170 && px.g > 140 && px.b < 150 ? 1 : 0;
+    });
+    EXPECT_EQ(pink, 3);
+    EXPECT_EQ(gold, 3);
 }
 
 }  // namespace
