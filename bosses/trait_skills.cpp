@@ -102,8 +102,8 @@ void reflect(o_bu& bu) {
     b->direction = q_pd(bu.x, bu.y, -1, bu.direction + 180) + eng::random_range(-5, 5);
     b->image_angle = b->direction;
     b->image_blend = s_get_color(4);
-    b->image_xscale = bu.image_xscale + 0.2;
-    b->image_yscale = bu.image_yscale + 0.2;
+    b->image_xscale += 0.2;
+    b->image_yscale += 0.2;
 }
 
 // ---- steals on a hit of the hero --------------------------------------------------------------------

@@ -5,7 +5,8 @@
 namespace game {
 
 // stand-in: the skill ring arrives with the skill objects; this is its plain expanding ring
-// (type 0), which is all the effect creators make of it.
+// (type 0), which is all the effect creators make of it, and the trait bosses' guard kinds,
+// whose rules live in skills/trait_guards.
 struct ef_circle : eng::Object<ef_circle> {
     FIELDS(ef_circle,
         (double, type, 0)

@@ -366,6 +366,8 @@ void landed_hit(o_bu& b, enemy& e) {
 }
 
 void opponent_stage(o_bu& b) {
+    // The trait bosses' shields and guards stand between the bullet and the body.
+    if (trait_guards_take(b)) return;
     enemy* e = eng::first<enemy>();
     if (!e) return;
     if (b.elec_bu > 0) e->wudi = 0;
@@ -385,8 +387,6 @@ void check_col(o_bu& self) {
     // Weak points take the bullet before the body behind them.
     weak_points_hit(self);
     if (!self.alive()) return;
-    // The trait bosses' shields and guards stand between the bullet and the body.
-    if (trait_guards_take(self)) return;
     // stand-in: the stages that cut enemy bullets (erasing shots, the eraser and black-hole
     // kinds), the runes and the final lord's tokens arrive with the guns that fire those
     // kinds, the runes and lord 71; only the weak points and the opponent are tested yet.

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "art/art.h"
+#include "core/markup.h"
+#include "player/jump.h"
 #include "bosses/scaling.h"
 #include "bosses/traits.h"
 #include "effects/ef_num.h"
@@ -440,6 +442,37 @@ TEST_F(Traits, AnswerTraitsShootBackAndShowTheMark) {
     }
 }
 
+TEST_F(Traits, AQuickBossAnswersEachHeroShotOnceAndEveryJumpWithTheSuperReaction) {
+    enemy& e = boss(36, 45);
+    e.gunid = 2;
+    // Only guns that spend ammunition are heard.
+    global.g_gunid = 3;
+    set_v2s(4, 50);
+    g().step(2);
+    auto marks = [] {
+        int n = 0;
+        eng::with<o_text>([&](o_text& t) { n += t.text == "!" ? 1 : 0; });
+        return n;
+    };
+    g().world().destroy_all<o_text>();
+    long long before = fire_e_calls();
+    g().tap(200, 900);
+    // Both traits hear the shot; it is answered once, as the quick reaction.
+    EXPECT_EQ(fire_e_calls() - before, 1);
+    EXPECT_EQ(marks(), 1);
+
+    before = fire_e_calls();
+    playerJump(*hero());
+    EXPECT_EQ(fire_e_calls() - before, 1);
+    EXPECT_EQ(marks(), 2);
+    // Frozen, the super reaction holds its fire.
+    e.freeze = 100;
+    hero()->jump = 0;
+    before = fire_e_calls();
+    playerJump(*hero());
+    EXPECT_EQ(fire_e_calls(), before);
+}
+
 TEST_F(Traits, TheHeroLosesAmmunitionGoldHPAndPowerToTheThieves) {
     enemy& e = boss(28);
     player& p = *hero();
@@ -616,6 +649,8 @@ TEST_F(Traits, ReflectionTurnsTheHeroBulletBackAtTheHero) {
     ASSERT_NE(back, nullptr);
     EXPECT_DOUBLE_EQ(back->atk, 5);
     EXPECT_DOUBLE_EQ(back->rsp, 10);
+    EXPECT_DOUBLE_EQ(back->image_blend, s_get_color(4));
+    EXPECT_NEAR(back->image_xscale, 0.4, 1e-9);
     EXPECT_LE(std::fabs(std::remainder(back->direction - q_pd(b.x, b.y, -1, 0), 360)), 5.0001);
 }
 
