@@ -816,3 +816,293 @@ TEST_F(Traits, GuardsCircleTheBodyInTheirColours) {
 }
 
 }  // namespace
+
+// ---- all fifty at their hooks -----------------------------------------------------------------
+
+namespace {
+
+class FiftyTraits : public Traits {
+public:
+    // The rows of the table reach the game through these.
+    using EnemyTest::g;
+    using EnemyTest::hero;
+
+    double bullet_atk_made(enemy& e, double trait) {
+        const double keep = e.boss;
+        e.boss = trait;
+        ob_bu2* b = eng::instance_create<ob_bu2>(e.x, e.y - 60);
+        e.boss = keep;
+        const double atk = b->atk;
+        eng::instance_destroy(*b);
+        return atk;
+    }
+    // Speed of a fresh bullet once armed (one step later), made while the opponent has `trait`.
+    double bullet_rsp_armed(enemy& e, double trait) {
+        e.boss = trait;
+        ob_bu2* b = eng::instance_create<ob_bu2>(e.x, e.y - 300);
+        b->rsp = 10;
+        b->direction = 90;
+        const double id = b->id();
+        g().step();
+        ob_bu2* armed = eng::find<ob_bu2>(id);
+        return armed ? armed->rsp : -1;
+    }
+    double setup_value(enemy& e, double trait, int which) {
+        e.boss = trait;
+        e.gunid = 2;
+        if (which == 0) return s_boss_set_hp(e);
+        if (which == 1) {
+            s_boss_set_qqtimesp(e);
+            return e.guntimesp;
+        }
+        s_boss_set_qqnum(e);
+        return e.gunnum;
+    }
+    // A bullet of the opponent sitting on the hero, hurting it this step.
+    void hit_hero() {
+        player& p = *hero();
+        ob_bu2* b = eng::instance_create<ob_bu2>(p.x, p.y + p.digy);
+        b->alarms[1] = -1;
+        b->pp = 1;
+        b->hit_flag = 1;
+        b->rsp = 0;
+        b->atk = 1;
+        g().step();
+    }
+    // A hero bullet landing on the body; the HP it took.
+    double hit_body(enemy& e, double atk = 10) {
+        const double before = e.hp;
+        o_bu& b = hero_shot(e.x, e.y - 20, atk);
+        check_col(b);
+        return before - e.hp;
+    }
+};
+
+using Row = std::function<void(FiftyTraits&, enemy&)>;
+
+TEST_F(FiftyTraits, EveryTraitActsAtItsHook) {
+    const double plain = 8;   // a boss trait with nothing to say at these hooks
+    auto made = [&](double add, double share) -> Row {
+        return [=](FiftyTraits& t, enemy& e) {
+            const double a = t.bullet_atk_made(e, plain);
+            EXPECT_DOUBLE_EQ(t.bullet_atk_made(e, e.boss), a + add + std::floor((a + add) * share));
+        };
+    };
+    auto armed = [&](double factor) -> Row {
+        return [=](FiftyTraits& t, enemy& e) {
+            const double trait = e.boss;
+            const double a = t.bullet_rsp_armed(e, plain);
+            EXPECT_NEAR(t.bullet_rsp_armed(e, trait), a * factor, 1e-9);
+        };
+    };
+    auto setup = [&](int which, std::function<double(double)> want) -> Row {
+        return [=](FiftyTraits& t, enemy& e) {
+            const double trait = e.boss;
+            const double a = t.setup_value(e, plain, which);
+            EXPECT_NEAR(t.setup_value(e, trait, which), want(a), 1e-9);
+        };
+    };
+    auto counters = [&](int n) -> Row {
+        return [=](FiftyTraits&, enemy& e) {
+            e.gunid = 2;
+            const long long before = fire_e_calls();
+            o_bu* b = fire_bu(nullptr, -100, 500);
+            bullet_return_fire(*b);
+            EXPECT_EQ(fire_e_calls() - before, n + 1);
+        };
+    };
+    auto frames = [](std::function<void(enemy&)> set, int n, std::function<void(enemy&)> check) -> Row {
+        return [=](FiftyTraits& t, enemy& e) {
+            set(e);
+            t.g().step(n);
+            check(e);
+        };
+    };
+    auto on_hero_hit = [](std::function<void(enemy&, player&)> set, std::function<void(enemy&, player&)> check) -> Row {
+        return [=](FiftyTraits& t, enemy& e) {
+            player& p = *t.hero();
+            set(e, p);
+            t.hit_hero();
+            check(e, p);
+        };
+    };
+    auto nothing = [](enemy&) {};
+
+    const std::vector<std::pair<double, Row>> rows = {
+        {1, made(1, 0.5)},
+        {2, setup(0, [](double v) { return std::floor(v * 1.5); })},
+        {3, setup(1, [](double v) { return v * 1.25; })},
+        {4, counters(1)},
+        {5, setup(2, [](double v) { return v + std::floor(v * 0.25); })},
+        {6, armed(1.25)},
+        {7, frames([](enemy& e) { e.jumptime = 1, e.y = e.local_y + 1; }, 4,
+                   [](enemy& e) { EXPECT_LT(e.y, e.local_y - 20); })},
+        {8, frames(nothing, 20, [](enemy& e) { EXPECT_NE(e.dis, 0); })},
+        {9, frames([](enemy& e) { e.hp = 500, e.hpretime = 1; }, 3, [](enemy& e) { EXPECT_GT(e.hp, 500); })},
+        {10, [](FiftyTraits& t, enemy& e) {
+             e.gunid = 2;
+             e.guntime = 10;
+             const long long before = fire_e_calls();
+             t.g().step(40);
+             EXPECT_EQ(fire_e_calls() - before, 1 + 12);
+         }},
+        {11, made(2, 1)},
+        {12, setup(0, [](double v) { return std::floor(v * 2); })},
+        {13, setup(1, [](double v) { return v * 1.5; })},
+        {14, counters(2)},
+        {15, setup(2, [](double v) { return v + std::floor(v * 0.5); })},
+        {16, armed(1.5)},
+        {17, frames([](enemy& e) { e.player_fire = 1, e.y = e.local_y + 1; }, 1,
+                    [](enemy& e) { EXPECT_LE(e.jumpvsp, -15); })},
+        {18, [](FiftyTraits& t, enemy& e) {
+             e.gunid = 2;
+             e.guntime = 10;
+             const long long before = fire_e_calls();
+             t.g().step();
+             EXPECT_EQ(fire_e_calls() - before, 2);
+         }},
+        {19, [&](FiftyTraits& t, enemy& e) {
+             const double a = t.bullet_atk_made(e, plain);
+             e.hp = 450;
+             double want = a;
+             for (int k = 0; k < 4; ++k) want += 1 + std::floor((want + 1) * 0.2);
+             EXPECT_DOUBLE_EQ(t.bullet_atk_made(e, 19), want);
+         }},
+        {20, frames(nothing, 2, [](enemy&) { EXPECT_EQ(rings_of(kGuardShield), 3); })},
+        {21, made(3, 1.5)},
+        {22, setup(0, [](double v) { return std::floor(v * 2.5); })},
+        {23, setup(1, [](double v) { return v * 1.75; })},
+        {24, counters(3)},
+        {25, setup(2, [](double v) { return v + std::floor(v); })},
+        {26, armed(1.75)},
+        {27, [](FiftyTraits& t, enemy& e) {
+             e.gunid = 2;
+             e.must_head_shot = 1;
+             const long long before = fire_e_calls();
+             t.hit_body(e);
+             EXPECT_EQ(fire_e_calls() - before, 1);
+         }},
+        {28, on_hero_hit([](enemy& e, player&) { e.gunnum = 10, set_v2s(4, 50); },
+                         [](enemy& e, player&) { EXPECT_EQ(50 - get_v2s(4), e.gunnum - 10); })},
+        {29, [](FiftyTraits& t, enemy& e) {
+             int dodges = 0;
+             for (int k = 0; k < 100; ++k) {
+                 e.hp = 1000, e.wudi = -1;
+                 t.hit_body(e);
+                 dodges += e.wudi >= 0 ? 1 : 0;
+             }
+             EXPECT_GT(dodges, 5);
+             EXPECT_LT(dodges, 40);
+         }},
+        {30, [&](FiftyTraits& t, enemy& e) {
+             const double a = t.setup_value(e, plain, 0);
+             EXPECT_DOUBLE_EQ(t.setup_value(e, 30, 0), a - std::floor(a / 2));
+             e.hp = 1000;
+             e.gunnum = 10;
+             EXPECT_EQ(t.hit_body(e), 0);
+             global.GAME_SPEED = 0.5;
+             EXPECT_GT(t.hit_body(e), 0);
+         }},
+        {31, on_hero_hit([](enemy&, player&) { set_v2s(5, 100); },
+                         [](enemy&, player&) { EXPECT_LT(get_v2s(5), 100); })},
+        {32, frames(nothing, 2, [](enemy&) { EXPECT_EQ(rings_of(kGuardOrbit), 3); })},
+        {33, on_hero_hit([](enemy& e, player&) { e.hp = 500; },
+                         [](enemy& e, player&) { EXPECT_EQ(e.hp, 500 + 33 + 40); })},
+        {34, [&](FiftyTraits& t, enemy& e) {
+             const double a = t.setup_value(e, plain, 0);
+             EXPECT_DOUBLE_EQ(t.setup_value(e, 34, 0), a - std::floor(a / 2));
+             e.hp = 1000;
+             e.gunnum = 10;
+             e.gunid = 2;
+             e.fire_weak_time = -1;
+             t.g().step();
+             EXPECT_EQ(t.hit_body(e), 0);
+             fire_e(e, 2);   // each shot opens ten frames
+             EXPECT_EQ(e.fire_weak_time, 10);
+             t.g().step();
+             EXPECT_GT(t.hit_body(e), 0);
+         }},
+        {35, frames([](enemy& e) { e.gunnum = 5, e.add_bu_time = 0; }, 1, [](enemy& e) { EXPECT_EQ(e.gunnum, 6); })},
+        {36, [](FiftyTraits& t, enemy& e) {
+             e.gunid = 2;
+             global.g_gunid = 3;
+             set_v2s(4, 50);
+             t.g().step(2);
+             const long long before = fire_e_calls();
+             t.g().tap(200, 900);
+             EXPECT_EQ(fire_e_calls() - before, 1);
+         }},
+        {37, on_hero_hit([](enemy&, player& p) { p.body_id = 5, p.head_id = 5, p.destory_time = 300; },
+                         [](enemy&, player& p) { EXPECT_EQ(p.body_id + p.head_id, 5); })},
+        {38, on_hero_hit([](enemy& e, player&) { e.atk_ob = 0; },
+                         [](enemy& e, player&) { EXPECT_EQ(e.atk_ob, 1); })},
+        {39, frames(nothing, 2, [](enemy&) { EXPECT_EQ(rings_of(kGuardOrb), 3); })},
+        {40, frames([](enemy& e) { e.jumptime = -1, e.y = e.local_y + 1; }, 6,
+                    [](enemy& e) { EXPECT_LT(e.y, e.local_y - 20); })},
+        {41, [&](FiftyTraits& t, enemy& e) {
+             const double a = t.setup_value(e, plain, 0);
+             EXPECT_DOUBLE_EQ(t.setup_value(e, 41, 0), a - std::floor(a / 2));
+             e.hp = 1000;
+             e.gunnum = 10;
+             t.hit_body(e);
+             int orbs = 0;
+             eng::with<o_jj>([&](o_jj& j) { orbs += j.type == 1 ? 1 : 0; });
+             EXPECT_EQ(orbs, 1);
+         }},
+        {42, [](FiftyTraits& t, enemy& e) {
+             for (int k = 0; k < 200; ++k) eng::instance_create<ob_bu2>(e.x, e.y - 300)->rsp = 10;
+             t.g().step();
+             int breakers = 0;
+             eng::with<ob_bu2>([&](ob_bu2& b) { breakers += b.type == 21 ? 1 : 0; });
+             EXPECT_GT(breakers, 5);
+             EXPECT_LT(breakers, 45);
+         }},
+        {43, [](FiftyTraits& t, enemy& e) {
+             int reflected = 0;
+             for (int k = 0; k < 100; ++k) {
+                 const int before = eng::count<ob_bu2>();
+                 e.hp = 1000;
+                 t.hit_body(e);
+                 reflected += eng::count<ob_bu2>() > before ? 1 : 0;
+             }
+             EXPECT_GT(reflected, 10);
+             EXPECT_LT(reflected, 45);
+         }},
+        {44, [](FiftyTraits& t, enemy& e) {
+             int blocked = 0;
+             for (int k = 0; k < 100; ++k) {
+                 e.hp = 1000;
+                 blocked += t.hit_body(e) == 0 ? 1 : 0;
+             }
+             EXPECT_GT(blocked, 30);
+             EXPECT_LT(blocked, 70);
+         }},
+        {45, [](FiftyTraits& t, enemy& e) {
+             e.gunid = 2;
+             const long long before = fire_e_calls();
+             playerJump(*t.hero());
+             EXPECT_EQ(fire_e_calls() - before, 1);
+         }},
+        {46, frames([](enemy& e) { e.hp = 100, e.guntimesp = 0.1; }, 1,
+                    [](enemy& e) { EXPECT_NEAR(e.guntime, 0.28, 1e-9); })},
+        {47, on_hero_hit([](enemy&, player& p) { p.limit_time = 0; },
+                         [](enemy&, player& p) { EXPECT_GE(p.limit_time, 590); })},
+        {48, frames([](enemy& e) { e.part_time = -1; }, 1, [](enemy& e) { EXPECT_EQ(e.part_time, 34); })},
+        {49, frames(nothing, 2, [](enemy&) { EXPECT_EQ(rings_of(kGuardShield) + rings_of(kGuardOrbit), 6); })},
+        {50, on_hero_hit([](enemy&, player& p) { p.death_time = 12; },
+                         [](enemy&, player& p) {
+                             EXPECT_EQ(p.death_time, 0);
+                             EXPECT_NE(p.die, 0);
+                         })},
+    };
+    ASSERT_EQ(rows.size(), 50u);
+    for (const auto& [id, row] : rows) {
+        SCOPED_TRACE("trait " + std::to_string(static_cast<int>(id)));
+        enemy& e = boss(id);
+        row(*this, e);
+        TearDown();
+        SetUp();
+    }
+}
+
+}  // namespace
