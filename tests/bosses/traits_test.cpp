@@ -146,6 +146,42 @@ TEST_F(Traits, ARagingBossBurstsRingsInItsColourAndADevilInBlack) {
     }
 }
 
+TEST_F(Traits, ADevilInRageFiresItsRagingVolley) {
+    struct Case {
+        double sin;
+        std::function<void(enemy&)> check;
+    };
+    const Case cases[] = {
+        // Gluttony heals by its hunger and loosens its cap.
+        {2, [](enemy& e) {
+             EXPECT_DOUBLE_EQ(e.hp, 1000);
+             EXPECT_NEAR(e.bbsafe, 0.5 / 5, 1e-3);
+         }},
+        // Greed takes a fifth of the gold and fifty more.
+        {3, [](enemy&) { EXPECT_EQ(get_v2s(5), 200 - 90); }},
+    };
+    for (const Case& c : cases) {
+        enemy& e = boss(50 + c.sin);
+        e.is_sin = c.sin;
+        e.hp = 500;
+        e.bbsafe = 0.5;
+        e.boss_skill_time.set(5, 1000);
+        set_v2s(5, 200);
+        e.crazy_time = 100;
+        g().step();
+        ASSERT_EQ(e.crazy_pp, 1);
+        e.guntime = 10;
+        g().step();
+        c.check(e);
+        // The volley emptied the bar: the next frame ends the rage.
+        EXPECT_EQ(e.crazy_time, 0);
+        g().step();
+        EXPECT_EQ(e.crazy_pp, 0) << c.sin;
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(Traits, ALordNeverRagesNorRunsASecondTrait) {
     enemy& e = boss(58, 7);
     e.big_boss = 58;
