@@ -1142,3 +1142,32 @@ TEST_F(FiftyTraits, EveryTraitActsAtItsHook) {
 }
 
 }  // namespace
+
+// ---- a floor played out ---------------------------------------------------------------------------
+
+namespace {
+
+TEST_F(Traits, GuardedAndFloatingBossesCanBeShotDownAndLeaveNothingBehind) {
+    // The reaper is left out: its death mark ends the hero's run before a slow hero wins.
+    for (double trait : {20.0, 32.0, 39.0, 49.0, 40.0, 9.0, 34.0}) {
+        SCOPED_TRACE(trait);
+        enemy& e = boss(trait);
+        e.hp = e.hpmax = 40;
+        e.guntimesp = 0.1;   // a shot every hundred frames opens the guard-only boss
+        const double id = e.id();
+        // The hero fires as a player would, once its gun is back, until the boss has flown off.
+        bool gone = false;
+        for (int f = 0; f < 6000 && !gone; ++f) {
+            if (f % 12 == 0) g().tap(200, 900);
+            else g().step();
+            gone = eng::find<enemy>(id) == nullptr;
+        }
+        ASSERT_TRUE(gone) << "the boss of trait " << trait << " was never shot down";
+        g().step(30);
+        EXPECT_EQ(rings_of(kGuardShield) + rings_of(kGuardOrbit) + rings_of(kGuardOrb), 0);
+        TearDown();
+        SetUp();
+    }
+}
+
+}  // namespace
