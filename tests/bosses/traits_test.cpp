@@ -118,6 +118,34 @@ TEST_F(Traits, RageTriplesASlowReloadWidensTheAimAndEndsWhenTheBarDrains) {
     EXPECT_DOUBLE_EQ(e.angle_area, 5);
 }
 
+TEST_F(Traits, HeadHitsDriveABossIntoRageExceptOnTheEasiestDifficulty) {
+    for (double d : {1.0, 3.0}) {
+        enemy& e = boss(13);
+        set_v2s(9, d);
+        e.hp = e.hpmax = 100000;
+        e.must_head_shot = 1;
+        int hits = 0;
+        while (e.crazy_pp == 0 && hits < 200) {
+            o_bu* b = fire_bu(nullptr, e.x, e.y - 20);
+            b->atk = 5000;
+            b->pp = 1;
+            check_col(*b);
+            e.hp = e.hpmax;
+            g().step();
+            ++hits;
+        }
+        if (d == 1) {
+            EXPECT_EQ(e.crazy_pp, 0);
+            EXPECT_EQ(e.crazy_time, 0);
+        } else {
+            EXPECT_EQ(e.crazy_pp, 1);
+            EXPECT_LT(hits, 100);
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(Traits, ARagingBossBurstsRingsInItsColourAndADevilInBlack) {
     struct Case {
         double sin, size, colour;
