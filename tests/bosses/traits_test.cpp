@@ -814,7 +814,8 @@ TEST_F(Traits, GuardsFadeWhenTheirBossDies) {
 // ---- how it looks ------------------------------------------------------------------------------
 
 TEST_F(Traits, ARagingBossReadsAsRage) {
-    // A real trait boss of the fifth floor, its shields up, once the map's banner has gone.
+    // A real trait boss of the fifth floor in its own colour, its shields up, once the map's
+    // banner has gone.
     start_run(0);
     ASSERT_TRUE(g().step_until([&] { return hero()->pp == 1; }, 200));
     enemy& e = next_foe(4);
@@ -824,26 +825,28 @@ TEST_F(Traits, ARagingBossReadsAsRage) {
     e.gunnum = 1000;
     set_v2s(2, 100000);
     g().step(240);
-    e.cc = eng::make_colour_rgb(255, 60, 60);
     e.crazy_time = 100;
     g().step(14);
     ASSERT_EQ(e.crazy_pp, 1);
     eng::Image shot = g().shot_frame();
     EXPECT_TRUE(eng::image_save_png(shot, shot_path("trait_rage.png")));
-    // The rings are big and red around the boss: red outweighs blue beside the body.
+    // The rings burst in the boss's own colour, well clear of its body.
+    const int cc = static_cast<int>(e.cc);
+    const int want_r = cc & 0xFF, want_g = (cc >> 8) & 0xFF, want_b = (cc >> 16) & 0xFF;
     const eng::ViewRect v = eng::view_get();
     const double k = 720 / v.w;
     const int cx = static_cast<int>((e.x - v.x) * k), cy = static_cast<int>((e.y + e.digy - v.y) * k);
-    int red = 0;
-    for (int dy = -240; dy <= 240; dy += 4) {
-        for (int dx = -240; dx <= 240; dx += 4) {
+    int ring = 0;
+    for (int dy = -300; dy <= 300; dy += 4) {
+        for (int dx = -300; dx <= 300; dx += 4) {
+            const double r = std::hypot(dx, dy);
             const int px = cx + dx, py = cy + dy;
-            if (px < 0 || py < 0 || px >= shot.w || py >= shot.h) continue;
+            if (r < 130 || px < 0 || py < 0 || px >= shot.w || py >= shot.h) continue;
             const eng::Rgba c = shot.at(px, py);
-            red += c.r > 150 && c.g < 140 && c.b < 140 ? 1 : 0;
+            ring += std::abs(c.r - want_r) + std::abs(c.g - want_g) + std::abs(c.b - want_b) < 120 ? 1 : 0;
         }
     }
-    EXPECT_GT(red, 40);
+    EXPECT_GT(ring, 40);
 }
 
 }  // namespace
