@@ -23,7 +23,6 @@
 #include "engine/world/world.h"
 #include "equipment/attributes.h"
 #include "equipment/outfits.h"
-#include "guns/bridge.h"
 #include "guns/enemy_fire.h"
 #include "guns/o_bu.h"
 #include "guns/ob_bu2.h"
@@ -40,7 +39,7 @@ namespace {
 
 double fl(double v) { return eng::rfloor(v); }
 
-bool weak(const enemy& e) { return gun_bridge::boss_is_weak(e) > 0; }
+bool weak(const enemy& e) { return boss_is_weak(e) > 0; }
 
 // "!" over the opponent's head, where the eye looks for an answer shot.
 void exclaim(const enemy& e) {
@@ -197,6 +196,13 @@ void summon_orb(enemy& e) {
 }
 
 }  // namespace
+
+double boss_is_weak(const enemy& e) {
+    if (e.big_boss > 0 && e.boss_pp == 99) return 1;
+    if (e.boss > 0 && e.big_boss <= 0 && e.gunnum <= 0) return 1;
+    if (e.is_sin == 2 && e.bbsafe > 1) return 1;
+    return 0;
+}
 
 void s_boss_skill(eng::Instance& self, double trait) {
     enemy* e = eng::first<enemy>();
