@@ -15,9 +15,4 @@ double boss_is(double trait) {
     return 0;
 }
 
-double awake_boss(double, std::optional<double>) {
-    // stand-in: enemy awakenings arrive with the rebirth levels; no awakened trait answers.
-    return 0;
-}
-
 }  // namespace game

@@ -2,6 +2,7 @@
 // Boss trait tests and reactions.
 #include <optional>
 
+#include "bosses/awakenings.h"
 #include "engine/world/instance.h"
 
 namespace game {
@@ -17,8 +18,5 @@ double boss_is(double trait);
 double boss_is_weak(const enemy& e);
 // Runs that trait's reaction in the context of the caller.
 void s_boss_skill(eng::Instance& self, double trait);
-// The awakened opponent's traits registered at `hook` (0 bullet made, 1 revived, 2 fight
-// start, 3 every frame, 4 hit, 5 fires, 6 hero hit, 7 died, 10 a query with its trait).
-double awake_boss(double hook, std::optional<double> v = {});
 
 }  // namespace game

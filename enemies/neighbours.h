@@ -39,10 +39,4 @@ double ac_e2id(double boss);
 void set_ac(double badge, double level);
 void ac_medal_show(double x, double y, double badge, double level);
 
-// ---- bosses' later work (stand-in: the scene skills' arrival buffs) --------------------
-void scene_skill(enemy& e);
-
-// ---- the opponent's own texts (stand-in: they arrive with the enemy texts) ---------------------
-void enemy_set_name(enemy& e);
-
 }  // namespace game::enemy_standin

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "bosses/awakenings.h"
 #include "core/save_store.h"
 #include "enemies/enemy.h"
 #include "engine/world/world.h"
@@ -37,8 +38,9 @@ double RBSKILL_do(double kind, std::optional<double> v) {
 }
 
 void rb_do(enemy& self) {
-    // stand-in: the awakenings' death hook and the samsara revival arrive with the rebirth
-    // levels; nobody revives yet.
+    awake_boss(kAwakeDown);
+    // stand-in: the samsara revival (and with it awake_boss_give) arrives with the rebirth
+    // levels; nobody revives by it yet.
     // Revived or not, the killing blow's treasures answer.
     s_item_do(self, 78);
     s_item_do(self, 79);
