@@ -34,10 +34,13 @@ double times(double v, double n) { return v + fl((n - 1) * v); }
 
 bool has_trait(const enemy& e, double t) { return e.boss == t || e.boss2 == t; }
 
-// The traits of `boss`, then of `boss2` (the second only when the first is set).
+// The traits of `boss`, then of `boss2` (the second only when the first is set). A fully
+// locked opponent that is no devil has no trait skills, so a gun refreshed while it is
+// locked loses their reload and ammunition multipliers.
 template <class F>
 void each_trait(const enemy& e, F&& fn) {
     if (e.boss == 0) return;
+    if (e.lock_all > 0 && e.is_sin == 0) return;
     fn(e.boss);
     if (e.boss2 != 0) fn(e.boss2);
 }

@@ -15,8 +15,4 @@ double boss_is(double trait) {
     return 0;
 }
 
-void s_boss_skill(eng::Instance&, double) {
-    // stand-in: the trait reactions arrive with the bosses; no trait answers yet.
-}
-
 }  // namespace game

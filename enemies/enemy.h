@@ -245,7 +245,10 @@ double q_pres(double a, double b);
 double get_player_die();
 // The HUD's bar for the current opponent: its HP and colour, whenever they change.
 void boss_event(double hp, double colour);
-// Direction from (x, y) to the hero's centre; the fallback without a hero.
+// Direction from (x, y) to the hero: to its body centre when dy is -1, else to the point dy
+// below its feet; the fallback without a hero.
+double q_pd(double x, double y, double dy, double fallback);
+// The same, aimed at the hero's body centre.
 double q_pd(double x, double y, double fallback);
 
 }  // namespace game

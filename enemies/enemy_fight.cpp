@@ -431,13 +431,15 @@ void boss_event(double hp, double colour) {
     s->boss_ac_cc = eng::merge_colour(static_cast<int>(colour), eng::c_white, 0.3);
 }
 
-double q_pd(double px, double py, double fallback) {
+double q_pd(double px, double py, double dy, double fallback) {
     player* p = eng::first<player>();
     if (!p) return fallback;
-    const double dx = p->x - px, dy = (p->y + p->digy) - py;
-    double d = std::atan2(-dy, dx) * 180 / kPi;
+    const double tx = p->x, ty = p->y + (dy == -1 ? p->digy : dy);
+    double d = std::atan2(-(ty - py), tx - px) * 180 / kPi;
     if (d < 0) d += 360;
     return d;
 }
+
+double q_pd(double px, double py, double fallback) { return q_pd(px, py, -1, fallback); }
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "core/sys_all.h"
 #include "core/utility.h"
 #include "effects/particle_catalogue.h"
+#include "enemies/boss_frame.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_speech.h"
 #include "enemies/neighbours.h"
@@ -124,23 +125,6 @@ void lord_arrived(enemy& e) {
         BGM_MSG(0, sound_of_number(254), 1);
         show_bgm(20);
     }
-}
-
-// User event 2, the part every boss frame shares; traits, rage and lord skills are their own.
-void boss_frame(enemy& e) {
-    const double g = global.GAME_SPEED;
-    big_boss_skill(e);
-    boss_debuff_re(e);
-    if (e.die == 0) {
-        if (e.wudi > 0) {
-            e.wudi -= 1;
-            e.image_alpha = 0.5;
-        } else {
-            e.image_alpha = e.real_alpha;
-        }
-    }
-    e.boss_wudi -= g;
-    awake_boss(3);
 }
 
 }  // namespace

@@ -20,14 +20,6 @@ void sys_set(std::string_view name, double v) {
 double get_is_ak(double) { return 0; }
 void ask_set_cd(double, double) {}
 
-double boss_is_weak(const enemy& e) {
-    if (e.big_boss > 0 && e.boss_pp == 99) return 1;
-    if (e.boss > 0 && e.big_boss <= 0 && e.gunnum <= 0) return 1;
-    if (e.is_sin == 2 && e.bbsafe > 1) return 1;
-    return 0;
-}
-
-
 void show_name(enemy&, double) {}
 
 }  // namespace game::gun_bridge

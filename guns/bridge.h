@@ -18,9 +18,6 @@ void ask_set_cd(double outfit, double slot);
 double sys_num(std::string_view name);
 void sys_set(std::string_view name, double v);
 
-// Rules of the opponent that its owners keep; these hold only what the field values say.
-// 1 for an exhausted lord, a boss without ammunition, or devil 2 above its cap share.
-double boss_is_weak(const enemy& e);
 // stand-in: the tutorial's kill captions arrive with the story; none shows.
 void show_name(enemy& e, double kills);
 

@@ -27,6 +27,7 @@
 #include "guns/fire.h"
 #include "guns/hit_kinds.h"
 #include "guns/o_bu.h"
+#include "skills/trait_guards.h"
 #include "player/jump.h"
 #include "player/player.h"
 #include "run/system.h"
@@ -34,7 +35,6 @@
 
 namespace game {
 
-namespace br = gun_bridge;
 
 namespace {
 
@@ -193,7 +193,7 @@ void lord_reactions(enemy& e) {
         e.boss_skill_time.set(2, t);
     } else if (e.big_boss == 71) {
         double a0 = e.anima.num(0);
-        if (a0 < 0 && br::boss_is_weak(e) == 0 && eng::irand(9) < 2)
+        if (a0 < 0 && boss_is_weak(e) == 0 && eng::irand(9) < 2)
             e.wudi = eng::irand(25 * std::fabs(a0));
         // stand-in: the hostile orbs and clearing rings of the chaos lord arrive with the skill objects.
     }
@@ -312,7 +312,7 @@ void landed_hit(o_bu& b, enemy& e) {
     for (double t : {29, 34, 41, 53, 52})
         if (boss_is(t)) s_boss_skill(e, t);
     e.dis = 3;
-    const bool weak = br::boss_is_weak(e) > 0;
+    const bool weak = boss_is_weak(e) > 0;
     player* p = eng::first<player>();
     if (e.boss_pp == 99 && p) s_do_supertime(*p);
 
@@ -365,12 +365,14 @@ void landed_hit(o_bu& b, enemy& e) {
 }
 
 void opponent_stage(o_bu& b) {
+    // The trait bosses' shields and guards stand between the bullet and the body.
+    if (trait_guards_take(b)) return;
     enemy* e = eng::first<enemy>();
     if (!e) return;
     if (b.elec_bu > 0) e->wudi = 0;
     if (!(e->hp > 0 && e->wudi <= 0)) return;
     if (!touches(b, *e)) return;
-    const bool weak = br::boss_is_weak(*e) > 0;
+    const bool weak = boss_is_weak(*e) > 0;
     bool blocked = blocks(b, *e, weak);
     if (touch_reactions(b, *e)) blocked = true;
     if (!blocked) landed_hit(b, *e);

@@ -101,7 +101,7 @@ void freeze_for(enemy& e, double length, double reroll) {
 double extra_damage(o_bu& b, enemy& e, double d, double colour, double dy, bool capped,
                     double cap_factor = 1) {
     if (d <= 0) return 0;
-    if (capped && lord_or_sin(e) && br::boss_is_weak(e) <= 0) {
+    if (capped && lord_or_sin(e) && boss_is_weak(e) <= 0) {
         const double cap = cap_factor == 1 ? bbsafe_get(e) : bbsafe_get(e, cap_factor);
         d = std::max(1.0, std::min(d, cap));
     }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "bosses/traits.h"
 #include "achievements/medal.h"
 #include "art/art.h"
 #include "bosses/scaling.h"
@@ -167,7 +168,7 @@ void o_bu::alarm(int n) {
             res_flag = q_pres(res, e->boss_res);
             if (res_flag == 0 && s_item_num(81) > 0) res_flag = 1;
         }
-        if (e->big_boss > 0 && gun_bridge::boss_is_weak(*e) == 0) lord_split = true;
+        if (e->big_boss > 0 && boss_is_weak(*e) == 0) lord_split = true;
     }
     if (type == 1 || type == 18) nomiss = 1;
     if (BU_SPEED < 1) {

@@ -8,6 +8,7 @@
 #include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "skills/ef_circle.h"
+#include "skills/trait_guards.h"
 
 namespace game::skill {
 
@@ -19,6 +20,7 @@ KindStep kind_step(ef_circle& c) {
     // grow in, stand for their ptime, wither) and ice orbs (10: circle their owner, melt
     // with it) keep the looks they were given; none of them stops a bullet yet.
     // Every other kind runs the shared fade.
+    if (trait_guard_step(c)) return KindStep::done;
     const double t = c.type;
     if (t == 30) {
         guard_orb_step(c);

@@ -7,7 +7,7 @@
 #include "bosses/lord.h"
 #include "bosses/o_weak.h"
 #include "effects/screen_fx.h"
-#include "guns/bridge.h"
+#include "bosses/traits.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {
@@ -76,7 +76,7 @@ TEST_F(LordMachine, AnExhaustedLordRefillsOverDStepsThenTurnsReadyWithANewGun) {
     while (e.boss_pp == 99 && steps < 5000) {
         global.GAME_SPEED = 1;
         big_boss_skill(e);
-        EXPECT_TRUE(e.boss_pp != 99 || gun_bridge::boss_is_weak(e) > 0);
+        EXPECT_TRUE(e.boss_pp != 99 || boss_is_weak(e) > 0);
         ++steps;
     }
     EXPECT_NEAR(steps, D + 1, 2);

@@ -1,0 +1,12 @@
+#pragma once
+// The boss frame, the opponent's user event 2.
+
+namespace game {
+
+struct enemy;
+
+// One fighting frame of everything beyond a plain soldier; on a dying opponent it only
+// forgets the hero's shot of this frame.
+void boss_frame(enemy& e);
+
+}  // namespace game

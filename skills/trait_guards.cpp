@@ -1,0 +1,207 @@
+#include "skills/trait_guards.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "art/art.h"
+#include "core/global.h"
+#include "core/markup.h"
+#include "core/sound.h"
+#include "effects/effects.h"
+#include "effects/fx_util.h"
+#include "skills/ef_circle.h"
+#include "enemies/enemy.h"
+#include "engine/gfx/draw.h"
+#include "engine/util/random.h"
+#include "engine/util/real.h"
+#include "engine/world/world.h"
+#include "guns/o_bu.h"
+#include "guns/ob_bu2.h"
+
+namespace game {
+
+namespace {
+
+// Our ring picture is smaller than the sizes the traits give, so a shield draws and touches
+// at twice its size; guards and orbs are solid balls of this radius per unit of size.
+constexpr double kShieldScale = 2;
+constexpr double kBallRadius = 90;
+constexpr double kOrbitRadius = 80;
+
+double num(const eng::Instance& i, const char* f) { return i.get_field(f).num(); }
+void put(eng::Instance& i, const char* f, double v) { i.set_field(f, v); }
+
+bool is_guard(const ef_circle& c) {
+    return c.type == kGuardShield || c.type == kGuardOrbit || c.type == kGuardOrb;
+}
+
+enemy* owner_of(const ef_circle& c) {
+    eng::Instance* i = eng::world().find(num(c, "myid"));
+    enemy* e = i ? i->as<enemy>() : nullptr;
+    return e && e->die == 0 ? e : nullptr;
+}
+
+ef_circle* make(enemy& owner, double kind, double size, double colour, double depth_step, int i) {
+    ef_circle* c = static_cast<ef_circle*>(c_ef_circle(owner.x, owner.y + owner.digy, size, colour));
+    c->type = kind;
+    c->depth = owner.depth + depth_step;
+    put(*c, "myid", owner.id());
+    put(*c, "sp", i);
+    put(*c, "pp", 0);
+    c->image_xscale = c->image_yscale = 0;
+    return c;
+}
+
+// Where an orbiting guard stands: `turn` degrees per step of the owner's animation clock.
+void orbit(ef_circle& c, const enemy& e, double turn) {
+    const double a = 120 * num(c, "sp") + turn * e.anitime2;
+    c.x = e.x + eng::dcos(a) * kOrbitRadius;
+    c.y = e.y + e.digy - eng::dsin(a) * kOrbitRadius;
+}
+
+double touch_radius(const ef_circle& c) {
+    if (c.type == kGuardShield) return 64 * kShieldScale * c.image_xscale;
+    if (c.type == kGuardClear) return 32 * c.image_xscale;
+    return kBallRadius * c.image_xscale;
+}
+
+void orb_fires(ef_circle& c) {
+    ob_bu2* b = eng::instance_create<ob_bu2>(c.x, c.y);
+    b->direction = q_pd(c.x, c.y, -1, 270) + eng::random_range(-3, 3);
+    b->image_angle = b->direction;
+    b->rsp = 7;
+    b->image_blend = c.image_blend;
+    SC_Sound_n(13, 1.6);
+}
+
+void fade_out(ef_circle& c) {
+    c.image_alpha -= 0.1 * global.GAME_SPEED;
+    if (eng::rle(c.image_alpha, 0)) eng::instance_destroy(c);
+}
+
+// A shield follows the body; whole, it grows to its size and turns. Its fade, whole or
+// broken, is the ring's shared one (a trait shield is made with no fade of its own).
+void shield_step(ef_circle& c, enemy& e) {
+    c.x = e.x;
+    c.y = e.y + e.digy;
+    if (num(c, "pp") == 0) {
+        c.image_xscale += (c.size - c.image_xscale) * 0.2 * global.GAME_SPEED;
+        c.image_yscale = c.image_xscale;
+        c.image_angle += 1 * global.GAME_SPEED;
+    }
+}
+
+// A shield takes the bullet: one charge less, or broken when it had none.
+void shield_hit(ef_circle& c) {
+    if (c.sp_flag > 0) {
+        c.sp_flag -= 1;
+        c.image_alpha = 0.6;
+        return;
+    }
+    // Broken: the ring's shared fade takes it from here. Its slot cooldown is left only by a
+    // ring made without spare charges; one made with them is gone for the fight.
+    put(c, "pp", 1);
+    c.spp = 0.08;
+    c.size = 0.25;
+    if (num(c, "charges") > 0) c.sp_flag = -1;
+}
+
+}  // namespace
+
+ef_circle* trait_shield(enemy& owner, int i, double charges) {
+    ef_circle* c = make(owner, kGuardShield, 0.7 - 0.1 * i, s_get_color(2), 1, i + 1);
+    c->sprite_index = sprite_of("spr_ef_safe");
+    c->sp_flag = charges;
+    c->spp = 0;
+    put(*c, "charges", charges);
+    return c;
+}
+
+ef_circle* trait_orbit_guard(enemy& owner, int i) {
+    ef_circle* c = make(owner, kGuardOrbit, 0.2, s_get_color(3), -1, i);
+    return c;
+}
+
+ef_circle* trait_attack_orb(enemy& owner, int i) {
+    ef_circle* c = make(owner, kGuardOrb, 0.15, s_get_color(4), 1, i);
+    put(*c, "ptime", 100);
+    return c;
+}
+
+ef_circle* trait_clear_ring(const enemy& owner) {
+    ef_circle* c = static_cast<ef_circle*>(c_ef_circle(owner.x, owner.y + owner.digy, 2, eng::c_white));
+    c->type = kGuardClear;
+    put(*c, "all_flag", 1);
+    return c;
+}
+
+bool trait_guard_step(ef_circle& c) {
+    if (!is_guard(c)) return false;
+    if (global.GAME_SPEED == 0) return true;
+    enemy* e = owner_of(c);
+    if (!e) {
+        fade_out(c);
+        return true;
+    }
+    if (c.type == kGuardShield) {
+        shield_step(c, *e);
+        return false;
+    }
+    c.image_xscale += (c.size - c.image_xscale) * 0.2 * global.GAME_SPEED;
+    c.image_yscale = c.image_xscale;
+    orbit(c, *e, c.type == kGuardOrbit ? 40 : 20);
+    if (c.type == kGuardOrb && e->pp == 1) {
+        const double t = num(c, "ptime") - global.GAME_SPEED;
+        put(c, "ptime", t);
+        if (t < 0) {
+            orb_fires(c);
+            put(c, "ptime", 100);
+        }
+    }
+    return true;
+}
+
+bool trait_guard_draw(const ef_circle& c) {
+    if (!is_guard(c)) return false;
+    const double a = std::clamp(c.image_alpha, 0.0, 1.0);
+    if (c.type == kGuardShield) {
+        const double k = kShieldScale * c.image_xscale;
+        const int spr = static_cast<int>(c.sprite_index);
+        // A pale fill under a bright rim: the shield reads as a bubble, not an outline.
+        eng::draw_set_alpha(0.18 * a);
+        eng::draw_circle_colour(c.x, c.y, 64 * k, static_cast<int>(c.image_blend), static_cast<int>(c.image_blend),
+                                false);
+        eng::draw_set_alpha(1);
+        eng::draw_sprite_ext(spr, 0, c.x, c.y, k, k, c.image_angle, static_cast<int>(c.image_blend), 0.9 * a);
+        return true;
+    }
+    // A solid ball with a soft halo and a highlight, so it reads as a thing that blocks.
+    const double r = kBallRadius * c.image_xscale;
+    const int col = static_cast<int>(c.image_blend);
+    eng::draw_set_alpha(0.3 * a);
+    eng::draw_circle_colour(c.x, c.y, 1.5 * r, col, col, false);
+    eng::draw_set_alpha(a);
+    eng::draw_circle_colour(c.x, c.y, r, eng::merge_colour(col, eng::c_white, 0.35), col, false);
+    eng::draw_circle_colour(c.x, c.y, r, eng::c_white, eng::c_white, true);
+    eng::draw_circle_colour(c.x - 0.35 * r, c.y - 0.35 * r, 0.3 * r, eng::c_white, eng::c_white, false);
+    eng::draw_set_alpha(1);
+    return true;
+}
+
+bool trait_guards_take(o_bu& b) {
+    if (!b.alive() || b.pp == 0) return false;
+    ef_circle* hit = nullptr;
+    eng::with<ef_circle>([&](ef_circle& c) {
+        if (hit) return;
+        const bool clearing = c.type == kGuardClear && num(c, "all_flag") == 1;
+        if (!clearing && !(is_guard(c) && num(c, "pp") == 0 && owner_of(c))) return;
+        if (fx::point_distance(b.x, b.y, c.x, c.y) <= touch_radius(c)) hit = &c;
+    });
+    if (!hit) return false;
+    if (hit->type == kGuardShield) shield_hit(*hit);
+    c_ef_blured(b.x, b.y, 0.01, eng::c_white);
+    b.user_event(0);
+    return true;
+}
+
+}  // namespace game
