@@ -1,5 +1,6 @@
 #include "bosses/traits.h"
 
+#include "bosses/sin_bosses.h"
 #include "enemies/enemy.h"
 #include "engine/world/world.h"
 
@@ -15,13 +16,26 @@ double boss_is(double trait) {
     return 0;
 }
 
-void s_boss_skill(eng::Instance&, double) {
+void s_boss_skill(eng::Instance& self, double trait) {
+    // The devils have a fight of their own.
+    if (trait > 50 && trait < 58) {
+        if (enemy* e = self.as<enemy>()) sin_boss_skill(*e, trait);
+        return;
+    }
     // stand-in: the trait reactions arrive with the bosses; no trait answers yet.
 }
 
 double awake_boss(double, std::optional<double>) {
     // stand-in: enemy awakenings arrive with the rebirth levels; no awakened trait answers.
     return 0;
+}
+
+void awake_boss_ini(double) {
+    // stand-in: setting up a gained awakening arrives with the enemy awakenings.
+}
+
+void awake_boss_do(double) {
+    // stand-in: the awakenings' one-off acts arrive with the enemy awakenings.
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "art/art.h"
 #include "bosses/lord.h"
 #include "bosses/scaling.h"
+#include "bosses/sin_bosses.h"
 #include "bosses/traits.h"
 #include "core/global.h"
 #include "core/run_values.h"
@@ -129,6 +130,7 @@ void lord_arrived(enemy& e) {
 void boss_frame(enemy& e) {
     const double g = global.GAME_SPEED;
     big_boss_skill(e);
+    sin_boss_frame(e);
     boss_debuff_re(e);
     if (e.die == 0) {
         if (e.wudi > 0) {

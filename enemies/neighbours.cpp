@@ -43,8 +43,8 @@ void s_out_coin(const eng::Instance& at, double kind) {
 
 void elf_ini() {}
 void evo_45_reset() {}
-void sin_reset() {}
 double ac_e2id(double) { return 0; }
+void ac_title_set(double, double) {}
 void set_ac(double, double) {}
 void ac_medal_show(double, double, double, double) {}
 
@@ -55,6 +55,8 @@ void scene_skill(enemy& e) {
     // arrive with the bosses' scene skills; only the map's scenery pickup is rolled.
     scene_pickups(e);
 }
+
+void sin_rune(enemy&, double, double, double) {}
 
 // ---- the opponent's own texts and bar ------------------------------------------------------------
 

@@ -34,13 +34,17 @@ void s_out_coin(const eng::Instance& at, double kind);
 // ---- growth, quests and badges (stand-in: counted once their subsystems land) ----------------
 void elf_ini();
 void evo_45_reset();
-void sin_reset();
 double ac_e2id(double boss);
+// stand-in: arming a boss badge arrives with the boss-badge engine; nothing is armed.
+void ac_title_set(double boss, double level7_only);
 void set_ac(double badge, double level);
 void ac_medal_show(double x, double y, double badge, double level);
 
 // ---- bosses' later work (stand-in: the scene skills' arrival buffs) --------------------
 void scene_skill(enemy& e);
+// stand-in: the sloth devil's runes (o_rune2) arrive with the runes; none is placed yet. The
+// rune orbits `devil` on half `type` of its circle, at 200 + `len` px, showing `face`.
+void sin_rune(enemy& devil, double type, double face, double len);
 
 // ---- the opponent's own texts (stand-in: they arrive with the enemy texts) ---------------------
 void enemy_set_name(enemy& e);
