@@ -99,6 +99,24 @@ TEST_F(Rebirth, OnlyALivingTraitBossOrDevilWithRevivalsLeftComesBack) {
     }
 }
 
+TEST_F(Rebirth, ARevivedBossFightsOnUntilItsRevivalsRunOut) {
+    ASSERT_TRUE(g().step_until([&] { return hero()->pp == 1; }, 200));
+    enemy& e = next_foe(9);
+    until_fighting(e);
+    e.boss = 7;
+    e.RBTIMES = 1;
+    e.hp = 0;
+    sp_enemy_hp_reduce(e);
+    g().step(5);
+    EXPECT_EQ(e.die, 0) << "came back";
+    EXPECT_EQ(e.hp, e.hpmax);
+    EXPECT_EQ(e.aboss.num(0), 7) << "awakened with its own trait";
+    e.hp = 0;
+    sp_enemy_hp_reduce(e);
+    g().step(2);
+    EXPECT_EQ(e.die, 1) << "no revival left: the death starts";
+}
+
 TEST_F(Rebirth, ABossAwakensItsOwnTraitsFirstThenADrawnOneAndThePanelNamesEach) {
     enemy& e = dying(12, 3);
     e.boss2 = 22;
