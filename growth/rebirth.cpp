@@ -96,7 +96,9 @@ double next_awakening(const enemy& e) {
         do t = eng::irand2(1, 50);
         while (barred_for_devils(t));
     }
-    for (int round = 0; round < 50 && holds_awakening(e, t); ++round) t = t >= 50 ? 1 : t + 1;
+    // Stepping past the held ones must not land a devil on a barred trait either.
+    auto taken = [&](double v) { return holds_awakening(e, v) || (e.is_sin > 0 && barred_for_devils(v)); };
+    for (int round = 0; round < 50 && taken(t); ++round) t = t >= 50 ? 1 : t + 1;
     eng::randomize();
     return t;
 }

@@ -172,6 +172,11 @@ TEST_F(Rebirth, ADevilNeverDrawsTheTraitsThatWouldFightItsOwnSkills) {
         EXPECT_GE(t, 1);
         EXPECT_LE(t, 50);
     }
+    // Nor by stepping on from a held one: with every allowed trait but 9 held, 9 it is.
+    std::vector<double> held;
+    for (double t = 1; t <= 50; ++t)
+        if (t != 9 && !barred.count(t)) held.push_back(t);
+    for (double seed = 0; seed < 40; ++seed) EXPECT_EQ(drawn(54, 10, 3, held, seed), 9) << "seed " << seed;
 }
 
 TEST_F(Rebirth, ABossTopsUpItsAmmunitionOrSometimesRearmsADevilAlwaysDoes) {
