@@ -21,6 +21,7 @@
 #include "engine/world/world.h"
 #include "player/player.h"
 #include "run/end_of_run.h"
+#include "skills/sin_strikes.h"
 
 namespace game {
 
@@ -36,6 +37,7 @@ void ef_circle::create() {
 }
 
 void ef_circle::step() {
+    if (sin_strike_step(*this)) return;
     const double g = global.GAME_SPEED;
     // Soul targets stay until bullet time ends; the guns' own kinds (snow, targets, flash and
     // slash) keep the scale their maker gave them; every other ring grows to its size.

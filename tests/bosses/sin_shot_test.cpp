@@ -8,6 +8,7 @@
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
 #include "growth/sins.h"
+#include "guns/enemy_fire.h"
 #include "guns/ob_bu2.h"
 #include "tests/run/run_fixture.h"
 
@@ -47,7 +48,11 @@ TEST_P(SinShot, TheBoundDevilStepsInAndFightsWithItsOwnSkills) {
         return devil && devil->is_sin == d.n && devil->pp == 1;
     }, 4000));
     if (d.n == 1) devil->boss_skill_time.set(1, 120);   // the spiral of a revival
-    if (d.n == 2) devil->boss_skill_v.set(1, 24);       // meals eaten so far
+    if (d.n == 2) {
+        devil->boss_skill_v.set(1, 24);                  // meals eaten so far
+        fire_e(*devil, 721);                             // and a bite on its way back
+    }
+    if (d.n == 5) fire_e(*devil, 753);                   // its raging claw hunting the hero
     g().step(d.frames);
     ASSERT_EQ(g().first<enemy>(), devil);
     EXPECT_EQ(run()->bosstxt, get_sin_data(1, d.n).text()) << "the panel names the devil";
@@ -62,8 +67,8 @@ TEST_P(SinShot, TheBoundDevilStepsInAndFightsWithItsOwnSkills) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Devils, SinShot,
-                         ::testing::Values(DevilShot{1, "lust", 60}, DevilShot{2, "gluttony", 200},
-                                           DevilShot{5, "wrath", 400}),
+                         ::testing::Values(DevilShot{1, "lust", 60}, DevilShot{2, "gluttony", 90},
+                                           DevilShot{5, "wrath", 80}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
