@@ -11,8 +11,8 @@ namespace game {
 
 namespace {
 
-// stand-in: the font resources `font` and `f_text` arrive with the art; until then the
-// shipped font is loaded here once per size.
+// The font resources `font` (numbers) and `f_text` (texts): the shipped font at their
+// sizes, made on first use.
 int loaded(int& cache, double px) {
     if (!eng::font_exists(cache)) cache = eng::font_add(data_dir() + "/ch.ttf", px, true, 32, 127);
     return cache;

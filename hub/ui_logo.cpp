@@ -1,3 +1,4 @@
+#include "engine/app/app.h"
 #include "hub/ui_logo.h"
 
 #include <algorithm>
@@ -23,7 +24,6 @@
 #include "hub/hub_font.h"
 #include "hub/intro.h"
 #include "online/net.h"
-#include "online/net_neighbours.h"
 #include "online/net_requests.h"
 #include "online/ui_18.h"
 #include "run/rooms.h"
@@ -244,7 +244,7 @@ void ui_logo::input() {
             SC_INI_W(kSave, "privacy", privacy);
             SC_Sound_n(10, privacy == 1 ? 3 : 0.5);
         } else {
-            standin::url_open(STAIRDUEL_PRIVACY_URL);
+            eng::open_url(STAIRDUEL_PRIVACY_URL);
             SC_Sound_n(10, 2);
         }
     }

@@ -12,7 +12,6 @@
 #include "engine/world/world.h"
 #include "online/net.h"
 #include "online/net_dispatch.h"
-#include "online/net_neighbours.h"
 #include "run/system.h"
 
 namespace game {

@@ -1,3 +1,4 @@
+#include "engine/app/app.h"
 #include "online/net_end.h"
 
 #include <cmath>
@@ -22,7 +23,6 @@
 #include "engine/world/world.h"
 #include "online/league.h"
 #include "online/net.h"
-#include "online/net_neighbours.h"
 #include "online/net_requests.h"
 #include "online/offers.h"
 #include "player/player.h"
@@ -37,14 +37,14 @@ void net_game_end(net& self) {
     if (eng::find(self.call_die)) return;
     if (self.gameend == 2) {
         const eng::Value& page = self.up_url.get(0);
-        if (page.is_string()) standin::url_open(page.str());
+        if (page.is_string()) eng::open_url(page.str());
         self.alarms[9] = 60;
         self.gameend = 0;
     } else if (self.gameend == 1) {
         self.alarms[9] = 60;
     } else if (self.gameend == 4) {
         const eng::Value& page = self.up_url.get(3);
-        if (page.is_string() && eng::utf8_length(page.str()) > 5) standin::url_open(page.str());
+        if (page.is_string() && eng::utf8_length(page.str()) > 5) eng::open_url(page.str());
         self.gameend = 0;
         self.alarms[9] = 60;
     }

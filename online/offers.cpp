@@ -1,3 +1,4 @@
+#include "engine/app/app.h"
 #include "online/offers.h"
 
 #include "core/app_services.h"
@@ -11,7 +12,6 @@
 #include "growth/wallet.h"
 #include "hub/star_shows.h"
 #include "hub/sys_level.h"
-#include "online/net_neighbours.h"
 #include "player/player.h"
 #include "run/rooms.h"
 #include "run/system.h"
@@ -70,14 +70,14 @@ double ad_isopen() {
 void show_sp_ad() {}
 
 bool platform_review_prompt() {
-    // stand-in: the phone's review prompt belongs to the phone builds' platform layer; the
-    // desktop build answers that none was shown.
+    // The desktop build has no store's review prompt of its own: none is shown, and the
+    // caller opens the store page instead.
     return false;
 }
 
 void requestReview() {
     if (platform() != Platform::ios) return;
-    if (!platform_review_prompt()) standin::url_open(STAIRDUEL_STORE_URL);
+    if (!platform_review_prompt()) eng::open_url(STAIRDUEL_STORE_URL);
     s_call_info(0, "感谢您的游玩~\n希望您能抽空对游戏发表一下评价\n在此送你[300]星星~");
     set_star(300);
 }

@@ -1,3 +1,4 @@
+#include "engine/app/app.h"
 #include "online/ui_18.h"
 
 #include <algorithm>
@@ -16,7 +17,6 @@
 #include "engine/util/utf8.h"
 #include "engine/world/world.h"
 #include "online/net.h"
-#include "online/net_neighbours.h"
 #include "online/net_requests.h"
 
 #ifndef STAIRDUEL_PRIVACY_URL
@@ -137,7 +137,7 @@ void ui_18::user_event(int n) {
             SC_Sound_n(kSndClick, 1.5);
         }
     } else if (btnid == 1) {
-        standin::url_open(STAIRDUEL_PRIVACY_URL);
+        eng::open_url(STAIRDUEL_PRIVACY_URL);
         SC_Sound_n(kSndClick, 1.1);
     }
 }

@@ -52,22 +52,7 @@ double music_position(int channel) {
 
 void music_resume(int channel) {
     const double v = music_voice(channel);
-    sys_ALL* app = eng::first<sys_ALL>();
-    if (v < 0 || !app || !eng::audio_is_paused(static_cast<int>(v))) return;
-    const int old = static_cast<int>(v);
-    const double at = eng::audio_sound_get_track_position(old);
-    const double gain = eng::audio_sound_get_gain(old);
-    const double music = app->snd_bgm_i.num(static_cast<std::size_t>(channel));
-    eng::audio_stop_sound(old);
-    const int voice = eng::audio_play_sound(static_cast<int>(music), 100, true);
-    if (voice >= 0) {
-        eng::audio_sound_set_track_position(voice, at);
-        eng::audio_sound_gain(voice, gain, 0);
-    }
-    app->snd_bgm.set(static_cast<std::size_t>(channel), voice);
+    if (v >= 0) eng::audio_resume_sound(static_cast<int>(v));
 }
-
-
-
 
 }  // namespace game::run_standin

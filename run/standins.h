@@ -32,8 +32,7 @@ int text_font();
 // The voice of a music channel (the app controller keeps it), -1 when none plays.
 double music_voice(int channel);
 double music_position(int channel);    // seconds into the channel's music
-// stand-in: the audio layer pauses and resumes all voices at once; the pause music carries on
-// in a fresh voice from where it stood.
+// Lets a channel's paused music play on under the pause (the pause stops every voice).
 void music_resume(int channel);
 
 }  // namespace game::run_standin

@@ -158,6 +158,33 @@ void app_set_design_size(double w, double h) {
     refit();
 }
 
+namespace {
+std::vector<std::string>& asked_urls() {
+    static std::vector<std::string> urls;
+    return urls;
+}
+}  // namespace
+
+// A web address and nothing else: the addresses can come from the server, and no other
+// scheme (a file, a program) may reach the desktop's opener, nor a space or control
+// character that could split what it is given.
+bool web_address(std::string_view url) {
+    const bool web = url.starts_with("https://") || url.starts_with("http://");
+    if (!web || url.size() > 2048) return false;
+    for (unsigned char c : url)
+        if (c <= ' ' || c == 0x7F) return false;
+    return true;
+}
+
+bool open_url(std::string_view url) {
+    asked_urls().emplace_back(url);
+    if (!app().window || !web_address(url)) return false;
+    const std::string u(url);
+    return SDL_OpenURL(u.c_str()) == 0;
+}
+
+const std::vector<std::string>& urls_asked() { return asked_urls(); }
+
 int run_app(const AppConfig& config, std::function<bool()> step_once) {
     AppHooks hooks;
     hooks.step = std::move(step_once);

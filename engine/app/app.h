@@ -13,6 +13,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace eng {
 
@@ -55,5 +56,11 @@ int window_get_width();
 int window_get_height();
 // Changes the design size the letterbox keeps (the game's taller screens).
 void app_set_design_size(double w, double h);
+
+// The system's browser. Only http and https addresses are handed on, and only while the
+// window is up; every ask is kept (headless runs only keep them), for a look.
+bool open_url(std::string_view url);
+const std::vector<std::string>& urls_asked();
+bool web_address(std::string_view url);   // what open_url hands on
 
 }  // namespace eng

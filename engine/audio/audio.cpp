@@ -34,6 +34,7 @@ void audio_stop_sound(int id) { current_audio().stop(id); }
 void audio_stop_all() { current_audio().stop_all(); }
 void audio_pause_all() { current_audio().pause_all(); }
 void audio_resume_all() { current_audio().resume_all(); }
+void audio_resume_sound(int voice) { current_audio().resume(voice); }
 bool audio_is_playing(int id) { return current_audio().is_playing(id); }
 bool audio_is_paused(int voice) { return current_audio().is_paused(voice); }
 bool audio_exists(int voice) { return current_audio().exists(voice); }

@@ -40,6 +40,7 @@ public:
     virtual void stop_all() = 0;
     virtual void pause_all() = 0;                        // voices started later still play
     virtual void resume_all() = 0;
+    virtual void resume(int voice) = 0;                  // one paused voice, where it stood
     // A voice that exists (paused ones too), or a sound with such a voice.
     virtual bool is_playing(int id) const = 0;
     virtual bool is_paused(int voice) const = 0;
@@ -63,6 +64,7 @@ void audio_stop_sound(int id);
 void audio_stop_all();
 void audio_pause_all();
 void audio_resume_all();
+void audio_resume_sound(int voice);
 bool audio_is_playing(int id);
 bool audio_is_paused(int voice);
 bool audio_exists(int voice);

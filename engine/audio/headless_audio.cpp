@@ -68,6 +68,11 @@ void HeadlessAudio::pause_all() {
     record(AudioCall::Kind::pause_all, -1);
 }
 
+void HeadlessAudio::resume(int voice) {
+    VoiceAudio::resume(voice);
+    record(AudioCall::Kind::resume, voice);
+}
+
 void HeadlessAudio::resume_all() {
     VoiceAudio::resume_all();
     record(AudioCall::Kind::resume_all, -1);

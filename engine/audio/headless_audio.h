@@ -11,7 +11,7 @@
 namespace eng {
 
 struct AudioCall {
-    enum class Kind { play, pitch, gain, set_position, stop, stop_all, pause_all, resume_all };
+    enum class Kind { play, pitch, gain, set_position, stop, stop_all, pause_all, resume_all, resume };
     Kind kind = Kind::play;
     int id = -1;            // what the call was given: a sound index or a voice id
     int sound = -1;         // the sound concerned (-1 unknown, or every sound)
@@ -37,6 +37,7 @@ public:
     void stop_all() override;
     void pause_all() override;
     void resume_all() override;
+    void resume(int voice) override;
 
     const std::vector<AudioCall>& calls() const { return calls_; }
     void clear_calls() { calls_.clear(); }

@@ -212,6 +212,14 @@ void VoiceAudio::resume_all() {
         }
 }
 
+void VoiceAudio::resume(int id) {
+    auto it = std::find_if(voices_.begin(), voices_.end(), [&](const Voice& x) { return x.id == id; });
+    if (!is_voice_id(id) || it == voices_.end() || !it->paused) return;
+    Voice* v = &*it;
+    v->paused = false;
+    on_pause(*v);
+}
+
 bool VoiceAudio::is_playing(int id) const {
     if (is_voice_id(id)) return voice(id) != nullptr;
     return std::any_of(voices_.begin(), voices_.end(), [&](auto& v) { return v.sound == id; });

@@ -54,6 +54,7 @@ public:
     void stop_all() override;
     void pause_all() override;
     void resume_all() override;
+    void resume(int voice) override;
     bool is_playing(int id) const override;
     bool is_paused(int voice) const override;
     bool exists(int voice) const override;

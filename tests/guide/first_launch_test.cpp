@@ -18,7 +18,6 @@
 #include "hub/intro.h"
 #include "hub/sys_level.h"
 #include "online/net.h"
-#include "online/net_neighbours.h"
 #include "player/player.h"
 #include "run/rooms.h"
 #include "run/system.h"

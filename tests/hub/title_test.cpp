@@ -3,6 +3,7 @@
 #include "core/run_values.h"
 #include "core/save_store.h"
 #include "core/snapshot.h"
+#include "engine/app/app.h"
 #include "engine/io/ini.h"
 #include "engine/io/listcode.h"
 #include "engine/io/textfile.h"
@@ -13,7 +14,6 @@
 #include "effects/standin_objects.h"
 #include "guide/obj_sp_dialog.h"
 #include "hub/intro.h"
-#include "online/net_neighbours.h"
 #include "online/net.h"
 #include "run/system.h"
 #include "tests/hub/hub_fixture.h"
@@ -99,9 +99,9 @@ TEST_F(Title, StartWithoutConsentShowsTheNoticeAndTheStripStillToggles) {
     EXPECT_EQ(SC_INI_R("game_db", "privacy", -1), 1);
     g->tap(200, 1215);
     EXPECT_EQ(SC_INI_R("game_db", "privacy", -1), 0);
-    const auto opened = standin::urls_opened().size();
+    const auto opened = eng::urls_asked().size();
     g->tap(500, 1215);   // the green title opens the page
-    EXPECT_EQ(standin::urls_opened().size(), opened + 1);
+    EXPECT_EQ(eng::urls_asked().size(), opened + 1);
     EXPECT_EQ(SC_INI_R("game_db", "privacy", -1), 0);
 }
 

@@ -16,7 +16,6 @@
 #include "engine/net/http.h"
 #include "engine/world/world.h"
 #include "online/net.h"
-#include "online/net_neighbours.h"
 #include "tests/online/fake_peer.h"
 
 namespace game::testing {

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/sys_all.h"
+#include "engine/app/app.h"
 #include "online/net_config.h"
 #include "run/system.h"
 #include "tests/online/client_fixture.h"
@@ -166,11 +167,11 @@ TEST_F(ConfigTest, AfterThreeUpdateMessagesTheGameEndsWhenTheLastCloses) {
     g->step();
     EXPECT_EQ(global.OFF_GAME, 0);
     eng::instance_destroy(*boxes[2]);
-    size_t opened = standin::urls_opened().size();
+    size_t opened = eng::urls_asked().size();
     g->step();
     EXPECT_EQ(global.OFF_GAME, 1);
-    ASSERT_EQ(standin::urls_opened().size(), opened + 1);
-    EXPECT_EQ(standin::urls_opened().back(), "https://example.invalid/update");
+    ASSERT_EQ(eng::urls_asked().size(), opened + 1);
+    EXPECT_EQ(eng::urls_asked().back(), "https://example.invalid/update");
     EXPECT_EQ(n->gameend, 0);
 }
 

@@ -1,5 +1,6 @@
 // Game-end states, the answers of boxes opened in the client's name, and platform answers.
 #include "core/run_values.h"
+#include "engine/app/app.h"
 #include "online/net_end.h"
 #include "tests/online/client_fixture.h"
 
@@ -54,18 +55,39 @@ TEST_F(EndTest, AFatalBoxEndsTheAppOnceClosedAndPagesOpenFirst) {
         n->gameend = c.state;
         g->step(3);
         EXPECT_EQ(global.OFF_GAME, 0);   // the game goes on under the box
-        size_t before = standin::urls_opened().size();
+        size_t before = eng::urls_asked().size();
         eng::instance_destroy(*box);
         g->step();
         EXPECT_EQ(global.OFF_GAME, 1);
         EXPECT_EQ(n->gameend, c.state_after);
         if (*c.opened) {
-            ASSERT_EQ(standin::urls_opened().size(), before + 1);
-            EXPECT_EQ(standin::urls_opened().back(), c.opened);
+            ASSERT_EQ(eng::urls_asked().size(), before + 1);
+            EXPECT_EQ(eng::urls_asked().back(), c.opened);
         } else {
-            EXPECT_EQ(standin::urls_opened().size(), before);
+            EXPECT_EQ(eng::urls_asked().size(), before);
         }
     }
+}
+
+// A page named by the server reaches the browser only as a web address.
+TEST(PageAddresses, OnlyWebAddressesReachTheBrowser) {
+    const struct {
+        const char* url;
+        bool handed_on;
+    } cases[] = {
+        {"https://example.invalid/update", true},
+        {"http://example.invalid/a?b=1&c=%20", true},
+        {"file:///home/player/.config", false},
+        {"javascript:alert(1)", false},
+        {"HTTPS://example.invalid", false},
+        {"", false},
+        {"https://example.invalid/a b", false},   // a space would split the address
+        {"https://example.invalid/\n--flag", false},
+        {"https://example.invalid/\x01", false},
+        {"https://example.invalid/\x7f", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(eng::web_address(c.url), c.handed_on) << c.url;
+    EXPECT_FALSE(eng::web_address("https://example.invalid/" + std::string(3000, 'a')));
 }
 
 TEST_F(EndTest, ACallbackIsHandledOnceAndUnknownOnesAreDropped) {

@@ -1,6 +1,7 @@
 // Reward offers on the desktop build: an accepted offer pays at once.
 #include "achievements/badges.h"
 #include "core/run_values.h"
+#include "engine/app/app.h"
 #include "growth/wallet.h"
 #include "online/offers.h"
 #include "run/rooms.h"
@@ -50,20 +51,20 @@ TEST_F(OfferTest, UnknownCodesPayNothing) {
 }
 
 TEST_F(OfferTest, TheStoreReviewThanksOnlyOnThePhoneThatHasOne) {
-    const std::size_t opened = standin::urls_opened().size();
+    const std::size_t opened = eng::urls_asked().size();
     for (Platform p : {Platform::windows, Platform::android}) {
         set_platform(p);
         requestReview();
         EXPECT_EQ(stars(), 0);
         EXPECT_EQ(g->count<ui_info>(), 0);
     }
-    EXPECT_EQ(standin::urls_opened().size(), opened);
+    EXPECT_EQ(eng::urls_asked().size(), opened);
     set_platform(Platform::ios);
     requestReview();
     EXPECT_EQ(stars(), 300);
     EXPECT_NE(box_with("感谢您的游玩~\n希望您能抽空对游戏发表一下评价\n在此送你[300]星星~"), nullptr);
     // No prompt was shown here, so the store page opens instead.
-    EXPECT_EQ(standin::urls_opened().size(), opened + 1);
+    EXPECT_EQ(eng::urls_asked().size(), opened + 1);
     set_platform(Platform::windows);
 }
 

@@ -1,5 +1,6 @@
 // The real-name form against the local game server: what is refused on the device, what the
 // server answers, and that the name and number are kept nowhere.
+#include "engine/app/app.h"
 #include "engine/gfx/image.h"
 #include "engine/io/textfile.h"
 #include "hub/ui_logo.h"
@@ -146,10 +147,10 @@ TEST_F(RealNameTest, WithoutTheServerTheFormSaysSoAndStays) {
 }
 
 TEST_F(RealNameTest, ThePrivacyBarOpensThePageAndTheFormLooksFilledIn) {
-    const std::size_t before = standin::urls_opened().size();
+    const std::size_t before = eng::urls_asked().size();
     g->tap(360, 800);
-    ASSERT_EQ(standin::urls_opened().size(), before + 1);
-    EXPECT_EQ(standin::urls_opened().back(), STAIRDUEL_PRIVACY_URL);
+    ASSERT_EQ(eng::urls_asked().size(), before + 1);
+    EXPECT_EQ(eng::urls_asked().back(), STAIRDUEL_PRIVACY_URL);
     EXPECT_TRUE(g->drew_text("点此输入真实的姓名"));
     name("李四");
     g->step();

@@ -5,6 +5,8 @@
 #include "enemies/enemy.h"
 #include "guns/o_gold.h"
 #include "skills/o_jj.h"
+#include "core/sys_all.h"
+#include "engine/audio/audio.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {
@@ -61,6 +63,21 @@ TEST_F(PauseTest, PausingPutsHeroCompanionsAndCoinsToSleep) {
     EXPECT_NEAR(run()->pause_alpha, 1, 0.05);
     EXPECT_TRUE(g().drew_text(run()->pause_center_str));
     EXPECT_EQ(g().count_plays("snd_16"), 1);   // the pause sound
+}
+
+// The pause stops every voice but the pause music, which plays on from where it stood.
+TEST_F(PauseTest, ThePauseMusicPlaysOnWhereItStood) {
+    sys_ALL* app = eng::first<sys_ALL>();
+    ASSERT_NE(app, nullptr);
+    g().step(5);
+    const int duel = static_cast<int>(app->snd_bgm.num(0));
+    ASSERT_TRUE(eng::audio_exists(duel));
+    tap_pause();
+    g().step(2);
+    const int pause_music = static_cast<int>(app->snd_bgm.num(1));
+    ASSERT_TRUE(eng::audio_exists(pause_music));
+    EXPECT_TRUE(eng::audio_is_paused(duel));
+    EXPECT_FALSE(eng::audio_is_paused(pause_music));
 }
 
 TEST_F(PauseTest, ResumingWakesThemRestoresTheClockAndAppliesTheQueue) {

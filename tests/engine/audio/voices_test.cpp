@@ -173,6 +173,26 @@ TEST(AudioVoices, PauseFreezesPositionAndResumeGoesOn) {
     EXPECT_FALSE(a.is_playing(v));
 }
 
+// The pause music: every voice stops, one goes on from where it stood, the rest stay put.
+TEST(AudioVoices, OneVoiceResumesAloneWhereItStood) {
+    const int snd = make_sound("t_resume_one", 10);
+    HeadlessAudio a;
+    const int music = a.play(snd, 100, true);
+    const int shot = a.play(snd, 1, false);
+    a.update(0.5);
+    a.pause_all();
+    a.update(1);
+    a.resume(music);
+    a.resume(snd);       // a sound is not a voice: nothing
+    a.resume(-1);
+    a.update(0.25);
+    EXPECT_FALSE(a.is_paused(music));
+    EXPECT_NEAR(a.track_position(music), 0.75, 1e-12);
+    EXPECT_TRUE(a.is_paused(shot));
+    EXPECT_NEAR(a.track_position(shot), 0.5, 1e-12);
+    EXPECT_EQ(a.count(AudioCall::Kind::resume), 3);
+}
+
 TEST(AudioVoices, SeekMovesThePlayPosition) {
     const int snd = make_sound("t_seek", 10);
     HeadlessAudio a;
