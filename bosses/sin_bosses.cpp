@@ -160,7 +160,8 @@ void wrath(enemy& e, double g) {
     const double bonus = v_of(e, 0) + 1;
     v_set(e, 0, bonus);
     auto& fx = eng::cosmetic_rng();
-    for (int k = 0; k < 5 + bonus; ++k)
+    // The sparks show the bonus; past a few dozen more would only cost frames.
+    for (int k = 0; k < std::min(5 + bonus, 40.0); ++k)
         c_ef_hit(e.x + fx.random_range(-60, 60), centre_y(e) + fx.random_range(-80, 60), 0.3,
                  get_sin_data(0, 5).num());
     SC_Sound_n(35, std::min(3.0, 0.8 + 0.1 * bonus));
