@@ -143,9 +143,7 @@ void sloth(enemy& e, double g) {
     }
     t_set(e, 0, t_of(e, 0) - g);
     if (t_of(e, 0) <= 0) {
-        const double top = 5 + v_of(e, 2);
-        const double face = eng::irand(3) == 0 ? v_of(e, 3) : eng::irand2(4, top);
-        nb::sin_rune(e, e.x > 360 ? 1 : 0, face, 5 * v_of(e, 4));
+        nb::make_sin_rune(e);
         e.bbsafe = std::max(0.0, e.bbsafe - 0.005);
         t_set(e, 0, next_rune_wait(v_of(e, 4)));
     }

@@ -30,12 +30,13 @@ double awake_boss(double, std::optional<double>) {
     return 0;
 }
 
-void awake_boss_ini(double) {
+void awake_boss_ini(enemy&, double) {
     // stand-in: setting up a gained awakening arrives with the enemy awakenings.
 }
 
-void awake_boss_do(double) {
-    // stand-in: the awakenings' one-off acts arrive with the enemy awakenings.
+double awake_boss_do(enemy&, double, std::optional<double>, double, std::optional<double>) {
+    // stand-in: the awakenings' effects arrive with the enemy awakenings.
+    return 0;
 }
 
 }  // namespace game

@@ -56,7 +56,7 @@ void scene_skill(enemy& e) {
     scene_pickups(e);
 }
 
-void sin_rune(enemy&, double, double, double) {}
+void make_sin_rune(enemy&) {}
 
 // ---- the opponent's own texts and bar ------------------------------------------------------------
 

@@ -43,8 +43,9 @@ void ac_medal_show(double x, double y, double badge, double level);
 // ---- bosses' later work (stand-in: the scene skills' arrival buffs) --------------------
 void scene_skill(enemy& e);
 // stand-in: the sloth devil's runes (o_rune2) arrive with the runes; none is placed yet. The
-// rune orbits `devil` on half `type` of its circle, at 200 + `len` px, showing `face`.
-void sin_rune(enemy& devil, double type, double face, double len);
+// maker picks the face (one time in four the marked one) and the circle from the devil's
+// rune counters.
+void make_sin_rune(enemy& devil);
 
 // ---- the opponent's own texts (stand-in: they arrive with the enemy texts) ---------------------
 void enemy_set_name(enemy& e);

@@ -169,40 +169,6 @@ void rbtimes_set(enemy& e, double v) {
     if (system* s = eng::first<system>()) s->RBTIMES = e.RBTIMES;
 }
 
-void awaken(enemy& e) {
-    system* s = eng::first<system>();
-    const double t = next_awakening(e);
-    const auto slot = static_cast<std::size_t>(e.aboss_num);
-    const std::string count = eng::num_to_text(e.aboss_num);
-    const bool failed = e.aboss_num > 1 && s_item_do(e, 76, 0) > v_random();
-    std::string name;
-    if (failed) {
-        e.aboss.set(slot, 0);
-        name = "觉醒失败";
-        if (s) s->bosstxt = count + "觉醒失败" + "X" + s->bosstxt;
-    } else {
-        e.aboss.set(slot, t);
-        name = text_get("awake_boss_name", t);
-        if (s) s->bosstxt = count + name + "*" + s->bosstxt;
-        add_glog(kGlogAwake, t);
-        awake_boss_ini(t);
-    }
-    auto* card = eng::instance_create<ef_ani>(e.x, e.y + e.digy);
-    card->myid = e.id();
-    card->sprite_index = sprite_of("spr_r_null");
-    card->image_xscale = card->image_yscale = 0;
-    card->set_field("text", eng::Value(name));
-    card->set_field("text_flag", 1);
-    SC_Sound_n(292, 1);
-    SC_Sound_n(29, 1.2);
-    if (!failed && t == 3) awake_boss_do(3);
-    e.aboss_num += 1;
-    if (e.is_sin == 0) {
-        if (e.aboss_num == 1 && (e.boss == 12 || e.boss == 22 || e.boss == 25) && get_ac(e.boss) == 7) e.p_btime = 0;
-        nb::ac_title_set(e.boss, 1);
-    }
-}
-
 // Evolved sticky bombs already set off may be shaken loose by the revival.
 void shake_off_bombs(const enemy& e) {
     eng::with<o_bomb>([&](o_bomb& b) {
@@ -272,7 +238,12 @@ void samsara_revival(enemy& e) {
     q_ppc(parts()._p_OBJ, e.x, e.y + e.digy, parts().p_bonus_plume, 20);
     e.wudi = 5;
     rbtimes_set(e, e.RBTIMES - 1);
-    awaken(e);
+    awake_boss_give(e);
+    if (e.is_sin == 0) {
+        // The first awakening restarts the fight clock of the bosses timed by their badge.
+        if (e.aboss_num == 1 && (e.boss == 12 || e.boss == 22 || e.boss == 25) && get_ac(e.boss) == 7) e.p_btime = 0;
+        nb::ac_title_set(e.boss, 1);
+    }
     shake_off_bombs(e);
     burn_after_revival(e);
     awakening_upkeep(e);
@@ -281,6 +252,39 @@ void samsara_revival(enemy& e) {
 }
 
 }  // namespace
+
+// stand-in: the giving belongs with the enemy awakenings; until they land the revival gives
+// them here by the same rules.
+double awake_boss_give(enemy& e) {
+    system* s = eng::first<system>();
+    const double t = next_awakening(e);
+    const auto slot = static_cast<std::size_t>(e.aboss_num);
+    const std::string count = eng::num_to_text(e.aboss_num);
+    const bool failed = e.aboss_num > 1 && s_item_do(e, 76, 0) > v_random();
+    std::string name;
+    if (failed) {
+        e.aboss.set(slot, 0);
+        name = "觉醒失败";
+        if (s) s->bosstxt = count + "觉醒失败" + "X" + s->bosstxt;
+    } else {
+        e.aboss.set(slot, t);
+        name = text_get("awake_boss_name", t);
+        if (s) s->bosstxt = count + name + "*" + s->bosstxt;
+        add_glog(kGlogAwake, t);
+        awake_boss_ini(e, t);
+    }
+    auto* card = eng::instance_create<ef_ani>(e.x, e.y + e.digy);
+    card->myid = e.id();
+    card->sprite_index = sprite_of("spr_r_null");
+    card->image_xscale = card->image_yscale = 0;
+    card->set_field("text", eng::Value(name));
+    card->set_field("text_flag", 1);
+    SC_Sound_n(292, 1);
+    SC_Sound_n(29, 1.2);
+    if (!failed && t == 3) awake_boss_do(e, 3);
+    e.aboss_num += 1;
+    return failed ? 0 : t;
+}
 
 void rb_do(enemy& self) {
     awake_boss(1);
