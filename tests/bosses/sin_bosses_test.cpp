@@ -105,6 +105,20 @@ TEST_F(SinBoss, LustIsShutAwayUntilTheHeroIsHurtThenOpenForTheWindow) {
     EXPECT_GT(e.wudi, 0) << "shut again once the window has run out";
 }
 
+TEST_F(SinBoss, AShotThatHurtsTheHeroOpensLustsWindow) {
+    enemy& e = devil(1, 3);
+    hold_cap_timer(e);
+    g().step(5);
+    ASSERT_GT(e.wudi, 0);
+    const double hp = get_v2s(2);
+    q_phit(kHeroObject, 1);
+    ASSERT_TRUE(g().step_until([&] { return get_v2s(2) < hp; }, 10));
+    g().step();
+    EXPECT_GE(t_of(e, 0), 120 - 2);
+    EXPECT_LE(t_of(e, 0), 180);
+    EXPECT_LE(e.wudi, 0) << "open to the hero's answer";
+}
+
 TEST_F(SinBoss, LustsSpiralLaysStillHeartsOnAShrinkingRadiusAndHoldsTheWindowShut) {
     for (double d : {2, 5}) {
         SCOPED_TRACE(d);
