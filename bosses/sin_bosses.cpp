@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "achievements/badges.h"
+#include "art/art.h"
 #include "bosses/traits.h"
 #include "core/global.h"
 #include "core/run_values.h"
@@ -13,8 +15,6 @@
 #include "effects/particle_catalogue.h"
 #include "effects/screen_fx.h"
 #include "effects/standin_objects.h"
-#include "achievements/badges.h"
-#include "art/art.h"
 #include "enemies/enemy.h"
 #include "enemies/neighbours.h"
 #include "engine/gfx/draw.h"
