@@ -68,7 +68,7 @@ TEST_P(SinShot, TheBoundDevilStepsInAndFightsWithItsOwnSkills) {
 
 INSTANTIATE_TEST_SUITE_P(Devils, SinShot,
                          ::testing::Values(DevilShot{1, "lust", 60}, DevilShot{2, "gluttony", 90},
-                                           DevilShot{5, "wrath", 80}),
+                                           DevilShot{5, "wrath", 80}, DevilShot{4, "sloth", 120}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
