@@ -25,18 +25,4 @@ void s_boss_skill(eng::Instance& self, double trait) {
     // stand-in: the trait reactions arrive with the bosses; no trait answers yet.
 }
 
-double awake_boss(double, std::optional<double>) {
-    // stand-in: enemy awakenings arrive with the rebirth levels; no awakened trait answers.
-    return 0;
-}
-
-void awake_boss_ini(enemy&, double) {
-    // stand-in: setting up a gained awakening arrives with the enemy awakenings.
-}
-
-double awake_boss_do(enemy&, double, std::optional<double>, double, std::optional<double>) {
-    // stand-in: the awakenings' effects arrive with the enemy awakenings.
-    return 0;
-}
-
 }  // namespace game

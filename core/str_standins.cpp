@@ -5,12 +5,8 @@
 namespace game {
 
 void str_boss_info(StrCatalogue&) {
-    // stand-in: the enemy encyclopedia texts (boss_info_str 1-90) arrive with the enemy texts.
-}
-
-void str_aboss_txt(StrCatalogue&) {
-    // stand-in: lord skill cards (boss_skill_str 0-109) and the awakened-enemy names and
-    // descriptions (awake_boss_name, awake_boss_info 1-50) arrive with the enemy texts.
+    // stand-in: the enemy encyclopedia texts (boss_info_str 1-90) and the lord skill cards
+    // (boss_skill_str 0-109) arrive with the enemy texts.
 }
 
 void str_elf_ini(StrCatalogue&) {

@@ -38,6 +38,10 @@ void ef_circle::create() {
 
 void ef_circle::step() {
     if (sin_strike_step(*this)) return;
+    if (type == 30) {
+        guard_orb_step(*this);
+        return;
+    }
     const double g = global.GAME_SPEED;
     // Soul targets stay until bullet time ends; the guns' own kinds (snow, targets, flash and
     // slash) keep the scale their maker gave them; every other ring grows to its size.
@@ -54,6 +58,10 @@ void ef_circle::step() {
 }
 
 void ef_circle::draw() {
+    if (type == 30) {
+        guard_orb_draw(*this);
+        return;
+    }
     eng::draw_sprite_ext(static_cast<int>(sprite_index), 0, x, y, image_xscale, image_yscale, image_angle,
                          fx::tint(image_blend), std::clamp(image_alpha, 0.0, 1.0));
 }

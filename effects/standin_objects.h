@@ -13,12 +13,21 @@ struct ef_circle : eng::Object<ef_circle> {
         (double, sy, 0)
         (double, ny, 0)
         (double, sp_flag, 0)      // soul targets: 1 a red decoy
-        (double, sp_flag2, 0))    // soul targets: order number against a lord
+        (double, sp_flag2, 0)     // soul targets: order number against a lord
+        (double, myid, -1)        // owner of the guard orbs
+        (double, ptime, 100)      // clock of the kinds that wait
+        (double, sp, 0)           // place in its ring of guard orbs
+        (eng::GArray, sp_v, {0, 0, 0}))   // guard orbs: radius, spacing, turn
 
     void create() override;
     void step() override;
     void draw() override;
 };
+
+// Type 30, the guard orb of an awakened boss: circles its owner, stops the hero's bullets
+// that touch it and goes with its owner.
+void guard_orb_step(ef_circle& self);
+void guard_orb_draw(const ef_circle& self);
 
 // stand-in: the animated skill sprite arrives with the skill objects; this plays the uses
 // made of it so far: the edge hit sprite, the lock ring on a lord, a bubble's emoji (an emoji

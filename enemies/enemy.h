@@ -59,6 +59,13 @@ struct enemy : eng::Object<enemy> {
         (double, num_copy, 0)
         (double, wudi_dis_time, 0)
         (double, rb_kill, 0)
+        // ---- awakening counters (each set when its awakening is gained) ----
+        (double, cure_time, 0)        // 9: heals max HP / this per hit, growing
+        (double, bu_add_rsp, 0)       // 16: bullet speed gained per volley
+        (double, bu_add_atk, 0)       // 19: bullet attack gained per hit taken
+        (double, more_gunsp, 0)       // 23: reload rate gained since the hero was last hit
+        (double, must_hit_skill, 0)   // 26: meter of the sure follow-up shot
+        (double, gnum_lose_skill, 0)  // 42: frames to the hero's next lost round
         // ---- gun, reload and fire ----
         (double, gunid, 2)            // fire pattern: gun 2-56, 1 no gun of its own
         (double, sprg, -1)            // gun sprite

@@ -5,6 +5,7 @@
 #include "achievements/badges.h"
 #include "achievements/medal.h"
 #include "art/art.h"
+#include "bosses/awakenings.h"
 #include "bosses/scaling.h"
 #include "bosses/sin_bosses.h"
 #include "bosses/traits.h"
@@ -70,37 +71,10 @@ namespace {
 
 namespace nb = enemy_standin;
 
-// Awakenings a devil never draws: the frame traits that would fight its own skills.
-bool barred_for_devils(double t) {
-    for (double b : {7, 8, 10, 17, 20, 32, 34, 39, 41, 48})
-        if (t == b) return true;
-    return false;
-}
-
 bool holds_awakening(const enemy& e, double t) {
     for (std::size_t k = 0; k < static_cast<std::size_t>(std::max(0.0, e.aboss_num)); ++k)
         if (e.aboss.num(k) == t) return true;
     return false;
-}
-
-// The awakening a revival brings: its own traits first, then draws from the enemy seed.
-double next_awakening(const enemy& e) {
-    if (e.is_sin == 0 && e.aboss_num == 0) return e.boss;
-    if (e.is_sin == 0 && e.aboss_num == 1 && e.boss2 > 0) return e.boss2;
-    RD_SEED_SET(1, e.aboss_num);
-    double t = 0;
-    if (e.is_sin == 0) {
-        const double top = e.boss_hard == 5 ? 50 : std::min(50.0, (std::floor(get_v2s(1) / 50) + 1) * 10);
-        t = eng::irand2(1, top);
-    } else {
-        do t = eng::irand2(1, 50);
-        while (barred_for_devils(t));
-    }
-    // Stepping past the held ones must not land a devil on a barred trait either.
-    auto taken = [&](double v) { return holds_awakening(e, v) || (e.is_sin > 0 && barred_for_devils(v)); };
-    for (int round = 0; round < 50 && taken(t); ++round) t = t >= 50 ? 1 : t + 1;
-    eng::randomize();
-    return t;
 }
 
 void hero_side_of_revival(enemy& e) {
@@ -253,41 +227,8 @@ void samsara_revival(enemy& e) {
 
 }  // namespace
 
-// stand-in: the giving belongs with the enemy awakenings; until they land the revival gives
-// them here by the same rules.
-double awake_boss_give(enemy& e) {
-    system* s = eng::first<system>();
-    const double t = next_awakening(e);
-    const auto slot = static_cast<std::size_t>(e.aboss_num);
-    const std::string count = eng::num_to_text(e.aboss_num);
-    const bool failed = e.aboss_num > 1 && s_item_do(e, 76, 0) > v_random();
-    std::string name;
-    if (failed) {
-        e.aboss.set(slot, 0);
-        name = "觉醒失败";
-        if (s) s->bosstxt = count + "觉醒失败" + "X" + s->bosstxt;
-    } else {
-        e.aboss.set(slot, t);
-        name = text_get("awake_boss_name", t);
-        if (s) s->bosstxt = count + name + "*" + s->bosstxt;
-        add_glog(kGlogAwake, t);
-        awake_boss_ini(e, t);
-    }
-    auto* card = eng::instance_create<ef_ani>(e.x, e.y + e.digy);
-    card->myid = e.id();
-    card->sprite_index = sprite_of("spr_r_null");
-    card->image_xscale = card->image_yscale = 0;
-    card->set_field("text", eng::Value(name));
-    card->set_field("text_flag", 1);
-    SC_Sound_n(292, 1);
-    SC_Sound_n(29, 1.2);
-    if (!failed && t == 3) awake_boss_do(e, 3);
-    e.aboss_num += 1;
-    return failed ? 0 : t;
-}
-
 void rb_do(enemy& self) {
-    awake_boss(1);
+    awake_boss(kAwakeDown);
     if (self.big_boss <= 0 && self.boss > 0 && self.RBTIMES > 0 && self.die_skip == 0) samsara_revival(self);
     // Revived or not, the killing blow's treasures answer.
     s_item_do(self, 78);

@@ -167,6 +167,9 @@ void draw_badge_banner(system& s, const Reveal& r) {
 
 }  // namespace
 
+// Room for the boss panel's name line, from its start to the heart.
+constexpr double kNameLineWidth = 430;
+
 void hud_draw_panel(system& s) {
     const double L = s.atime3;
     const Reveal r = reveal(L);
@@ -188,7 +191,11 @@ void hud_draw_panel(system& s) {
     eng::draw_set_valign(eng::VAlign::top);
     eng::draw_set_colour(0xFFFFFF);
     eng::draw_set_alpha(r.f);
-    eng::draw_text_transformed(90 + lx, 80 + ly, s.bosstxt, 0.6, 0.6, 0);
+    // Every awakening puts its name in front of the line: a long one shrinks to stay clear
+    // of the heart on the right.
+    const double name_w = eng::string_width(s.bosstxt) * 0.6;
+    const double name_s = name_w > kNameLineWidth ? 0.6 * kNameLineWidth / name_w : 0.6;
+    eng::draw_text_transformed(90 + lx, 80 + ly + (0.6 - name_s) * 20, s.bosstxt, name_s, name_s, 0);
 
     if (!devil) {
         // Ammunition bar, half scale, sliding in from the left.
