@@ -103,6 +103,8 @@ void set_aac(double id, double n) {
     SC_INI_W("game_db", key, SC_INI_R("game_db", key, 0) + n);
 }
 
+void ac_title_set(double, double) {}
+
 std::string ac_name(double id) { return "徽章" + eng::num_to_text(id); }
 
 void ui_acinfo::step() {

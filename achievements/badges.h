@@ -27,6 +27,11 @@ double ac2item(double id);
 // Adds n (1 by default) to the counter of badge `id`.
 void set_aac(double id, double n = 1);
 
+// The boss panel's badge line for an opponent's badge at its stored level; with only_at_7 it
+// acts only when that badge stands at level 7.
+// stand-in: the badge line arrives with the badge engine; the panel keeps its line.
+void ac_title_set(double enemy_id, double only_at_7 = 0);
+
 // stand-in: badge names arrive with the badge tables; a badge is named by its number.
 std::string ac_name(double id);
 

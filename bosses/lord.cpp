@@ -19,6 +19,7 @@
 #include "effects/effects.h"
 #include "effects/screen_fx.h"
 #include "enemies/enemy.h"
+#include "enemies/enemy_name.h"
 #include "enemies/neighbours.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
@@ -351,10 +352,9 @@ void big_boss_set(enemy& self, double id) {
     // 13.
     self.e_evo_53_count = self.bbsafe * 2;
     BGM_MSG(0, -1, 0);
-    nb::enemy_set_name(self);
+    enemy_set_name(self);
     if (s && id == 71 && s->event_status == 1) {
         self.boss_skill_v.set(8, 1);
-        s->bosstxt = "深渊恶魔";
     }
 }
 

@@ -16,13 +16,14 @@
 #include "core/sys_all.h"
 #include "core/ui_basic.h"
 #include "core/utility.h"
+#include "achievements/badges.h"
 #include "bosses/scaling.h"
 #include "effects/effects.h"
 #include "effects/ef_num.h"
 #include "effects/particle_catalogue.h"
 #include "effects/scenery.h"
 #include "enemies/enemy.h"
-#include "enemies/neighbours.h"
+#include "enemies/enemy_name.h"
 #include "engine/app/app.h"
 #include "engine/gfx/draw.h"
 #include "engine/input/input.h"
@@ -143,7 +144,7 @@ void run_menu(sys_ALL& app) {
             c_ef_num(hero->x, hero->y - 100, 50, 21);
         }
     } else if (c == 13) {
-        // stand-in: the opponent's badge line arrives with the badge engine; nothing to refresh.
+        if (foe) ac_title_set(foe->boss);
     } else if (c == 99 && foe) {
         std::string out;
         for (int n = 0; n <= 500; ++n) {
@@ -225,18 +226,18 @@ void opponent_menu() {
             foe->boss = *id;
             s_enemy_size(*foe, *id);
             s_boss_set_qqtimesp(*foe);
-            enemy_standin::enemy_set_name(*foe);
+            enemy_set_name(*foe);
         }
     } else if (c == 3) {
         if (auto id = ask("boss2")) {
             foe->boss2 = *id;
             s_boss_set_qqtimesp(*foe);
-            enemy_standin::enemy_set_name(*foe);
+            enemy_set_name(*foe);
         }
     } else if (c == 4) {
         if (auto v = ask("gunnum")) foe->gunnum = *v;
     } else if (c == 5) {
-        // stand-in: the opponent's diagnostic overlay arrives with the opponent's drawing.
+        eng::with<enemy>([](enemy& e) { e.dev_overlay = e.dev_overlay == 1 ? 0 : 1; });
     } else if (c == 6) {
         if (auto v = ask("gunnum"); v && *v >= 0 && *v < 64) foe->boss_skill_time.set(static_cast<std::size_t>(*v), 1);
     } else if (c == 7) {

@@ -4,11 +4,6 @@
 
 namespace game {
 
-void str_boss_info(StrCatalogue&) {
-    // stand-in: the enemy encyclopedia texts (boss_info_str 1-90) and the lord skill cards
-    // (boss_skill_str 0-109) arrive with the enemy texts.
-}
-
 void str_elf_ini(StrCatalogue&) {
     // stand-in: element elf names, effects and costs (elf_name_str, elf_info_str,
     // elf_cost_str 1-50) and the pet skill texts (elf_spname_str, elf_spinfo_str,

@@ -43,6 +43,34 @@ void ef_circle::step() {
         return;
     }
     const double g = global.GAME_SPEED;
+    if (type == 17) {
+        // A vine grows in, stands, and withers when its time is up.
+        ptime -= g;
+        image_alpha = std::clamp(ptime / 30, 0.0, 1.0);
+        image_xscale += (0.6 - image_xscale) * 0.1 * g;
+        image_yscale = image_xscale;
+        if (ptime <= 0) eng::instance_destroy(*this);
+        else y = fx::scrolled(ny, sy);
+        return;
+    }
+    if (type == 10) {
+        // An ice orb circles its owner's body, growing to full size, and melts with it.
+        const eng::Instance* owner = eng::find(myid);
+        if (!owner) {
+            image_alpha -= 0.05 * g;
+            if (eng::rle(image_alpha, 0)) eng::instance_destroy(*this);
+            return;
+        }
+        image_xscale = std::min(1.0, image_xscale + g / 600);
+        image_yscale = image_xscale;
+        image_angle += 2 * g;
+        sp += std::max(11 * (1 - image_xscale), 1.0);
+        const double r = 100 + 100 * image_xscale, a = sp * fx::kPi / 180;
+        const double body = owner->has_field("digy") ? owner->get_field("digy").num() : 0;
+        x = owner->x + r * std::cos(a);
+        y = owner->y + body - r * std::sin(a);
+        return;
+    }
     // Soul targets stay until bullet time ends; the guns' own kinds (snow, targets, flash and
     // slash) keep the scale their maker gave them; every other ring grows to its size.
     if (type != 202) image_alpha -= 0.05 * g;
@@ -276,6 +304,19 @@ void ef_ani::step() {
     if (sprite_index >= 0 && sprite_index == sprite_of("s_ui_null")) {
         // The veil: a white sheet over the screen that grows opaque.
         image_alpha = std::min(1.0, image_alpha + 0.01);
+        return;
+    }
+    if (is_sprite(sprite_index, "spr_ef_safe")) {
+        // An arrival shield rides on its owner for its steps, then fades.
+        if (const eng::Instance* owner = eng::find(myid)) {
+            x = owner->x;
+            y = owner->y + fix_y;
+        }
+        atime += 0.2 * g;
+        image_index = std::floor(atime);
+        sp_time -= g;
+        if (sp_time <= 0) image_alpha -= 0.1 * g;
+        if (eng::rle(image_alpha, 0)) eng::instance_destroy(*this);
         return;
     }
     if (sprite_index >= 0 && sprite_index == sprite_of("spr_ef_xuli")) {

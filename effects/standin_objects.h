@@ -5,7 +5,9 @@
 namespace game {
 
 // stand-in: the skill ring arrives with the skill objects; this is its plain expanding ring
-// (type 0), which is all the effect creators make of it.
+// (type 0), which is all the effect creators make of it, and the arrival pieces' looks: a
+// defence vine (type 17) that stands for its ptime and an ice orb (type 10) that circles its
+// owner. Neither stops bullets yet.
 struct ef_circle : eng::Object<ef_circle> {
     FIELDS(ef_circle,
         (double, type, 0)
@@ -14,9 +16,9 @@ struct ef_circle : eng::Object<ef_circle> {
         (double, ny, 0)
         (double, sp_flag, 0)      // soul targets: 1 a red decoy
         (double, sp_flag2, 0)     // soul targets: order number against a lord
-        (double, myid, -1)        // owner of the guard orbs
-        (double, ptime, 100)      // clock of the kinds that wait
-        (double, sp, 0)           // place in its ring of guard orbs
+        (double, myid, -1)        // owner: of an ice orb, of the guard orbs
+        (double, ptime, 100)      // clock of the kinds that wait; steps a vine stands
+        (double, sp, 0)           // place about its owner: an ice orb's angle, a guard orb's turn
         (eng::GArray, sp_v, {0, 0, 0}))   // guard orbs: radius, spacing, turn
 
     void create() override;
@@ -34,7 +36,8 @@ void guard_orb_draw(const ef_circle& self);
 // picture: opens over 24 steps, holds until step 50, fades; its sound is still missing), the
 // white veil (the empty picture, growing opaque by 0.01 a step), the charge sparkle
 // (spr_ef_xuli: follows its owner for sp_time + 1 loops of 18 steps) and the time star's seal
-// (spr_ss_icon: swells to twice its size, bursts at the opponent and fades), the lava's
+// (spr_ss_icon: swells to twice its size, bursts at the opponent and fades), an arrival
+// shield (spr_ef_safe: follows its owner for sp_time steps, then fades), the lava's
 // bubbles, the fireballs' embers, and the temple ending's element ball and light column.
 struct ef_ani : eng::Object<ef_ani> {
     FIELDS(ef_ani,

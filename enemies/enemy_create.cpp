@@ -16,6 +16,7 @@
 #include "effects/ef_num.h"
 #include "effects/particle_catalogue.h"
 #include "enemies/enemy.h"
+#include "enemies/enemy_name.h"
 #include "enemies/neighbours.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
@@ -301,7 +302,7 @@ void enemy::create() {
             else if (boss_hard == 5) boss2 = eng::irand2(1, 50);
         }
         eng::randomize();
-        nb::enemy_set_name(*this);
+        enemy_set_name(*this);
     }
 
     // 13-16. Hit points, marks, gun stats.

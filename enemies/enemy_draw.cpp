@@ -1,14 +1,17 @@
 // The opponent draws itself: body, head and gun, the status tints and their particles, the
 // small bars over its head and the markers other rules hang on it. The drawing also advances
 // its own clock, decays the recoil, eases the shown HP and places the gun-42 lock line.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "art/art.h"
 #include "core/easing.h"
 #include "core/global.h"
 #include "core/markup.h"
+#include "core/str_catalogue.h"
 #include "effects/fonts.h"
 #include "effects/particle_catalogue.h"
 #include "engine/util/real.h"
@@ -50,6 +53,56 @@ void text_at(double x, double y, const std::string& s, double scale, double angl
     eng::draw_set_halign(eng::HAlign::centre);
     eng::draw_set_valign(eng::VAlign::middle);
     eng::draw_text_transformed(x, y, s, scale, scale, angle);
+}
+
+// The console's diagnostic overlay: the hit box, and a plate over the head with the numbers
+// a tuner reads (HP, ammunition, reload rate, ids and traits, the lord's state and timers).
+void draw_dev_overlay(const enemy& e) {
+    const double hw = 5 * std::fabs(e.image_xscale), hh = 10 * e.image_yscale;
+    eng::draw_set_colour(eng::c_white);
+    eng::draw_rectangle(e.x - hw, e.y - hh, e.x + hw, e.y, true);
+
+    std::vector<std::string> left = {
+        "hp " + eng::num_to_text(std::floor(e.hp)) + "/" + eng::num_to_text(std::floor(e.hpmax)),
+        "gunnum " + eng::num_to_text(e.gunnum) + "/" + eng::num_to_text(e.gunnum_max),
+        "guntimesp " + eng::num_to_text(e.guntimesp),
+        "boss " + eng::num_to_text(e.boss) + (e.boss2 > 0 ? " + " + eng::num_to_text(e.boss2) : ""),
+        "pp " + eng::num_to_text(e.boss_pp),
+        "res " + eng::num_to_text(e.boss_res),
+    };
+    std::string traits = e.boss > 0 ? s_get_str(5, e.boss) : "杂兵";
+    if (e.boss2 > 0) traits += "|" + s_get_str(5, e.boss2);
+    constexpr double kScale = 0.25, kPad = 6;
+    eng::draw_set_font(fx_font());
+    const double kLine = eng::string_height("Hg") * kScale + 2;
+    double wl = 0, wr = 0;
+    for (const std::string& l : left) wl = std::max(wl, eng::string_width(l) * kScale);
+    std::vector<std::string> right;
+    for (int i = 0; i < 6; ++i) {
+        right.push_back("t" + std::to_string(i) + " " + eng::num_to_text(e.boss_skill_time.num(i)));
+        wr = std::max(wr, eng::string_width(right.back()) * kScale);
+    }
+    const double w = std::max(wl + 12 + wr, eng::string_width(traits) * kScale) + 2 * kPad;
+    const double h = kLine * (left.size() + 1) + 2 * kPad;
+    // Over the head, kept inside the room's width.
+    const double x1 = std::clamp(e.x - w / 2, 4.0, 716 - w);
+    const double y2 = e.y + e.digy - e.heady - e.body - 20;
+    const double y1 = y2 - h;
+    eng::draw_set_alpha(0.6);
+    eng::draw_set_colour(eng::make_colour_rgb(16, 18, 26));
+    eng::draw_rectangle(x1, y1, x1 + w, y2, false);
+    eng::draw_set_alpha(1);
+    eng::draw_set_colour(eng::make_colour_rgb(235, 235, 2));
+    eng::draw_set_halign(eng::HAlign::left);
+    eng::draw_set_valign(eng::VAlign::top);
+    eng::draw_text_transformed(x1 + kPad, y1 + kPad, traits, kScale, kScale, 0);
+    eng::draw_set_colour(eng::c_white);
+    for (std::size_t i = 0; i < left.size(); ++i)
+        eng::draw_text_transformed(x1 + kPad, y1 + kPad + kLine * (i + 1), left[i], kScale, kScale, 0);
+    for (std::size_t i = 0; i < right.size(); ++i)
+        eng::draw_text_transformed(x1 + kPad + wl + 12, y1 + kPad + kLine * (i + 1), right[i], kScale, kScale, 0);
+    eng::draw_set_halign(eng::HAlign::centre);
+    eng::draw_set_valign(eng::VAlign::middle);
 }
 
 // The tints of the statuses over body and head, and their particles.
@@ -180,17 +233,7 @@ void overlays(enemy& e, double X, double Y, double drop) {
         else text_at(e.x - 60, e.y + e.digy + 25, eng::num_to_text(e.immune_time), 0.3, 20);
         eng::draw_set_alpha(1);
     }
-    if (e.dev_overlay == 1) {
-        const double hw = 5 * std::fabs(e.image_xscale), hh = 10 * e.image_yscale;
-        eng::draw_rectangle(e.x - hw, e.y - hh, e.x + hw, e.y, true);
-        eng::draw_set_font(fx_font());
-        for (int i = 0; i < 6; ++i)
-            eng::draw_text_transformed(e.x, e.y - 200 - 15 * i,
-                                       "t" + std::to_string(i) + " " + eng::num_to_text(e.boss_skill_time.num(i)), 0.5,
-                                       0.5, 0);
-        eng::draw_text_transformed(e.x - 60, e.y - 200, "pp " + eng::num_to_text(e.boss_pp), 0.5, 0.5, 0);
-        eng::draw_text_transformed(e.x - 60, e.y - 215, "res " + eng::num_to_text(e.boss_res), 0.5, 0.5, 0);
-    }
+    if (e.dev_overlay == 1) draw_dev_overlay(e);
 }
 
 }  // namespace

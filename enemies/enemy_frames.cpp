@@ -4,6 +4,7 @@
 
 #include "art/art.h"
 #include "bosses/lord.h"
+#include "bosses/scene_skill.h"
 #include "bosses/scaling.h"
 #include "bosses/sin_bosses.h"
 #include "bosses/traits.h"
@@ -82,7 +83,7 @@ void becomes_visible(enemy& e) {
 // User event 4: a soldier, trait boss or devil reached its post.
 void arrived(enemy& e) {
     e.pp = 1;
-    nb::scene_skill(e);
+    scene_skill(e);
     if (e.boss > 0) {
         boss_talk(e);
     } else if (ako_symbol(28) > 0) {

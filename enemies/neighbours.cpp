@@ -4,15 +4,11 @@
 #include <cmath>
 
 #include "core/run_values.h"
-#include "core/str_catalogue.h"
-#include "effects/scene_pickups.h"
-#include "enemies/enemy.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
 #include "equipment/items.h"
 #include "guns/o_gold.h"
 #include "player/player.h"
-#include "run/system.h"
 
 namespace game::enemy_standin {
 
@@ -44,26 +40,11 @@ void s_out_coin(const eng::Instance& at, double kind) {
 void elf_ini() {}
 void evo_45_reset() {}
 double ac_e2id(double) { return 0; }
-void ac_title_set(double, double) {}
 void set_ac(double, double) {}
 void ac_medal_show(double, double, double, double) {}
 
 // ---- bosses' later work --------------------------------------------------------------------------
 
-void scene_skill(enemy& e) {
-    // stand-in: the arrival buffs (guns, fire rate, HP, shields, fire bullets, blocks, revives)
-    // arrive with the bosses' scene skills; only the map's scenery pickup is rolled.
-    scene_pickups(e);
-}
-
 void make_sin_rune(enemy&) {}
-
-// ---- the opponent's own texts and bar ------------------------------------------------------------
-
-void enemy_set_name(enemy& e) {
-    system* s = eng::first<system>();
-    if (!s) return;
-    if (e.boss > 0) s->bosstxt = s_get_str(5, e.boss);
-}
 
 }  // namespace game::enemy_standin

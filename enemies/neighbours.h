@@ -35,19 +35,13 @@ void s_out_coin(const eng::Instance& at, double kind);
 void elf_ini();
 void evo_45_reset();
 double ac_e2id(double boss);
-// stand-in: arming a boss badge arrives with the boss-badge engine; nothing is armed.
-void ac_title_set(double boss, double level7_only);
 void set_ac(double badge, double level);
 void ac_medal_show(double x, double y, double badge, double level);
 
-// ---- bosses' later work (stand-in: the scene skills' arrival buffs) --------------------
-void scene_skill(enemy& e);
+// ---- bosses' later work --------------------------------------------------------------------
 // stand-in: the sloth devil's runes (o_rune2) arrive with the runes; none is placed yet. The
 // maker picks the face (one time in four the marked one) and the circle from the devil's
 // rune counters.
 void make_sin_rune(enemy& devil);
-
-// ---- the opponent's own texts (stand-in: they arrive with the enemy texts) ---------------------
-void enemy_set_name(enemy& e);
 
 }  // namespace game::enemy_standin

@@ -216,7 +216,7 @@ void samsara_revival(enemy& e) {
     if (e.is_sin == 0) {
         // The first awakening restarts the fight clock of the bosses timed by their badge.
         if (e.aboss_num == 1 && (e.boss == 12 || e.boss == 22 || e.boss == 25) && get_ac(e.boss) == 7) e.p_btime = 0;
-        nb::ac_title_set(e.boss, 1);
+        ac_title_set(e.boss, 1);
     }
     shake_off_bombs(e);
     burn_after_revival(e);

@@ -12,7 +12,7 @@
 #include "effects/particle_catalogue.h"
 #include "effects/standin_objects.h"
 #include "enemies/enemy.h"
-#include "enemies/neighbours.h"
+#include "enemies/enemy_name.h"
 #include "art/art.h"
 #include "engine/gfx/draw.h"
 #include "engine/world/world.h"
@@ -170,7 +170,7 @@ void guide_do(double n, eng::Instance* self) {
             p->spr_body = sprite_of("s_boss_20");
             if (enemy* e = dynamic_cast<enemy*>(self)) {
                 e->boss = 10;
-                enemy_standin::enemy_set_name(*e);
+                enemy_set_name(*e);
                 e->guntime = 9;
             }
             break;

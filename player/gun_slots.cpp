@@ -87,7 +87,8 @@ void s_reduce_num(player& self, double gun) {
         if (trait > 0 && e->max_xuli < 600 && e->freeze <= 0) s_boss_skill(*e, trait);
         if (e->is_sin == 6) {
             fire_e(*e, 761);
-            ef_text(e->x + eng::irand2(-20, 20), e->get_field("heady").num() - eng::irand2(50, 70), "!");
+            // heady is measured from the body anchor, not from the top of the room.
+            ef_text(e->x + eng::random_range(-20, 20), e->y + e->digy - e->heady - 50 - eng::random(20), "!");
         }
     }
 }

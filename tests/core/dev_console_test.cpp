@@ -1,8 +1,10 @@
 // The developer console of the desktop build: which keys answer on which platform, the
 // held speed keys, a few of the menus, and that what it writes leaves the save sealed.
 #include "core/save_store.h"
+#include "core/str_catalogue.h"
 #include "core/sys_all.h"
 #include "engine/app/app.h"
+#include "engine/gfx/draw.h"
 #include "engine/input/keys.h"
 #include "engine/io/textfile.h"
 #include "tests/run/run_fixture.h"
@@ -93,6 +95,35 @@ TEST_F(Console, F2WaitsForOverlaysAndF4KillsTheOpponent) {
     EXPECT_EQ(run()->BCMAX, 7);
     key(4, {"0"});
     EXPECT_LE(eng::first<enemy>() ? eng::first<enemy>()->hp : 0, 0);
+}
+
+TEST_F(Console, TheOpponentMenuTogglesItsOverlayAndRenamesABossItChanges) {
+    enemy* e = eng::first<enemy>();
+    ASSERT_NE(e, nullptr);
+    const auto drew = [&](const std::string& part) {
+        for (const std::string& t : g().texts())
+            if (t.find(part) != std::string::npos) return true;
+        return false;
+    };
+    key(4, {"2", "31"});
+    key(4, {"3", "7"});
+    EXPECT_EQ(run()->bosstxt, s_get_str(5, 31) + "|" + s_get_str(5, 7));
+    EXPECT_EQ(run()->bosstxt2, "[" + s_get_str(6, 31) + "]");
+    e->gunnum = 12;
+    e->guntimesp = 0.05;
+    g().step();
+    EXPECT_FALSE(drew("guntimesp"));
+    key(4, {"5"});
+    EXPECT_EQ(e->dev_overlay, 1);
+    g().step(2);
+    for (const char* line : {"guntimesp 0.05", "gunnum 12/", "boss 31 + 7", "pp ", "res ", "t5 "})
+        EXPECT_TRUE(drew(line)) << line;
+    EXPECT_TRUE(drew(s_get_str(5, 31) + "|" + s_get_str(5, 7)));
+    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), std::string(STAIRDUEL_DATA_DIR) + "/../dev_overlay.png"));
+    key(4, {"5"});
+    EXPECT_EQ(e->dev_overlay, 0);
+    g().step();
+    EXPECT_FALSE(drew("guntimesp"));
 }
 
 TEST_F(Console, TheFieldInspectorRemembersItsLastObjectAndField) {

@@ -1,9 +1,11 @@
 // The two carried guns: ammunition per shot, the gun change, slot looks and elements.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 
 #include "duel_fixture.h"
+#include "effects/ef_num.h"
 #include "run/system.h"
 
 using namespace game;
@@ -160,4 +162,31 @@ TEST_F(Duel, UnderTheWaterBuffShotsAreFreeAndFiftySavedInOneBuffEarnTheBadge) {
     p.item_sp.set(14, 1);
     s_reduce_num(p, 2);
     EXPECT_EQ(saved(), 0);    // a later buff counts up from the parked value
+}
+
+TEST_F(Duel, EnvyAnswersEveryShotWithAMarkOverItsOwnHead) {
+    player& p = duel();
+    hold(p, 2, 100);
+    struct Case {
+        double y, heady;
+    } cases[] = {{920, 0}, {700, 30}, {1000, 80}};
+    for (const Case& c : cases) {
+        g().world().destroy_all<o_text>();
+        g().world().destroy_all<enemy>();
+        enemy& e = foe(570, c.y);
+        e.is_sin = 6;
+        e.heady = c.heady;
+        s_reduce_num(p, 2);
+        int marks = 0;
+        eng::with<o_text>([&](o_text& t) {
+            if (t.text != "!") return;
+            ++marks;
+            // 50 to 70 px over the head, which sits heady over the body anchor.
+            const double head = e.y + e.digy - e.heady;
+            EXPECT_GE(head - t.y, 50 - 1e-9) << c.y;
+            EXPECT_LE(head - t.y, 70) << c.y;
+            EXPECT_LE(std::abs(t.x - e.x), 20);
+        });
+        EXPECT_EQ(marks, 1) << c.y;
+    }
 }

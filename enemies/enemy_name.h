@@ -1,0 +1,14 @@
+#pragma once
+// The opponent's name line: the boss panel's title, its element icon and the bracketed
+// description of the pause menu, all three on the run controller.
+
+namespace game {
+
+struct enemy;
+
+// Rebuilds `bosstxt`, `bosstxt2` and `bossres` of the run controller from the opponent's ids
+// (a lord keeps the description its set-up wrote) and refreshes the panel's badge line.
+// Call it once the ids are settled; calling it again never piles tags up.
+void enemy_set_name(enemy& self);
+
+}  // namespace game
