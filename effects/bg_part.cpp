@@ -296,8 +296,9 @@ void bg_part::user_event(int n) {
                 SC_Sound_n(2, looks().random_range(0.6, 0.8));
                 droplets(true);
                 if (sp_flag == 1 || sp_flag == 2) {
-                    if (eng::Instance* item = s_out_item(x, y, sp_flag == 1 ? 49 : 50)) {
+                    if (eng::Instance* item = s_out_item(x, y, sp_flag == 1 ? 49 : 50, this)) {
                         item->depth = depth - 1;
+                        item->image_alpha = 1;   // shown at once: a jar's prize needs no release
                         if (item->has_field("local_y")) item->set_field("local_y", local_y);
                         if (item->has_field("type")) item->set_field("type", 1);
                     }

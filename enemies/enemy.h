@@ -170,6 +170,7 @@ struct enemy : eng::Object<enemy> {
         (double, die_drop, 0)         // the pay-out has run
         (double, die_skip, 0)         // 1: removed without a fight, no rewards
         (double, drop_up, 0)          // extra drop chance %
+        (double, gold_count, 0)       // coins folded by the latest merging spill
         (double, medal_show, 0)
         (double, rvsp, 0)             // vertical fly-off speed
         (double, dis, 0)              // sideways drift

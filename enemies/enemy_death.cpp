@@ -61,6 +61,11 @@ bool is_lord(const enemy& e) { return e.big_boss > 0; }
 
 void every_coin(const std::function<void(o_gold&)>& fn) { eng::with<o_gold>(fn); }
 
+// A dropped treasure shows one layer in front of whoever it drops at.
+void in_front(eng::Instance* drop, const eng::Instance& at) {
+    if (drop) drop->depth = at.depth - 1;
+}
+
 // Hostile orbs and turrets of the opponent expire with it.
 void orbs_expire() {
     eng::with<o_jj>([](o_jj& o) {
@@ -214,10 +219,10 @@ void stars(enemy& e, double d, double n) {
 void coins(enemy& e) {
     const double mode = global.g_mode;
     if (mode == 0 || mode == 3) {
-        nb::s_out_coin(e, 1);
-        if (e.curse > 0) nb::s_out_coin(e, 1);
+        s_out_coin(e, 1);
+        if (e.curse > 0) s_out_coin(e, 1);
     } else if (mode == 2) {
-        nb::s_out_coin(e, 6);
+        s_out_coin(e, 6);
     }
     spelf_do(3);
 }
@@ -248,7 +253,7 @@ void lord_rewards(enemy& e, player* p, double d) {
         b = get_cab(65);
         SC_Sound_n(208, 1.5);
         if (e.big_boss != 71 || e.boss_skill_v.num(8) > 0) ac_eneny(0, nb::ac_e2id(e.big_boss), 7);
-        if (p) s_out_item(p->x, p->y, get_brave(e.big_boss));
+        if (p) in_front(s_out_item(p->x, p->y, get_brave(e.big_boss), &e), *p);
         get_sstik(1 + b);
     } else {
         SC_Sound_n(18, 2);
@@ -258,7 +263,7 @@ void lord_rewards(enemy& e, player* p, double d) {
     if (e.big_boss == 60 && s_item_num(50) > 1) P += s_item_num(50) - 1;
     if (get_sp_ability(4) > eng::irand(99)) b += 1;
     if (e.big_boss == 71 || !p) return;
-    for (int k = 0; k < P + b; ++k) s_out_item(p->x, p->y, get_boss_item(e.big_boss));
+    for (int k = 0; k < P + b; ++k) in_front(s_out_item(p->x, p->y, get_boss_item(e.big_boss), &e), *p);
 }
 
 void boss_drop(enemy& e, double n) {
@@ -275,7 +280,7 @@ void boss_drop(enemy& e, double n) {
     }
     if (e.is_sin > 0) {
         ok = true;
-        if (10 + 10 * e.boss_hard > eng::irand(99)) s_out_item(e.x, e.y + e.digy, 48);
+        if (10 + 10 * e.boss_hard > eng::irand(99)) s_out_item(e.x, e.y + e.digy, 48, &e);
         if (20 + 10 * (s ? s->sin_index : 0) > eng::irand(99)) get_sstik(1);
     }
     if (!ok) return;
@@ -283,7 +288,7 @@ void boss_drop(enemy& e, double n) {
     const double from = e.boss2 > 0 && eng::irand(1) == 1 ? e.boss2 : e.boss;
     const double item = get_boss_item(from);
     const int copies = get_sp_ability(4) > eng::irand(99) ? 2 : 1;
-    for (int k = 0; k < copies; ++k) s_out_item(e.x, e.y + e.digy, item);
+    for (int k = 0; k < copies; ++k) in_front(s_out_item(e.x, e.y + e.digy, item, &e), e);
     SC_Sound_n(18, 2);
 }
 
@@ -566,11 +571,11 @@ void enemy::pay_out() {
             if (boss2 > 0) quest_ck(15, 1, boss2);
             if (gunnum <= 0) quest_ck(5, 1);
             if (global.g_mode == 1) {
-                nb::s_out_coin(*this, 2);
-                nb::s_out_coin(*this, 2);
+                s_out_coin(*this, 2);
+                s_out_coin(*this, 2);
             }
-            if (curse > 0) nb::s_out_coin(*this, 2);
-            nb::s_out_coin(*this, 2);
+            if (curse > 0) s_out_coin(*this, 2);
+            s_out_coin(*this, 2);
             if (soul_collection == 1) soul_capture(*this);
             if (is_lord(*this)) lord_rewards(*this, p, d);
             else boss_drop(*this, n);

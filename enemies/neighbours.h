@@ -27,10 +27,6 @@ void hero_set_soul(double boss, double gun);
 double hero_soul_num();
 double hero_soul_atk(double count);
 
-// ---- drops (stand-in: coins fly and are collected once the coin drops land) -----------------
-// Coins of a kind, dropped at the caller as pickups.
-void s_out_coin(const eng::Instance& at, double kind);
-
 // ---- growth, quests and badges (stand-in: counted once their subsystems land) ----------------
 void elf_ini();
 void evo_45_reset();

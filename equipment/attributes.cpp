@@ -269,6 +269,8 @@ double s_sp_choose(player& self, double gun) {
         self.base_gunid = std::max(self.base_gunid, gun);
         if (evolved(1)) self.base_gunid = 1;
         s_gunre(self, gun);
+        // The shop's gun level falls back to its start once gun 44 is bought this way.
+        if (gun == 44 && global.g_shop_save.num(18) == 4) global.g_shop_save.set(18, 0);
         return 0;
     }
     s_player_summon(held, get_v2s(4), eng::irand(360), 5 + eng::random(4));

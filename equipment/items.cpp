@@ -6,6 +6,7 @@
 #include "achievements/badges.h"
 #include "achievements/medal.h"
 #include "achievements/medal_run.h"
+#include "art/art.h"
 #include "companions/pet.h"
 #include "core/global.h"
 #include "core/run_values.h"
@@ -25,6 +26,7 @@
 #include "growth/awakening.h"
 #include "growth/quests.h"
 #include "guns/o_bu.h"
+#include "guns/ob_bu2.h"
 #include "guns/o_gold.h"
 #include "player/abilities.h"
 #include "player/damage.h"
@@ -36,6 +38,8 @@
 #include "run/seeds.h"
 #include "run/system.h"
 #include "skills/o_jj.h"
+#include "skills/obj_heart.h"
+#include "skills/summon.h"
 
 namespace game {
 
@@ -346,10 +350,15 @@ double s_choose_item(double rank) {
 
 // ---- pickups ----------------------------------------------------------------------------------
 
-eng::Instance* s_out_item(double x, double y, double id) {
-    // The coin pickup carries the treasure; its flight and collection are its own.
-    o_gold* c = eng::instance_create<o_gold>(x, y);
-    c->set_field("item", id);
+eng::Instance* s_out_item(double x, double y, double id, const eng::Instance* by) {
+    if (!by) by = eng::first<enemy>();
+    if (!by) by = eng::first<player>();
+    o_gold* c = c_gold(by, x, y);
+    c->itype = id;
+    c->sprite_index = sprite_of("spr_item");
+    c->image_index = std::max(0.0, std::floor(id) - 1);
+    c->image_xscale = c->image_yscale = 0.5;
+    c->rvsp = 0;
     return c;
 }
 
@@ -642,15 +651,56 @@ double run_entry(Ctx& c, int id, double mode) {
             }
             return 1;
         }
-        // stand-in: the summons (orb splits, turrets, gun spirits, orbs of a replaced gun), the
-        // reflected player bullet and the heart pickups arrive with the skill objects; until
-        // then these treasures answer as if they were not held.
-        case 22:
-        case 24:
-        case 38:
-        case 40:
-        case 74:
+        case 22: {
+            // The orb that ate a bullet may split; the new orb is its own kind.
+            const double v = essence_boost(n);
+            int orbs = 0;
+            eng::with<o_jj>([&](o_jj& j) { orbs += j.type == 0 ? 1 : 0; });
+            if (eng::irand(v) > eng::irand(7) && orbs < 100 && eng::fps() > 20)
+                c_jj_orb(c.self.x, c.self.y, c.self.get_field("type").num(), eng::irand(360),
+                         eng::random_range(4, 8), 301);
+            return n;
+        }
+        case 24: {
+            ob_bu2* b = dynamic_cast<ob_bu2*>(&c.self);
+            if (b && eng::irand(n) > eng::irand(4) && eng::exists<enemy>()) {
+                snd_play(1, 6);
+                c_ef_blured(b->x, b->y, 0.5, p ? p->cc : 0xFFFFFF);
+                re_bu(*b);
+            }
             return 0;
+        }
+        case 38: {
+            if (!p) return 0;
+            global.g_gunid = eng::irand2(1, 56);
+            change_qq_spr(*p, global.g_gunid);
+            s_set_atr(*p, 1);
+            const int orbs = static_cast<int>((10 + eng::irand(10)) * n);
+            for (int k = 0; k < orbs; ++k)
+                c_jj_orb(p->x, p->y + p->digy, 0, eng::irand(360), eng::random_range(12, 22), 301);
+            return 0;
+        }
+        case 40: {
+            if (!p) return 0;
+            if (eng::irand(99) > 10 * eng::irand(p->item_sp.num(7))) {
+                const eng::Instance& at = c.other ? *c.other : c.self;
+                obj_heart* h = eng::instance_create<obj_heart>(at.x, at.y);
+                h->heal = std::max(n, 1.0);
+                add_at(p->item_sp, 7, eng::irand(3));
+            }
+            return 0;
+        }
+        case 74: {
+            enemy* e = dynamic_cast<enemy*>(&c.self);
+            if (e && chance_in_100(3 + 0.5 * c.R)) {
+                s_player_summon(e->gunid, 777, eng::irand(360), eng::random_range(5, 9), 1);
+            } else if (p) {
+                const int orbs = static_cast<int>(1 + eng::irand(c.r / 2));
+                for (int k = 0; k < orbs; ++k)
+                    c_jj_orb(p->x, p->y + p->digy, 0, eng::irand(360), eng::random_range(8, 13), 301);
+            }
+            return 0;
+        }
         default: return 0;   // ids whose effect lives with their gain or elsewhere
     }
 }

@@ -43,8 +43,9 @@ std::vector<int> treasure_pool(double rank);
 // Weight of `index` in table 0 treasures, 1 blessings, 2 curses; 1 when not listed.
 double get_w(double table, double index);
 
-// A treasure pickup at (x, y) carrying `id`.
-eng::Instance* s_out_item(double x, double y, double id);
+// A treasure pickup at (x, y) carrying `id`, landing on the ground line of `by` (the
+// opponent, else the hero, when nullptr). It lies faint until released, like any pickup.
+eng::Instance* s_out_item(double x, double y, double id, const eng::Instance* by = nullptr);
 // n star pickups around `at` (the hero when nullptr) unless the hero is down.
 void s_out_star(double n, eng::Instance* at = nullptr);
 

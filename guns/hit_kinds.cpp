@@ -34,6 +34,7 @@
 #include "guns/bridge.h"
 #include "guns/bombs.h"
 #include "guns/o_bu.h"
+#include "guns/o_gold.h"
 #include "player/abilities.h"
 #include "player/hp.h"
 #include "player/player.h"
@@ -255,9 +256,9 @@ void kind_hit_effects(o_bu& b, enemy& e) {
     }
     switch (static_cast<int>(b.type)) {
         case 2:
-            if (eng::irand(1) == 0) nb::s_out_coin(b, 4);
+            if (eng::irand(1) == 0) s_out_coin(e, 4);
             break;
-        case 26: nb::s_out_coin(b, b.reset_time); break;
+        case 26: s_out_coin(e, b.reset_time); break;
         case 27: add_ammo(b.reset_time); break;
         case 22: q_pcure2(b.x, b.y, eng::irand2(1, 2) * difficulty()); break;
         case 4:
@@ -426,7 +427,7 @@ void hit_head_kind(o_bu& b, enemy& e, bool devil) {
         case 8: burn(e, eng::irand2(300, 600)); break;
         case 9: freeze_for(e, 120, 120); break;
         case 10:
-            nb::s_out_coin(b, 7);
+            s_out_coin(e, 7);
             extra_damage(b, e, b.snum * 50, kYellow, -50, true);
             break;
         case 14: e.blind = 120; break;
@@ -436,9 +437,9 @@ void hit_head_kind(o_bu& b, enemy& e, bool devil) {
 
 void hit_body_kind(o_bu& b, enemy& e) {
     if (b.type != 10) return;
-    if (eng::irand(4) == 0) nb::s_out_coin(b, 4);
+    if (eng::irand(4) == 0) s_out_coin(e, 4);
     if (b.snum * 25 > 0) {
-        nb::s_out_coin(b, 5);
+        s_out_coin(e, 5);
         extra_damage(b, e, b.snum * 25, kYellow, -50, true);
     }
 }
@@ -518,8 +519,9 @@ void hit_kill_rewards(o_bu& b, enemy& e, int part) {
             SEF_gold(p, get_cab(36));
         }
         if (air && s_out_isex(23) > 0) {
-            nb::s_out_coin(e, 1);
-            if (e.boss > 0) nb::s_out_coin(e, 2);
+            double spilled = s_out_coin(e, 1);
+            if (e.boss > 0) spilled += s_out_coin(e, 2);
+            ac_fc(26, spilled, 5000, 123, 7);
         }
         if (p && global.g_gunid == 54) p->item_sp.set(34, p->item_sp.num(34) + 0.5);
         if (global.g_hero == 4 && air) {
@@ -533,10 +535,10 @@ void hit_kill_rewards(o_bu& b, enemy& e, int part) {
         set_v2s(0, get_v2s(0) + 1);
         ef_num* sign = c_ef_num(e.x, e.y - 20 + e.digy - e.heady, get_v2s(0), 2);
         (void)sign;
-        nb::s_out_coin(e, 1);
+        s_out_coin(e, 1);
         if (air) {
             ac_eneny(0, 40, 1);
-            nb::s_out_coin(e, 3);
+            s_out_coin(e, 3);
             quest_ck(3, 1);
             get_score(e, kill_air);
             playerskill_add(4);

@@ -27,6 +27,7 @@
 #include "engine/world/world.h"
 #include "equipment/attributes.h"
 #include "equipment/items.h"
+#include "online/net.h"
 #include "guns/o_bu.h"
 #include "player/abilities.h"
 #include "player/energy.h"
@@ -39,12 +40,6 @@
 namespace game {
 
 namespace {
-
-eng::GArray filled(std::size_t n, const eng::Value& v) {
-    eng::GArray a;
-    for (std::size_t i = 0; i < n; ++i) a.set(i, v);
-    return a;
-}
 
 bool in_tutorial() { return global.g_guide > -1; }
 bool in_arcade() { return global.g_mode == 3; }
@@ -141,8 +136,11 @@ void player::create() {
     body_id = head_id = 0;
     bs = hs = 1;
 
-    // 8. The hero in play.
-    if (!in_arcade() && fresh) {
+    // 8. The hero in play: an arcade league names its own.
+    if (in_arcade() && fresh) {
+        const net* league = eng::first<net>();
+        if (league && league->j_hero >= 0) global.g_hero = league->j_hero;
+    } else if (fresh) {
         global.g_hero = SC_INI_R("game_db", "g_hero", 0);
         if (in_tutorial()) global.g_hero = 0;
     }

@@ -31,7 +31,7 @@ void get_sstik(double n) {
     player* p = eng::first<player>();
     if (!p || get_element_num() <= 3) return;
     for (int k = 0; k < static_cast<int>(n); ++k) {
-        eng::Instance* t = s_out_item(p->x, p->y, 72);
+        eng::Instance* t = s_out_item(p->x, p->y, 72, p);
         // Dropped at the feet, so it shows at once instead of fading in.
         t->depth = p->depth - 1;
         t->image_alpha = 1;

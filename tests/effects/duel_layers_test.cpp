@@ -20,7 +20,9 @@
 #include "effects/theme.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/particles.h"
+#include "equipment/items.h"
 #include "guns/o_bu.h"
+#include "guns/o_gold.h"
 #include "guns/ob_bu2.h"
 #include "hub/sys_level.h"
 #include "player/jump.h"
@@ -282,6 +284,29 @@ TEST_F(Props, TheNinthPlainJarTurnsTheNextJarsIntoTreasureJars) {
     // While one treasure jar is in play the next stays plain.
     bg_part* second = eng::instance_create<bg_part>(40, 700);
     EXPECT_EQ(second->sp_flag, 0);
+}
+
+TEST_F(Props, ATreasureJarsPrizeShowsAtOnceAndFliesIntoTheHoldings) {
+    start_duel(0);
+    player* p = hero();
+    p->item_sp.set(12, 9);
+    set_v2s(1, 3);
+    bg_part* jar = eng::instance_create<bg_part>(p->x + 60, 990);
+    ASSERT_EQ(jar->sp_flag, 1);
+    jar->mtype = 0;
+    const double held = s_item_num(49);
+    jar->user_event(0);
+    o_gold* prize = nullptr;
+    eng::with<o_gold>([&](o_gold& c) {
+        if (c.itype == 49) prize = &c;
+    });
+    ASSERT_NE(prize, nullptr);
+    EXPECT_EQ(prize->image_alpha, 1);
+    EXPECT_EQ(prize->type, 1);
+    const double id = prize->id();
+    ASSERT_TRUE(g().step_until([&] { return !eng::find(id); }, 600));
+    EXPECT_EQ(s_item_num(49), held + 1);
+    EXPECT_EQ(global.GAME_SPEED, 1);
 }
 
 TEST_F(Props, PropsNeverExistInTheHub) {

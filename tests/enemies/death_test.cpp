@@ -23,12 +23,12 @@ protected:
     }
     int coins() {
         int n = 0;
-        eng::with<o_gold>([&](o_gold& c) { n += c.get_field("coin").num() == 1 ? 1 : 0; });
+        eng::with<o_gold>([&](o_gold& c) { n += c.itype == 0 ? 1 : 0; });
         return n;
     }
     int items() {
         int n = 0;
-        eng::with<o_gold>([&](o_gold& c) { n += c.get_field("item").num() > 0 ? 1 : 0; });
+        eng::with<o_gold>([&](o_gold& c) { n += c.itype > 0 ? 1 : 0; });
         return n;
     }
 };
@@ -111,7 +111,7 @@ TEST_F(Death, ADevilAlwaysDropsItsHeartAndAdvancesTheDevilOrder) {
     e.hp = 0;
     g().step(3);
     bool heart = false;
-    eng::with<o_gold>([&](o_gold& c) { heart = heart || c.get_field("item").num() == 78; });
+    eng::with<o_gold>([&](o_gold& c) { heart = heart || c.itype == 78; });
     EXPECT_TRUE(heart);
     EXPECT_EQ(run()->sin_flag, 0);
     EXPECT_EQ(run()->sin_index, index + 1);

@@ -153,6 +153,20 @@ TEST_F(Recompute, BuyingAStartingGunThrowsAwayOnlyAnAmmunitionFreeGunInHand) {
     }
 }
 
+TEST_F(Recompute, BuyingGun44AsTheFallbackResetsTheTopGunLevelOnly) {
+    struct Case {
+        double held, bought, level, after;
+    } cases[] = {{2, 44, 4, 0}, {2, 44, 3, 3}, {2, 8, 4, 4}, {1, 44, 4, 4}};
+    for (const Case& c : cases) {
+        player& p = bare(c.held);
+        s_set_atr(p, 1);
+        global.g_shop_save.set(18, c.level);
+        s_sp_choose(p, c.bought);
+        EXPECT_EQ(global.g_shop_save.num(18), c.after) << c.held << " buys " << c.bought << " at level " << c.level;
+        eng::instance_destroy(p);
+    }
+}
+
 TEST_F(Recompute, ASealedFullSetIsAnnouncedOncePerChange) {
     player& p = bare(1);
     p.lock_out_str = "0000100000";  // outfit 5 sealed

@@ -11,8 +11,11 @@
 #include "equipment/items.h"
 #include "equipment/sys_event.h"
 #include "engine/util/random.h"
+#include "engine/util/clock.h"
 #include "guns/o_bu.h"
+#include "guns/ob_bu2.h"
 #include "skills/o_jj.h"
+#include "skills/obj_heart.h"
 #include "tests/enemies/enemy_fixture.h"
 
 namespace game::testing {
@@ -270,11 +273,11 @@ TEST_F(Treasures, TheRankRollRisesWithTheStageLevelInNormalMode) {
 
 // ---- the effect hook -------------------------------------------------------------------------------
 
-// Ids whose effect lives in their gain or in another subsystem, and those waiting for the
-// summons: held or not, the hook answers 0 and leaves the run alone.
+// Ids whose effect lives in their gain or in another subsystem: held or not, the hook answers
+// 0 and leaves the run alone.
 TEST_F(Treasures, IdsWithoutAnEntryAnswerZeroEvenWhenHeld) {
     player& p = ready();
-    std::vector<double> ids = {1, 4, 34, 37, 54, 55, 56, 58, 80, 91, 92, 94, 98, 100, 22, 24, 38, 40, 74};
+    std::vector<double> ids = {1, 4, 34, 37, 54, 55, 56, 58, 80, 91, 92, 94, 98, 100};
     for (double id = 41; id <= 52; ++id) ids.push_back(id);
     for (double id = 60; id <= 64; ++id) ids.push_back(id);
     for (double id = 66; id <= 72; ++id) ids.push_back(id);
@@ -498,6 +501,143 @@ TEST_F(Treasures, GreedOpensAnExtraWheelAfterARegularKill) {
     s_item_do(p, 77, 1);
     EXPECT_TRUE(g().exists<sys_event>());
     EXPECT_EQ(global.G_UI_ISOPEN, 1);
+}
+
+// Treasures that act through the summons: orbs, turrets, hearts and turned-back bullets.
+TEST_F(Treasures, SummoningTreasuresMakeTheirOrbsHeartsAndReturnShots) {
+    player& p = ready();
+    enemy& e = *g().first<enemy>();
+    auto orbs = [&] {
+        std::vector<o_jj*> v;
+        eng::with<o_jj>([&](o_jj& j) {
+            if (j.type == 0) v.push_back(&j);
+        });
+        return v;
+    };
+    auto clear_orbs = [&] { g().world().destroy_all<o_jj>(); };
+
+    // 22: an orb that ate a bullet splits now and then, while the game runs smoothly.
+    struct Split {
+        const char* what;
+        double fps;
+        int crowd;
+        bool splits;
+    } splits[] = {{"a smooth game", 60, 0, true}, {"a slow game", 20, 0, false}, {"a crowd of orbs", 60, 99, false}};
+    for (const Split& c : splits) {
+        SCOPED_TRACE(c.what);
+        clear_bag();
+        clear_orbs();
+        give(22, 7);
+        eng::set_fake_fps(c.fps);
+        for (int k = 0; k < c.crowd; ++k) c_jj_orb(0, 0, 0, 0, 0, 301);
+        o_jj* eater = c_jj_orb(300, 700, 0, 0, 0, 301);
+        const std::size_t before = orbs().size();
+        for (int k = 0; k < 60; ++k) EXPECT_EQ(s_item_do(*eater, 22), 7);
+        const std::vector<o_jj*> now = orbs();
+        EXPECT_EQ(now.size() > before, c.splits);
+        for (o_jj* j : now) {
+            if (j == eater || j->x != 300) continue;
+            EXPECT_EQ(j->y, 700);
+            EXPECT_EQ(j->ptime, 301);
+            EXPECT_GE(j->spp, 4);
+            EXPECT_LT(j->spp, 8);
+        }
+    }
+    eng::set_fake_fps(60);
+
+    // 24: a ring that absorbs an enemy bullet may send it back at the opponent.
+    clear_bag();
+    give(24, 10);
+    int back = 0;
+    for (int k = 0; k < 30; ++k) {
+        g().world().destroy_all<o_bu>();
+        ob_bu2* b = eng::instance_create<ob_bu2>(400, 800);
+        s_item_do(*b, 24);
+        eng::with<o_bu>([&](o_bu& r) {
+            EXPECT_EQ(r.rebound, 1);
+            EXPECT_EQ(r.x, 400);
+            ++back;
+        });
+        eng::instance_destroy(*b);
+    }
+    EXPECT_GT(back, 15) << "ten copies beat a roll of 0..4 most of the time";
+    EXPECT_LT(back, 30);
+
+    // 38: a gun thrown away is replaced by a random one and a burst of orbs at the hero.
+    clear_bag();
+    clear_orbs();
+    give(38, 2);
+    global.g_gunid = 2;
+    s_item_do(p, 38);
+    EXPECT_GE(global.g_gunid, 1);
+    EXPECT_LE(global.g_gunid, 56);
+    EXPECT_EQ(p.com_gun.num(static_cast<std::size_t>(p.gun_no)), global.g_gunid);
+    const std::vector<o_jj*> burst = orbs();
+    EXPECT_GE(burst.size(), 20u);
+    EXPECT_LE(burst.size(), 40u);
+    for (o_jj* j : burst) {
+        EXPECT_EQ(j->x, p.x);
+        EXPECT_EQ(j->y, p.y + p.digy);
+        EXPECT_GE(j->spp, 12);
+        EXPECT_LT(j->spp, 22);
+    }
+
+    // 40: hearts come from hits, rarer with each heart released against this opponent.
+    clear_bag();
+    give(40, 3);
+    o_bu* bullet = fire_bu(nullptr, 520, 860);
+    int hearts = 0;
+    for (int k = 0; k < 20; ++k) {
+        g().world().destroy_all<obj_heart>();
+        p.item_sp.set(7, 0);
+        s_item_do(e, 40, 0, bullet);
+        if (obj_heart* h = g().first<obj_heart>()) {
+            ++hearts;
+            EXPECT_EQ(h->x, 520);
+            EXPECT_EQ(h->y, 860);
+            EXPECT_EQ(h->heal, 3);
+            EXPECT_GE(p.item_sp.num(7), 0);
+            EXPECT_LE(p.item_sp.num(7), 3);
+        }
+    }
+    EXPECT_GE(hearts, 17) << "with none released yet a heart comes 99 times in 100";
+    g().world().destroy_all<obj_heart>();
+    hearts = 0;
+    for (int k = 0; k < 40; ++k) {
+        p.item_sp.set(7, 50);
+        s_item_do(e, 40, 0, bullet);
+    }
+    eng::with<obj_heart>([&](obj_heart&) { ++hearts; });
+    EXPECT_LT(hearts, 20) << "after many hearts they come far less often";
+
+    // 74: an arriving opponent brings a gun spirit or a handful of orbs.
+    struct Arrival {
+        const char* what;
+        double R, r;
+        std::size_t lo, hi;
+    } arrivals[] = {{"a low rebirth level: orbs", 0, 4, 1, 3}, {"a sure gun spirit: no orbs", 194, 4, 0, 0}};
+    for (const Arrival& c : arrivals) {
+        SCOPED_TRACE(c.what);
+        clear_bag();
+        give(74, 1);
+        run()->RBLVMAX = c.R;
+        set_v2s(121, c.r);
+        int with_orbs = 0;
+        for (int k = 0; k < 30; ++k) {
+            clear_orbs();
+            s_item_do(e, 74);
+            const std::size_t n = orbs().size();
+            EXPECT_LE(n, c.hi);
+            if (n > 0) {
+                ++with_orbs;
+                EXPECT_GE(n, c.lo);
+                EXPECT_EQ(orbs().front()->x, p.x);
+            }
+        }
+        if (c.hi > 0) {
+            EXPECT_GT(with_orbs, 20);
+        }
+    }
 }
 
 }  // namespace

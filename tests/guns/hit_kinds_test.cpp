@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "growth/stars.h"
+#include "guns/o_gold.h"
 #include "player/player.h"
 #include "tests/guns/bullet_fixture.h"
 
@@ -127,6 +128,49 @@ TEST_F(HitKinds, ACoinShotHitsHarderOnlyWithTheCoinsItCarries) {
     const double plain_head = land(0, kHeadY, 10);
     fresh_foe();
     EXPECT_EQ(hit_at(head), plain_head + 100);
+}
+
+TEST_F(HitKinds, CoinKindsSpillTheirCoinsAtTheOpponent) {
+    set_v2s(1, 0);
+    set_v2s(5, 150);
+    struct Case {
+        const char* what;
+        double type, y, snum, reset_time;
+        int hits_lo, hits_hi;      // of 40 hits, those that spill
+        double each_lo, each_hi;   // coins of a spilling hit
+    } cases[] = {
+        {"a coin bullet spills on half its hits", 2, kBodyY, 0, 0, 8, 32, 1, 1},
+        {"a coin shot on the head always spills", 10, kHeadY, 0, 0, 40, 40, 2, 11},
+        {"an empty coin shot on the body rarely spills", 10, kBodyY, 0, 0, 1, 20, 1, 1},
+        {"a paid coin shot on the body always spills", 10, kBodyY, 3, 0, 40, 40, 2, 9},
+        {"a coin caller spills by its level", 26, kBodyY, 0, 12, 40, 40, 1, 6},
+        {"a plain bullet spills nothing", 0, kBodyY, 0, 0, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int spilling = 0;
+        for (int k = 0; k < 40; ++k) {
+            g().world().destroy_all<o_gold>();
+            fresh_foe();
+            o_bu& b = landing(c.type, c.y);
+            b.snum = c.snum;
+            b.reset_time = c.reset_time;
+            hit_at(b);
+            double coins = 0;
+            eng::with<o_gold>([&](o_gold& p) {
+                coins += p.num;
+                EXPECT_EQ(p.x, foe().x) << "coins spill from the opponent, not the bullet";
+                EXPECT_EQ(p.y, foe().y - 13);
+            });
+            if (coins == 0) continue;
+            ++spilling;
+            EXPECT_GE(coins, c.each_lo);
+            EXPECT_LE(coins, c.each_hi);
+        }
+        EXPECT_GE(spilling, c.hits_lo);
+        EXPECT_LE(spilling, c.hits_hi);
+    }
+    EXPECT_EQ(get_v2s(5), 150) << "the coins are paid when picked up, not at the hit";
 }
 
 TEST_F(HitKinds, OnlyAHeadKillRaisesTheCombo) {

@@ -25,10 +25,10 @@ TEST_F(Duel, StarTicketsDropAtTheHerosFeetOnlyWithAllFourElementOrbs) {
         get_sstik(2);
         int tickets = 0;
         eng::with<o_gold>([&](o_gold& c) {
-            if (c.get_field("item").num() != 72) return;
+            if (c.itype != 72) return;
             ++tickets;
             EXPECT_EQ(c.x, p.x);
-            EXPECT_EQ(c.y, p.y);
+            EXPECT_EQ(c.y, p.y - 13);   // pickups are made 13 px above their point
             EXPECT_EQ(c.depth, p.depth - 1);
             EXPECT_EQ(c.image_alpha, 1);
         });

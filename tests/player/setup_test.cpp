@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "duel_fixture.h"
+#include "online/net.h"
 
 using namespace game;
 using game::testing::Duel;
@@ -77,6 +78,31 @@ TEST_F(Duel, TheTutorialPlaysHeroZero) {
     EXPECT_EQ(hero().hero_id, 0);
     global.g_guide = -1;
     EXPECT_EQ(hero().hero_id, 4);
+}
+
+TEST_F(Duel, AnArcadeLeagueChoosesTheHeroAndABadChoiceFallsBackToTheFirst) {
+    struct Case {
+        double mode, league, load, expect;
+    } cases[] = {
+        {3, 5, 0, 5},    // the league's hero
+        {3, -1, 0, 2},   // no league hero: the one already chosen
+        {3, 99, 0, 0},   // out of range: the first hero
+        {3, 5, 1, 2},    // a restored run keeps its own hero
+        {0, 5, 0, 4},    // outside arcade mode the save decides
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        boot();
+        SC_INI_W("game_db", "g_hero", 4);
+        net* link = g_->world().create<net>(0, 0);
+        link->j_hero = c.league;
+        global.g_mode = c.mode;
+        global.g_hero = 2;
+        global.g_load_status = c.load;
+        EXPECT_EQ(hero().hero_id, c.expect) << "mode " << c.mode << " league " << c.league << " load " << c.load;
+        EXPECT_EQ(global.g_hero, c.expect);
+    }
 }
 
 TEST_F(Duel, TheSameSeedRollsTheSameEvolvedGun14Values) {
