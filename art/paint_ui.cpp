@@ -19,9 +19,9 @@ void coin(Canvas& cv, double cx, double cy, double r) {
     cv.gloss(Path::circle(cx, cy, r), 0.5f);
 }
 
-void heart(Canvas& cv, double cx, double cy, double s) {
+void heart(Canvas& cv, double cx, double cy, double s, bool pale) {
     Path h = Path::heart(cx, cy, s);
-    cv.shape(h, pal::red, true);
+    cv.shape(h, pale ? pal::white : pal::red, true);
     cv.gloss(h, 0.5f);
 }
 
@@ -356,7 +356,7 @@ void emoji(Canvas& cv, const SpriteDef& d, int frame) {
 void paint_ui(Canvas& cv, const SpriteDef& d, int frame) {
     switch (d.fam) {
         case ArtFamily::coin: coin(cv, d.w / 2.0, d.h / 2.0, d.w * 0.4); break;
-        case ArtFamily::heart: heart(cv, d.w / 2.0, d.h / 2.0, d.w * 0.82); break;
+        case ArtFamily::heart: heart(cv, d.w / 2.0, d.h / 2.0, d.w * 0.82, d.id == 2); break;
         case ArtFamily::gem: gem(cv, d, frame); break;
         case ArtFamily::plate: plate(cv, d); break;
         case ArtFamily::banner: banner(cv, d); break;

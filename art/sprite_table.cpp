@@ -424,6 +424,7 @@ void add_pickups_and_ui(Builder& b) {
     b.mid("s_qqnum", 48, 48, 1, F::icon_set, 900);
     num(b.mid("spr_pick_heart", 48, 48, 1, F::heart, 0), 378);
     b.mid("full_heart", 64, 64, 1, F::heart, 1);
+    b.mid("spr_heart_white", 64, 64, 1, F::heart, 2);   // a pale heart for tinted pickups
     num(b.mid("spr_pick_attack", 48, 48, 1, F::icon_set, 901), 9);
     num(b.mid("spr_pick_ammo", 48, 48, 1, F::icon_set, 902), 10);
     num(b.mid("spr_pick_treasure", 48, 48, 1, F::icon_set, 903), 396);
@@ -448,6 +449,9 @@ void add_pickups_and_ui(Builder& b) {
         {"spr_boss_icon", 64, 1, 20},      {"spr_headshot2", 64, 1, 21},
     };
     for (const Sheet& s : sheets) b.mid(s.name, s.size, s.size, s.frames, F::icon_set, s.id);
+    // A rune is set off by the bullets that overlap it: a round token, a little inside its picture.
+    for (SpriteDef& d : b.out)
+        if (d.name == "spr_rune") shape(d, MaskShape::circle, 6, 6, 58, 58);
     b.mid("spr_top", 96, 48, 8, F::icon_set, 22);
     b.mid("spr_shop_icon", 96, 96, 6, F::icon_set, 960);   // floor shop: leave, refresh, enemies, bag, save, lock
     b.mid("spr_headshot", 160, 64, 1, F::banner, 5);

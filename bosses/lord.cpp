@@ -540,4 +540,12 @@ double get_bmiss(double id) {
     return g.hit_base + (difficulty() - 1) * g.hit_step;
 }
 
+double succubus_chaos() {
+    enemy* e = eng::first<enemy>();
+    if (!e || e->big_boss != 69) return 0;
+    // stand-in: the falling gun picture of the chaos throw arrives with lord 69's own skills;
+    // only its answer is given.
+    return 1;
+}
+
 }  // namespace game

@@ -30,6 +30,9 @@ void big_boss_skill(enemy& self);
 void boss_die_skill(enemy& self);
 // Clears the debuffs the lord is immune to.
 void boss_debuff_re(enemy& self);
+// Lord 69 answers a screen-clearing finish with its chaos throw: 1 while it is on the floor
+// (the caller then makes no final bomb), else 0.
+double succubus_chaos();
 
 // What a lord's own script supplies to the machine.
 struct LordScript {

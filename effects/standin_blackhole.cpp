@@ -9,6 +9,7 @@
 #include "engine/gfx/sprite.h"
 #include "engine/world/world.h"
 #include "guns/o_bu.h"
+#include "guns/ob_bu2.h"
 
 namespace game {
 
@@ -29,9 +30,15 @@ void ef_blackhole::step() {
     }
     const eng::Sprite* s = eng::sprites().get(static_cast<int>(sprite_index));
     const double r = (s ? s->info.width : 64) * std::fabs(image_xscale) / 2;
-    eng::with<o_bu>([&](o_bu& b) {
-        if (b.sp_cc_flag == 0 && std::hypot(b.x - x, b.y - y) < r) eng::instance_destroy(b);
-    });
+    if (type == 2) {
+        eng::with<o_bu>([&](o_bu& b) {
+            if (b.sp_cc_flag == 0 && std::hypot(b.x - x, b.y - y) < r) eng::instance_destroy(b);
+        });
+    } else {
+        eng::with<ob_bu2>([&](ob_bu2& b) {
+            if (b.sp_cc_flag == 0 && b.undestroy <= 0 && std::hypot(b.x - x, b.y - y) < r) eng::instance_destroy(b);
+        });
+    }
 }
 
 void ef_blackhole::draw() {

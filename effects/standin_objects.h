@@ -19,6 +19,8 @@ struct ef_circle : eng::Object<ef_circle> {
         (double, myid, -1)        // owner: of an ice orb, of the guard orbs
         (double, ptime, 100)      // clock of the kinds that wait; steps a vine stands
         (double, sp, 0)           // place about its owner: an ice orb's angle, a guard orb's turn
+        (double, all_flag, 0)     // absorbing and clearing rings: 1 takes special bullets too
+        (double, spp, 0.1)        // growth speed
         (eng::GArray, sp_v, {0, 0, 0}))   // guard orbs: radius, spacing, turn
 
     void create() override;
@@ -60,8 +62,9 @@ struct ef_ani : eng::Object<ef_ani> {
 ef_ani* temple_ending_ball(double x, double y, double depth, double element);
 ef_ani* last_map_column(double x, double y);
 
-// stand-in: the black hole arrives with the skill objects; this one swallows the ordinary
-// hero bullets that come within its picture while its life lasts, then fades.
+// stand-in: the black hole arrives with the skill objects; this one swallows, while its life
+// lasts, the ordinary bullets that come within its picture: the hero's for kind 2, enemy
+// bullets for kinds 1 and 3 (kind 3 does not fire back yet), then fades.
 struct ef_blackhole : eng::Object<ef_blackhole> {
     FIELDS(ef_blackhole,
         (double, type, 0)
@@ -70,6 +73,13 @@ struct ef_blackhole : eng::Object<ef_blackhole> {
     void create() override;
     void step() override;
     void draw() override;
+};
+
+// stand-in: lord 71's tokens arrive with the skill objects and that lord; this holds the phase
+// the hit resolver reads and writes (1 active, 2 fading, 3 picked) and draws nothing.
+struct o_anima : eng::Object<o_anima> {
+    FIELDS(o_anima,
+        (double, pp, 1))
 };
 
 }  // namespace game

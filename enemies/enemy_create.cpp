@@ -24,6 +24,7 @@
 #include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "equipment/items.h"
+#include "guns/o_rune.h"
 #include "growth/awakening.h"
 #include "guide/guide.h"
 #include "hub/sys_level.h"
@@ -353,7 +354,7 @@ void enemy::create() {
     poison_p = 0;
     reload_speed = 1;
     if (double v = spelf_do(8); v > 0) reload_speed = 1 - v / 100;
-    // stand-in: the runes of outfit 33 arrive with the guns' runes; none is made yet.
+    make_enemy_runes(*this);
     elf_weak_gold = 0;
     elf_win_heal = elf_together = elf_together2 = get_v2s(2);
     elf_debuffup = spelf_do(48);

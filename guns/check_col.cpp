@@ -258,7 +258,7 @@ void damage_number(o_bu& b, enemy& e, double D, bool head, bool weak) {
     } else {
         c_ef_hit(b.x, b.y, eng::cosmetic_rng().random_range(0.01, 0.2), e.cc);
     }
-    s_res_hit(b, n);
+    s_res_hit(e, b, n);
     if (weak) {
         n->type = 4;
         n->set_field("cc", kOrange);
@@ -384,10 +384,9 @@ void check_col(o_bu& self) {
     // Weak points take the bullet before the body behind them.
     weak_points_hit(self);
     if (!self.alive()) return;
-    // stand-in: the stages that cut enemy bullets (erasing shots, the eraser and black-hole
-    // kinds), the runes and the final lord's tokens arrive with the guns that fire those
-    // kinds, the runes and lord 71; only the weak points and the opponent are tested yet.
     opponent_stage(self);
+    if (!self.alive()) return;
+    cut_stages(self);
 }
 
 }  // namespace game

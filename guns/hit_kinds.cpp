@@ -34,6 +34,8 @@
 #include "guns/bridge.h"
 #include "guns/bombs.h"
 #include "guns/o_bu.h"
+#include "achievements/medal_run.h"
+#include "skills/obj_heart.h"
 #include "guns/o_gold.h"
 #include "player/abilities.h"
 #include "player/hp.h"
@@ -293,6 +295,39 @@ void knife_strike(o_bu& b, enemy& e) {
     if (lock) sp_enemy_hp_reduce(e);
 }
 
+// Evolved gun 48: a dark heart while the hearts about would not bring the hero back to the
+// floor's starting HP, and up to five blue hearts per opponent.
+void heart_drops(enemy& e) {
+    const double per_heart = (eng::irand2(1, 2) + std::floor(floors() / 100)) * std::max(s_item_num(40), 1.0);
+    if (get_v2s(2) + eng::count<obj_heart>() * per_heart < br::sys_num("bhp_max")) {
+        obj_heart* h = eng::instance_create<obj_heart>(e.x, e.y);
+        h->dark = 1;
+        h->image_blend = rgb(192, 192, 192);
+    }
+    if (e.e_evo_48_count < 5) {
+        e.e_evo_48_count += 1;
+        obj_heart* h = eng::instance_create<obj_heart>(e.x, e.y);
+        h->type = 2;
+        h->image_blend = rgb(106, 206, 255);
+    }
+}
+
+// Evolved gun 45 after ten bounces: it sticks where it struck, and against a lord or a devil
+// each bounce it made adds a share of the full HP.
+void pinned_bouncer(o_bu& b, enemy& e) {
+    ac_aac(160);
+    if (b.must_hit_x < -2000) {
+        b.must_hit_x = e.x - b.x;
+        b.must_hit_y = e.y - b.y;
+        b.sprite_index = sprite_of("spr_circle");
+        b.image_blend = kYellow;
+    }
+    if (lord_or_sin(e)) {
+        extra_damage(b, e, std::floor(e.hpmax * 0.005 * b.bu_evo_45_listmax), kYellow, -50, false);
+        sp_enemy_hp_reduce(e);
+    }
+}
+
 // Evolved-gun markers of a landed hit, in their order.
 void evolved_markers(o_bu& b, enemy& e, bool head) {
     player* p = hero();
@@ -330,6 +365,13 @@ void evolved_markers(o_bu& b, enemy& e, bool head) {
         }
     }
     if (b.bu_evo_21_count > 0 && e.freeze > 0) e.e_evo_21_on = 1;
+    // A marked, frozen opponent thaws a little under every hit; the stacks feed its shatter.
+    if (e.e_evo_21_on > 0 && e.freeze > 1) {
+        e.freeze -= 3;
+        if (e.freeze < 0) e.freeze = 1;
+        e.e_evo_21_count += 1;
+        hit_sp_do(e, 21, &b);
+    }
     if (b.bu_evo_25_count > 0) e.e_evo_25_count = 1;
     if (b.bu_evo_26_count > 0) {
         e.e_evo_26_count += 10;
@@ -373,9 +415,34 @@ void evolved_markers(o_bu& b, enemy& e, bool head) {
         }
     }
     if (b.bu_evo_38_count > 0 && head) e.e_evo_38_count += 1;
-    // stand-in: markers 45 (pinned bouncer), 48 (heart drops) and 50 (slow shot) arrive with
-    // the evolved guns' own shots and the heart pickup; they do nothing yet.
+    if (b.bu_evo_48_count > 0) heart_drops(e);
+    if (b.bu_evo_45_count > 0 && b.bu_evo_45_listmax >= 10) pinned_bouncer(b, e);
     if (b.bu_evo_53_count > 0 && lord_or_sin(e) && e.bbsafe < e.e_evo_53_count) e.bbsafe *= 1.003;
+    if (b.bu_evo_50_count > 0) {
+        // The slow shot brakes on every hit and gathers speed again in flight.
+        b.rsp = 1;
+        b.image_alpha = 0.7;
+    }
+}
+
+// An evolved sticky bomb grows with every evolved bomb already stuck on, damped once the
+// opponent has soaked up many of them.
+void grow_sticky_bomb(o_bomb& m, enemy& e) {
+    double n = 0;
+    eng::with<o_bomb>([&](o_bomb& o) {
+        if (o.type == 0 && o.ssb == 1 && o.pp < 2) n += 1;
+    });
+    if (e.e_evo_49_count > 100) n = std::floor(n / std::floor(e.e_evo_49_count / 50));
+    if (e.e_evo_49_count > 500) {
+        if (e.ac_49_flag == 0) {
+            e.ac_49_flag = 1;
+            ac_aac(203);
+        }
+        n = eng::irand2(1, n);
+    }
+    e.e_evo_49_count += n;
+    m.atk_times += n;
+    m.atk += std::floor(m.atk * n * 0.1);
 }
 
 }  // namespace
@@ -385,6 +452,7 @@ void evolved_markers(o_bu& b, enemy& e, bool head) {
 bool hit_touch_kind(o_bu& b, enemy& e) {
     if (b.type == 25) {
         arm_bombs(0);
+        e.e_evo_49_count = 0;
         return false;
     }
     if (b.type != 24) return false;
@@ -409,8 +477,11 @@ bool hit_touch_kind(o_bu& b, enemy& e) {
     m->pp = 1;
     if (b.bu_evo_49_count > 0) {
         m->ssb = 1;
-        m->atk_times = b.atk_times;
+        grow_sticky_bomb(*m, e);
     }
+    // The plant is the bullet's whole hit: it clinks like a block and is used up.
+    snd_play(1, 6);
+    if (b.alive()) b.user_event(0);
     return true;
 }
 
@@ -570,7 +641,5 @@ void hit_kill_rewards(o_bu& b, enemy& e, int part) {
     }
     if (p && b.estar == 1 && get_gunevo(51) > 0) star_counter(*p, e, false);
 }
-
-void s_res_hit(o_bu& b, ef_num*) { snd_play(b.res_flag == -1 ? 1 : 0, 2); }
 
 }  // namespace game

@@ -2,6 +2,10 @@
 // What a landed hit adds because of the bullet's kind, marks and evolved markers, and what a
 // kill by a player bullet pays. The hit resolver calls these at their places in its order.
 
+namespace eng {
+class Instance;
+}
+
 namespace game {
 
 struct o_bu;
@@ -18,7 +22,14 @@ void hit_body_kind(o_bu& b, enemy& e);
 void hit_every_kind(o_bu& b, enemy& e, bool head);
 // Rewards of a kill: part 1 head, 0 body.
 void hit_kill_rewards(o_bu& b, enemy& e, int part);
-// Colours the damage number by the element match and plays the hit sound or special effect.
-void s_res_hit(o_bu& b, ef_num* number);
+// After the opponent: enemy bullets the bullet erases or swallows, runes, sloth runes and
+// lord tokens, in that order; a bullet used up at one takes part in none after it.
+void cut_stages(o_bu& b);
+// In the opponent's scope: colours the damage number by the element match and plays the
+// ordinary hit sound or the bullet's special hit effect.
+void s_res_hit(eng::Instance& self, o_bu& bullet, ef_num* number);
+// The spark and sound of a hit code: the spark at `bullet`, particle bursts at `at`. A code
+// without an effect does nothing, not even a sound.
+void hit_sp_do(eng::Instance& at, double code, o_bu* bullet = nullptr);
 
 }  // namespace game

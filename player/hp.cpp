@@ -14,6 +14,7 @@
 #include "effects/gain_fx.h"
 #include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
+#include "engine/util/random.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "equipment/outfits.h"
@@ -21,6 +22,7 @@
 #include "player/player.h"
 #include "run/system.h"
 #include "skills/o_jj.h"
+#include "skills/obj_heart.h"
 
 namespace game {
 
@@ -88,8 +90,10 @@ void s_add_ghp(double delta) {
     player& p = *hero;
     if (delta < 0) {
         spelf_do(12);
-        // stand-in: the heart pickups of pet hook 49 arrive with the pickups; the roll is made.
-        spelf_do(49);
+        if (const double v = spelf_do(49); v > 0) {
+            const double n = eng::irand2(1, std::min(L0, v));
+            for (int k = 0; k < static_cast<int>(n); ++k) eng::instance_create<obj_heart>(p.x, p.y + p.digy);
+        }
         share_loss(L0);
         if (system* s = eng::first<system>()) {
             const double ratio = std::clamp(H0 / std::max(s->bhp_max, 1.0), 0.3, 0.8);

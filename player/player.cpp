@@ -27,6 +27,7 @@
 #include "engine/world/world.h"
 #include "equipment/attributes.h"
 #include "equipment/items.h"
+#include "guns/o_rune.h"
 #include "online/net.h"
 #include "guns/o_bu.h"
 #include "player/abilities.h"
@@ -364,6 +365,7 @@ void player::step() {
     // During a walk the Step ends after the hit intake.
     if (pp == 2) return;
     stage_lock_on(*this);
+    if (pp == 1) stage_hero_runes(*this);
 }
 
 void player::step_end() {

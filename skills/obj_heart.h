@@ -1,16 +1,29 @@
 #pragma once
-// Heart pickups.
+// A heart pickup: it drifts up and fades; a player bullet that touches it collects it.
 #include "engine/world/instance.h"
 
 namespace game {
 
-// stand-in: the heart's float, its pick-up by the hero's bullets and its heal arrive with the
-// skill objects; this holds what its makers set so the snapshot and the counts can see it.
+struct o_bu;
+
 struct obj_heart : eng::Object<obj_heart> {
     FIELDS(obj_heart,
-        (double, type, 0)   // 2 the blue heart
-        (double, dark, 0)   // 1: does not feed evolved gun 48
-        (double, heal, 1))  // HP it gives when picked up
+        (double, type, 0)         // 0 heal heart, 2 blue heart of evolved gun 48
+        (double, dark, 0)         // 1: heals but does not feed evolved gun 48
+        (double, heal, 1)         // the treasure share it heals by: copies of treasure 40, at least 1
+        (double, size, 0.4)
+        (double, spp, 0)          // sideways launch speed, braking
+        (double, gsp, 0)          // rising speed, growing
+        (double, hit_ef, 1))      // drawing alpha factor
+
+    void create() override;
+    void step() override;
+    void draw() override;
+
+    static void collisions(eng::Collisions<obj_heart>& c);
+
+private:
+    void collect(o_bu& bullet);
 };
 
 }  // namespace game

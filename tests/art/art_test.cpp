@@ -141,6 +141,7 @@ TEST_F(Art, HitRelevantSpritesCarryTheirDocumentedMasks) {
         {"s_of_2", MaskShape::box, 95, 0, 35, 0, 155, 170},
         {"spr_bullet_plain", MaskShape::circle, 30, 30, 10, 10, 50, 50},
         {"spr_bullet_needle", MaskShape::capsule, 50, 14, 8, 5.6, 92, 22.4},
+        {"spr_rune", MaskShape::circle, 32, 32, 6, 6, 58, 58},
     };
     for (const MaskCase& c : cases) {
         const eng::Sprite* s = eng::sprites().get(game::sprite_of(c.name));

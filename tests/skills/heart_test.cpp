@@ -1,0 +1,108 @@
+// Heart pickups: they drift up and fade, and a bullet that touches one collects it once.
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "core/sys_all.h"
+#include "player/player.h"
+#include "skills/obj_heart.h"
+#include "tests/guns/bullet_fixture.h"
+
+namespace game::testing {
+namespace {
+
+class Hearts : public BulletRange {
+protected:
+    void SetUp() override {
+        BulletRange::SetUp();
+        hero_ = g().world().create<player>(150, 1000);
+        set_v2s(2, 10);
+    }
+    obj_heart& heart(double x = 300, double y = 500) { return *g().world().create<obj_heart>(x, y); }
+    // A bullet of the hero's, armed and standing on the heart.
+    o_bu& touch(const obj_heart& h) {
+        o_bu* b = fire_bu(hero_, h.x, h.y);
+        b->myid = hero_->id();
+        b->alarms[1] = -1;
+        b->pp = 1;
+        b->rsp = 0;
+        return *b;
+    }
+    player* hero_ = nullptr;
+};
+
+TEST_F(Hearts, AHeartHealsByTheFloorAndFeedsGun48UnlessItIsDark) {
+    struct Case {
+        double floor, type, dark, share, evo_before;
+        std::set<double> heals;
+        double evo_after;
+    } cases[] = {
+        {1, 0, 0, 1, 10, {1, 2}, 11},
+        {250, 0, 0, 1, 10, {3, 4}, 11},
+        {250, 0, 0, 2, 10, {6, 8}, 11},   // two copies of the heart treasure
+        {250, 0, 1, 1, 10, {3, 4}, 10},
+        {1, 0, 0, 1, 66, {1, 2}, 66},
+        {1, 2, 0, 1, 10, {0}, 13},
+        {1, 2, 0, 1, 65, {0}, 66},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "floor " << c.floor << " type " << c.type << " dark " << c.dark);
+        set_v2s(1, c.floor);
+        set_v2s(2, 10);
+        hero_->evo_48_count = c.evo_before;
+        obj_heart& h = heart();
+        h.type = c.type;
+        h.dark = c.dark;
+        h.heal = c.share;
+        const double id = h.id();
+        touch(h);
+        g().step(1);
+        EXPECT_EQ(eng::world().find(id), nullptr) << "collected";
+        EXPECT_TRUE(c.heals.count(get_v2s(2) - 10)) << get_v2s(2) - 10;
+        EXPECT_EQ(hero_->evo_48_count, c.evo_after);
+        g().world().with<o_bu>([](o_bu& b) { eng::instance_destroy(b); });
+    }
+}
+
+TEST_F(Hearts, TwoBulletsOnOneHeartCollectItOnce) {
+    set_v2s(1, 1);
+    obj_heart& h = heart();
+    const double id = h.id();
+    touch(h);
+    touch(h);
+    g().step(1);
+    EXPECT_EQ(eng::world().find(id), nullptr);
+    EXPECT_GE(get_v2s(2), 11);
+    EXPECT_LE(get_v2s(2), 12);
+    EXPECT_EQ(g().count<o_bu>(), 2) << "the bullets are not used up";
+}
+
+TEST_F(Hearts, AnUntouchedHeartRisesAndFadesWithinItsLife) {
+    for (int k = 0; k < 10; ++k) {
+        obj_heart& h = heart(300, 600);
+        const double life = h.image_alpha;
+        EXPECT_GE(life, 7);
+        EXPECT_LE(life, 21);
+        EXPECT_GE(h.direction, 30);
+        EXPECT_LE(h.direction, 150);
+        int steps = 0;
+        double lowest = h.y;
+        while (h.alive() && steps < 400) {
+            h.step();
+            lowest = std::min(lowest, h.y);
+            ++steps;
+        }
+        EXPECT_NEAR(steps, life * 10, 1.01);
+        EXPECT_LT(lowest, 600) << "it rises";
+    }
+}
+
+TEST_F(Hearts, WithHitEffectsOffAHeartIsStillFaintlyDrawn) {
+    g().first<sys_ALL>()->hit_ef = 0;
+    EXPECT_EQ(heart().hit_ef, 0.2);
+    g().first<sys_ALL>()->hit_ef = 1;
+    EXPECT_EQ(heart().hit_ef, 1);
+}
+
+}  // namespace
+}  // namespace game::testing
