@@ -16,7 +16,6 @@
 #include "effects/screen_fx.h"
 #include "effects/standin_objects.h"
 #include "enemies/enemy.h"
-#include "enemies/neighbours.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/particles.h"
 #include "engine/util/random.h"
@@ -25,6 +24,7 @@
 #include "equipment/items.h"
 #include "growth/sins.h"
 #include "guns/enemy_fire.h"
+#include "guns/o_rune.h"
 #include "guns/ob_bu2.h"
 #include "player/player.h"
 #include "player/rescue.h"
@@ -33,8 +33,6 @@
 namespace game {
 
 namespace {
-
-namespace nb = enemy_standin;
 
 double t_of(const enemy& e, int k) { return e.boss_skill_time.num(static_cast<std::size_t>(k)); }
 void t_set(enemy& e, int k, double v) { e.boss_skill_time.set(static_cast<std::size_t>(k), v); }
@@ -143,7 +141,7 @@ void sloth(enemy& e, double g) {
     }
     t_set(e, 0, t_of(e, 0) - g);
     if (t_of(e, 0) <= 0) {
-        nb::make_sin_rune(e);
+        make_sin_rune(e);
         e.bbsafe = std::max(0.0, e.bbsafe - 0.005);
         t_set(e, 0, next_rune_wait(v_of(e, 4)));
     }

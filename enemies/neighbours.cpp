@@ -17,8 +17,4 @@ double ac_e2id(double) { return 0; }
 void set_ac(double, double) {}
 void ac_medal_show(double, double, double, double) {}
 
-// ---- bosses' later work --------------------------------------------------------------------------
-
-void make_sin_rune(enemy&) {}
-
 }  // namespace game::enemy_standin

@@ -34,10 +34,4 @@ double ac_e2id(double boss);
 void set_ac(double badge, double level);
 void ac_medal_show(double x, double y, double badge, double level);
 
-// ---- bosses' later work --------------------------------------------------------------------
-// stand-in: the sloth devil's runes (o_rune2) arrive with the runes; none is placed yet. The
-// maker picks the face (one time in four the marked one) and the circle from the devil's
-// rune counters.
-void make_sin_rune(enemy& devil);
-
 }  // namespace game::enemy_standin

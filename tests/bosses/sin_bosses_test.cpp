@@ -9,6 +9,7 @@
 #include "bosses/traits.h"
 #include "guns/bridge.h"
 #include "guns/ob_bu2.h"
+#include "guns/o_rune.h"
 #include "skills/o_jj.h"
 #include "tests/enemies/enemy_fixture.h"
 
@@ -195,13 +196,16 @@ TEST_F(SinBoss, EverySlothRuneTakesFromTheCapAndTheyComeFasterWithEachRing) {
         e.boss_skill_v.set(4, c.rings);
         e.boss_skill_time.set(0, 1);
         e.bbsafe = 0.5;
+        const int runes = g().count<o_rune2>();
         g().step();
         EXPECT_NEAR(e.bbsafe, 0.495, 1e-9);
+        EXPECT_EQ(g().count<o_rune2>(), runes + 1);
         EXPECT_NEAR(t_of(e, 0), c.wait, 1e-9);
         g().step(static_cast<int>(c.wait) - 1);
         EXPECT_NEAR(e.bbsafe, 0.495, 1e-9);
         g().step();
         EXPECT_NEAR(e.bbsafe, 0.49, 1e-9);
+        EXPECT_EQ(g().count<o_rune2>(), runes + 2);
     }
     enemy& e = devil(4, 3);
     hold_cap_timer(e);
