@@ -55,11 +55,22 @@ void paint_bullet(Canvas& cv, const SpriteDef& d, int frame) {
             cv.stroke(Path::circle(cx, cy, r), cv.outline() * 0.7, Paint(with_alpha(lighter(pal::cyan, 0.4f), 0.9f)));
             cv.fill(Path::ellipse(cx - r * 0.35, cy - r * 0.4, r * 0.28, r * 0.18), Paint(with_alpha(pal::white, 0.9f)));
             return;
-        case 3: case 21:   // stars
-            glow_disc(cv, cx, cy, w * 0.5, c, 0.5f);
-            cv.shape(Path::star(cx, cy, r * 1.3, r * 0.6, 5, -90 + frame * 15.0), c);
+        case 3: case 21: {   // stars; the 21s are tinted by their shooter, so they are white
+            const C sc = d.id == 21 ? pal::white : c;
+            glow_disc(cv, cx, cy, w * 0.5, sc, 0.5f);
+            cv.shape(Path::star(cx, cy, r * 1.3, r * 0.6, 5, -90 + frame * 15.0), sc);
             return;
+        }
         case 22: case 23:   // ice and snow: a crystal
+            if (frame > 0 && d.frames > 1) {
+                // The later frames are drawn huge as a thaw's burst: a frost ring and thin
+                // shards, soft and without the outline that would turn into a thick band.
+                glow_disc(cv, cx, cy, w * 0.5, pal::cyan, 0.25f);
+                cv.fill(Path::ring(cx, cy, r * 1.45, r * 1.3), Paint(with_alpha(lighter(pal::cyan, 0.6f), 0.6f)));
+                cv.fill(Path::star(cx, cy, r * 1.4, r * 0.18, 6, frame * 12.0),
+                        Paint(with_alpha(lighter(pal::cyan, 0.7f), 0.5f)));
+                return;
+            }
             glow_disc(cv, cx, cy, w * 0.5, pal::cyan, 0.45f);
             cv.shape(Path::star(cx, cy, r * 1.3, r * 0.45, 6, frame * 12.0), lighter(pal::cyan, 0.5f));
             return;

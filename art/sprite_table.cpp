@@ -296,6 +296,7 @@ void add_bullets(Builder& b) {
     round("spr_qq_star2", -1, 48, 16, 21);
     round("spr_p_ice", -1, 64, 22, 22, 5);
     round("spr_ef_snow2", -1, 96, 32, 23);
+    round("spr_ef_snow3", -1, 80, 28, 22);
     round("spr_circle", -1, 64, 24, 24);
     round("spr_circle_small", -1, 32, 12, 24);
     round("spr_blured_c", -1, 64, 22, 25);

@@ -16,14 +16,14 @@ double pet_skill(double, std::optional<double>) {
     return 0;
 }
 
-void superelf_talk(const std::string& text) {
+obj_dialog* superelf_talk(const std::string& text) {
     o_jj* pet = nullptr;
     eng::with<o_jj>([&](o_jj& j) {
         if (!pet && j.type == 8) pet = &j;
     });
-    if (!pet) return;
+    if (!pet) return nullptr;
     obj_dialog* b = c_dialog(pet->id(), 0, -50, text);
-    if (!b) return;
+    if (!b) return nullptr;
     const double digy = pet->has_field("digy") ? pet->get_field("digy").num() : 0;
     b->x = pet->x;
     b->y = pet->y;
@@ -33,6 +33,7 @@ void superelf_talk(const std::string& text) {
     b->type = -1;
     b->emoj_y = digy - 60;
     if (pet->has_field("logid")) pet->set_field("logid", b->id());
+    return b;
 }
 
 }  // namespace game

@@ -6,12 +6,15 @@
 
 namespace game {
 
+struct obj_dialog;
+
 // Pet skill hook n; acts or answers only when the run's pet has that skill, else 0.
 double spelf_do(double n, std::optional<double> v = {});
 // The pet's hero passive k; 0 when the pet is off or k is not its skill.
 double pet_skill(double k, std::optional<double> a = {});
-// The run's pet says `text` in a speech bubble over itself; nothing without a pet.
-void superelf_talk(const std::string& text);
+// The run's pet says `text` in a speech bubble over itself and returns the bubble, so the
+// caller can hold it longer; nothing (nullptr) without a pet.
+obj_dialog* superelf_talk(const std::string& text);
 // A whole enchantment for `hero`'s set (0 A, 1 B): five skills at one level, never enhanced.
 void set_spelf(int hero, int set, int level, const std::array<int, 5>& skills);
 

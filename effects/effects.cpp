@@ -9,6 +9,7 @@
 #include "core/sound.h"
 #include "core/sys_all.h"
 #include "core/utility.h"
+#include "effects/fonts.h"
 #include "effects/fx_util.h"
 #include "effects/standin_objects.h"
 #include "guns/fire.h"
@@ -313,7 +314,7 @@ void obj_ef::draw() {
     const double a = std::clamp(image_alpha, 0.0, 1.0);
     draw_self(*this, a);
     if (!txt.empty()) {
-        eng::draw_set_font(static_cast<int>(txt_font));
+        eng::draw_set_font(fx_font_of(txt_font));
         eng::draw_set_halign(eng::HAlign::centre);
         eng::draw_set_valign(eng::VAlign::middle);
         const int c = fx::tint(image_blend);

@@ -6,6 +6,7 @@
 
 #include "achievements/badges.h"
 #include "achievements/medal.h"
+#include "art/art.h"
 #include "bosses/floors.h"
 #include "bosses/lord.h"
 #include "bosses/scaling.h"
@@ -19,12 +20,15 @@
 #include "core/utility.h"
 #include "effects/ef_num.h"
 #include "effects/effects.h"
+#include "effects/bbg.h"
 #include "effects/particle_catalogue.h"
 #include "effects/screen_fx.h"
+#include "enemies/elf_gift.h"
 #include "enemies/enemy.h"
 #include "guns/bombs.h"
 #include "enemies/neighbours.h"
 #include "enemies/score.h"
+#include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
 #include "equipment/floor_shop.h"
@@ -61,6 +65,12 @@ bool is_lord(const enemy& e) { return e.big_boss > 0; }
 
 void every_coin(const std::function<void(o_gold&)>& fn) { eng::with<o_gold>(fn); }
 
+bool is_temple_statue(double spr) {
+    for (const char* name : {"bbg_6_5", "bbg_7_5", "bbg_8_5", "bbg_9_5"})
+        if (spr >= 0 && spr == sprite_of(name)) return true;
+    return false;
+}
+
 // A dropped treasure shows one layer in front of whoever it drops at.
 void in_front(eng::Instance* drop, const eng::Instance& at) {
     if (drop) drop->depth = at.depth - 1;
@@ -73,11 +83,17 @@ void orbs_expire() {
     });
 }
 
-// A toll on the hero's HP; true when the hero died of it.
+bool toll_killed(player& p, const std::string& cause);
+
+// A toll on the hero's HP, shown as a red number; true when the hero died of it.
 bool toll(player& p, double a, const std::string& cause) {
     s_add_ghp(-a);
     CheckPlayerIsDie(p);
     if (ef_num* num = c_ef_num(p.x, p.y - 100, eng::Value(a), num_damage)) num->cc = 0x0000FF;
+    return toll_killed(p, cause);
+}
+
+bool toll_killed(player& p, const std::string& cause) {
     if (p.die > 0) {
         if (system* s = eng::first<system>()) s->bosstxt = cause;
         return true;
@@ -498,6 +514,8 @@ void enemy::pay_out() {
             if (p->evo_56_count3 >= 15) {
                 p->evo_56_count2 += 1;
                 p->evo_56_count3 = 0;
+                q_ppc(parts()._p_OBJ, p->x, p->y + p->digy, parts()._p_skill_6, p->evo_56_count2,
+                      eng::make_colour_rgb(146, 2, 255));
                 SC_Sound_n(203, 0.4);
             } else {
                 p->evo_56_count3 += 1;
@@ -525,8 +543,15 @@ void enemy::pay_out() {
     if (die_skip == 0) {
         if (!is_lord(*this) && p) {
             const double a = get_v2s(102);
-            if (a > 0) toll(*p, a, "坠入深渊");
+            if (a > 0) {
+                if (ef_num* t = c_ef_num(p->x, p->y - 180, eng::Value("坠入深渊"), num_line)) {
+                    t->image_xscale = t->image_yscale = 0.5;
+                    t->image_alpha = 1.5;
+                }
+                toll(*p, a, "坠入深渊");
+            }
             if (p->die == 0 && p->life_lost > 0) {
+                q_ppc(parts()._p_OBJ, p->x, p->y + p->digy, parts()._p_death_t, std::min(50.0, p->life_lost + 5));
                 toll(*p, p->life_lost, "生命流逝");
                 p->life_lost -= 1;
             }
@@ -580,13 +605,16 @@ void enemy::pay_out() {
             if (is_lord(*this)) lord_rewards(*this, p, d);
             else boss_drop(*this, n);
             every_coin([](o_gold& c) { c.type = 1; });
-            // stand-in: the star-revival elf's gift and its speech arrive with the companions.
+            if (p) star_elf_gift(*p);
         }
         // Victory heal: a share of the HP lost to this opponent.
         double h = elf_win_heal - get_v2s(2);
         if (h > 0) {
             h = std::floor(h * spelf_do(34) / 100);
-            if (h > 0) q_pcure(nullptr, h);
+            if (h > 0) {
+                if (p) q_ppc(parts()._p_OBJ, p->x, p->y + p->digy, parts().p_bonus_plume, 20);
+                q_pcure(nullptr, h);
+            }
         }
         spelf_do(83);
         if (p && p->body_id == p->head_id && p->body_id > 0) spelf_do(62, p->body_id);
@@ -616,6 +644,10 @@ void enemy::pay_out() {
         s->sin_index += 1;
         sin_reset();
     }
+    // The temple statues rise a little with every opponent beaten.
+    eng::with<bbg>([](bbg& b) {
+        if (b.ef_time < 100 && is_temple_statue(b.sprite_index)) b.ef_time += 2;
+    });
     if (eng::Instance* bubble = eng::find(logid)) {
         bubble->set_field("ptime", 0);
         bubble->set_field("pp", 2);

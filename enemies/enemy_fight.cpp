@@ -213,7 +213,10 @@ void enemy::step() {
                                  eng::ps_distr_gaussian);
         eng::part_emitter_burst(ph._p_OBJ, ph._p_OBJ_em, ph._p_cmax_t, 1);
     }
-    if (curse > 0 && eng::irand(5) == 2) q_ppc(ph._p_OBJ, x, y + digy, ph._p_curse, eng::irand(curse));
+    // Sparkles are looks: they draw from the cosmetic stream, so a curse leaves the seeded
+    // draws of the floor as they were.
+    eng::Rng& looks = eng::cosmetic_rng();
+    if (curse > 0 && looks.irand(5) == 2) q_ppc(ph._p_OBJ, x, y + digy, ph._p_curse, looks.irand(curse));
 }
 
 void enemy::fight(double g) {

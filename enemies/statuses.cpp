@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "art/art.h"
 #include "core/global.h"
+#include "core/utility.h"
 #include "core/sound.h"
 #include "effects/ef_num.h"
 #include "effects/effects.h"
+#include "effects/particle_catalogue.h"
 #include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
@@ -49,11 +52,20 @@ double rgb(int r, int g, int b) { return eng::make_colour_rgb(r, g, b); }
 void thaw_shatter(enemy& e) {
     const double stacks = e.e_evo_21_count;
     damage_tick(e, std::floor(e.hpmax * stacks / 100), {rgb(106, 206, 255), 30, true, 1.5, 3, true});
-    for (int k = 0; k < 5 + static_cast<int>(stacks); ++k)
-        c_ef_glow(e.x, e.y + e.digy, 0.6, rgb(106, 206, 255));
+    const ParticleHandles& h = parts();
+    q_ppc(h._p_OBJ, e.x, e.y + e.digy, h._p_evo_21, 5 + stacks);
     snd_play(23, 0.8);
     snd_play(146, 0.7);
-    c_ef_circle(e.x, e.y + e.digy, 0.7, 0xFFFFFF);
+    // The ice bursts outward: it grows while it fades.
+    if (obj_ef* burst = c_ef(e.x, e.y + e.digy, e.depth - 1)) {
+        burst->sprite_index = sprite_of("spr_p_ice");
+        burst->image_index = 3;
+        burst->image_xscale = burst->image_yscale = 7;
+        burst->image_blend = eng::c_white;
+        burst->ef_flag.set(3, 1);
+        burst->ef_flag.set(0, 2);
+        burst->fv = 0.05;
+    }
     e.e_evo_21_count = 0;
     if (e.hp <= 0) {
         if (player* p = eng::first<player>()) p->evo_21_count += 1;
@@ -105,13 +117,21 @@ void sleep_step(enemy& e) {
     e.gunnum = 0;
     e.weak_time += e.weak_time_rate;
     if (e.guntime <= 3) return;
-    o_text* z = ef_text(e.x, e.y + e.digy, eng::irand(1) == 0 ? "Z" : "z");
-    z->type = 0;
-    z->direction = eng::irand2(85, 95);
-    z->speed = 1 + eng::random(1);
-    z->image_xscale = z->image_yscale = 0.3;
-    z->depth = e.depth - 100;
     e.guntime = 0;
+    // A sleeper's "Z" drifts up, swaying, growing and fading.
+    eng::Rng& r = eng::cosmetic_rng();
+    obj_ef* z = c_ef(e.x, e.y + e.digy, e.depth - 100);
+    if (!z) return;
+    z->sprite_index = sprite_of("spr_r_null");
+    z->txt = r.irand(1) == 0 ? "Z" : "z";
+    z->direction = r.random_range(85, 95);
+    z->spp = 1 + r.random(1);
+    z->image_xscale = z->image_yscale = 0.3;
+    z->gsp = 0;
+    z->ef_flag.set(3, 0.05 + r.random(0.1));
+    z->ef_flag.set(0, 0.2);
+    z->ef_flag.set(7, (r.irand(1) == 0 ? -1 : 1) * (100 + r.irand(50)));
+    z->fv = 0.01;
 }
 
 }  // namespace

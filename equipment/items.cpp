@@ -37,6 +37,7 @@
 #include "run/run_log.h"
 #include "run/seeds.h"
 #include "run/system.h"
+#include "skills/o_ef_snow.h"
 #include "skills/o_jj.h"
 #include "skills/obj_heart.h"
 #include "skills/summon.h"
@@ -138,9 +139,7 @@ void reversal(player& p, double id) {
         case 1: add_at(p.p_pjump, 5, -2); break;
         case 4: add_at(p.p_jumpnum, 5, -1); break;
         case 34:
-            eng::with<eng::Instance>([](eng::Instance& i) {
-                if (i.object_name() == "o_ef_snow") eng::instance_destroy(i);
-            });
+            eng::world().destroy_all<o_ef_snow>();
             break;
         case 43: add_at(p.p_asp, 5, -(0.2 + 0.2 * get_cab(71) / 100)); break;
         case 44: add_at(p.p_num, 5, -essence_boost(30)); break;

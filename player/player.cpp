@@ -349,9 +349,11 @@ void player::step() {
     if (laser_cost > 0) laser_cost -= 0.2;
     if (skill_wudi_cd > 0) skill_wudi_cd -= speed;
 
-    if (stage_death(*this)) return;
     s_item_do(*this, 14);
+
+    if (stage_death(*this)) return;
     stage_invincibility(*this);
+    stage_upkeep_marks(*this);
 
     stage_evo46(*this);
     if (stage_entrance_walk(*this)) return;
@@ -360,12 +362,14 @@ void player::step() {
     if (!stage_input(*this)) return;
     stage_time_countdowns(*this);
     stage_hit_intake(*this);
-    for (double id : {3, 35, 57, 75}) s_item_do(*this, id);
-    trick_shot_clock(*this);
     // During a walk the Step ends after the hit intake.
     if (pp == 2) return;
     stage_lock_on(*this);
-    if (pp == 1) stage_hero_runes(*this);
+    if (pp != 1) return;
+    stage_hero_runes(*this);
+    stage_upkeep_treasures(*this);
+    stage_upkeep_awakenings(*this);
+    stage_shadow_queue(*this);
 }
 
 void player::step_end() {

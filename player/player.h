@@ -185,6 +185,8 @@ struct player : eng::Object<player> {
         (double, lock_out_state2, 0)
         (eng::GArray, Queue_Shadow, {})   // afterimages: [x, y, scroll offset] each
         (double, ShadowCount, 14)
+        (double, Shadow_x, 0)             // afterimage offset of the drawing
+        (double, Shadow_y, 0)
         (double, nice_show_time, 0)
         (double, anitime, 0)
         (double, anitime2, 0)

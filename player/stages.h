@@ -18,6 +18,16 @@ bool stage_input(player& self);
 void stage_lock_on(player& self);
 // Evolved gun 46's free ammunition.
 void stage_evo46(player& self);
+// Level sparkles, status marks and their timers (seal, death marks, element skills),
+// evolved gun 13's growth; every living step.
+void stage_upkeep_marks(player& self);
+// In the duel: the treasures that act every step (heal, charge, regeneration, anger,
+// treasure 30's charge, treasure 34's snowflakes).
+void stage_upkeep_treasures(player& self);
+// In the duel: the awakenings' clocks, volleys and timed orbs.
+void stage_upkeep_awakenings(player& self);
+// Rebuilds the afterimage queue when it is gone (as after a snapshot reload).
+void stage_shadow_queue(player& self);
 
 // ---- End Step ----
 void stage_gravity(player& self);
