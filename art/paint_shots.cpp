@@ -158,7 +158,12 @@ void paint_ring(Canvas& cv, const SpriteDef& d, int frame) {
     switch (d.id) {
         case 1:   // black hole
             cv.fill(Path::circle(cx, cy, r), Paint::rad({cx, cy}, r, rgb(10, 0, 20), with_alpha(pal::violet, 0)));
-            for (int i = 0; i < 3; ++i) cv.fill(Path::arc_band(cx, cy, r * (0.9 - 0.2 * i), r * (0.8 - 0.2 * i), i * 120, i * 120 + 200), Paint(with_alpha(pal::violet, 0.7f)));
+            // The arms turn a quarter of their spacing a frame, so the frames play as a swirl.
+            for (int i = 0; i < 3; ++i) {
+                const double a0 = i * 120 - frame * 30.0;
+                cv.fill(Path::arc_band(cx, cy, r * (0.9 - 0.2 * i), r * (0.8 - 0.2 * i), a0, a0 + 200), Paint(with_alpha(pal::violet, 0.7f)));
+            }
+            cv.fill(Path::circle(cx, cy, r * 0.22), Paint(rgb(4, 0, 8)));
             break;
         case 2:   // shield
             cv.fill(Path::regular(cx, cy, r, 6, -90 + frame * 15.0), Paint::rad({cx, cy}, r, with_alpha(c, 0.1f), with_alpha(c, 0.6f)));

@@ -181,6 +181,11 @@ void gem(Canvas& cv, const SpriteDef& d, int frame) {
     double cx = d.w / 2.0, cy = d.h / 2.0, r = d.w * 0.4;
     C c = pal::accent(frame * 2 + 4);
     if (d.id == 0 || d.id == 1) c = pal::teal;
+    // The element icons wear their element's colour: 0 red, 1 blue, 2 green, 3 yellow.
+    if (d.id == 2 && frame <= 3) {
+        static const C elements[] = {rgb(255, 95, 90), rgb(51, 167, 247), rgb(21, 205, 81), rgb(235, 235, 2)};
+        c = elements[frame];
+    }
     if (d.id == 3) {   // the element overlay: a light sparkle
         cv.set_outline(0);
         cv.fill(Path::star(cx + r * 0.4, cy - r * 0.4, r * 0.35, r * 0.1, 4), Paint(pal::white));

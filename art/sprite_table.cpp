@@ -319,7 +319,8 @@ void add_effects(Builder& b) {
         d.shape = MaskShape::circle;   // some bullets wear an effect picture
     }
     b.mid("spr_ef_cullet", 64, 64, 2, F::effect, k++);
-    b.mid("spr_ef_blackhole", 192, 192, 1, F::ring, 1);
+    // The hole swallows what its disc covers: a circle of the whole picture's width.
+    b.mid("spr_ef_blackhole", 192, 192, 4, F::ring, 1).shape = MaskShape::circle;
     b.mid("spr_ef_safe", 128, 128, 4, F::ring, 2);
     b.mid("spr_weak", 48, 48, 1, F::ring, 3);   // a lord's weak point; hit within 0.4 of its width
     b.mid("spr_r_lock", 128, 128, 1, F::ring, 3);

@@ -95,6 +95,11 @@ std::vector<SoundRow> build() {
     t.push_back({"snd_devilshoot", -1, false, f_shot_energy, 4005});
     t.push_back({"snd_bskill_start_03", -1, false, f_skill_rise, 4006});
     t.push_back({"snd_bskill_ss_40", -1, false, f_skill_zap, 4007});
+    // The skill objects' own: a hole opening, an essence token picked.
+    t.push_back({"snd_blackhole", -1, false, f_skill_whoosh, 4008});
+    t.push_back({"snd_anima_pick", -1, false, f_chime, 4009});
+    // Each emoji of a speech bubble has a voice of its own.
+    for (int k = 0; k <= 9; ++k) t.push_back({"snd_emoji_" + std::to_string(k), -1, false, f_voice, 4200 + k});
     // The title's opening stings, one picked at random each time the menu appears.
     for (int k = 1; k <= 6; ++k) t.push_back({"BGM_op" + std::to_string(k), -1, false, f_chime, 4100 + k});
     return t;

@@ -15,7 +15,7 @@
 #include "effects/fonts.h"
 #include "effects/gain_fx.h"
 #include "effects/particle_catalogue.h"
-#include "effects/standin_objects.h"
+#include "skills/ef_circle.h"
 #include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"

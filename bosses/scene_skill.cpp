@@ -13,7 +13,8 @@
 #include "effects/effects.h"
 #include "effects/particle_catalogue.h"
 #include "effects/scene_pickups.h"
-#include "effects/standin_objects.h"
+#include "skills/ef_ani.h"
+#include "skills/ef_circle.h"
 #include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
@@ -149,7 +150,8 @@ bool grant(enemy& e, Buff b, double d) {
             shield->image_xscale = shield->image_yscale = 2;
             shield->image_blend = kYellow;
             shield->myid = e.id();
-            shield->fix_y = e.digy;
+            shield->image_alpha = 0;   // it glows in over its first steps, on the body's centre
+            shield->image_angle = eng::cosmetic_rng().random(360);
             shield->sp_time = 60;
             shield->depth = e.depth - 1;
             return true;

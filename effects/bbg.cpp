@@ -9,7 +9,7 @@
 #include "core/sys_all.h"
 #include "effects/effects.h"
 #include "effects/particle_catalogue.h"
-#include "effects/standin_objects.h"
+#include "skills/ef_ani.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/particles.h"
 #include "engine/gfx/sprite.h"

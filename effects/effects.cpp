@@ -11,7 +11,7 @@
 #include "core/utility.h"
 #include "effects/fonts.h"
 #include "effects/fx_util.h"
-#include "effects/standin_objects.h"
+#include "skills/ef_circle.h"
 #include "guns/fire.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"

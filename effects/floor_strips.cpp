@@ -7,7 +7,7 @@
 #include "core/global.h"
 #include "core/markup.h"
 #include "core/sys_all.h"
-#include "effects/standin_objects.h"
+#include "skills/ef_ani.h"
 #include "effects/bbg.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"

@@ -12,7 +12,7 @@
 #include "effects/effects.h"
 #include "effects/fx_util.h"
 #include "effects/particle_catalogue.h"
-#include "effects/standin_objects.h"
+#include "skills/ef_ani.h"
 #include "guns/o_bu.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/particles.h"

@@ -10,7 +10,7 @@
 #include "core/utility.h"
 #include "effects/effects.h"
 #include "effects/particle_catalogue.h"
-#include "effects/standin_objects.h"
+#include "skills/ef_ani.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_name.h"
 #include "art/art.h"

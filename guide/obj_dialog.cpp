@@ -9,7 +9,7 @@
 #include "core/sound.h"
 #include "core/sys_all.h"
 #include "core/data_dir.h"
-#include "effects/standin_objects.h"
+#include "skills/ef_ani.h"
 #include "engine/audio/audio.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/real.h"
@@ -61,7 +61,8 @@ void obj_dialog::spawn_emoji(int d) {
     const int spr = sprite_of("spr_m_" + std::to_string(d));
     if (spr < 0) return;
     if (ef_ani* e = eng::instance_create<ef_ani>(ex, ey)) {
-        e->sprite_index = spr;
+        e->sprite_index = sprite_of("spr_m_z");
+        e->sp_time = spr;
         e->image_index = 0;
         e->depth = depth - 1;
     }

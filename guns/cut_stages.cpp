@@ -13,7 +13,9 @@
 #include "effects/effects.h"
 #include "effects/fx_util.h"
 #include "effects/gain_fx.h"
-#include "effects/standin_objects.h"
+#include "skills/ef_blackhole.h"
+#include "skills/ef_circle.h"
+#include "skills/o_anima.h"
 #include "enemies/enemy.h"
 #include "engine/util/random.h"
 #include "engine/world/shape.h"
@@ -58,12 +60,11 @@ bool spend(o_bu& b) {
     return b.alive();
 }
 
+// A hole of strength `size` living `life` steps: black, white for the evolved gun's (3),
+// pink for one that eats the hero's bullets (2).
 ef_blackhole* black_hole(double x, double y, double size, double kind, double life) {
-    ef_blackhole* h = eng::instance_create<ef_blackhole>(x, y);
-    h->type = kind;
-    h->image_xscale = h->image_yscale = size;
-    h->life = life;
-    return h;
+    const double colour = kind == 3 ? 0xFFFFFF : kind == 2 ? kPink : 0x000000;
+    return c_blackhole(x, y, kind, size, life, colour);
 }
 
 // Enemy bullets present now, in creation order: destroying one never upsets the walk.
@@ -333,17 +334,7 @@ void sin_rune_stage(o_bu& b) {
 
 void token_stage(o_bu& b) {
     if (!own_bullet(b)) return;
-    o_anima* picked = nullptr;
-    eng::with<o_anima>([&](o_anima& t) {
-        if (!picked && t.pp == 1 && fx::point_distance(t.x, t.y, b.x, b.y) <= 50) {
-            picked = &t;
-            t.pp = 3;
-        }
-    });
-    if (!picked) return;
-    eng::with<o_anima>([&](o_anima& t) {
-        if (t.pp == 1) t.pp = 2;
-    });
+    if (!anima_pick(b.x, b.y)) return;
     ring(b.x, b.y, 0.05);
     snd_play(4, 7);
     spend(b);

@@ -8,7 +8,7 @@
 #include "core/markup.h"
 #include "core/sound.h"
 #include "effects/effects.h"
-#include "effects/standin_objects.h"
+#include "skills/ef_circle.h"
 #include "enemies/enemy.h"
 #include "engine/gfx/sprite.h"
 #include "engine/gfx/draw.h"

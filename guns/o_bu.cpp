@@ -33,7 +33,7 @@
 #include "player/player.h"
 #include "player/abilities.h"
 #include "core/markup.h"
-#include "effects/standin_objects.h"
+#include "skills/ef_ani.h"
 #include "growth/awakening.h"
 #include "run/system.h"
 #include "skills/o_jj.h"
@@ -327,6 +327,7 @@ void o_bu::turn_aside() {
         gun->set_field("ptime", 10);
         gun->set_field("atime", 0);
         gun->image_angle = point_direction(fx, 0, x, y);
+        gun->direction = gun->image_angle;   // the beam is laid along its direction
     }
     SC_Sound_n(24, 0.5 + eng::cosmetic_rng().random(0.1));
     SC_Sound_n(139, 1.5 + eng::cosmetic_rng().random(0.2));
@@ -590,7 +591,7 @@ void o_bu::user_event(int n) {
             splash->sprite_index = sprite_of("spr_ef_hit10");
             splash->image_xscale = splash->image_yscale = 1 + fx.random(1.5);
             splash->image_angle = fx.random(360);
-            splash->image_speed = 2 + fx.random(2);
+            splash->asp = 2 + fx.random(2);
         }
         if (hit_sp == 123) {
             if (eng::fps() < 5) atk_times = 0;

@@ -11,7 +11,7 @@
 #include "effects/effects.h"
 #include "effects/fx_util.h"
 #include "effects/particle_catalogue.h"
-#include "effects/standin_objects.h"
+#include "skills/ef_ani.h"
 #include "enemies/enemy.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"

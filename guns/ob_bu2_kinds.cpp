@@ -16,7 +16,8 @@
 #include "effects/effects.h"
 #include "effects/fx_util.h"
 #include "effects/particle_catalogue.h"
-#include "effects/standin_objects.h"
+#include "skills/ef_blackhole.h"
+#include "skills/ef_circle.h"
 #include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/sprite.h"
@@ -568,11 +569,8 @@ bool ob_bu2_kind_step(ob_bu2& b, double g) {
             if (!any_shot_touching(b)) return false;
             black_hole(b);
             {
-                ef_blackhole* hole = eng::instance_create<ef_blackhole>(b.x, b.y);
-                hole->type = 2;
-                hole->image_xscale = hole->image_yscale = b.image_xscale * (1 + eng::random(1));
-                hole->image_blend = eng::make_colour_rgb(247, 115, 255);
-                hole->life = 120 * (1 + eng::random(1));
+                const double size = b.image_xscale * (1 + eng::random(1));
+                c_blackhole(b.x, b.y, 2, size, 120 * (1 + eng::random(1)), eng::make_colour_rgb(247, 115, 255));
             }
             eng::instance_destroy(b);
             return true;

@@ -16,7 +16,7 @@
 #include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "equipment/items.h"
-#include "effects/standin_objects.h"
+#include "skills/ef_circle.h"
 #include "guns/o_bu.h"
 #include "guns/shot_kit.h"
 #include "player/jump.h"

@@ -6,7 +6,7 @@
 #include "core/app_services.h"
 #include "core/sound.h"
 #include "effects/effects.h"
-#include "effects/standin_objects.h"
+#include "skills/ef_ani.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"

@@ -14,7 +14,7 @@
 #include "core/snapshot.h"
 #include "core/sound.h"
 #include "core/sys_all.h"
-#include "effects/standin_objects.h"
+#include "skills/ef_ani.h"
 #include "enemies/enemy.h"
 #include "engine/util/utf8.h"
 #include "equipment/attributes.h"

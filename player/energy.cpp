@@ -13,7 +13,7 @@
 #include "effects/effects.h"
 #include "effects/ef_num.h"
 #include "effects/gain_fx.h"
-#include "effects/standin_objects.h"
+#include "skills/ef_circle.h"
 #include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"

@@ -11,7 +11,7 @@
 #include "core/sound.h"
 #include "effects/effects.h"
 #include "effects/screen_fx.h"
-#include "effects/standin_objects.h"
+#include "skills/ef_circle.h"
 #include "enemies/enemy.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"

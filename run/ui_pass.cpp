@@ -13,7 +13,7 @@
 #include "core/str_catalogue.h"
 #include "core/utility.h"
 #include "effects/bbg.h"
-#include "effects/standin_objects.h"
+#include "skills/ef_ani.h"
 #include "engine/gfx/draw.h"
 #include "engine/world/world.h"
 #include "equipment/items.h"

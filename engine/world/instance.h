@@ -102,6 +102,9 @@ public:
     virtual void key_press(int key) { (void)key; }
     // Called for a declared collision pair without its own handler.
     virtual void collision(Instance& other) { (void)other; }
+    // False lets a type with declared collisions opt one instance out of this step's tests
+    // (a kind that never answers a touch), so it costs nothing per other instance.
+    virtual bool wants_collisions() const { return true; }
 
 private:
     // Read by every pass of the step: kept together at the front, beside the vtable.

@@ -177,7 +177,7 @@ void World::run_collisions() {
     if (with_collisions_ == 0) return;
     each([this](Instance& self) {
         const auto& decls = self.type_->effective_collisions();
-        if (decls.empty()) return;
+        if (decls.empty() || !self.wants_collisions()) return;
         Shape mine;
         for (const CollisionDecl* d : decls) {
             if (!self.present() || !instance_shape(self, mine)) return;

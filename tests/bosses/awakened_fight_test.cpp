@@ -8,7 +8,7 @@
 
 #include "bosses/awakenings.h"
 #include "effects/ef_num.h"
-#include "effects/standin_objects.h"
+#include "skills/ef_circle.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
 #include "guns/o_bu.h"

@@ -12,7 +12,7 @@
 #include "core/str_catalogue.h"
 #include "effects/ef_num.h"
 #include "effects/effects.h"
-#include "effects/standin_objects.h"
+#include "skills/ef_circle.h"
 #include "enemies/aboss_text.h"
 #include "engine/util/utf8.h"
 #include "equipment/items.h"

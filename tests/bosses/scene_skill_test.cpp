@@ -11,7 +11,8 @@
 #include "bosses/scene_skill.h"
 #include "core/str_catalogue.h"
 #include "effects/ef_num.h"
-#include "effects/standin_objects.h"
+#include "skills/ef_ani.h"
+#include "skills/ef_circle.h"
 #include "skills/o_jj.h"
 #include "tests/enemies/enemy_fixture.h"
 

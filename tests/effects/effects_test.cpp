@@ -6,7 +6,7 @@
 
 #include "core/global.h"
 #include "effects/effects.h"
-#include "effects/standin_objects.h"
+#include "skills/ef_circle.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "fx_fixture.h"

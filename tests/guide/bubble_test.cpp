@@ -5,7 +5,7 @@
 
 #include "art/art.h"
 #include "core/markup.h"
-#include "effects/standin_objects.h"
+#include "skills/ef_ani.h"
 #include "engine/audio/audio.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/utf8.h"
@@ -88,10 +88,13 @@ TEST_F(Bubble, CodesAreConsumedWithTheirNextCharacterAndColourTheWholeBubble) {
             EXPECT_EQ(e, nullptr);
         } else {
             ASSERT_NE(e, nullptr);
-            EXPECT_EQ(e->sprite_index, sprite_of("spr_m_" + std::to_string(c.emoji)));
+            EXPECT_EQ(e->sprite_index, sprite_of("spr_m_z"));
+            EXPECT_EQ(e->sp_time, sprite_of("spr_m_" + std::to_string(c.emoji)));
             EXPECT_EQ(e->x, 100);
             EXPECT_EQ(e->y, 200);
-            EXPECT_EQ(e->depth, b->depth - 1);
+            // Made one in front of the bubble; its first step puts it in front of every
+            // animation there is (itself), so the newest emoji lies on top.
+            EXPECT_EQ(e->depth, b->depth - 2);
         }
         eng::instance_destroy(*b);
     }

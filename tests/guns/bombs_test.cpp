@@ -7,7 +7,7 @@
 #include "bullet_fixture.h"
 #include "core/global.h"
 #include "core/run_values.h"
-#include "effects/standin_objects.h"
+#include "skills/ef_ani.h"
 #include "engine/gfx/draw.h"
 #include "guns/bombs.h"
 #include "guns/ob_bu2.h"

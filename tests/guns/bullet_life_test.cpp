@@ -3,7 +3,7 @@
 // soul targets of evolved gun 40.
 #include <cmath>
 
-#include "effects/standin_objects.h"
+#include "skills/ef_circle.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/renderer.h"
 #include "guns/bombs.h"

@@ -2,7 +2,7 @@
 // (row by row from gun 1 at the top left to gun 56), kept for a look.
 #include <string>
 
-#include "effects/standin_objects.h"
+#include "skills/ef_circle.h"
 #include "engine/gfx/image.h"
 #include "guns/beams.h"
 #include "engine/gfx/draw.h"

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <vector>
 
-#include "effects/standin_objects.h"
+#include "skills/ef_blackhole.h"
+#include "skills/ef_circle.h"
+#include "skills/o_anima.h"
 #include "guns/fire.h"
 #include "guns/o_rune.h"
 #include "guns/ob_bu2.h"
@@ -66,6 +68,13 @@ public:
     }
 };
 
+// A token that has grown in (its growing phase is over) and can be picked.
+o_anima* grown_token(eng::World& w, double x, double y) {
+    o_anima* t = w.create<o_anima>(x, y);
+    t->pp = 1;
+    return t;
+}
+
 TEST_F(CutStages, EachRuneFaceGivesItsBoonAndSpendsOrKeepsTheBullet) {
     struct Case {
         double face;
@@ -96,8 +105,8 @@ TEST_F(CutStages, EachRuneFaceGivesItsBoonAndSpendsOrKeepsTheBullet) {
              auto holes = t.all<ef_blackhole>();
              ASSERT_EQ(holes.size(), 1u);
              EXPECT_EQ(holes[0]->type, 1);
-             EXPECT_EQ(holes[0]->image_xscale, 2);
-             EXPECT_EQ(holes[0]->life, 300);
+             EXPECT_EQ(holes[0]->size, 2);
+             EXPECT_EQ(holes[0]->ltime, 300);
          }},
         {9, false, [](CutStages& t, const o_bu*) {
              std::vector<double> dirs;
@@ -192,7 +201,7 @@ TEST_F(CutStages, ASummonsBulletSetsOffARuneButNeverASlothRuneOrAToken) {
                 eng::instance_destroy(*i);
         o_rune& r = rune(6, kX, kY);
         o_rune2& s = sin_rune(6, kX, kY);
-        o_anima* t = g().world().create<o_anima>(kX + 10, kY);
+        o_anima* t = grown_token(g().world(), kX + 10, kY);
         o_bu& b = bullet(c.own);
         check_col(b);
         EXPECT_EQ(r.pp, c.rune_pp);
@@ -202,10 +211,10 @@ TEST_F(CutStages, ASummonsBulletSetsOffARuneButNeverASlothRuneOrAToken) {
 }
 
 TEST_F(CutStages, OneBulletPicksOneTokenAndEveryOtherActiveTokenFades) {
-    o_anima* near1 = g().world().create<o_anima>(kX + 20, kY);
-    o_anima* near2 = g().world().create<o_anima>(kX, kY + 40);
-    o_anima* far = g().world().create<o_anima>(kX + 300, kY);
-    o_anima* faded = g().world().create<o_anima>(kX, kY);
+    o_anima* near1 = grown_token(g().world(), kX + 20, kY);
+    o_anima* near2 = grown_token(g().world(), kX, kY + 40);
+    o_anima* far = grown_token(g().world(), kX + 300, kY);
+    o_anima* faded = grown_token(g().world(), kX, kY);
     faded->pp = 2;
     o_bu& b = bullet(true);
     check_col(b);
@@ -217,7 +226,7 @@ TEST_F(CutStages, OneBulletPicksOneTokenAndEveryOtherActiveTokenFades) {
 }
 
 TEST_F(CutStages, NoTokenWithinReachLeavesTheBulletFlying) {
-    o_anima* far = g().world().create<o_anima>(kX + 51, kY);
+    o_anima* far = grown_token(g().world(), kX + 51, kY);
     o_bu& b = bullet(true);
     check_col(b);
     EXPECT_EQ(far->pp, 1);
@@ -277,8 +286,8 @@ TEST_F(CutStages, EachSlothRuneFaceSpringsItsTrapAtTheRune) {
              auto holes = t.all<ef_blackhole>();
              ASSERT_EQ(holes.size(), 1u);
              EXPECT_EQ(holes[0]->type, 2) << "it swallows the hero's bullets";
-             EXPECT_GE(holes[0]->image_xscale, 3);
-             EXPECT_LE(holes[0]->image_xscale, 6);
+             EXPECT_GE(holes[0]->size, 3);
+             EXPECT_LE(holes[0]->size, 6);
          }},
         {9, [](CutStages& t) {
              auto shots = t.all<ob_bu2>();
@@ -403,8 +412,8 @@ TEST_F(CutStages, ABlackHoleShotSwallowsABulletAndOpensAHole) {
         EXPECT_FALSE(b.alive());
         ASSERT_EQ(holes.size(), 1u);
         EXPECT_EQ(holes[0]->type, c.kind);
-        EXPECT_GE(holes[0]->life, 120);
-        EXPECT_LE(holes[0]->life, 240);
+        EXPECT_GE(holes[0]->ltime, 120);
+        EXPECT_LE(holes[0]->ltime, 240);
     }
 }
 

@@ -9,7 +9,7 @@
 #include "bullet_fixture.h"
 #include "core/global.h"
 #include "core/markup.h"
-#include "effects/standin_objects.h"
+#include "skills/ef_circle.h"
 #include "engine/gfx/draw.h"
 #include "guns/enemy_fire.h"
 #include "guns/fire.h"

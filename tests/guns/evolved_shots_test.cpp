@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "effects/standin_objects.h"
+#include "skills/ef_circle.h"
 #include "engine/audio/headless_audio.h"
 #include "equipment/items.h"
 #include "guns/beams.h"

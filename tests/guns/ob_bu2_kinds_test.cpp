@@ -6,7 +6,8 @@
 
 #include "bullet_fixture.h"
 #include "core/global.h"
-#include "effects/standin_objects.h"
+#include "skills/ef_blackhole.h"
+#include "engine/gfx/draw.h"
 #include "engine/gfx/sprite.h"
 #include "guns/fire.h"
 #include "guns/o_bu.h"
@@ -216,7 +217,9 @@ TEST_F(Kinds, ABlackHoleBulletTouchedByAHeroBulletOpensABlackHole) {
     ef_blackhole* h = g().first<ef_blackhole>();
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(h->type, 2);
-    EXPECT_GE(h->life, 120);
+    EXPECT_EQ(h->image_blend, eng::make_colour_rgb(247, 115, 255));
+    EXPECT_GE(h->ltime, 118) << "120 to 240 steps of life";
+    EXPECT_LE(h->ltime, 240);
 }
 
 TEST_F(Kinds, TheSceneFireballSpinsGrowsAndSettlesAtSpeedFive) {

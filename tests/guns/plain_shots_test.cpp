@@ -5,7 +5,7 @@
 #include <set>
 
 #include "core/markup.h"
-#include "effects/standin_objects.h"
+#include "skills/ef_circle.h"
 #include "engine/util/clock.h"
 #include "skills/o_jj.h"
 #include "tests/guns/shot_fixture.h"

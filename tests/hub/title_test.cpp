@@ -11,7 +11,7 @@
 #include "engine/gfx/draw.h"
 #include "engine/input/prompt.h"
 #include "core/sys_all.h"
-#include "effects/standin_objects.h"
+#include "skills/ef_ani.h"
 #include "guide/obj_sp_dialog.h"
 #include "hub/intro.h"
 #include "online/net.h"

@@ -5,7 +5,7 @@
 #include "art/art.h"
 #include "bosses/lord.h"
 #include "core/run_values.h"
-#include "effects/standin_objects.h"
+#include "skills/ef_ani.h"
 #include "enemies/enemy.h"
 #include "guide/sys_guide.h"
 #include "player/player.h"

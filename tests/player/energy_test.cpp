@@ -3,7 +3,7 @@
 
 #include "core/run_values.h"
 #include "core/sys_all.h"
-#include "effects/standin_objects.h"
+#include "skills/ef_circle.h"
 #include "enemies/enemy.h"
 #include "player/player.h"
 #include "tests/run/run_fixture.h"

@@ -4,7 +4,8 @@
 
 #include <cmath>
 
-#include "effects/standin_objects.h"
+#include "skills/ef_ani.h"
+#include "skills/ef_circle.h"
 #include "guns/enemy_fire.h"
 #include "guns/fire.h"
 #include "guns/o_bu.h"

@@ -180,6 +180,11 @@ struct hero : Object<hero> {
     void hit_by(shot& s) { g_hits.push_back(tag + " hit by " + s.tag); }
     static void collisions(Collisions<hero>& c) { c.on<shot>(&hero::hit_by); }
 };
+// A hero that can stand aside from the tests while it is off guard.
+struct dodger : Object<dodger, hero> {
+    bool off_guard = false;
+    bool wants_collisions() const override { return !off_guard; }
+};
 struct armoured : Object<armoured, hero> {
     static void collisions(Collisions<armoured>& c) {
         c.on<shot>([](armoured& self, shot& s) { g_hits.push_back(self.tag + " blocks " + s.tag); });
@@ -212,6 +217,21 @@ TEST_F(CollisionEvents, AChildsDeclarationReplacesItsParentsForThatPair) {
     put<shot>(4, 0)->tag = "arrow";
     w.step();
     EXPECT_EQ(g_hits, (std::vector<std::string>{"knight blocks arrow"}));
+}
+
+TEST_F(CollisionEvents, AnInstanceThatStandsAsideGetsNoneWhileItsKindStillDoes) {
+    auto* aside = put<dodger>(0, 0);
+    aside->tag = "aside";
+    aside->off_guard = true;
+    put<dodger>(100, 0)->tag = "ready";
+    put<shot>(2, 0)->tag = "a";
+    put<shot>(102, 0)->tag = "b";
+    w.step();
+    EXPECT_EQ(g_hits, (std::vector<std::string>{"ready hit by b"}));
+    aside->off_guard = false;
+    g_hits.clear();
+    w.step();
+    EXPECT_EQ(g_hits, (std::vector<std::string>{"aside hit by a", "ready hit by b"}));
 }
 
 TEST_F(CollisionEvents, UseThePositionAfterMotionAndSkipDestroyedPartners) {
