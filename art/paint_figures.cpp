@@ -231,8 +231,8 @@ void paint_enemy_head(Canvas& cv) {
 }
 
 C boss_colour(int id) {
-    // The first ten bosses wear the rules' own colours; the painter picks the rest.
-    if (id >= 1 && id <= 10) {
+    // The first ten bosses and the devils wear the rules' own colours; the painter picks the rest.
+    if ((id >= 1 && id <= 10) || (id >= 51 && id <= 57)) {
         const int c = static_cast<int>(s_getBossColor(id));   // 0xBBGGRR
         return rgb(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
     }
@@ -250,7 +250,7 @@ void paint_boss_head(Canvas& cv, const SpriteDef& d) {
         cv.shape(Path::polygon({{cx + r * 0.6, cy - r * 0.6}, {cx + r * 1.0, cy - r * 1.45}, {cx + r * 0.15, cy - r * 0.95}}), devil ? pal::dark : lighter(c, 0.4f));
     }
     Path head = kind == 2 ? Path::round_rect(cx - r, cy - r, 2 * r, 2 * r * 0.95, r * 0.4) : Path::circle(cx, cy, r);
-    cv.shape(head, devil ? hsv(static_cast<float>(d.id * 51 % 360), 0.6f, 0.75f) : c, true);
+    cv.shape(head, c, true);
     cv.gloss(head, 0.3f);
     // A mask band across the eyes, angry brows, glowing eyes.
     cv.shape(Path::round_rect(cx - r * 0.75, cy - r * 0.18, r * 1.75, r * 0.5, r * 0.22), pal::dark);
@@ -265,7 +265,7 @@ void paint_boss_head(Canvas& cv, const SpriteDef& d) {
 void paint_boss_body(Canvas& cv, const SpriteDef& d) {
     C c = boss_colour(d.id);
     bool devil = d.id > 50;
-    if (devil) c = hsv(static_cast<float>(d.id * 51 % 360), 0.6f, 0.7f);
+    if (devil) c = darker(c, 0.1f);
     double cx = d.w / 2.0, w = d.w * 0.66, h = d.h;
     C legs = darker(c, 0.45f);
     cv.shape(Path::capsule({cx - w * 0.22, h * 0.6}, {cx - w * 0.24, h * 0.86}, w * 0.24), legs);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "bosses/sin_bosses.h"
 #include "bosses/traits.h"
 #include "core/markup.h"
 #include "core/run_values.h"
@@ -257,6 +258,8 @@ void s_boss_skill(eng::Instance& self, double trait) {
         case 38: if (p) drain_power(*e, *p); break;
         case 47: if (p) seal(*p); break;
         case 50: if (p) death_mark(*p); break;
+        // The devils have a fight of their own.
+        case 51: case 52: case 53: case 54: case 55: case 56: case 57: sin_boss_skill(*e, trait); break;
         // The devils' skills are their own; the rest act where their hooks are.
         default: break;
     }

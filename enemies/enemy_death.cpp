@@ -46,6 +46,7 @@
 #include "player/rescue.h"
 #include "growth/quests.h"
 #include "growth/rebirth.h"
+#include "growth/sins.h"
 #include "run/hud.h"
 #include "run/lord_result.h"
 #include "run/run_log.h"
@@ -641,7 +642,7 @@ void enemy::pay_out() {
         s->sin_num = 0;
         s->sin_die_list.set(static_cast<std::size_t>(std::max(0.0, s->sin_index)), 1);
         s->sin_index += 1;
-        nb::sin_reset();
+        sin_reset();
     }
     // The temple statues rise a little with every opponent beaten.
     eng::with<bbg>([](bbg& b) {

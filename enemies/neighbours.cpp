@@ -13,7 +13,6 @@ double hero_soul_atk(double) { return 0; }
 
 void elf_ini() {}
 void evo_45_reset() {}
-void sin_reset() {}
 double ac_e2id(double) { return 0; }
 void set_ac(double, double) {}
 void ac_medal_show(double, double, double, double) {}

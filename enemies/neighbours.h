@@ -30,7 +30,6 @@ double hero_soul_atk(double count);
 // ---- growth, quests and badges (stand-in: counted once their subsystems land) ----------------
 void elf_ini();
 void evo_45_reset();
-void sin_reset();
 double ac_e2id(double boss);
 void set_ac(double badge, double level);
 void ac_medal_show(double x, double y, double badge, double level);

@@ -636,7 +636,7 @@ void sys_event::destroy() {
             s->sin_flag = sin_flag;
         } else {
             s->sin_index += 1;
-            nb::sin_reset();
+            sin_reset();
         }
     }
     ui_isopen_off(*this);

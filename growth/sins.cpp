@@ -4,7 +4,10 @@
 
 #include "engine/gfx/draw.h"
 #include "engine/world/world.h"
+#include "achievements/badges.h"
+#include "core/run_values.h"
 #include "player/player.h"
+#include "run/system.h"
 
 namespace game {
 
@@ -15,8 +18,34 @@ eng::Value get_sin_data(double kind, double n) {
     const bool known = n >= 1 && n <= 7 && n == std::floor(n);
     const int k = known ? static_cast<int>(n) - 1 : 0;
     if (kind == 1) return known ? eng::Value(names[k]) : eng::Value("");
+    if (kind != 0) return eng::Value(-1.0);
     if (!known) return eng::Value(16777215.0);
     return eng::Value(static_cast<double>(eng::make_colour_rgb(colours[k][0], colours[k][1], colours[k][2])));
+}
+
+void sin_reset() {
+    system* s = eng::first<system>();
+    if (!s || s->sin_index >= 10) return;
+    if (s->sin_index > 6 || s->sin_index < 0) s->sin_index = 0;
+    int count = 0;
+    while (count < 7 && s->sin_die_list.num(static_cast<std::size_t>(s->sin_index)) == 1) {
+        ++count;
+        s->sin_index = s->sin_index >= 6 ? 0 : s->sin_index + 1;
+    }
+    if (count == 7) {
+        s->sin_index = 10;
+        const double d = get_v2s(9), L = get_v2s(121);
+        // Every level the run qualifies for, from the highest down, one popup each time.
+        const struct {
+            double level;
+            bool earned;
+        } levels[] = {{8, d >= 5 && L >= 7}, {7, d >= 4 && L >= 6}, {6, d >= 3 && L >= 5},
+                      {3, d >= 4},           {2, d >= 3},           {1, d >= 2},
+                      {0, true}};
+        for (const auto& l : levels)
+            if (l.earned) ac_player(0, 98, l.level);
+    }
+    s->sin_die = count;
 }
 
 namespace {

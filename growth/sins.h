@@ -1,5 +1,5 @@
 #pragma once
-// The seven devils' looks, and the run's marks of copied outfit sets.
+// The seven devils' looks, the run's bookkeeping of beaten devils, and the run's marks of copied outfit sets.
 #include <string>
 
 #include "engine/util/value.h"
@@ -7,8 +7,13 @@
 namespace game {
 
 // get_sin_data(0, n): colour of devil n 1-7 (white otherwise); get_sin_data(1, n): its name
-// ("" otherwise).
+// ("" otherwise); any other kind: -1.
 eng::Value get_sin_data(double kind, double n);
+
+// Moves the run controller's sin_index past the beaten devils in a row from it, and sets
+// sin_die to how many it found; once all seven are beaten sin_index becomes 10 and the seven
+// sins badge is reported. Nothing without a run, or once sin_index is 10 or more.
+void sin_reset();
 
 // Digit `outfit` of the hero's copy marks (player.item_sp[40]): 1 once that outfit's set was
 // copied in this run; 0 without a hero.

@@ -83,7 +83,7 @@ void bite(enemy& self) {
     orb->sprite_index = sprite_of("spr_projectile");
     orb->image_blend = eng::make_colour_rgb(255, 27, 125);
     orb->set_field("keep_scence_y", 1);
-    orb->set_field("spp", orb->get_field("spp").num() + eng::irand(10) / 100);
+    orb->set_field("spp", 0.1 + eng::irand(10) / 100);
     orb->set_field("sp_flag2", d);
     const double sign = eng::irand(1) == 0 ? -1 : 1;
     orb->set_field("bq", eng::GArray{x0, y0, x0 + eng::irand2(-330, 330), y0 + sign * (100 + eng::irand(300)),

@@ -9,6 +9,7 @@
 #include "engine/world/world.h"
 #include "skills/ef_circle.h"
 #include "skills/trait_guards.h"
+#include "skills/sin_strikes.h"
 
 namespace game::skill {
 
@@ -22,6 +23,7 @@ KindStep kind_step(ef_circle& c) {
     // Every other kind runs the shared fade.
     if (trait_guard_step(c)) return KindStep::done;
     const double t = c.type;
+    if (sin_strike_step(c)) return KindStep::done;
     if (t == 30) {
         guard_orb_step(c);
         return KindStep::done;

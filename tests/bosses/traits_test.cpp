@@ -825,6 +825,7 @@ TEST_F(Traits, ARagingBossReadsAsRage) {
     e.gunnum = 1000;
     set_v2s(2, 100000);
     g().step(240);
+    const eng::Image calm = g().shot_frame();
     e.crazy_time = 100;
     g().step(14);
     ASSERT_EQ(e.crazy_pp, 1);
@@ -842,8 +843,12 @@ TEST_F(Traits, ARagingBossReadsAsRage) {
             const double r = std::hypot(dx, dy);
             const int px = cx + dx, py = cy + dy;
             if (r < 130 || px < 0 || py < 0 || px >= shot.w || py >= shot.h) continue;
-            const eng::Rgba c = shot.at(px, py);
-            ring += std::abs(c.r - want_r) + std::abs(c.g - want_g) + std::abs(c.b - want_b) < 120 ? 1 : 0;
+            // The rings fade as they spread, so a pixel counts once it has moved clearly
+            // toward the boss's colour since the calm frame.
+            auto off = [&](const eng::Rgba& c) {
+                return std::abs(c.r - want_r) + std::abs(c.g - want_g) + std::abs(c.b - want_b);
+            };
+            ring += off(shot.at(px, py)) + 45 < off(calm.at(px, py)) ? 1 : 0;
         }
     }
     EXPECT_GT(ring, 40);
