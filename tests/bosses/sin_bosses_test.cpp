@@ -20,19 +20,7 @@ class SinBoss : public EnemyTest {
 protected:
     // Devil n at difficulty d, fighting, its volleys held back and the hero hard to kill.
     enemy& devil(double n, double d = 3) {
-        start_run(0);
-        EXPECT_TRUE(g().step_until([&] { return hero()->pp == 1; }, 200));
-        set_v2s(9, d);
-        run()->sin_flag = n;
-        enemy& e = next_foe(5);
-        until_fighting(e);
-        EXPECT_EQ(e.is_sin, n);
-        EXPECT_EQ(e.boss, 50 + n);
-        // A quiet devil: no rage (the map's arrival skill may have granted some) and no fire.
-        e.crazy_pp = 0;
-        e.crazy_time = 0;
-        e.guntimesp = 0;
-        e.guntime = 0;
+        enemy& e = quiet_devil(n, d);
         set_v2s(2, 1e6);
         g().step();   // the first fighting frame
         return e;

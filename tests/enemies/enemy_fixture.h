@@ -70,6 +70,23 @@ protected:
     }
     // Steps until the opponent stands at its post, fighting.
     void until_fighting(enemy& e) { ASSERT_TRUE(g().step_until([&] { return e.pp == 1; }, 200)); }
+    // Devil n (1-7) at difficulty d, fighting and quiet: no rage (the map's arrival skill may
+    // have granted some) and no fire of its own.
+    enemy& quiet_devil(double n, double d) {
+        start_run(0);
+        EXPECT_TRUE(g().step_until([&] { return hero()->pp == 1; }, 200));
+        set_v2s(9, d);
+        run()->sin_flag = n;
+        enemy& e = next_foe(5);
+        until_fighting(e);
+        EXPECT_EQ(e.is_sin, n);
+        EXPECT_EQ(e.boss, 50 + n);
+        e.crazy_pp = 0;
+        e.crazy_time = 0;
+        e.guntimesp = 0;
+        e.guntime = 0;
+        return e;
+    }
 
     GameHarness& g() { return *g_; }
     system* run() { return g().first<system>(); }

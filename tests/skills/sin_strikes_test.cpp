@@ -18,17 +18,7 @@ namespace {
 class SinStrike : public EnemyTest {
 protected:
     enemy& devil(double n, double d = 3) {
-        start_run(0);
-        EXPECT_TRUE(g().step_until([&] { return hero()->pp == 1; }, 200));
-        set_v2s(9, d);
-        run()->sin_flag = n;
-        enemy& e = next_foe(5);
-        until_fighting(e);
-        // A quiet devil: no rage (the map's arrival skill may have granted some) and no fire.
-        e.crazy_pp = 0;
-        e.crazy_time = 0;
-        e.guntimesp = 0;
-        e.guntime = 0;
+        enemy& e = quiet_devil(n, d);
         e.boss_skill_time.set(5, 1e9);
         set_v2s(2, 1000);
         return e;
