@@ -62,16 +62,19 @@ void draw_rune(const eng::Instance& r, double angle, int colour) {
                          eng::c_white, r.image_alpha);
 }
 
+// Both rune kinds start as the rune picture, still and unseen, just in front of the fighters.
+void rune_look(eng::Instance& r) {
+    r.sprite_index = sprite_of("spr_rune");
+    r.image_speed = 0;
+    r.image_xscale = r.image_yscale = 0;
+    r.depth = -6;
+}
+
 }  // namespace
 
 // ---- o_rune -----------------------------------------------------------------------------------
 
-void o_rune::create() {
-    sprite_index = sprite_of("spr_rune");
-    image_speed = 0;
-    image_xscale = image_yscale = 0;
-    depth = -6;
-}
+void o_rune::create() { rune_look(*this); }
 
 void o_rune::step() {
     const double g = global.GAME_SPEED;
@@ -113,12 +116,7 @@ void o_rune::draw() { draw_rune(*this, angle, type <= 1 ? kHeroRune : kEnemyRune
 
 // ---- o_rune2 ----------------------------------------------------------------------------------
 
-void o_rune2::create() {
-    sprite_index = sprite_of("spr_rune");
-    image_speed = 0;
-    image_xscale = image_yscale = 0;
-    depth = -6;
-}
+void o_rune2::create() { rune_look(*this); }
 
 void o_rune2::step() {
     const double g = global.GAME_SPEED;
