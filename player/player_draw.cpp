@@ -351,10 +351,11 @@ void player::draw() {
     q.cx = x + sx;
     q.cy = y + digy + sy;
     q.bob = std::fabs(std::sin(anitime)) * 2;
-    const double fb = painted_factor(static_cast<int>(sprb), std::fabs(image_yscale));
-    const double fh = painted_factor(static_cast<int>(sprh), std::fabs(image_yscale));
+    const double fb = painted_factor(static_cast<int>(sprb), kPlainPieceScale);
+    const double fh = painted_factor(static_cast<int>(sprh), kPlainPieceScale);
     const double breath = std::sin(anitime) * bs_breath;
-    q.bxs = (image_xscale * bs + breath * eng::sign(image_xscale)) * fb;
+    // The breath swells the hero, so the piece scale shrinks it with the body.
+    q.bxs = (image_xscale + breath * eng::sign(image_xscale)) * bs * fb;
     q.bys = image_yscale * bs * fb;
     q.hxs = image_xscale * hs * fh;
     q.hys = image_yscale * hs * sphs * fh;

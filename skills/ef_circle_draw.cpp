@@ -16,6 +16,7 @@
 #include "engine/util/random.h"
 #include "engine/world/world.h"
 #include "skills/ef_circle.h"
+#include "skills/hero_wards.h"
 #include "skills/trait_guards.h"
 
 namespace game {
@@ -298,6 +299,7 @@ void draw_ground_bolt(const Pen& p) {
 
 void ef_circle::draw() {
     if (trait_guard_draw(*this)) return;
+    if (skill::ward_draw(*this)) return;
     const Pen p{*this, image_xscale, image_alpha, atime, fx::tint(image_blend)};
     switch (static_cast<int>(type)) {
         case 3: draw_shield(*this, p); return;
