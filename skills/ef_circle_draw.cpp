@@ -99,7 +99,12 @@ double top_of_view() { return eng::view_get().y - 50; }
 
 void draw_shield(ef_circle& c, const Pen& p) {
     if (c.sprite_index != sprite_of("spr_ef_safe")) {
-        p.own(c.image_index, c.x, c.y, p.s, c.image_yscale, 0, p.col, p.a);
+        // A bubble as wide as its reach: a pale fill under a bright rim.
+        const double r = skill::shield_radius(c);
+        const double k = r / (eng::sprite_get_width(static_cast<int>(c.sprite_index)) / 2.0);
+        disc(c.x, c.y, r, p.col, p.col, 0.2 * p.a * c.hit_ef);
+        p.own(c.image_index, c.x, c.y, k, k, 0, p.col, p.a * c.hit_ef);
+        p.spr("spr_circle", 0, c.x, c.y, r / 32, r / 32, 0, kWhite, 0.5 * p.a * c.hit_ef);
         return;
     }
     c.atime += 0.1 * global.GAME_SPEED;

@@ -68,6 +68,8 @@ void snow_burst(double x, double y) {
 
 // ---- shields and rings ---------------------------------------------------------------------
 
+void shield_takes(ef_circle& c, ob_bu2& b);
+
 // A hero shield sits on its owner's centre until it breaks, times out or the owner dies.
 void shield_step(ef_circle& c) {
     grow_to_size(c);
@@ -81,6 +83,15 @@ void shield_step(ef_circle& c) {
         c.ptime -= speed();
         if (eng::rle(c.ptime, 0)) c.pp = 1;
     }
+    // The shield stops what enters the bubble it shows, before it reaches the body inside.
+    const double reach = shield_radius(c);
+    eng::with<ob_bu2>([&](ob_bu2& b) {
+        if (c.pp != 0 || !b.alive() || !(b.pp >= 1) || !enemy_bullet_reaches_kind(c, b)) return;
+        if (fx::point_distance(b.x, b.y, c.x, c.y) > reach) return;
+        c.touching = &b;
+        shield_takes(c, b);
+        c.touching = nullptr;
+    });
 }
 
 // The hooks every blocked bullet runs: the counter of hero badge 117, awakening 17, the pet.
@@ -379,6 +390,11 @@ bool ward_shot(ef_circle& c, o_bu& b) {
             return true;
         default: return false;
     }
+}
+
+double shield_radius(const ef_circle& c) {
+    const bool timed = c.sprite_index == sprite_of("spr_ef_safe");
+    return (timed ? 3.5 * 64 : kShieldRadius) * c.image_xscale;
 }
 
 bool ward_draw(const ef_circle& c) {

@@ -20,6 +20,10 @@ bool ward_enemy_bullet(ef_circle& c, ob_bu2& b);
 bool ward_shot(ef_circle& c, o_bu& b);
 // Guards and turrets are drawn as balls; false for every other kind.
 bool ward_draw(const ef_circle& c);
+// How far from its centre a hero shield stops bullets (and the bubble it is drawn as): this
+// many pixels per unit of scale; a timed shield reaches as far as its larger picture.
+inline constexpr double kShieldRadius = 80;
+double shield_radius(const ef_circle& c);
 // A hero guard stops enemy bullets within this many pixels per unit of its scale; it is drawn
 // as a ball of that radius.
 inline constexpr double kWardBallRadius = 90;
