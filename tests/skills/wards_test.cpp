@@ -21,6 +21,7 @@
 #include "run/system.h"
 #include "skills/ef_circle.h"
 #include "skills/o_ef_snow.h"
+#include "skills/trait_guards.h"
 #include "tests/guns/bullet_fixture.h"
 
 namespace game::testing {
@@ -237,6 +238,28 @@ TEST_F(Wards, ATimedElfShieldEndsAfterItsTimeAndLeavesNoSlot) {
     g().step(30);
     EXPECT_EQ(eng::find<ef_circle>(id), nullptr);
     EXPECT_EQ(p.safes.num(2), 0);
+}
+
+TEST_F(Wards, AnEnemyShieldWithFiveChargesTakesSixShotsThenItsSlotWaits780) {
+    foe().safes = eng::GArray{-10, 0, 0};
+    ef_circle* s = trait_shield(foe(), 0, 5);
+    g().step(20);
+    for (int k = 1; k <= 6; ++k) {
+        o_bu& b = still_shot(s->x, s->y);
+        EXPECT_TRUE(trait_guards_take(b)) << "shot " << k;
+        if (k < 6) {
+            EXPECT_EQ(s->pp, 0);
+            EXPECT_EQ(s->sp_flag, 5 - k);
+        }
+        if (k < 5) {
+            EXPECT_EQ(s->image_blend, s_get_color(5 - k));
+        }
+    }
+    EXPECT_EQ(s->pp, 1) << "broken by the sixth";
+    const double id = s->id();
+    g().step(30);
+    EXPECT_EQ(eng::find<ef_circle>(id), nullptr);
+    EXPECT_EQ(foe().safes.num(0), 780);
 }
 
 // ---- guards and turrets --------------------------------------------------------------------
