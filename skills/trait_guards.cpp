@@ -160,7 +160,7 @@ bool trait_guard_step(ef_circle& c) {
         put(c, "ptime", t);
         if (t < 0) {
             orb_fires(c);
-            put(c, "ptime", 100);
+            put(c, "ptime", num(c, "ptime2"));
         }
     }
     return true;
@@ -204,6 +204,7 @@ bool trait_guards_take(o_bu& b) {
     });
     if (!hit) return false;
     if (hit->type == kGuardShield) shield_hit(*hit);
+    if (hit->type == kGuardOrbit) ac_eneny(0, 32, 0);
     c_ef_blured(b.x, b.y, 0.01, eng::c_white);
     b.user_event(0);
     return true;

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 #include "core/global.h"
 #include "core/markup.h"
@@ -334,6 +335,23 @@ TEST_F(Wards, ATurretFiresWhenItsTimeComesAtTheLivingOpponent) {
         eng::instance_destroy(t);
         g().world().destroy_all<o_bu>();
     }
+}
+
+TEST_F(Wards, AnEnemyTurretFiresAfterItsFirstWaitThenAtItsLongerInterval) {
+    hero();
+    trait_attack_orb(foe(), 0);
+    std::vector<int> at;
+    int before = g().count<ob_bu2>();
+    for (int n = 1; n <= 420 && at.size() < 3; ++n) {
+        g().step();
+        const int now = g().count<ob_bu2>();
+        if (now > before) at.push_back(n);
+        before = now;
+    }
+    ASSERT_EQ(at.size(), 3u);
+    EXPECT_NEAR(at[0], 100, 2);
+    EXPECT_NEAR(at[1] - at[0], 150, 2);
+    EXPECT_NEAR(at[2] - at[1], 150, 2);
 }
 
 TEST_F(Wards, ATurretKeepsItsShotReadyWhileNoOpponentStands) {
