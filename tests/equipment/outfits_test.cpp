@@ -221,6 +221,42 @@ TEST_F(Outfits, PlainSpritesEvenWhenAskedForThePlainFlag) {
     EXPECT_EQ(worn.num(1), sprite_of("s_of_70"));
 }
 
+struct BuyCase {
+    const char* what;
+    double hero, talent7, head, body, code;
+    double hp, atk;   // paid once
+};
+
+TEST_F(Outfits, ABoughtPiecePaysItsOneTimeGainsAndHero9sTalentAddsItsShare) {
+    const BuyCase cases[] = {
+        {"head of outfit 32", 0, 0, 32, 0, 132, 100, 0},
+        {"body of outfit 2", 0, 0, 0, 2, 2, 5, 0},
+        {"body of outfit 21", 0, 0, 0, 21, 21, 50, 0},
+        {"head of outfit 1", 0, 0, 1, 0, 101, 0, 5},
+        {"body of outfit 1 completing the set", 0, 0, 1, 1, 1, 0, 25},
+        {"head of outfit 6 completing the set", 0, 0, 6, 6, 106, 0, 70},
+        {"head of outfit 28", 0, 0, 28, 0, 128, 0, 100},
+        {"body of outfit 20", 0, 0, 0, 20, 20, 0, 60},
+        {"a piece with no gain", 0, 0, 0, 9, 9, 0, 0},
+        {"hero 9 with talent 50", 9, 50, 0, 20, 20, 0, 90},
+        {"hero 9 with talent 50, HP", 9, 50, 0, 7, 7, 15, 0},
+        {"another hero's talent counts not", 3, 50, 0, 20, 20, 0, 60},
+    };
+    for (const BuyCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_.reset();
+        player& p = bare();
+        global.g_hero = c.hero;   // the run's hero, as the shop reads it
+        p.ability.set(7, c.talent7);
+        wear(p, c.head, c.body);
+        set_v2s(2, 100);
+        const double atk = p.p_patk.num(4);
+        s_of_byshop(p, c.code);
+        EXPECT_EQ(get_v2s(2) - 100, c.hp);
+        EXPECT_EQ(p.p_patk.num(4) - atk, c.atk);
+    }
+}
+
 struct RuneCase {
     const char* what;
     double head, body;
