@@ -6,6 +6,7 @@
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
 #include "equipment/attributes.h"
+#include "guns/o_bu.h"
 #include "skills/ef_circle.h"
 #include "tests/run/run_fixture.h"
 
@@ -103,6 +104,20 @@ TEST_F(OutfitShot, GuardsCircleTheHeroAndAShieldAndATurretStandBySecond) {
     EXPECT_EQ(shields, 1);
     EXPECT_EQ(turrets, 1);
     EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("outfit_shield_turret_duel.png")));
+}
+
+TEST_F(OutfitShot, TheDevilRisesAndFiresByItselfOverTheStairs) {
+    player& p = walk_in();
+    dress(p, 28, 28);
+    g().step(60);
+    p.devil.set(0, 1001);
+    ASSERT_TRUE(g().step_until([&] { return p.y < 700; }, 120)) << "launched up";
+    g().step(24);
+    int shots = 0;
+    g().world().with<o_bu>([&](o_bu& b) { shots += b.myid == p.id(); });
+    EXPECT_GE(shots, 5);
+    EXPECT_LT(p.y, 700);
+    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("outfit_devil_flight.png")));
 }
 
 }  // namespace
