@@ -16,9 +16,8 @@ namespace game::skill {
 
 KindStep kind_step(ef_circle& c) {
     // stand-in: the lord hazards and mini-games with rules of their own arrive with their
-    // kinds' work; until then souls (202) hold still until bullet time clears them, the
-    // awakened boss's guard orbs (30) and the arrival vines (17: grow in, stand for their
-    // ptime, wither) keep the looks they were given and stop no bullet.
+    // kinds' work; until then souls (202) hold still until bullet time clears them and the
+    // arrival vines (17: grow in, stand for their ptime, wither) stop no bullet.
     // Every other kind runs the shared fade.
     if (trait_guard_step(c)) return KindStep::done;
     if (ward_step(c)) return KindStep::done;
