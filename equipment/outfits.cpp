@@ -162,8 +162,11 @@ void s_set_of_atr(player& self, double head, double body, double mode) {
         }
     }
     if (get_v2s(2) < 1) set_v2s(2, 1);
-    auto worn_set = [&](double id) { return self.head_id == id && self.body_id == id; };
-    // Awakening progress of sets worn with their treasures; the hook checks the rest.
+    // Awakening progress counts only for a worn set not yet awakened; the hook itself knows
+    // whether awakening runs at all.
+    auto worn_set = [&](double id) {
+        return self.head_id == id && self.body_id == id && gun_bridge::get_is_ak(id) <= 0;
+    };
     if (double n = s_item_num(43); n > 0 && worn_set(3)) ako_to_suc(3, 2, n);
     if (double n = s_item_num(45); n > 0 && worn_set(4)) ako_to_suc(4, 2, n);
     if (double n = s_item_num(31); n > 0 && worn_set(8)) ako_to_suc(8, 2, n);
