@@ -102,9 +102,12 @@ void draw_shield(ef_circle& c, const Pen& p) {
         // A bubble as wide as its reach: a pale fill under a bright rim.
         const double r = skill::shield_radius(c);
         const double k = r / (eng::sprite_get_width(static_cast<int>(c.sprite_index)) / 2.0);
-        disc(c.x, c.y, r, p.col, p.col, 0.2 * p.a * c.hit_ef);
-        p.own(c.image_index, c.x, c.y, k, k, 0, p.col, p.a * c.hit_ef);
-        p.spr("spr_circle", 0, c.x, c.y, r / 32, r / 32, 0, kWhite, 0.5 * p.a * c.hit_ef);
+        // Faint enough that the hero shows through three of them.
+        disc(c.x, c.y, r, p.col, p.col, 0.08 * p.a * c.hit_ef);
+        p.own(c.image_index, c.x, c.y, k, k, 0, p.col, 0.25 * p.a * c.hit_ef);
+        eng::draw_set_alpha(a01(0.8 * p.a * c.hit_ef));
+        for (double d : {0.0, 1.0, 2.0}) eng::draw_circle_colour(c.x, c.y, r - d, kWhite, kWhite, true);
+        eng::draw_set_alpha(1);
         return;
     }
     c.atime += 0.1 * global.GAME_SPEED;

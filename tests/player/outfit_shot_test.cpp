@@ -106,6 +106,27 @@ TEST_F(OutfitShot, GuardsCircleTheHeroAndAShieldAndATurretStandBySecond) {
     EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("outfit_shield_turret_duel.png")));
 }
 
+TEST_F(OutfitShot, TheShieldsOfSet17TakeTheOpponentsFireBeforeItHurts) {
+    start_duel(0);
+    player& p = *hero();
+    set_v2s(2, 1e6);
+    ASSERT_TRUE(g().step_until([&] { return p.pp == 1; }, 600));
+    g().first<enemy>()->hp = g().first<enemy>()->hpmax = 1e9;
+    dress(p, 17, 17);
+    g().step(20);
+    auto whole = [&] {
+        int n = 0;
+        g().world().with<ef_circle>([&](ef_circle& c) { n += c.type == 3 && c.myid == p.id() && c.pp == 0; });
+        return n;
+    };
+    ASSERT_EQ(whole(), 3);
+    const double hp = get_v2s(2);
+    // The opponent fires on its own clock; the first bullet to arrive breaks a shield.
+    ASSERT_TRUE(g().step_until([&] { return whole() < 3; }, 1200)) << "a shield took a bullet";
+    EXPECT_EQ(get_v2s(2), hp) << "nothing got through";
+    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("outfit_shield_breaks.png")));
+}
+
 TEST_F(OutfitShot, TheDevilRisesAndFiresByItselfOverTheStairs) {
     player& p = walk_in();
     dress(p, 28, 28);
