@@ -95,12 +95,11 @@ void shield_step(ef_circle& c) {
 }
 
 // The hooks every blocked bullet runs: the counter of hero badge 117, awakening 17, the pet.
-void blocked_hooks(ob_bu2& b, bool count_badge) {
-    if (count_badge) ac_fc(20, 1, 1000, 117, 7);
+void blocked_hooks() {
+    ac_fc(20, 1, 1000, 117, 7);
     ako_to_suc(17, 0, 1);
     spelf_do(2);
     spelf_do(39);
-    (void)b;
 }
 
 void shield_takes(ef_circle& c, ob_bu2& b) {
@@ -112,7 +111,7 @@ void shield_takes(ef_circle& c, ob_bu2& b) {
         if (c.re_flag == 1) re_bu(b);
         else s_item_do(b, 24);
         take(c);
-        blocked_hooks(b, true);
+        blocked_hooks();
         snd_play(6, 7);
         return;
     }

@@ -123,6 +123,30 @@ TEST_F(OutfitEffects, TakingOffAGuardPieceSendsItsGuardAwayButAShieldStaysUntilI
     EXPECT_TRUE(rings(p, 3).empty()) << "no piece, no new shield";
 }
 
+TEST_F(OutfitEffects, ATurretPutOnAgainIsANewOneWithAFreshWait) {
+    player& p = ready();
+    wear(p, 19, 0);
+    g().step();
+    ASSERT_EQ(slots(p, 7), std::vector<double>{1});
+    ef_circle* first = rings(p, 7)[0];
+    const double first_id = first->id();
+    EXPECT_EQ(first->ptime, 120);
+    g().step(10);
+    wear(p, 0, 0);
+    g().step();
+    EXPECT_EQ(first->pp, 1) << "fades at once";
+    EXPECT_EQ(p.atks.num(1), -1);
+    wear(p, 19, 0);
+    g().step();
+    ASSERT_EQ(slots(p, 7), std::vector<double>{1});
+    ef_circle* again = nullptr;
+    for (ef_circle* t : rings(p, 7))
+        if (t->pp == 0) again = t;
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again->id(), first_id);
+    EXPECT_EQ(again->ptime, 120);
+}
+
 TEST_F(OutfitEffects, AShieldSlotWaitsItsCooldownOnTheFightClock) {
     player& p = ready();
     wear(p, 0, 17);
