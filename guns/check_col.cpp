@@ -194,11 +194,10 @@ void lord_reactions(enemy& e) {
         e.boss_skill_time.set(2, t);
     } else if (e.big_boss == 71) {
         double a0 = e.anima.num(0);
-        if (a0 < 0 && boss_is_weak(e) == 0) {
-            if (eng::irand(9) < 2) e.wudi = eng::irand(25 * std::fabs(a0));
-            // Too many bullets for the frame rate: the lord clears them.
-            if (keep_fps_clear_bu() > 0) trait_clear_ring(e);
-        }
+        if (a0 < 0 && boss_is_weak(e) == 0 && eng::irand(9) < 2)
+            e.wudi = eng::irand(25 * std::fabs(a0));
+        // Too many hero bullets for the frame rate: the lord's essence clears them.
+        if (a0 < 0 && boss_is_weak(e) == 0 && keep_fps_clear_bu() > 0) trait_clear_ring(e);
         // stand-in: the chaos lord's hostile orbs arrive with the hostile orbs' work.
     }
 }
