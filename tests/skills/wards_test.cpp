@@ -12,6 +12,7 @@
 #include "effects/effects.h"
 #include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
+#include "engine/util/clock.h"
 #include "engine/world/motion.h"
 #include "engine/world/world.h"
 #include "equipment/items.h"
@@ -184,6 +185,35 @@ TEST_F(Wards, AClearingRingTakesTheHerosOrdinaryShotsOrAllWithItsFlag) {
         EXPECT_FALSE(takes(r)) << "enemy bullets pass a clearing ring";
         eng::instance_destroy(r);
     }
+}
+
+TEST_F(Wards, TheChaosLordClearsBulletsWhenTheyCrowdALowFrameRate) {
+    struct Case {
+        const char* what;
+        double essence, fps;
+        int crowd;
+        bool ring;
+    } cases[] = {
+        {"crowded at 20 frames", -1, 20, 210, true},
+        {"crowded at full speed", -1, 60, 210, false},
+        {"few bullets", -1, 20, 20, false},
+        {"essence 0 asleep", 0, 20, 210, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g().world().destroy_all<ef_circle>();
+        g().world().destroy_all<o_bu>();
+        foe().big_boss = 71;
+        foe().anima = eng::GArray{c.essence, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        eng::set_fake_fps(c.fps);
+        for (int i = 0; i < c.crowd; ++i) still_shot(-500, -500 - i);
+        o_bu& b = shot(kFeetX, kBodyY, 10);
+        hit_at(b);
+        int rings = 0;
+        eng::with<ef_circle>([&](ef_circle& r) { rings += r.type == 2 && r.all_flag == 1; });
+        EXPECT_EQ(rings > 0, c.ring);
+    }
+    eng::set_fake_fps(60);
 }
 
 // ---- shields -------------------------------------------------------------------------------
