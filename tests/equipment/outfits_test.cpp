@@ -10,6 +10,7 @@
 #include "equipment/outfits.h"
 #include "guns/o_rune.h"
 #include "player/stages.h"
+#include "run/system.h"
 #include "tests/player/duel_fixture.h"
 
 namespace game::testing {
@@ -254,6 +255,25 @@ TEST_F(Outfits, ABoughtPiecePaysItsOneTimeGainsAndHero9sTalentAddsItsShare) {
         s_of_byshop(p, c.code);
         EXPECT_EQ(get_v2s(2) - 100, c.hp);
         EXPECT_EQ(p.p_patk.num(4) - atk, c.atk);
+    }
+}
+
+TEST_F(Outfits, AFirstCompletionIsRecordedAndTreasure61PaysEmptyStarsByTier) {
+    struct Case {
+        double id, treasure61, stars;
+    } cases[] = {{30, 1, 3}, {16, 1, 2}, {25, 1, 2}, {15, 1, 1}, {1, 1, 1}, {30, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        g_.reset();
+        player& p = bare();
+        system* s = g().world().create<system>(0, 0);
+        const double sets = s->outre_num;
+        p.db_item.set(61, c.treasure61);
+        set_v2s(101, 4);
+        s_outre(p, c.id);
+        EXPECT_EQ(p.outre.num(static_cast<std::size_t>(c.id)), 1);
+        EXPECT_EQ(get_v2s(101), 4 + c.stars);
+        EXPECT_EQ(s->outre_num, sets + 1);
     }
 }
 
