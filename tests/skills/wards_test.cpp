@@ -516,6 +516,40 @@ TEST_F(Wards, APoppedBubbleLetsShotsThroughUntilItRegrows) {
     EXPECT_TRUE(takes_shot(bub)) << "and whole again";
 }
 
+TEST_F(Wards, SlashesAnimateFadeAndGoOnTheFightClock) {
+    struct Case {
+        double type, alpha, speed;
+        int steps;   // -1: still there after 100
+        double frame;
+    } cases[] = {{203, 1, 1, 20, 2}, {204, 1.2, 1, 24, 2}, {204, 1.2, 0.5, 48, 2}, {203, 1, 0, -1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        global.GAME_SPEED = c.speed;
+        ef_circle& r = ring(300, 500, 7, c.type);
+        r.image_alpha = c.alpha;
+        r.image_xscale = 8;
+        r.image_yscale = -2;
+        const double id = r.id();
+        int n = 0;
+        double frame = 0, yscale = 0;
+        while (n < 100) {
+            ef_circle* live = eng::find<ef_circle>(id);
+            if (!live) break;
+            frame = live->image_index;
+            yscale = live->image_yscale;
+            g().step();
+            ++n;
+        }
+        EXPECT_NEAR(n == 100 ? -1 : n, c.steps, 1);
+        EXPECT_NEAR(frame, c.frame, 1e-9);
+        if (c.type == 204 && c.speed > 0) {
+            EXPECT_LT(yscale, 0) << "the y scale keeps its sign";
+        }
+        if (c.steps < 0) eng::instance_destroy(r);
+    }
+    global.GAME_SPEED = 1;
+}
+
 TEST_F(Wards, TheCrescentTurnsBulletsBackOnlyWhileBright) {
     ef_circle& c = grown(300, 500, 1, 204);
     c.image_alpha = 1.2;
