@@ -174,6 +174,19 @@ TEST_F(OutfitEffects, TurretsStaggerTheirFirstShotAndFireByTheMedal) {
     }
 }
 
+TEST_F(OutfitEffects, TheGuardMedalGrowsTheGuardsTowardTwiceTheirSize) {
+    for (double medal : {0.0, 100.0, 300.0}) {
+        SCOPED_TRACE(medal);
+        g_.reset();
+        player& p = ready();
+        g().world().create<system>(0, 0)->cab.set(31, medal);
+        wear(p, 18, 18);
+        g().step();
+        for (ef_circle* r : rings(p, 5)) EXPECT_NEAR(r->size, 0.2 + 0.2 * (1 - 100 / (100 + medal)), 1e-9);
+        EXPECT_EQ(rings(p, 5).size(), 3u);
+    }
+}
+
 TEST_F(OutfitEffects, TheAngelHealsBackOnlyTheLastLossWhenItsTimerRunsOut) {
     player& p = ready();
     wear(p, 29, 29);
