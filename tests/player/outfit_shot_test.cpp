@@ -127,6 +127,21 @@ TEST_F(OutfitShot, TheShieldsOfSet17TakeTheOpponentsFireBeforeItHurts) {
     EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("outfit_shield_breaks.png")));
 }
 
+TEST_F(OutfitShot, TheUnsealedDevilShowsItsCaptionAndDrainsTheHero) {
+    player& p = walk_in();
+    set_v2s(2, 500);
+    global.g_gunid = 41;
+    change_qq_spr(p, 41);
+    set_v2s(4, 100);
+    dress(p, 28, 28);
+    const double hp = get_v2s(2);
+    g().step(8);
+    EXPECT_EQ(p.devil.num(3), 1) << "the caption is up";
+    EXPECT_LT(get_v2s(2), hp) << "the drain took its tenth";
+    EXPECT_GT(get_v2s(2), 1);
+    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("outfit_devil_unsealed.png")));
+}
+
 TEST_F(OutfitShot, TheDevilRisesAndFiresByItselfOverTheStairs) {
     player& p = walk_in();
     dress(p, 28, 28);
