@@ -1,4 +1,5 @@
 // Bullets and effects: bright cores with soft glows. Effects are light so tints colour them.
+#include <algorithm>
 #include <cmath>
 
 #include "art/painters.h"
@@ -108,6 +109,11 @@ void paint_effect(Canvas& cv, const SpriteDef& d, int frame) {
     C c = pal::white;
     int style = d.id % 6;
     cv.set_outline(0);
+    if (d.variant == 2) {   // a screen flash: an even wash, brighter toward the middle
+        cv.fill(Path::rect(0, 0, w, d.h), Paint(with_alpha(c, 0.3f * fade)));
+        glow_disc(cv, cx, cy, std::max(w, double(d.h)) * 0.6, c, 0.45f * fade);
+        return;
+    }
     switch (style) {
         case 0: {   // starburst
             glow_disc(cv, cx, cy, w * 0.5 * t + 6, c, 0.6f * fade);
