@@ -245,6 +245,23 @@ TEST_F(HeroSkills, HeroTwoRageTurnsTheRingIntoAReflector) {
     }
 }
 
+// The rage words and hero 4's jump bonus sound their own cues, not a gun's shot.
+TEST_F(HeroSkills, RageAndJumpCuesPlayTheirOwnSounds) {
+    duel_as(2);
+    hero()->item_sp.set(16, 0);
+    const int before = g().count_plays("snd_36");
+    for (int k = 0; k < 2; ++k) playerskill_add(1);
+    EXPECT_EQ(g().count_plays("snd_36"), before + 1) << "the word of the second rage point";
+    TearDown();
+    SetUp();
+    duel_as(4);
+    hero()->item_sp.set(18, 0);
+    hero()->item_sp.set(37, 2);
+    const int jumps = g().count_plays("snd_30");
+    for (int k = 0; k < 2; ++k) playerskill_add(5);
+    EXPECT_EQ(g().count_plays("snd_30"), jumps + 1) << "the bonus of the second jump";
+}
+
 // Hero 3 draws a gun of its energy's band from the floor's element pool.
 TEST_F(HeroSkills, HeroThreeDrawsFromTheRankAndPoolOfItsMeter) {
     struct Case {
@@ -583,6 +600,9 @@ TEST_F(HeroSkills, HeroTwelveSpendsOnTheTierItsMeterReached) {
         EXPECT_TRUE(c.effect(*this)) << c.what;
         EXPECT_EQ(E.num(3), hero12_tier(c.left)) << c.what;
         EXPECT_EQ(E.get(4).text(), hero12_tier_text(c.left)) << c.what;
+        if (c.energy == 160) {
+            EXPECT_EQ(E.get(4).text(), "(5)\n复仇尖刺") << "the ten left name the lowest tier";
+        }
         TearDown();
         SetUp();
     }
