@@ -111,7 +111,10 @@ void paint_effect(Canvas& cv, const SpriteDef& d, int frame) {
     cv.set_outline(0);
     if (d.variant == 2) {   // a screen flash: an even wash, brighter toward the middle
         cv.fill(Path::rect(0, 0, w, d.h), Paint(with_alpha(c, 0.3f * fade)));
-        glow_disc(cv, cx, cy, std::max(w, double(d.h)) * 0.6, c, 0.45f * fade);
+        // Kept to the picture's own rectangle: a shape with edges inside it or past it leaves
+        // seams in the wash.
+        cv.fill(Path::rect(0, 0, w, d.h),
+                Paint::rad({cx, cy}, std::hypot(cx, cy), with_alpha(c, 0.45f * fade), with_alpha(c, 0)));
         return;
     }
     switch (style) {

@@ -238,7 +238,8 @@ double skill_3(player& self, eng::GArray& E) {
     c_ef_flash(make_colour_rgb(235, 235, 2), 0.05);
     const double old = global.g_gunid;
     if (s_is_useqq(old) == 1) s_player_summon(old, get_v2s(4), self.shotangle, 13 + eng::irand(3));
-    c_ef_qq(self, self.x, self.y + self.digy, self.shotangle + 90, 1, self.sprg);
+    if (eng::Instance* q = c_ef_qq(self, self.x, self.y + self.digy, self.shotangle, 0.25, self.sprg))
+        q->set_field("local_y", 1280);   // the old gun falls off the bottom of the screen
     global.g_gunid = gun;
     change_qq_spr(self, gun);
     s_set_atr(self, 0);
