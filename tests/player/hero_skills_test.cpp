@@ -620,5 +620,101 @@ TEST_F(HeroSkills, HeroTwelveSpendsOnTheTierItsMeterReached) {
     EXPECT_LT(foe->hp, 1e9) << "the pinned bullet struck";
 }
 
+// The medal of spent energy: energy spent above a random 0-99 scatters its orbs.
+TEST_F(HeroSkills, SpentEnergyScattersTheMedalsOrbs) {
+    struct Case {
+        double medal;
+        int orbs;
+    } cases[] = {{0, 0}, {1, 1}, {3, 3}};
+    for (const Case& c : cases) {
+        eng::GArray& E = duel_as(5);
+        run()->cab.set(86, c.medal);
+        set_v2s(5, 500);
+        E.set(0, 100);
+        E.set(3, 2);   // attack: no treasure, no ammunition, nothing else makes orbs
+        ASSERT_TRUE(press());
+        EXPECT_EQ(count_where<o_jj>([](o_jj& j) { return j.type == 0; }), c.orbs) << "medal " << c.medal;
+        eng::with<o_jj>([](o_jj& j) { EXPECT_NEAR(j.ptime, 151, 2) << "an orb's life"; });
+        TearDown();
+        SetUp();
+    }
+}
+
+// What the casts buy for the floor ends with it: the next opponent takes it back.
+TEST_F(HeroSkills, FloorGainsEndWithTheNextOpponent) {
+    eng::GArray& E = duel_as(12);
+    set_v2s(106, 3);
+    struct Cast {
+        double energy;
+    } casts[] = {{20}, {30}, {99}};
+    for (const Cast& c : casts) {
+        calm();
+        E.set(0, c.energy);
+        E.set(3, hero12_tier(c.energy));
+        ASSERT_TRUE(press()) << c.energy;
+    }
+    EXPECT_EQ(hero()->temp_atkl, 3);
+    EXPECT_EQ(hero()->temp_immune, 3);
+    EXPECT_EQ(get_v2s(105), 3);
+    const double first = g().first<enemy>()->id();
+    g().first<enemy>()->hp = 0;
+    ASSERT_TRUE(g().step_until([&] {
+        enemy* e = g().first<enemy>();
+        return e && e->id() != first;
+    }, 2000)) << "the next opponent comes";
+    EXPECT_EQ(hero()->temp_atkl, 0);
+    EXPECT_EQ(hero()->temp_immune, 0);
+    EXPECT_EQ(get_v2s(105), 0);
+    EXPECT_EQ(hero()->getimmune, 0) << "unused charges are taken back";
+}
+
+// The hero's next own bullet after a cast, as a tap on the fire side pulls it.
+struct Shot {
+    double atk = 0, rsp = 0;
+};
+
+class HeroSkillShots : public HeroSkills {
+public:
+    Shot pull() {
+        calm();
+        hero()->nofire = 0;
+        double newest = -1;
+        g().tap(200, 900);
+        Shot shot;
+        eng::with<o_bu>([&](o_bu& o) {
+            if (o.id() > newest && o.myid == hero()->id()) newest = o.id(), shot = {o.atk, o.rsp};
+        });
+        return shot;
+    }
+};
+
+TEST_F(HeroSkillShots, CastsShapeTheBulletsThatFollow) {
+    struct Case {
+        double hero, energy;
+        const char* what;
+        std::function<void(const Shot& before, const Shot& after)> check;
+    } cases[] = {
+        {12, 25, "the attack grows by the power times the base",
+         [](const Shot& before, const Shot& after) { EXPECT_NEAR(after.atk, 3 * before.atk, 1); }},
+        {4, 3, "style 1 flies half as fast again",
+         [](const Shot& before, const Shot& after) { EXPECT_NEAR(after.rsp, 1.5 * before.rsp, 0.01); }},
+    };
+    for (const Case& c : cases) {
+        eng::GArray& E = duel_as(c.hero);
+        set_v2s(106, 2);
+        const Shot before = pull();
+        ASSERT_GT(before.atk, 0) << c.what;
+        E.set(0, c.energy);
+        E.set(3, hero12_tier(c.energy));
+        calm();
+        ASSERT_TRUE(press()) << c.what;
+        const Shot after = pull();
+        ASSERT_GT(after.atk, 0) << c.what;
+        c.check(before, after);
+        TearDown();
+        SetUp();
+    }
+}
+
 }  // namespace
 }  // namespace game::testing
