@@ -411,8 +411,10 @@ TEST_F(HeroSkills, HeroSixScattersOrbsAndRaisesTheElementRing) {
         o_jj& orb = companion(0);
         E.set(0, energy);
         E.set(3, 2);
-        const bool cast = press();
+        // Read at the cast itself: the flight into the king is the orbs' own business.
+        const bool cast = playerskill(*hero()) == 1;
         EXPECT_EQ(cast, energy >= 20);
+        EXPECT_NEAR(king.alarms[4], cast ? 60 : -1, 0.5) << "the release is due a second later";
         EXPECT_EQ(orb.myid, king.id()) << energy;
         EXPECT_EQ(orb.pp, 2) << energy;
         EXPECT_EQ(king.get_field("yuansu").arr().num(5), cast ? 2 : 0) << energy;
@@ -549,6 +551,7 @@ TEST_F(HeroSkills, HeroElevenUpgradesItsFishTrackByTrack) {
     o_jj& fish = companion(11);
     fish.set_field("sp_flag", 1);
     const double base_fish = hero()->fish_num;
+    const int fish_before = count_where<o_jj>([](o_jj& j) { return j.type == 11; });
     auto upgrade = [&](double track) {
         calm();
         E.set(4, track);
@@ -569,7 +572,7 @@ TEST_F(HeroSkills, HeroElevenUpgradesItsFishTrackByTrack) {
     EXPECT_EQ(num(fish, "wawa_ty"), 4);
     for (int k = 0; k < 4; ++k) ASSERT_TRUE(upgrade(2));
     EXPECT_EQ(hero()->fish_num, base_fish + 4);
-    EXPECT_EQ(count_where<o_jj>([](o_jj& j) { return j.type == 11; }), 5);
+    EXPECT_EQ(count_where<o_jj>([](o_jj& j) { return j.type == 11; }), fish_before + 4);
     EXPECT_EQ(E.num(1), 46 * 30) << "twelve upgrades leave 46 times the base";
     EXPECT_EQ(E.num(5) + E.num(6) + E.num(7), 12);
     for (double t : {0, 1, 2}) EXPECT_FALSE(upgrade(t)) << "all twelve are bought";
