@@ -99,6 +99,11 @@ obj_finalbomb* final_bomb(const player& self) {
     return f;
 }
 
+// A skill's flash fades on real frames: the bullet time it starts must not hold the tint.
+void skill_flash(double colour) {
+    if (ef_flash* f = c_ef_flash(colour, 0.3)) f->true_time = 1;
+}
+
 // A floating word above the hero.
 void float_text(const player& self, const std::string& text, double colour) {
     o_text* t = ef_text(self.x, self.y - 150, text);
@@ -120,7 +125,7 @@ double skill_0(player& self, eng::GArray& E) {
     self.supertime = 90;
     self.item_sp.set(38, 1);
     SC_Sound_n(22, 2);
-    c_ef_flash(self.cc, 0.05);
+    skill_flash(self.cc);
     ef_circle* ring = absorbing_ring(self, 2.5, self.cc);
     ring->destroy_bullet_num = 0;
     ring->ac_flag = 137;
@@ -180,7 +185,7 @@ double skill_1(player& self, eng::GArray& E) {
             break;
     }
     SC_Sound_n(22, element == 4 ? 0.5 : 2);
-    c_ef_flash(colour, 0.05);
+    skill_flash(colour);
     // The cycle fire, water, wind, earth; a dark cast starts it again at fire.
     double next = element >= 3 ? 0 : element + 1;
     if (get_ab(5) > eng::irand(99)) next = 4;
@@ -192,7 +197,7 @@ double skill_2(player& self, eng::GArray& E) {
     if (E.num(0) <= 0) return 0;
     short_bullet_time(self, 30);
     SC_Sound_n(22, 2);
-    c_ef_flash(make_colour_rgb(255, 27, 125), 0.05);
+    skill_flash(make_colour_rgb(255, 27, 125));
     ef_circle* ring = ring_at(self.x, self.y + self.digy, 2.5, make_colour_rgb(128, 128, 128));
     const double c = self.item_sp.num(16);
     const double r = eng::irand(100);
@@ -235,7 +240,7 @@ double skill_3(player& self, eng::GArray& E) {
     if (rank >= 4) ac_player(0, 140, 7);
     short_bullet_time(self, 20);
     SC_Sound_n(22, 5);
-    c_ef_flash(make_colour_rgb(235, 235, 2), 0.05);
+    skill_flash(make_colour_rgb(235, 235, 2));
     const double old = global.g_gunid;
     if (s_is_useqq(old) == 1) s_player_summon(old, get_v2s(4), self.shotangle, 13 + eng::irand(3));
     if (eng::Instance* q = c_ef_qq(self, self.x, self.y + self.digy, self.shotangle, 0.25, self.sprg))
@@ -270,7 +275,7 @@ double skill_4(player& self, eng::GArray& E) {
     SC_Sound_n(22, 2);
     const double blue = make_colour_rgb(51, 167, 247);
     charge_look(self, blue);
-    c_ef_flash(blue, 0.05);
+    skill_flash(blue);
     burst(self, parts()._p_skill_4, self.item_sp.num(19) * 6);
     sp_do(self, 0, E.num(0));
     E.set(0, 0);
@@ -296,7 +301,7 @@ double skill_5(player& self, eng::GArray& E) {
     short_bullet_time(self, 30);
     SC_Sound_n(22, 2);
     SC_Sound_n(126, 0.8 + eng::random(0.2));
-    c_ef_flash(make_colour_rgb(255, 27, 125), 0.05);
+    skill_flash(make_colour_rgb(255, 27, 125));
     burst(self, parts()._p_skill_2, 10);
     const double coins = std::max(0.0, get_v2s(5));
     const double g = eng::irand2(std::floor(coins * 0.1), coins);
@@ -371,7 +376,7 @@ double skill_6(player& self, eng::GArray& E) {
     ef_circle* ring = ring_at(self.x, self.y + self.digy, 5, colour);
     ring->type = 11;
     ring->yuansu_type = kHero6Yuansu[element];
-    c_ef_flash(colour, 0.05);
+    skill_flash(colour);
     burst(self, parts()._p_skill_6, 20, static_cast<int>(colour));
     if (king) gather_into_king(*king, element, true);
     E.set(4, 120);
@@ -595,7 +600,7 @@ double skill_12(player& self, eng::GArray& E) {
     const int tier = std::clamp(static_cast<int>(E.num(3)), 0, 5);
     const double P = std::max(1.0, get_v2s(106));
     short_bullet_time(self, 30);
-    c_ef_flash(make_colour_rgb(247, 115, 255), 0.05);
+    skill_flash(make_colour_rgb(247, 115, 255));
     const Tier& t = kTiers[tier];
     SC_Sound_n(t.sound, t.pitch);
     E.set(0, E.num(0) - t.cost);

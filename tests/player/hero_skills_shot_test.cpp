@@ -1,4 +1,4 @@
-// Each of the thirteen heroes a few frames into its skill, kept as one contact sheet beside
+// Each of the thirteen heroes half a second into its skill, kept as one contact sheet beside
 // the build (hero 0 top left, row by row), with checks that hold whatever the art.
 #include <gtest/gtest.h>
 
@@ -107,7 +107,7 @@ TEST_F(HeroSkillSheet, EveryHeroCastingItsSkill) {
         const double key_x = eng::first<sys_ALL>()->control_mode2 == 0 ? 90 : 630;
         g().tap(key_x, 1235);
         EXPECT_NE(run()->elf_gemini, phase) << "hero " << h << " cast";
-        g().step(8);
+        g().step(30);
         eng::Image shot = g().shot_frame();
         if (shot.w == 720 && shot.h == 1280) {
             EXPECT_GT(varied_pixels(shot), 720 * 1280 / 50) << "hero " << h << ": the field is not empty";
