@@ -346,10 +346,10 @@ TEST_F(HeroSkills, HeroFiveTurnsCoinsIntoAmmoAttackHealthOrATreasure) {
             EXPECT_NEAR(get_v2s(4), 10 + spent, 1) << "ammunition";
         }
         if (mode == 2) {
-            EXPECT_GT(get_v2s(3), attack) << "attack";
+            EXPECT_EQ(get_v2s(3), attack + spent) << "attack by every coin spent";
         }
         if (mode == 3) {
-            EXPECT_GT(get_v2s(2), 1) << "healed";
+            EXPECT_EQ(get_v2s(2), 1 + std::floor(spent / 2)) << "healed by half the coins";
         }
         if (mode == 4) {
             EXPECT_EQ(treasures(), held + 1) << "one treasure";
