@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "achievements/badges.h"
 #include "core/run_values.h"
 #include "core/sys_all.h"
 #include "enemies/enemy.h"
@@ -276,8 +277,11 @@ TEST_F(HeroSkills, HeroThreeDrawsFromTheRankAndPoolOfItsMeter) {
         {100, 2, {42, 45, 48, 51, 54}},
     };
     eng::GArray& E = duel_as(3);
+    int casts = 0;
     for (const Case& c : cases) {
         for (int k = 0; k < 6; ++k) {
+            EXPECT_EQ(get_ac(190) > 0, casts >= 5) << "five draws on one floor grant their badge, cast " << casts;
+            ++casts;
             calm();
             E.set(0, c.energy);
             E.set(3, std::floor(c.energy / 20) - 1);
@@ -373,7 +377,9 @@ TEST_F(HeroSkills, HeroFiveTurnsCoinsIntoAmmoAttackHealthOrATreasure) {
     E.set(3, 4);
     double before = 0;
     for (int id = 1; id <= 120; ++id) before += s_item_num(id);
+    EXPECT_EQ(get_ac(187), 0);
     ASSERT_TRUE(press());
+    EXPECT_GT(get_ac(187), 0) << "a treasure for nothing grants its badge";
     double after = 0;
     for (int id = 1; id <= 120; ++id) after += s_item_num(id);
     EXPECT_EQ(after, before + 1);
@@ -570,7 +576,10 @@ TEST_F(HeroSkills, HeroElevenUpgradesItsFishTrackByTrack) {
 
     for (int k = 0; k < 4; ++k) ASSERT_TRUE(upgrade(1));
     EXPECT_EQ(num(fish, "wawa_ty"), 4);
-    for (int k = 0; k < 4; ++k) ASSERT_TRUE(upgrade(2));
+    for (int k = 0; k < 3; ++k) ASSERT_TRUE(upgrade(2));
+    EXPECT_EQ(get_ac(184), 0) << "eleven upgrades are not yet all";
+    ASSERT_TRUE(upgrade(2));
+    EXPECT_GT(get_ac(184), 0) << "the twelfth upgrade grants its badge";
     EXPECT_EQ(hero()->fish_num, base_fish + 4);
     EXPECT_EQ(count_where<o_jj>([](o_jj& j) { return j.type == 11; }), fish_before + 4);
     EXPECT_EQ(E.num(1), 46 * 30) << "twelve upgrades leave 46 times the base";
