@@ -554,6 +554,7 @@ struct Tier {
     int sound;
     double pitch;
 };
+constexpr double kMostFinalBombs = 99;
 constexpr Tier kTiers[] = {{5, 276, 1.3}, {20, 279, 0.5}, {30, 278, 1.3}, {50, 277, 0.8}, {99, 281, 1.1}, {150, 280, 0.9}};
 
 void spike(player& self) {
@@ -630,7 +631,8 @@ double skill_12(player& self, eng::GArray& E) {
             break;
         default:
             burst(self, parts()._p_skill_12_6, 400);
-            for (int k = 0; k < static_cast<int>(P); ++k) {
+            // A damaged power must not stall the frame: the screen holds no more bombs than this.
+            for (int k = 0; k < static_cast<int>(std::min(P, kMostFinalBombs)); ++k) {
                 if (succubus_chaos() == 1) break;
                 if (obj_finalbomb* f = make_finalbomb(360, 640, self.depth - 1, 0)) {
                     f->cri = eng::irand(1);

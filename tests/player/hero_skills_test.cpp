@@ -618,6 +618,18 @@ TEST_F(HeroSkills, HeroTwelveSpendsOnTheTierItsMeterReached) {
         TearDown();
         SetUp();
     }
+    // A damaged power still ends the top tier's cast, with a bounded screen of bombs.
+    {
+        eng::GArray& E = duel_as(12);
+        set_v2s(106, 1e9);
+        E.set(0, 150);
+        E.set(3, hero12_tier(150));
+        ASSERT_TRUE(press());
+        EXPECT_LE(g().count<obj_finalbomb>(), 99);
+        EXPECT_GT(g().count<obj_finalbomb>(), 0);
+        TearDown();
+        SetUp();
+    }
     // The fourth tier pins a bullet on the opponent and takes rebirths, never below none.
     eng::GArray& E = duel_as(12);
     enemy* foe = g().first<enemy>();
