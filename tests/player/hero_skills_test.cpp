@@ -15,6 +15,7 @@
 #include "equipment/items.h"
 #include "guns/bombs.h"
 #include "guns/o_bu.h"
+#include "guide/sys_guide.h"
 #include "player/player.h"
 #include "run/hud.h"
 #include "skills/ef_circle.h"
@@ -167,6 +168,20 @@ TEST_F(HeroSkills, HeroZeroRingTakesEveryBulletAndSpeedsTheReload) {
     EXPECT_EQ(ring->destroy_bullet_num, 0) << "it counts what it takes";
     EXPECT_EQ(ring->ac_flag, 137);
     EXPECT_GE(g().count_plays("snd_22"), 1) << "the skill's own sound, not an impact";
+}
+
+// The tutorial's skill lesson counts a press of hero 0's key even when the meter refuses it.
+TEST_F(HeroSkills, HeroZeroPressPassesTheSkillLessonEvenWhenRefused) {
+    eng::GArray& E = duel_as(0);
+    global.g_guide = 20;
+    global.g_guide2 = 2;
+    g().first<sys_guide>()->_guide_show = 1;
+    enemy* foe = g().first<enemy>();
+    foe->boss_skill_time.set(3, 0);
+    E.set(0, 9);
+    EXPECT_FALSE(press());
+    EXPECT_EQ(E.num(0), 9);
+    EXPECT_EQ(foe->boss_skill_time.num(3), 1) << "the lesson moved on";
 }
 
 // Hero 1 walks fire, water, wind, earth; a dark cast starts it again.
