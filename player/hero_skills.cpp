@@ -116,7 +116,7 @@ void float_text(const player& self, const std::string& text, double colour) {
 double skill_0(player& self, eng::GArray& E) {
     // Every press counts for the tutorial's skill lesson, cast or not.
     guide_pass(20);
-    if (E.num(0) < E.num(1)) return 0;
+    if (eng::rlt(E.num(0), E.num(1))) return 0;
     sp_do(self, 0, E.num(0));
     E.set(0, 0);
     spelf_do(11);
@@ -139,7 +139,7 @@ struct ElementLook {
 constexpr ElementLook kHero1Colours[] = {{255, 95, 90}, {51, 167, 247}, {21, 205, 81}, {235, 235, 2}, {50, 17, 62}};
 
 double skill_1(player& self, eng::GArray& E) {
-    if (E.num(0) < E.num(1)) return 0;
+    if (eng::rlt(E.num(0), E.num(1))) return 0;
     sp_do(self, 0, E.num(0));
     E.set(0, 0);
     spelf_do(11);
@@ -194,14 +194,14 @@ double skill_1(player& self, eng::GArray& E) {
 }
 
 double skill_2(player& self, eng::GArray& E) {
-    if (E.num(0) <= 0) return 0;
+    if (eng::rle(E.num(0), 0)) return 0;
     short_bullet_time(self, 30);
     SC_Sound_n(22, 2);
     skill_flash(make_colour_rgb(255, 27, 125));
     ef_circle* ring = ring_at(self.x, self.y + self.digy, 2.5, make_colour_rgb(128, 128, 128));
     const double c = self.item_sp.num(16);
     const double r = eng::irand(100);
-    if (10 * c > r) {
+    if (eng::rgt(10 * c, r)) {
         ring->image_blend = make_colour_rgb(255, 95, 90);
         ring->type = 1;
         ring->all_flag = 1;
@@ -209,7 +209,7 @@ double skill_2(player& self, eng::GArray& E) {
         ring->destroy_bullet_num = 0;
         ring->ac_flag = 139;
         burst(self, parts()._p_skill_2, 40);
-    } else if (10 * c == 100) {
+    } else if (eng::req(10 * c, 100)) {
         final_bomb(self);
         ac_aac(178);
     }
@@ -233,7 +233,7 @@ const std::vector<int>& hero3_pool(int rank, int pool) {
 }
 
 double skill_3(player& self, eng::GArray& E) {
-    if (E.num(0) < 20) return 0;
+    if (eng::rlt(E.num(0), 20)) return 0;
     const int rank = static_cast<int>(E.num(3));
     const std::vector<int>& pool = hero3_pool(rank, static_cast<int>(E.num(4)));
     const double gun = pool[static_cast<std::size_t>(eng::irand(static_cast<double>(pool.size()) - 1))];
@@ -252,7 +252,7 @@ double skill_3(player& self, eng::GArray& E) {
     burst(self, parts()._p_skill_3, E.num(0));
     self.ac_more_skill += 1;
     if (self.ac_more_skill >= 5) ac_aac(190);
-    const bool free = get_ab(7) - self.item_sp.num(44) > v_random();
+    const bool free = eng::rgt(get_ab(7) - self.item_sp.num(44), v_random());
     if (free) self.item_sp.set(44, self.item_sp.num(44) + eng::irand2(5, 10));
     else self.item_sp.set(44, 0);
     sp_do(self, 0, E.num(0));
@@ -267,7 +267,7 @@ double skill_3(player& self, eng::GArray& E) {
 }
 
 double skill_4(player& self, eng::GArray& E) {
-    if (E.num(0) < 3) return 0;
+    if (eng::rlt(E.num(0), 3)) return 0;
     E.set(3, std::min(5.0, std::floor(E.num(0) / 3)));
     if (E.num(3) >= 5) ac_player(0, 141, 7);
     self.item_sp.set(19, E.num(3));
@@ -295,7 +295,7 @@ double hero5_rank(double g) {
 }
 
 double skill_5(player& self, eng::GArray& E) {
-    if (E.num(0) < 25) return 0;
+    if (eng::rlt(E.num(0), 25)) return 0;
     const int mode = std::clamp(static_cast<int>(E.num(3)), 1, 4);
     if (mode == 1 && s_is_useqq(global.g_gunid) == 0) return 0;
     short_bullet_time(self, 30);
@@ -360,7 +360,7 @@ double skill_6(player& self, eng::GArray& E) {
         if (!king && j.king_flag == 1) king = &j;
     });
     const int element = std::clamp(static_cast<int>(E.num(3)), 0, 3);
-    if (E.num(0) < 20) {
+    if (eng::rlt(E.num(0), 20)) {
         if (king) gather_into_king(*king, element, false);
         return 0;
     }
@@ -400,13 +400,13 @@ void companion_press_look(const eng::Instance& j) {
 
 double skill_7(player& self, eng::GArray& E) {
     o_jj* doll = eng::find<o_jj>(self.wawa);
-    if (!doll || jf(*doll, "wawa_cd") < 100) return 0;
+    if (!doll || eng::rlt(jf(*doll, "wawa_cd"), 100)) return 0;
     jset(*doll, "wawa_cd", 0);
     const double state = jf(*doll, "wawa_pp");
     const double charge = jf(*doll, "wawa_pro");
     double cooldown = 0;
     bool look = true;
-    if ((state == 0 || state == 1) && charge >= 100) {
+    if ((state == 0 || state == 1) && eng::rge(charge, 100)) {
         jset(*doll, "wawa_pp", 2);
         jset(*doll, "wawa_pro", 100);
         cooldown = 80;
@@ -443,7 +443,7 @@ double skill_7(player& self, eng::GArray& E) {
 
 double skill_8(player& self, eng::GArray& E) {
     o_jj* pal = eng::find<o_jj>(self.item_sp.num(21));
-    if (E.num(0) < 5 || !pal) return 0;
+    if (eng::rlt(E.num(0), 5) || !pal) return 0;
     if (jf(*pal, "wawa_pp") == 1) {
         jset(*pal, "wawa_pp", 0);
         E.set(3, 0);
@@ -465,7 +465,7 @@ void ghost_sprites(o_jj& ghost) {
 }
 
 double skill_9(player& self, eng::GArray& E) {
-    if (E.num(0) < E.num(1)) return 0;
+    if (eng::rlt(E.num(0), E.num(1))) return 0;
     const bool over_screen = eng::exists<sys_choose>() || eng::exists<sys_event>();
     if (self.nofire > 0 && !over_screen) return 0;
     o_jj* ghost = eng::find<o_jj>(self.item_sp.num(22));
@@ -494,10 +494,10 @@ double skill_9(player& self, eng::GArray& E) {
 }
 
 double skill_10(player& self, eng::GArray& E) {
-    if (E.num(0) < E.num(1)) return 0;
+    if (eng::rlt(E.num(0), E.num(1))) return 0;
     sp_do(self, 0, E.num(0));
     E.set(0, 0);
-    if (E.num(1) + get_ab(6) > 60) E.set(1, E.num(1) - 1);
+    if (eng::rgt(E.num(1) + get_ab(6), 60)) E.set(1, E.num(1) - 1);
     self.item_sp.set(43, self.item_sp.num(43) + 1);
     global.GAME_SPEED = 0.1;
     self.supertime = 90;
@@ -513,7 +513,7 @@ constexpr ElementLook kHero11Colours[] = {{255, 95, 90}, {235, 235, 2}, {106, 20
 double skill_11(player& self, eng::GArray& E) {
     const int t = std::clamp(static_cast<int>(E.num(4)), 0, 2);
     const double total = E.num(5) + E.num(6) + E.num(7);
-    if (E.num(0) < E.num(1) || total >= 12 || E.num(5 + t) >= 4) return 0;
+    if (eng::rlt(E.num(0), E.num(1)) || eng::rge(total, 12) || eng::rge(E.num(5 + t), 4)) return 0;
     sp_do(self, 0, E.num(0));
     E.set(0, 0);
     const double L = E.num(5 + t) + 1;
@@ -597,7 +597,7 @@ void erase_cycle(player& self, double P) {
 }
 
 double skill_12(player& self, eng::GArray& E) {
-    if (E.num(0) < 5) return 0;
+    if (eng::rlt(E.num(0), 5)) return 0;
     const int tier = std::clamp(static_cast<int>(E.num(3)), 0, 5);
     const double P = std::max(1.0, get_v2s(106));
     short_bullet_time(self, 30);
@@ -653,7 +653,7 @@ double skill_12(player& self, eng::GArray& E) {
 void sp_do(player& self, double kind, double value) {
     if (kind != 0) return;
     const double k = get_cab(86);
-    if (k <= 0 || value <= eng::irand(99)) return;
+    if (eng::rle(k, 0) || eng::rle(value, eng::irand(99))) return;
     for (int n = 0; n < static_cast<int>(k); ++n)
         c_jj_orb(self.x, self.y + self.digy, 0, eng::irand(360), 5 + eng::random(5), 151);
 }
