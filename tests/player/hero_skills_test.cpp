@@ -278,6 +278,25 @@ TEST_F(HeroSkills, RageAndJumpCuesPlayTheirOwnSounds) {
     EXPECT_EQ(g().count_plays("snd_30"), jumps + 1) << "the bonus of the second jump";
 }
 
+// Full rage leaves one chance in 101 to the final bomb, which grants its badge.
+TEST_F(HeroSkills, HeroTwoFullRageSometimesDropsTheFinalBomb) {
+    eng::GArray& E = duel_as(2);
+    int bombs = 0, reflectors = 0;
+    for (int k = 0; k < 1010; ++k) {
+        eng::with<ef_circle>([](ef_circle& r) { eng::instance_destroy(r); });
+        eng::with<obj_finalbomb>([](obj_finalbomb& b) { eng::instance_destroy(b); });
+        E.set(0, 1);
+        hero()->item_sp.set(16, 10);
+        ASSERT_EQ(playerskill(*hero()), 1);
+        bombs += g().count<obj_finalbomb>();
+        reflectors += count_where<ef_circle>([](ef_circle& r) { return r.re_flag == 1; });
+    }
+    EXPECT_EQ(bombs + reflectors, 1010) << "every full-rage cast does one or the other";
+    EXPECT_GE(bombs, 2);
+    EXPECT_LE(bombs, 25);
+    EXPECT_GT(get_ac(178), 0);
+}
+
 // Hero 3 draws a gun of its energy's band from the floor's element pool.
 TEST_F(HeroSkills, HeroThreeDrawsFromTheRankAndPoolOfItsMeter) {
     struct Case {
@@ -455,6 +474,7 @@ TEST_F(HeroSkills, HeroSevenCommandsItsDollByState) {
         {1, 50, 5, false, 1, 80, "flying after a hit: refused, cooldown 80"},
         {1, 50, 0, true, 0, 0, "resting out there: called back"},
         {0, 50, 0, true, 1, 0, "at rest: sent out"},
+        {1, 100 - 1e-7, 0, true, 2, 80, "a charge a hair short of full counts as full"},
         {2, 60, 0, true, 3, 80, "merged: released to attack"},
         {3, 0, 0, true, 0, 0, "attacking: called back"},
     };
