@@ -237,7 +237,7 @@ double skill_3(player& self, eng::GArray& E) {
     const int rank = static_cast<int>(E.num(3));
     const std::vector<int>& pool = hero3_pool(rank, static_cast<int>(E.num(4)));
     const double gun = pool[static_cast<std::size_t>(eng::irand(static_cast<double>(pool.size()) - 1))];
-    if (rank >= 4) ac_player(0, 140, 7);
+    if (rank >= 4) ac_player(0, 140, 2, -99);   // the hero badge's second level, at once
     short_bullet_time(self, 20);
     SC_Sound_n(22, 5);
     skill_flash(make_colour_rgb(235, 235, 2));
@@ -269,7 +269,7 @@ double skill_3(player& self, eng::GArray& E) {
 double skill_4(player& self, eng::GArray& E) {
     if (eng::rlt(E.num(0), 3)) return 0;
     E.set(3, std::min(5.0, std::floor(E.num(0) / 3)));
-    if (E.num(3) >= 5) ac_player(0, 141, 7);
+    if (E.num(3) >= 5) ac_player(0, 141, 2, -99);
     self.item_sp.set(19, E.num(3));
     short_bullet_time(self, 30);
     SC_Sound_n(22, 2);
@@ -317,7 +317,7 @@ double skill_5(player& self, eng::GArray& E) {
         default: {
             const double rank = hero5_rank(g);
             if (g == 0) ac_aac(187);
-            if (rank >= 4) ac_player(0, 142, 7);
+            if (rank >= 4) ac_player(0, 142, 2, -99);
             s_choose_outre(s_choose_item(rank));
             break;
         }
