@@ -14,8 +14,6 @@ void player_ability_reset(player& self);
 void player_ability_skill(player& self, double hero);
 // Hero 7's doll fires along with the hero; the pet joins in for every hero.
 void hero_wawa_fire(player& self);
-// Summons of that type on the field.
-double get_jj_num(double type);
 // Attack won during the run: its whole part, with the gain's feedback.
 void add_ef_atk(player& self, double v);
 // Talent value n (0-7) of the hero in play; 0 without a hero.

@@ -18,6 +18,7 @@
 #include "player/player.h"
 #include "run/system.h"
 #include "skills/o_jj.h"
+#include "skills/summon.h"
 
 namespace game {
 
@@ -108,13 +109,6 @@ void starting_elves(system& s) {
     s.elf.replace(0, 5, elves);
 }
 
-// stand-in: the summon shot (s_o_jj_fire) arrives with the summon object; until then the
-// doll only takes aim and holds its fire.
-void doll_fire(o_jj& doll, double gun) {
-    (void)doll;
-    (void)gun;
-}
-
 void set_energy(std::size_t k, double v) {
     if (system* s = eng::first<system>()) s->hero_energy.set(k, v);
 }
@@ -163,19 +157,17 @@ void hero_wawa_fire(player& self) {
         }
         const double held = doll->get_field("gunid").num();
         const double gun = is_gun(held) ? held : 1;
-        if (s_is_useqq(gun) == 0 || get_v2s(4) > 2) doll_fire(*doll, gun);
+        // A limited gun shares the hero's rounds and keeps the last two for the hero.
+        if (s_is_useqq(gun) == 0) {
+            s_o_jj_fire(*doll, gun);
+        } else if (get_v2s(4) > 2) {
+            s_o_jj_fire(*doll, gun);
+            s_reduce_num(self, gun);
+        }
         s_drop_qq(self, 1);
     }
     if (eng::Instance* pet = eng::find(self.spelf_obj)) pet->set_field("together_atk", 1);
     self.puppet_atk = 1;
-}
-
-double get_jj_num(double type) {
-    double n = 0;
-    eng::with<o_jj>([&](o_jj& j) {
-        if (j.type == type) n += 1;
-    });
-    return n;
 }
 
 }  // namespace game

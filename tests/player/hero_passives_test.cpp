@@ -15,6 +15,7 @@
 #include "engine/util/clock.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
+#include "guns/o_bu.h"
 #include "player/abilities.h"
 #include "player/player.h"
 #include "run/system.h"
@@ -311,6 +312,40 @@ TEST_F(Passives, TheDollAtRestCopiesTheHerosAimingErrorAndThePetJoinsIn) {
             EXPECT_NEAR(doll.get_field("wawa_dir").num(), c.takes_aim ? std::fabs(c.aim_off) : -1, 1e-6);
         }
         EXPECT_EQ(p.puppet_atk, 1) << "the pet's shooting pose follows every pull";
+    }
+}
+
+TEST_F(Passives, TheDollsLimitedGunSharesTheHerosRoundsAndLeavesItTheLastTwo) {
+    start_as(7);
+    player& p = *hero();
+    o_jj& doll = *eng::find<o_jj>(p.wawa);
+    struct Case {
+        double gun, rounds;
+        bool fires;
+        double rounds_after;
+    } cases[] = {
+        {5, 10, true, 9},    // a limited gun pays one round from the hero's
+        {5, 3, true, 2},
+        {5, 2, false, 2},    // the hero keeps its last two
+        {1, 0, true, 0},     // the starting gun needs none
+        {1, 2, true, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.gun) + " with " + std::to_string(c.rounds));
+        // The hero holds a gun of its own that never runs dry, so nothing is dropped.
+        global.g_gunid = 1;
+        change_qq_spr(p, 1);
+        doll.wawa_pp = 0;
+        doll.gunid = c.gun;
+        set_v2s(4, c.rounds);
+        double before = 0;
+        eng::with<o_bu>([&](o_bu&) { before += 1; });
+        hero_wawa_fire(p);
+        double after = 0;
+        eng::with<o_bu>([&](o_bu&) { after += 1; });
+        EXPECT_EQ(after > before, c.fires);
+        EXPECT_EQ(get_v2s(4), c.rounds_after);
+        g().step(2);
     }
 }
 
