@@ -162,5 +162,34 @@ TEST_F(HeroRecords, AFallingTempleLordLeavesItsMarkAndGlowsOnTheHero) {
     EXPECT_EQ(e->ele_show, 1);
 }
 
+TEST_F(HeroRecords, HeroEightTakesTheSoulOfTheBossItBeatsAndEachOpponentBringsTheBonus) {
+    SC_INI_W("game_db", "g_hero", 8);
+    start_duel(0);
+    ASSERT_EQ(global.g_hero, 8);
+    auto next_boss = [&]() -> enemy* {
+        for (int f = 0; f < 3000; ++f) {
+            enemy* e = g().first<enemy>();
+            if (e && e->boss > 0 && e->visible && e->pp == 1) return e;
+            if (e && e->pp == 1 && e->die == 0 && e->boss == 0 && e->hp > 0) e->hp = 0;
+            g().step();
+        }
+        return nullptr;
+    };
+    // One soul from an earlier run and 49 bought: 50, the first bonus tier.
+    hero_set_soul(40, 40);
+    SC_INI_W("game_db", "buy_soul", 49);
+    set_v2s(1, 3);
+    enemy* boss = next_boss();
+    ASSERT_NE(boss, nullptr);
+    const double b = boss->boss, gun = boss->soul_gunid;
+    EXPECT_EQ(gun, boss->gunid);
+    EXPECT_EQ(boss->soul_collection, 1) << "a soul not yet taken";
+    EXPECT_EQ(hero()->item_sp.num(11), hero_soul_atk(50)) << "each new opponent brings the soul bonus";
+    boss->hp = 0;
+    ASSERT_TRUE(g().step_until([&] { return hero_get_soul(b, gun) == 1; }, 300));
+    EXPECT_EQ(hero_soul_num(0), 2);
+    EXPECT_EQ(hero_soul_num(), 51);
+}
+
 }  // namespace
 }  // namespace game::testing
