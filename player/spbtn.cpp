@@ -31,8 +31,10 @@ double check_spbtn_press(double x, double y, double which) {
     // Half sizes in design units; the key sits in its bottom corner.
     const double hw = 85 * size, hh = 45 * size;
     const double cx = left ? hw : 720 - hw, cy = 1280 - hh;
+    // The same mapping as the screens' pointer, so a press and the key meet in design space
+    // as they do in the duel.
     const DesignMap m = DesignMap::now();
-    const double mx = m.room_x(cx), my = m.room_y(cy);
+    const double mx = m.vx + cx * m.sxs, my = m.vy + cy * m.sys;
     // A thumb reaches past the lower edge.
     const bool hit = x >= mx - hw * m.sxs && x <= mx + hw * m.sxs && y >= my - hh * m.sxs &&
                      y <= my + hh * m.sxs + 50;

@@ -134,7 +134,7 @@ TEST_F(HudKeys, APressBesideTheKeysReachesNeither) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.dx) + "," + std::to_string(c.dy) + " key " + std::to_string(c.which));
         arm(0);
-        EXPECT_EQ(check_spbtn_press(m.room_x(c.dx), m.room_y(c.dy), c.which), c.hit);
+        EXPECT_EQ(check_spbtn_press(m.vx + c.dx * m.sxs, m.vy + c.dy * m.sys, c.which), c.hit);
         EXPECT_EQ(global.g_gunid, c.hit == 1 ? 5 : 1);
     }
 }
@@ -145,11 +145,26 @@ TEST_F(HudKeys, TheKeysFollowTheSwappedLayoutAndTheSizeSetting) {
     setting("btn_size1", 2);       // the gun key twice as large
     const DesignMap m = DesignMap::now();
     arm(0);
-    EXPECT_EQ(check_spbtn_press(m.room_x(720 - 160), m.room_y(1280 - 80), 0), 1) << "inside the larger gun key";
+    auto at = [&](double dx, double dy, double which) {
+        return check_spbtn_press(m.vx + dx * m.sxs, m.vy + dy * m.sys, which);
+    };
+    EXPECT_EQ(at(720 - 160, 1280 - 80, 0), 1) << "inside the larger gun key";
     EXPECT_EQ(global.g_gunid, 5);
     arm(10);
-    EXPECT_EQ(check_spbtn_press(m.room_x(40), m.room_y(kKeyY), 1), 1);
+    EXPECT_EQ(at(40, kKeyY, 1), 1);
     EXPECT_EQ(energy(), 0);
+}
+
+TEST_F(HudKeys, ATallScreensBandDoesNotMoveTheKeysAwayFromTheFinger) {
+    into_walk();
+    global.dpi_fix_y = 120;
+    arm(0);
+    sys_choose* s = open_floor_shop(0);
+    ASSERT_TRUE(g().step_until([&] { return s->image_alpha >= 1 && s->btn_s.num(0) >= 0.7 - 1e-6; }, 120));
+    g().step();
+    g().tap(kGunX, kKeyY);
+    EXPECT_EQ(global.g_gunid, 5);
+    global.dpi_fix_y = 0;
 }
 
 }  // namespace
