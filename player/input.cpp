@@ -336,13 +336,13 @@ bool stage_input(player& self) {
             if (skill_key.hit(m, px, py)) {
                 if (skill_key_locked()) return false;
                 (ctrl2 == 0 ? used_left : used_right) = true;
-                if (routed) {
-                    // the covering screen acts on it
-                } else if (playerskill(self) == 1) {
-                    playerskill_do(self);
-                    press_feedback(px, py);
-                } else {
-                    ef_cancel(px, py);
+                if (!routed) {
+                    if (playerskill(self) == 1) {
+                        playerskill_do(self);
+                        press_feedback(px, py);
+                    } else {
+                        ef_cancel(px, py);
+                    }
                 }
             }
             if (gun_key.hit(m, px, py)) {
