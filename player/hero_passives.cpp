@@ -149,14 +149,13 @@ void player_ability_skill(player& self, double hero) {
 
 void hero_wawa_fire(player& self) {
     o_jj* doll = global.g_hero == 7 ? eng::find<o_jj>(self.wawa) : nullptr;
-    if (doll && doll->get_field("wawa_pp").num() == 0) {
+    if (doll && doll->wawa_pp == 0) {
         // The doll copies the hero's aiming error: its shot scatters by the hero's miss.
         if (const enemy* e = eng::first<enemy>()) {
             const double to_foe = fx::point_direction(self.x, self.y + self.digy, e->x, e->y + e->digy);
-            doll->set_field("wawa_dir", std::fabs(fx::angle_difference(self.shotangle, to_foe)));
+            doll->wawa_dir = std::fabs(fx::angle_difference(self.shotangle, to_foe));
         }
-        const double held = doll->get_field("gunid").num();
-        const double gun = is_gun(held) ? held : 1;
+        const double gun = is_gun(doll->gunid) ? doll->gunid : 1;
         // A limited gun shares the hero's rounds and keeps the last two for the hero.
         if (s_is_useqq(gun) == 0) {
             s_o_jj_fire(*doll, gun);
@@ -166,7 +165,7 @@ void hero_wawa_fire(player& self) {
         }
         s_drop_qq(self, 1);
     }
-    if (eng::Instance* pet = eng::find(self.spelf_obj)) pet->set_field("together_atk", 1);
+    if (o_jj* pet = eng::find<o_jj>(self.spelf_obj)) pet->together_atk = 1;
     self.puppet_atk = 1;
 }
 

@@ -296,22 +296,25 @@ TEST_F(Passives, TheDollAtRestCopiesTheHerosAimingErrorAndThePetJoinsIn) {
     player& p = *hero();
     enemy& e = *g().first<enemy>();
     o_jj& doll = *eng::find<o_jj>(p.wawa);
+    o_jj& pet = *eng::instance_create<o_jj>(p.x, p.y);
+    pet.type = 8;
+    p.spelf_obj = pet.id();
     struct Case {
         double state, aim_off;
         bool takes_aim;
     } cases[] = {{0, 12, true}, {0, -30, true}, {1, 12, false}, {3, 12, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.state) + " " + std::to_string(c.aim_off));
-        doll.set_field("wawa_pp", c.state);
-        doll.set_field("wawa_dir", -1);
+        doll.wawa_pp = c.state;
+        doll.wawa_dir = -1;
         const double to_foe = std::atan2(-((e.y + e.digy) - (p.y + p.digy)), e.x - p.x) * 180 / 3.14159265358979323846;
         p.shotangle = to_foe + c.aim_off;
         p.puppet_atk = 0;
         hero_wawa_fire(p);
-        if (doll.has_field("wawa_dir")) {
-            EXPECT_NEAR(doll.get_field("wawa_dir").num(), c.takes_aim ? std::fabs(c.aim_off) : -1, 1e-6);
-        }
+        EXPECT_NEAR(doll.wawa_dir, c.takes_aim ? std::fabs(c.aim_off) : -1, 1e-6);
         EXPECT_EQ(p.puppet_atk, 1) << "the pet's shooting pose follows every pull";
+        EXPECT_EQ(pet.together_atk, 1) << "the pet joins in";
+        pet.together_atk = 0;
     }
 }
 
