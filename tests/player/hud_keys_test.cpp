@@ -167,5 +167,17 @@ TEST_F(HudKeys, ATallScreensBandDoesNotMoveTheKeysAwayFromTheFinger) {
     global.dpi_fix_y = 0;
 }
 
+TEST_F(HudKeys, APictureOfAGunSwapOverTheFloorShop) {
+    into_walk();
+    arm(0);
+    sys_choose& s = open(0);
+    g().tap(kGunX, kKeyY);
+    g().step(4);
+    ASSERT_EQ(global.g_gunid, 5);
+    eng::Image shot = this->shot(s);
+    ASSERT_EQ(shot.w, 720);
+    EXPECT_TRUE(eng::image_save_png(shot, shot_path("shop_gun_key.png")));
+}
+
 }  // namespace
 }  // namespace game::testing
