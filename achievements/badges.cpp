@@ -17,10 +17,6 @@ void ac_eneny(double, double, double, std::optional<double>) {
     // stand-in: the boss badges arrive with the badge engine; nothing is counted yet.
 }
 
-void ac_player(double, double, double, std::optional<double>) {
-    // stand-in: the hero badges arrive with the badge engine; nothing is counted yet.
-}
-
 namespace {
 
 constexpr double kParked = -10;
@@ -104,8 +100,6 @@ void set_aac(double id, double n) {
 }
 
 void ac_title_set(double, double) {}
-
-std::string ac_name(double id) { return "徽章" + eng::num_to_text(id); }
 
 void ui_acinfo::step() {
     if (eng::touch_released(0) || eng::back_pressed()) eng::instance_destroy(*this);

@@ -1,16 +1,20 @@
 #pragma once
 // Badge hooks: reports of run events. Callers use no result.
+#include <array>
 #include <optional>
 #include <string>
 
+#include "achievements/badge_names.h"
 #include "engine/world/instance.h"
 
 namespace game {
 
 // Boss-badge engine (fight events use event 0).
 void ac_eneny(double event, double badge, double level, std::optional<double> n = {});
-// A hero-badge event; with n -99 the level is completed at once.
-void ac_player(double event, double badge, double level, std::optional<double> n = {});
+// A player-badge deed (event 0 or 2) for the level it advances, with its amount n (1 when
+// left out; -99 completes the level at once and confirms it). Event 1 asks for the progress
+// of the stored level: [progress, target], or [-1, -1] when there is none to show.
+std::array<double, 2> ac_player(double event, double badge, double level, std::optional<double> n = {});
 // A run counter in slot `slot` of the run controller's ac_flag_count grows by `add`; at
 // `target` it reports the badge at that level and is parked (-10) for the rest of the run.
 void ac_fc(double slot, double add, double target, double badge, double level);
@@ -32,8 +36,6 @@ void set_aac(double id, double n = 1);
 // stand-in: the badge line arrives with the badge engine; the panel keeps its line.
 void ac_title_set(double enemy_id, double only_at_7 = 0);
 
-// stand-in: badge names arrive with the badge tables; a badge is named by its number.
-std::string ac_name(double id);
 
 // stand-in: the badge card arrives with the badge screens; this holder records which badge
 // at which level was asked for and closes on a tap or the Back key.
