@@ -59,35 +59,6 @@ std::string ac_name(double id, double) {
     return secret_name(b);
 }
 
-double ac_e2id(double id, double mode) {
-    if (mode == 1) {
-        if (id == 51) return 58;
-        if (id >= 52 && id <= 60) return id + 9;
-        if (id >= 62 && id <= 70) return id + 19;
-        if (id >= 71 && id <= 77) return id - 20;
-        if (id == 78) return 70;
-        if (id == 79) return 71;
-        if (id == 80) return 90;
-        return id;
-    }
-    if (mode == 2) {
-        if (id >= 101 && id <= 135) return id - 100;
-        if (id >= 137 && id <= 149) return id - 137;
-        return id;
-    }
-    if (id < 0) return 0;
-    if (id <= 50) return id;
-    if (id <= 57) return id + 20;
-    if (id == 58) return 51;
-    if (id == 59 || id == 60) return 61;
-    if (id >= 61 && id <= 69) return id - 9;
-    if (id == 70) return 78;
-    if (id == 71) return 79;
-    if (id >= 81 && id <= 89) return id - 19;
-    if (id == 90) return 80;
-    return id;
-}
-
 double ac2mtag(double badge) {
     if (badge != std::floor(badge)) return -1;
     if (badge == 6) return 1;

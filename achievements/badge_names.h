@@ -3,13 +3,12 @@
 #include <array>
 #include <string>
 
+#include "achievements/badge_ids.h"
+
 namespace game {
 
 // Display name of a badge; "" for ids without one. The second argument is accepted and unused.
 std::string ac_name(double id, double kind = 0);
-// Id mapping: mode 0 enemy id -> badge id, 1 badge id -> enemy id, 2 badge id -> outfit or
-// hero number.
-double ac_e2id(double id, double mode = 0);
 // The star-medal entry a badge unlocks, -1 none.
 double ac2mtag(double badge);
 // Head-icon code FFFIIIDDD -> [frame part, icon badge, decoration badge]; -1 for "none".

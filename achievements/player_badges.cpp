@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "achievements/badge_records.h"
 #include "achievements/badges.h"
+#include "achievements/o_ac.h"
 #include "achievements/ui_acinfo.h"
 #include "core/global.h"
 #include "core/run_values.h"
@@ -124,7 +124,7 @@ void open_toast(double badge, double level) {
         x = p->x;
         y = p->y;
     }
-    if (ui_acinfo* card = ac_medal_show(x, y, badge, level)) card->type = 1;
+    ac_medal_show(x, y, badge, level);
 }
 
 constexpr std::array<double, 2> kNothing = {-1, -1};
@@ -167,13 +167,17 @@ std::array<double, 2> ac_player(double event, double badge, double level, std::o
                 count = r.target + r.offset;
                 completes = true;
             }
-            badge_record_counter(badge, count, 2 * add);
+            ac_delay_counter(badge, count, 2 * add);
             add_glog(kGlogBadge, badge, count - r.offset, r.target);
         }
     }
 
     if (!completes) return kNothing;
-    badge_record_level(badge, level + 1, add == kAtOnceAmount || immediate);
+    o_ac* record = ac_delay_level(badge, level + 1);
+    if (record && (add == kAtOnceAmount || immediate)) {
+        record->suc_flag = 1;
+        eng::instance_destroy(*record);
+    }
     open_toast(badge, level + 1);
     return kNothing;
 }

@@ -41,14 +41,6 @@ double back_out(double t) {
     return t * t * ((s + 1) * t + s) + 1;
 }
 
-double tier_of(double level) {
-    if (level >= 9) return 3;
-    if (level >= 7) return 2;
-    if (level >= 4) return 1;
-    if (level >= 1) return 0;
-    return -1;
-}
-
 // Medal colours by tier: bronze, silver, gold, platinum.
 constexpr int kTierLight[4] = {0x7fb8f0, 0xf2f2f2, 0x5ee6ff, 0xfff4e0};   // blue in the high byte
 constexpr int kTierDark[4] = {0x1f4a8c, 0x8c8c8c, 0x0f8fcc, 0xc89ab4};
@@ -134,6 +126,8 @@ void plate(const kit::Map& m, double x1, double y1, double x2, double y2, double
 
 ui_acinfo* ac_medal_show(double x, double y, double id, double lv) {
     ui_acinfo* card = eng::instance_create<ui_acinfo>(x, y);
+    // Every opener of this form wants the award toast; the info card comes from ac_show.
+    card->type = 1;
     card->acid = id;
     card->aclv = std::min(lv, 9.0);
     card->ox = x;
@@ -174,7 +168,7 @@ void ui_acinfo::fill() {
     eng::draw_set_font(kit::font());
     const double w = eng::string_width(txt2);
     txts = w > 0 ? std::min(1.0, 700 / (w * 1.5)) : 1;
-    aclv_img = tier_of(aclv);
+    aclv_img = ac_lv2medal(aclv);
     detail = text_get("detail_tag_text", acid);
     rewards_str = ac_reward_text(acid);
 }

@@ -52,7 +52,7 @@ private:
     void draw_medal(double x, double y, double scale, double alpha) const;
 };
 
-// A card at (x, y) for badge id at level lv (capped at 9); the caller sets type 1 for a toast.
+// The award toast for badge id at level lv (capped at 9), rising from (x, y).
 ui_acinfo* ac_medal_show(double x, double y, double id, double lv);
 // An info card at the pointer for badge id at level lv.
 ui_acinfo* ac_show(double id, double lv);

@@ -9,12 +9,9 @@ void hero_set_soul(double, double) {}
 double hero_soul_num() { return 0; }
 double hero_soul_atk(double) { return 0; }
 
-// ---- growth, quests and badges --------------------------------------------------------------
+// ---- growth and quests --------------------------------------------------------------
 
 void elf_ini() {}
 void evo_45_reset() {}
-double ac_e2id(double) { return 0; }
-void set_ac(double, double) {}
-void ac_medal_show(double, double, double, double) {}
 
 }  // namespace game::enemy_standin

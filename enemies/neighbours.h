@@ -27,11 +27,8 @@ void hero_set_soul(double boss, double gun);
 double hero_soul_num();
 double hero_soul_atk(double count);
 
-// ---- growth, quests and badges (stand-in: counted once their subsystems land) ----------------
+// ---- growth and quests (stand-in: counted once their subsystems land) ------------------------
 void elf_ini();
 void evo_45_reset();
-double ac_e2id(double boss);
-void set_ac(double badge, double level);
-void ac_medal_show(double x, double y, double badge, double level);
 
 }  // namespace game::enemy_standin

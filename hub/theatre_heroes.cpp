@@ -4,6 +4,7 @@
 #include <string>
 
 #include "achievements/badges.h"
+#include "achievements/o_ac.h"
 #include "companions/heroes.h"
 #include "companions/ui_elf.h"
 #include "core/global.h"
@@ -166,8 +167,8 @@ void hero_button(sys_level& lv, int button) {
             if (lv.canbe_use == 0) {
                 lv.canbe_use = 1;
                 ac_player(2, 137 + lv.hero_id, 1);
-                // stand-in: the soul badges and the pending badge records arrive with the
-                // badge engine.
+                // stand-in: the soul badges arrive with the player badges.
+                ac_confirm_all();
             } else {
                 lv.canbe_use = 0;
             }

@@ -166,7 +166,9 @@ TEST(BadgeConditionTexts, RewardLineNamesTheSameThingAsTheBadgeReward) {
         if (entry > 0) {
             EXPECT_EQ(line.rfind("星星徽章包含[", 0), 0u) << b;
             const std::string& name = cat().text_get("medal_tag_name", entry);
-            if (!name.empty()) EXPECT_NE(line.find("[" + name + "]"), std::string::npos) << b;
+            if (!name.empty()) {
+                EXPECT_NE(line.find("[" + name + "]"), std::string::npos) << b;
+            }
         } else {
             ASSERT_GT(item, 0) << b;
             EXPECT_EQ(line, "使用网络购买一次[" + cat().item_name.at(item) + "]") << b;

@@ -1,0 +1,44 @@
+#pragma once
+// The boss badge engine: the attempt armed for the current opponent and its shared steps.
+// The per-badge rules live beside it (trait_badges.cpp, lord_badges.cpp).
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace game {
+
+struct system;
+
+namespace boss_badge {
+
+// One call of ac_eneny as the rules see it.
+struct Report {
+    double event = 0;                  // 0 fight report, 1 query, 2 death, 3 stored-level report
+    double badge = 0;
+    double arg = 0;
+    std::optional<double> value;
+    double level = 0;                  // the level the call works on
+    system& s;
+};
+
+// (kill count, kills needed) of a query at levels 0 and 3; (-1, -1) for every other call.
+using Answer = std::pair<double, double>;
+inline constexpr Answer kNoAnswer{-1, -1};
+
+// The attempt succeeds: it settles, queues the next level and, unless `popups` is false,
+// flags the enemy and the lord result screen to open the popup when they pay out.
+void succeed(const Report& r, bool popups = true);
+// Settles the attempt as failed with "已失败".
+void fail(const Report& r);
+// The rule families: 1-50, lords and sins.
+Answer trait_rule(const Report& r);
+Answer lord_rule(const Report& r);
+Answer sin_rule(const Report& r);
+
+}  // namespace boss_badge
+
+// The status line: "[a/b]", or by kind 1 "难度未满足", 2 "已失败", 3 "已完成", 4 "敌人未觉醒".
+std::string ac_info(double kind);
+std::string ac_info(double a, double b);
+
+}  // namespace game
