@@ -17,6 +17,11 @@ void ac_eneny(double event, double badge, double level, std::optional<double> n 
 // left out; -99 completes the level at once and confirms it). Event 1 asks for the progress
 // of the stored level: [progress, target], or [-1, -1] when there is none to show.
 std::array<double, 2> ac_player(double event, double badge, double level, std::optional<double> n = {});
+// A named badge's pass over an account total: each of the eight levels 0-4 and 6-8 whose
+// threshold the total meets is called, lowest first, so one pass may climb several levels.
+void ac_named_pass(double badge, double total, const std::array<double, 8>& thresholds);
+// The theatre opening: finished runs (92) and stars spent (94).
+void ac_theatre_open();
 // A run counter in slot `slot` of the run controller's ac_flag_count grows by `add`; at
 // `target` it reports the badge at that level and is parked (-10) for the rest of the run.
 void ac_fc(double slot, double add, double target, double badge, double level);

@@ -182,4 +182,17 @@ std::array<double, 2> ac_player(double event, double badge, double level, std::o
     return kNothing;
 }
 
+void ac_named_pass(double badge, double total, const std::array<double, 8>& thresholds) {
+    static constexpr double kLevels[8] = {0, 1, 2, 3, 4, 6, 7, 8};
+    for (std::size_t i = 0; i < thresholds.size(); ++i) {
+        if (eng::rge(total, thresholds[i])) ac_player(0, badge, kLevels[i]);
+    }
+}
+
+void ac_theatre_open() {
+    ac_named_pass(92, SC_INI_R("game_db", "gun_num", 0), {2, 5, 10, 15, 20, 100, 300, 500});
+    ac_named_pass(94, SC_INI_R("game_db", "b_star", 0),
+                  {5000, 10000, 50000, 100000, 200000, 1000000, 3000000, 5000000});
+}
+
 }  // namespace game
