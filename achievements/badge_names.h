@@ -11,6 +11,8 @@ namespace game {
 std::string ac_name(double id, double kind = 0);
 // The star-medal entry a badge unlocks, -1 none.
 double ac2mtag(double badge);
+// Name of a star-medal entry that badges unlock; "" outside 1-99 and for the closed ones.
+std::string ac_entry_name(double entry);
 // Head-icon code FFFIIIDDD -> [frame part, icon badge, decoration badge]; -1 for "none".
 std::array<double, 3> get_headicon(double code);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "achievements/badge_names.h"
 #include "achievements/badges.h"
@@ -29,7 +30,8 @@ namespace {
 
 namespace kit = panel_kit;
 
-constexpr double kCardDepth = -9000;
+// Above the game's screens and message boxes, below the room change curtain.
+constexpr double kCardDepth = -15000;
 constexpr double kToastSteps = 120;
 constexpr double kSlowSpeed = 0.1;
 const std::string kNotOpen = "（暂未开放,请等待更新）";
@@ -247,6 +249,39 @@ void ui_acinfo::destroy() {
     if (!bullet_time) global.GAME_SPEED = 1;
 }
 
+void ui_acinfo::draw_profile_parts(const panel_kit::Map& m, double x0, double y0, double a) const {
+    // The decoration (a laurel), the icon above level 4 (a gem) and the frame above level 7,
+    // side by side as the profile shows them.
+    std::vector<int> parts{0};
+    if (aclv > 4) parts.push_back(1);
+    if (aclv > 7) parts.push_back(2);
+    const double step = 70;
+    double x = x0 - step * (static_cast<double>(parts.size()) - 1) / 2;
+    eng::draw_set_alpha(a);
+    for (int part : parts) {
+        if (part == 0) {
+            eng::draw_set_colour(0x3ca050);
+            for (int side : {-1, 1}) {
+                for (int i = 0; i < 4; ++i) {
+                    const double t = (120 + i * 32) * std::numbers::pi / 180;
+                    eng::draw_circle(m.X(x + side * std::cos(t) * -22), m.Y(y0 + std::sin(t) * 22), 5 * m.d.sxs, false);
+                }
+            }
+        } else if (part == 1) {
+            eng::draw_set_colour(0x4040ff);
+            eng::draw_triangle(m.X(x), m.Y(y0 - 24), m.X(x - 18), m.Y(y0 - 4), m.X(x + 18), m.Y(y0 - 4), false);
+            eng::draw_set_colour(0x2020b0);
+            eng::draw_triangle(m.X(x - 18), m.Y(y0 - 4), m.X(x + 18), m.Y(y0 - 4), m.X(x), m.Y(y0 + 22), false);
+        } else {
+            eng::draw_set_colour(0x70d0ff);
+            eng::draw_roundrect_ext(m.X(x - 24), m.Y(y0 - 24), m.X(x + 24), m.Y(y0 + 24), 8 * m.d.sxs, 8 * m.d.sys, true);
+            eng::draw_roundrect_ext(m.X(x - 20), m.Y(y0 - 20), m.X(x + 20), m.Y(y0 + 20), 6 * m.d.sxs, 6 * m.d.sys, true);
+        }
+        x += step;
+    }
+    eng::draw_set_alpha(1);
+}
+
 void ui_acinfo::draw_medal(double x0, double y0, double k, double a) const {
     const kit::Map m = kit::map_now();
     const double tier = aclv_img;
@@ -353,6 +388,7 @@ void ui_acinfo::draw() {
     const int rays = 8 + 4 * static_cast<int>(std::max(0.0, tier));
     const double spin = age * 0.6 * std::numbers::pi / 180;
     const double ray_r = 260 * card_scale;
+    eng::gpu_set_blendmode(eng::BlendMode::add);
     for (int i = 0; i < rays; ++i) {
         const double t = spin + i * 2 * std::numbers::pi / rays;
         const double w = std::numbers::pi / rays * 0.45;
@@ -360,7 +396,7 @@ void ui_acinfo::draw() {
                         : tier >= 2 ? 0x66ddff
                         : tier >= 1 ? 0xeeeeee
                                     : 0x88bbee;
-        eng::draw_set_alpha(0.18 * a);
+        eng::draw_set_alpha(0.22 * a);
         eng::draw_triangle_colour(m.X(cx), m.Y(cy), m.X(cx + std::cos(t - w) * ray_r),
                                   m.Y(cy + std::sin(t - w) * ray_r), m.X(cx + std::cos(t + w) * ray_r),
                                   m.Y(cy + std::sin(t + w) * ray_r), col, col, col, false);
@@ -370,6 +406,7 @@ void ui_acinfo::draw() {
         eng::draw_set_alpha(0.35 * a);
         eng::draw_circle_colour(m.X(cx), m.Y(cy), 150 * card_scale * m.d.sxs, 0x99ffff, 0x000000, false);
     }
+    eng::gpu_set_blendmode(eng::BlendMode::normal);
     eng::draw_set_alpha(1);
 
     // Level at the top of the medal, the medal, the name under it.
@@ -398,38 +435,35 @@ void ui_acinfo::draw() {
 
     if (!toast) {
         // Info card: what the levels unlock, the condition and the progress.
-        double py = 760;
+        double py = 720;
         if (aclv > 1) {
             plate(m, 60, py, 340, py + 110, pa, 0x60a0d8);
-            say(m, 200, py + 25, "头像装饰", 1.1, 0x70d0ff, pa);
-            std::string parts = "装饰";
-            if (aclv > 4) parts += " · 图标";
-            if (aclv > 7) parts += " · 底框";
-            say(m, 200, py + 70, parts, 1.3, 0xffffff, pa);
+            say(m, 200, py + 22, "头像装饰", 1.1, 0x70d0ff, pa);
+            draw_profile_parts(m, 200, py + 68, pa);
         }
         if (aclv > 2) {
             plate(m, 380, py, 660, py + 110, pa, 0x60a0d8);
-            say(m, 520, py + 25, "签名标签", 1.1, 0x70d0ff, pa);
-            say(m, 520, py + 70, detail, 1.6, 0xffffff, pa);
+            say(m, 520, py + 22, "签名标签", 1.1, 0x70d0ff, pa);
+            say(m, 520, py + 68, detail, 1.6, 0xffffff, pa);
         }
-        if (aclv > 1 || aclv > 2) py += 130;
+        if (aclv > 1) py += 125;
         if (aclv > 2 && exshow == 1) {
-            plate(m, 60, py, 660, py + 100, pa, 0x60a0d8);
-            say(m, 360, py + 22, "音乐解锁", 1.1, 0x70d0ff, pa);
-            kit::text(m, 360, py + 62, exshowstr, 1.0, 0xffffff, pa, kit::Align::centre, 24, 560);
-            py += 120;
+            plate(m, 60, py, 660, py + 95, pa, 0x60a0d8);
+            say(m, 360, py + 20, "音乐解锁", 1.1, 0x70d0ff, pa);
+            kit::text(m, 360, py + 60, exshowstr, 1.0, 0xffffff, pa, kit::Align::centre, 24, 560);
+            py += 110;
         }
         if (aclv > 4 && !rewards_str.empty()) {
-            plate(m, 60, py, 660, py + 120, pa, aclv == 5 ? 0x909090 : 0x60a0d8);
-            say(m, 360, py + 24, aclv == 5 ? "特殊奖励试用中" : "解锁奖励", 1.1, aclv == 5 ? 0xb0b0b0 : 0x70d0ff, pa);
-            kit::text(m, 360, py + 72, rewards_str, 1.0, 0xffffff, pa, kit::Align::centre, 24, 580);
+            plate(m, 60, py, 660, py + 110, pa, aclv == 5 ? 0x909090 : 0x60a0d8);
+            say(m, 360, py + 22, aclv == 5 ? "特殊奖励试用中" : "解锁奖励", 1.1, aclv == 5 ? 0xb0b0b0 : 0x70d0ff, pa);
+            kit::text(m, 360, py + 68, rewards_str, 1.0, 0xffffff, pa, kit::Align::centre, 24, 580);
         }
         if (!txt2.empty()) {
-            kit::box(m, 20, 1110, 700, 1170, 0x000000, 0.5 * a);
-            say(m, 360, 1140, txt2, 1.5 * txts, txt2 == kNotOpen ? 0xb0b0b0 : 0xffffff, a);
+            kit::box(m, 20, 1090, 700, 1150, 0x000000, 0.5 * a);
+            say(m, 360, 1120, txt2, 1.5 * txts, txt2 == kNotOpen ? 0xb0b0b0 : 0xffffff, a);
         }
-        say(m, 360, 1200, txt3, 1.3, 0x80ffff, a);
-        say(m, 360, 1245, "点击任意位置关闭", 1.0, 0x909090, a * 0.8);
+        say(m, 360, 1180, txt3, 1.3, 0x80ffff, a);
+        say(m, 360, txt3.empty() ? 1180 : 1230, "点击任意位置关闭", 1.0, 0x909090, a * 0.8);
         eng::draw_set_alpha(1);
         return;
     }
@@ -437,6 +471,11 @@ void ui_acinfo::draw() {
     // Toast: what this level unlocks, then the condition met, struck through.
     const int lv = static_cast<int>(aclv);
     double ry = 800;
+    // A dark band keeps the unlock lines readable over the duel.
+    eng::draw_set_colour(0x000000);
+    eng::draw_set_alpha(0.45 * a);
+    eng::draw_rectangle(m.X(0), m.Y(720), m.X(720), m.Y(985), false);
+    eng::draw_set_alpha(1);
     if (lv == 2) say(m, 360, ry, "头像装饰", 1.4, 0x70d0ff, pa);
     if (lv == 3) {
         say(m, 360, ry, "签名标签[" + detail + "]", 1.4, 0x70d0ff, pa);

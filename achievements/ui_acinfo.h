@@ -8,6 +8,10 @@
 
 namespace game {
 
+namespace panel_kit {
+struct Map;
+}
+
 struct ui_acinfo : eng::Object<ui_acinfo> {
     FIELDS(ui_acinfo,
         (double, type, 0)             // 0 info card, 1 award toast
@@ -50,6 +54,7 @@ struct ui_acinfo : eng::Object<ui_acinfo> {
 private:
     void fill();
     void draw_medal(double x, double y, double scale, double alpha) const;
+    void draw_profile_parts(const panel_kit::Map& m, double x, double y, double alpha) const;
 };
 
 // The award toast for badge id at level lv (capped at 9), rising from (x, y).

@@ -111,8 +111,12 @@ TEST(BadgeRewards, UnlockLinesAndMusic) {
 TEST(BadgeRewards, RewardLineNamesTheTreasureOrTheEntry) {
     EXPECT_EQ(ac_reward_text(1), "<网络>解锁购买[" + s_get_str(13, 41) + "]");
     EXPECT_EQ(ac_reward_text(51), "<网络>解锁购买[多重之心]");
-    EXPECT_EQ(ac_reward_text(6).rfind("星星徽章词条[", 0), 0u);
-    EXPECT_NE(ac_reward_text(6).find("]已解锁\n效果:"), std::string::npos);
+    EXPECT_EQ(ac_reward_text(6).rfind("星星徽章词条[兴奋]已解锁", 0), 0u);
+    EXPECT_EQ(ac_reward_text(99).rfind("星星徽章词条[★]已解锁", 0), 0u);
+    EXPECT_EQ(ac_reward_text(149).rfind("星星徽章词条[" + ac_entry_name(62) + "]已解锁", 0), 0u);
+    const std::pair<double, const char*> names[] = {{1, "兴奋"}, {49, "混搭艺术"}, {62, "倒流时光只为了打败你"},
+                                                    {99, "★"}, {75, ""}, {0, ""}, {100, ""}, {-1, ""}};
+    for (auto [entry, name] : names) EXPECT_EQ(ac_entry_name(entry), name) << entry;
     EXPECT_EQ(ac_reward_text(70), "");
     EXPECT_EQ(ac_reward_text(150), "");
 }
