@@ -119,6 +119,13 @@ void say(const kit::Map& m, double x, double y, const std::string& s, double sca
     kit::text(m, x, y, s, scale, colour, alpha);
 }
 
+// The condition line is drawn large, shrunk to keep inside the card's width.
+double line_scale(const std::string& line) {
+    eng::draw_set_font(kit::font());
+    const double w = eng::string_width(line);
+    return w > 0 ? std::min(1.5, 660 / w) : 1.5;
+}
+
 void plate(const kit::Map& m, double x1, double y1, double x2, double y2, double alpha, int edge) {
     kit::box(m, x1, y1, x2, y2, 0x2a1c14, 0.82 * alpha);
     kit::box(m, x1, y1, x2, y2, edge, 0.9 * alpha, true);
@@ -169,7 +176,7 @@ void ui_acinfo::fill() {
     }
     eng::draw_set_font(kit::font());
     const double w = eng::string_width(txt2);
-    txts = w > 0 ? std::min(1.0, 700 / (w * 1.5)) : 1;
+    txts = w > 0 ? std::min(1.0, 700 / w) : 1;
     aclv_img = ac_lv2medal(aclv);
     detail = text_get("detail_tag_text", acid);
     rewards_str = ac_reward_text(acid);
@@ -428,7 +435,7 @@ void ui_acinfo::draw() {
             const double shake = std::sin(ptime * 0.9) * 3 * (1 - std::min(1.0, ptime / 60));
             say(m, 360 + shake, 1060, "解锁秘密徽章", 1.8 * grow, 0xe0a0ff, a);
         }
-        say(m, 360, 1130, txt2, 1.5 * txts, 0xdddddd, a);
+        say(m, 360, 1130, txt2, line_scale(txt2), 0xdddddd, a);
         eng::draw_set_alpha(1);
         return;
     }
@@ -460,7 +467,7 @@ void ui_acinfo::draw() {
         }
         if (!txt2.empty()) {
             kit::box(m, 20, 1090, 700, 1150, 0x000000, 0.5 * a);
-            say(m, 360, 1120, txt2, 1.5 * txts, txt2 == kNotOpen ? 0xb0b0b0 : 0xffffff, a);
+            say(m, 360, 1120, txt2, line_scale(txt2), txt2 == kNotOpen ? 0xb0b0b0 : 0xffffff, a);
         }
         say(m, 360, 1180, txt3, 1.3, 0x80ffff, a);
         say(m, 360, txt3.empty() ? 1180 : 1230, "点击任意位置关闭", 1.0, 0x909090, a * 0.8);
@@ -508,11 +515,11 @@ void ui_acinfo::draw() {
     const double top = 150;
     kit::box(m, 20, top - 35, 700, top + 35, 0x000000, 0.55 * a);
     say(m, 360, top - 70, "条件达成!", 1.6, 0x40ff80, a);
-    say(m, 360, top, txt2, 1.5 * txts, 0x909090, a);
-    say(m, 360, top, txt2, 1.5 * txts, 0xffffff, a * std::max(0.0, 1 - ptime / 100));
+    say(m, 360, top, txt2, line_scale(txt2), 0x909090, a);
+    say(m, 360, top, txt2, line_scale(txt2), 0xffffff, a * std::max(0.0, 1 - ptime / 100));
     if (ptime > 60 && !txt2.empty()) {
         eng::draw_set_font(kit::font());
-        const double w = std::min(680.0, eng::string_width(txt2) * 1.5 * txts);
+        const double w = std::min(680.0, eng::string_width(txt2) * line_scale(txt2));
         const double f = std::min(1.0, (ptime - 60) / 30);
         eng::draw_set_colour(0x2020ff);
         eng::draw_set_alpha(a);
