@@ -10,6 +10,7 @@
 #include "achievements/ui_acinfo.h"
 #include "core/run_values.h"
 #include "core/save_store.h"
+#include "enemies/enemy.h"
 #include "hub/star_shows.h"
 #include "tests/run/run_fixture.h"
 
@@ -202,6 +203,48 @@ TEST_F(PlayerBadges, TheCollectionBadgeStepsThroughEveryLevelItHasReached) {
     set_ac(93, 1);
     for (int lv : cases[4].levels) ac_player(0, 93, lv);
     EXPECT_EQ(get_ac(93), 5);
+}
+
+// In the running game: a kill counts for the hero's badge, and the count reaches the save
+// when the next opponent arrives.
+class PlayerBadgesInARun : public RunTest {
+protected:
+    void SetUp() override {
+        RunTest::SetUp();
+        SC_INI_STR_W(kSaveSection, "ac0", "0");
+    }
+};
+
+TEST_F(PlayerBadgesInARun, AKillCountsForTheHeroAndIsSavedWhenTheNextOpponentArrives) {
+    set_counter(137, 996);
+    start_duel(0);
+    set_v2s(2, 100000);
+    enemy* first = g().first<enemy>();
+    ASSERT_NE(first, nullptr);
+    const double first_id = first->id();
+    first->hp = 0;
+    ASSERT_TRUE(g().step_until([&] {
+        enemy* e = g().first<enemy>();
+        return e && e->id() != first_id && e->pp == 1;
+    }, 2000));
+    g().step(5);
+    EXPECT_EQ(counter(137), 998) << "one kill, twice its amount";
+    EXPECT_EQ(get_ac(137), 0);
+
+    // The second kill completes level 0: written at the following arrival, with its toast.
+    enemy* second = g().first<enemy>();
+    const double second_id = second->id();
+    second->hp = 0;
+    bool toast = false;
+    ASSERT_TRUE(g().step_until([&] {
+        eng::with<ui_acinfo>([&](ui_acinfo& c) { toast = toast || (c.acid == 137 && c.aclv == 1 && c.type == 1); });
+        enemy* e = g().first<enemy>();
+        return e && e->id() != second_id && e->pp == 1;
+    }, 3000));
+    g().step(5);
+    EXPECT_TRUE(toast);
+    EXPECT_EQ(counter(137), 1000);
+    EXPECT_EQ(get_ac(137), 1);
 }
 
 }  // namespace
