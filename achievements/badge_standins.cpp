@@ -7,9 +7,12 @@ void ac_player(double, double, double, std::optional<double>) {
     // stand-in: the player badges arrive with their own rules; nothing is counted yet.
 }
 
-void ac_medal_show(double, double, double id, double level) {
+ui_acinfo* ac_medal_show(double x, double y, double id, double level) {
     // stand-in: the award toast arrives with the badge card; the holder card opens instead.
-    if (ui_acinfo* card = ac_show(id, level)) card->type = 1;
+    ui_acinfo* card = ac_show(id, level);
+    card->x = x;
+    card->y = y;
+    return card;
 }
 
 }  // namespace game

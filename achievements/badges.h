@@ -50,7 +50,8 @@ struct ui_acinfo : eng::Object<ui_acinfo> {
 };
 // The badge pop-up for badge `id` at `level` (at most 9).
 ui_acinfo* ac_show(double id, double level);
-// The award toast for badge `id` at `level`, at design point (x, y).
-void ac_medal_show(double x, double y, double id, double level);
+// The badge card for badge `id` at `level` (at most 9), at design point (x, y); callers
+// that announce a level just reached set its type to 1 (an award toast).
+ui_acinfo* ac_medal_show(double x, double y, double id, double level);
 
 }  // namespace game
