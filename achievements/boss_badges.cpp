@@ -161,7 +161,7 @@ Answer run_kind(const Report& r, const Rule& rule, bool holds) {
             break;
         case Kind::count_past:
             add_up(r, rule);
-            if (eng::rge(s.boss_ac_num, rule.n)) done(r);
+            if (eng::rgt(s.boss_ac_num, rule.n)) done(r);
             break;
         case Kind::fail_past:
             add_up(r, rule);
