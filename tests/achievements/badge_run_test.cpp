@@ -7,6 +7,7 @@
 #include "achievements/o_ac.h"
 #include "core/digit_string.h"
 #include "core/run_values.h"
+#include "core/snapshot.h"
 #include "run/lord_result.h"
 #include "run/ui_pass.h"
 #include "tests/run/run_fixture.h"
@@ -100,6 +101,47 @@ TEST_F(BadgeRun, KillingADevilAtSamsaraOneRaisesItsBadge) {
     next_floor(6);
     EXPECT_EQ(get_ac(71), 1);
 }
+
+// Boss 46 at level 1 is earned twenty seconds into its fight; the hero then dies. The
+// settlement writes the level; a revive rewinds it with the run, leaving for the theatre
+// keeps it.
+class EarnedThenDied : public BadgeRun, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(EarnedThenDied, TheSettlementWritesAndARevivalRewinds) {
+    const bool revive = GetParam();
+    start_duel(0);
+    set_v2s(9, 3);
+    set_ac(46, 1);
+    run()->bossline.set(1, 46);
+    enemy& boss = next_foe(4);
+    until_fighting(boss);
+    ASSERT_EQ(run()->boss_ac_id, 46);
+    boss.p_btime = 20.5 * 60;
+    g().step(2);
+    ASSERT_TRUE(queued(46, 2));
+    EXPECT_EQ(run()->boss_ac_info, "已完成");
+    EXPECT_EQ(get_ac(46), 1);
+
+    SC_INI_W(kSaveSection, "d_star", 500);
+    set_v2s(2, 1);
+    run()->alarms[9] = 1;
+    ASSERT_TRUE(g().step_until([&] { return run()->pp == 9 && get_player_die() == 1; }, 900));
+    EXPECT_EQ(get_ac(46), 2) << "the settlement writes what the floor earned";
+    if (revive) {
+        load_now();
+        g().step();
+        EXPECT_EQ(get_ac(46), 1) << "the revive takes the fight back, the badge with it";
+        EXPECT_EQ(g().count<o_ac>(), 0);
+    } else {
+        rm_to(kHubRoom);
+        g().step(2);
+        EXPECT_FALSE(g().exists<o_ac>());
+        EXPECT_EQ(get_ac(46), 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Then, EarnedThenDied, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Revived" : "WentHome"; });
 
 class LordBadgeRun : public BadgeRun, public ::testing::WithParamInterface<int> {
 protected:
