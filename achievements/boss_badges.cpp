@@ -13,6 +13,7 @@
 #include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
+#include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "run/hud_common.h"
 #include "run/lord_result.h"
@@ -37,6 +38,8 @@ boss_badge::Answer dispatch(double event, double badge, double arg, std::optiona
     if (event == 3) {
         level = arg;
         if (get_ac(badge) != level) return kNoAnswer;
+        // Beyond the purchase, a stored-level report feeds only the attempt armed now.
+        if (level != 5 && badge != s->boss_ac_id) return kNoAnswer;
     } else {
         if (badge != s->boss_ac_id) return kNoAnswer;
         level = s->boss_ac_lv;
@@ -53,7 +56,7 @@ boss_badge::Answer dispatch(double event, double badge, double arg, std::optiona
     // Level 5 is earned only by buying the badge's treasure.
     if (level == 5) {
         if (event == 3 && ac2item(badge) > 0) {
-            ac_medal_show(360, 640, badge, 6);
+            ac_medal_show(360, 640, badge, 6)->type = 1;
             succeed(r, false);
         }
         return kNoAnswer;
@@ -68,7 +71,8 @@ boss_badge::Answer dispatch(double event, double badge, double arg, std::optiona
 namespace boss_badge {
 
 void succeed(const Report& r, bool popups) {
-    r.s.boss_ac_state = 1;
+    // A purchase can raise a badge that is not the one armed; that attempt stays as it is.
+    if (r.badge == r.s.boss_ac_id) r.s.boss_ac_state = 1;
     ac_delay_level(r.badge, r.level + 1);
     diagnostic_line("成就-完成:" + text(r.badge) + "," + text(r.level + 1));
     if (!popups) return;
@@ -79,6 +83,118 @@ void succeed(const Report& r, bool popups) {
 void fail(const Report& r) {
     ac_info(2);
     r.s.boss_ac_state = 1;
+}
+
+bool is_open(const Report& r) { return r.s.boss_ac_state == 0; }
+
+bool gated(const Report&, bool met) {
+    if (met) return false;
+    ac_info(1);
+    return true;
+}
+
+namespace {
+
+// A report adds to the first counter; the status follows.
+void add_up(const Report& r, const Rule& rule) {
+    r.s.boss_ac_num += rule.add == 0 ? r.arg : rule.add;
+    ac_info(r.s.boss_ac_num, rule.n);
+}
+
+void done(const Report& r) {
+    ac_info(3);
+    succeed(r);
+}
+
+}  // namespace
+
+Answer run_kind(const Report& r, const Rule& rule, bool holds) {
+    system& s = r.s;
+    if (r.event == 1) {
+        if (rule.kind == Kind::race) ac_info(0, 0);
+        else if (rule.shown) ac_info(0, rule.n);
+        return kNoAnswer;
+    }
+    if (r.event == 3) {
+        if (rule.kind == Kind::race) {
+            s.boss_ac_num2 += 1;
+            ac_info(s.boss_ac_num, s.boss_ac_num2);
+        }
+        return kNoAnswer;
+    }
+    if (r.event == 2) {
+        switch (rule.kind) {
+            case Kind::fail_past:
+            case Kind::limit:
+            case Kind::clean:
+            case Kind::timed:
+                if (is_open(r)) succeed(r);
+                break;
+            case Kind::race:
+                if (is_open(r) && s.boss_ac_num > s.boss_ac_num2) succeed(r);
+                break;
+            case Kind::achieve:
+                if (s.boss_ac_num3 == 1) {
+                    s.boss_ac_num3 = 2;
+                    succeed(r);
+                }
+                break;
+            case Kind::at_death:
+                if (is_open(r) && holds) succeed(r);
+                break;
+            default:
+                break;
+        }
+        return kNoAnswer;
+    }
+    if (r.event != 0) return kNoAnswer;
+    if (rule.kind == Kind::race) {
+        s.boss_ac_num += 1;
+        ac_info(s.boss_ac_num, s.boss_ac_num2);
+        return kNoAnswer;
+    }
+    if (!is_open(r)) return kNoAnswer;
+    switch (rule.kind) {
+        case Kind::count:
+            add_up(r, rule);
+            if (eng::rge(s.boss_ac_num, rule.n)) done(r);
+            break;
+        case Kind::count_past:
+            add_up(r, rule);
+            if (eng::rgt(s.boss_ac_num, rule.n)) done(r);
+            break;
+        case Kind::fail_past:
+            add_up(r, rule);
+            if (eng::rgt(s.boss_ac_num, rule.n)) fail(r);
+            break;
+        case Kind::limit:
+            add_up(r, rule);
+            if (eng::rge(s.boss_ac_num, rule.n)) fail(r);
+            break;
+        case Kind::clean:
+            fail(r);
+            break;
+        case Kind::instant:
+            done(r);
+            break;
+        case Kind::flag:
+            if (r.value && *r.value == 1) done(r);
+            else if (r.value && *r.value == 0) fail(r);
+            break;
+        case Kind::achieve:
+            ac_info(3);
+            s.boss_ac_state = 1;
+            s.boss_ac_num3 = 1;
+            break;
+        case Kind::timed:
+            s.boss_ac_num = r.arg;
+            if (eng::rgt(s.boss_ac_num, rule.n)) fail(r);
+            else ac_info(std::floor(s.boss_ac_num), rule.n);
+            break;
+        default:
+            break;
+    }
+    return kNoAnswer;
 }
 
 }  // namespace boss_badge

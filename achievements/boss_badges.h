@@ -30,6 +30,36 @@ inline constexpr Answer kNoAnswer{-1, -1};
 void succeed(const Report& r, bool popups = true);
 // Settles the attempt as failed with "已失败".
 void fail(const Report& r);
+// ---- rule kinds shared by the families ----
+// Fight-report steps act only while the attempt is open.
+enum class Kind {
+    none,
+    count,      // each report adds; done when the count reaches n
+    count_past, // the same, done only once the count exceeds n
+    fail_past,  // each report adds; failed once the count exceeds n; done at death if open
+    limit,      // each report adds; failed once the count reaches n; done at death if open
+    clean,      // any report fails; done at death if open
+    instant,    // any report is done
+    flag,       // value 1 done, value 0 failed
+    race,       // fight reports add to the first counter, stored-level reports to the second;
+                // done at death when the first is ahead
+    achieve,    // a report achieves; the death report completes an achieved attempt
+    timed,      // the report carries the fight time; failed once it exceeds n; done at death
+    at_death,   // no reports; the death report decides (the rule gives the condition)
+};
+struct Rule {
+    Kind kind = Kind::none;
+    double n = 0;
+    bool shown = false;    // the arming query shows [0/n]
+    double add = 1;        // what one report adds (0: the report's arg is the amount)
+};
+
+bool is_open(const Report& r);
+// True (and "难度未满足" shown) when a gate is not met: the call stops there.
+bool gated(const Report& r, bool met);
+// Runs one rule kind for the report. `holds` is the death-time condition of at_death.
+Answer run_kind(const Report& r, const Rule& rule, bool holds = true);
+
 // The rule families: 1-50, lords and sins.
 Answer trait_rule(const Report& r);
 Answer lord_rule(const Report& r);

@@ -253,7 +253,7 @@ void lord_rewards(enemy& e, player* p, double d) {
             const double badge = s->acsmid.num(k);
             if (badge > 0 && get_ac(badge) == 5) {
                 set_ac(badge, 6);
-                ac_medal_show(360, 640, badge, 6);
+                ac_medal_show(360, 640, badge, 6)->type = 1;
             }
         }
     }
@@ -593,6 +593,9 @@ void enemy::pay_out() {
                 ako_to_suc(27, 1, 1);
             }
             ac_eneny(2, ac_e2id(boss), 0);
+            if (medal_show == 1 && s) {
+                ac_medal_show(x, y, s->boss_ac_id, s->boss_ac_lv + 1)->type = 1;
+            }
             quest_ck(15, 1, boss);
             if (boss2 > 0) quest_ck(15, 1, boss2);
             if (gunnum <= 0) quest_ck(5, 1);

@@ -320,7 +320,7 @@ void ui_result::destroy() {
         quest_ck(16, 4, global.GAME_MAP);
         if (s) {
             ac_eneny(0, s->boss_ac_id, 0);
-            if (medal_show == 1) ac_medal_show(360, 640, s->boss_ac_id, s->boss_ac_lv + 1);
+            if (medal_show == 1) ac_medal_show(360, 640, s->boss_ac_id, s->boss_ac_lv + 1)->type = 1;
         }
     }
     // 7-8.
