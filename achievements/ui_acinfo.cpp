@@ -470,7 +470,7 @@ void ui_acinfo::draw() {
             say(m, 360, 1120, txt2, line_scale(txt2), txt2 == kNotOpen ? 0xb0b0b0 : 0xffffff, a);
         }
         say(m, 360, 1180, txt3, 1.3, 0x80ffff, a);
-        say(m, 360, txt3.empty() ? 1180 : 1230, "点击任意位置关闭", 1.0, 0x909090, a * 0.8);
+        say(m, 360, 250, "点击任意位置关闭", 1.0, 0x909090, a * 0.8);
         eng::draw_set_alpha(1);
         return;
     }

@@ -168,5 +168,26 @@ TEST_F(BadgeCard, InfoCardPicture) {
     EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("badge_card.png")));
 }
 
+TEST_F(BadgeCard, ASecretToastAndAnUnearnedCard) {
+    settle();
+    ui_acinfo* t = ac_medal_show(360, 900, 176, 5);
+    until_shown(t);
+    g().step(10);
+    EXPECT_EQ(t->secret, 1);
+    EXPECT_EQ(t->txt2, "多次触发[时间之星]特殊弹窗");
+    EXPECT_TRUE(g().drew_text("解锁秘密徽章"));
+    EXPECT_TRUE(g().drew_text("签名标签"));
+    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("badge_secret_toast.png")));
+    ASSERT_TRUE(g().step_until([&] { return !g().exists<ui_acinfo>(); }, 200));
+
+    // A badge not started: the question box, its first condition, no unlock panels.
+    ui_acinfo* c = ac_show(30, 0);
+    until_shown(c);
+    EXPECT_EQ(c->aclv_img, -1);
+    EXPECT_EQ(c->txt2, text_get("ac_text", 30, 0));
+    EXPECT_FALSE(g().drew_text("头像装饰"));
+    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("badge_card_unearned.png")));
+}
+
 }  // namespace
 }  // namespace game::testing
