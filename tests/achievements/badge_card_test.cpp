@@ -189,5 +189,31 @@ TEST_F(BadgeCard, ASecretToastAndAnUnearnedCard) {
     EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("badge_card_unearned.png")));
 }
 
+// Outside a run there are no run slots: the run-feat lines stay empty.
+class BadgeCardOutsideARun : public RunTest {};
+
+TEST_F(BadgeCardOutsideARun, RunFeatLinesStayEmpty) {
+    ASSERT_FALSE(g().exists<system>());
+    SC_INI_W(kSaveSection, "_ap81", 50);
+    struct Case {
+        double id, level;
+        std::string progress;
+    };
+    const Case cases[] = {
+        {81, 4, ""},                       // a map feat counts in a run only
+        {84, 4, ""},
+        {137, 8, ""},
+        {81, 7, "当前已完成目标:20"},       // saved counters still show
+    };
+    for (const Case& c : cases) {
+        set_ac(c.id, c.level);
+        ui_acinfo* card = ac_show(c.id, c.level);
+        ASSERT_TRUE(g().step_until([&] { return card->initial == 1; }, 30));
+        EXPECT_EQ(card->txt3, c.progress) << c.id << " at " << c.level;
+        eng::instance_destroy(*card);
+        g().step();
+    }
+}
+
 }  // namespace
 }  // namespace game::testing

@@ -2,6 +2,7 @@
 // the difficulty and rebirth gates, and where a completed level is written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "core/save_store.h"
 #include "enemies/enemy.h"
 #include "hub/star_shows.h"
+#include "run/lord_result.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {
@@ -245,6 +247,45 @@ TEST_F(PlayerBadgesInARun, AKillCountsForTheHeroAndIsSavedWhenTheNextOpponentArr
     EXPECT_TRUE(toast);
     EXPECT_EQ(counter(137), 1000);
     EXPECT_EQ(get_ac(137), 1);
+}
+
+// A lord beaten with a badge's medal entry in the star medal turns that badge's reward trial
+// (level 5) into the reward for good (level 6), once, with its toast.
+TEST_F(PlayerBadgesInARun, ALordBeatenWithTheEntryInTheMedalUnlocksTheRewardOnce) {
+    SC_INI_STR_W(kSaveSection, "starmedal_str", "81|14|");   // entries of badges 81 and 101
+    set_ac(81, 5);
+    set_ac(101, 4);
+    start_duel(0);
+    std::vector<double> carried;
+    for (std::size_t k = 0; k < 28; ++k)
+        if (run()->acsmid.num(k) > 0) carried.push_back(run()->acsmid.num(k));
+    EXPECT_EQ(carried, (std::vector<double>{81, 101})) << "each entry finds the badge that unlocks it";
+
+    set_v2s(2, 100000);
+    global.GAME_PP = 1;
+    g().first<enemy>()->hp = 0;
+    enemy* lord = nullptr;
+    ASSERT_TRUE(g().step_until([&] {
+        lord = g().first<enemy>();
+        return lord && lord->big_boss > 0 && lord->pp == 1;
+    }, 4000));
+    const double lord_id = lord->id();
+    int toasts_81 = 0;
+    std::vector<double> seen;
+    ASSERT_TRUE(g().step_until([&] {
+        enemy* l = eng::find<enemy>(lord_id);
+        if (l && l->die == 0) l->hp = 0;
+        eng::with<ui_acinfo>([&](ui_acinfo& c) {
+            if (c.acid == 81 && c.aclv == 6 && std::find(seen.begin(), seen.end(), c.id()) == seen.end()) {
+                seen.push_back(c.id());
+                ++toasts_81;
+            }
+        });
+        return g().exists<ui_result>();
+    }, 6000));
+    EXPECT_EQ(get_ac(81), 6);
+    EXPECT_EQ(get_ac(101), 4) << "a badge not on trial is left alone";
+    EXPECT_EQ(toasts_81, 1);
 }
 
 }  // namespace
