@@ -14,6 +14,9 @@
 #include "enemies/enemy.h"
 #include "hub/star_shows.h"
 #include "run/lord_result.h"
+#include "run/run_log.h"
+#include "core/str_catalogue.h"
+#include "engine/gfx/draw.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {
@@ -232,6 +235,13 @@ TEST_F(PlayerBadgesInARun, AKillCountsForTheHeroAndIsSavedWhenTheNextOpponentArr
     g().step(5);
     EXPECT_EQ(counter(137), 998) << "one kill, twice its amount";
     EXPECT_EQ(get_ac(137), 0);
+    // The run log names the badge and its count.
+    bool logged = false;
+    for (std::size_t k = 0; k < static_cast<std::size_t>(run()->GLOG_num); ++k) {
+        const GlogEntry e = glog_parse(run()->GLOG.get(k).text());
+        logged = logged || (e.kind == kGlogBadge && e.id == 137 && e.text == "[" + ac_name(137) + "]徽章计数:998/1000");
+    }
+    EXPECT_TRUE(logged);
 
     // The second kill completes level 0: written at the following arrival, with its toast.
     enemy* second = g().first<enemy>();
@@ -270,6 +280,11 @@ TEST_F(PlayerBadgesInARun, ALordBeatenWithTheEntryInTheMedalUnlocksTheRewardOnce
         return lord && lord->big_boss > 0 && lord->pp == 1;
     }, 4000));
     const double lord_id = lord->id();
+    // The boss panel carries the lord's badge condition at its stored level.
+    g().step(90);
+    EXPECT_EQ(run()->boss_ac_text, text_get("ac_text", 51, 0));
+    EXPECT_TRUE(g().drew_text(run()->boss_ac_text));
+    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), std::string(STAIRDUEL_DATA_DIR) + "/../badge_boss_panel.png"));
     int toasts_81 = 0;
     std::vector<double> seen;
     ASSERT_TRUE(g().step_until([&] {
