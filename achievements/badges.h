@@ -22,6 +22,12 @@ std::array<double, 2> ac_player(double event, double badge, double level, std::o
 void ac_named_pass(double badge, double total, const std::array<double, 8>& thresholds);
 // The theatre opening: finished runs (92) and stars spent (94).
 void ac_theatre_open();
+// The quest badge's pass, when a quest reward is collected: quests by rank (counters 100-104)
+// and chain points (105).
+void ac_quest_pass();
+// The star-medal badge's pass: unlocked entries (when the editor builds its list) and the
+// medal length limit (when it is bought).
+void ac_medal_pass(double entries, double medal_len);
 // A run counter in slot `slot` of the run controller's ac_flag_count grows by `add`; at
 // `target` it reports the badge at that level and is parked (-10) for the rest of the run.
 void ac_fc(double slot, double add, double target, double badge, double level);

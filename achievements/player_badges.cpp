@@ -195,4 +195,30 @@ void ac_theatre_open() {
                   {5000, 10000, 50000, 100000, 200000, 1000000, 3000000, 5000000});
 }
 
+void ac_quest_pass() {
+    // Each level reads its own total: quests of a rank, chain points, or all ranks together.
+    const double ranks[5] = {get_aac(100), get_aac(101), get_aac(102), get_aac(103), get_aac(104)};
+    const double chain = get_aac(105);
+    const struct {
+        double level, total, threshold;
+    } steps[] = {
+        {0, ranks[0], 5},  {1, chain, 10},     {2, ranks[1], 10}, {3, ranks[2], 15},
+        {4, ranks[3], 20}, {6, chain, 100},    {7, ranks[4], 30},
+        {8, ranks[0] + ranks[1] + ranks[2] + ranks[3] + ranks[4], 500},
+    };
+    for (const auto& st : steps)
+        if (eng::rge(st.total, st.threshold)) ac_player(0, 95, st.level);
+}
+
+void ac_medal_pass(double entries, double medal_len) {
+    const struct {
+        double level, total, threshold;
+    } steps[] = {
+        {0, entries, 5},  {1, medal_len, 15}, {2, entries, 10}, {3, medal_len, 20},
+        {4, entries, 20}, {6, entries, 30},   {7, entries, 40}, {8, medal_len, 28},
+    };
+    for (const auto& st : steps)
+        if (eng::rge(st.total, st.threshold)) ac_player(0, 99, st.level);
+}
+
 }  // namespace game

@@ -186,6 +186,42 @@ TEST_F(PlayerBadges, TheTheatreOpeningClimbsTheLifetimeBadgesInOnePass) {
     EXPECT_EQ(cards(), before + 8);
 }
 
+TEST_F(PlayerBadges, QuestAndMedalBadgesClimbByTheirOwnTotals) {
+    struct Quest {
+        double r0, r1, r2, r3, r4, chain;
+        double level;
+    };
+    const Quest quests[] = {
+        {4, 50, 50, 50, 50, 200, 0},    // rank-0 quests hold back the first level
+        {5, 0, 0, 0, 0, 9, 1},          // level 0 only: chain points short
+        {5, 10, 15, 19, 0, 10, 4},      // rank-3 quests short of level 4
+        {5, 10, 15, 20, 30, 100, 5},    // level 5 is the medal entry's, not a total's
+    };
+    for (const Quest& q : quests) {
+        SC_INI_STR_W(kSaveSection, "ac0", "0");
+        const double v[6] = {q.r0, q.r1, q.r2, q.r3, q.r4, q.chain};
+        for (int k = 0; k < 6; ++k) SC_INI_W(kSaveSection, "aac_" + std::to_string(100 + k), v[k]);
+        ac_quest_pass();
+        EXPECT_EQ(get_ac(95), q.level) << q.r0 << "/" << q.chain;
+    }
+    // From level 6 on: chain points, rank-4 quests, then all quests together.
+    set_ac(95, 6);
+    for (int k = 0; k < 5; ++k) SC_INI_W(kSaveSection, "aac_" + std::to_string(100 + k), 100);
+    SC_INI_W(kSaveSection, "aac_105", 100);
+    ac_quest_pass();
+    EXPECT_EQ(get_ac(95), 9);
+
+    struct Medal {
+        double entries, len, level;
+    };
+    const Medal medals[] = {{4, 28, 0}, {5, 14, 1}, {10, 15, 3}, {20, 20, 5}, {40, 28, 5}};
+    for (const Medal& m : medals) {
+        SC_INI_STR_W(kSaveSection, "ac0", "0");
+        ac_medal_pass(m.entries, m.len);
+        EXPECT_EQ(get_ac(99), m.level) << m.entries << " entries, length " << m.len;
+    }
+}
+
 TEST_F(PlayerBadges, TheCollectionBadgeStepsThroughEveryLevelItHasReached) {
     struct Case {
         int gun_hi, out_hi;
