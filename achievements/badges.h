@@ -9,7 +9,7 @@ namespace game {
 
 // Boss-badge engine: 0 fight report, 1 query, 2 death report, 3 stored-level report. Only
 // the badge armed for the current opponent reacts.
-void ac_eneny(double event, double badge, double level, std::optional<double> n = {});
+void ac_eneny(double event, double badge, double arg = 0, std::optional<double> n = {});
 // A hero-badge event; with n -99 the level is completed at once.
 void ac_player(double event, double badge, double level, std::optional<double> n = {});
 // A run counter in slot `slot` of the run controller's ac_flag_count grows by `add`; at
