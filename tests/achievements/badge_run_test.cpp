@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "achievements/badges.h"
+#include "achievements/boss_badges.h"
 #include "achievements/o_ac.h"
 #include "core/digit_string.h"
 #include "core/run_values.h"
 #include "core/snapshot.h"
+#include "engine/gfx/draw.h"
 #include "run/lord_result.h"
 #include "run/ui_pass.h"
 #include "tests/run/run_fixture.h"
@@ -74,6 +76,28 @@ TEST_F(BadgeRun, KillingATraitBossWithItsOwnGunRaisesItsBadgeAtTheNextFloor) {
     next_floor(5);
     EXPECT_EQ(get_ac(2), 3);
     EXPECT_EQ(g().count<o_ac>(), 0);
+}
+
+// The boss panel under the fight: the armed condition and its progress line, kept as
+// badge_banner.png for a look.
+TEST_F(BadgeRun, TheBossPanelShowsTheArmedConditionAndItsProgress) {
+    start_duel(0);
+    set_ac(2, 1);
+    run()->bossline.set(1, 2);
+    enemy& boss = next_foe(4);
+    until_fighting(boss);
+    // The condition texts are the badge screens' table; a line of their length stands in.
+    if (run()->boss_ac_text.empty()) {
+        run()->boss_ac_text = "受到伤害不超过5次并击败敌人";
+        ac_title_fit(*run());
+    }
+    for (int k = 0; k < 3; ++k) ac_eneny(0, 2, 0);
+    EXPECT_EQ(run()->boss_ac_info, "[3/5]");
+    g().step(240);   // the panel has unfolded and the map's name has gone
+    EXPECT_TRUE(g().drew_text("[3/5]"));
+    eng::Image shot = g().shot_frame();
+    if (shot.w != 720) return;
+    EXPECT_TRUE(eng::image_save_png(shot, std::string(STAIRDUEL_DATA_DIR) + "/../badge_banner.png"));
 }
 
 TEST_F(BadgeRun, KillCountsOfATraitBossReachTheSaveOneKillAtATime) {
