@@ -45,6 +45,8 @@ boss_badge::Answer dispatch(double event, double badge, double arg, std::optiona
         level = s->boss_ac_lv;
     }
     if (badge < 0) return kNoAnswer;
+    // The attempt comes back from the run snapshot: a damaged one arms nothing.
+    if (badge != std::floor(badge) || !(level >= 0 && level <= 9) || level != std::floor(level)) return kNoAnswer;
     const Report r{event, badge, arg, value, level, *s};
     if (badge >= 51 && badge <= 80) {
         if (event == 0 && arg != level) return kNoAnswer;

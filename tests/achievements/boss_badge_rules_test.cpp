@@ -316,6 +316,29 @@ TEST_F(BossBadgeRules, TraitHooksOnTheHeroReportWhatTheyTook) {
     EXPECT_EQ(run()->boss_ac_num, 0);
 }
 
+// The attempt's fields come back from the run snapshot; damaged ones take no report.
+TEST_F(BossBadgeRules, ADamagedAttemptTakesNoReportAndNeverBreaks) {
+    const double nan = 0.0 / 0.0;
+    struct D {
+        double id, level;
+    } cases[] = {{2, nan}, {2, 1e300}, {2, -3}, {2, 1.5}, {2.5, 1}, {1e300, 1}, {nan, 1}, {-7, 0}};
+    for (const D& d : cases) {
+        SCOPED_TRACE(d.level);
+        clear_records();
+        run()->boss_ac_id = d.id;
+        run()->boss_ac_lv = d.level;
+        run()->boss_ac_state = 0;
+        for (double ev : {0.0, 1.0, 2.0, 3.0})
+            for (double arg : {0.0, 1.0, 7.0, nan}) {
+                ac_eneny(ev, d.id, arg);
+                ac_eneny(ev, d.id, arg, 7);
+            }
+        EXPECT_TRUE(records().empty());
+    }
+    for (double id : {nan, 1e300, -1e300, 3.7}) ac_title_set(id);
+    ac_eneny(2, run()->boss_ac_id, 0);
+}
+
 TEST_F(BossBadgeRules, PracticeAndTheTutorialArmNothing) {
     arm({"normal", 2, 1, 1, {}, false, nullptr});
     run()->boss_ac_info = "";
