@@ -167,6 +167,30 @@ TEST_P(EarnedThenDied, TheSettlementWritesAndARevivalRewinds) {
 INSTANTIATE_TEST_SUITE_P(Then, EarnedThenDied, ::testing::Values(true, false),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Revived" : "WentHome"; });
 
+// The pause menu's abandon goes home without a settlement: what the floor earned is lost.
+TEST_F(BadgeRun, AnAbandonedRunDropsWhatTheFloorEarned) {
+    start_duel(0);
+    set_v2s(9, 3);
+    set_ac(46, 1);
+    run()->bossline.set(1, 46);
+    enemy& boss = next_foe(4);
+    until_fighting(boss);
+    boss.p_btime = 20.5 * 60;
+    g().step(2);
+    ASSERT_TRUE(queued(46, 2));
+    tap_pause();
+    g().step();
+    g().tap(run()->btn_x.num(0), run()->btn_y.num(0));
+    ui_info* box = nullptr;
+    eng::with<ui_info>([&](ui_info& b) { box = &b; });
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->my_back_id, 18);
+    answer(box, 0);
+    ASSERT_EQ(g().world().room(), kHubRoom);
+    EXPECT_FALSE(g().exists<o_ac>());
+    EXPECT_EQ(get_ac(46), 1);
+}
+
 class LordBadgeRun : public BadgeRun, public ::testing::WithParamInterface<int> {
 protected:
     // Normal run at difficulty 3, the lord challenge taken after the first floor.
