@@ -17,16 +17,19 @@ namespace {
 
 constexpr double kParked = -10;
 
-eng::GArray* run_counters() {
+constexpr double kSlots = 40;
+
+// The run's counter slots, or none outside a run or for a slot outside 0-39.
+eng::GArray* run_counters(double slot) {
     system* s = eng::first<system>();
-    return s ? &s->ac_flag_count : nullptr;
+    return s && slot >= 0 && slot < kSlots ? &s->ac_flag_count : nullptr;
 }
 
 }  // namespace
 
 void ac_fc(double slot, double add, double target, double badge, double level) {
-    eng::GArray* c = run_counters();
-    if (!c || slot < 0) return;
+    eng::GArray* c = run_counters(slot);
+    if (!c) return;
     const auto i = static_cast<std::size_t>(slot);
     if (!(c->num(i) > -9)) return;
     c->set(i, c->num(i) + add);
@@ -37,8 +40,8 @@ void ac_fc(double slot, double add, double target, double badge, double level) {
 }
 
 void ac_fcs(double slot, double value) {
-    eng::GArray* c = run_counters();
-    if (!c || slot < 0) return;
+    eng::GArray* c = run_counters(slot);
+    if (!c) return;
     const auto i = static_cast<std::size_t>(slot);
     if (c->num(i) > -9) c->set(i, value);
 }

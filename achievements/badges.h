@@ -12,7 +12,7 @@ namespace game {
 
 // Boss-badge engine: 0 fight report, 1 query, 2 death report, 3 stored-level report. Only
 // the badge armed for the current opponent reacts.
-void ac_eneny(double event, double badge, double level, std::optional<double> n = {});
+void ac_eneny(double event, double badge, double arg = 0, std::optional<double> n = {});
 // A player-badge deed (event 0 or 2) for the level it advances, with its amount n (1 when
 // left out; -99 completes the level at once and confirms it). Event 1 asks for the progress
 // of the stored level: [progress, target], or [-1, -1] when there is none to show.

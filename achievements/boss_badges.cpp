@@ -45,6 +45,8 @@ boss_badge::Answer dispatch(double event, double badge, double arg, std::optiona
         level = s->boss_ac_lv;
     }
     if (badge < 0) return kNoAnswer;
+    // The attempt comes back from the run snapshot: a damaged one arms nothing.
+    if (badge != std::floor(badge) || !(level >= 0 && level <= 9) || level != std::floor(level)) return kNoAnswer;
     const Report r{event, badge, arg, value, level, *s};
     if (badge >= 51 && badge <= 80) {
         if (event == 0 && arg != level) return kNoAnswer;
@@ -219,6 +221,13 @@ void ac_eneny(double event, double badge, double level, std::optional<double> n)
     dispatch(event, badge, level, n);
 }
 
+void ac_title_fit(system& s) {
+    hud::text_font();
+    const double w = string_width_s(0.8, s.boss_ac_text);
+    s.boss_ac_ss1 = std::min(640 / std::max(w, 100.0), 1.0) * 0.8;
+    s.boss_ac_ss2 = string_width_s(s.boss_ac_ss1, s.boss_ac_text) / 312 + 0.25;
+}
+
 void ac_title_set(double enemy_id, double only_at_7) {
     const double badge = ac_e2id(enemy_id);
     const double level = get_ac(badge);
@@ -229,10 +238,7 @@ void ac_title_set(double enemy_id, double only_at_7) {
     std::string line = level <= 8 ? text_get("ac_text", badge, level) : std::string();
     if (line == kNotOpen) line.clear();
     s->boss_ac_text = line;
-    hud::text_font();
-    const double w = string_width_s(0.8, line);
-    s->boss_ac_ss1 = std::min(640 / std::max(w, 100.0), 1.0) * 0.8;
-    s->boss_ac_ss2 = string_width_s(s->boss_ac_ss1, line) / 312 + 0.25;
+    ac_title_fit(*s);
     s->boss_ac_state = 0;
     s->boss_ac_num = 0;
     s->boss_ac_num2 = 0;

@@ -67,6 +67,9 @@ Answer sin_rule(const Report& r);
 
 }  // namespace boss_badge
 
+// Fits the boss panel's condition line: its scale and the width of the bar behind it.
+void ac_title_fit(system& s);
+
 // The status line: "[a/b]", or by kind 1 "难度未满足", 2 "已失败", 3 "已完成", 4 "敌人未觉醒".
 std::string ac_info(double kind);
 std::string ac_info(double a, double b);

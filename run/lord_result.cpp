@@ -447,6 +447,9 @@ ui_result* open_lord_result(const enemy& lord, double hp_kept, double hit_rate, 
         r->icon_text.set(g.icon, eng::Value(eng::num_to_text(g.value) + "/" + eng::num_to_text(g.goal) + g.unit));
         if (g.value == g.goal) r->sp_ac_count += 1;
     }
+    // Won with nothing left, or in a blink.
+    if (kept == 0) ac_aac(180);
+    if (seconds <= 3) ac_aac(195);
     return r;
 }
 

@@ -7,10 +7,12 @@
 #include <map>
 
 #include "achievements/badges.h"
+#include "achievements/boss_badges.h"
 #include "achievements/o_ac.h"
 #include "core/digit_string.h"
 #include "core/run_values.h"
 #include "core/snapshot.h"
+#include "engine/gfx/draw.h"
 #include "run/lord_result.h"
 #include "run/ui_pass.h"
 #include "tests/run/run_fixture.h"
@@ -93,6 +95,28 @@ TEST_F(BadgeRun, KillingATraitBossWithItsOwnGunRaisesItsBadgeAtTheNextFloor) {
     EXPECT_EQ(g().count<o_ac>(), 0);
 }
 
+// The boss panel under the fight: the armed condition and its progress line, kept as
+// badge_banner.png for a look.
+TEST_F(BadgeRun, TheBossPanelShowsTheArmedConditionAndItsProgress) {
+    start_duel(0);
+    set_ac(2, 1);
+    run()->bossline.set(1, 2);
+    enemy& boss = next_foe(4);
+    until_fighting(boss);
+    // The condition texts are the badge screens' table; a line of their length stands in.
+    if (run()->boss_ac_text.empty()) {
+        run()->boss_ac_text = "受到伤害不超过5次并击败敌人";
+        ac_title_fit(*run());
+    }
+    for (int k = 0; k < 3; ++k) ac_eneny(0, 2, 0);
+    EXPECT_EQ(run()->boss_ac_info, "[3/5]");
+    g().step(240);   // the panel has unfolded and the map's name has gone
+    EXPECT_TRUE(g().drew_text("[3/5]"));
+    eng::Image shot = g().shot_frame();
+    if (shot.w != 720) return;
+    EXPECT_TRUE(eng::image_save_png(shot, std::string(STAIRDUEL_DATA_DIR) + "/../badge_banner.png"));
+}
+
 TEST_F(BadgeRun, KillCountsOfATraitBossReachTheSaveOneKillAtATime) {
     start_duel(0);
     run()->bossline.set(1, 1);
@@ -159,6 +183,30 @@ TEST_P(EarnedThenDied, TheSettlementWritesAndARevivalRewinds) {
 
 INSTANTIATE_TEST_SUITE_P(Then, EarnedThenDied, ::testing::Values(true, false),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Revived" : "WentHome"; });
+
+// The pause menu's abandon goes home without a settlement: what the floor earned is lost.
+TEST_F(BadgeRun, AnAbandonedRunDropsWhatTheFloorEarned) {
+    start_duel(0);
+    set_v2s(9, 3);
+    set_ac(46, 1);
+    run()->bossline.set(1, 46);
+    enemy& boss = next_foe(4);
+    until_fighting(boss);
+    boss.p_btime = 20.5 * 60;
+    g().step(2);
+    ASSERT_TRUE(queued(46, 2));
+    tap_pause();
+    g().step();
+    g().tap(run()->btn_x.num(0), run()->btn_y.num(0));
+    ui_info* box = nullptr;
+    eng::with<ui_info>([&](ui_info& b) { box = &b; });
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->my_back_id, 18);
+    answer(box, 0);
+    ASSERT_EQ(g().world().room(), kHubRoom);
+    EXPECT_FALSE(g().exists<o_ac>());
+    EXPECT_EQ(get_ac(46), 1);
+}
 
 class LordBadgeRun : public BadgeRun, public ::testing::WithParamInterface<int> {
 protected:

@@ -97,9 +97,13 @@ TEST_F(BadgeStore, RunCountersParkOnceTheyReachTheirTarget) {
     ac_fcs(4, 0);
     EXPECT_EQ(c.num(4), -10) << "a parked slot stays parked";
     EXPECT_EQ(c.num(5), 0);
-    // Out of range or with no run: nothing happens and nothing breaks.
-    ac_fc(-1, 1, 1, 90, 0);
-    ac_fcs(-3, 2);
+    // Slots outside 0-39 touch nothing and never grow the table.
+    const std::size_t size = c.size();
+    for (double bad : {-1.0, 40.0, 1e15, 0.0 / 0.0}) {
+        ac_fc(bad, 1, 1, 90, 0);
+        ac_fcs(bad, 2);
+    }
+    EXPECT_EQ(c.size(), size);
 }
 
 // Each kind of record writes its own key once a save point confirms it.

@@ -9,6 +9,7 @@
 #include "achievements/badge_ids.h"
 #include "achievements/badges.h"
 #include "achievements/o_ac.h"
+#include "bosses/traits.h"
 #include "core/digit_string.h"
 #include "core/run_values.h"
 #include "tests/run/run_fixture.h"
@@ -278,6 +279,64 @@ TEST_F(BossBadgeRules, SinRules) {
         {"pride level 6: a chaos bullet lost", 57, 6, 3, {hit(77, 6), die(77)}, false, "已失败", 3},
     };
     for (const Case& c : cases) check(c);
+}
+
+// The trait hooks that act when the boss's bullet strikes the hero tell the armed badge
+// what they took, so a count past a bound follows the real amounts.
+TEST_F(BossBadgeRules, TraitHooksOnTheHeroReportWhatTheyTook) {
+    player* p = hero();
+    enemy* e = g().first<enemy>();
+    ASSERT_TRUE(p && e);
+    struct H {
+        double trait, level;
+        void (*prepare)(player&, enemy&);
+        double (*expected)();   // the count after one hook: what it took
+    };
+    const H cases[] = {
+        {28, 4, [](player&, enemy&) { set_v2s(4, 400); }, [] { return 400 - get_v2s(4); }},
+        {31, 1, [](player&, enemy&) { set_v2s(5, 500); }, [] { return 500 - get_v2s(5); }},
+        {33, 1, [](player&, enemy& en) { en.hp = 10; en.hpmax = 100000; en.gunnum = 5; set_v2s(2, 50); },
+         [] { return 3.0; }},
+        {38, 1, [](player& h, enemy&) { h.p_patk.set(4, 5000); set_v2s(3, 6000); },
+         [] { return 6000 - get_v2s(3); }},
+    };
+    for (const H& h : cases) {
+        SCOPED_TRACE(h.trait);
+        e->boss = h.trait;
+        h.prepare(*p, *e);
+        arm({"", h.trait, h.level, 4, {}, false, nullptr});
+        s_boss_skill(*e, h.trait);
+        EXPECT_GT(run()->boss_ac_num, 0) << "the hook reported";
+        EXPECT_EQ(run()->boss_ac_num, h.expected());
+    }
+    // Only the armed badge counts: a second trait's steal goes nowhere.
+    arm({"", 28, 4, 4, {}, false, nullptr});
+    set_v2s(5, 500);
+    s_boss_skill(*e, 31);
+    EXPECT_EQ(run()->boss_ac_num, 0);
+}
+
+// The attempt's fields come back from the run snapshot; damaged ones take no report.
+TEST_F(BossBadgeRules, ADamagedAttemptTakesNoReportAndNeverBreaks) {
+    const double nan = 0.0 / 0.0;
+    struct D {
+        double id, level;
+    } cases[] = {{2, nan}, {2, 1e300}, {2, -3}, {2, 1.5}, {2.5, 1}, {1e300, 1}, {nan, 1}, {-7, 0}};
+    for (const D& d : cases) {
+        SCOPED_TRACE(d.level);
+        clear_records();
+        run()->boss_ac_id = d.id;
+        run()->boss_ac_lv = d.level;
+        run()->boss_ac_state = 0;
+        for (double ev : {0.0, 1.0, 2.0, 3.0})
+            for (double arg : {0.0, 1.0, 7.0, nan}) {
+                ac_eneny(ev, d.id, arg);
+                ac_eneny(ev, d.id, arg, 7);
+            }
+        EXPECT_TRUE(records().empty());
+    }
+    for (double id : {nan, 1e300, -1e300, 3.7}) ac_title_set(id);
+    ac_eneny(2, run()->boss_ac_id, 0);
 }
 
 TEST_F(BossBadgeRules, PracticeAndTheTutorialArmNothing) {
