@@ -134,17 +134,5 @@ void set_aac(double id, double n) {
     SC_INI_W("game_db", key, SC_INI_R("game_db", key, 0) + n);
 }
 
-std::string ac_name(double id) { return "徽章" + eng::num_to_text(id); }
-
-void ui_acinfo::step() {
-    if (eng::touch_released(0) || eng::back_pressed()) eng::instance_destroy(*this);
-}
-
-ui_acinfo* ac_show(double id, double level) {
-    ui_acinfo* card = eng::instance_create<ui_acinfo>(0, 0);
-    card->id = id;
-    card->level = std::min(level, 9.0);
-    return card;
-}
 
 }  // namespace game

@@ -26,9 +26,4 @@ eng::GArray get_exsm(const eng::GArray&) {
     return eng::GArray{0, 0};
 }
 
-double ac2mtag(double) {
-    // stand-in: the badge-to-entry table arrives with the badges; no badge unlocks an entry.
-    return -1;
-}
-
 }  // namespace game

@@ -11,7 +11,5 @@ void ac_aac(double id, double x = 360, double y = 640);
 double medal_tag_value(double tag);
 // The star medal's extra entry for 28 entry ids: [tag, value].
 eng::GArray get_exsm(const eng::GArray& entries);
-// The star-medal entry a badge unlocks.
-double ac2mtag(double badge);
 
 }  // namespace game

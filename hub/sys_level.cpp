@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "achievements/badges.h"
 #include "core/app_overlays.h"
 #include "core/app_services.h"
 #include "core/design_space.h"
@@ -119,6 +120,8 @@ void sys_level::create() {
     ability_type = 0;
     if (sys_ALL* a = eng::first<sys_ALL>()) a->show_hud = 1;
     IDC_INI();
+    // Lifetime badges: finished runs and stars spent.
+    ac_theatre_open();
     alarms[5] = 1;
     global.dpi_fix_y = 304 * dpi_ratio();
     // The view starts at the room's top and glides to the hall.

@@ -16,6 +16,7 @@
 #include "core/utility.h"
 #include "effects/gain_fx.h"
 #include "effects/particle_catalogue.h"
+#include "enemies/neighbours.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
 #include "engine/util/utf8.h"
@@ -167,7 +168,10 @@ void hero_button(sys_level& lv, int button) {
             if (lv.canbe_use == 0) {
                 lv.canbe_use = 1;
                 ac_player(2, 137 + lv.hero_id, 1);
-                // stand-in: the soul badges arrive with the player badges.
+                // Any hero's treasure tests the soul collector's badge.
+                const double souls = enemy_standin::hero_soul_num();
+                if (souls > 99) ac_player(2, 145, 2);
+                if (souls > 999) ac_player(2, 145, 8);
                 ac_confirm_all();
             } else {
                 lv.canbe_use = 0;

@@ -3,6 +3,9 @@
 // a no-death run keeps the high levels back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "achievements/badges.h"
 #include "achievements/boss_badges.h"
 #include "achievements/o_ac.h"
@@ -47,10 +50,24 @@ protected:
         until_fighting(e);
         g().step(5);
     }
+    // Award toasts leave by themselves: what each one reached is noted while the run steps.
+    struct ToastSeen {
+        double level = -1;
+        double furthest = -1;   // furthest state: -1 waiting, 1 appearing, 2 shown, 9 leaving
+    };
+    std::map<double, ToastSeen> toasts_;
+    void note_toasts() {
+        eng::with<ui_acinfo>([&](ui_acinfo& c) {
+            if (c.type != 1) return;
+            ToastSeen& t = toasts_[c.acid];
+            t.level = c.aclv;
+            t.furthest = std::max(t.furthest, c.pp);
+        });
+    }
     ui_acinfo* card_for(double badge) {
         ui_acinfo* found = nullptr;
         eng::with<ui_acinfo>([&](ui_acinfo& c) {
-            if (c.id == badge) found = &c;
+            if (c.acid == badge) found = &c;
         });
         return found;
     }
@@ -70,7 +87,7 @@ TEST_F(BadgeRun, KillingATraitBossWithItsOwnGunRaisesItsBadgeAtTheNextFloor) {
     EXPECT_TRUE(queued(2, 3));
     ui_acinfo* card = card_for(2);
     ASSERT_NE(card, nullptr) << "the card pops up at the kill";
-    EXPECT_EQ(card->level, 3);
+    EXPECT_EQ(card->aclv, 3);
     EXPECT_EQ(card->type, 1);
     EXPECT_EQ(get_ac(2), 2) << "written only at the save point";
     next_floor(5);
@@ -215,6 +232,7 @@ protected:
                 l->hp = 0;
                 if (perfect) run()->perfect = 1;
             }
+            note_toasts();
             return g().exists<ui_result>();
         }, 6000));
     }
@@ -262,9 +280,14 @@ TEST_P(LordBadgeRun, APerfectLordFightAndTheNoDeathRefusal) {
     const double id = lord->id();
     beat(id, true);
     EXPECT_TRUE(queued(51, 8));
-    ui_acinfo* toast = card_for(51);
-    ASSERT_NE(toast, nullptr);
-    EXPECT_EQ(toast->level, 8);
+    ASSERT_TRUE(toasts_.count(51)) << "the toast for level 8 opens at the lord's death";
+    EXPECT_EQ(toasts_[51].level, 8);
+    // A no-death run never shows a gold toast; otherwise it comes up.
+    if (nodie) {
+        EXPECT_LT(toasts_[51].furthest, 1);
+    } else {
+        EXPECT_GE(toasts_[51].furthest, 1);
+    }
     on_to_next_map(id);
     EXPECT_EQ(get_ac(51), nodie ? 7 : 8);
 }

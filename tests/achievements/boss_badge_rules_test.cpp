@@ -251,8 +251,8 @@ TEST_F(BossBadgeRules, ToastsTheRulesOpenThemselves) {
         check(t.c);
         ui_acinfo* card = g().first<ui_acinfo>();
         ASSERT_NE(card, nullptr);
-        EXPECT_EQ(card->id, ac_e2id(t.c.enemy));
-        EXPECT_EQ(card->level, t.toast_level);
+        EXPECT_EQ(card->acid, ac_e2id(t.c.enemy));
+        EXPECT_EQ(card->aclv, t.toast_level);
         EXPECT_EQ(card->type, 1);
     }
     // A badge without a treasure is not raised by a purchase; other reports at 5 do nothing.

@@ -20,7 +20,7 @@ protected:
     }
     int cards_of(double id) {
         int n = 0;
-        eng::with<ui_acinfo>([&](ui_acinfo& c) { n += c.id == id ? 1 : 0; });
+        eng::with<ui_acinfo>([&](ui_acinfo& c) { n += c.acid == id ? 1 : 0; });
         return n;
     }
 };
@@ -31,8 +31,8 @@ TEST_F(OneShotRun, AnAwardIsWrittenAtOnceAndShownWhereItWasEarned) {
     EXPECT_FALSE(g().exists<o_ac>()) << "no save point takes a one-shot award back";
     ui_acinfo* card = g().first<ui_acinfo>();
     ASSERT_NE(card, nullptr);
-    EXPECT_EQ(card->x, 120);
-    EXPECT_EQ(card->y, 860);
+    EXPECT_EQ(card->ox, 120);
+    EXPECT_EQ(card->oy, 860);
     EXPECT_EQ(card->type, 1);
 }
 

@@ -170,8 +170,8 @@ TEST_F(RunLogScreen, ATappedEntryOpensWhatItNames) {
     g().tap(360, 330);
     ui_acinfo* badge = g().first<ui_acinfo>();
     ASSERT_NE(badge, nullptr);
-    EXPECT_EQ(badge->id, 17);
-    EXPECT_EQ(badge->level, 4);   // its level now, not the one logged
+    EXPECT_EQ(badge->acid, 17);
+    EXPECT_EQ(badge->aclv, 4);   // its level now, not the one logged
 }
 
 TEST_F(RunLogScreen, RowsOutsideTheWindowTakeNoTaps) {
