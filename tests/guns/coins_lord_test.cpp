@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "achievements/badges.h"
 #include "equipment/items.h"
 #include "guns/o_gold.h"
 #include "run/lord_result.h"
@@ -15,6 +16,9 @@ namespace {
 class LordCoins : public RunTest {};
 
 TEST_F(LordCoins, TheLordsTreasuresReachTheHoldingsAndNoPickupIsLeft) {
+    // This lord falls within a blink: the one-shot badge for that is already held, so no
+    // award toast holds the game's speed down when the result opens.
+    set_ac(195, 5);
     start_duel(0);
     set_v2s(2, 100000);
     global.GAME_PP = 1;
