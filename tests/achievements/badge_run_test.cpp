@@ -7,11 +7,11 @@
 #include <map>
 
 #include "achievements/badges.h"
-#include "achievements/boss_badges.h"
 #include "achievements/o_ac.h"
 #include "core/digit_string.h"
 #include "core/run_values.h"
 #include "core/snapshot.h"
+#include "core/str_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "run/lord_result.h"
 #include "run/ui_pass.h"
@@ -103,11 +103,8 @@ TEST_F(BadgeRun, TheBossPanelShowsTheArmedConditionAndItsProgress) {
     run()->bossline.set(1, 2);
     enemy& boss = next_foe(4);
     until_fighting(boss);
-    // The condition texts are the badge screens' table; a line of their length stands in.
-    if (run()->boss_ac_text.empty()) {
-        run()->boss_ac_text = "受到伤害不超过5次并击败敌人";
-        ac_title_fit(*run());
-    }
+    EXPECT_EQ(run()->boss_ac_text, text_get("ac_text", 2, 1));
+    EXPECT_FALSE(run()->boss_ac_text.empty());
     for (int k = 0; k < 3; ++k) ac_eneny(0, 2, 0);
     EXPECT_EQ(run()->boss_ac_info, "[3/5]");
     g().step(240);   // the panel has unfolded and the map's name has gone

@@ -31,8 +31,8 @@ TEST_F(OneShotRun, AnAwardIsWrittenAtOnceAndShownWhereItWasEarned) {
     EXPECT_FALSE(g().exists<o_ac>()) << "no save point takes a one-shot award back";
     ui_acinfo* card = g().first<ui_acinfo>();
     ASSERT_NE(card, nullptr);
-    EXPECT_EQ(card->x, 120);
-    EXPECT_EQ(card->y, 860);
+    EXPECT_EQ(card->ox, 120);
+    EXPECT_EQ(card->oy, 860);
     EXPECT_EQ(card->type, 1);
 }
 
