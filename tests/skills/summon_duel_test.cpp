@@ -27,6 +27,11 @@ TEST_F(SummonDuel, AThrownGunFloatsAsATurretAndShootsTheOpponent) {
     const double hp = foe->hp;
     s_player_summon(5, 10, 60, 14, 1);
     s_player_summon(21, 10, 120, 10, 1);
+    s_player_summon(56, 10, 95, 18, 1);
+    g().world().with<o_jj>([&](o_jj& j) {
+        if (j.type == 2 && j.gunid == 21) j.pro_bb = 3;   // a shielded one
+        if (j.type == 2 && j.gunid == 56) j.energy = 4;
+    });
     o_jj* first = nullptr;
     g().world().with<o_jj>([&](o_jj& j) {
         if (!first && j.type == 2) first = &j;
