@@ -5,6 +5,7 @@
 
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
+#include "core/snapshot.h"
 #include "guns/o_bu.h"
 #include "guns/ob_bu2.h"
 #include "skills/o_jj.h"
@@ -80,6 +81,36 @@ TEST_F(SummonDuel, HostileOrbsFireAtTheHeroAndTheHerosShotsBringThemDown) {
     foe->hp = 0;
     g().step(80);
     EXPECT_EQ(get_jj_num(1), 0);
+}
+
+TEST_F(SummonDuel, ATurretComesBackFromTheSnapshotAsItWasWithoutASecondLifeBonus) {
+    start_duel(0);
+    set_v2s(2, 100000);
+    s_player_summon(21, 10, 60, 14, 1);
+    g().step(3);
+    o_jj* t = nullptr;
+    g().world().with<o_jj>([&](o_jj& j) {
+        if (j.type == 2) t = &j;
+    });
+    ASSERT_NE(t, nullptr);
+    t->pnum = 17;
+    t->pro_bb = 2;
+    const double ptime = t->ptime, capacity = t->pnummax, gatk = t->gatk, sprg = t->sprg;
+    save_now();
+    load_now();
+    g().step(2);
+    o_jj* back = nullptr;
+    g().world().with<o_jj>([&](o_jj& j) {
+        if (j.type == 2) back = &j;
+    });
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->gunid, 21);
+    EXPECT_EQ(back->pnummax, capacity);
+    EXPECT_EQ(back->pro_bb, 2);
+    EXPECT_EQ(back->gatk, gatk);
+    EXPECT_EQ(back->sprg, sprg);
+    EXPECT_EQ(back->ptime, ptime) << "no life bonus on a restore";
+    EXPECT_LE(back->pnum, 17);
 }
 
 }  // namespace
