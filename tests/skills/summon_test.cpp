@@ -546,3 +546,52 @@ TEST_F(SummonShot, ATurretsMinigunStreamsUntilItsStoreIsEmptyThenFades) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(Summons, TheChaosLordsOrbEssenceSendsHostileOrbsOnHurtingHits) {
+    struct Case {
+        double essence, already;
+        int most;     // most orbs one hit may send
+        bool some;    // whether any orb is sent over the hits
+    } cases[] = {{0, 0, 0, false}, {-3, 0, 3, true}, {-3, 40, 0, false}, {-1, 39, 1, true}};
+    foe().big_boss = 71;
+    foe().boss = 71;
+    foe().gunnum = 50;
+    foe().bbsafe = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "essence " << c.essence << " orbs already " << c.already);
+        for (int k = 0; k < c.already; ++k) jj::c_jj_hostile(20, 20, 0, 0, 9000);
+        foe().anima.set(3, c.essence);
+        int most = 0, total = 0;
+        for (int h = 0; h < 30; ++h) {
+            foe().hp = foe().hpmax;
+            foe().wudi = 0;
+            const int before = eng::count<o_jj>();
+            o_bu& b = shot(kFeetX, kBodyY, 30);
+            b.atk = 30;
+            hit_at(b);
+            const int sent = eng::count<o_jj>() - before;
+            most = std::max(most, sent);
+            total += sent;
+            g().world().with<o_jj>([&](o_jj& j) {
+                if (j.ptime == 201) {
+                    EXPECT_EQ(j.type, 1);
+                    EXPECT_GE(j.spp, 8);
+                    EXPECT_LE(j.spp, 13);
+                }
+            });
+            if (c.already >= 40) break;   // one hit is enough to see the cap
+        }
+        EXPECT_LE(most, c.most);
+        EXPECT_EQ(total > 0, c.some);
+        // It sends only while fewer than 40 are out, so at most one hit's worth past 39.
+        EXPECT_LE(get_jj_num(1), std::max(c.already, 39 + std::fabs(c.essence)));
+        g().world().destroy_all<o_jj>();
+        g().world().destroy_all<o_bu>();
+    }
+}
+
+}  // namespace
+}  // namespace game::testing
