@@ -28,6 +28,8 @@
 #include "guns/fire.h"
 #include "guns/hit_kinds.h"
 #include "guns/o_bu.h"
+#include "skills/o_jj.h"
+#include "skills/summon.h"
 #include "skills/trait_guards.h"
 #include "player/jump.h"
 #include "player/player.h"
@@ -198,7 +200,12 @@ void lord_reactions(enemy& e) {
             e.wudi = eng::irand(25 * std::fabs(a0));
         // Too many hero bullets for the frame rate: the lord's essence clears them.
         if (a0 < 0 && boss_is_weak(e) == 0 && keep_fps_clear_bu() > 0) trait_clear_ring(e);
-        // stand-in: the chaos lord's hostile orbs arrive with the hostile orbs' work.
+        const double a3 = e.anima.num(3);
+        if (a3 < 0 && get_jj_num(1) < 40) {
+            const int orbs = eng::to_int(eng::irand(std::fabs(a3)));
+            for (int k = 0; k < orbs; ++k)
+                jj::c_jj_hostile(e.x, e.y + e.digy, eng::irand(360), eng::random_range(8, 13), 201);
+        }
     }
 }
 

@@ -103,7 +103,7 @@ void shield_hit(ef_circle& c) {
         return;
     }
     if (num(c, "pp") == 0) {
-        ac_eneny(0, 20, 0);
+        ac_eneny(0, 20);
         ac_eneny(0, 20, 0, 7);
     }
     // Broken: the ring's shared fade takes it from here.
@@ -204,7 +204,7 @@ bool trait_guards_take(o_bu& b) {
     });
     if (!hit) return false;
     if (hit->type == kGuardShield) shield_hit(*hit);
-    if (hit->type == kGuardOrbit) ac_eneny(0, 32, 0);
+    if (hit->type == kGuardOrbit) ac_eneny(0, 32);
     c_ef_blured(b.x, b.y, 0.01, eng::c_white);
     b.user_event(0);
     return true;
