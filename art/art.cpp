@@ -7,6 +7,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "art/companion_art.h"
 #include "art/map_art.h"
 #include "art/painters.h"
 #include "art/sprite_table.h"
@@ -49,6 +50,9 @@ eng::Image paint_frame(const SpriteDef& d, int frame) {
         case ArtFamily::map_art:
             cv.set_outline(0);
             paint_map_art(cv, d, frame);
+            break;
+        case ArtFamily::companion:
+            paint_companion(cv, d, frame);
             break;
         case ArtFamily::blank:
             break;

@@ -11,7 +11,6 @@ double hero_soul_atk(double) { return 0; }
 
 // ---- growth, quests and badges --------------------------------------------------------------
 
-void elf_ini() {}
 void evo_45_reset() {}
 double ac_e2id(double) { return 0; }
 void set_ac(double, double) {}

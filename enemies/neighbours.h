@@ -28,7 +28,6 @@ double hero_soul_num();
 double hero_soul_atk(double count);
 
 // ---- growth, quests and badges (stand-in: counted once their subsystems land) ----------------
-void elf_ini();
 void evo_45_reset();
 double ac_e2id(double boss);
 void set_ac(double badge, double level);
