@@ -21,6 +21,7 @@
 #include "enemies/statuses.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
+#include "engine/util/real.h"
 #include "engine/world/motion.h"
 #include "engine/world/world.h"
 #include "growth/evolution.h"
@@ -388,7 +389,7 @@ void jj_ghost_step(o_jj& self) {
     if (self.wawa_pp == -1) {
         self.image_alpha += 0.01;
         set_scale(self, 0.4);
-        if (self.image_alpha > 0.5) {
+        if (eng::rgt(self.image_alpha, 0.5)) {
             self.image_alpha = 0.5;
             self.wawa_pp = 0;
         }
