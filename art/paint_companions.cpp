@@ -125,10 +125,10 @@ std::vector<SpriteDef> companion_sprite_defs() {
     return {
         entry("spr_jj_doll", 44, 52, 1, 0, 1.5),
         entry("spr_jj_familiar", 56, 56, 1, 1, 1),
-        entry("spr_jj_fish", 48, 28, 1, 2, 1.4),
+        entry("spr_jj_fish", 36, 22, 1, 2, 1.4),
         entry("spr_jj_elf", 40, 40, 2, 3, 1),
-        entry("spr_jj_sparkle", 64, 64, 1, 4, 1),
-        entry("spr_jj_bubble", 48, 48, 1, 5, 1),
+        entry("spr_jj_sparkle", 32, 32, 1, 4, 1),
+        entry("spr_jj_bubble", 40, 40, 1, 5, 1),
     };
 }
 

@@ -463,7 +463,8 @@ void jj_fish_hit(o_jj& self, ob_bu2& bullet) {
 
 void jj_fish_draw(o_jj& self) {
     const int fish = sprite_of("spr_jj_fish");
-    const int own = self.sprite_index >= 0 ? static_cast<int>(self.sprite_index) : sprite_of("spr_jj_bubble");
+    // Each fish swims in a bubble of its own.
+    const int own = sprite_of("spr_jj_bubble");
     const double s = self.image_xscale, a = self.image_alpha, ang = self.image_angle;
     eng::draw_sprite_ext(own, 0, self.x, self.y, s, s, ang, eng::c_white, a * 0.3);
     eng::draw_sprite_ext(fish, 0, self.x, self.y, 1.4 * s, 1.4 * s, ang, eng::c_white, a);

@@ -12,6 +12,7 @@
 #include "core/digit_string.h"
 #include "core/global.h"
 #include "core/run_values.h"
+#include "engine/gfx/draw.h"
 #include "equipment/items.h"
 #include "guns/o_bu.h"
 #include "skills/ef_blackhole.h"
@@ -98,6 +99,22 @@ TEST_F(Elves, SummoningGivesEachKindItsUsesDelaySizeAndTint) {
         EXPECT_NEAR(j.y, hero().y + hero().digy, 1e-9);
         eng::world().destroy_all<o_jj>();
     }
+}
+
+TEST(ElfColours, EachKindWearsItsFamilyColourAFifthTowardWhite) {
+    struct Case {
+        double id;
+        int r, g, b;
+    } cases[] = {
+        {1, 67, 215, 115},   {11, 67, 215, 115},  {22, 91, 184, 248},  {3, 239, 239, 52},
+        {14, 248, 143, 255}, {25, 255, 127, 123}, {6, 102, 102, 102},  {27, 204, 204, 204},
+        {30, 79, 199, 182},  {41, 153, 227, 83},  {32, 165, 211, 150}, {43, 158, 179, 185},
+        {34, 170, 163, 251}, {45, 243, 191, 153}, {36, 161, 171, 119}, {47, 173, 155, 185},
+        {38, 247, 183, 87},  {49, 251, 135, 188},
+    };
+    for (const Case& c : cases) EXPECT_EQ(elf_color(c.id), eng::make_colour_rgb(c.r, c.g, c.b)) << "kind " << c.id;
+    for (double id : {0.0, 8.0, 10.0, 18.0, 20.0, 28.0, 29.0, 50.0, -1.0, 1.5})
+        EXPECT_EQ(elf_color(id), -1) << "no kind " << id;
 }
 
 TEST_F(Elves, NumbersThatAreNoKindLeaveNothingOnStage) {
