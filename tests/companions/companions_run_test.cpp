@@ -1,0 +1,103 @@
+// Elves and the pet in a normal run as it plays: the elves a run holds come on stage with each
+// new opponent and fight it, used-up elves come back with the next one, and treasure 61
+// brings the pet that flies with the hero up the stairs.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "companions/elves.h"
+#include "core/digit_string.h"
+#include "equipment/items.h"
+#include "guns/o_bu.h"
+#include "skills/o_jj.h"
+#include "tests/run/run_fixture.h"
+
+namespace game::testing {
+namespace {
+
+class CompanionsInRun : public RunTest {
+protected:
+    int elves_of(double kind) {
+        int n = 0;
+        eng::with<o_jj>([&](o_jj& j) { n += j.type == 7 && j.elf_type == kind && j.ptime > 0 ? 1 : 0; });
+        return n;
+    }
+    // Ends the opponent and waits for the next one to stand at its post.
+    bool next_opponent() {
+        enemy* e = g().first<enemy>();
+        if (!e) return false;
+        const double old = e->id();
+        e->hp = 0;
+        return g().step_until([&] {
+            enemy* n = g().first<enemy>();
+            return n && n->id() != old && n->pp == 1 && global.g_save_pause == 0;
+        }, 1500);
+    }
+};
+
+TEST_F(CompanionsInRun, HeldElvesComeOnStageWithEachOpponentAndFight) {
+    start_duel(0);
+    set_v2s(2, 100000);   // the opponents' fire must not end the run
+    std::string held(70, '0');
+    held = set_str_i(held, 2, 1);    // two small green: they shoot
+    held = set_str_i(held, 1, 3);    // one small yellow: a gift of coins, once
+    run()->elf = held;
+
+    ASSERT_TRUE(next_opponent());
+    g().step(2);
+    EXPECT_EQ(elves_of(1), 2);
+    EXPECT_EQ(elves_of(3), 1);
+
+    // With nobody tapping, every hero bullet on the field is an elf's.
+    const double coins = get_v2s(5);
+    int shots = 0;
+    double last = 0;
+    eng::with<eng::Instance>([&](eng::Instance& i) { last = std::max(last, i.id()); });
+    enemy* foe = g().first<enemy>();
+    foe->hp = foe->hpmax = 1e9;   // one opponent for the whole watch: the climb would reach a boss
+    const double start_hp = foe->hp;
+    for (int f = 0; f < 400; ++f) {
+        g().step(1);
+        eng::with<o_bu>([&](o_bu& b) {
+            if (b.id() > last) {
+                ++shots;
+                last = b.id();
+            }
+        });
+    }
+    EXPECT_GE(shots, 4) << "two green elves, about one shot each 110 steps";
+    EXPECT_LT(foe->hp, start_hp) << "and their shots hit";
+    EXPECT_GE(get_v2s(5), coins + 2) << "the yellow elf's gift";
+    EXPECT_EQ(elves_of(3), 0) << "a gift elf acts once";
+
+    // The next opponent brings the used-up yellow elf back.
+    ASSERT_TRUE(next_opponent());
+    g().step(2);
+    EXPECT_EQ(elves_of(3), 1);
+    EXPECT_EQ(elves_of(1), 2) << "the greens with uses left are not doubled";
+}
+
+TEST_F(CompanionsInRun, TreasureSixtyOneBringsThePetUpTheStairsWithTheHero) {
+    start_duel(0);
+    set_v2s(2, 100000);
+    s_get_item(61);
+    player* p = hero();
+    o_jj* pet = eng::find<o_jj>(p->spelf_obj);
+    ASSERT_NE(pet, nullptr);
+    ASSERT_TRUE(next_opponent());
+    g().step(90);
+    pet = eng::find<o_jj>(hero()->spelf_obj);
+    ASSERT_NE(pet, nullptr);
+    EXPECT_NEAR(pet->y, hero()->y - 250, 40) << "it keeps above the hero after the climb";
+    EXPECT_EQ(pet->wawa_pp, 0);
+
+    s_lose_item(61);
+    g().step(1);
+    EXPECT_EQ(hero()->spelf_obj, -1);
+    int pets = 0;
+    eng::with<o_jj>([&](o_jj& j) { pets += j.type == 8 ? 1 : 0; });
+    EXPECT_EQ(pets, 0);
+}
+
+}  // namespace
+}  // namespace game::testing
