@@ -418,6 +418,7 @@ void jj_fish_step(o_jj& self) {
     self.x = hero->x + eng::dcos(a) * 130;
     self.y = hero->y + hero->digy - eng::dsin(a) * 130;
     self.image_angle = -a;
+    self.depth = kDepthOverFloor;
     if (hero->die != 0) return;
 
     self.atime += 0.1 * g;

@@ -394,6 +394,8 @@ void black_void(o_jj& self) {
     if (!hero) return;
     const double g = global.GAME_SPEED;
     const double hy = hero->y + hero->digy;
+    // The void gathers around the hero: drawn behind it so it never covers the face.
+    self.depth = hero->depth + 2;
     if (fx::point_distance(self.x, self.y, hero->x, hy) <= 200) {
         const double floor_avoid = self.ptime <= 10 ? 60 : 2;
         if (hero->getavoid < floor_avoid) hero->getavoid = floor_avoid;
@@ -472,6 +474,7 @@ double elf_summon(double id) {
     elf->type = 7;
     elf->elf_type = id;
     elf->image_alpha = 0.8;
+    elf->depth = kDepthOverFloor;
     if (!known) {
         eng::instance_destroy(*elf);
         return 1;

@@ -6,6 +6,10 @@ namespace game {
 struct o_jj;
 struct player;
 
+// Elves and fish float in front of the floor strips (depth -50), so the part of the stairs
+// below the hero's feet never hides them.
+inline constexpr double kDepthOverFloor = -55;
+
 // An active elf's step and look.
 void jj_elf_kind_step(o_jj& self);
 void jj_elf_kind_draw(o_jj& self);

@@ -25,6 +25,8 @@ struct Lineup {
     std::vector<int> companions;   // hero companion types: 4 doll, 5 familiar, 6 ghost, 11 fish
     std::vector<double> elves;
     bool pet;
+    double doll_state = 0;       // 2 guard
+    double familiar_state = 0;   // 1 zapping
 };
 
 class CompanionShots : public RunTest, public ::testing::WithParamInterface<Lineup> {
@@ -33,8 +35,21 @@ protected:
         player& p = *hero();
         for (int type : l.companions) {
             switch (type) {
-                case 4: jj_doll_create(p); break;
-                case 5: jj_familiar_create(p); break;
+                case 4: {
+                    o_jj* d = jj_doll_create(p);
+                    d->wawa_pp = l.doll_state;
+                    d->wawa_pro = 100;
+                    break;
+                }
+                case 5: {
+                    o_jj* f = jj_familiar_create(p);
+                    if (l.familiar_state == 1) {
+                        f->wawa_pp = 1;
+                        f->image_xscale = f->image_yscale = 1;
+                        run()->hero_energy.set(0, 1000);
+                    }
+                    break;
+                }
                 case 6: jj_ghost_create(p); break;
                 case 11: {
                     p.fish_num = 3;
@@ -67,8 +82,16 @@ TEST_P(CompanionShots, EachCompanionShowsBesideTheHero) {
     const Lineup& l = GetParam();
     start_duel(0);
     set_v2s(2, 100000);   // the opponent's fire must not end the picture
+    if (enemy* e = g().first<enemy>()) e->hp = e->hpmax = 1e9;   // nor the companions' shots
     join(l);
     g().step(150);
+    // The familiar's lightning shows while its strike timer runs.
+    if (l.familiar_state == 1)
+        g().step_until([&] {
+            bool zap = false;
+            eng::with<o_jj>([&](o_jj& j) { zap = zap || (j.type == 5 && j.ptime > 8); });
+            return zap;
+        }, 40);
     global.GAME_SPEED = 0;   // hold the scene so both pictures see the same frame
     g().step(1);
     eng::Image with = g().shot_frame();
@@ -98,7 +121,8 @@ TEST_P(CompanionShots, EachCompanionShowsBesideTheHero) {
 INSTANTIATE_TEST_SUITE_P(Lineups, CompanionShots,
                          ::testing::Values(Lineup{"doll_pet", {4}, {1, 21}, true},
                                            Lineup{"familiar_ghost", {5, 6}, {26, 17, 33}, false},
-                                           Lineup{"fish", {11}, {12, 45}, true}),
+                                           Lineup{"fish", {11}, {12, 45}, true},
+                                           Lineup{"guard_zap", {4, 5}, {}, false, 2, 1}),
                          [](const ::testing::TestParamInfo<Lineup>& i) { return std::string(i.param.name); });
 
 }  // namespace
