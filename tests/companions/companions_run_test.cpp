@@ -7,7 +7,9 @@
 
 #include "companions/elves.h"
 #include "core/digit_string.h"
+#include "core/sys_all.h"
 #include "equipment/items.h"
+#include "player/energy.h"
 #include "guns/o_bu.h"
 #include "skills/o_jj.h"
 #include "tests/run/run_fixture.h"
@@ -97,6 +99,36 @@ TEST_F(CompanionsInRun, TreasureSixtyOneBringsThePetUpTheStairsWithTheHero) {
     int pets = 0;
     eng::with<o_jj>([&](o_jj& j) { pets += j.type == 8 ? 1 : 0; });
     EXPECT_EQ(pets, 0);
+}
+
+TEST_F(CompanionsInRun, HeroTensSecondCastAgainstOneOpponentBringsBackOnlyRepeatableElves) {
+    global.g_hero = 10;
+    start_duel(0);
+    global.g_hero = 10;
+    playerskill_ini();
+    set_v2s(2, 100000);
+    ASSERT_TRUE(g().step_until([&] { return hero()->pp == 1; }, 300)) << "the hero takes its stair";
+    std::string held(70, '0');
+    held = set_str_i(held, 1, 1);   // a small green: comes back on every cast
+    held = set_str_i(held, 1, 3);   // a small yellow: once per opponent
+    run()->elf = held;
+    const double key_x = eng::first<sys_ALL>()->control_mode2 == 0 ? 90 : 630;
+    auto cast = [&] {
+        eng::world().destroy_all<o_jj>();   // every elf used up
+        run()->hero_energy.set(0, run()->hero_energy.num(1));
+        global.GAME_SPEED = 1;
+        hero()->supertime = 0;
+        g().tap(key_x, 1235);
+        g().step(1);
+    };
+    cast();
+    EXPECT_EQ(hero()->item_sp.num(43), 1);
+    EXPECT_EQ(elves_of(1), 1);
+    EXPECT_EQ(elves_of(3), 1);
+    cast();
+    EXPECT_EQ(hero()->item_sp.num(43), 2);
+    EXPECT_EQ(elves_of(1), 1);
+    EXPECT_EQ(elves_of(3), 0) << "a gift elf comes once per opponent";
 }
 
 }  // namespace
