@@ -6,6 +6,7 @@
 #include <string>
 
 #include "companions/elves.h"
+#include "companions/hero_companions.h"
 #include "core/digit_string.h"
 #include "core/sys_all.h"
 #include "equipment/items.h"
@@ -129,6 +130,30 @@ TEST_F(CompanionsInRun, HeroTensSecondCastAgainstOneOpponentBringsBackOnlyRepeat
     EXPECT_EQ(hero()->item_sp.num(43), 2);
     EXPECT_EQ(elves_of(1), 1);
     EXPECT_EQ(elves_of(3), 0) << "a gift elf comes once per opponent";
+}
+
+TEST_F(CompanionsInRun, HeroSevensShieldingDollStandsInTheEnemysFire) {
+    global.g_hero = 7;
+    start_duel(0);
+    global.g_hero = 7;
+    playerskill_ini();
+    set_v2s(2, 100000);
+    ASSERT_TRUE(g().step_until([&] { return hero()->pp == 1; }, 300));
+    o_jj* doll = jj_doll_create(*hero());
+    g().step(1);
+    doll->wawa_cd = 100;
+    doll->wawa_pro = 0;
+    g().tap(eng::first<sys_ALL>()->control_mode2 == 0 ? 90 : 630, 1235);
+    ASSERT_EQ(doll->wawa_pp, 1) << "the press sends the doll out to shield";
+    bool knocked = false;
+    for (int f = 0; f < 3000 && !knocked; ++f) {
+        if (enemy* e = g().first<enemy>()) e->hp = e->hpmax = 1e9;
+        g().step(1);
+        knocked = doll->spp > 0;
+    }
+    ASSERT_TRUE(knocked) << "an enemy bullet met the doll";
+    EXPECT_GT(doll->wawa_pro, 0) << "what it blocks charges it";
+    ASSERT_TRUE(g().step_until([&] { return doll->wawa_pp == 0; }, 1000)) << "back to rest after the knock";
 }
 
 }  // namespace
