@@ -58,7 +58,7 @@ void flash(o_jj& self, double strength, int colour) {
     self.release_cc = colour;
 }
 
-// The queued homing shots: one every 30 steps, the special ones faster and slower at random.
+// The queued homing shots: one about every 30 steps, the special ones at a random pace.
 void homing_volley(o_jj& self, enemy* e, double g) {
     if (self.atk_off != 0 || self.skill_auto_bnum <= 0) return;
     if (self.skill_auto_time < 0) {
