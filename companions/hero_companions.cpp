@@ -25,9 +25,9 @@ o_jj* jj_doll_create(player& owner) {
     doll->depth = owner.depth + 1;
     doll->image_xscale = doll->image_yscale = 1.5;
     const double spr = s_qq(1);
-    doll->set_field("gunid", 1);
-    doll->set_field("sprg", spr);
-    doll->set_field("gunlen2", eng::sprite_get_yoffset(static_cast<int>(spr)));
+    doll->gunid = 1;
+    doll->sprg = spr;
+    doll->gunlen2 = eng::sprite_get_yoffset(static_cast<int>(spr));
     owner.wawa = doll->id();
     return doll;
 }
@@ -36,7 +36,7 @@ o_jj* jj_familiar_create(player& owner) {
     o_jj* pal = make(owner, 5);
     pal->pp = 1;
     pal->ptime = 120;
-    pal->set_field("wawa_pp", -1);
+    pal->wawa_pp = -1;
     owner.item_sp.set(21, pal->id());
     return pal;
 }
@@ -45,7 +45,7 @@ o_jj* jj_ghost_create(player& owner) {
     o_jj* ghost = make(owner, 6);
     ghost->pp = 1;
     ghost->image_alpha = 0;
-    ghost->set_field("wawa_pp", -1);
+    ghost->wawa_pp = -1;
     owner.item_sp.set(22, ghost->id());
     return ghost;
 }
@@ -53,7 +53,7 @@ o_jj* jj_ghost_create(player& owner) {
 o_jj* jj_fish_create(player& owner, double slot) {
     o_jj* fish = make(owner, 11);
     fish->pp = 1;
-    fish->set_field("sp_flag", slot);
+    fish->sp_flag = slot;
     const double pace = 1 + get_cab(32) / 100;
     fish->ptime = pace > 0 ? 120 / pace : 120;
     const double m31 = get_cab(31);

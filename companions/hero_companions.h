@@ -1,6 +1,6 @@
 #pragma once
-// The hero companions a run starts with, made at the hero with their starting state. The
-// companions' own fields are set by name, so a companion keeps whatever its type declares.
+// The hero companions a run starts with, made at the hero with their starting state; what
+// they do from then on is the companions' own.
 
 namespace game {
 
