@@ -3,6 +3,7 @@
 // companion must show where it stands: hiding it changes the pixels around it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@ struct Lineup {
     bool pet;
     double doll_state = 0;       // 2 guard
     double familiar_state = 0;   // 1 zapping
+    double hero = 0;             // the hero played; its own companions come with the run start
 };
 
 class CompanionShots : public RunTest, public ::testing::WithParamInterface<Lineup> {
@@ -80,6 +82,7 @@ protected:
 
 TEST_P(CompanionShots, EachCompanionShowsBesideTheHero) {
     const Lineup& l = GetParam();
+    SC_INI_W("game_db", "g_hero", l.hero);   // the hero chosen in the theatre
     start_duel(0);
     set_v2s(2, 100000);   // the opponent's fire must not end the picture
     if (enemy* e = g().first<enemy>()) e->hp = e->hpmax = 1e9;   // nor the companions' shots
@@ -104,6 +107,11 @@ TEST_P(CompanionShots, EachCompanionShowsBesideTheHero) {
         if (j.type != 0 && j.visible && j.y < 1140) shown.push_back(&j);
     });
     ASSERT_FALSE(shown.empty());
+    if (l.hero == 7 || l.hero == 8) {
+        const double kind = l.hero == 7 ? 4 : 5;
+        EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [&](o_jj* j) { return j->type == kind; }), 1)
+            << "the hero's own companion came with the run start";
+    }
     for (o_jj* j : shown) j->visible = false;
     eng::Image without = g().shot_frame();
     for (o_jj* j : shown) {
@@ -122,7 +130,9 @@ INSTANTIATE_TEST_SUITE_P(Lineups, CompanionShots,
                          ::testing::Values(Lineup{"doll_pet", {4}, {1, 21}, true},
                                            Lineup{"familiar_ghost", {5, 6}, {26, 17, 33}, false},
                                            Lineup{"fish", {11}, {12, 45}, true},
-                                           Lineup{"guard_zap", {4, 5}, {}, false, 2, 1}),
+                                           Lineup{"guard_zap", {4, 5}, {}, false, 2, 1},
+                                           Lineup{"hero7_run", {}, {}, false, 0, 0, 7},
+                                           Lineup{"hero8_run", {}, {}, false, 0, 0, 8}),
                          [](const ::testing::TestParamInfo<Lineup>& i) { return std::string(i.param.name); });
 
 }  // namespace
