@@ -8,6 +8,7 @@
 #include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "skills/ef_circle.h"
+#include "skills/element_ball.h"
 #include "skills/hero_wards.h"
 #include "skills/trait_guards.h"
 #include "skills/sin_strikes.h"
@@ -23,6 +24,7 @@ KindStep kind_step(ef_circle& c) {
     if (ward_step(c)) return KindStep::done;
     const double t = c.type;
     if (sin_strike_step(c)) return KindStep::done;
+    if (element_ball_step(c)) return KindStep::done;
     if (t == 30) {
         guard_orb_step(c);
         return KindStep::done;
