@@ -248,12 +248,7 @@ void sp_do(player& self, double kind, double value) {
     const double k = get_cab(86);
     if (k <= 0 || value <= eng::irand(99)) return;
     for (int n = 0; n < static_cast<int>(k); ++n) {
-        // stand-in: the orb's flight and pick-up arrive with the skill objects; it is placed
-        // with its launch.
-        o_jj* orb = eng::instance_create<o_jj>(self.x, self.y);
-        orb->type = 0;
-        orb->direction = eng::irand(360);
-        orb->speed = 5 + eng::random(5);
+        c_jj_orb(self.x, self.y, 0, eng::irand(360), 5 + eng::random(5), 151);
     }
 }
 
