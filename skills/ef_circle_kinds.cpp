@@ -9,6 +9,7 @@
 #include "engine/world/world.h"
 #include "skills/ef_circle.h"
 #include "skills/element_ball.h"
+#include "skills/jj_orb.h"
 #include "skills/trait_guards.h"
 #include "skills/sin_strikes.h"
 
@@ -88,8 +89,6 @@ void kind_enemy_bullet(ef_circle&, ob_bu2&) {
     // flakes and crescents take enemy bullets with their kinds' work; nothing is taken yet.
 }
 
-void kind_summon(ef_circle&, o_jj&) {
-    // stand-in: the element ring's work on orbs arrives with the element ring.
-}
+void kind_summon(ef_circle& c, o_jj& j) { yuansu_ring_touch(c, j); }
 
 }  // namespace game::skill

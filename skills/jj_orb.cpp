@@ -139,8 +139,8 @@ void yuansu_do(o_jj& self, o_bu& b) {
         b.image_blend = get_yuansu_color(eng::irand(4));
         aim_at_enemy(b, 40, 10);
         b.atkadd += 1 + (hero6() ? get_ab(5) / 100 : 0);
-        if (self.image_xscale > 0) {
-            if (self.yuansu.num(6) > 0) {
+        if (eng::rgt(self.image_xscale, 0)) {
+            if (eng::rgt(self.yuansu.num(6), 0)) {
                 c_ef_circle(self.x, self.y, 1, eng::make_colour_rgb(0, 255, 0));
                 self.yuansu.set(6, self.yuansu.num(6) - 1);
             } else {
