@@ -1,0 +1,78 @@
+// Orbs in a real duel, kept as pictures beside the build for a look: a ring of element orbs
+// thrown out from the hero, and the king orb swallowing the orbs around it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/gfx/draw.h"
+#include "engine/gfx/image.h"
+#include "skills/jj_orb.h"
+#include "skills/o_jj.h"
+#include "tests/run/run_fixture.h"
+
+namespace game::testing {
+namespace {
+
+std::string shot_path(const char* name) { return std::string(STAIRDUEL_DATA_DIR) + "/../" + name; }
+
+class OrbDuel : public RunTest {
+protected:
+    // Eight orbs spread evenly from the hero's centre, each of its own element or none.
+    void orb_ring() {
+        const player* p = hero();
+        for (int k = 0; k < 8; ++k) {
+            o_jj* j = c_jj_orb(p->x, p->y + p->digy, 0, k * 45.0, 13, 601);
+            const int e = k % 5;   // 4: a plain orb
+            if (e < 4) {
+                j->yuansu.set(static_cast<std::size_t>(e), 1);
+                j->image_blend = get_yuansu_color(e);
+                if (e == 1) j->size = 1;
+            }
+        }
+    }
+    // Where the orbs are drawn, and in which colours.
+    int orb_calls(int colour = -2) {
+        int n = 0;
+        for (const eng::DrawCall& c : g().drawn())
+            n += c.sprite_name == "spr_jj" && (colour == -2 || c.colour == colour) ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(OrbDuel, ARingOfElementOrbsFloatsAroundTheHero) {
+    start_duel(0);
+    set_v2s(2, 100000);
+    ASSERT_NE(hero(), nullptr);
+    orb_ring();
+    g().step(40);
+    EXPECT_EQ(g().count<o_jj>(), 8);
+    EXPECT_EQ(orb_calls(), 8);
+    for (int e = 0; e < 4; ++e) EXPECT_GE(orb_calls(get_yuansu_color(e)), 1) << e;
+    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("orb_ring.png")));
+}
+
+TEST_F(OrbDuel, TheKingOrbSwallowsTheOrbsAroundIt) {
+    start_duel(0);
+    set_v2s(2, 100000);
+    const player* p = hero();
+    ASSERT_NE(p, nullptr);
+    orb_ring();
+    g().step(30);
+    o_jj* king = c_jj_orb(p->x + 120, p->y - 260, 0, 90, 0, 601);
+    for (int e = 0; e < 4; ++e) king->yuansu.set(static_cast<std::size_t>(e), 1);
+    king->pp = 1;
+    make_king_orb(*king);
+    g().step(4);
+    EXPECT_EQ(king_orb(), king);
+    EXPECT_GT(g().count<o_jj>(), 1);   // still on their way in
+    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("orb_king_pull.png")));
+    g().step(60);
+    ASSERT_EQ(king_orb(), king);
+    EXPECT_EQ(g().count<o_jj>(), 1);
+    EXPECT_EQ(king->yuansu.num(4), 8);
+    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("orb_king.png")));
+}
+
+}  // namespace
+}  // namespace game::testing
