@@ -419,8 +419,23 @@ void orb_look(o_jj& self) {
         x += r.uniform() * 10 - 5;
         y += r.uniform() * 10 - 5;
     }
-    eng::draw_sprite_ext(self.sprite_index, self.image_index, x, y, self.image_xscale, self.image_xscale,
-                         self.image_angle, self.image_blend, self.image_alpha);
+    const double s = self.image_xscale;
+    if (self.king_flag == 1) {
+        // The king's own tint is nearly black: a pale halo keeps it from reading as a hole.
+        eng::draw_sprite_ext(sprite_of("spr_projectile"), 0, x, y, 2.2 * s, 2.2 * s, 0, eng::c_white,
+                             0.35 * self.image_alpha);
+    }
+    eng::draw_sprite_ext(self.sprite_index, self.image_index, x, y, s, s, self.image_angle, self.image_blend,
+                         self.image_alpha);
+    if (self.king_flag == 1) {
+        // The four elements it swallowed circle it.
+        for (int e = 0; e < 4; ++e) {
+            const double a = (self.atime * 40 + 90 * e) * fx::kPi / 180;
+            const double r = 40 * s;
+            eng::draw_sprite_ext(sprite_of("spr_projectile"), 0, x + r * std::cos(a), y - r * std::sin(a), 0.5 * s,
+                                 0.5 * s, 0, get_yuansu_color(e), self.image_alpha);
+        }
+    }
 }
 
 }  // namespace

@@ -18,12 +18,23 @@ std::string shot_path(const char* name) { return std::string(STAIRDUEL_DATA_DIR)
 
 class OrbDuel : public RunTest {
 protected:
-    // Eight orbs spread evenly from the hero's centre, each of its own element or none.
+    // A duel past its opening banner, against an opponent the orbs cannot end.
+    void duel() {
+        start_duel(0);
+        set_v2s(2, 100000);
+        g().step(120);
+        enemy* e = g().first<enemy>();
+        ASSERT_NE(e, nullptr);
+        e->hp = e->hpmax = 1e12;
+        ASSERT_NE(hero(), nullptr);
+    }
+    // Eight orbs spread evenly from the hero's centre: gold, blue, red or plain (a green one
+    // would spend itself on its first shot).
     void orb_ring() {
         const player* p = hero();
         for (int k = 0; k < 8; ++k) {
-            o_jj* j = c_jj_orb(p->x, p->y + p->digy, 0, k * 45.0, 13, 601);
-            const int e = k % 5;   // 4: a plain orb
+            o_jj* j = c_jj_orb(p->x, p->y + p->digy, 0, k * 45.0, 9, 601);
+            const int e = 1 + k % 4;   // 4: a plain orb
             if (e < 4) {
                 j->yuansu.set(static_cast<std::size_t>(e), 1);
                 j->image_blend = get_yuansu_color(e);
@@ -41,25 +52,21 @@ protected:
 };
 
 TEST_F(OrbDuel, ARingOfElementOrbsFloatsAroundTheHero) {
-    start_duel(0);
-    set_v2s(2, 100000);
-    ASSERT_NE(hero(), nullptr);
+    duel();
     orb_ring();
     g().step(40);
     EXPECT_EQ(g().count<o_jj>(), 8);
     EXPECT_EQ(orb_calls(), 8);
-    for (int e = 0; e < 4; ++e) EXPECT_GE(orb_calls(get_yuansu_color(e)), 1) << e;
+    for (int e = 1; e < 4; ++e) EXPECT_GE(orb_calls(get_yuansu_color(e)), 2) << e;
     EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("orb_ring.png")));
 }
 
 TEST_F(OrbDuel, TheKingOrbSwallowsTheOrbsAroundIt) {
-    start_duel(0);
-    set_v2s(2, 100000);
+    duel();
     const player* p = hero();
-    ASSERT_NE(p, nullptr);
     orb_ring();
     g().step(30);
-    o_jj* king = c_jj_orb(p->x + 120, p->y - 260, 0, 90, 0, 601);
+    o_jj* king = c_jj_orb(p->x + 160, p->y - 240, 0, 90, 0, 601);
     for (int e = 0; e < 4; ++e) king->yuansu.set(static_cast<std::size_t>(e), 1);
     king->pp = 1;
     make_king_orb(*king);
