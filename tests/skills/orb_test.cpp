@@ -18,6 +18,7 @@
 #include "guns/ob_bu2.h"
 #include "player/energy.h"
 #include "player/player.h"
+#include "player/stages.h"
 #include "run/system.h"
 #include "skills/ef_blackhole.h"
 #include "skills/ef_circle.h"
@@ -569,6 +570,37 @@ TEST_F(Orbs, ADarkBallFiresItsInvisibleShotsAsItShrinksToTwoThenFades) {
     EXPECT_FALSE(alive(id));
     EXPECT_EQ(shots, 11);   // (3 - 2) / 0.1 + 1
     EXPECT_TRUE(drawn);
+}
+
+TEST_F(Orbs, TheHerosEvolvedChargeReleasesFastOrbsAndADarkBall) {
+    global.g_gunid = 37;
+    sys_->gunevo.set(37, 1);
+    hero_->max_xuli = 300;
+    hero_->alarms[3] = 1;
+    stage_burst(*hero_);
+    int fast = 0;
+    const o_jj* ball = nullptr;
+    eng::with<o_jj>([&](o_jj& j) {
+        if (j.type == 0) {
+            ++fast;
+            EXPECT_EQ(j.fast_atk_jj, 10);
+            EXPECT_EQ(j.ptime, 601);
+            EXPECT_EQ(j.image_blend, eng::make_colour_rgb(146, 2, 255));
+        }
+        if (j.type == 9) ball = &j;
+    });
+    EXPECT_EQ(fast, 3);
+    ASSERT_NE(ball, nullptr);
+    EXPECT_EQ(ball->dark_flag, 1);
+    EXPECT_DOUBLE_EQ(ball->size, 5);
+    EXPECT_EQ(ball->ptime, 999);
+    EXPECT_EQ(ball->spp, 7);
+    EXPECT_EQ(hero_->max_xuli, 0);
+    // It grows in from nothing to its size before it turns active.
+    const double id = ball->id();
+    ASSERT_TRUE(g().step_until([&] { const o_jj* b = eng::find<o_jj>(id); return b && b->pp == 1; }, 60));
+    const o_jj* grown = eng::find<o_jj>(id);
+    EXPECT_DOUBLE_EQ(grown->image_xscale, 5);
 }
 
 // ---- where orbs come from, and their end -----------------------------------------------------
