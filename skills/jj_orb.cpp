@@ -19,6 +19,7 @@
 #include "enemies/enemy.h"
 #include "engine/audio/audio.h"
 #include "engine/gfx/draw.h"
+#include "engine/gfx/sprite.h"
 #include "engine/util/clock.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
@@ -43,8 +44,6 @@ namespace {
 constexpr double kGreen = 0, kGold = 1, kBlue = 2, kRed = 3;
 // Pulled orbs are taken in once they come this close to their target.
 constexpr double kTakeIn = 30;
-// Radius of the orb picture at scale 1, for the edge-to-edge reach of a pull.
-constexpr double kOrbRadius = 16;
 
 bool has(const o_jj& j, double e) { return j.yuansu.num(static_cast<std::size_t>(e)) == 1; }
 bool hero6() { return global.g_hero == 6; }
@@ -73,11 +72,19 @@ void element_sound(double e) {
     if (k >= 0 && k < 4) SC_Sound_n(kSound[k], 1.2);
 }
 
-double edge_distance(const o_jj& a, const eng::Instance& b) {
-    const double centre = fx::point_distance(a.x, a.y, b.x, b.y);
-    const double ra = kOrbRadius * std::fabs(a.image_xscale);
-    const double rb = kOrbRadius * std::fabs(b.image_xscale);
-    return centre - ra - rb;
+// Half the width of an instance's collision shape at its scale.
+double reach(const eng::Instance& i) {
+    const int spr = i.mask_index >= 0 ? static_cast<int>(i.mask_index) : static_cast<int>(i.sprite_index);
+    const eng::Sprite* sp = spr >= 0 ? eng::sprites().peek(spr) : nullptr;
+    if (!sp) return 0;
+    const eng::SpriteInfo& in = sp->info;
+    const double w = in.bbox_right > in.bbox_left ? in.bbox_right - in.bbox_left : in.width;
+    return w / 2 * std::fabs(i.image_xscale);
+}
+
+// Distance between the edges of two shapes, as the pulls measure it.
+double edge_distance(const eng::Instance& a, const eng::Instance& b) {
+    return fx::point_distance(a.x, a.y, b.x, b.y) - reach(a) - reach(b);
 }
 
 void pull_all_into(o_jj& king) {

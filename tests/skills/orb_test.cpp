@@ -254,6 +254,29 @@ TEST_F(Orbs, FourRingsMakeTheKingWhichPullsEveryOtherOrbIn) {
     EXPECT_NEAR(j.image_xscale, 1.15, 1e-9);
 }
 
+TEST_F(Orbs, APulledOrbIsTakenInOnceItsEdgeIsThirtyPixelsFromTheKings) {
+    // The king at scale 1 and an orb at 0.5: their round shapes reach 36 and 18 px.
+    struct Case { double gap; bool taken; } cases[] = {
+        {90, true},     // 81 after its first tenth of the way: 27 px edge to edge
+        {100, false},   // 90: 36 px
+        {400, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gap);
+        eng::world().destroy_all<o_jj>();
+        o_jj& k = king(300, 600);
+        k.ptime2 = 1e6;
+        o_jj& j = orb({}, 300 + c.gap, 600);
+        j.pp = 2;
+        j.myid = k.id();
+        j.atime = 0;
+        const double id = j.id();
+        jj_orb_pull(j);
+        EXPECT_EQ(alive(id), !c.taken);
+        EXPECT_EQ(k.yuansu.num(4), c.taken ? 1 : 0);
+    }
+}
+
 TEST_F(Orbs, TheElementRingTurnsAGoldOnlyOrbIntoABlackHoleUnderGreen) {
     struct Case { std::initializer_list<int> elements; int ring; bool hole; } cases[] = {
         {{kGold}, kGreen, true},
