@@ -87,17 +87,16 @@ double edge_distance(const eng::Instance& a, const eng::Instance& b) {
     return fx::point_distance(a.x, a.y, b.x, b.y) - reach(a) - reach(b);
 }
 
+// Only orbs and hostile orbs fly in: companions, elves and the pet keep the hero they
+// follow, and turrets their place.
 void pull_all_into(o_jj& king) {
     eng::with<o_jj>([&](o_jj& j) {
-        if (&j == &king || j.king_flag == 1) return;
+        if (&j == &king || j.king_flag == 1 || (j.type != 0 && j.type != 1)) return;
         j.myid = king.id();
-        if (j.type == 0 || j.type == 1) {
-            j.pp = 2;
-            j.speed = 0;
-        }
+        j.pp = 2;
+        j.speed = 0;
     });
 }
-
 
 }  // namespace
 

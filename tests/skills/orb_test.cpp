@@ -201,6 +201,12 @@ TEST_F(Orbs, FourRingsMakeTheKingWhichPullsEveryOtherOrbIn) {
     o_jj& far = orb({kBlue}, 600, 200);
     o_jj* hostile = jj::c_jj_hostile(500, 300, 0, 0, 301);
     hostile->pp = 1;
+    // A companion and a turret stay with what they follow.
+    o_jj& doll = *c_jj_orb(150, 900, 4, 0, 0, 110);
+    doll.pp = 1;
+    doll.myid = hero_->id();
+    o_jj& turret = *c_jj_orb(400, 900, 2, 0, 0, 1);
+    turret.pp = 1;
     const double life = j.ptime;
     const int order[] = {kBlue, kGold, kRed, kGreen};
     for (int k = 0; k < 4; ++k) {
@@ -234,6 +240,10 @@ TEST_F(Orbs, FourRingsMakeTheKingWhichPullsEveryOtherOrbIn) {
         EXPECT_EQ(o->pp, 2);
         EXPECT_EQ(o->myid, j.id());
     }
+    EXPECT_EQ(doll.myid, hero_->id());
+    EXPECT_EQ(doll.pp, 1);
+    EXPECT_EQ(turret.myid, -1);
+    EXPECT_EQ(turret.pp, 1);
 
     // A second orb with all four stays ordinary while the king lives.
     o_jj& rival = orb({kGreen, kGold, kBlue}, 100, 300);
