@@ -359,17 +359,44 @@ TEST_F(Orbs, TheKingShrinksWithEachShotUnlessAChargeIsLeftAndDiesAtNothing) {
     EXPECT_FALSE(alive(id));
 }
 
-TEST_F(Orbs, TheKingHoldsFireWhileTheOpponentCannotBeHurt) {
-    o_jj& k = king();
-    k.ptime2 = 0;
-    foe().wudi = 50;
-    const int before = g().count<o_bu>();
-    g().step();
-    EXPECT_EQ(g().count<o_bu>(), before);
-    foe().wudi = 0;
-    k.ptime2 = 0;
-    g().step();
-    EXPECT_GT(g().count<o_bu>(), before);
+TEST_F(Orbs, AnOrbFiresOnlyAtAnOpponentItMayHitAndTheKingOnlyAtOneItCanHurt) {
+    struct Case {
+        const char* name;
+        bool king;
+        double wudi, boss_wudi, pp, die, hold;
+        bool fires;
+    } cases[] = {
+        {"orb, opponent fighting", false, 0, 0, 1, 0, 0, true},
+        {"orb, opponent shielded", false, 50, 3, 1, 0, 0, true},
+        {"orb, opponent dying", false, 0, 0, 1, 1, 0, false},
+        {"orb, fire held", false, 0, 0, 1, 0, 1, false},
+        {"king, opponent fighting", true, 0, 0, 1, 0, 0, true},
+        {"king, opponent invulnerable", true, 50, 0, 1, 0, 0, false},
+        {"king, boss guard up", true, 0, 3, 1, 0, 0, false},
+        {"king, opponent arriving", true, 0, 0, 0, 0, 0, false},
+        {"king, fire held", true, 0, 0, 1, 0, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::world().destroy_all<o_jj>();
+        eng::world().destroy_all<o_bu>();
+        o_jj& j = c.king ? king() : orb({});
+        j.ptime2 = 0;
+        foe().wudi = c.wudi;
+        foe().boss_wudi = c.boss_wudi;
+        foe().pp = c.pp;
+        foe().die = c.die;
+        sys_->jj_stop = c.hold;
+        jj_orb_fire(j);
+        EXPECT_EQ(g().count<o_bu>() > 0, c.fires);
+        // One that cannot fire tries again: its countdown stays due.
+        if (!c.fires) {
+            EXPECT_LE(j.ptime2, 0);
+        }
+    }
+    foe().wudi = foe().boss_wudi = foe().die = 0;
+    foe().pp = 1;
+    sys_->jj_stop = 0;
 }
 
 TEST_F(Orbs, AKingWhoseShotFallsDueWhileItsReleaseIsArmedSplitsLikeAnyFourElementOrb) {
