@@ -6,7 +6,23 @@ namespace game::art_detail {
 
 using namespace paint;
 
+namespace {
+
+// A turret's shield: a clear bubble with a bright rim, white so the charge colour tints it.
+void paint_shield(Canvas& cv, const SpriteDef& d) {
+    const double cx = d.w / 2.0, cy = d.h / 2.0, r = d.w * 0.46;
+    cv.fill(Path::circle(cx, cy, r), Paint::rad({cx, cy}, r, with_alpha(pal::white, 0.05f), with_alpha(pal::white, 0.45f)));
+    cv.fill(Path::ring(cx, cy, r, r * 0.9), Paint(with_alpha(pal::white, 0.9f)));
+    cv.fill(Path::ellipse(cx - r * 0.45, cy - r * 0.5, r * 0.25, r * 0.12), Paint(with_alpha(pal::white, 0.8f)));
+}
+
+}  // namespace
+
 void paint_summon(Canvas& cv, const SpriteDef& d, int /*frame*/) {
+    if (d.id == 1) {
+        paint_shield(cv, d);
+        return;
+    }
     const double cx = d.w / 2.0, cy = d.h / 2.0;
     const double r = (d.br - d.bl) / 2;
     const C body = lighter(pal::cyan, 0.55f);

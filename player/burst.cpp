@@ -56,17 +56,17 @@ void release_37(player& self) {
         const int orbs = eng::to_int(eng::rfloor(charge / 100));
         for (int i = 0; i < orbs; ++i) {
             o_jj* o = c_jj_orb(self.x, self.y + self.digy, 0, eng::random(360), 5 + eng::random(9), 601);
-            o->fast_atk_jj = 10;
             o->image_blend = kPurple;
+            o->fast_atk_jj = 10;
         }
         int fast = 0;
-        eng::with<o_jj>([&](o_jj& j) { fast += j.type == 0 && j.fast_atk_jj == 10 ? 1 : 0; });
+        eng::with<o_jj>([&](o_jj& j) { fast += j.type == 0 && j.fast_atk_jj > 5 ? 1 : 0; });
         if (fast >= 66) ac_aac(210);
         SC_Sound_n(20, 3);
-        // The ball grows in from nothing to its size, then fires as it shrinks back to 2.
+        // It grows to its size while it glides out.
         o_jj* ball = c_jj_orb(mx, my, 9, self.shotangle, 7, 999);
-        ball->dark_flag = 1;
         ball->image_blend = kPurple;
+        ball->dark_flag = 1;
         ball->size = 2 + charge / 100;
     } else {
         snd_play(37, 0);

@@ -247,9 +247,7 @@ void sp_do(player& self, double kind, double value) {
     if (kind != 0) return;
     const double k = get_cab(86);
     if (k <= 0 || value <= eng::irand(99)) return;
-    for (int n = 0; n < static_cast<int>(k); ++n) {
-        c_jj_orb(self.x, self.y, 0, eng::irand(360), 5 + eng::random(5), 151);
-    }
+    for (int n = 0; n < static_cast<int>(k); ++n) c_jj_orb(self.x, self.y, 0, eng::irand(360), 5 + eng::random(5), 151);
 }
 
 double playerskill(player& self) {

@@ -136,7 +136,7 @@ void turret_draw(o_jj& j) {
                             eng::make_colour_rgb(0, 255, 255), eng::make_colour_rgb(0, 255, 255), eng::BarDir::left_to_right, true, false);
     }
     if (j.pro_bb > 0) {
-        eng::draw_sprite_ext(sprite_of("spr_ef_safe"), 0, j.x, j.y, 2 * j.image_xscale, 2 * j.image_xscale, 0,
+        eng::draw_sprite_ext(sprite_of("spr_jj_shield"), 0, j.x, j.y, 2 * j.image_xscale, 2 * j.image_xscale, 0,
                              s_get_color(j.pro_bb), 0.9);
     }
 }

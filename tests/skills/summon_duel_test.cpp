@@ -5,6 +5,7 @@
 
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
+#include "core/snapshot.h"
 #include "guns/o_bu.h"
 #include "guns/ob_bu2.h"
 #include "skills/o_jj.h"
@@ -27,6 +28,11 @@ TEST_F(SummonDuel, AThrownGunFloatsAsATurretAndShootsTheOpponent) {
     const double hp = foe->hp;
     s_player_summon(5, 10, 60, 14, 1);
     s_player_summon(21, 10, 120, 10, 1);
+    s_player_summon(56, 10, 95, 18, 1);
+    g().world().with<o_jj>([&](o_jj& j) {
+        if (j.type == 2 && j.gunid == 21) j.pro_bb = 3;   // a shielded one
+        if (j.type == 2 && j.gunid == 56) j.energy = 4;
+    });
     o_jj* first = nullptr;
     g().world().with<o_jj>([&](o_jj& j) {
         if (!first && j.type == 2) first = &j;
@@ -75,6 +81,36 @@ TEST_F(SummonDuel, HostileOrbsFireAtTheHeroAndTheHerosShotsBringThemDown) {
     foe->hp = 0;
     g().step(80);
     EXPECT_EQ(get_jj_num(1), 0);
+}
+
+TEST_F(SummonDuel, ATurretComesBackFromTheSnapshotAsItWasWithoutASecondLifeBonus) {
+    start_duel(0);
+    set_v2s(2, 100000);
+    s_player_summon(21, 10, 60, 14, 1);
+    g().step(3);
+    o_jj* t = nullptr;
+    g().world().with<o_jj>([&](o_jj& j) {
+        if (j.type == 2) t = &j;
+    });
+    ASSERT_NE(t, nullptr);
+    t->pnum = 17;
+    t->pro_bb = 2;
+    const double ptime = t->ptime, capacity = t->pnummax, gatk = t->gatk, sprg = t->sprg;
+    save_now();
+    load_now();
+    g().step(2);
+    o_jj* back = nullptr;
+    g().world().with<o_jj>([&](o_jj& j) {
+        if (j.type == 2) back = &j;
+    });
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->gunid, 21);
+    EXPECT_EQ(back->pnummax, capacity);
+    EXPECT_EQ(back->pro_bb, 2);
+    EXPECT_EQ(back->gatk, gatk);
+    EXPECT_EQ(back->sprg, sprg);
+    EXPECT_EQ(back->ptime, ptime) << "no life bonus on a restore";
+    EXPECT_LE(back->pnum, 17);
 }
 
 }  // namespace

@@ -232,3 +232,55 @@ TEST_F(Turrets, EachEndingTurretChargesTheGun56TurretsFinalBomb) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(Turrets, SomeGunsSpendTheirShotsTheirOwnWay) {
+    struct Case {
+        const char* name;
+        double gun, supertime, heat;
+        double used;          // shots gone after one due shot
+        bool cooling;         // a long pause follows
+    } cases[] = {
+        {"a plain gun spends one", 5, 0, 0, 1, false},
+        {"gun 36 gives it back in bullet time", 36, 5, 0, 0, false},
+        {"gun 36 outside bullet time", 36, 0, 0, 1, false},
+        {"gun 53 pays its heat too", 53, 0, 20, 11, false},
+        {"gun 53 overheated cools down", 53, 0, 120, 61, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        s_player_summon(c.gun, 100, 0, 0, 1);
+        o_jj* t = turrets().at(0);
+        t->pp = 1;
+        t->ptime2 = 0;
+        t->laser_cost = c.heat;
+        hero_->supertime = c.supertime;
+        const double before = t->pnum;
+        jj::turret_fire(*t);
+        EXPECT_EQ(before - t->pnum, c.used);
+        EXPECT_EQ(t->ptime2 == 200, c.cooling);
+        hero_->supertime = 0;
+        g().world().destroy_all<o_jj>();
+        g().world().destroy_all<o_bu>();
+    }
+}
+
+TEST_F(Turrets, TheHeroWhoThrowsTheGunAndTheMapLeaveTheirMarks) {
+    // Hero 3 turns what was left in the gun into attack; map 9 marks the run.
+    global.g_hero = 3;
+    global.GAME_MAP = 9;
+    hero_->ability.set(5, 50);
+    set_v2s(4, 30);
+    const double bonus = hero_->p_patk.num(4);
+    s_player_summon(5, 30, 0, 0);
+    EXPECT_EQ(hero_->p_patk.num(4) - bonus, 15) << "half of the 30 shots left";
+    EXPECT_EQ(sys_->ac_flag_count.num(17), 1);
+    EXPECT_TRUE(turrets().empty()) << "no turret without the set, the medal or force";
+    global.g_hero = 0;
+    global.GAME_MAP = 0;
+}
+
+}  // namespace
+}  // namespace game::testing
