@@ -746,6 +746,11 @@ TEST_F(Orbs, OrbsAndTheKingOrbAreDrawnInTheirColours) {
     }
     EXPECT_TRUE(blue);
     EXPECT_TRUE(king_drawn);
+    // Its four elements circle it, one glow of each colour.
+    std::set<int> glows;
+    for (const eng::DrawCall& c : g().drawn())
+        if (c.sprite_name == "spr_projectile" && std::hypot(c.x - k.x, c.y - k.y) < 60) glows.insert(c.colour);
+    for (int e = 0; e < 4; ++e) EXPECT_TRUE(glows.count(get_yuansu_color(e))) << e;
 }
 
 TEST(OrbColours, EachElementHasItsColourAndEverythingElseIsWhite) {
