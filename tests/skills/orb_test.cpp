@@ -192,6 +192,53 @@ TEST_F(Orbs, AnOrbBetweenTheRingsShakesWhileItHoldsBlueAndRed) {
     for (double dx : xs) EXPECT_LE(std::fabs(dx), 5.0);
 }
 
+// ---- drift, bob and the fire countdown ---------------------------------------------------
+
+TEST_F(Orbs, AnOrbGlidesToAStopBobsAndFiresOnItsCountdown) {
+    o_jj* j = c_jj_orb(300, 600, 0, 0, 10, 3000);
+    j->alarms[9] = -1;
+    // The glide: 20 steps of launch speed falling by 0.5, about 100 px along its direction.
+    g().step(25);
+    EXPECT_EQ(j->pp, 1);
+    EXPECT_NEAR(j->x, 300 + 10 * 20 / 2.0, 12);
+    const double x = j->x;
+    double low = j->y, high = j->y;
+    for (int k = 0; k < 70; ++k) {
+        g().step();
+        low = std::min(low, j->y);
+        high = std::max(high, j->y);
+    }
+    EXPECT_NEAR(j->x, x, 1e-9);          // stopped
+    EXPECT_GT(high - low, 10);           // bobbing by sin(atime) a step
+    EXPECT_LT(high - low, 25);
+}
+
+TEST_F(Orbs, TheStepsBetweenShotsFollowThePaceAndTheFrameRate) {
+    struct Case { double fast, fps; int gap; } cases[] = {
+        {1, 60, 135},    // 40 at 0.3 a step
+        {1, 35, 41},     // 40 at 1 a step
+        {10, 60, 5},     // a fast orb: 40 at 10 a step
+        {10, 35, 9},     // 80 at 10 a step
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "pace " << c.fast << " at " << c.fps << " fps");
+        eng::world().destroy_all<o_jj>();
+        eng::set_fake_fps(c.fps);
+        o_jj& j = orb({});
+        j.fast_atk_jj = c.fast;
+        j.ptime = 5000;
+        std::vector<int> shots;
+        for (int n = 0; n < 400 && shots.size() < 3; ++n) {
+            const double before = j.ptime2;
+            g().step();
+            if (j.ptime2 > before) shots.push_back(n);
+        }
+        ASSERT_GE(shots.size(), 2u);
+        EXPECT_EQ(shots[1] - shots[0], c.gap);
+    }
+    eng::set_fake_fps(60);
+}
+
 // ---- the king orb --------------------------------------------------------------------------------
 
 TEST_F(Orbs, FourRingsMakeTheKingWhichPullsEveryOtherOrbIn) {
