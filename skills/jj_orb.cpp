@@ -417,6 +417,7 @@ void yuansu_ring_touch(ef_circle& ring, o_jj& orb) {
 namespace {
 
 void orb_look(o_jj& self) {
+    if (self.sprite_index < 0) return;
     double x = self.x, y = self.y;
     if (has(self, kBlue) && has(self, kRed)) {
         // Shaking with the split it is about to make; drawn from the looks stream, so
