@@ -350,7 +350,7 @@ void jj_orb_release(o_jj& self) {
 void jj_orb_end(o_jj& self) {
     if (self.type != 0) return;
     double v = spelf_do(31);
-    if (v > 0) {
+    if (v > 0 && std::isfinite(v)) {
         const double f = eng::fps();
         const int bullets = eng::count<o_bu>();
         if (f < 30 && bullets > 200) {
