@@ -1,5 +1,6 @@
 #include "art/sprite_table.h"
 
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -318,8 +319,11 @@ void add_effects(Builder& b) {
                                  "spr_ef_flash", "spr_ef_light", "spr_ef_xuli", "spr_ef_snow1", "spr_ef_lfire"};
     int k = 0;
     for (const char* h : hits) {
-        SpriteDef& d = b.mid(h, 128, 128, 6, F::effect, k++, 1);
+        // The flash washes the whole screen: drawn at twice its size on the screen's centre.
+        const bool wash = std::string_view(h) == "spr_ef_flash";
+        SpriteDef& d = wash ? b.mid(h, 360, 640, 6, F::effect, k++, 1) : b.mid(h, 128, 128, 6, F::effect, k++, 1);
         d.shape = MaskShape::circle;   // some bullets wear an effect picture
+        if (wash) d.variant = 2;
     }
     b.mid("spr_ef_cullet", 64, 64, 2, F::effect, k++);
     // The hole swallows what its disc covers: a circle of the whole picture's width.
