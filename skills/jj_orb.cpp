@@ -298,6 +298,8 @@ void make_king_orb(o_jj& king) {
     ac_player(0, 143, 2, -99);
     set_scale(king, 1);
     king.image_blend = 1;
+    // The king grows large and dark: it floats behind the hero rather than over its face.
+    if (const player* p = eng::first<player>()) king.depth = p->depth + 1;
     pull_all_into(king);
 }
 

@@ -7,6 +7,8 @@
 
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
+#include "effects/effects.h"
+#include "skills/ef_circle.h"
 #include "skills/jj_orb.h"
 #include "skills/o_jj.h"
 #include "tests/run/run_fixture.h"
@@ -79,6 +81,26 @@ TEST_F(OrbDuel, TheKingOrbSwallowsTheOrbsAroundIt) {
     EXPECT_EQ(g().count<o_jj>(), 1);
     EXPECT_EQ(king->yuansu.num(4), 8);
     EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("orb_king.png")));
+}
+
+TEST_F(OrbDuel, FourElementRingsSweepingTheOrbsCrownAKing) {
+    duel();
+    const player* p = hero();
+    orb_ring();
+    g().step(30);
+    // Blue and red first, then gold, green last: green on a gold-only orb would make a hole.
+    for (int e : {2, 3, 1, 0}) {
+        auto* ring = static_cast<ef_circle*>(c_ef_circle(p->x, p->y + p->digy, 5, get_yuansu_color(e)));
+        ring->type = 11;
+        ring->yuansu_type = e;
+        g().step(12);
+    }
+    o_jj* king = king_orb();
+    ASSERT_NE(king, nullptr);
+    for (int e = 0; e < 4; ++e) EXPECT_EQ(king->yuansu.num(static_cast<std::size_t>(e)), 1);
+    ASSERT_TRUE(g().step_until([&] { return g().count<o_jj>() == 1; }, 200));
+    EXPECT_GE(king->yuansu.num(4), 1);
+    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("orb_king_crowned.png")));
 }
 
 }  // namespace
