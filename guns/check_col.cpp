@@ -201,7 +201,7 @@ void lord_reactions(enemy& e) {
         // the clearing rings.
         const double a3 = e.anima.num(3);
         if (a3 < 0 && get_jj_num(1) < 40) {
-            const int orbs = eng::irand(eng::to_int(std::fabs(a3)));
+            const int orbs = eng::to_int(eng::irand(std::fabs(a3)));
             for (int k = 0; k < orbs; ++k)
                 jj::c_jj_hostile(e.x, e.y + e.digy, eng::irand(360), eng::random_range(8, 13), 201);
         }

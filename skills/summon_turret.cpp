@@ -110,7 +110,7 @@ void turret_hit(o_jj& j, ob_bu2& b) {
         j.pro_bb -= 1;
     } else {
         const double turrets = std::max(1.0, get_jj_num(2));
-        j.pnum -= eng::irand(eng::to_int(std::max(0.0, b.atk))) * eng::irand(eng::to_int(turrets));
+        j.pnum -= eng::irand(std::max(0.0, b.atk)) * eng::irand(turrets);
     }
     j.user_event(0);
 }

@@ -45,6 +45,7 @@ TEST_F(SummonDuel, AThrownGunFloatsAsATurretAndShootsTheOpponent) {
     EXPECT_LT(first->pnum, full) << "it has used shots";
     EXPECT_LT(foe->hp, hp) << "its bullets hurt the opponent";
     EXPECT_GE(g().count_calls("s_qq_5"), 1) << "the gun picture is drawn";
+    EXPECT_GE(g().count_calls("spr_jj_shield"), 1) << "the shielded one shows its bubble";
     EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("summon_turrets.png")));
 }
 
@@ -59,6 +60,7 @@ TEST_F(SummonDuel, HostileOrbsFireAtTheHeroAndTheHerosShotsBringThemDown) {
         jj::c_jj_hostile(foe->x, foe->y + foe->digy, 140 + 25 * k, 12, 601, k == 3 ? 2 : 0);
     g().step(40);
     EXPECT_EQ(get_jj_num(1), 4);
+    EXPECT_GE(g().count_calls("spr_jj"), 4);
     EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("summon_hostile_orbs.png")));
     g().step(20);
     // Each orb has fired at least once by now; its bullets fly toward the hero.

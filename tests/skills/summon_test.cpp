@@ -595,3 +595,81 @@ TEST_F(Summons, TheChaosLordsOrbEssenceSendsHostileOrbsOnHurtingHits) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(SummonShot, AChargedGun37ReleasesByWhoHoldsIt) {
+    struct Case {
+        const char* name;
+        double type, evolved;
+        int fast_orbs, dark_balls;
+        bool bullet;
+    } cases[] = {
+        {"the doll with the gun evolved", 4, 1, 3, 1, false},
+        {"the doll with the plain gun", 4, 0, 0, 0, true},
+        {"a turret, evolved or not", 2, 1, 0, 0, true},
+    };
+    hero();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sys_->gunevo.set(37, c.evolved);
+        o_jj& j = shooter(c.type);
+        j.gunid = 37;
+        j.ptime2 = 1e6;
+        j.max_xuli = 300;
+        j.alarms[3] = 2;   // seen as 1 by the step after the alarm pass: the release
+        const int shots = g().count<o_bu>();
+        g().step(1);
+        int fast = 0, dark = 0;
+        double dark_size = 0;
+        g().world().with<o_jj>([&](o_jj& o) {
+            if (o.type == 0 && o.fast_atk_jj == 10 && o.ptime >= 601) ++fast;
+            if (o.type == 9 && o.dark_flag == 1) {
+                ++dark;
+                dark_size = o.size;
+            }
+        });
+        EXPECT_EQ(fast, c.fast_orbs);
+        EXPECT_EQ(dark, c.dark_balls);
+        if (c.dark_balls > 0) { EXPECT_DOUBLE_EQ(dark_size, 2 + 300.0 / 200); }
+        EXPECT_EQ(g().count<o_bu>() > shots, c.bullet);
+        EXPECT_EQ(j.max_xuli, 0) << "the charge is spent";
+        g().world().destroy_all<o_jj>();
+        g().world().destroy_all<o_bu>();
+    }
+    sys_->gunevo.set(37, 0);
+}
+
+TEST_F(SummonShot, AChargeWaitsWhileTheEnemyCannotFight) {
+    o_jj& j = shooter(2);
+    j.gunid = 37;
+    j.ptime2 = 1e6;
+    j.max_xuli = 300;
+    j.alarms[3] = 2;
+    eng::instance_destroy(foe());   // between two opponents
+    g().step(1);
+    EXPECT_EQ(j.max_xuli, 300) << "kept for the next shot";
+}
+
+TEST_F(SummonShot, TheDollsMinigunStopsOnceTheHerosReloadIsOver) {
+    hero().nofire = 6;
+    set_v2s(4, 100);
+    o_jj& doll = shooter(4);
+    doll.gunid = 46;
+    doll.ptime2 = 1e6;
+    doll.alarms[3] = 2;
+    int shots = 0;
+    for (int s = 0; s < 30; ++s) {
+        const int before = g().count<o_bu>();
+        g().step(1);
+        shots += g().count<o_bu>() > before ? 1 : 0;
+        hero().nofire = std::max(0.0, hero().nofire - 1);
+    }
+    EXPECT_GE(shots, 1);
+    EXPECT_LE(shots, 3) << "one shot every four steps while the reload ran";
+    EXPECT_LE(doll.alarms[3], 0);
+}
+
+}  // namespace
+}  // namespace game::testing
