@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "achievements/badge_ids.h"
 #include "achievements/badges.h"
 #include "achievements/medal.h"
 #include "art/art.h"
@@ -264,8 +265,8 @@ void lord_rewards(enemy& e, player* p, double d) {
         for (std::size_t k = 0; k < 28; ++k) {
             const double badge = s->acsmid.num(k);
             if (badge > 0 && get_ac(badge) == 5) {
-                nb::set_ac(badge, 6);
-                nb::ac_medal_show(360, 640, badge, 6);
+                set_ac(badge, 6);
+                ac_medal_show(360, 640, badge, 6)->type = 1;
             }
         }
     }
@@ -281,7 +282,7 @@ void lord_rewards(enemy& e, player* p, double d) {
     if (P == 2) {
         b = get_cab(65);
         SC_Sound_n(208, 1.5);
-        if (e.big_boss != 71 || e.boss_skill_v.num(8) > 0) ac_eneny(0, nb::ac_e2id(e.big_boss), 7);
+        if (e.big_boss != 71 || e.boss_skill_v.num(8) > 0) ac_eneny(0, ac_e2id(e.big_boss), 7);
         if (p) in_front(s_out_item(p->x, p->y, get_brave(e.big_boss), &e), *p);
         get_sstik(1 + b);
     } else {
@@ -607,7 +608,10 @@ void enemy::pay_out() {
                 ac_eneny(0, 25, 0);
                 ako_to_suc(27, 1, 1);
             }
-            ac_eneny(2, nb::ac_e2id(boss), 0);
+            ac_eneny(2, ac_e2id(boss), 0);
+            if (medal_show == 1 && s) {
+                ac_medal_show(x, y, s->boss_ac_id, s->boss_ac_lv + 1)->type = 1;
+            }
             quest_ck(15, 1, boss);
             if (boss2 > 0) quest_ck(15, 1, boss2);
             if (gunnum <= 0) quest_ck(5, 1);

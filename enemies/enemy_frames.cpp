@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "art/art.h"
+#include "achievements/o_ac.h"
 #include "bosses/lord.h"
 #include "bosses/scene_skill.h"
 #include "bosses/scaling.h"
@@ -63,10 +64,7 @@ void floor_bookkeeping(enemy& e) {
         SC_INI_W(kSaveSection, "boss_reborn", 0);
         global.GAME_PP = 0;
     }
-    nb::each_named("o_ac", [](eng::Instance& badge) {
-        badge.set_field("suc_flag", 1);
-        eng::instance_destroy(badge);
-    });
+    ac_confirm_all();
     save_now();
 }
 

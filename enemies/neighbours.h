@@ -24,8 +24,5 @@ void each_named(std::string_view name, F&& fn) {
 // ---- growth, quests and badges (stand-in: counted once their subsystems land) ----------------
 void elf_ini();
 void evo_45_reset();
-double ac_e2id(double boss);
-void set_ac(double badge, double level);
-void ac_medal_show(double x, double y, double badge, double level);
 
 }  // namespace game::enemy_standin

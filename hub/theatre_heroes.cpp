@@ -4,6 +4,7 @@
 #include <string>
 
 #include "achievements/badges.h"
+#include "achievements/o_ac.h"
 #include "companions/heroes.h"
 #include "companions/ui_elf.h"
 #include "core/global.h"
@@ -162,8 +163,8 @@ void hero_button(sys_level& lv, int button) {
                 const double souls = hero_soul_num();
                 if (souls > 99) ac_player(0, 145, 2);
                 if (souls > 999) ac_player(0, 145, 8);
-                // stand-in: confirming the pending badge records arrives with the badge
-                // engine.
+                // The theatre's deeds are written at once: no run save point follows.
+                ac_confirm_all();
             } else {
                 lv.canbe_use = 0;
             }
