@@ -41,6 +41,7 @@
 #include "run/system.h"
 #include "skills/o_ef_snow.h"
 #include "skills/o_jj.h"
+#include "engine/gfx/draw.h"
 #include "skills/obj_heart.h"
 #include "skills/summon.h"
 
@@ -655,9 +656,13 @@ double run_entry(Ctx& c, int id, double mode) {
             const double v = essence_boost(n);
             int orbs = 0;
             eng::with<o_jj>([&](o_jj& j) { orbs += j.type == 0 ? 1 : 0; });
-            if (eng::irand(v) > eng::irand(7) && orbs < 100 && eng::fps() > 20)
-                c_jj_orb(c.self.x, c.self.y, c.self.get_field("type").num(), eng::irand(360),
-                         eng::random_range(4, 8), 301);
+            if (eng::irand(v) > eng::irand(7) && orbs < 100 && eng::fps() > 20) {
+                c_ef_blured(c.self.x, c.self.y, 0.3, eng::make_colour_rgb(0, 255, 255));
+                o_jj* twin = c_jj_orb(c.self.x, c.self.y, c.self.get_field("type").num(), eng::irand(360),
+                                      eng::random_range(4, 8), 301);
+                // A fast orb splits into fast orbs.
+                if (const o_jj* orb = c.self.as<o_jj>()) twin->fast_atk_jj = orb->fast_atk_jj;
+            }
             return n;
         }
         case 24: {

@@ -42,7 +42,7 @@ void fill_buff(player& p, int slot, double gain, double cap) {
 
 void element_skill(double kind, double x, double y, double s) {
     const int k = static_cast<int>(kind);
-    if (kind != k || k < 0 || k > 4) return;
+    if (kind != k || k < 0 || k > 4 || !std::isfinite(s)) return;
     const int colour = element_skill_colour(kind);
     ef_ani* look = eng::instance_create<ef_ani>(x, y);
     look->sprite_index = sprite_of("spr_ef_xuli");

@@ -44,6 +44,7 @@
 #include "run/system.h"
 #include "skills/ef_ani.h"
 #include "skills/ef_circle.h"
+#include "skills/jj_orb.h"
 #include "skills/o_jj.h"
 #include "skills/summon.h"
 
@@ -337,22 +338,14 @@ constexpr ElementLook kHero6Colours[] = {{255, 95, 90}, {51, 167, 247}, {21, 205
 
 // Every other orb flies into the king; with `release` the king lets its element go a
 // second later.
+// The release takes the ring's orb element, so what the king lets go matches the ring the
+// hero raised.
 void gather_into_king(o_jj& king, double element, bool release) {
     if (release) {
-        king.alarms[4] = 60;
-        king.set_field("ptime2", 60);
-        eng::GArray marks = king.get_field("yuansu").arr();
-        marks.set(4, 0);
-        marks.set(5, element);
-        king.set_field("yuansu", marks);
         SC_Sound_n(204, 2);
         c_ef_hit(king.x, king.y, 1.5, eng::c_white);
     }
-    eng::with<o_jj>([&](o_jj& j) {
-        if (&j == &king || j.king_flag == 1 || !(j.type == 0 || j.type == 1)) return;
-        j.myid = king.id();
-        j.pp = 2;
-    });
+    king_arm_and_pull(kHero6Yuansu[std::clamp(static_cast<int>(element), 0, 3)], release);
 }
 
 double skill_6(player& self, eng::GArray& E) {

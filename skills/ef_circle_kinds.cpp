@@ -10,6 +10,7 @@
 #include "skills/ef_circle.h"
 #include "skills/element_ball.h"
 #include "skills/hero_wards.h"
+#include "skills/jj_orb.h"
 #include "skills/trait_guards.h"
 #include "skills/sin_strikes.h"
 
@@ -58,8 +59,6 @@ void kind_shot(ef_circle& c, o_bu& b) {
 
 void kind_enemy_bullet(ef_circle& c, ob_bu2& b) { ward_enemy_bullet(c, b); }
 
-void kind_summon(ef_circle&, o_jj&) {
-    // stand-in: the element ring's work on orbs arrives with the element ring.
-}
+void kind_summon(ef_circle& c, o_jj& j) { yuansu_ring_touch(c, j); }
 
 }  // namespace game::skill

@@ -1,13 +1,16 @@
 #include "skills/element_ball.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/global.h"
+#include "core/markup.h"
 #include "core/sound.h"
 #include "core/utility.h"
 #include "effects/effects.h"
 #include "effects/particle_catalogue.h"
 #include "engine/gfx/draw.h"
+#include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "skills/ef_circle.h"
 
@@ -23,6 +26,26 @@ int element_particle(double element) {
         case 2: return h._p_element2;
         case 3: return h._p_element3;
         default: return h._p_element4;
+    }
+}
+
+// Lord 71's entrance: the ball spirals in on the middle of the screen, ever faster, tied
+// to the ball made before it, and fades out near the centre.
+void circle_in(ef_circle& c, double g) {
+    c.atime2 -= g;
+    c.atime3 += 0.05 * g;
+    c.atime += c.atime3 * g;
+    const double a = c.atime * 3.14159265358979323846 / 180;
+    c.x = 360 + c.atime2 * std::cos(a);
+    c.y = 640 - c.atime2 * std::sin(a);
+    if (const eng::Instance* link = eng::find(c.sp_v.num(2))) {
+        c.thunder_x.set(0, link->x);
+        c.thunder_y.set(0, link->y);
+    }
+    if (c.atime2 < 180) c_ef_blured(c.x, c.y, 0.05, s_get_color(c.sp_v.num(0)));
+    if (c.atime2 < 100) {
+        c.image_alpha -= 0.15 * g;
+        if (eng::rle(c.image_alpha, 0)) eng::instance_destroy(c);
     }
 }
 
@@ -48,8 +71,7 @@ bool element_ball_step(ef_circle& c) {
     c.image_alpha = std::min(1.0, c.image_alpha + 0.1 * g);
     q_ppc(parts()._p_OBJ, c.x, c.y, element_particle(c.sp_v.num(0)), 1);
     if (c.pp != 0) {
-        // stand-in: lord 71's circling entrance (phase 1) arrives with the last lord's
-        // hazards; such a ball only shows where it was put.
+        circle_in(c, g);
         return true;
     }
     c.atime += 0.1 * g;

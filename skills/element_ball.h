@@ -1,6 +1,7 @@
 #pragma once
-// The element balls (skill kind 101) the final choice sends up: each gathers at its point
-// beside the hero, then shoots off the top of the screen.
+// The element balls (skill kind 101). In phase 0 (the final choice) each gathers at its
+// point beside the hero, then shoots off the top of the screen; in phase 1 (the last lord's
+// entrance) each spirals in on the middle of the screen, tied to another, and fades.
 
 namespace game {
 

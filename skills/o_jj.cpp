@@ -264,6 +264,9 @@ o_jj* c_jj_orb(double x, double y, double kind, double dir, double spp, double p
     j->direction = dir;
     j->spp = spp;
     j->ptime = ptime;
+    // Orbs and dark balls float in front of the floor strips (depth -50), so an orb that
+    // drifts below the hero's feet stays in sight.
+    if (kind == 0 || kind == 9) j->depth = -55;
     return j;
 }
 

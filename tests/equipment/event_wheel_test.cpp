@@ -506,6 +506,7 @@ TEST_F(Wheel, TheFinalChoiceSendsTheFourElementBallsUpFromTheHero) {
     EXPECT_EQ(elements, (std::set<double>{0, 1, 2, 3}));
     const double ids[4] = {balls[0]->id(), balls[1]->id(), balls[2]->id(), balls[3]->id()};
     g().step(60);
+    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), std::string(STAIRDUEL_DATA_DIR) + "/../event_final_balls.png"));
     for (int k = 0; k < 4; ++k) {
         const ef_circle* b = eng::find<ef_circle>(ids[k]);
         ASSERT_NE(b, nullptr);

@@ -129,6 +129,13 @@ TEST_F(ElementSkill, KindsOutsideTheFiveDoNothing) {
     }
     EXPECT_EQ(g().count<obj_finalbomb>(), 0);
     EXPECT_EQ(element_skill_colour(7), eng::c_white);
+    // Nor does a broken strength.
+    for (double s : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+        element_skill(3, p().x, p().y, s);
+        element_skill(1, p().x, p().y, s);
+        EXPECT_DOUBLE_EQ(p().wudi, 0);
+        EXPECT_DOUBLE_EQ(p().item_sp.num(14), 0);
+    }
 }
 
 }  // namespace

@@ -450,14 +450,15 @@ TEST_F(HeroSkills, HeroSixScattersOrbsAndRaisesTheElementRing) {
         king.king_flag = 1;
         o_jj& orb = companion(0);
         E.set(0, energy);
-        E.set(3, 2);
+        E.set(3, 0);
         // Read at the cast itself: the flight into the king is the orbs' own business.
         const bool cast = playerskill(*hero()) == 1;
         EXPECT_EQ(cast, energy >= 20);
         EXPECT_NEAR(king.alarms[4], cast ? 60 : -1, 0.5) << "the release is due a second later";
         EXPECT_EQ(orb.myid, king.id()) << energy;
         EXPECT_EQ(orb.pp, 2) << energy;
-        EXPECT_EQ(king.get_field("yuansu").arr().num(5), cast ? 2 : 0) << energy;
+        // Fire (0) raises a red ring: the release is red's (3).
+        EXPECT_EQ(king.get_field("yuansu").arr().num(5), cast ? 3 : 0) << energy;
     }
 }
 
