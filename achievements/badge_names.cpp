@@ -7,7 +7,9 @@
 #include "achievements/medal_run.h"
 #include "companions/heroes.h"
 #include "core/str_catalogue.h"
+#include "core/save_store.h"
 #include "core/str_vv.h"
+#include "core/utility.h"
 
 namespace game {
 
@@ -142,6 +144,24 @@ std::string ac_reward_text(double badge) {
         return line;
     }
     return "";
+}
+
+std::string ac_hidden_hint() {
+    const std::string levels = SC_INI_STR_R(kSaveSection, "ac0", "0");
+    std::vector<int> open;
+    if (levels != "0") {
+        for (int id = 151; id <= 211; ++id) {
+            if (id >= 162 && id <= 168) continue;
+            // A badge without a name has nothing to hint at.
+            if (ac_name(id).empty()) continue;
+            const auto p = static_cast<std::size_t>(id - 1);
+            const char c = p < levels.size() ? levels[p] : '0';
+            if (c == '0') open.push_back(id);
+        }
+    }
+    if (open.empty()) return "目前尚未感知到还未获得的隐藏徽章哦！";
+    const int id = open[static_cast<std::size_t>(irand(static_cast<double>(open.size()) - 1))];
+    return "<" + ac_name(id) + ">\n" + text_get("aac_text", id - 150);
 }
 
 }  // namespace game

@@ -24,4 +24,8 @@ std::string ac_music_text(double badge);
 // The special-reward line: the treasure to buy, else the medal entry with its effect.
 std::string ac_reward_text(double badge);
 
+// The theatre companion's hint at a secret badge not yet earned: its name in angle brackets,
+// a line break and its condition; a fixed line when none is left.
+std::string ac_hidden_hint();
+
 }  // namespace game

@@ -1,4 +1,5 @@
 // Bullets and effects: bright cores with soft glows. Effects are light so tints colour them.
+#include <algorithm>
 #include <cmath>
 
 #include "art/painters.h"
@@ -108,6 +109,14 @@ void paint_effect(Canvas& cv, const SpriteDef& d, int frame) {
     C c = pal::white;
     int style = d.id % 6;
     cv.set_outline(0);
+    if (d.variant == 2) {   // a screen flash: an even wash, brighter toward the middle
+        cv.fill(Path::rect(0, 0, w, d.h), Paint(with_alpha(c, 0.3f * fade)));
+        // Kept to the picture's own rectangle: a shape with edges inside it or past it leaves
+        // seams in the wash.
+        cv.fill(Path::rect(0, 0, w, d.h),
+                Paint::rad({cx, cy}, std::hypot(cx, cy), with_alpha(c, 0.45f * fade), with_alpha(c, 0)));
+        return;
+    }
     switch (style) {
         case 0: {   // starburst
             glow_disc(cv, cx, cy, w * 0.5 * t + 6, c, 0.6f * fade);

@@ -1,5 +1,6 @@
 #include "art/sprite_table.h"
 
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -278,6 +279,8 @@ void add_bullets(Builder& b) {
     longb("spr_bullet_needle", 346, 100, 28, 6);
     longb("spr_bullet_arrow", 348, 96, 40, 7);
     round("spr_bullet_orb", 349, 64, 22, 8);
+    // The summons' own picture (orbs, hostile orbs); turrets hit with it too.
+    round("spr_jj", -1, 64, 26, 8);
     round("spr_bullet_petal", 369, 80, 26, 9);
     longb("spr_bullet_lance", 370, 112, 40, 10);
     round("spr_bullet_wisp", 336, 80, 26, 11);
@@ -315,8 +318,11 @@ void add_effects(Builder& b) {
                                  "spr_ef_flash", "spr_ef_light", "spr_ef_xuli", "spr_ef_snow1", "spr_ef_lfire"};
     int k = 0;
     for (const char* h : hits) {
-        SpriteDef& d = b.mid(h, 128, 128, 6, F::effect, k++, 1);
+        // The flash washes the whole screen: drawn at twice its size on the screen's centre.
+        const bool wash = std::string_view(h) == "spr_ef_flash";
+        SpriteDef& d = wash ? b.mid(h, 360, 640, 6, F::effect, k++, 1) : b.mid(h, 128, 128, 6, F::effect, k++, 1);
         d.shape = MaskShape::circle;   // some bullets wear an effect picture
+        if (wash) d.variant = 2;
     }
     b.mid("spr_ef_cullet", 64, 64, 2, F::effect, k++);
     // The hole swallows what its disc covers: a circle of the whole picture's width.

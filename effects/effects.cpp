@@ -54,9 +54,10 @@ void ef_flash::create() {
     sprite_index = sprite_of("spr_ef_flash");
     image_speed = 0;
     image_index = looks().irand(1);
-    auto side = [] { return looks().irand(1) == 0 ? -1.0 : 1.0; };
-    xscale = (2 + looks().random(0.2)) * side();
-    yscale = (2 + looks().random(0.2)) * side();
+    // The wash is the same every way round, so it is never mirrored: a mirrored picture this
+    // large tears into stripes under the software renderer.
+    xscale = 2 + looks().random(0.2);
+    yscale = 2 + looks().random(0.2);
     flash_ef = app_setting("flash_ef", 1);
     flash_h = global.GHV + 100 + eng::view_get().y;
 }

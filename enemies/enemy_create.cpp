@@ -28,6 +28,7 @@
 #include "growth/awakening.h"
 #include "guide/guide.h"
 #include "hub/sys_level.h"
+#include "player/hero_records.h"
 #include "player/abilities.h"
 #include "player/hp.h"
 #include "player/player.h"
@@ -183,7 +184,7 @@ void hero_resets(const enemy& e) {
     if (get_cab(44) > 0) keep += keep * get_cab(44) / 100;
     sp.set(9, keep);
     if (sp.num(10) >= 0 && sp.num(10) < get_v2s(2)) sp.set(10, get_v2s(2));
-    sp.set(11, nb::hero_soul_atk(nb::hero_soul_num()));
+    sp.set(11, hero_soul_atk(hero_soul_num()));
     if (system* s = eng::first<system>()) {
         if (global.g_hero == 2) {
             sp.set(16, 0);

@@ -39,6 +39,7 @@
 #include "growth/evolution.h"
 #include "guns/o_gold.h"
 #include "guns/ob_bu2.h"
+#include "player/hero_records.h"
 #include "player/abilities.h"
 #include "player/damage.h"
 #include "player/hp.h"
@@ -194,6 +195,18 @@ void kill_badges(enemy& e, player& p, system* s, double d) {
     }
 }
 
+// The new element mark glows on the hero while the lord falls.
+void element_mark_sparks(const enemy& e, const player& p) {
+    const int k = static_cast<int>(lord_element(e.big_boss)) - 1;
+    if (k < 0) return;
+    const ParticleHandles& h = parts();
+    const int kinds[] = {h._p_element0, h._p_element1, h._p_element2, h._p_element3};
+    const int tints[] = {eng::make_colour_rgb(235, 235, 2), eng::make_colour_rgb(255, 95, 90),
+                         eng::make_colour_rgb(21, 205, 81), eng::make_colour_rgb(51, 167, 247)};
+    q_ppc(h._p_OBJ, p.x + eng::irand2(-30, 30), p.y - eng::irand(120), kinds[k], 1);
+    q_ppc(h._p_OBJ, p.x, p.y + p.digy, h._p_gear, 1, tints[k]);
+}
+
 // Hero 8 keeps the soul of a boss it beat with a gun not yet recorded.
 void soul_capture(enemy& e) {
     for (int k = 0; k < 15; ++k) {
@@ -201,7 +214,7 @@ void soul_capture(enemy& e) {
             drop->alarms[1] = 30;
     }
     SC_Sound_n(20, 0.5);
-    nb::hero_set_soul(e.boss, e.soul_gunid);
+    hero_set_soul(e.boss, e.soul_gunid);
     eng::with<o_jj>([](o_jj& o) {
         if (o.type == 5) o.set_field("ptime", 60);
     });
@@ -361,6 +374,8 @@ void enemy_die(enemy& self) {
     snd_play(0, 3);
     if (self.die_skip != 1) get_score(self, kill_plain);
     orbs_expire();
+    // A temple lord leaves its element mark on the hero that beat it.
+    if (is_lord(self) && hero_mark_lord(self.big_boss) == 1) self.ele_show = 1;
 }
 
 void sp_enemy_hp_reduce(enemy& self) {
@@ -433,6 +448,7 @@ bool enemy::death_branch(double g) {
     if (is_lord(*this)) BGM_MSG(0, -1, 1, 500, 0);
     // stand-in: the lords' own death sequences arrive with the lord stage; a lord flies off
     // like everyone else.
+    if (ele_show == 1 && p) element_mark_sparks(*this, *p);
     if (rvsp > 0) depth = -50;
     if (img_dir == 1) {
         image_angle += 10 * g;

@@ -25,6 +25,7 @@
 #include "equipment/items.h"
 #include "growth/awakening.h"
 #include "growth/quests.h"
+#include "player/hero_records.h"
 #include "player/player.h"
 #include "run/map_entry.h"
 #include "run/seeds.h"
@@ -70,7 +71,7 @@ void floor_bookkeeping(enemy& e) {
 void becomes_visible(enemy& e) {
     if (global.g_hero == 8 && e.boss > 0) {
         e.soul_gunid = e.gunid;
-        e.soul_collection = nb::hero_get_soul(e.boss, e.gunid) == 1 ? 0 : 1;
+        e.soul_collection = hero_get_soul(e.boss, e.gunid) == 1 ? 0 : 1;
         if (global.g_mode == 3) e.soul_collection = 0;
     }
     if (system* s = eng::first<system>()) s->bosshpmax = e.hp;

@@ -21,13 +21,7 @@ void each_named(std::string_view name, F&& fn) {
     });
 }
 
-// ---- the hero (stand-in: its souls arrive with the hero's later work) ----------------------
-double hero_get_soul(double boss, double gun);
-void hero_set_soul(double boss, double gun);
-double hero_soul_num();
-double hero_soul_atk(double count);
-
-// ---- growth and quests (stand-in: counted once their subsystems land) ------------------------
+// ---- growth, quests and badges (stand-in: counted once their subsystems land) ----------------
 void elf_ini();
 void evo_45_reset();
 

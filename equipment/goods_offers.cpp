@@ -213,8 +213,7 @@ void buy_ammunition(player* hero, double v) {
     ako_to_suc(14, 0, total);
     set_v2s(4, get_v2s(4) + total);
     ac_fc(33, total, 20000, 130, 7);
-    // stand-in: the gun turrets' ammunition arrives with the skill objects; no turret is
-    // refilled by a purchase yet.
+    jj_turrets_refill(total);
 }
 
 void buy_treasure(player* hero, double v) {

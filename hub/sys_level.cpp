@@ -454,9 +454,11 @@ void sys_level::user_event(int n) {
                     net_get_time(*client);
                     net_get_center_hide(*client);
                 }
+            } else if (b == kBtnBadgeHint) {
+                nova_talk(300, ac_hidden_hint());
             }
             // stand-in: the code-word service, the rest of the quest centre and the help and
-            // extras trays (3, 31-37, 39-51) arrive with their own screens; they do nothing yet.
+            // extras trays (3, 31-37, 39-44, 46-51) arrive with their own screens; they do nothing yet.
             break;
         }
         case 2: build_idle_arena(*this); break;

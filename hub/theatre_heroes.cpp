@@ -16,25 +16,17 @@
 #include "core/utility.h"
 #include "effects/gain_fx.h"
 #include "effects/particle_catalogue.h"
-#include "enemies/neighbours.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
 #include "engine/util/utf8.h"
 #include "engine/world/world.h"
 #include "hub/obj_nova.h"
 #include "hub/sys_level.h"
+#include "player/hero_records.h"
 
 namespace game {
 
 namespace {
-
-// stand-in: the heroes' cleared temple levels arrive with the hero's temple records;
-// every temple reads as never cleared.
-double hero_get_ele(double hero, double element) {
-    (void)hero;
-    (void)element;
-    return 0;
-}
 
 std::string key_of(const char* stem, double hero) { return stem + eng::num_to_text(hero); }
 
@@ -168,10 +160,10 @@ void hero_button(sys_level& lv, int button) {
             if (lv.canbe_use == 0) {
                 lv.canbe_use = 1;
                 ac_player(2, 137 + lv.hero_id, 1);
-                // Any hero's treasure tests the soul collector's badge.
-                const double souls = enemy_standin::hero_soul_num();
-                if (souls > 99) ac_player(2, 145, 2);
-                if (souls > 999) ac_player(2, 145, 8);
+                const double souls = hero_soul_num();
+                if (souls > 99) ac_player(0, 145, 2);
+                if (souls > 999) ac_player(0, 145, 8);
+                // The theatre's deeds are written at once: no run save point follows.
                 ac_confirm_all();
             } else {
                 lv.canbe_use = 0;

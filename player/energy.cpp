@@ -64,7 +64,7 @@ void rage(system& s, player* p, eng::GArray& e, double m, double x, double y) {
         if (c != 2 * (t + 1)) continue;
         o_text* word = ef_text(p->x, p->y - 150, kWords[t]);
         word->type = 20;
-        snd_play(36, 0.5);
+        SC_Sound_n(36, 0.5);
         c_ef_circle(p->x, p->y, 3 + 0.5 * c + eng::random(2), eng::make_colour_rgb(255, 27, 125));
         c_ef_circle(p->x, p->y, 2 + 0.5 * c + eng::random(2), eng::make_colour_rgb(64, 64, 64));
     }
@@ -86,11 +86,18 @@ void jumps(system& s, player* p, eng::GArray& e, double m, double x, double y) {
         const double bonus = std::floor(p->item_sp.num(37) * 2.5 * (1 + get_ab(5) / 100));
         o_text* t = ef_text(p->x, p->y - 150, "伤害+" + eng::num_to_text(bonus) + "%");
         t->type = 20;
-        snd_play(30, 3);
+        SC_Sound_n(30, 3);
         for (int k = 0; k < 5 + 10 * i; ++k) c_ef_glow(p->x, p->y, 0.5, eng::make_colour_rgb(106, 206, 255));
         p->item_sp.set(37, p->item_sp.num(37) * 2);
     }
     if (had_room) sparks(m, x, y, spark_blue);
+}
+
+// Hero 7's energy goes into the doll's charge; without a doll it has nowhere to go.
+void charge_doll(player& p, double gain) {
+    o_jj* doll = eng::find<o_jj>(p.wawa);
+    if (!doll) return;
+    doll->set_field("wawa_pro", std::min(100.0, doll->get_field("wawa_pro").num() + gain));
 }
 
 void reservoir(eng::GArray& e, double m) {
@@ -196,8 +203,7 @@ void playerskill_add(double kind, std::optional<double> x, std::optional<double>
             break;
         case 6:
             if (h == 7 && p) {
-                const double charge = p->get_field("wawa_pro").num();
-                p->set_field("wawa_pro", std::min(100.0, charge + eng::irand(100) * (1 + get_cab(57) / 100)));
+                charge_doll(*p, eng::irand(100) * (1 + get_cab(57) / 100));
             } else if (h == 12 && e.num(0) < e.num(1) && e.num(5) > 0) {
                 e.set(5, e.num(5) - 1);
                 fill(e, 1);
@@ -220,8 +226,7 @@ void q_addps(player& self, double n) {
         case 3: case 5: case 10: case 11: case 12: calls(n, 2); break;
         case 4: calls(std::min(n, 15.0), 5); break;
         case 7: {
-            const double charge = self.get_field("wawa_pro").num();
-            self.set_field("wawa_pro", std::min(100.0, charge + 5 * n * (1 + get_cab(57) / 100)));
+            charge_doll(self, 5 * n * (1 + get_cab(57) / 100));
             break;
         }
         default: break;
@@ -241,58 +246,6 @@ void s_clear_energy() {
     } else if (hero() == 5) {
         e.set(3, 0);
     }
-}
-
-void sp_do(player& self, double kind, double value) {
-    if (kind != 0) return;
-    const double k = get_cab(86);
-    if (k <= 0 || value <= eng::irand(99)) return;
-    for (int n = 0; n < static_cast<int>(k); ++n) {
-        // stand-in: the orb's flight and pick-up arrive with the skill objects; it is placed
-        // with its launch.
-        o_jj* orb = eng::instance_create<o_jj>(self.x, self.y);
-        orb->type = 0;
-        orb->direction = eng::irand(360);
-        orb->speed = 5 + eng::random(5);
-    }
-}
-
-double playerskill(player& self) {
-    system* s = eng::first<system>();
-    if (!s) return 0;
-    eng::GArray& e = s->hero_energy;
-    double cast = 0;
-    switch (hero()) {
-        case 0:
-            // Every press counts for the tutorial's skill lesson, cast or not.
-            guide_pass(20);
-            if (e.num(0) < e.num(1)) break;
-            sp_do(self, 0, e.num(0));
-            e.set(0, 0);
-            spelf_do(11);
-            global.GAME_SPEED = 0.1;
-            self.supertime = 90;
-            self.item_sp.set(38, 1);
-            snd_play(22, 2);
-            c_ef_flash(self.cc, 0.05);
-            if (ef_circle* ring = eng::instance_create<ef_circle>(self.x, self.y)) {
-                ring->size = 2.5;
-                ring->type = 1;
-                ring->image_blend = static_cast<int>(self.cc);
-                ring->set_field("all_flag", 1);
-                ring->set_field("destroy_bullet_num", 0);
-                ring->set_field("ac_flag", 137);
-            }
-            for (int g = 0; g < 20; ++g) c_ef_glow(self.x, self.y, 0.5, eng::c_white);
-            cast = 1;
-            break;
-        default:
-            // stand-in: the skills of heroes 1 to 12 arrive with their own work; they are
-            // refused.
-            break;
-    }
-    if (cast == 1) ac_eneny(0, 33, 0, 7);
-    return cast;
 }
 
 void playerskill_do(player&) {

@@ -18,6 +18,8 @@
 #include "player/run_fields.h"
 #include "skills/summon.h"
 
+#include "skills/o_jj.h"
+
 namespace game {
 
 namespace {
@@ -79,10 +81,7 @@ void s_gunre(player& self, double gun) {
     }
 }
 
-double get_soul_num() {
-    // stand-in: turrets arrive with the skill objects; none stands on the field yet.
-    return 0;
-}
+double get_soul_num() { return get_jj_num(2); }
 
 double get_supqq(const player& self) { return self.gun_no == 0 ? self.com_gun.num(1) : self.com_gun.num(0); }
 

@@ -190,6 +190,30 @@ TEST_F(BadgeCard, ASecretToastAndAnUnearnedCard) {
 }
 
 // Outside a run there are no run slots: the run-feat lines stay empty.
+// Toasts of the medal tiers, each kept as a picture: a music badge's tag word at level 3, the
+// gold medal at 7, the platinum one at 9.
+TEST_F(BadgeCard, ToastsOfEachTierArePictured) {
+    settle();
+    struct Case {
+        double id, level;
+        const char* line;
+        const char* file;
+    };
+    const Case cases[] = {
+        {81, 3, "解锁电台音乐", "badge_toast_lv3.png"},
+        {137, 7, "解锁金徽章", "badge_toast_lv7.png"},
+        {44, 9, "解锁白金徽章", "badge_toast_lv9.png"},
+    };
+    for (const Case& c : cases) {
+        ui_acinfo* t = ac_medal_show(360, 900, c.id, c.level);
+        until_shown(t);
+        g().step(20);
+        EXPECT_TRUE(g().drew_text(c.line)) << c.id;
+        EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path(c.file)));
+        ASSERT_TRUE(g().step_until([&] { return !g().exists<ui_acinfo>(); }, 200));
+    }
+}
+
 class BadgeCardOutsideARun : public RunTest {};
 
 TEST_F(BadgeCardOutsideARun, RunFeatLinesStayEmpty) {

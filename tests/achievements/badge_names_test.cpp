@@ -6,7 +6,9 @@
 #include "achievements/badge_names.h"
 #include "achievements/badges.h"
 #include "companions/heroes.h"
+#include "core/save_store.h"
 #include "core/str_catalogue.h"
+#include "tests/run/run_fixture.h"
 
 namespace game::testing {
 namespace {
@@ -119,6 +121,24 @@ TEST(BadgeRewards, RewardLineNamesTheTreasureOrTheEntry) {
     for (auto [entry, name] : names) EXPECT_EQ(ac_entry_name(entry), name) << entry;
     EXPECT_EQ(ac_reward_text(70), "");
     EXPECT_EQ(ac_reward_text(150), "");
+}
+
+// The theatre companion's hint names a secret badge still to earn, never one earned or reserved.
+class HiddenBadgeHint : public RunTest {};
+
+TEST_F(HiddenBadgeHint, NamesOnlyASecretBadgeStillToEarn) {
+    SC_INI_STR_W(kSaveSection, "ac0", "0");
+    EXPECT_EQ(ac_hidden_hint(), "目前尚未感知到还未获得的隐藏徽章哦！") << "nothing stored yet";
+    // Every secret badge earned but 183: the hint can only be about 183.
+    std::string levels(500, '0');
+    for (int id = 151; id <= 211; ++id) levels[static_cast<std::size_t>(id - 1)] = '5';
+    levels[182] = '0';
+    for (int id = 162; id <= 168; ++id) levels[static_cast<std::size_t>(id - 1)] = '0';   // reserved, skipped
+    SC_INI_STR_W(kSaveSection, "ac0", levels);
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(ac_hidden_hint(), "<满天星>\n一局游戏内获得10个星星精华");
+    levels[182] = '9';
+    SC_INI_STR_W(kSaveSection, "ac0", levels);
+    EXPECT_EQ(ac_hidden_hint(), "目前尚未感知到还未获得的隐藏徽章哦！");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "achievements/badges.h"
+#include "achievements/ui_acinfo.h"
 #include "equipment/items.h"
 #include "guns/o_gold.h"
 #include "run/lord_result.h"
@@ -45,6 +46,9 @@ TEST_F(LordCoins, TheLordsTreasuresReachTheHoldingsAndNoPickupIsLeft) {
     }
     ASSERT_TRUE(counted) << "a lord always drops at least one treasure";
     ASSERT_TRUE(g().step_until([&] { return !g().exists<o_gold>(); }, 2000));
+    // Any other badge this kill earns shows an award toast, which holds the game slow while
+    // it shows and gives the normal speed back when it leaves.
+    ASSERT_TRUE(g().step_until([&] { return !g().exists<ui_acinfo>(); }, 2000));
     EXPECT_EQ(global.GAME_SPEED, 1);
     std::vector<double> gained(101);
     for (double id : dropped) gained[static_cast<std::size_t>(id)] += 1;

@@ -83,11 +83,15 @@ TEST_F(EvolvedShots, EachEvolvedPullHasTheMarkOfItsRow) {
          ONE(EXPECT_EQ(b.type, 20); EXPECT_EQ(b.reset_time, 180); EXPECT_EQ(b.buff_atk, 30))},
         {"22 charges every turret", 22,
          [](player&, enemy&) {
+             // Empty stores, so the charge's one extra shot shows alone.
              o_jj* full = eng::instance_create<o_jj>(0, 0);
              full->type = 2;
              full->pro_bb = 5;
-             eng::instance_create<o_jj>(0, 0)->type = 2;
-             eng::instance_create<o_jj>(0, 0)->type = 0;
+             full->pnum = 0;
+             o_jj* bare = eng::instance_create<o_jj>(0, 0);
+             bare->type = 2;
+             bare->pnum = 0;
+             eng::instance_create<o_jj>(0, 0)->pnum = 0;
          },
          ONE(std::vector<double> shields, shots; eng::with<o_jj>([&](o_jj& j) { shields.push_back(j.pro_bb); shots.push_back(j.pnum); });
              EXPECT_EQ(shields, (std::vector<double>{5, 1, 0})); EXPECT_EQ(shots, (std::vector<double>{1, 1, 0})); EXPECT_NEAR(b.image_xscale, 0.4, 1e-9))},
