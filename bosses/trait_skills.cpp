@@ -33,6 +33,7 @@
 #include "player/rescue.h"
 #include "run/run_log.h"
 #include "skills/o_jj.h"
+#include "skills/summon.h"
 #include "skills/trait_guards.h"
 
 namespace game {
@@ -201,10 +202,8 @@ void clearing_ring_if_swamped(const enemy& e) {
 
 void summon_orb(enemy& e) {
     if (weak(e)) return;
-    int orbs = 0;
-    eng::with<o_jj>([&](o_jj& j) { orbs += j.type == 1 ? 1 : 0; });
-    if (orbs >= 50) return;
-    c_jj_orb(e.x, e.y + e.digy, 1, eng::irand(359), eng::irand2(9, 13), 301);
+    if (get_jj_num(1) >= 50) return;
+    jj::c_jj_hostile(e.x, e.y + e.digy, eng::irand(359), eng::irand2(9, 13), 301);
 }
 
 }  // namespace

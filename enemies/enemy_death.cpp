@@ -81,7 +81,7 @@ void in_front(eng::Instance* drop, const eng::Instance& at) {
 // Hostile orbs and turrets of the opponent expire with it.
 void orbs_expire() {
     eng::with<o_jj>([](o_jj& o) {
-        if (o.type == 1 || o.type == 3) o.set_field("ptime", 0);
+        if (o.type == 1 || o.type == 3) o.ptime = 0;
     });
 }
 
@@ -216,7 +216,7 @@ void soul_capture(enemy& e) {
     SC_Sound_n(20, 0.5);
     hero_set_soul(e.boss, e.soul_gunid);
     eng::with<o_jj>([](o_jj& o) {
-        if (o.type == 5) o.set_field("ptime", 60);
+        if (o.type == 5) o.ptime = 60;
     });
 }
 

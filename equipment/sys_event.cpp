@@ -81,7 +81,7 @@ void float_above_hero(const std::string& text, double dy, double scale, double a
 
 void bars_hidden(double v) {
     if (player* p = eng::first<player>()) p->no_draw_bar = v;
-    eng::with<o_jj>([&](o_jj& j) { j.set_field("nodraw_bar", v); });
+    eng::with<o_jj>([&](o_jj& j) { j.nodraw_bar = v; });
 }
 
 void set_camera(double kind) {
