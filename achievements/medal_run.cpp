@@ -16,6 +16,13 @@ void ac_aac(double id, double x, double y) {
     ac_medal_show(x, y, id, level)->type = 1;
 }
 
+void ac_theatre_secrets() {
+    if (get_ac(152) >= 1) return;
+    int maps = 0;
+    for (int b = 81; b <= 91; ++b) maps += get_ac(b) > 3 ? 1 : 0;
+    if (maps > 10) ac_aac(152);
+}
+
 double medal_tag_value(double tag) {
     // stand-in: the entries' values arrive with the star medal; each entry adds 1.
     return tag >= 1 && tag <= 99 ? 1 : 0;

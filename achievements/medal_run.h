@@ -7,6 +7,8 @@ namespace game {
 // Grants one-shot badge `id` outright when it is still at level 0, with its award toast at
 // (x, y), the caller's place.
 void ac_aac(double id, double x = 360, double y = 640);
+// The theatre opening's secret: every map badge above level 3.
+void ac_theatre_secrets();
 // The value one star-medal entry adds to system.cab[tag].
 double medal_tag_value(double tag);
 // The star medal's extra entry for 28 entry ids: [tag, value].

@@ -21,7 +21,7 @@ void each_named(std::string_view name, F&& fn) {
     });
 }
 
-// ---- growth, quests and badges (stand-in: counted once their subsystems land) ----------------
+// ---- growth and quests (stand-in: counted once their subsystems land) ------------------------
 void evo_45_reset();
 
 }  // namespace game::enemy_standin

@@ -315,7 +315,7 @@ void heart_drops(enemy& e) {
 // Evolved gun 45 after ten bounces: it sticks where it struck, and against a lord or a devil
 // each bounce it made adds a share of the full HP.
 void pinned_bouncer(o_bu& b, enemy& e) {
-    ac_aac(160);
+    ac_aac(160, b.x, b.y);
     if (b.must_hit_x < -2000) {
         b.must_hit_x = e.x - b.x;
         b.must_hit_y = e.y - b.y;
@@ -436,7 +436,7 @@ void grow_sticky_bomb(o_bomb& m, enemy& e) {
     if (e.e_evo_49_count > 500) {
         if (e.ac_49_flag == 0) {
             e.ac_49_flag = 1;
-            ac_aac(203);
+            ac_aac(203, e.x, e.y);
         }
         n = eng::irand2(1, n);
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "achievements/badges.h"
+#include "achievements/medal_run.h"
 #include "core/app_overlays.h"
 #include "core/app_services.h"
 #include "core/design_space.h"
@@ -122,6 +123,7 @@ void sys_level::create() {
     IDC_INI();
     // Lifetime badges: finished runs and stars spent.
     ac_theatre_open();
+    ac_theatre_secrets();
     alarms[5] = 1;
     global.dpi_fix_y = 304 * dpi_ratio();
     // The view starts at the room's top and glides to the hall.

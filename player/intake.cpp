@@ -344,7 +344,7 @@ bool try_block(player& p, ob_bu2& b) {
     if (p.ac_block >= 0) {
         p.ac_block += 1;
         if (p.ac_block >= 10) {
-            ac_aac(186);
+            ac_aac(186, p.x, p.y + p.digy);
             p.ac_block = -999;
         }
     }

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "achievements/badges.h"
+#include "achievements/medal_run.h"
 #include "achievements/o_ac.h"
 #include "core/digit_string.h"
 #include "core/save_store.h"
@@ -88,6 +89,33 @@ TEST_F(BadgeCrash, AKillDuringTheSettlementNeverTearsTheBadgeWrites) {
     EXPECT_GE(finished, 12);
     EXPECT_GT(cut, 0);
     EXPECT_FALSE(g().exists<o_ac>()) << "the parent's own run never had the records";
+}
+
+// The app killed in the middle of a floor: the pending level is lost with the floor, as the
+// continue prompt's snapshot expects, while a one-shot award of the same floor was written.
+TEST_F(BadgeCrash, AKillMidFloorLosesThePendingLevelButKeepsAOneShotAward) {
+    start_run(0);
+    set_ac(20, 2);
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ac_delay_level(20, 3);
+        ac_aac(207);
+        const char g = 'g';
+        (void)!::write(go[1], &g, 1);
+        for (;;) ::pause();
+    }
+    char c = 0;
+    ASSERT_EQ(::read(go[0], &c, 1), 1);
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ::close(go[0]);
+    ::close(go[1]);
+    EXPECT_EQ(get_ac(20), 2);
+    EXPECT_EQ(get_ac(207), 5);
 }
 
 }  // namespace
