@@ -8,6 +8,8 @@ double hero_get_soul(double, double) { return 0; }
 void hero_set_soul(double, double) {}
 double hero_soul_num() { return 0; }
 double hero_soul_atk(double) { return 0; }
+double hero_get_ele(double, double) { return 0; }
+void hero_set_ele(double, double, double) {}
 
 // ---- growth, quests and badges --------------------------------------------------------------
 

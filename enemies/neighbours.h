@@ -26,6 +26,9 @@ double hero_get_soul(double boss, double gun);
 void hero_set_soul(double boss, double gun);
 double hero_soul_num();
 double hero_soul_atk(double count);
+// stand-in: the hero's element marks arrive with the hero records; read 0, written nowhere.
+double hero_get_ele(double hero, double element);
+void hero_set_ele(double hero, double element, double level);
 
 // ---- growth, quests and badges (stand-in: counted once their subsystems land) ----------------
 void elf_ini();
