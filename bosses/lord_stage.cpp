@@ -877,12 +877,16 @@ void lord_entrance(enemy& self) {
         enter_tutorial(self);
         return;
     }
+    // The opening hides the boss panel until the fight begins.
+    system* s = eng::first<system>();
     if (id == 67) {
         self.ntime += 1;
+        if (self.ntime == 1 && s) s->pp = 0;
         enter_king(self, self.ntime);
         return;
     }
     const double t = self.ntime;
+    if (t == 1 && s) s->pp = 0;
     switch (id) {
         case 58: case 59: case 60: enter_gunners(self, t); break;
         case 61: case 81: enter_sea_beast(self, t); break;
