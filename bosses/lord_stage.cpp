@@ -129,14 +129,13 @@ void aura(const enemy& e, double size, int colour, double frames) {
     a->size = size;
     a->sp_time = frames;
     a->image_blend = colour;
-    a->depth = e.depth - 1;
+    a->depth = e.depth + 1;   // a glow behind the body, never over its face
 }
 
 // A dark or coloured ring of the ring sprite at a random angle.
 void shut_ring(double x, double y, double size, int tint) {
-    if (eng::Instance* r = c_ef_circle(x, y, size, kWhite)) {
+    if (eng::Instance* r = c_ef_circle(x, y, size, tint)) {
         r->sprite_index = sprite_of("spr_shut");
-        r->image_blend = tint;
         r->image_angle = eng::irand(360);
     }
 }

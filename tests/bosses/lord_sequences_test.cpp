@@ -273,7 +273,7 @@ TEST_F(LordSequences, ScreensOfEntrancesAFightAndADeath) {
         double lord;
         double entrance_clock;
         const char* name;
-    } cases[] = {{59, 104, "lord59"}, {61, 300, "lord61"}, {88, 150, "lord88"}};
+    } cases[] = {{59, 135, "lord59"}, {61, 240, "lord61"}, {88, 150, "lord88"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lord);
         TearDown();
