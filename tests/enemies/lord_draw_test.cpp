@@ -7,6 +7,7 @@
 
 #include "bosses/lord.h"
 #include "enemies/lord_draw.h"
+#include "guns/ob_bu2.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/real.h"
 #include "tests/run/run_fixture.h"
@@ -96,6 +97,24 @@ TEST_F(LordDraw, TheSeaBeastStandsAboveItsWaterline) {
         body_above = body_above || top < 800;
     }
     EXPECT_TRUE(body_above);
+}
+
+TEST_F(LordDraw, TheDragonsStandardShotLeavesFromAClawNotTheRoomCorner) {
+    enemy* e = fighting_lord(88);
+    for (int slot : {8, 9}) {
+        const eng::GArray& p = e->boss_skill_v.get(slot).arr();
+        ASSERT_GE(p.size(), 2u) << slot;
+        EXPECT_NEAR(std::fabs(p.num(0) - e->x), 263, 3) << slot;
+        EXPECT_GT(p.num(1), 300) << slot;   // the claws hang below the head, far from the corner
+    }
+    g().world().destroy_all<ob_bu2>();
+    e->boss_pp = -1;
+    e->guntime = 10;
+    ASSERT_TRUE(g().step_until([&] { return g().exists<ob_bu2>(); }, 20));
+    const ob_bu2* b = g().first<ob_bu2>();
+    EXPECT_GT(b->x, 50);
+    EXPECT_GT(b->y, 50);
+    EXPECT_NEAR(std::fabs(b->x - e->x), 263, 40);
 }
 
 }  // namespace
