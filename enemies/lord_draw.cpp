@@ -202,7 +202,7 @@ void lord_draw_front(enemy& e, double X, double Y) {
             piece("bbs_0_eye", 1, ex, ey, 0.45 * s, 0.45 * sy, r, kWhite, a);
             piece("bbs_0_mouth", 0, ex, ey + 16, 0.45 * s, 0.45 * sy, r, kWhite, a);
         }
-        if (global.GAME_SPEED > 0 && e.model == 0) {
+        if (e.model > 0 || global.GAME_SPEED > 0) {   // the display copy breathes over a pause
             const ParticleHandles& ph = parts();
             const int fire = id == 59 ? ph._p_fire : ph._p_fire2;
             breathe(e, fire, 1, ex - 11, ex + 11, ey - 15, ey - 10, false);
