@@ -13,28 +13,23 @@
 
 namespace game {
 
-void ac_eneny(double, double, double, std::optional<double>) {
-    // stand-in: the boss badges arrive with the badge engine; nothing is counted yet.
-}
-
-void ac_player(double, double, double, std::optional<double>) {
-    // stand-in: the hero badges arrive with the badge engine; nothing is counted yet.
-}
-
 namespace {
 
 constexpr double kParked = -10;
 
-eng::GArray* run_counters() {
+constexpr double kSlots = 40;
+
+// The run's counter slots, or none outside a run or for a slot outside 0-39.
+eng::GArray* run_counters(double slot) {
     system* s = eng::first<system>();
-    return s ? &s->ac_flag_count : nullptr;
+    return s && slot >= 0 && slot < kSlots ? &s->ac_flag_count : nullptr;
 }
 
 }  // namespace
 
 void ac_fc(double slot, double add, double target, double badge, double level) {
-    eng::GArray* c = run_counters();
-    if (!c || slot < 0) return;
+    eng::GArray* c = run_counters(slot);
+    if (!c) return;
     const auto i = static_cast<std::size_t>(slot);
     if (!(c->num(i) > -9)) return;
     c->set(i, c->num(i) + add);
@@ -45,20 +40,56 @@ void ac_fc(double slot, double add, double target, double badge, double level) {
 }
 
 void ac_fcs(double slot, double value) {
-    eng::GArray* c = run_counters();
-    if (!c || slot < 0) return;
+    eng::GArray* c = run_counters(slot);
+    if (!c) return;
     const auto i = static_cast<std::size_t>(slot);
     if (c->num(i) > -9) c->set(i, value);
 }
 
 double get_aac(double id) { return SC_INI_R("game_db", "aac_" + eng::num_to_text(id), 0); }
 
-double get_ac(double id) { return get_sv("ac0", id); }
+namespace {
 
-void set_ac(double id, double level) {
-    if (!(id >= 1 && id <= 211) || !(level >= 0 && level <= 9)) return;
-    if (level > 6 && open_nodie() == 1) return;
-    set_sv("ac0", id, std::floor(level));
+constexpr double kLevelKeyLength = 500;
+constexpr double kLastBadge = 211;
+
+}  // namespace
+
+double get_ac(double id) {
+    const std::string s = SC_INI_STR_R(kSaveSection, "ac0", "0");
+    if (s == "0" || !(id >= 1) || id > static_cast<double>(s.size())) return 0;
+    // Badge p is the character at position p, counted from 1.
+    const char c = s[static_cast<std::size_t>(std::floor(id)) - 1];
+    return c >= '0' && c <= '9' ? c - '0' : 0;
+}
+
+double set_ac(double id, double level) {
+    if (!std::isfinite(id) || !std::isfinite(level) || id < 0 || id > kLastBadge) return 0;
+    if (id >= 1 && !(level >= 0 && level <= 9)) return 0;
+    const double lv = std::floor(level);
+    if (id >= 1 && lv > 6 && open_nodie(eng::num_to_text(std::floor(id)) + "-" + eng::num_to_text(lv)) == 1)
+        return 0;
+    std::string s = SC_INI_STR_R(kSaveSection, "ac0", "0");
+    const bool fresh = s == "0";
+    if (fresh) s = std::string(static_cast<std::size_t>(kLevelKeyLength), '0');
+    if (id < 1) {
+        if (fresh) SC_INI_STR_W(kSaveSection, "ac0", s);
+        return 1;
+    }
+    const auto at = static_cast<std::size_t>(std::floor(id)) - 1;
+    // A key written shorter than the template pads with zeros up to the badge.
+    if (at >= s.size()) s.resize(at + 1, '0');
+    s[at] = static_cast<char>('0' + static_cast<int>(lv));
+    SC_INI_STR_W(kSaveSection, "ac0", s);
+    return 1;
+}
+
+double ac_lv2medal(double level) {
+    if (!(level >= 1)) return -1;
+    if (level <= 3) return 0;
+    if (level <= 6) return 1;
+    if (level <= 8) return 2;
+    return 3;
 }
 
 double ac2item(double id) {
@@ -103,19 +134,5 @@ void set_aac(double id, double n) {
     SC_INI_W("game_db", key, SC_INI_R("game_db", key, 0) + n);
 }
 
-void ac_title_set(double, double) {}
-
-std::string ac_name(double id) { return "徽章" + eng::num_to_text(id); }
-
-void ui_acinfo::step() {
-    if (eng::touch_released(0) || eng::back_pressed()) eng::instance_destroy(*this);
-}
-
-ui_acinfo* ac_show(double id, double level) {
-    ui_acinfo* card = eng::instance_create<ui_acinfo>(0, 0);
-    card->id = id;
-    card->level = std::min(level, 9.0);
-    return card;
-}
 
 }  // namespace game

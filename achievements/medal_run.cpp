@@ -6,12 +6,14 @@
 
 namespace game {
 
-void ac_aac(double id) {
-    if (!(id >= 1 && id <= 211) || id != std::floor(id) || get_ac(id) != 0) return;
+void ac_aac(double id, double x, double y) {
+    if (!(id >= 1 && id <= 211) || id != std::floor(id) || get_ac(id) >= 1) return;
     // The named badges go straight to the top; the secret ones (169 on) have five levels.
     const double level = id < 169 ? 9 : 5;
-    set_ac(id, level);
-    if (ui_acinfo* card = ac_show(id, level)) card->type = 1;
+    // Written at once: no save point takes a one-shot award back. A no-death run refuses
+    // level 9, and then there is nothing to announce.
+    if (set_ac(id, level) == 0) return;
+    ac_medal_show(x, y, id, level)->type = 1;
 }
 
 double medal_tag_value(double tag) {
@@ -22,11 +24,6 @@ double medal_tag_value(double tag) {
 eng::GArray get_exsm(const eng::GArray&) {
     // stand-in: the medal's extra entry arrives with the star medal; none (tag 0, value 0).
     return eng::GArray{0, 0};
-}
-
-double ac2mtag(double) {
-    // stand-in: the badge-to-entry table arrives with the badges; no badge unlocks an entry.
-    return -1;
 }
 
 }  // namespace game

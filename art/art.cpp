@@ -50,6 +50,9 @@ eng::Image paint_frame(const SpriteDef& d, int frame) {
             cv.set_outline(0);
             paint_map_art(cv, d, frame);
             break;
+        case ArtFamily::summon:
+            paint_summon(cv, d, frame);
+            break;
         case ArtFamily::blank:
             break;
         default:

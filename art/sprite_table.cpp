@@ -283,7 +283,8 @@ void add_bullets(Builder& b) {
     longb("spr_bullet_arrow", 348, 96, 40, 7);
     round("spr_bullet_orb", 349, 64, 22, 8);
     // The summons' own picture (orbs, hostile orbs); turrets hit with it too.
-    round("spr_jj", -1, 64, 26, 8);
+    shape(b.mid("spr_jj", 96, 96, 1, F::summon, 0, 0.5), MaskShape::circle, 12, 12, 84, 84);
+    b.mid("spr_jj_shield", 64, 64, 1, F::summon, 1, 1.6);
     round("spr_bullet_petal", 369, 80, 26, 9);
     longb("spr_bullet_lance", 370, 112, 40, 10);
     round("spr_bullet_wisp", 336, 80, 26, 11);

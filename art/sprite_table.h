@@ -25,6 +25,7 @@ enum class ArtFamily {
     mask, blank, block, gradient,
     dialogue,                    // speech bubbles, the cut-in panel and the tutorial's markers
     map_art,                     // the maps' backdrop layers, pieces and stair props
+    summon,                      // the floating summons' own picture
 };
 
 struct SpriteDef {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "achievements/badges.h"
 #include "core/global.h"
 #include "core/markup.h"
 #include "core/run_values.h"
@@ -195,7 +196,10 @@ void frame_effect(enemy& self, int id) {
                 self.gnum_lose_skill -= g;
             } else {
                 self.gnum_lose_skill = 3;
-                if (hero_ammo() > 1) set_v2s(4, hero_ammo() - 1);
+                if (hero_ammo() > 1) {
+                    set_v2s(4, hero_ammo() - 1);
+                    ac_eneny(0, 42, 0, 7);
+                }
             }
             break;
         case 47:
@@ -295,6 +299,7 @@ void hero_hit_effect(enemy& self, int id) {
             } else {
                 self.must_hit_skill = 0;
                 q_phit(kHeroObject, 10);
+                ac_eneny(0, 26, 0, 7);
                 if (p) c_ef_hit(p->x, p->y + p->digy, 0.5, kYellow);
             }
             break;
@@ -323,6 +328,7 @@ void died_effect(int id) {
             const double n = hero_ammo();
             if (n > 2) {
                 set_v2s(4, std::floor(n / 2));
+                if (std::floor(n / 2) > 500) ac_eneny(0, 28, 0, 7);
                 c_ef_num(hx, hy - 80, eng::Value(std::string("弹药减半")), num_line);
             }
             break;
@@ -331,6 +337,7 @@ void died_effect(int id) {
             const double loss = std::floor(get_v2s(5) * 0.2);
             if (loss > 1) {
                 set_v2s(5, get_v2s(5) - loss);
+                if (loss <= 30) ac_eneny(0, 31, 0, 7);
                 const ParticleHandles& k = parts();
                 q_ppc(k._p_OBJ, hx, hy, k.part_lost_coin, std::min(loss, 30.0));
                 if (ef_num* n = c_ef_num(hx, hy - 60, eng::Value(loss), num_damage)) n->cc = kYellow;
@@ -342,6 +349,7 @@ void died_effect(int id) {
             const double t = std::floor(p->p_patk.num(4) * 0.1);
             p->p_patk.set(4, p->p_patk.num(4) - t);
             set_v2s(3, get_v2s(3) - t);
+            if (t >= 500) ac_eneny(0, 38, 0, 7);
             c_ef_num(hx, hy - 60, eng::Value("↓" + eng::num_to_text(t)), num_line);
             break;
         }
@@ -358,6 +366,7 @@ void seal_outfit(double piece) {
     std::string& s = p->lock_out_str;
     if (s.size() < 40) s.append(40 - s.size(), '0');
     s[static_cast<std::size_t>(outfit) - 1] = '1';
+    ac_eneny(0, 37, 0, 7);
 }
 
 // Awakening 48: every jump of the hero costs a tenth of its HP.

@@ -40,7 +40,6 @@
 
 namespace game {
 
-namespace nb = enemy_standin;
 
 // ---- easings ---------------------------------------------------------------------------------
 
@@ -915,16 +914,15 @@ struct DeathRow {
     int removed[5];      // skill object kinds taken away at the first frame (0 ends)
     double vanish;       // the frame the body hides; -1 none
     double end;          // pp 2 after this frame
-    double element;      // the hero's element mark raised, 0 none
 };
 
 constexpr DeathRow kDeaths[] = {
-    {58, {12, 15}, 150, 200, 0},  {59, {12, 15}, 150, 200, 0},  {60, {12, 15}, 150, 200, 0},
-    {61, {}, -1, 250, 0},         {81, {}, -1, 250, 0},         {62, {}, -1, 190, 0},
-    {82, {}, -1, 190, 0},         {63, {10, 14}, 100, 200, 0},  {64, {}, 100, 250, 0},
-    {65, {}, 100, 200, 0},        {66, {25, 26}, 150, 200, 1},  {67, {31, 32, 33}, 150, 200, 2},
-    {68, {240, 241, 243}, 100, 230, 3}, {88, {240, 241, 243}, 100, 230, 3}, {69, {34, 35}, 100, 210, 4},
-    {71, {28, 29, 30}, 160, 250, 0},
+    {58, {12, 15}, 150, 200},  {59, {12, 15}, 150, 200},  {60, {12, 15}, 150, 200},
+    {61, {}, -1, 250},         {81, {}, -1, 250},         {62, {}, -1, 190},
+    {82, {}, -1, 190},         {63, {10, 14}, 100, 200},  {64, {}, 100, 250},
+    {65, {}, 100, 200},        {66, {25, 26}, 150, 200},  {67, {31, 32, 33}, 150, 200},
+    {68, {240, 241, 243}, 100, 230}, {88, {240, 241, 243}, 100, 230}, {69, {34, 35}, 100, 210},
+    {71, {28, 29, 30}, 160, 250},
 };
 
 const DeathRow* death_row(double id) {
@@ -942,27 +940,6 @@ void remove_kinds(const DeathRow& row, bool with_ring) {
             return;
         }
     });
-}
-
-void raise_element(enemy& e, double element) {
-    if (element <= 0 || global.g_mode != 0) return;
-    const double level = std::min(get_v2s(9), 4.0);
-    if (nb::hero_get_ele(global.g_hero, element) < level) {
-        nb::hero_set_ele(global.g_hero, element, level);
-        e.ele_show = 1;
-        snd(208, 2);
-    }
-}
-
-void element_sparkles(const enemy& e, double element) {
-    player* p = eng::first<player>();
-    if (!p || e.ele_show != 1) return;
-    const ParticleHandles& ph = parts();
-    const int kinds[] = {ph._p_element0, ph._p_element1, ph._p_element2, ph._p_element3};
-    const int tints[] = {rgb(235, 235, 2), rgb(255, 95, 90), rgb(21, 205, 81), rgb(51, 167, 247)};
-    const int k = std::clamp(eng::to_int(element) - 1, 0, 3);
-    burst(kinds[k], 1, p->x + eng::irand2(-30, 30), p->y - eng::irand(120));
-    q_ppc(ph._p_OBJ, p->x, p->y + p->digy, ph._p_gear, 1, tints[k]);
 }
 
 void first_death_frame(enemy& e, const DeathRow& row) {
@@ -1036,7 +1013,7 @@ void first_death_frame(enemy& e, const DeathRow& row) {
             break;
         case 69:
             snd(137, 0.2);
-            nb::each_named("o_envelop", [](eng::Instance& i) { eng::instance_destroy(i); });
+            enemy_standin::each_named("o_envelop", [](eng::Instance& i) { eng::instance_destroy(i); });
             break;
         case 71:
             snd(137, 0.2);
@@ -1045,7 +1022,6 @@ void first_death_frame(enemy& e, const DeathRow& row) {
             break;
         default: break;
     }
-    raise_element(e, row.element);
 }
 
 void dying_frame(enemy& e, const DeathRow& row, double t) {
@@ -1235,7 +1211,6 @@ void dying_frame(enemy& e, const DeathRow& row, double t) {
             break;
         default: break;
     }
-    element_sparkles(e, row.element);
 }
 
 }  // namespace

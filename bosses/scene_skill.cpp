@@ -22,6 +22,7 @@
 #include "equipment/gun_table.h"
 #include "run/system.h"
 #include "skills/o_jj.h"
+#include "skills/summon.h"
 
 namespace game {
 
@@ -140,7 +141,7 @@ bool grant(enemy& e, Buff b, double d) {
             return true;
         case Buff::split:
             for (int i = 0; i < (top ? 4 : 2); ++i)
-                c_jj_orb(e.x, e.y + e.digy, 1, eng::random(360), 9 + eng::random(8), 601);
+                jj::c_jj_hostile(e.x, e.y + e.digy, eng::random(360), 9 + eng::random(8), 601);
             puff(e, e.y + e.digy, p._p_line_t, puffs(10, 25));
             return true;
         case Buff::hard: {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "achievements/badges.h"
 #include "bosses/sin_bosses.h"
 #include "bosses/traits.h"
 #include "core/markup.h"
@@ -32,6 +33,7 @@
 #include "player/rescue.h"
 #include "run/run_log.h"
 #include "skills/o_jj.h"
+#include "skills/summon.h"
 #include "skills/trait_guards.h"
 
 namespace game {
@@ -111,7 +113,11 @@ void reflect(o_bu& bu) {
 void steal_ammo(enemy& e) {
     const double ammo = get_v2s(4);
     const double amount = std::max(2.0 + eng::irand(5), fl(ammo * eng::irand(10) / 100));
-    if (ammo > 1) set_v2s(4, std::max(ammo - amount, 1.0));
+    if (ammo > 1) {
+        const double left = std::max(ammo - amount, 1.0);
+        set_v2s(4, left);
+        ac_eneny(0, 28, ammo - left);
+    }
     if (e.gunnum > 0) e.gunnum += amount;
 }
 
@@ -120,6 +126,7 @@ void steal_gold(player& p) {
     const double amount = eng::irand(fl(gold / 10)) + 1;
     if (gold <= 11) return;
     set_v2s(5, gold - amount);
+    ac_eneny(0, 31, amount);
     const ParticleHandles& ph = parts();
     q_ppc(ph._p_OBJ, p.x, p.y + p.digy, ph.part_lost_coin, 10);
     if (ef_num* n = c_ef_num(p.x, p.y + p.digy - 40, eng::Value(amount), num_damage)) n->cc = eng::c_yellow;
@@ -129,6 +136,7 @@ void drink(enemy& e, player& p) {
     if (weak(e) || e.hp <= 0 || get_v2s(2) <= 0) return;
     const double gain = fl(e.hpmax / 30) + 40;
     e.hp = std::min(e.hp + gain, e.hpmax);
+    if (e.hp < e.hpmax) ac_eneny(0, 33);
     boss_event(e.hp, e.cc);
     if (ef_to_point* trail = ef_tp(p.x, p.y + p.digy, &e, 1, s_get_color(5))) trail->num = gain;
 }
@@ -156,6 +164,7 @@ void drain_power(enemy& e, player& p) {
         p.p_patk.set(4, bought - n);
         set_v2s(3, get_v2s(3) - n);
         shown = n;
+        ac_eneny(0, 38, n);
     }
     ef_text(p.x, p.y + p.digy - 60, "↓" + eng::num_to_text(shown));
     ef_tp(p.x, p.y + p.digy, &e, 2, s_get_color(9));
@@ -172,7 +181,10 @@ void seal(player& p) {
 
 void death_mark(player& p) {
     if (p.death_time < 12) {
-        if (player_debuff() == 1) p.death_time += s_out_isex(32) == 1 ? 0.2 : 1;
+        if (player_debuff() == 1) {
+            p.death_time += s_out_isex(32) == 1 ? 0.2 : 1;
+            ac_eneny(0, 50);
+        }
         return;
     }
     p.death_time = 0;
@@ -190,10 +202,8 @@ void clearing_ring_if_swamped(const enemy& e) {
 
 void summon_orb(enemy& e) {
     if (weak(e)) return;
-    int orbs = 0;
-    eng::with<o_jj>([&](o_jj& j) { orbs += j.type == 1 ? 1 : 0; });
-    if (orbs >= 50) return;
-    c_jj_orb(e.x, e.y + e.digy, 1, eng::irand(359), eng::irand2(9, 13), 301);
+    if (get_jj_num(1) >= 50) return;
+    jj::c_jj_hostile(e.x, e.y + e.digy, eng::irand(359), eng::irand2(9, 13), 301);
 }
 
 }  // namespace
@@ -227,9 +237,15 @@ void s_boss_skill(eng::Instance& self, double trait) {
         case 14: counter_shots(*e, 2); break;
         case 24: counter_shots(*e, 3); break;
         case 27: quick_answer(*e, false); break;
-        case 36: quick_answer(*e, false); break;
+        case 36:
+            quick_answer(*e, false);
+            ac_eneny(0, 36, 1);
+            break;
         case 45:
-            if (e->freeze <= 0) quick_answer(*e, true);
+            if (e->freeze <= 0) {
+                quick_answer(*e, true);
+                ac_eneny(0, 45);
+            }
             break;
         // Hit test.
         case 43:

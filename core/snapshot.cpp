@@ -5,9 +5,9 @@
 #include <array>
 #include <climits>
 #include <cmath>
-#include <functional>
 #include <optional>
 
+#include "achievements/o_ac.h"
 #include "bosses/floors.h"
 #include "companions/heroes.h"
 #include "core/app_services.h"
@@ -45,16 +45,6 @@ void destroy_named(std::string_view name) {
         for (const eng::TypeInfo* t : inst.object_type().chain)
             if (t->name == name) {
                 eng::instance_destroy(inst);
-                return;
-            }
-    });
-}
-
-void each_named(std::string_view name, const std::function<void(eng::Instance&)>& fn) {
-    eng::with<eng::Instance>([&](eng::Instance& inst) {
-        for (const eng::TypeInfo* t : inst.object_type().chain)
-            if (t->name == name) {
-                fn(inst);
                 return;
             }
     });
@@ -356,11 +346,7 @@ void load_now() {
     file.open_text(text.value_or(""));
 
     for (std::string_view kind : kFightLeftovers) destroy_named(kind);
-    each_named("o_ac", [](eng::Instance& badge) {
-        badge.set_field("suc_flag", 1);
-        diagnostic_line("成就复原");
-        eng::instance_destroy(badge);
-    });
+    ac_confirm_all("成就复原");
     free_run_sprites();
 
     global.g_load_status = 1;

@@ -10,11 +10,6 @@ void str_elf_ini(StrCatalogue&) {
     // elf_spdec_str 0-99) arrive with the heroes and companions.
 }
 
-void ac_text_ini(StrCatalogue&) {
-    // stand-in: badge condition texts (ac_text 1-150 x 0-8) and the special badges' texts
-    // (aac_text 1-61) arrive with the badges.
-}
-
 void medal_tag_ini(StrCatalogue&) {
     // stand-in: medal entry names and "vv" effect templates (medal_tag_name,
     // medal_tag_info 1-99) arrive with the star medal.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "achievements/badges.h"
 #include "core/app_overlays.h"
 #include "core/app_services.h"
 #include "core/data_dir.h"
@@ -79,11 +80,8 @@ int make_digit_font() {
     return eng::font_add_sprite(font_sprite, '*', true, 0);
 }
 
-// stand-in: set_ac arrives with the badges; start-up only needs the badge-level key to
-// exist, so it is laid down here as set_ac(0, 0) would (500 zeros).
-void ensure_badge_levels() {
-    if (SC_INI_STR_R(kDb, "ac0", "0") == "0") SC_INI_STR_W(kDb, "ac0", std::string(500, '0'));
-}
+// Start-up only needs the badge-level key to exist (500 zeros).
+void ensure_badge_levels() { set_ac(0, 0); }
 
 // Drops a key from the save and renews the trailer in the same atomic write, so no crash
 // can leave the save unsealed between the two.

@@ -28,6 +28,7 @@
 #include "growth/awakening.h"
 #include "guide/guide.h"
 #include "hub/sys_level.h"
+#include "player/hero_records.h"
 #include "player/abilities.h"
 #include "player/hp.h"
 #include "player/player.h"
@@ -183,7 +184,7 @@ void hero_resets(const enemy& e) {
     if (get_cab(44) > 0) keep += keep * get_cab(44) / 100;
     sp.set(9, keep);
     if (sp.num(10) >= 0 && sp.num(10) < get_v2s(2)) sp.set(10, get_v2s(2));
-    sp.set(11, nb::hero_soul_atk(nb::hero_soul_num()));
+    sp.set(11, hero_soul_atk(hero_soul_num()));
     if (system* s = eng::first<system>()) {
         if (global.g_hero == 2) {
             sp.set(16, 0);
@@ -228,7 +229,7 @@ void king_orbs() {
     system* s = eng::first<system>();
     eng::with<o_jj>([&](o_jj& orb) {
         if (orb.king_flag <= 0) return;
-        orb.set_field("energy", orb.get_field("energy").num() + 1);
+        orb.energy += 1;
         if (s && s->system_hard > 1 && global.g_hero == 6) {
             s->ac_flag_count.set(6, s->ac_flag_count.num(6) + 1);
             if (s->ac_flag_count.num(6) == 300) ac_player(0, 143, 8);
@@ -401,7 +402,7 @@ void enemy_create_set(enemy&) {
     system* s = eng::first<system>();
     if (!s) return;
     s->ojj_gatk = get_v2s(3);
-    eng::with<o_jj>([&](o_jj& orb) { orb.set_field("ojj_ratk", s->ojj_gatk); });
+    eng::with<o_jj>([&](o_jj& orb) { orb.ojj_ratk = s->ojj_gatk; });
     s->item_mnum = get_item_mnum(0);
     s->system_gs = get_v2s(12);
     s->system_hard = get_v2s(9);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "achievements/badge_ids.h"
 #include "achievements/badges.h"
 #include "achievements/medal.h"
 #include "art/art.h"
@@ -39,6 +40,7 @@
 #include "growth/evolution.h"
 #include "guns/o_gold.h"
 #include "guns/ob_bu2.h"
+#include "player/hero_records.h"
 #include "player/abilities.h"
 #include "player/damage.h"
 #include "player/hp.h"
@@ -80,7 +82,7 @@ void in_front(eng::Instance* drop, const eng::Instance& at) {
 // Hostile orbs and turrets of the opponent expire with it.
 void orbs_expire() {
     eng::with<o_jj>([](o_jj& o) {
-        if (o.type == 1 || o.type == 3) o.set_field("ptime", 0);
+        if (o.type == 1 || o.type == 3) o.ptime = 0;
     });
 }
 
@@ -194,6 +196,18 @@ void kill_badges(enemy& e, player& p, system* s, double d) {
     }
 }
 
+// The new element mark glows on the hero while the lord falls.
+void element_mark_sparks(const enemy& e, const player& p) {
+    const int k = static_cast<int>(lord_element(e.big_boss)) - 1;
+    if (k < 0) return;
+    const ParticleHandles& h = parts();
+    const int kinds[] = {h._p_element0, h._p_element1, h._p_element2, h._p_element3};
+    const int tints[] = {eng::make_colour_rgb(235, 235, 2), eng::make_colour_rgb(255, 95, 90),
+                         eng::make_colour_rgb(21, 205, 81), eng::make_colour_rgb(51, 167, 247)};
+    q_ppc(h._p_OBJ, p.x + eng::irand2(-30, 30), p.y - eng::irand(120), kinds[k], 1);
+    q_ppc(h._p_OBJ, p.x, p.y + p.digy, h._p_gear, 1, tints[k]);
+}
+
 // Hero 8 keeps the soul of a boss it beat with a gun not yet recorded.
 void soul_capture(enemy& e) {
     for (int k = 0; k < 15; ++k) {
@@ -201,9 +215,9 @@ void soul_capture(enemy& e) {
             drop->alarms[1] = 30;
     }
     SC_Sound_n(20, 0.5);
-    nb::hero_set_soul(e.boss, e.soul_gunid);
+    hero_set_soul(e.boss, e.soul_gunid);
     eng::with<o_jj>([](o_jj& o) {
-        if (o.type == 5) o.set_field("ptime", 60);
+        if (o.type == 5) o.ptime = 60;
     });
 }
 
@@ -252,8 +266,8 @@ void lord_rewards(enemy& e, player* p, double d) {
         for (std::size_t k = 0; k < 28; ++k) {
             const double badge = s->acsmid.num(k);
             if (badge > 0 && get_ac(badge) == 5) {
-                nb::set_ac(badge, 6);
-                nb::ac_medal_show(360, 640, badge, 6);
+                set_ac(badge, 6);
+                ac_medal_show(360, 640, badge, 6)->type = 1;
             }
         }
     }
@@ -269,7 +283,7 @@ void lord_rewards(enemy& e, player* p, double d) {
     if (P == 2) {
         b = get_cab(65);
         SC_Sound_n(208, 1.5);
-        if (e.big_boss != 71 || e.boss_skill_v.num(8) > 0) ac_eneny(0, nb::ac_e2id(e.big_boss), 7);
+        if (e.big_boss != 71 || e.boss_skill_v.num(8) > 0) ac_eneny(0, ac_e2id(e.big_boss), 7);
         if (p) in_front(s_out_item(p->x, p->y, get_brave(e.big_boss), &e), *p);
         get_sstik(1 + b);
     } else {
@@ -361,6 +375,8 @@ void enemy_die(enemy& self) {
     snd_play(0, 3);
     if (self.die_skip != 1) get_score(self, kill_plain);
     orbs_expire();
+    // A temple lord leaves its element mark on the hero that beat it.
+    if (is_lord(self) && hero_mark_lord(self.big_boss) == 1) self.ele_show = 1;
 }
 
 void sp_enemy_hp_reduce(enemy& self) {
@@ -431,6 +447,7 @@ bool enemy::death_branch(double g) {
         return true;
     }
     if (is_lord(*this)) BGM_MSG(0, -1, 1, 500, 0);
+    if (ele_show == 1 && p) element_mark_sparks(*this, *p);
     if (is_lord(*this) && lord_death(*this)) return false;
     if (rvsp > 0) depth = -50;
     if (img_dir == 1) {
@@ -591,7 +608,10 @@ void enemy::pay_out() {
                 ac_eneny(0, 25, 0);
                 ako_to_suc(27, 1, 1);
             }
-            ac_eneny(2, nb::ac_e2id(boss), 0);
+            ac_eneny(2, ac_e2id(boss), 0);
+            if (medal_show == 1 && s) {
+                ac_medal_show(x, y, s->boss_ac_id, s->boss_ac_lv + 1)->type = 1;
+            }
             quest_ck(15, 1, boss);
             if (boss2 > 0) quest_ck(15, 1, boss2);
             if (gunnum <= 0) quest_ck(5, 1);

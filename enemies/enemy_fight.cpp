@@ -32,6 +32,7 @@
 #include "player/player.h"
 #include "run/system.h"
 #include "skills/o_jj.h"
+#include "skills/summon.h"
 #include "enemies/statuses.h"
 
 namespace game {
@@ -141,11 +142,7 @@ void devil_shot(enemy& e) {
         case 6: {
             const double orbs = eng::irand2(1, e.boss_hard);
             for (int k = 0; k < orbs; ++k) {
-                o_jj* orb = eng::instance_create<o_jj>(e.x, e.y + e.digy);
-                orb->type = 1;
-                orb->direction = eng::irand(360);
-                orb->set_field("spp", 8 + eng::irand(10));
-                orb->set_field("ptime", 301);
+                jj::c_jj_hostile(e.x, e.y + e.digy, eng::irand(360), 8 + eng::irand(10), 301);
                 ac_eneny(0, 76, 6);
             }
             break;

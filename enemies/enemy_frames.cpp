@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "art/art.h"
+#include "achievements/o_ac.h"
 #include "bosses/lord.h"
 #include "bosses/scene_skill.h"
 #include "bosses/scaling.h"
@@ -24,6 +25,7 @@
 #include "equipment/items.h"
 #include "growth/awakening.h"
 #include "growth/quests.h"
+#include "player/hero_records.h"
 #include "player/player.h"
 #include "run/map_entry.h"
 #include "run/seeds.h"
@@ -62,17 +64,14 @@ void floor_bookkeeping(enemy& e) {
         SC_INI_W(kSaveSection, "boss_reborn", 0);
         global.GAME_PP = 0;
     }
-    nb::each_named("o_ac", [](eng::Instance& badge) {
-        badge.set_field("suc_flag", 1);
-        eng::instance_destroy(badge);
-    });
+    ac_confirm_all();
     save_now();
 }
 
 void becomes_visible(enemy& e) {
     if (global.g_hero == 8 && e.boss > 0) {
         e.soul_gunid = e.gunid;
-        e.soul_collection = nb::hero_get_soul(e.boss, e.gunid) == 1 ? 0 : 1;
+        e.soul_collection = hero_get_soul(e.boss, e.gunid) == 1 ? 0 : 1;
         if (global.g_mode == 3) e.soul_collection = 0;
     }
     if (system* s = eng::first<system>()) s->bosshpmax = e.hp;

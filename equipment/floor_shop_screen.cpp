@@ -24,6 +24,7 @@
 #include "equipment/goods.h"
 #include "growth/sins.h"
 #include "guide/guide.h"
+#include "player/spbtn.h"
 #include "player/player.h"
 #include "run/system.h"
 #include "equipment/ui_qqinfo.h"
@@ -94,8 +95,9 @@ void input(sys_choose& s) {
             s.btnid = k;
             s.btn_s.set(at(k), kPressed);
         }
-        // stand-in: the HUD's gun-swap and skill keys have no press test for overlays yet; the
-        // hero's own input takes them, and the shop rebuilds its texts when the gear changed.
+        // The HUD keys work through the shop; the cards follow the gear they changed.
+        if (check_spbtn_press(mx, my, 0) == 1) s.user_event(5);
+        if (check_spbtn_press(mx, my, 1) == 1) s.user_event(5);
     }
     const int b = static_cast<int>(s.btnid);
     if (eng::touch_held(0) && has_card(s, b)) {

@@ -39,6 +39,7 @@
 #include "growth/awakening.h"
 #include "growth/evolution.h"
 #include "guide/guide.h"
+#include "player/spbtn.h"
 #include "player/player.h"
 #include "run/system.h"
 #include "skills/summon.h"
@@ -186,8 +187,8 @@ void ui_cc::step() {
             btn_s.set(at(k), kPressed);
             btnid = k;
         }
-        // stand-in: the HUD's gun-swap and skill keys have no press test for overlays yet
-        // (check_spbtn_press); the hero's own input takes them while the shop is open.
+        check_spbtn_press(mx, my, 0);
+        check_spbtn_press(mx, my, 1);
     }
     if (pointer_released()) {
         const int b = static_cast<int>(btnid);

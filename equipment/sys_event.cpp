@@ -43,6 +43,7 @@
 #include "growth/sins.h"
 #include "growth/ui_evo.h"
 #include "guide/guide.h"
+#include "player/spbtn.h"
 #include "player/abilities.h"
 #include "player/hp.h"
 #include "player/player.h"
@@ -80,7 +81,7 @@ void float_above_hero(const std::string& text, double dy, double scale, double a
 
 void bars_hidden(double v) {
     if (player* p = eng::first<player>()) p->no_draw_bar = v;
-    eng::with<o_jj>([&](o_jj& j) { j.set_field("nodraw_bar", v); });
+    eng::with<o_jj>([&](o_jj& j) { j.nodraw_bar = v; });
 }
 
 void set_camera(double kind) {
@@ -501,8 +502,11 @@ void sys_event::step() {
     angle += std::fabs(std::sin(atime / 3)) / 2;
     player* p = eng::first<player>();
     if (p && p->die > 0) pp = 9;
-    // stand-in: the hero's gun-change and skill keys take their presses here once the hero
-    // skills give them a press test.
+    if (global.g_guide < 0 && pointer_pressed()) {
+        const DesignMap m = DesignMap::now();
+        check_spbtn_press(pointer_room_x(m), pointer_room_y(m), 0);
+        check_spbtn_press(pointer_room_x(m), pointer_room_y(m), 1);
+    }
 
     if (pp == 9) {
         const bool idle = alarms[2] < 0 && alarms[4] < 0;

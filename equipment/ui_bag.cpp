@@ -39,6 +39,7 @@
 #include "growth/awakening.h"
 #include "player/hp.h"
 #include "player/player.h"
+#include "player/status_card.h"
 #include "run/hud_common.h"
 #include "run/result_screen.h"
 #include "run/standins.h"
@@ -47,6 +48,8 @@
 namespace game {
 
 namespace {
+
+constexpr double kSummaryScale = 0.5;
 
 constexpr int kSndOpen = 14;
 constexpr int kSndRecycle = 38;
@@ -85,9 +88,8 @@ double recycle_price(double id) { return std::floor(s_getcost(8, id, 0).num() / 
 }  // namespace
 
 void player_info_ini(ui_bag& bag) {
-    const system* s = eng::first<system>();
-    if (!s) return;
-    const HeroSummary h = hero_summary(*s);
+    if (!eng::first<system>()) return;
+    const HeroSummary h = player_info_card();
     bag.out1 = h.out1;
     bag.out2 = h.out2;
     bag.gun1 = h.gun1;
@@ -553,7 +555,8 @@ void ui_bag::draw() {
         const double c0 = ease_in(info_alpha, settled);
         const double c1 = ease_in(info_alpha2, info_alpha >= 0.5);
         const double held1 = btnid == 1 ? 1.15 : 1;
-        const double pic = ss_fix * held1;
+        // The pictures are painted large; half size keeps the figure between its lines.
+        const double pic = kSummaryScale * ss_fix * held1;
         const double pic_a = btnid == 1 ? 0.6 : 1;
         if (sprb >= 0)
             eng::draw_sprite_ext(static_cast<int>(sprb), 0, X(360), Y(ref + 200), pic * s, pic * s, 0, kInk, a * pic_a);
@@ -569,8 +572,9 @@ void ui_bag::draw() {
             const int b = side == 0 ? 2 : 3;
             const double big = btnid == b ? 1.2 : 1;
             if (spr >= 0)
-                eng::draw_sprite_ext(static_cast<int>(spr), 0, X(gx), Y(ref + 200), (side == 0 ? -1 : 1) * big * s,
-                                     big * s, side == 0 ? 90 : 270, kInk, a * c1);
+                eng::draw_sprite_ext(static_cast<int>(spr), 0, X(gx), Y(ref + 200),
+                                     (side == 0 ? -1 : 1) * kSummaryScale * big * s, kSummaryScale * big * s,
+                                     side == 0 ? 90 : 270, kInk, a * c1);
             label(X(gx), Y(ref + 320 - 30 * (1 - c1)), lines(txt.get(1 + side).text()), 0.45 * s,
                   static_cast<int>(tcc.num(1 + side)), a * c1);
             label(X(gx), Y(ref + 70 + 30 * (1 - c1)), lines(txt.get(4 + side).text()), 0.45 * s, kInk, a * c1);

@@ -17,7 +17,6 @@
 #include "core/str_catalogue.h"
 #include "core/ui_basic.h"
 #include "core/ui_button.h"
-#include "enemies/neighbours.h"
 #include "engine/gfx/draw.h"
 #include "engine/input/input.h"
 #include "engine/util/numtext.h"
@@ -25,6 +24,7 @@
 #include "engine/world/world.h"
 #include "equipment/floor_shop.h"
 #include "equipment/items.h"
+#include "player/hero_records.h"
 #include "run/hud_common.h"
 #include "run/system.h"
 
@@ -85,7 +85,7 @@ void ui_item::fill_texts() {
     if (mynum > 1) str_name += "(" + num(mynum) + ")";
     str_detail = s_get_str(14, type);
     if (type == 59) {
-        str_detail += num(std::floor(enemy_standin::hero_soul_atk(enemy_standin::hero_soul_num()) * 100)) + "%";
+        str_detail += num(std::floor(hero_soul_atk(hero_soul_num()) * 100)) + "%";
     } else if (type == 60) {
         const system* s = eng::first<system>();
         const double outfit = s ? s->sp_item.num(0) : 0;

@@ -27,6 +27,8 @@
 #include "guns/fire.h"
 #include "guns/hit_kinds.h"
 #include "guns/o_bu.h"
+#include "skills/o_jj.h"
+#include "skills/summon.h"
 #include "skills/trait_guards.h"
 #include "player/jump.h"
 #include "player/player.h"
@@ -195,7 +197,14 @@ void lord_reactions(enemy& e) {
         double a0 = e.anima.num(0);
         if (a0 < 0 && boss_is_weak(e) == 0 && eng::irand(9) < 2)
             e.wudi = eng::irand(25 * std::fabs(a0));
-        // stand-in: the hostile orbs and clearing rings of the chaos lord arrive with the skill objects.
+        // stand-in: the chaos lord's clearing ring (when too many hero bullets fly) arrives with
+        // the clearing rings.
+        const double a3 = e.anima.num(3);
+        if (a3 < 0 && get_jj_num(1) < 40) {
+            const int orbs = eng::to_int(eng::irand(std::fabs(a3)));
+            for (int k = 0; k < orbs; ++k)
+                jj::c_jj_hostile(e.x, e.y + e.digy, eng::irand(360), eng::random_range(8, 13), 201);
+        }
     }
 }
 

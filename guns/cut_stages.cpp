@@ -32,6 +32,7 @@
 #include "player/hp.h"
 #include "player/player.h"
 #include "skills/o_jj.h"
+#include "skills/summon.h"
 
 namespace game {
 
@@ -300,7 +301,7 @@ void sin_rune_effect(o_bu& b, o_rune2& r, enemy* devil) {
             break;
         case 10: {
             const int n = 7 + static_cast<int>(eng::irand(7));
-            for (int i = 0; i < n; ++i) c_jj_orb(r.x, r.y, 1, i * 360.0 / n, 13, 301);
+            for (int i = 0; i < n; ++i) jj::c_jj_hostile(r.x, r.y, i * 360.0 / n, 13, 301);
             break;
         }
         default: break;

@@ -21,6 +21,7 @@
 #include "guns/ob_bu2.h"
 #include "player/player.h"
 #include "skills/o_jj.h"
+#include "skills/summon.h"
 
 namespace game {
 
@@ -45,11 +46,7 @@ ob_bu2& shot(enemy& self, PatternResult& r, double spread = 0) {
 }
 
 void hostile_orb(enemy& self) {
-    o_jj* orb = eng::instance_create<o_jj>(self.x, self.y);
-    orb->type = 1;
-    orb->direction = self.get_field("angle").num();
-    orb->set_field("spp", 9 + eng::random(4));
-    orb->set_field("ptime", 601);
+    jj::c_jj_hostile(self.x, self.y, self.get_field("angle").num(), 9 + eng::random(4), 601);
 }
 
 void killer(enemy& self, PatternResult& r) {

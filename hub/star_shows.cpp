@@ -226,24 +226,29 @@ std::string item_rank(bool gun, double id) {
 int item_rank_colour(bool gun, double id) { return static_cast<int>(s_get_cc(gun ? 1 : 2, id)); }
 
 double collection_badge_level(const std::function<double(int)>& gun, const std::function<double(int)>& out) {
+    const std::vector<int> met = collection_badge_levels(gun, out);
+    return met.empty() ? -1 : met.back();
+}
+
+std::vector<int> collection_badge_levels(const std::function<double(int)>& gun, const std::function<double(int)>& out) {
     auto owned = [](const std::function<double(int)>& f, int lo, int hi) {
         for (int k = lo; k <= hi; ++k)
             if (f(k) < 0) return false;
         return true;
     };
-    double reached = -1;
-    if (owned(out, 6, 10) && owned(gun, 9, 16)) reached = 0;
-    if (owned(out, 11, 15)) reached = std::max(reached, 1.0);
-    if (owned(gun, 17, 24)) reached = std::max(reached, 2.0);
-    if (owned(out, 16, 25)) reached = std::max(reached, 3.0);
-    if (owned(gun, 25, 40)) reached = std::max(reached, 4.0);
-    if (owned(out, 26, 35)) reached = std::max(reached, 6.0);
-    if (owned(gun, 41, 56)) reached = std::max(reached, 7.0);
+    std::vector<int> met;
+    if (owned(out, 6, 10) && owned(gun, 9, 16)) met.push_back(0);
+    if (owned(out, 11, 15)) met.push_back(1);
+    if (owned(gun, 17, 24)) met.push_back(2);
+    if (owned(out, 16, 25)) met.push_back(3);
+    if (owned(gun, 25, 40)) met.push_back(4);
+    if (owned(out, 26, 35)) met.push_back(6);
+    if (owned(gun, 41, 56)) met.push_back(7);
     int full = 0;
     for (int k = 1; k <= kGuns; ++k) full += gun(k) >= kMaxLevel;
     for (int k = 1; k <= kOutfits; ++k) full += out(k) >= kMaxLevel;
-    if (full >= 91) reached = std::max(reached, 8.0);
-    return reached;
+    if (full >= 91) met.push_back(8);
+    return met;
 }
 
 // ---- buying ---------------------------------------------------------------------------------
@@ -474,9 +479,11 @@ void show_prize(sys_level& lv) {
         lv.combo_10 = 0;
     }
     // 7.
-    const double badge = collection_badge_level([&](int g) { return db_level(lv.db_gun, g); },
-                                                [&](int o) { return db_level(lv.db_out, o); });
-    if (badge >= 0) ac_player(0, 93, badge);
+    // Every level whose collection is complete, lowest first: each call raises the badge
+    // only from the level it names, so one pass can climb several levels.
+    for (int level : collection_badge_levels([&](int g) { return db_level(lv.db_gun, g); },
+                                             [&](int o) { return db_level(lv.db_out, o); }))
+        ac_player(0, 93, level);
     // 8.
     to_idle();
 }

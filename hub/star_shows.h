@@ -54,5 +54,7 @@ void clear_arena(sys_level& lv);
 // The collection badge level reached (badge 93), or -1 for none; `gun(id)` and `out(id)`
 // are owned levels.
 double collection_badge_level(const std::function<double(int)>& gun, const std::function<double(int)>& out);
+// Every collection badge level whose collection is complete, lowest first.
+std::vector<int> collection_badge_levels(const std::function<double(int)>& gun, const std::function<double(int)>& out);
 
 }  // namespace game

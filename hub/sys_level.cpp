@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "achievements/badges.h"
 #include "core/app_overlays.h"
 #include "core/app_services.h"
 #include "core/design_space.h"
@@ -119,6 +120,8 @@ void sys_level::create() {
     ability_type = 0;
     if (sys_ALL* a = eng::first<sys_ALL>()) a->show_hud = 1;
     IDC_INI();
+    // Lifetime badges: finished runs and stars spent.
+    ac_theatre_open();
     alarms[5] = 1;
     global.dpi_fix_y = 304 * dpi_ratio();
     // The view starts at the room's top and glides to the hall.
@@ -449,9 +452,11 @@ void sys_level::user_event(int n) {
                     net_get_time(*client);
                     net_get_center_hide(*client);
                 }
+            } else if (b == kBtnBadgeHint) {
+                nova_talk(300, ac_hidden_hint());
             }
             // stand-in: the code-word service, the rest of the quest centre and the help and
-            // extras trays (3, 31-37, 39-51) arrive with their own screens; they do nothing yet.
+            // extras trays (3, 31-37, 39-44, 46-51) arrive with their own screens; they do nothing yet.
             break;
         }
         case 2: build_idle_arena(*this); break;

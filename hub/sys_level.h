@@ -20,6 +20,7 @@ inline constexpr int kBtnPageUp = 14, kBtnPageDown = 15, kBtnSkip = 16, kBtnFree
 inline constexpr int kBtnHeroPrev = 18, kBtnHeroNext = 19, kBtnHeroChoose = 20, kBtnTalentPanel = 21;
 inline constexpr int kBtnTalent0 = 22, kBtnHeroItem = 26, kBtnWear = 27, kBtnTalentKind = 28;
 inline constexpr int kBtnHeroCard = 29, kBtnElfScreen = 30, kBtnChatter = 31, kBtnWorldQuests = 38;
+inline constexpr int kBtnBadgeHint = 45;   // extras tray: the companion hints at a secret badge
 
 // Show states (`starting`) and what alarm 0 builds (`dotype`).
 inline constexpr int kIdle = 0, kGunShow = 1, kTrainingShow = 2, kOutfitShow = 3, kSignUp = 4, kContest = 5;

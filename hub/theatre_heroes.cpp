@@ -4,6 +4,7 @@
 #include <string>
 
 #include "achievements/badges.h"
+#include "achievements/o_ac.h"
 #include "companions/heroes.h"
 #include "companions/ui_elf.h"
 #include "core/global.h"
@@ -21,18 +22,11 @@
 #include "engine/world/world.h"
 #include "hub/obj_nova.h"
 #include "hub/sys_level.h"
+#include "player/hero_records.h"
 
 namespace game {
 
 namespace {
-
-// stand-in: the heroes' cleared temple levels arrive with the hero's temple records;
-// every temple reads as never cleared.
-double hero_get_ele(double hero, double element) {
-    (void)hero;
-    (void)element;
-    return 0;
-}
 
 std::string key_of(const char* stem, double hero) { return stem + eng::num_to_text(hero); }
 
@@ -166,8 +160,11 @@ void hero_button(sys_level& lv, int button) {
             if (lv.canbe_use == 0) {
                 lv.canbe_use = 1;
                 ac_player(2, 137 + lv.hero_id, 1);
-                // stand-in: the soul badges and the pending badge records arrive with the
-                // badge engine.
+                const double souls = hero_soul_num();
+                if (souls > 99) ac_player(0, 145, 2);
+                if (souls > 999) ac_player(0, 145, 8);
+                // The theatre's deeds are written at once: no run save point follows.
+                ac_confirm_all();
             } else {
                 lv.canbe_use = 0;
             }

@@ -104,11 +104,6 @@ void player_ability_ini(player& self, double hero, bool first) {
     }
 }
 
-// stand-in: the heroes' run-start passives and hero 7's doll arrive with the hero passives;
-// no passive acts and no hero has a doll.
-void player_ability_skill(player&, double) {}
-void hero_wawa_fire(player&) {}
-
 double get_ab(double n) {
     const player* p = eng::first<player>();
     if (!p || !(n >= 0 && n <= 7)) return 0;

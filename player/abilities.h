@@ -12,7 +12,7 @@ void player_ability_ini(player& self, double hero, bool first = true);
 void player_ability_reset(player& self);
 // The hero's run-start passives.
 void player_ability_skill(player& self, double hero);
-// Hero 7's doll fires along with the hero.
+// Hero 7's doll fires along with the hero; the pet joins in for every hero.
 void hero_wawa_fire(player& self);
 // Attack won during the run: its whole part, with the gain's feedback.
 void add_ef_atk(player& self, double v);

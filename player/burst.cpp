@@ -57,14 +57,17 @@ void release_37(player& self) {
         for (int i = 0; i < orbs; ++i) {
             o_jj* o = c_jj_orb(self.x, self.y + self.digy, 0, eng::random(360), 5 + eng::random(9), 601);
             o->image_blend = kPurple;
+            o->fast_atk_jj = 10;
         }
         int fast = 0;
-        eng::with<o_jj>([&](o_jj& j) { fast += j.type == 0 && j.image_blend == kPurple ? 1 : 0; });
+        eng::with<o_jj>([&](o_jj& j) { fast += j.type == 0 && j.fast_atk_jj > 5 ? 1 : 0; });
         if (fast >= 66) ac_aac(210);
         SC_Sound_n(20, 3);
+        // It grows to its size while it glides out.
         o_jj* ball = c_jj_orb(mx, my, 9, self.shotangle, 7, 999);
         ball->image_blend = kPurple;
-        ball->image_xscale = ball->image_yscale = 2 + charge / 100;
+        ball->dark_flag = 1;
+        ball->size = 2 + charge / 100;
     } else {
         snd_play(37, 0);
         o_bu* b = fire_bu(&self, mx, my);

@@ -9,6 +9,7 @@
 #include "achievements/medal_run.h"
 #include "art/art.h"
 #include "bosses/lord.h"
+#include "companions/hero_companions.h"
 #include "companions/pet.h"
 #include "core/global.h"
 #include "core/run_values.h"
@@ -524,12 +525,7 @@ double skill_11(player& self, eng::GArray& E) {
     const double colour = make_colour_rgb(l.r, l.g, l.b);
     if (t == 2) {
         self.fish_num += 1;
-        o_jj* fish = eng::instance_create<o_jj>(self.x, self.y + self.digy);
-        fish->type = 11;
-        fish->pp = 1;
-        fish->ptime = 120 / (1 + get_cab(32) / 100);
-        fish->image_xscale = fish->image_yscale = 1 + 0.5 * (1 - 100 / (100 + get_cab(31)));
-        jset(*fish, "sp_flag", 1 + L);
+        o_jj* fish = jj_fish_create(self, 1 + L);
         jset(*fish, "wawa_tx", E.num(5));
         jset(*fish, "wawa_ty", E.num(6));
     } else {

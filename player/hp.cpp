@@ -55,13 +55,7 @@ void share_loss(double loss) {
 }
 
 void orbs(player& hero, double n, double life) {
-    for (int i = 0; i < static_cast<int>(n); ++i) {
-        auto* o = eng::instance_create<o_jj>(hero.x, hero.y + hero.digy);
-        o->type = 0;
-        o->direction = irand(359);
-        o->speed = irand2(9, 13);
-        o->set_field("ptime", life);
-    }
+    for (int i = 0; i < static_cast<int>(n); ++i) c_jj_orb(hero.x, hero.y + hero.digy, 0, irand(359), irand2(9, 13), life);
 }
 
 void attack_gain(player& hero, double g) {

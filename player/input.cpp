@@ -29,6 +29,7 @@
 #include "player/abilities.h"
 #include "player/energy.h"
 #include "player/feedback.h"
+#include "player/spbtn.h"
 #include "player/jump.h"
 #include "player/player.h"
 #include "player/run_fields.h"
@@ -322,6 +323,9 @@ bool stage_input(player& self) {
     const Key gun_key = bottom_key(set.gun_size, ctrl2 == 1);
     const double line = m.room_x(360);
     const bool autoshot = set.autoshot;
+    // A screen over the duel that takes the two keys itself gets them alone, so a press acts
+    // once.
+    const bool routed = hud_keys_routed();
     for (int t = 0; t < kSlots; ++t) {
         if (t == self.skip) continue;
         const double px = tx(t), py = ty(t);
@@ -332,17 +336,23 @@ bool stage_input(player& self) {
             if (skill_key.hit(m, px, py)) {
                 if (skill_key_locked()) return false;
                 (ctrl2 == 0 ? used_left : used_right) = true;
-                if (playerskill(self) == 1) {
-                    playerskill_do(self);
-                    press_feedback(px, py);
-                } else {
-                    ef_cancel(px, py);
+                if (!routed) {
+                    if (playerskill(self) == 1) {
+                        playerskill_do(self);
+                        press_feedback(px, py);
+                    } else {
+                        ef_cancel(px, py);
+                    }
                 }
             }
             if (gun_key.hit(m, px, py)) {
                 if (gun_key_locked()) return false;
-                if (changeqq(self) == 1) (ctrl2 == 1 ? used_left : used_right) = true;
-                press_feedback(px, py);
+                if (routed) {
+                    (ctrl2 == 1 ? used_left : used_right) = true;
+                } else {
+                    if (changeqq(self) == 1) (ctrl2 == 1 ? used_left : used_right) = true;
+                    press_feedback(px, py);
+                }
             }
             if (on_fire_side() && !(ctrl == 1 ? used_left : used_right)) {
                 run_set(ctrl == 1 ? "hud_left" : "hud_right", 1);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "effects/fx_util.h"
+#include "achievements/badge_ids.h"
 #include "achievements/badges.h"
 #include "achievements/medal.h"
 #include "achievements/medal_run.h"
@@ -73,9 +74,7 @@ void after_hurt_badges(ob_bu2& b) {
     ako_to_suc(26, 0, 1);
     if (system* s = eng::first<system>()) s->ac_flag_count.set(21, 0);
     enemy* en = eng::first<enemy>();
-    if (en && en->big_boss > 0) {
-        // stand-in: the lord's badge id arrives with the badges; the event is not reported.
-    }
+    if (en && en->big_boss > 0) ac_eneny(0, ac_e2id(en->big_boss), 4);
     auto ev = [](double badge, double level) { ac_eneny(0, badge, level); };
     switch (static_cast<int>(b.ac_flag)) {
         case 1: ev(19, 0); break;

@@ -217,7 +217,7 @@ bool stage_death(player& self) {
     if (self.image_alpha <= 0) {
         self.image_alpha = 0;
         if (global.g_guide != 21) game_over();
-        eng::with<o_jj>([](o_jj& j) { j.set_field("ptime", 0); });
+        eng::with<o_jj>([](o_jj& j) { j.ptime = 0; });
         self.die = 2;
     }
     return true;

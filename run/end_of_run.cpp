@@ -6,6 +6,7 @@
 
 #include "achievements/badges.h"
 #include "achievements/medal_run.h"
+#include "achievements/o_ac.h"
 #include "bosses/floors.h"
 #include "core/app_services.h"
 #include "core/global.h"
@@ -85,16 +86,7 @@ void settle_mode(system& s) {
 
 // The badge writes still pending are committed now; a revive writes them once more in
 // their stepped-back form.
-void commit_badges() {
-    std::vector<eng::Instance*> pending;
-    eng::with<eng::Instance>([&](eng::Instance& i) {
-        if (i.object_name() == "o_ac") pending.push_back(&i);
-    });
-    for (eng::Instance* badge : pending) {
-        badge->set_field("recovery", 1);
-        badge->user_event(0);
-    }
-}
+void commit_badges() { ac_record_all(); }
 
 void pay_once(system& s) {
     if (s.starget != -1) return;

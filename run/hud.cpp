@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "achievements/badge_ids.h"
 #include "achievements/badges.h"
 #include "art/art.h"
 #include "bosses/roster.h"
@@ -434,8 +435,7 @@ void preview(system& s, double id) {
     }
     s.boss_s = s_get_boss_size(id) / 0.7 * 0.9;
     s.boss_name = s_get_str(5, id);
-    // stand-in: the enemies' badge ids arrive with the badges; the opponent's bridge answers.
-    const double badge = enemy_standin::ac_e2id(id);
+    const double badge = ac_e2id(id);
     const double level = get_ac(badge);
     if (level < 9) {
         std::string line = text_get("ac_text", badge, level);

@@ -320,7 +320,7 @@ void ui_result::destroy() {
         quest_ck(16, 4, global.GAME_MAP);
         if (s) {
             ac_eneny(0, s->boss_ac_id, 0);
-            if (medal_show == 1) enemy_standin::ac_medal_show(360, 640, s->boss_ac_id, s->boss_ac_lv + 1);
+            if (medal_show == 1) ac_medal_show(360, 640, s->boss_ac_id, s->boss_ac_lv + 1)->type = 1;
         }
     }
     // 7-8.
@@ -447,6 +447,9 @@ ui_result* open_lord_result(const enemy& lord, double hp_kept, double hit_rate, 
         r->icon_text.set(g.icon, eng::Value(eng::num_to_text(g.value) + "/" + eng::num_to_text(g.goal) + g.unit));
         if (g.value == g.goal) r->sp_ac_count += 1;
     }
+    // Won with nothing left, or in a blink.
+    if (kept == 0) ac_aac(180);
+    if (seconds <= 3) ac_aac(195);
     return r;
 }
 

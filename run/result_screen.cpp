@@ -26,6 +26,7 @@
 #include "online/league.h"
 #include "online/offers.h"
 #include "player/player.h"
+#include "player/status_card.h"
 #include "run/hud_common.h"
 #include "run/run_record.h"
 #include "run/standins.h"
@@ -62,10 +63,6 @@ double ease_to(double v, double goal, double rate) { return v + (goal - v) * rat
 const eng::GArray& treasure_counts(const system& s) {
     const player* hero = eng::first<player>();
     return hero ? hero->db_item : s.db_item;
-}
-
-std::string gun_line(double attack, double critical) {
-    return "攻击:" + eng::num_to_text(attack) + "#暴击:" + eng::num_to_text(critical) + "%";
 }
 
 void submit_automatically(system& s) {
@@ -217,8 +214,9 @@ void draw_hero(const system& s, double dy, double a) {
     const double ss = 0.4 * s.ss_fix;
     if (s.body_spr >= 0) spr(static_cast<int>(s.body_spr), 0, 360, 840 + dy, ss, ss, 0, 0xFFFFFF, a);
     if (s.head_spr >= 0) spr(static_cast<int>(s.head_spr), 0, 360, 840 + dy, ss, ss, 0, 0xFFFFFF, a);
-    if (s.gun_spr1 >= 0) spr(static_cast<int>(s.gun_spr1), 1, 200, 840 + dy, 0.5, 0.5, 0, 0xFFFFFF, a);
-    if (s.gun_spr2 >= 0) spr(static_cast<int>(s.gun_spr2), 1, 520, 840 + dy, 0.5, 0.5, 0, 0xFFFFFF, a);
+    // The guns in their own colours; the light silhouette frame is for tinted boxes.
+    if (s.gun_spr1 >= 0) spr(static_cast<int>(s.gun_spr1), 0, 200, 840 + dy, 0.5, 0.5, 0, 0xFFFFFF, a);
+    if (s.gun_spr2 >= 0) spr(static_cast<int>(s.gun_spr2), 0, 520, 840 + dy, 0.5, 0.5, 0, 0xFFFFFF, a);
     auto colour = [&](std::size_t k) { return hud::tint(s.tcc.num(k)); };
     text_at(360, 740 + dy, s.txt.get(3).text(), 0.6, 0xFFFFFF, a);
     text_at(160, 730 + dy, s.txt.get(4).text(), 0.6, 0xFFFFFF, a);
@@ -350,52 +348,8 @@ std::string play_time_text(double seconds) {
     return eng::num_to_text(h) + ":" + eng::num_to_text(m) + ":" + eng::num_to_text(sec);
 }
 
-HeroSummary hero_summary(const system& s) {
-    // stand-in: the hero's own summary (set names, grade colours, its block and critical
-    // rules) arrives with the hero's info card; this one names the pieces and guns and reads
-    // the stats from the run values.
-    HeroSummary h;
-    h.out1 = s.out1;
-    h.out2 = s.out2;
-    h.gun1 = s.gun1;
-    h.gun2 = s.gun2;
-    // While the pause puts the hero to sleep its copy answers for it.
-    const eng::Instance* hero = eng::first<player>();
-    if (!hero) hero = eng::first<p_data>();
-    auto num = [&](std::string_view f) { return hero->get_field(f).num(); };
-    auto slot = [&](std::string_view f, std::size_t k) { return hero->get_field(f).arr().num(k); };
-    if (hero) {
-        h.out1 = num("body_id");
-        h.out2 = num("head_id");
-        h.gun1 = slot("com_gun", 0);
-        h.gun2 = slot("com_gun", 1);
-    }
-    auto sprite = [](const std::string& name) { return static_cast<double>(eng::sprite_find(name)); };
-    // An empty slot shows the hero's own piece.
-    h.sprb = h.out1 > 0 ? sprite("s_of_" + eng::num_to_text(2 * h.out1))
-                        : sprite("s_hero_" + eng::num_to_text(2 * global.g_hero + 1));
-    h.sprh = h.out2 > 0 ? sprite("s_of_" + eng::num_to_text(2 * h.out2 - 1))
-                        : sprite("s_hero_" + eng::num_to_text(2 * global.g_hero));
-    h.sprg = hero ? slot("com_gun_spr", 0) : -1;
-    h.sprg2 = hero ? slot("com_gun_spr", 1) : -1;
-    h.ss_fix = h.out1 > 0 && h.out2 > 0 ? 1 : 0.8;
-    const std::string& head = s_get_str(9, h.out2);
-    const std::string& body = s_get_str(9, h.out1);
-    h.txt_flag = h.out1 > 0 && h.out1 == h.out2 ? 1 : 0;
-    h.txt[0] = h.txt_flag == 1 ? "[" + body + "]" : "头:" + head + "\n衣:" + body;
-    h.txt[1] = "[" + s_get_str(10, h.gun1) + "]";
-    h.txt[2] = "[" + s_get_str(10, h.gun2) + "]";
-    const double block = hero ? num("p_block") : s.p_block;
-    const double critical = hero ? num("p_crtical") : s.p_crtical;
-    h.txt[3] = "生命" + eng::num_to_text(get_v2s(2)) + "/" + eng::num_to_text(s.php_max) + "#格挡:" +
-               eng::num_to_text(block) + "%";
-    h.txt[4] = gun_line(get_v2s(3), critical);
-    h.txt[5] = gun_line(get_v2s(3), critical);
-    return h;
-}
-
 void player_info_ini(system& s) {
-    const HeroSummary h = hero_summary(s);
+    const HeroSummary h = player_info_card();
     s.out1 = h.out1;
     s.out2 = h.out2;
     s.gun1 = h.gun1;

@@ -21,17 +21,6 @@ void result_button(system& s, int button);
 // Hours, minutes and whole seconds joined by ":" without leading zeros (1:2:5).
 std::string play_time_text(double seconds);
 
-// The hero summary the screen, the record and the bag show: the worn pieces and carried
-// guns, their pictures, the picture scale, the six summary lines and their colours.
-struct HeroSummary {
-    double out1 = 0, out2 = 0, gun1 = 1, gun2 = 1;
-    double sprb = -1, sprh = -1, sprg = -1, sprg2 = -1;
-    double ss_fix = 0.8, txt_flag = 0;
-    std::string txt[6];
-    int tcc[6] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
-};
-// From the hero, or while it sleeps from what the run controller kept of it.
-HeroSummary hero_summary(const system& s);
 // The summary into the controller: out1, out2, gun1, gun2, the sprites, ss_fix, txt[0..5]
 // and tcc[0..5].
 void player_info_ini(system& s);

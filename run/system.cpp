@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "achievements/badge_names.h"
 #include "achievements/medal_run.h"
 #include "core/app_overlays.h"
 #include "bosses/floors.h"

@@ -206,7 +206,7 @@ void o_jj::collisions(eng::Collisions<o_jj>& c) {
 }
 
 void o_jj::touch_shot(o_bu& b) {
-    if (type == 1 && pp != 2 && pp != 3) jj::hostile_shot_down(*this, b);
+    if (type == 1) jj::hostile_shot_down(*this, b);
 }
 
 void o_jj::touch_enemy_bullet(ob_bu2& b) {

@@ -110,7 +110,7 @@ void turret_hit(o_jj& j, ob_bu2& b) {
         j.pro_bb -= 1;
     } else {
         const double turrets = std::max(1.0, get_jj_num(2));
-        j.pnum -= eng::irand(eng::to_int(std::max(0.0, b.atk))) * eng::irand(eng::to_int(turrets));
+        j.pnum -= eng::irand(std::max(0.0, b.atk)) * eng::irand(turrets);
     }
     j.user_event(0);
 }
@@ -136,7 +136,7 @@ void turret_draw(o_jj& j) {
                             eng::make_colour_rgb(0, 255, 255), eng::make_colour_rgb(0, 255, 255), eng::BarDir::left_to_right, true, false);
     }
     if (j.pro_bb > 0) {
-        eng::draw_sprite_ext(sprite_of("spr_ef_safe"), 0, j.x, j.y, 2 * j.image_xscale, 2 * j.image_xscale, 0,
+        eng::draw_sprite_ext(sprite_of("spr_jj_shield"), 0, j.x, j.y, 2 * j.image_xscale, 2 * j.image_xscale, 0,
                              s_get_color(j.pro_bb), 0.9);
     }
 }

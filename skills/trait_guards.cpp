@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "achievements/badges.h"
 #include "art/art.h"
 #include "core/global.h"
 #include "core/markup.h"
@@ -98,6 +99,8 @@ void shield_hit(ef_circle& c) {
         c.image_alpha = 0.6;
         return;
     }
+    ac_eneny(0, 20);
+    ac_eneny(0, 20, 0, 7);
     // Broken: the ring's shared fade takes it from here. Its slot cooldown is left only by a
     // ring made without spare charges; one made with them is gone for the fight.
     put(c, "pp", 1);
@@ -199,6 +202,7 @@ bool trait_guards_take(o_bu& b) {
     });
     if (!hit) return false;
     if (hit->type == kGuardShield) shield_hit(*hit);
+    if (hit->type == kGuardOrbit) ac_eneny(0, 32);
     c_ef_blured(b.x, b.y, 0.01, eng::c_white);
     b.user_event(0);
     return true;

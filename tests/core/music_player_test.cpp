@@ -1,7 +1,6 @@
 // The music player and the app controller's radio: unlocking by badges, the list, play and
 // stop, the three play modes as tracks end, and the list's scrolling.
 #include "achievements/badges.h"
-#include "core/digit_string.h"
 #include "core/save_store.h"
 #include "core/sound.h"
 #include "core/str_catalogue.h"
@@ -21,7 +20,7 @@ protected:
         enter_run_room();
     }
     // Badge levels before the screen opens: a level of 3 unlocks a track.
-    static void badge(double id, double level) { set_sv("ac0", id, level); }
+    static void badge(double id, double level) { set_ac(id, level); }
     ui_music* open() {
         ui_music* m = eng::instance_create<ui_music>(0, 0);
         EXPECT_TRUE(g().step_until([&] { return m->image_alpha >= 1; }, 100));

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "achievements/badges.h"
-#include "core/digit_string.h"
 #include "core/save_store.h"
 #include "core/ui_basic.h"
 #include "equipment/goods.h"
@@ -148,8 +147,8 @@ TEST_F(NetworkShop, TreasuresOpenOnlyWithABadgeAndTheArrowsSkipLockedOnesPastFif
         ASSERT_TRUE(gone(s.id()));
     }
     // Badge 62 unlocks treasure 81, badge 7 treasure 1.
-    set_sv("ac0", 62, 5);
-    set_sv("ac0", 7, 5);
+    set_ac(62, 5);
+    set_ac(7, 5);
     ui_cc& s = open_shop();
     ASSERT_EQ(s.item_lock, 1);
     tap(s, 7);

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "achievements/badges.h"
+#include "achievements/ui_acinfo.h"
 #include "equipment/items.h"
 #include "guns/o_gold.h"
 #include "run/lord_result.h"
@@ -15,6 +17,9 @@ namespace {
 class LordCoins : public RunTest {};
 
 TEST_F(LordCoins, TheLordsTreasuresReachTheHoldingsAndNoPickupIsLeft) {
+    // This lord falls within a blink: the one-shot badge for that is already held, so no
+    // award toast holds the game's speed down when the result opens.
+    set_ac(195, 5);
     start_duel(0);
     set_v2s(2, 100000);
     global.GAME_PP = 1;
@@ -41,6 +46,9 @@ TEST_F(LordCoins, TheLordsTreasuresReachTheHoldingsAndNoPickupIsLeft) {
     }
     ASSERT_TRUE(counted) << "a lord always drops at least one treasure";
     ASSERT_TRUE(g().step_until([&] { return !g().exists<o_gold>(); }, 2000));
+    // Any other badge this kill earns shows an award toast, which holds the game slow while
+    // it shows and gives the normal speed back when it leaves.
+    ASSERT_TRUE(g().step_until([&] { return !g().exists<ui_acinfo>(); }, 2000));
     EXPECT_EQ(global.GAME_SPEED, 1);
     std::vector<double> gained(101);
     for (double id : dropped) gained[static_cast<std::size_t>(id)] += 1;

@@ -3,7 +3,7 @@
 // music_player.png, notice_board.png). Only what any sane drawing must show is asserted.
 #include <string>
 
-#include "core/digit_string.h"
+#include "achievements/badges.h"
 #include "core/ui_music.h"
 #include "core/ui_notice.h"
 #include "hub/ui_get_swipe.h"
@@ -63,7 +63,7 @@ TEST_F(SettingsShots, TheSliderPopupOverTheScreen) {
 }
 
 TEST_F(SettingsShots, TheMusicPlayerPlaying) {
-    for (int b = 81; b <= 91; ++b) set_sv("ac0", b, 3);   // eleven map themes
+    for (int b = 81; b <= 91; ++b) set_ac(b, 3);   // eleven map themes
     ui_music* m = eng::instance_create<ui_music>(0, 0);
     ASSERT_TRUE(g->step_until([&] { return m->image_alpha >= 1; }, 100));
     g->tap(360, 310 + 80 * 2);

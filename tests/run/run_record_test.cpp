@@ -51,9 +51,14 @@ protected:
         p.db_item = eng::GArray{};
         p.db_item.set(5, 2);
         p.db_item.set(63, 1);
-        p.p_block = 12;
-        p.p_crtical = 7.5;
         system& s = *run();
+        // The run controller keeps the gear and the block and critical bases the card reads.
+        s.out1 = 3;
+        s.out2 = 3;
+        s.gun1 = 12;
+        s.gun2 = 5;
+        s.p_block = 12;
+        s.p_crtical = 7.5;
         s.main_ccr = 16711680;
         s.gn = 57;
         s.php_max = 300;
@@ -75,10 +80,11 @@ protected:
 
 TEST_F(RecordTest, TheRecordOfAFixtureRunIsExactlyTheGoldenText) {
     fixture_run();
+    // The second gun's line is the attack with gun 5 (10) in hand instead of gun 12 (30).
     const std::string golden =
         "[v0]10001[/v0][v1]阿星[/v1][v2]16711680[/v2][v3]57[/v3][v4]1234[/v4][v5]1:2:5[/v5][v6]40[/v6]"
         "[v7]常规(正常)[/v7][v8]通关[/v8][v9]3[/v9][v10]3[/v10][v11]生命250/300#格挡:12%[/v11][v12]12[/v12]"
-        "[v13]攻击:88#暴击:7.50%[/v13][v14]5[/v14][v15]攻击:88#暴击:7.50%[/v15][v16]10[/v16][v17]6003[/v17]"
+        "[v13]攻击:88#暴击:7.50%[/v13][v14]5[/v14][v15]攻击:68#暴击:7.50%[/v15][v16]10[/v16][v17]6003[/v17]"
         "[v18]4[/v18][v19]0123[/v19][v20]A1[/v20]"
         "[p0]3[/p0][p1]0[/p1][p2]0[/p2][p3]0[/p3][p4]0[/p4][l0]2[/l0][l1]0[/l1][l2]0[/l2][l3]0[/l3][l4]0[/l4]"
         "[r0]2[/r0][r1]-1[/r1][r2]-1[/r2][r3]-1[/r3][r4]-1[/r4]"

@@ -2,7 +2,6 @@
 // tap on an entry opens.
 #include "achievements/badges.h"
 #include "companions/heroes.h"
-#include "core/digit_string.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
 #include "engine/input/keys.h"
@@ -124,13 +123,13 @@ TEST_F(RunLogScreen, TheArrowKeysThrowTheListAndTheBarTurnsRedPastTheEnd) {
 }
 
 TEST_F(RunLogScreen, ATappedEntryOpensWhatItNames) {
-    set_sv("ac0", 17, 2);
+    set_ac(17, 2);
     add_glog(2, 17, 3, 10);           // a badge counter, logged at level 2
     add_glog(3, 42);                  // a treasure
     add_glog(1, 5);                   // an awakened boss
     const std::string text = "一二三四五六七八九十#二三四五六七八九十一二三四五六七八九十";
     add_glog(-1, text);               // 30 characters with a line break
-    set_sv("ac0", 17, 4);             // the badge moved on since
+    set_ac(17, 4);             // the badge moved on since
     ui_glog* log = open_log();
     ASSERT_NE(log, nullptr);
     // Rows from the top: the free text, the boss, the treasure, the badge.
@@ -171,8 +170,8 @@ TEST_F(RunLogScreen, ATappedEntryOpensWhatItNames) {
     g().tap(360, 330);
     ui_acinfo* badge = g().first<ui_acinfo>();
     ASSERT_NE(badge, nullptr);
-    EXPECT_EQ(badge->id, 17);
-    EXPECT_EQ(badge->level, 4);   // its level now, not the one logged
+    EXPECT_EQ(badge->acid, 17);
+    EXPECT_EQ(badge->aclv, 4);   // its level now, not the one logged
 }
 
 TEST_F(RunLogScreen, RowsOutsideTheWindowTakeNoTaps) {

@@ -405,3 +405,271 @@ TEST_F(Summons, AtMostAHundredHostileOrbsExist) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+class SummonShot : public Summons {
+protected:
+    o_jj& shooter(double type) {
+        o_jj& j = summon(type, 300, 500, 0, 9000);
+        j.pp = 1;
+        j.image_xscale = j.image_yscale = j.size;
+        return j;
+    }
+};
+
+TEST_F(SummonShot, NoShotWithoutAnEnemyOrAtADyingOne) {
+    o_jj& j = shooter(0);
+    foe().die = 1;
+    EXPECT_EQ(s_o_jj_fire(j, 1), nullptr);
+    foe().die = 0;
+    EXPECT_NE(s_o_jj_fire(j, 1), nullptr);
+    eng::instance_destroy(foe());
+    EXPECT_EQ(s_o_jj_fire(j, 1), nullptr);
+}
+
+TEST_F(SummonShot, AnOrbsShotCarriesTheOrbAttackAndSetsItsDelayByFrameRate) {
+    struct Case {
+        double fast, fps, t21, delay;
+    } cases[] = {{1, 60, 0, 40}, {1, 20, 2, 40}, {10, 60, 0, 40}, {10, 35, 0, 80},
+                 {10, 25, 1, 100}, {10, 15, 0, 200}, {10, 5, 0, 300}};
+    hero();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "fast " << c.fast << " fps " << c.fps);
+        eng::set_fake_fps(c.fps);
+        hero().db_item.set(21, c.t21);
+        o_jj& j = shooter(0);
+        j.fast_atk_jj = c.fast;
+        j.satk = 10;
+        j.ojj_ratk = 50;
+        o_bu* b = s_o_jj_fire(j, 1);
+        ASSERT_NE(b, nullptr);
+        EXPECT_GE(b->atk, 41);   // 10 x 2 + floor((50 - 10) / 2) + 1 to 10
+        EXPECT_LE(b->atk, 50);
+        EXPECT_GE(b->atkadd, c.t21);
+        EXPECT_EQ(b->rsp, 10);
+        EXPECT_EQ(b->turn, -1);
+        EXPECT_EQ(b->bln, 1);
+        EXPECT_EQ(b->cri, 0);
+        EXPECT_EQ(j.ptime2, c.delay);
+        EXPECT_NEAR(j.image_xscale, j.size + 0.3, 1e-9) << "the orb pulses as it fires";
+        EXPECT_EQ(j.img_dir, 1) << "it faces the enemy on its right";
+        g().world().destroy_all<o_jj>();
+        g().world().destroy_all<o_bu>();
+    }
+}
+
+TEST_F(SummonShot, PlainOrbsGiveUpShotsWhenTheAirIsFullOfBullets) {
+    for (int k = 0; k < 240; ++k) fire_bu(nullptr, 10, 10);
+    o_jj& plain = shooter(0);
+    o_jj& king = shooter(0);
+    king.king_flag = 1;
+    int plain_made = 0, king_made = 0, skipped = 0;
+    for (int k = 0; k < 200; ++k) {
+        plain.ptime2 = 0;
+        o_bu* b = s_o_jj_fire(plain, 1);
+        if (b) {
+            ++plain_made;
+            eng::instance_destroy(*b);
+        } else {
+            skipped += plain.ptime2 == 40 ? 1 : 0;
+        }
+        if (o_bu* k2 = s_o_jj_fire(king, 1)) {
+            ++king_made;
+            eng::instance_destroy(*k2);
+        }
+    }
+    EXPECT_EQ(king_made, 200) << "the king never gives up a shot";
+    EXPECT_GT(plain_made, 40);     // about 100 in 240 are kept
+    EXPECT_LT(plain_made, 130);
+    EXPECT_EQ(skipped, 200 - plain_made) << "a skipped shot waits a full delay";
+}
+
+TEST_F(SummonShot, AnElfsOrThePetsShotIsAPlaceholderAttackForItsCaller) {
+    for (double type : {7, 8}) {
+        o_jj& j = shooter(type);
+        o_bu* b = s_o_jj_fire(j, 1);
+        ASSERT_NE(b, nullptr);
+        EXPECT_GE(b->atk, 10);
+        EXPECT_LE(b->atk, 50);
+        EXPECT_EQ(b->rsp, 10);
+        EXPECT_EQ(j.ptime2, 0) << "its caller keeps its own rhythm";
+    }
+}
+
+TEST_F(SummonShot, ATurretsBurstFiresOnItsCountersBeats) {
+    struct Case {
+        double gun, counter;
+        int shots;
+    } cases[] = {
+        {6, 11, 2},    // set to 11, the step sees 10 down to 1: beats at 6 and 1
+        {12, 11, 2},
+        {52, 7, 2},
+        {23, 7, 2},
+        {5, 11, 0},    // a gun without a burst
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "gun " << c.gun);
+        o_jj& t = shooter(2);
+        t.gunid = c.gun;
+        t.ptime2 = 1e6;
+        t.pnum = 100;
+        t.alarms[3] = c.counter;
+        int shots = 0;
+        for (int s = 0; s < 15; ++s) {
+            const int before = g().count<o_bu>();
+            g().step(1);
+            shots += g().count<o_bu>() > before ? 1 : 0;
+        }
+        EXPECT_EQ(shots, c.shots);
+        g().world().destroy_all<o_jj>();
+        g().world().destroy_all<o_bu>();
+    }
+}
+
+TEST_F(SummonShot, ATurretsMinigunStreamsUntilItsStoreIsEmptyThenFades) {
+    o_jj& t = shooter(2);
+    t.gunid = 46;
+    t.ptime2 = 1e6;
+    t.ptime = 5;
+    t.pnum = 3;
+    t.alarms[3] = 2;
+    const double id = t.id();
+    for (int s = 0; s < 18; ++s) g().step(1);
+    EXPECT_LE(t.ptime, 0) << "the stream used every shot";
+    EXPECT_LE(t.pnum, 0);
+    foe().die = 1;
+    g().step(60);
+    EXPECT_FALSE(alive(id));
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(Summons, TheChaosLordsOrbEssenceSendsHostileOrbsOnHurtingHits) {
+    struct Case {
+        double essence, already;
+        int most;     // most orbs one hit may send
+        bool some;    // whether any orb is sent over the hits
+    } cases[] = {{0, 0, 0, false}, {-3, 0, 3, true}, {-3, 40, 0, false}, {-1, 39, 1, true}};
+    foe().big_boss = 71;
+    foe().boss = 71;
+    foe().gunnum = 50;
+    foe().bbsafe = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "essence " << c.essence << " orbs already " << c.already);
+        for (int k = 0; k < c.already; ++k) jj::c_jj_hostile(20, 20, 0, 0, 9000);
+        foe().anima.set(3, c.essence);
+        int most = 0, total = 0;
+        for (int h = 0; h < 30; ++h) {
+            foe().hp = foe().hpmax;
+            foe().wudi = 0;
+            const int before = eng::count<o_jj>();
+            o_bu& b = shot(kFeetX, kBodyY, 30);
+            b.atk = 30;
+            hit_at(b);
+            const int sent = eng::count<o_jj>() - before;
+            most = std::max(most, sent);
+            total += sent;
+            g().world().with<o_jj>([&](o_jj& j) {
+                if (j.ptime == 201) {
+                    EXPECT_EQ(j.type, 1);
+                    EXPECT_GE(j.spp, 8);
+                    EXPECT_LE(j.spp, 13);
+                }
+            });
+            if (c.already >= 40) break;   // one hit is enough to see the cap
+        }
+        EXPECT_LE(most, c.most);
+        EXPECT_EQ(total > 0, c.some);
+        // It sends only while fewer than 40 are out, so at most one hit's worth past 39.
+        EXPECT_LE(get_jj_num(1), std::max(c.already, 39 + std::fabs(c.essence)));
+        g().world().destroy_all<o_jj>();
+        g().world().destroy_all<o_bu>();
+    }
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(SummonShot, AChargedGun37ReleasesByWhoHoldsIt) {
+    struct Case {
+        const char* name;
+        double type, evolved;
+        int fast_orbs, dark_balls;
+        bool bullet;
+    } cases[] = {
+        {"the doll with the gun evolved", 4, 1, 3, 1, false},
+        {"the doll with the plain gun", 4, 0, 0, 0, true},
+        {"a turret, evolved or not", 2, 1, 0, 0, true},
+    };
+    hero();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sys_->gunevo.set(37, c.evolved);
+        o_jj& j = shooter(c.type);
+        j.gunid = 37;
+        j.ptime2 = 1e6;
+        j.max_xuli = 300;
+        j.alarms[3] = 2;   // seen as 1 by the step after the alarm pass: the release
+        const int shots = g().count<o_bu>();
+        g().step(1);
+        int fast = 0, dark = 0;
+        double dark_size = 0;
+        g().world().with<o_jj>([&](o_jj& o) {
+            if (o.type == 0 && o.fast_atk_jj == 10 && o.ptime >= 601) ++fast;
+            if (o.type == 9 && o.dark_flag == 1) {
+                ++dark;
+                dark_size = o.size;
+            }
+        });
+        EXPECT_EQ(fast, c.fast_orbs);
+        EXPECT_EQ(dark, c.dark_balls);
+        if (c.dark_balls > 0) { EXPECT_DOUBLE_EQ(dark_size, 2 + 300.0 / 200); }
+        EXPECT_EQ(g().count<o_bu>() > shots, c.bullet);
+        EXPECT_EQ(j.max_xuli, 0) << "the charge is spent";
+        g().world().destroy_all<o_jj>();
+        g().world().destroy_all<o_bu>();
+    }
+    sys_->gunevo.set(37, 0);
+}
+
+TEST_F(SummonShot, AChargeWaitsWhileTheEnemyCannotFight) {
+    o_jj& j = shooter(2);
+    j.gunid = 37;
+    j.ptime2 = 1e6;
+    j.max_xuli = 300;
+    j.alarms[3] = 2;
+    eng::instance_destroy(foe());   // between two opponents
+    g().step(1);
+    EXPECT_EQ(j.max_xuli, 300) << "kept for the next shot";
+}
+
+TEST_F(SummonShot, TheDollsMinigunStopsOnceTheHerosReloadIsOver) {
+    hero().nofire = 6;
+    set_v2s(4, 100);
+    o_jj& doll = shooter(4);
+    doll.gunid = 46;
+    doll.ptime2 = 1e6;
+    doll.alarms[3] = 2;
+    int shots = 0;
+    for (int s = 0; s < 30; ++s) {
+        const int before = g().count<o_bu>();
+        g().step(1);
+        shots += g().count<o_bu>() > before ? 1 : 0;
+        hero().nofire = std::max(0.0, hero().nofire - 1);
+    }
+    EXPECT_GE(shots, 1);
+    EXPECT_LE(shots, 3) << "one shot every four steps while the reload ran";
+    EXPECT_LE(doll.alarms[3], 0);
+}
+
+}  // namespace
+}  // namespace game::testing

@@ -1,0 +1,86 @@
+// A crowded duel of summons: a hundred hostile orbs firing at the hero, thirty gun turrets
+// and a hundred orbs firing at the opponent, for 600 frames, with new orbs thrown in as the
+// old ones fade. Stepped and drawn headless by the real world; prints the mean and the worst
+// time per frame (step + draw) and what was in the air at the end.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "art/art.h"
+#include "core/global.h"
+#include "core/run_values.h"
+#include "core/save_store.h"
+#include "core/sys_all.h"
+#include "enemies/enemy.h"
+#include "engine/gfx/draw.h"
+#include "engine/gfx/headless.h"
+#include "engine/util/clock.h"
+#include "engine/util/random.h"
+#include "engine/world/draw_glue.h"
+#include "engine/world/world.h"
+#include "guns/fire.h"
+#include "guns/o_bu.h"
+#include "guns/ob_bu2.h"
+#include "player/player.h"
+#include "run/system.h"
+#include "skills/o_jj.h"
+#include "skills/summon.h"
+
+int main() {
+    using namespace game;
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("bench_summon_duel_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    set_save_dir(dir.string());
+    eng::set_fake_fps(60);
+    eng::random_set_seed(7);
+
+    eng::HeadlessRenderer renderer;
+    eng::set_renderer(&renderer);
+    eng::World world;
+    world.make_current();
+    eng::connect_drawing(world);
+    world.add_room({0, [](eng::World& w) {
+                        Pfirst();
+                        w.create<sys_ALL>(0, 0);
+                        w.create<sys_ban>(0, 0);
+                    }});
+    world.start();
+    art_load();
+    global = Globals{};
+    auto frame = [&] {
+        eng::draw_frame_begin();
+        world.step();
+        eng::draw_frame_end();
+    };
+
+    world.create<game::system>(0, 0);
+    player* hero = world.create<player>(200, 0);
+    enemy* foe = world.create<enemy>(570, 920);
+    for (int i = 0; i < 200 && hero->pp != 1; ++i) frame();
+    for (int k = 0; k < 30; ++k) s_player_summon(5, 1e6, eng::irand(360), 6, 1);
+
+    double total = 0, worst = 0;
+    constexpr int kFrames = 600;
+    for (int i = 0; i < kFrames; ++i) {
+        // The duel outlasts the bench: neither side runs out.
+        set_v2s(2, 1e9);
+        foe->hp = foe->hpmax = 1e12;
+        while (get_jj_num(1) < 100) jj::c_jj_hostile(foe->x, foe->y - 60, eng::irand(360), 9 + eng::random(4), 601);
+        while (get_jj_num(0) < 100) c_jj_orb(hero->x, hero->y - 60, 0, eng::irand(360), 9 + eng::random(4), 301);
+        const auto t0 = std::chrono::steady_clock::now();
+        frame();
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        total += ms;
+        worst = std::max(worst, ms);
+    }
+    std::printf("summon duel, %d frames: step+draw mean %.3f ms, worst %.3f ms; %d summons, %d hero bullets, "
+                "%d enemy bullets in the air\n",
+                kFrames, total / kFrames, worst, eng::count<o_jj>(), eng::count<o_bu>(), eng::count<ob_bu2>());
+    eng::set_renderer(nullptr);
+    std::filesystem::remove_all(dir);
+    return 0;
+}

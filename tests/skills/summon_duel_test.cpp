@@ -1,0 +1,119 @@
+// Turrets and hostile orbs in a real duel, kept as pictures beside the build for a look.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/gfx/draw.h"
+#include "engine/gfx/image.h"
+#include "core/snapshot.h"
+#include "guns/o_bu.h"
+#include "guns/ob_bu2.h"
+#include "skills/o_jj.h"
+#include "skills/summon.h"
+#include "tests/run/run_fixture.h"
+
+namespace game::testing {
+namespace {
+
+std::string shot_path(const char* name) { return std::string(STAIRDUEL_DATA_DIR) + "/../" + name; }
+
+class SummonDuel : public RunTest {};
+
+TEST_F(SummonDuel, AThrownGunFloatsAsATurretAndShootsTheOpponent) {
+    start_duel(0);
+    set_v2s(2, 100000);
+    enemy* foe = g().first<enemy>();
+    ASSERT_NE(foe, nullptr);
+    foe->hp = foe->hpmax = 1e9;
+    const double hp = foe->hp;
+    s_player_summon(5, 10, 60, 14, 1);
+    s_player_summon(21, 10, 120, 10, 1);
+    s_player_summon(56, 10, 95, 18, 1);
+    g().world().with<o_jj>([&](o_jj& j) {
+        if (j.type == 2 && j.gunid == 21) j.pro_bb = 3;   // a shielded one
+        if (j.type == 2 && j.gunid == 56) j.energy = 4;
+    });
+    o_jj* first = nullptr;
+    g().world().with<o_jj>([&](o_jj& j) {
+        if (!first && j.type == 2) first = &j;
+    });
+    ASSERT_NE(first, nullptr);
+    const double full = first->pnum;
+    const double id = first->id();
+    g().step(300);
+    ASSERT_NE(eng::world().find(id), nullptr);
+    EXPECT_LT(first->pnum, full) << "it has used shots";
+    EXPECT_LT(foe->hp, hp) << "its bullets hurt the opponent";
+    EXPECT_GE(g().count_calls("s_qq_5"), 1) << "the gun picture is drawn";
+    EXPECT_GE(g().count_calls("spr_jj_shield"), 1) << "the shielded one shows its bubble";
+    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("summon_turrets.png")));
+}
+
+TEST_F(SummonDuel, HostileOrbsFireAtTheHeroAndTheHerosShotsBringThemDown) {
+    start_duel(0);
+    set_v2s(2, 100000);
+    enemy* foe = g().first<enemy>();
+    player* p = hero();
+    ASSERT_NE(foe, nullptr);
+    ASSERT_NE(p, nullptr);
+    for (int k = 0; k < 4; ++k)
+        jj::c_jj_hostile(foe->x, foe->y + foe->digy, 140 + 25 * k, 12, 601, k == 3 ? 2 : 0);
+    g().step(40);
+    EXPECT_EQ(get_jj_num(1), 4);
+    EXPECT_GE(g().count_calls("spr_jj"), 4);
+    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("summon_hostile_orbs.png")));
+    g().step(20);
+    // Each orb has fired at least once by now; its bullets fly toward the hero.
+    int toward_hero = 0;
+    g().world().with<ob_bu2>([&](ob_bu2& b) { toward_hero += b.x < foe->x ? 1 : 0; });
+    EXPECT_GE(toward_hero, 1);
+    // The hero shoots one down.
+    o_jj* target = nullptr;
+    g().world().with<o_jj>([&](o_jj& j) {
+        if (!target && j.type == 1) target = &j;
+    });
+    ASSERT_NE(target, nullptr);
+    o_bu* b = fire_bu(p, target->x, target->y);
+    b->alarms[1] = -1;
+    b->pp = 1;
+    b->rsp = 0;
+    g().step(1);
+    EXPECT_LE(target->ptime, 0);
+    // Killing the opponent makes every hostile orb fade out at once.
+    foe->hp = 0;
+    g().step(80);
+    EXPECT_EQ(get_jj_num(1), 0);
+}
+
+TEST_F(SummonDuel, ATurretComesBackFromTheSnapshotAsItWasWithoutASecondLifeBonus) {
+    start_duel(0);
+    set_v2s(2, 100000);
+    s_player_summon(21, 10, 60, 14, 1);
+    g().step(3);
+    o_jj* t = nullptr;
+    g().world().with<o_jj>([&](o_jj& j) {
+        if (j.type == 2) t = &j;
+    });
+    ASSERT_NE(t, nullptr);
+    t->pnum = 17;
+    t->pro_bb = 2;
+    const double ptime = t->ptime, capacity = t->pnummax, gatk = t->gatk, sprg = t->sprg;
+    save_now();
+    load_now();
+    g().step(2);
+    o_jj* back = nullptr;
+    g().world().with<o_jj>([&](o_jj& j) {
+        if (j.type == 2) back = &j;
+    });
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->gunid, 21);
+    EXPECT_EQ(back->pnummax, capacity);
+    EXPECT_EQ(back->pro_bb, 2);
+    EXPECT_EQ(back->gatk, gatk);
+    EXPECT_EQ(back->sprg, sprg);
+    EXPECT_EQ(back->ptime, ptime) << "no life bonus on a restore";
+    EXPECT_LE(back->pnum, 17);
+}
+
+}  // namespace
+}  // namespace game::testing
