@@ -201,7 +201,7 @@ void hud_draw_panel(system& s) {
     // A dark shadow keeps the name readable on a pale plate (lord 58 is white).
     eng::draw_set_colour(0);
     eng::draw_set_alpha(0.6 * r.f);
-    eng::draw_text_transformed(92 + lx, 82 + ly + (0.6 - name_s) * 20, s.bosstxt, name_s, name_s, 0);
+    eng::draw_text_transformed(90 + lx, 82 + ly + (0.6 - name_s) * 20, s.bosstxt, name_s, name_s, 0);
     eng::draw_set_colour(0xFFFFFF);
     eng::draw_set_alpha(r.f);
     eng::draw_text_transformed(90 + lx, 80 + ly + (0.6 - name_s) * 20, s.bosstxt, name_s, name_s, 0);
