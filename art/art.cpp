@@ -7,6 +7,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "art/companion_art.h"
 #include "art/map_art.h"
 #include "art/painters.h"
 #include "art/sprite_table.h"
@@ -52,6 +53,9 @@ eng::Image paint_frame(const SpriteDef& d, int frame) {
             break;
         case ArtFamily::summon:
             paint_summon(cv, d, frame);
+            break;
+        case ArtFamily::companion:
+            paint_companion(cv, d, frame);
             break;
         case ArtFamily::blank:
             break;

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "art/companion_art.h"
 #include "art/gun_look.h"
 #include "art/map_art.h"
 
@@ -546,6 +547,7 @@ std::vector<SpriteDef> build() {
     add_effects(b);
     add_scenery(b);
     add_pickups_and_ui(b);
+    for (SpriteDef& d : art_detail::companion_sprite_defs()) b.out.push_back(std::move(d));
     return std::move(b.out);
 }
 

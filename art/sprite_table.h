@@ -26,6 +26,7 @@ enum class ArtFamily {
     dialogue,                    // speech bubbles, the cut-in panel and the tutorial's markers
     map_art,                     // the maps' backdrop layers, pieces and stair props
     summon,                      // the floating summons' own picture
+    companion,                   // the heroes' companions and the element elves
 };
 
 struct SpriteDef {

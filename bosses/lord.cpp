@@ -10,6 +10,7 @@
 #include "bosses/roster.h"
 #include "bosses/scaling.h"
 #include "companions/pet.h"
+#include "companions/elves.h"
 #include "core/digit_string.h"
 #include "core/global.h"
 #include "core/run_values.h"
@@ -631,7 +632,7 @@ void boss_die_skill(enemy& self) {
     ef_heart* heart = eng::instance_create<ef_heart>(100, 145);
     heart->depth = -998;
     heart->cc = self.cc;
-    nb::elf_ini();
+    elf_ini();
     self.elf_weak_gold = 0;
 }
 

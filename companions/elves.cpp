@@ -1,5 +1,7 @@
 #include "companions/elves.h"
 
+#include <cmath>
+
 #include "companions/heroes.h"
 #include "core/digit_string.h"
 #include "core/markup.h"
@@ -22,20 +24,43 @@ double elf_delete(double id) {
     return 0;
 }
 
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+// The five colour families, then black and white.
+constexpr Rgb kFamily[7] = {{21, 205, 81}, {51, 167, 247}, {235, 235, 2}, {247, 115, 255},
+                            {255, 95, 90}, {64, 64, 64},   {192, 192, 192}};
+// The two colour families each function kind mixes (by family index 0-4).
+constexpr int kPair[10][2] = {{1, 0}, {2, 0}, {2, 1}, {3, 0}, {3, 1}, {3, 2}, {4, 0}, {4, 1}, {4, 2}, {4, 3}};
+
+bool elf_kind(double id) {
+    if (id != std::floor(id)) return false;
+    return (id >= 1 && id <= 7) || (id >= 11 && id <= 17) || (id >= 21 && id <= 27) || (id >= 30 && id <= 49);
+}
+
+}  // namespace
+
 int elf_color(double id) {
-    const bool kind = id >= 1 && id <= 49 && id == static_cast<int>(id) && !(id >= 8 && id <= 10) &&
-                      !(id >= 18 && id <= 20) && id != 28 && id != 29;
-    if (!kind) return -1;
-    // stand-in: the family colours of the elf catalogue arrive with the companions; until
-    // then each kind takes a palette colour by its last digit, lightened as the kinds are.
-    const int c = s_get_color(1 + static_cast<int>(id) % 10);
+    if (!elf_kind(id)) return -1;
+    const int k = static_cast<int>(id);
+    Rgb c;
+    if (k < 30) {
+        c = kFamily[k % 10 - 1];
+    } else {
+        const Rgb a = kFamily[kPair[k % 10][0]], b = kFamily[kPair[k % 10][1]];
+        c = {(a.r + b.r) / 2, (a.g + b.g) / 2, (a.b + b.b) / 2};
+    }
+    // A fifth of the way toward white, as every kind is shown.
     auto lift = [](int v) { return v + (255 - v) / 5; };
-    return eng::make_colour_rgb(lift(c & 255), lift((c >> 8) & 255), lift((c >> 16) & 255));
+    return eng::make_colour_rgb(lift(c.r), lift(c.g), lift(c.b));
 }
 
 eng::Value elf_cost(double id, double) {
     if (!eng::first<system>()) return -1;
-    // stand-in: the merge recipes arrive with the element elves; every elf costs one star glow.
+    // stand-in: the merge recipes arrive with the elf catalogue; every elf costs one star glow.
     (void)id;
     return "星辉(1)";
 }

@@ -18,10 +18,18 @@ eng::Value elf_cost(double id, double ingredient);
 // colour for the hero treasures, light blue for the evolved ones, grey otherwise).
 int get_item_cc(double id);
 
-// stand-in: the element elves arrive with the hero companions; until then a shop offers the
-// small elves 1-5 for one star-glow point each and keeps the holdings in system.elf.
+// stand-in: the elf catalogue's roll table and recipes arrive with the elf catalogue work; until
+// then a shop offers the small elves 1-5 for one star-glow point each and keeps the holdings
+// in system.elf.
 double elf_random();
 // Pays the recipe and adds the elf: 1 done, 0 refused (recipe not met, nine held, no run).
 double elf_buy(double id, const std::string& recipe);
+
+// One elf of kind `id` at the caller's centre (the hero's), with the kind's uses, first delay,
+// size and tint. 0 when none is made for want of a hero or because a one-time kind is asked
+// for again against the same opponent.
+double elf_summon(double id);
+// Brings on stage every held elf that is not there with uses left.
+void elf_ini();
 
 }  // namespace game

@@ -15,6 +15,10 @@ double pet_skill(double k, std::optional<double> a = {});
 // The run's pet says `text` in a speech bubble over itself and returns the bubble, so the
 // caller can hold it longer; nothing (nullptr) without a pet.
 obj_dialog* superelf_talk(const std::string& text);
+// Draws hero `kind`'s pet at (x, y): scale, alpha, hand angle, its clock t1, its release flash
+// t2 in `colour`, and the kind's extra value (the puppet's pose, the floor, the twins' fade).
+void draw_spelf(double kind, double x, double y, double scale, double alpha, double angle, double t1,
+                double t2, double colour, double extra = 0);
 // A whole enchantment for `hero`'s set (0 A, 1 B): five skills at one level, never enhanced.
 void set_spelf(int hero, int set, int level, const std::array<int, 5>& skills);
 

@@ -3,11 +3,12 @@
 namespace game {
 
 void spelf_ini() {
-    // stand-in: the pet save keys arrive with the companions; nothing is written yet.
+    // stand-in: the pet save keys arrive with the pet save; nothing is written yet.
 }
 
 void spelf_reset() {
-    // stand-in: the pet object arrives with the companions; there is none to update yet.
+    // stand-in: pushing the run's pet copy into the pet on stage arrives with the pet save;
+    // the pet keeps the empty slots it was made with.
 }
 
 }  // namespace game

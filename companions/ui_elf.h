@@ -4,8 +4,9 @@
 
 namespace game {
 
-// stand-in: the pet screen arrives with the companions; this one keeps what it was opened
-// for and closes on its first step without confirming a pet, so a wheel that opened it stays.
+// stand-in: the pet screen arrives with the pet enchantment screen; this one keeps what it was
+// opened for and closes on its first step without confirming a pet, so a wheel that opened it
+// stays.
 struct ui_elf : eng::Object<ui_elf> {
     FIELDS(ui_elf,
         (double, type, 0)      // hero whose pet is shown, -9 the super pet

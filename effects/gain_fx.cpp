@@ -96,7 +96,8 @@ ef_num* SEF_atk(eng::Instance* target, double amount) {
 
 ef_num* SEF_gold(eng::Instance* target, double amount) {
     if (!target || !target->present()) return nullptr;
-    // stand-in: the pet's gold passive arrives with the companions; no pet counts gains yet.
+    // stand-in: the pet's gold passive arrives with the pet skill catalogue; no pet counts
+    // gains yet.
     double x, y;
     centre_of(*target, x, y);
     const Feedback f{0.03, kYellow, 2};

@@ -8,6 +8,7 @@
 #include "bosses/scene_skill.h"
 #include "bosses/scaling.h"
 #include "bosses/traits.h"
+#include "companions/elves.h"
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/save_store.h"
@@ -40,7 +41,7 @@ namespace {
 // Alarm 6: the floor's bookkeeping and the run snapshot.
 void floor_bookkeeping(enemy& e) {
     system* s = eng::first<system>();
-    nb::elf_ini();
+    elf_ini();
     if (s && get_v2s(2) > s->php_max) s->php_max = get_v2s(2);
     quest_ck(6, get_v2s(5));
     quest_ck(7, get_v2s(3));

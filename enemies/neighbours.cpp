@@ -4,7 +4,6 @@ namespace game::enemy_standin {
 
 // ---- growth, quests and badges --------------------------------------------------------------
 
-void elf_ini() {}
 void evo_45_reset() {}
 
 }  // namespace game::enemy_standin

@@ -22,7 +22,6 @@ void each_named(std::string_view name, F&& fn) {
 }
 
 // ---- growth, quests and badges (stand-in: counted once their subsystems land) ----------------
-void elf_ini();
 void evo_45_reset();
 
 }  // namespace game::enemy_standin

@@ -70,14 +70,6 @@ void seal_notice(player& self, double id, double& state, const char* text, doubl
     state = id;
 }
 
-void auto_orbs(player& self) {
-    double n = std::floor(self.r_autoojj);
-    if (n == self.ako_19_count) return;
-    self.ako_19_count = n;
-    // stand-in: the auto orbs (skill effect 119) arrive with the skill objects; only their
-    // count is kept, so a later change still rebuilds them once.
-}
-
 void awakening_buttons(player& self) {
     const double item24 = self.item_sp.num(24);
     const bool full_set = self.head_id == self.body_id && self.body_id > 0;
@@ -178,7 +170,7 @@ void s_set_atr(player& self, double mode) {
         self.ako_34_cd = v;
     }
 
-    auto_orbs(self);
+    s_auto_orbs(self);
     self.r_asp *= mult;
 
     self.evo_1_on = self.evo_3_on = self.evo_13_on = self.evo_41_on = self.evo_45_on = self.evo_46_on = 0;

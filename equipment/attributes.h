@@ -10,6 +10,9 @@ struct player;
 // The recompute. Mode 0 after the worn equipment changed (the outfit grants its per-change
 // gains again); 1 for any other change.
 void s_set_atr(player& self, double mode);
+// The awakened turrets circling the hero: when floor(`r_autoojj`) differs from the count
+// last made, the old ring leaves and that many new turrets are made.
+void s_auto_orbs(player& self);
 // Rebuilds the ammunition capacity `r_num` and fills the gun in hand; keep 1 never lowers
 // the rounds held.
 void s_set_gnum(player& self, std::optional<double> keep = {});

@@ -7,7 +7,9 @@
 #include "achievements/medal.h"
 #include "achievements/medal_run.h"
 #include "art/art.h"
+#include "companions/jj_elves.h"
 #include "companions/pet.h"
+#include "companions/pet_run.h"
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/sound.h"
@@ -120,10 +122,8 @@ void one_time_gain(player& p, double id) {
                 bool pet = false;
                 eng::with<o_jj>([&](o_jj& j) { pet = pet || j.type == 8; });
                 if (!pet) {
-                    o_jj* j = eng::instance_create<o_jj>(p.x, p.y);
-                    j->type = 8;
-                    j->depth = p.depth + 1;
-                    p.spelf_obj = j->id();
+                    jj_pet_create(p);
+                    spelf_reset();
                 }
                 if (system* s = eng::first<system>()) s->elf_live = 1;
             }

@@ -8,8 +8,11 @@ namespace game {
 
 struct player;
 
-// 1 when outfit set n is active for the hero (head and body both n, not sealed).
+// 1 when the ability of outfit set n is active for the hero: head and body both n (or the
+// copied set is n) and not sealed, and no ability seal runs.
 double s_out_isex(double n);
+// Adds the full-set bonus of outfit id; gains 1 also pays its per-change gains.
+void s_set_ex(player& self, double id, double gains);
 // Clears entry 2 of the hero's stat arrays and refills it from the worn pieces; mode 0
 // grants the per-change gains.
 void s_set_of_atr(player& self, double head, double body, double mode);

@@ -51,6 +51,7 @@
 #include "run/seeds.h"
 #include "run/system.h"
 #include "skills/ef_circle.h"
+#include "skills/element_ball.h"
 #include "skills/o_jj.h"
 
 namespace game {
@@ -361,18 +362,9 @@ void final_choice(sys_event& w, int i) {
     const int colours[4] = {eng::make_colour_rgb(21, 205, 81), eng::make_colour_rgb(235, 235, 2),
                             eng::make_colour_rgb(51, 167, 247), eng::make_colour_rgb(255, 95, 90)};
     const double dx[4] = {-100, -50, 100, 50}, dy[4] = {20, 50, 20, 50};
-    // The element each ball shows, in the element balls' own order (0 yellow, 1 red, 2 green,
-    // 3 blue), matching the colours above.
-    const double element[4] = {2, 0, 3, 1};
     for (int k = 0; k < 4; ++k) {
         c_ef_blured(p->x, cy, 1, colours[k]);
-        // stand-in: the element balls' rise arrives with their kind's rules; each ball stands,
-        // drawn as its element, at its gathering point for now.
-        if (eng::Instance* orb = c_ef_circle(p->x + dx[k], cy + dy[k], 0.25, colours[k])) {
-            orb->set_field("type", 101);
-            orb->depth = -9;
-            if (ef_circle* ball = orb->as<ef_circle>()) ball->sp_v.set(0, element[k]);
-        }
+        c_element_ball(p->x, cy, k, p->x + dx[k], cy + dy[k]);
     }
 }
 

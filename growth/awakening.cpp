@@ -20,6 +20,11 @@ void ako_5_do() {
     // stand-in: see above; there is no stance to end.
 }
 
+void set_ak_atr(player&, double, double, double, double) {
+    // stand-in: awakening levels and factors arrive with the awakening tables; an awakened
+    // piece adds nothing beyond its plain row yet.
+}
+
 void ako_to_suc(double, double, double) {
     // stand-in: see above; no condition makes progress.
 }

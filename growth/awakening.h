@@ -6,6 +6,8 @@
 
 namespace game {
 
+struct player;
+
 // Imprint value of an awakened outfit, -1 when it has none in this run.
 double ako_symbol(double outfit, std::optional<double> k = {});
 // 1: strength in % of awakening 1 when active, else -1; 2: the hook run at each new stair.
@@ -14,6 +16,10 @@ double ako_ex(double n);
 double ako_skill(double slot);
 // Ends the awakening-5 stance if it is on and fires its stored charge.
 void ako_5_do();
+// Adds the awakening bonus of awakened pieces to the outfit entry of the hero's stats: kind 0
+// the head level of `head` and the body level of `body`, kind 1 the set level of `head`;
+// `gains` 1 pays the per-change gains too.
+void set_ak_atr(player& self, double head, double body, double gains, double kind);
 // Progress of an awakening condition of `outfit`: kind 0 adds n, others as each condition says.
 void ako_to_suc(double outfit, double kind, double n);
 // The awakening lines of an outfit (head, body, set), each starting with `prefix`.

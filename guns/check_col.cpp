@@ -22,6 +22,7 @@
 #include "core/sound.h"
 #include "effects/effects.h"
 #include "effects/gain_fx.h"
+#include "effects/screen_fx.h"
 #include "guns/bridge.h"
 #include "guns/enemy_fire.h"
 #include "guns/fire.h"
@@ -197,8 +198,8 @@ void lord_reactions(enemy& e) {
         double a0 = e.anima.num(0);
         if (a0 < 0 && boss_is_weak(e) == 0 && eng::irand(9) < 2)
             e.wudi = eng::irand(25 * std::fabs(a0));
-        // stand-in: the chaos lord's clearing ring (when too many hero bullets fly) arrives with
-        // the clearing rings.
+        // Too many hero bullets for the frame rate: the lord's essence clears them.
+        if (a0 < 0 && boss_is_weak(e) == 0 && keep_fps_clear_bu() > 0) trait_clear_ring(e);
         const double a3 = e.anima.num(3);
         if (a3 < 0 && get_jj_num(1) < 40) {
             const int orbs = eng::to_int(eng::irand(std::fabs(a3)));

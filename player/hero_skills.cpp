@@ -9,6 +9,7 @@
 #include "achievements/medal_run.h"
 #include "art/art.h"
 #include "bosses/lord.h"
+#include "companions/elves.h"
 #include "companions/hero_companions.h"
 #include "companions/pet.h"
 #include "core/global.h"
@@ -20,7 +21,6 @@
 #include "effects/gain_fx.h"
 #include "effects/particle_catalogue.h"
 #include "enemies/enemy.h"
-#include "enemies/neighbours.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
 #include "engine/util/random.h"
@@ -504,7 +504,7 @@ double skill_10(player& self, eng::GArray& E) {
     self.supertime = 90;
     SC_Sound_n(27, 4);
     burst(self, parts()._p_skill_10_1, 20);
-    enemy_standin::elf_ini();
+    elf_ini();
     spelf_do(11);
     return 1;
 }

@@ -366,7 +366,7 @@ void player::step() {
     if (pp == 2) return;
     stage_lock_on(*this);
     if (pp != 1) return;
-    stage_hero_runes(*this);
+    stage_outfit_effects(*this);
     stage_upkeep_treasures(*this);
     stage_upkeep_awakenings(*this);
     stage_shadow_queue(*this);

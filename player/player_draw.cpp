@@ -277,7 +277,11 @@ void timing_bar(player& self, double top) {
 }
 
 void bar_stack(player& self, const Pose& q) {
-    const double cx = self.x, cy = q.cy;
+    // The bars sit over a plain hero's head; a taller head (the giant outfit) lifts them.
+    const int h = static_cast<int>(self.sprh);
+    const double plain_head = eng::sprite_exists(h) ? eng::sprite_get_yoffset(h) * kPlainPieceScale : 0;
+    const double lift = std::max(0.0, std::fabs(q.hys) * (eng::sprite_exists(h) ? eng::sprite_get_yoffset(h) : 0) - plain_head);
+    const double cx = self.x, cy = q.cy - lift;
     if (self.die == 0) hbar(cx, cy - 80, 5, self.supertime / self.supertimeMAX, s_get_color(5), s_get_color(4));
     if (self.evo_1_on > 0 && global.g_gunid == 1 && self.evo_1_clv > 0) {
         const int n = static_cast<int>(self.evo_1_clv);
@@ -351,10 +355,11 @@ void player::draw() {
     q.cx = x + sx;
     q.cy = y + digy + sy;
     q.bob = std::fabs(std::sin(anitime)) * 2;
-    const double fb = painted_factor(static_cast<int>(sprb), std::fabs(image_yscale));
-    const double fh = painted_factor(static_cast<int>(sprh), std::fabs(image_yscale));
+    const double fb = painted_factor(static_cast<int>(sprb), kPlainPieceScale);
+    const double fh = painted_factor(static_cast<int>(sprh), kPlainPieceScale);
     const double breath = std::sin(anitime) * bs_breath;
-    q.bxs = (image_xscale * bs + breath * eng::sign(image_xscale)) * fb;
+    // The breath swells the hero, so the piece scale shrinks it with the body.
+    q.bxs = (image_xscale + breath * eng::sign(image_xscale)) * bs * fb;
     q.bys = image_yscale * bs * fb;
     q.hxs = image_xscale * hs * fh;
     q.hys = image_yscale * hs * sphs * fh;

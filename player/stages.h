@@ -16,6 +16,9 @@ void stage_stair_walk(player& self);
 bool stage_input(player& self);
 // The lock-on point of outfit set 20.
 void stage_lock_on(player& self);
+// In the duel: the outfits that work every step (shield orbs, guards, turrets, angel, devil,
+// runes).
+void stage_outfit_effects(player& self);
 // Evolved gun 46's free ammunition.
 void stage_evo46(player& self);
 // Level sparkles, status marks and their timers (seal, death marks, element skills),
@@ -39,6 +42,9 @@ void stage_burst(player& self);
 
 // The art paints some pieces larger than the rules draw them; this brings them back.
 double painted_factor(int spr, double rule_scale);
+// The drawn scale of a plain hero's piece (hero scale 0.7 times piece scale 0.5), the size
+// the figure art is painted for.
+inline constexpr double kPlainPieceScale = 0.35;
 
 // Aim of the sweep at the present phase (also used by the blind shot).
 double sweep_angle(const player& self);

@@ -16,6 +16,7 @@
 #include "engine/util/random.h"
 #include "engine/world/world.h"
 #include "skills/ef_circle.h"
+#include "skills/hero_wards.h"
 #include "skills/trait_guards.h"
 
 namespace game {
@@ -98,7 +99,15 @@ double top_of_view() { return eng::view_get().y - 50; }
 
 void draw_shield(ef_circle& c, const Pen& p) {
     if (c.sprite_index != sprite_of("spr_ef_safe")) {
-        p.own(c.image_index, c.x, c.y, p.s, c.image_yscale, 0, p.col, p.a);
+        // A bubble as wide as its reach: a pale fill under a bright rim.
+        const double r = skill::shield_radius(c);
+        const double k = r / (eng::sprite_get_width(static_cast<int>(c.sprite_index)) / 2.0);
+        // Faint enough that the hero shows through three of them.
+        disc(c.x, c.y, r, p.col, p.col, 0.08 * p.a * c.hit_ef);
+        p.own(c.image_index, c.x, c.y, k, k, 0, p.col, 0.25 * p.a * c.hit_ef);
+        eng::draw_set_alpha(a01(0.8 * p.a * c.hit_ef));
+        for (double d : {0.0, 1.0, 2.0}) eng::draw_circle_colour(c.x, c.y, r - d, kWhite, kWhite, true);
+        eng::draw_set_alpha(1);
         return;
     }
     c.atime += 0.1 * global.GAME_SPEED;
@@ -298,6 +307,7 @@ void draw_ground_bolt(const Pen& p) {
 
 void ef_circle::draw() {
     if (trait_guard_draw(*this)) return;
+    if (skill::ward_draw(*this)) return;
     const Pen p{*this, image_xscale, image_alpha, atime, fx::tint(image_blend)};
     switch (static_cast<int>(type)) {
         case 3: draw_shield(*this, p); return;

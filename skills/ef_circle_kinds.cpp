@@ -8,22 +8,23 @@
 #include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "skills/ef_circle.h"
+#include "skills/element_ball.h"
+#include "skills/hero_wards.h"
 #include "skills/trait_guards.h"
 #include "skills/sin_strikes.h"
 
 namespace game::skill {
 
 KindStep kind_step(ef_circle& c) {
-    // stand-in: the rings, shields, guards, turrets, lord hazards and mini-games with rules of
-    // their own arrive with their kinds' work; until then souls (202) hold still until bullet
-    // time clears them, and the evolved guns' flakes and slashes (201, 203, 204) fade at the
-    // scale their maker gave them; the awakened boss's guard orbs (30), the arrival vines (17:
-    // grow in, stand for their ptime, wither) and ice orbs (10: circle their owner, melt
-    // with it) keep the looks they were given; none of them stops a bullet yet.
+    // stand-in: the lord hazards and mini-games with rules of their own arrive with their
+    // kinds' work; until then souls (202) hold still until bullet time clears them and the
+    // arrival vines (17: grow in, stand for their ptime, wither) stop no bullet.
     // Every other kind runs the shared fade.
     if (trait_guard_step(c)) return KindStep::done;
+    if (ward_step(c)) return KindStep::done;
     const double t = c.type;
     if (sin_strike_step(c)) return KindStep::done;
+    if (element_ball_step(c)) return KindStep::done;
     if (t == 30) {
         guard_orb_step(c);
         return KindStep::done;
@@ -40,34 +41,6 @@ KindStep kind_step(ef_circle& c) {
         else world_scroll(c);
         return KindStep::done;
     }
-    if (t == 10) {
-        // An ice orb circles its owner's body, growing to full size, and melts with it.
-        const double g = global.GAME_SPEED;
-        const eng::Instance* owner = eng::find(c.myid);
-        if (!owner) {
-            c.image_alpha -= 0.05 * g;
-            if (eng::rle(c.image_alpha, 0)) eng::instance_destroy(c);
-            return KindStep::done;
-        }
-        c.image_xscale = std::min(1.0, c.image_xscale + g / 600);
-        c.image_yscale = c.image_xscale;
-        c.image_angle += 2 * g;
-        c.sp += std::max(11 * (1 - c.image_xscale), 1.0);
-        const double r = 100 + 100 * c.image_xscale, a = c.sp * 3.14159265358979323846 / 180;
-        const double body = owner->has_field("digy") ? owner->get_field("digy").num() : 0;
-        c.x = owner->x + r * std::cos(a);
-        c.y = owner->y + body - r * std::sin(a);
-        return KindStep::done;
-    }
-    if (t == 201 || t == 203 || t == 204) {
-        c.image_alpha -= 0.05 * global.GAME_SPEED;
-        if (eng::rle(c.image_alpha, 0)) {
-            eng::instance_destroy(c);
-            return KindStep::done;
-        }
-        world_scroll(c);
-        return KindStep::done;
-    }
     return KindStep::fade;
 }
 
@@ -76,15 +49,14 @@ void kind_shot_any(ef_circle&, o_bu&) {
     // bullets with their kinds' work; nothing is taken yet.
 }
 
-void kind_shot(ef_circle&, o_bu&) {
-    // stand-in: clearing rings, enemy shields and guards, ice orbs, snow balls, stalks and
-    // lord guards take the hero's bullets with their kinds' work; nothing is taken yet.
+void kind_shot(ef_circle& c, o_bu& b) {
+    if (ward_shot(c, b)) return;
+    // stand-in: snow balls and stalks (14, 17, 41) take the hero's bullets with the lord
+    // hazards' work. The trait bosses' shields and guards take theirs by their own reach
+    // (trait_guards_take).
 }
 
-void kind_enemy_bullet(ef_circle&, ob_bu2&) {
-    // stand-in: absorbing rings, hero shields and guards, snowflakes and the evolved guns'
-    // flakes and crescents take enemy bullets with their kinds' work; nothing is taken yet.
-}
+void kind_enemy_bullet(ef_circle& c, ob_bu2& b) { ward_enemy_bullet(c, b); }
 
 void kind_summon(ef_circle&, o_jj&) {
     // stand-in: the element ring's work on orbs arrives with the element ring.

@@ -25,8 +25,6 @@ void o_ef_snow::step() {
     const double g = global.GAME_SPEED;
     if (image_xscale < 1) image_xscale = image_yscale = std::min(1.0, image_xscale + g / 100);
     image_angle += image_xscale * g / 100;
-    // stand-in: the snowflakes' guard against enemy bullets arrives with the skill objects;
-    // they only circle the hero for now.
     const player* owner = eng::find<player>(myid);
     if (!owner) return;
     sp += std::max(10 * (1 - image_xscale), 1.0) + s_item_num(14);

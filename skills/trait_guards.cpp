@@ -92,21 +92,24 @@ void shield_step(ef_circle& c, enemy& e) {
     }
 }
 
-// A shield takes the bullet: one charge less, or broken when it had none.
+// A shield takes the bullet: one charge less, or broken when it had none. A broken shield
+// leaves its slot's cooldown at the end of its fade, however many charges it had.
 void shield_hit(ef_circle& c) {
+    snd_play(6, 7);
     if (c.sp_flag > 0) {
-        c.sp_flag -= 1;
+        c.sp_flag = std::max(0.0, c.sp_flag - 1);
+        if (c.sp_flag > 0) c.image_blend = s_get_color(c.sp_flag);
         c.image_alpha = 0.6;
         return;
     }
-    ac_eneny(0, 20);
-    ac_eneny(0, 20, 0, 7);
-    // Broken: the ring's shared fade takes it from here. Its slot cooldown is left only by a
-    // ring made without spare charges; one made with them is gone for the fight.
+    if (num(c, "pp") == 0) {
+        ac_eneny(0, 20);
+        ac_eneny(0, 20, 0, 7);
+    }
+    // Broken: the ring's shared fade takes it from here.
     put(c, "pp", 1);
     c.spp = 0.08;
     c.size = 0.25;
-    if (num(c, "charges") > 0) c.sp_flag = -1;
 }
 
 }  // namespace
@@ -116,7 +119,6 @@ ef_circle* trait_shield(enemy& owner, int i, double charges) {
     c->sprite_index = sprite_of("spr_ef_safe");
     c->sp_flag = charges;
     c->spp = 0;
-    put(*c, "charges", charges);
     return c;
 }
 
@@ -158,7 +160,7 @@ bool trait_guard_step(ef_circle& c) {
         put(c, "ptime", t);
         if (t < 0) {
             orb_fires(c);
-            put(c, "ptime", 100);
+            put(c, "ptime", num(c, "ptime2"));
         }
     }
     return true;

@@ -780,9 +780,11 @@ TEST_F(Traits, ExtraChargesLetAShieldTakeMoreAndOrbitGuardsNeverBreak) {
         EXPECT_FALSE(b.alive());
     }
     g().step(30);
-    // Three bullets, one ring's three charges: a ring with spare charges leaves no cooldown.
+    // Three bullets, one ring's three charges: spent, it breaks and its slot waits 780.
     EXPECT_EQ(rings_of(kGuardShield), 2);
-    for (std::size_t i = 0; i < 3; ++i) EXPECT_LT(e.safes.num(i), 700);
+    int waiting = 0;
+    for (std::size_t i = 0; i < 3; ++i) waiting += e.safes.num(i) > 700 ? 1 : 0;
+    EXPECT_EQ(waiting, 1);
 
     e.boss = 32;
     g().world().destroy_all<ef_circle>();

@@ -19,6 +19,7 @@
 #include "equipment/items.h"
 #include "equipment/network_shop.h"
 #include "equipment/sys_event.h"
+#include "skills/ef_circle.h"
 #include "companions/ui_elf.h"
 #include "tests/enemies/enemy_fixture.h"
 
@@ -469,6 +470,61 @@ TEST_F(Wheel, TheFinalChoiceShowsItsQuestionAndTheAutomaticSkipItsCountdown) {
     eng::Image img = g().shot_frame();
     ASSERT_EQ(img.w, 720);
     EXPECT_TRUE(eng::image_save_png(img, std::string(STAIRDUEL_DATA_DIR) + "/../event_wheel_final.png"));
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(Wheel, TheFinalChoiceSendsTheFourElementBallsUpFromTheHero) {
+    start_run(0);
+    run()->final_boss = 1;
+    sys_event& w = open_now(7);
+    tap_button(w, 1);
+    std::vector<ef_circle*> balls;
+    eng::with<ef_circle>([&](ef_circle& c) {
+        if (c.type == 101) balls.push_back(&c);
+    });
+    ASSERT_EQ(balls.size(), 4u);
+    // Each ball gathers at its own point beside the hero (where it stood at the press), one
+    // element each.
+    const player* p = hero();
+    ASSERT_NE(p, nullptr);
+    const double dx[4] = {-100, -50, 100, 50}, dy[4] = {20, 50, 20, 50};
+    const double hx = balls[0]->thunder_x.num(0) - dx[0], hy = balls[0]->thunder_y.num(0) - dy[0];
+    EXPECT_NEAR(hx, p->x, 40);
+    EXPECT_NEAR(hy, p->y + p->digy, 40);
+    std::set<double> elements;
+    for (int k = 0; k < 4; ++k) {
+        elements.insert(balls[k]->sp_v.num(0));
+        EXPECT_DOUBLE_EQ(balls[k]->thunder_x.num(0), hx + dx[k]);
+        EXPECT_DOUBLE_EQ(balls[k]->thunder_y.num(0), hy + dy[k]);
+        EXPECT_EQ(balls[k]->depth, -9);
+    }
+    EXPECT_EQ(elements, (std::set<double>{0, 1, 2, 3}));
+    const double ids[4] = {balls[0]->id(), balls[1]->id(), balls[2]->id(), balls[3]->id()};
+    g().step(60);
+    for (int k = 0; k < 4; ++k) {
+        const ef_circle* b = eng::find<ef_circle>(ids[k]);
+        ASSERT_NE(b, nullptr);
+        EXPECT_NEAR(b->x, hx + dx[k], 2);
+        EXPECT_DOUBLE_EQ(b->image_alpha, 1);
+        EXPECT_DOUBLE_EQ(b->image_xscale, 0.25);
+    }
+    // Then they rise off the top and are gone.
+    double last_y = eng::find<ef_circle>(ids[0])->y;
+    g().step(30);
+    const ef_circle* b = eng::find<ef_circle>(ids[0]);
+    if (b) {
+        EXPECT_LT(b->y, last_y - 100);
+    }
+    EXPECT_TRUE(g().step_until([&] {
+        for (double id : ids)
+            if (eng::find<ef_circle>(id)) return false;
+        return true;
+    }, 200));
 }
 
 }  // namespace

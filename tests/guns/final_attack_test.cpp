@@ -39,7 +39,7 @@ TEST_F(FinalAttack, TheHerosTermsAddInTheirOrder) {
         {"nothing", [](player&) {}, 100},
         {"awakening 15 percent", [](player& p) { p.finalatk_add = 30; }, 130},
         {"one piece of outfit 15: a quarter of the attack so far", [](player& p) { p.body_id = 15; }, 125},
-        {"both pieces", [](player& p) { p.body_id = p.head_id = 15; }, 150},
+        {"both pieces: a quarter each, and the full set half again", [](player& p) { p.body_id = p.head_id = 15; }, 200},
         {"temporary fraction", [](player& p) { p.temp_atkl = 0.5; }, 150},
         {"flat star bonus", [](player& p) { p.star_add_atk = 7; }, 107},
         {"map factor after the flat bonus", [](player& p) { p.star_add_atk = 20; p.s_map_v.set(3, 0.5); }, 60},

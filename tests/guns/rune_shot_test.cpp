@@ -26,12 +26,13 @@ TEST_F(RuneShot, TheOutfitsRunesCircleTheHeroAndTheNextOpponent) {
     p.body_id = 33;
     ASSERT_TRUE(g().step_until([&] { return p.pp == 1; }, 600)) << "the hero walks in";
     g().step(3);
-    o_rune* mine = nullptr;
+    // The head piece brings rune 0, the full set rune 1.
+    o_rune* mine[2] = {nullptr, nullptr};
     g().world().with<o_rune>([&](o_rune& r) {
-        if (r.myid == p.id()) mine = &r;
+        if (r.myid == p.id() && (r.type == 0 || r.type == 1)) mine[static_cast<int>(r.type)] = &r;
     });
-    ASSERT_NE(mine, nullptr) << "the hero's step makes its rune";
-    EXPECT_EQ(mine->type, 0);
+    ASSERT_NE(mine[0], nullptr) << "the hero's step makes its head rune";
+    ASSERT_NE(mine[1], nullptr) << "and the full set's rune";
 
     // The next opponent brings its reward rune.
     const double first = eng::first<enemy>()->id();
@@ -42,18 +43,22 @@ TEST_F(RuneShot, TheOutfitsRunesCircleTheHeroAndTheNextOpponent) {
     }, 2000));
     enemy& e = *eng::first<enemy>();
     e.hp = e.hpmax = 1e9;
+    // The body piece brings the opponent a rune of kind 2, the full set one of kind 3.
     o_rune* theirs = nullptr;
+    int kinds = 0;
     g().world().with<o_rune>([&](o_rune& r) {
-        if (r.myid == e.id()) theirs = &r;
+        if (r.myid != e.id()) return;
+        if (r.type == 2) theirs = &r;
+        kinds += r.type == 2 ? 1 : r.type == 3 ? 10 : 100;
     });
     ASSERT_NE(theirs, nullptr);
-    EXPECT_EQ(theirs->type, 2);
+    EXPECT_EQ(kinds, 11) << "one of each kind";
     g().step(40);
     EXPECT_EQ(theirs->pp, 1);
     EXPECT_NEAR(std::hypot(theirs->x - e.x, theirs->y - (e.y + e.digy)), 110, 1);
     int hero_runes = 0;
     g().world().with<o_rune>([&](o_rune& r) { hero_runes += r.myid == p.id(); });
-    EXPECT_EQ(hero_runes, 1) << "one rune per slot, through the walk to the next stair";
+    EXPECT_EQ(hero_runes, 2) << "one rune per slot, through the walk to the next stair";
     eng::Image img = g().shot_frame();
     ASSERT_GT(img.w, 0);
     EXPECT_TRUE(eng::image_save_png(img, shot_path("runes_duel.png")));

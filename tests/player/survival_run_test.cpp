@@ -1,5 +1,6 @@
 // A whole run headless: the first floor's opponent shoots the hero until it dies, and the
 // run is settled exactly once.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "core/global.h"
@@ -22,14 +23,17 @@ TEST_F(RunTest, TheFirstOpponentShootsTheHeroDownAndTheRunIsSettledOnce) {
 
     // The hero never fires or jumps: the opponent's own fire cycle wins in the end.
     bool hit = false;
-    double hp = get_v2s(2);
+    double hp = get_v2s(2), lowest = hp;
     ASSERT_TRUE(g().step_until([&] {
         if (get_v2s(2) < hp) hit = true;
         hp = get_v2s(2);
+        lowest = std::min(lowest, hp);
         return p->die == 2;
     }, 60 * 60 * 10));
     EXPECT_TRUE(hit);
-    EXPECT_EQ(get_v2s(2), 0);
+    EXPECT_EQ(lowest, 0) << "shot down to nothing";
+    // The settling recompute never leaves the HP run value below 1.
+    EXPECT_EQ(get_v2s(2), 1);
     EXPECT_EQ(game_over_calls() - before, 1);
     g().step(300);
     EXPECT_EQ(game_over_calls() - before, 1);

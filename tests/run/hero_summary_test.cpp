@@ -156,12 +156,16 @@ TEST_F(HeroCard, TheResultScreenShowsTheCardOfTheRunsEnd) {
     const HeroSummary h = player_info_card();
     run()->alarms[9] = 1;   // the run ends
     ASSERT_TRUE(g().step_until([&] { return run()->pp == 9; }, 900));
+    // The card is made once, when the result screen opens; the settling recompute has lifted
+    // the HP run value to at least 1 by then.
+    ASSERT_TRUE(g().step_until([&] { return run()->end_ini_flag == 2; }, 300));
+    const double hp_at_end = get_v2s(2);
     g().step(150);
     for (int k = 0; k <= 5; ++k) {
         SCOPED_TRACE(k);
         const std::string shown = run()->txt.get(static_cast<std::size_t>(k)).text();
         // The HP line tells the HP the run ended with; the rest is the gear of the end.
-        if (k == 3) EXPECT_EQ(shown.substr(0, shown.find('/')), "生命" + n(get_v2s(2)));
+        if (k == 3) EXPECT_EQ(shown.substr(0, shown.find('/')), "生命" + n(hp_at_end));
         else EXPECT_EQ(shown, h.txt[k]);
         EXPECT_TRUE(drawn_text(g(), shown)) << shown;
     }

@@ -143,6 +143,7 @@ TEST_F(Skills, AFadedShieldSetsItsSlotOrComesBackByTheMedal) {
         s.sp = 2;
         s.sp_flag = c.sp_flag;
         s.myid = c.type == 3 ? hero().id() : foe().id();
+        s.pp = 1;   // broken: a shield fades only once it is down
         s.image_alpha = 0.05;
         const double id = s.id();
         g().step();
