@@ -258,7 +258,12 @@ void paint_spark(Canvas& cv, const SpriteDef& d, int frame) {
 void paint_streak(Canvas& cv, const SpriteDef& d, int frame) {
     double w = d.w, h = d.h;
     cv.set_outline(0);
-    if (d.id == 3 || d.id == 4) {   // slash and gleam: a tapered band
+    if (d.id == 4) {   // the boss bar's gleam: a slanted soft sheen the height of the bar
+        cv.fill(Path::polygon({{w * 0.4, 0}, {w, 0}, {w * 0.6, h}, {0, h}}),
+                Paint::lin({0, 0}, with_alpha(pal::white, 0), {w, 0}, with_alpha(pal::white, 0.55f)));
+        return;
+    }
+    if (d.id == 3) {   // slash: a tapered band
         cv.fill(Path::polygon({{0, h * 0.5}, {w * 0.5, h * 0.1}, {w, h * 0.5}, {w * 0.5, h * 0.9}}),
                 Paint::lin({0, 0}, with_alpha(pal::white, 0), {w / 2, 0}, pal::white));
         return;

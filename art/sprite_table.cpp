@@ -165,8 +165,11 @@ void add_figures(Builder& b) {
             shape(num(b.add("spr_lord" + std::to_string(l.lord) + "_head", 200, 180, 100, 168, 1, F::lord_head, l.lord, 0.9),
                       l.head),
                   MaskShape::ellipse, 14, 8, 186, 176);
+        // The sea beast stands on its anchor with its mouth just below it, so its body
+        // hangs above the anchor rather than below.
+        const double body_top = l.lord == 61 ? 190 : 0;
         if (l.body > 0)
-            shape(num(b.add("spr_lord" + std::to_string(l.lord) + "_body", 240, 250, 120, 0, 2, F::lord_body, l.lord, 0.9),
+            shape(num(b.add("spr_lord" + std::to_string(l.lord) + "_body", 240, 250, 120, body_top, 2, F::lord_body, l.lord, 0.9),
                       l.body),
                   MaskShape::box, 30, 0, 210, 250);
     }
@@ -366,7 +369,8 @@ void add_effects(Builder& b) {
     b.mid("p_lstar", 128, 128, 1, F::spark, 1);
     b.mid("spr_ef_heart", 192, 192, 2, F::heart, 1);
     b.mid("spr_ef_energy", 64, 64, 16, F::spark, 2);
-    b.add("spr_bar_ef", 64, 128, 32, 64, 1, F::streak, 4);
+    // The gleam covers the boss HP bar (y 97-141 for a sheen drawn at y 100).
+    b.add("spr_bar_ef", 48, 44, 24, 3, 1, F::streak, 4);
 }
 
 void add_scenery(Builder& b) {

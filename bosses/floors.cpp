@@ -141,6 +141,9 @@ void change_enemy(player& self) {
             // whose own counter already moved).
             if (self.sl_mode_flag == 10) {
                 s->final_boss = 1;
+                // Practice opened this climb's own wheel a moment ago: the final choice takes
+                // its place rather than stacking a second wheel over it.
+                if (mode == 9) eng::world().destroy_all<sys_event>();
                 open_sys_event(1);
             }
             if (mode != 9) self.sl_mode_flag += 1;

@@ -24,6 +24,7 @@
 #include "enemies/neighbours.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
+#include "engine/util/random.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "equipment/items.h"
@@ -31,6 +32,8 @@
 #include "guide/guide.h"
 #include "player/player.h"
 #include "run/system.h"
+#include "skills/ef_ani.h"
+#include "effects/particle_catalogue.h"
 
 namespace game {
 
@@ -126,6 +129,104 @@ void take_gun(enemy& self, double gun) {
     self.gunlen = self.sprg >= 0 ? eng::sprite_get_yoffset(eng::to_int(self.sprg)) : 0;
 }
 
+// Where the lord stands when it is made, what it holds and the extras of its block. Its
+// entrance moves it from here (the sea beast rises out of the water, the dragon falls).
+void lord_place(enemy& self, double id) {
+    const int i = eng::to_int(id);
+    eng::GArray& v = self.boss_skill_v;
+    // The lord-88 cycle counts the spare lives before anything else of the block.
+    if (i == 68 || i == 88) v.set(10, self.big_boss_life);
+    self.fly_ani_flag = (i == 62 || i == 82 || i == 67) ? 0 : 1;
+    take_gun(self, i == 58 ? 7 : 1);
+    switch (i) {
+        case 58: case 59: case 60:
+            self.y += 22;
+            self.local_y = self.y;
+            if (i == 58) self.user_event(1);
+            break;
+        case 61: case 81:
+            self.x = 360;
+            self.y = 1500;
+            self.depth = 1350;
+            self.local_y = self.y;
+            self.buble_flag = 0;
+            if (i == 81) v.set(6, -1);
+            break;
+        case 62: case 82:
+            self.x = 360;
+            self.y = 1000;
+            self.local_y = self.y;
+            break;
+        case 63: case 69:
+            self.local_y = self.y;
+            if (i == 69) {
+                v.set(7, 5);
+                // stand-in: the costume set-up of lord 69 arrives with that lord's own work.
+            }
+            break;
+        case 64:
+            self.x = 360;
+            self.y = 1700;
+            self.local_y = self.y;
+            break;
+        case 65:
+            self.local_y = self.y - 22;
+            v.set(5, 400);
+            break;
+        case 66:
+            self.y = 1300;
+            self.gunlen = 127;
+            v.set(5, 1);
+            v.set(7, 2);
+            v.set(4, 1);
+            v.set(0, 270);
+            break;
+        case 67: {
+            self.x = 360;
+            self.y = 800;
+            self.depth = 1350;
+            self.gunlen = 127;
+            // The king seals the hero's treasures: from now on every treasure test reads
+            // this copy, and its skills take copies away.
+            const eng::GArray* held = nullptr;
+            if (player* p = eng::first<player>()) held = &p->db_item;
+            else if (system* sy = eng::first<system>()) held = &sy->db_item;
+            self.lock_item = eng::GArray{};
+            for (int k = 0; k <= 100; ++k) self.lock_item.set(k, held ? held->num(k) : 0);
+            self.lock_item_flag = 1;
+            self.anima.set(0, 0);
+            v.set(4, 0);
+            break;
+        }
+        case 68: case 88:
+            self.y = 1300;
+            self.gunlen = 127;
+            self.k_draw_x2 = 360;
+            v.set(0, 360);
+            break;
+        case 71: {
+            self.y = 640;
+            self.gunlen = 127;
+            self.anima = eng::GArray{};
+            for (int k = 0; k <= 16; ++k) self.anima.set(k, 0);
+            struct Essence {
+                int slot, treasure, alt;
+            };
+            static constexpr Essence essences[] = {{0, 9, 9},   {1, 14, 14}, {2, 20, 20},  {3, 22, 22},
+                                                   {4, 30, 30}, {13, 49, 65}, {14, 50, 66}, {15, 51, 51},
+                                                   {16, 55, 55}};
+            for (const Essence& e : essences)
+                if (s_item_have(e.treasure) > 0 || s_item_have(e.alt) > 0) self.anima.set(e.slot, e.treasure);
+            for (int k = 5; k <= 12; ++k) self.anima.set(k, 36 + k);
+            break;
+        }
+        default:
+            self.y += 22;
+            self.local_y = self.y;
+            break;
+    }
+}
+
 // The lord's own block of the set-up.
 void lord_block(enemy& self, double id, const LordSetup* s) {
     const double d = difficulty();
@@ -147,17 +248,6 @@ void lord_block(enemy& self, double id, const LordSetup* s) {
         }
         self.must_head_shot = s->head_only ? 1 : 0;
     }
-    // stand-in: the lords' entrance walks arrive with their entrances; a lord stands at its
-    // post from its first frame.
-    self.x = self.nx;
-    if (id == 58) {
-        self.y += 22;
-        self.local_y = self.y;
-        self.fly_ani_flag = 1;
-        take_gun(self, 7);
-        self.user_event(1);
-        return;
-    }
     if (id == 70) {
         self.y += 22;
         self.local_y = self.y;
@@ -168,11 +258,7 @@ void lord_block(enemy& self, double id, const LordSetup* s) {
         self.guntimesp = 0.1;
         return;
     }
-    // stand-in: the other lords' places, extras and own patterns arrive with their own
-    // scripts; they stand on the arena stair with no gun of their own.
-    self.y += 22;
-    self.local_y = self.y;
-    take_gun(self, 1);
+    lord_place(self, id);
     if (s && s->reload_per_d > 0) self.guntimesp = s->reload_per_d * d;
 }
 
@@ -359,6 +445,103 @@ void big_boss_set(enemy& self, double id) {
     }
 }
 
+// ---- the phase blocks ------------------------------------------------------------------------
+
+namespace {
+
+// Writes a slot timer; `if_running` leaves a timer that is already spent alone.
+void trigger(enemy& self, int slot, double value, bool if_running = false) {
+    if (if_running && !eng::rgt(self.boss_skill_time.num(slot), 0)) return;
+    self.boss_skill_time.set(slot, value);
+}
+
+// What a lord does as it loses a life: most start a stronger skill at once, the last bar
+// with their finisher.
+void phase_block(enemy& self) {
+    const int id = eng::to_int(self.big_boss);
+    const bool last = self.big_boss_life <= 0;
+    const double lost = difficulty() - self.big_boss_life;
+    switch (id) {
+        case 59:
+            if (last) trigger(self, 5, 1);
+            else trigger(self, 4, 1, true);
+            break;
+        case 60: trigger(self, 5, 1); break;
+        case 61: case 66: case 67: case 69:
+            if (last) trigger(self, 5, 1);
+            break;
+        case 81:
+            if (self.big_boss_life == std::max(0.0, difficulty() - 2)) trigger(self, 5, 1);
+            else trigger(self, 4, 1);
+            break;
+        case 62: case 82:
+            if (last) {
+                trigger(self, 5, 1);
+            } else {
+                trigger(self, 4, 1, true);
+                trigger(self, 2, 10, true);
+            }
+            break;
+        case 63:
+            if (last) trigger(self, 5, 1);
+            else if (self.boss_skill_time.num(3) > 3000) trigger(self, 3, 1);
+            SC_Sound_n(149, 1.2);
+            for (double k = 0; k < lost; ++k) {
+                eng::Instance* orb = c_ef_circle(self.x, self.y + self.digy, 0.5, 0xFFFFFF);
+                if (!orb) continue;
+                static constexpr int looks[] = {392, 393, 394};
+                orb->set_field("type", 10);
+                orb->sprite_index = sprite_of_number(looks[eng::to_int(eng::irand(2))]);
+                orb->image_xscale = 0.4;
+                orb->set_field("myid", self.id());
+            }
+            break;
+        case 64: case 65:
+            if (last) trigger(self, 5, 100);
+            trigger(self, 4, 1, true);
+            break;
+        case 68:
+            if (last) {
+                trigger(self, 5, 1);
+                trigger(self, 4, 120, true);
+            } else {
+                trigger(self, 4, 1, true);
+            }
+            break;
+        case 88:
+            if (last) {
+                // The cycle: each time the bars run out the count drops by one and, while
+                // above 0, comes back as spare lives.
+                const double cycle = self.boss_skill_v.num(10) - 1;
+                self.boss_skill_v.set(10, cycle);
+                if (cycle > 0) {
+                    self.big_boss_life = cycle;
+                    if (system* s = eng::first<system>()) s->big_boss_life = cycle;
+                    self.boss_skill_time.set(6, 430);
+                    SC_Sound_n(199, 0.8);
+                    ef_ani* mark = eng::instance_create<ef_ani>(360, 450);
+                    mark->sprite_index = sprite_of("bbs_81_6");
+                    mark->depth = -100;
+                    mark->sp_time = cycle;
+                    mark->pp = -1;
+                }
+            }
+            trigger(self, 4, 1, true);
+            break;
+        case 71: trigger(self, 5, 1, true); break;
+        default: break;
+    }
+    if (id == 69) {
+        self.boss_skill_v.set(7, self.boss_skill_v.num(7) - 1);
+        SC_Sound_n(186, 1);
+        SC_Sound_n(184, 1);
+        q_ppc(parts()._p_OBJ, self.x, self.y + self.digy, parts()._p_succubus_heart2, 60);
+        if (ef_flash* f = c_ef_flash(0xFFFFFF, 0.2)) f->type = 0;
+    }
+}
+
+}  // namespace
+
 // ---- the shared machine --------------------------------------------------------------------------
 
 void boss_mp(enemy& self, double n) {
@@ -416,7 +599,7 @@ void boss_die_skill(enemy& self) {
     // 3. The phase block.
     if (self.big_boss == 58 && eng::rgt(self.local_y - self.y, 5)) ac_eneny(0, 51, 1);
     if (script.life_lost) script.life_lost(self);
-    // stand-in: the other lords' phase triggers arrive with their own scripts.
+    phase_block(self);
     self.gunnum = self.gunnum_max;
     // 4.
     if (system* s = eng::first<system>()) {
@@ -442,6 +625,8 @@ void boss_die_skill(enemy& self) {
         p->supertime = p->supertimeMAX = 140;
         p->item_sp.set(43, 0);
         if (p->buble_v.num(3) == 1) p->buble_v.set(0, 100);
+        pet_skill(33);
+        pet_skill(82);
     }
     // 9-10.
     ef_heart* heart = eng::instance_create<ef_heart>(100, 145);

@@ -191,6 +191,7 @@ struct enemy : eng::Object<enemy> {
         (double, guny, 0)
         (double, nx, 0) (double, ny, 0)   // walk-in target
         (double, ntime, 0)
+        (double, wlkjd, 0)            // the final lord's entrance beats, 0-7
         (double, initial, 0)          // the first in-room frame has been handled
         (double, atime2, 0) (double, atime3, 0)
         (double, anitime, 0) (double, anitime2, 0) (double, anitime3, 0)

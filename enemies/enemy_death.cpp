@@ -10,6 +10,7 @@
 #include "art/art.h"
 #include "bosses/floors.h"
 #include "bosses/lord.h"
+#include "bosses/lord_stage.h"
 #include "bosses/scaling.h"
 #include "bosses/traits.h"
 #include "companions/pet.h"
@@ -446,9 +447,8 @@ bool enemy::death_branch(double g) {
         return true;
     }
     if (is_lord(*this)) BGM_MSG(0, -1, 1, 500, 0);
-    // stand-in: the lords' own death sequences arrive with the lord stage; a lord flies off
-    // like everyone else.
     if (ele_show == 1 && p) element_mark_sparks(*this, *p);
+    if (is_lord(*this) && lord_death(*this)) return false;
     if (rvsp > 0) depth = -50;
     if (img_dir == 1) {
         image_angle += 10 * g;

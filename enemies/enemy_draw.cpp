@@ -16,6 +16,7 @@
 #include "effects/particle_catalogue.h"
 #include "engine/util/real.h"
 #include "enemies/enemy.h"
+#include "enemies/lord_draw.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/particles.h"
 #include "engine/util/numtext.h"
@@ -280,18 +281,24 @@ void enemy::draw() {
                              0xFFFFFF, a);
     } else {
         body_xs = img_xscale * img_dir + breath;
-        eng::draw_sprite_ext(spr(sprb), big_boss == 60 ? 1 : 0, X, Y, body_xs, img_yscale, image_angle, 0xFFFFFF, a);
-        eng::draw_sprite_ext(spr(sprh), 0, X, Y + _hy, img_xscale * img_dir, img_yscale, image_angle, 0xFFFFFF, a);
+        if (big_boss > 0) lord_draw_back(*this, X, Y);
+        if (big_boss == 0 || !lord_draw_body(*this, X, Y)) {
+            eng::draw_sprite_ext(spr(sprb), big_boss == 60 ? 1 : 0, X, Y, body_xs, img_yscale, image_angle, 0xFFFFFF,
+                                 a);
+            eng::draw_sprite_ext(spr(sprh), 0, X, Y + _hy, img_xscale * img_dir, img_yscale, image_angle, 0xFFFFFF,
+                                 a);
+        }
         if (is_sin > 0) devil_counters(*this, drop);
     }
     enemy_draw_debuff(*this, X, Y, body_xs);
+    if (big_boss > 0) lord_draw_front(*this, X, Y);
 
     // The recoil glides back in ten drawn frames, whatever the game speed.
     fire_anix = -fire_ani * dcos(shotangle);
     fire_aniy = fire_ani * dsin(shotangle);
     fire_ani = SC_VS_TO(fire_ani, 0);
 
-    if (is_sin == 0 && die == 0) {
+    if (is_sin == 0 && die == 0 && (big_boss == 0 || lord_shows_gun(*this))) {
         const double sx = img_xscale * img_dir >= 0 ? 0.25 : -0.25;
         eng::draw_sprite_ext(spr(sprg), 0, X + fire_anix, Y + fire_aniy + guny + _hy, sx, 0.25,
                              image_angle + shotangle - 90 * img_dir, 0xFFFFFF, a);

@@ -6,6 +6,7 @@
 
 #include "achievements/badges.h"
 #include "art/art.h"
+#include "bosses/lord_stage.h"
 #include "bosses/floors.h"
 #include "bosses/scaling.h"
 #include "bosses/traits.h"
@@ -352,11 +353,7 @@ void enemy_drop_gun(enemy& self) {
 
 void enemy::arrive(double g) {
     if (is_lord(*this)) {
-        // stand-in: the lords' entrance sequences arrive with the lord stage; a lord is ready
-        // on its first frame, having said what its entrance opens with (the tutorial's lord
-        // says nothing).
-        if (big_boss != 70) big_boss_dialog(*this);
-        user_event(5);
+        lord_entrance(*this);
         return;
     }
     if (boss > 0) {

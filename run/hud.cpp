@@ -184,9 +184,11 @@ void hud_draw_panel(system& s) {
     eng::draw_sprite_ext(sprite_of("spr_blackbg"), 0, 0, -170 + 170 * r.a, 720, -1, 0, 0, 0.5 * r.a);
 
     // Name plate and name.
-    eng::draw_set_colour(cc);
+    // Plate and fill shade from the opponent colour down to a darker one, so even a white
+    // lord's panel reads as a plate and a gauge.
+    const int shade = eng::merge_colour(cc, 0, 0.4);
     eng::draw_set_alpha(r.op);
-    eng::draw_rectangle(60 + lx, 74 + ly, 60 + 294 * r.e + lx, 102 + ly, false);
+    eng::draw_rectangle_colour(60 + lx, 74 + ly, 60 + 294 * r.e + lx, 102 + ly, cc, cc, shade, shade, false);
     hud::text_font();
     eng::draw_set_halign(eng::HAlign::left);
     eng::draw_set_valign(eng::VAlign::top);
@@ -196,6 +198,12 @@ void hud_draw_panel(system& s) {
     // of the heart on the right.
     const double name_w = eng::string_width(s.bosstxt) * 0.6;
     const double name_s = name_w > kNameLineWidth ? 0.6 * kNameLineWidth / name_w : 0.6;
+    // A dark shadow keeps the name readable on a pale plate (lord 58 is white).
+    eng::draw_set_colour(0);
+    eng::draw_set_alpha(0.6 * r.f);
+    eng::draw_text_transformed(90 + lx, 82 + ly + (0.6 - name_s) * 20, s.bosstxt, name_s, name_s, 0);
+    eng::draw_set_colour(0xFFFFFF);
+    eng::draw_set_alpha(r.f);
     eng::draw_text_transformed(90 + lx, 80 + ly + (0.6 - name_s) * 20, s.bosstxt, name_s, name_s, 0);
 
     if (!devil) {
@@ -239,10 +247,15 @@ void hud_draw_panel(system& s) {
 
     if (s.show_rate == 1 && s.rate_text.num(4) >= 0 && s.rate_text.size() > 4) draw_rating_rows(s, r, lx);
 
-    // HP frame, revival ghost and fill.
+    // HP frame, revival ghost and fill. The frame's inside is darkened first, so the fill
+    // reads as a gauge and a pale lord's bar is no bare outline box.
+    eng::draw_set_colour(0);
+    eng::draw_set_alpha(0.55 * r.op);
+    eng::draw_rectangle(64 + lx, 97 + ly, 64 + 644 * r.d + lx, 141 + ly, false);
     eng::draw_set_colour(cc);
     eng::draw_set_alpha(r.op);
     eng::draw_rectangle(64 + lx, 97 + ly, 64 + 644 * r.d + lx, 141 + ly, true);
+    eng::draw_rectangle(65 + lx, 98 + ly, 63 + 644 * r.d + lx, 140 + ly, true);
     if (s.RBTIMES > 0) {
         eng::draw_set_alpha(0.3);
         eng::draw_rectangle(70 + lx, 103 + ly, 70 + 633 * r.d + lx, 135 + ly, false);
@@ -251,7 +264,7 @@ void hud_draw_panel(system& s) {
     s.hpww = std::max(0.0, SC_VS_TO(s.hpww, target) * r.d);
     const double fill = s.hpww / 100;
     eng::draw_set_alpha(r.op);
-    eng::draw_rectangle(70 + lx, 103 + ly, 70 + fill + lx, 135 + ly, false);
+    eng::draw_rectangle_colour(70 + lx, 103 + ly, 70 + fill + lx, 135 + ly, cc, cc, shade, shade, false);
 
     if (s.RBTIMES > 0 && !lord) {
         hud::number_font();

@@ -6,6 +6,7 @@
 #include "effects/bbg.h"
 #include "effects/bg_part.h"
 #include "effects/floor_strips.h"
+#include "equipment/sys_event.h"
 #include "tests/enemies/enemy_fixture.h"
 
 using namespace game;
@@ -158,6 +159,33 @@ TEST(FloorLevels, MapTiers) {
         double mode, map, tier;
     } cases[] = {{0, 0, 0}, {0, 1, 1}, {0, 2, 1}, {0, 5, 2}, {0, 7, 3}, {0, 10, 4}, {1, 10, 0}, {0, 11, 0}, {0, -1, 0}};
     for (auto c : cases) EXPECT_EQ(get_game_level(c.mode, c.map), c.tier) << c.mode << "/" << c.map;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Floors, PracticesFinalChoiceReplacesTheClimbsOwnWheel) {
+    player& p = after_kill(0, 3);
+    for (const char* key : {"el0", "el1", "el2", "el3"}) SC_INI_W(kSaveSection, key, 1);
+    ASSERT_EQ(game::get_element_num(), 4);
+    global.g_mode = 9;
+    global.GAME_MAP = 10;
+    global.GAME_PP = 1;
+    run()->final_boss = 0;
+    p.sl_mode_flag = 9;   // the climb that opens the final choice
+    g().world().destroy_all<game::sys_event>();
+    change_enemy(p);
+    EXPECT_GE(run()->final_boss, 1);
+    int wheels = 0;
+    double kind = -1;
+    eng::with<game::sys_event>([&](game::sys_event& w) {
+        ++wheels;
+        kind = w.ev_type;
+    });
+    EXPECT_EQ(wheels, 1);   // one wheel: the final choice
+    EXPECT_EQ(kind, 4);
+    global.g_mode = 0;
 }
 
 }  // namespace

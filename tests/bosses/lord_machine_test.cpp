@@ -24,7 +24,7 @@ protected:
         g().world().destroy_all<enemy>();
         enemy* e = eng::instance_create<enemy>(570, 809);
         big_boss_set(*e, id);
-        EXPECT_TRUE(g().step_until([&] { return e->pp == 1; }, 200));
+        EXPECT_TRUE(g().step_until([&] { return e->pp == 1; }, 600));   // the longest entrance runs about 450 frames
         return *e;
     }
     void timers(enemy& e, std::initializer_list<double> t) {

@@ -92,16 +92,21 @@ TEST_F(Speech, ALordGreetsARemarkedGunInACutinAndOtherwiseSpeaksWhenArmed) {
         global.g_gunid = c.gun;
         enemy* e = eng::instance_create<enemy>(570, 809);
         big_boss_set(*e, c.lord);
-        ASSERT_TRUE(g().step_until([&] { return e->pp == 1; }, 200));
-        obj_sp_dialog* cut = g().first<obj_sp_dialog>();
+        // The entrance speaks as it opens; the fight begins when it ends.
+        ASSERT_TRUE(g().step_until([&] { return e->ntime >= 2 || e->pp == 1; }, 10));
+        const obj_sp_dialog* cut = g().first<obj_sp_dialog>();
         if (c.portrait >= 0) {
             ASSERT_NE(cut, nullptr);
             EXPECT_EQ(cut->type, c.portrait);
             EXPECT_EQ(cut->mode, 3);
             EXPECT_EQ(cut->ptime_end, 150);
             EXPECT_EQ(cut->text[0], eng::first<sys_ALL>()->e_sp_dialog.get(c.remark).text());
+        }
+        ASSERT_TRUE(g().step_until([&] { return e->pp == 1; }, 600));   // the longest entrance runs about 450 frames
+        if (c.portrait >= 0) {
             EXPECT_EQ(bubble_of(*e), nullptr);
-            EXPECT_EQ(e->talk_flag, 0);
+            // The serpent's entrance takes the entry line over itself.
+            EXPECT_EQ(e->talk_flag, c.lord == 68 ? 2 : 0);
         } else {
             EXPECT_EQ(cut, nullptr);
             obj_dialog* b = bubble_of(*e);

@@ -1,0 +1,18 @@
+#pragma once
+// The lords' own pieces, drawn inside the enemy drawing: the back layer before the body, the
+// body layer in place of the plain body and head for the lords that have one, and the front
+// layer after the status tints. The same pieces draw the encyclopedia's display copy.
+
+namespace game {
+
+struct enemy;
+
+// X, Y: the shaken anchor with the hover bob.
+void lord_draw_back(enemy& e, double X, double Y);
+// True when the lord drew its own body layer (the plain body and head are then skipped).
+bool lord_draw_body(enemy& e, double X, double Y);
+void lord_draw_front(enemy& e, double X, double Y);
+// Whether the lord holds a gun the drawing shows (the gunners 58 and 70 only).
+bool lord_shows_gun(const enemy& e);
+
+}  // namespace game
