@@ -81,6 +81,8 @@ bool enemy_bullet_reaches_kind(const ef_circle& c, const ob_bu2& b);
 // The ordinary look of a bullet (style 0), all that absorbing and clearing rings without
 // all_flag take.
 bool ordinary_look(const eng::Instance& bullet);
+// A solid ball with a soft halo and a highlight, so a guard reads as a thing that blocks.
+void draw_guard_ball(double x, double y, double r, int colour, double alpha);
 
 }  // namespace skill
 }  // namespace game

@@ -365,4 +365,18 @@ void ef_circle::draw() {
     }
 }
 
+namespace skill {
+
+void draw_guard_ball(double x, double y, double r, int col, double a) {
+    eng::draw_set_alpha(0.3 * a);
+    eng::draw_circle_colour(x, y, 1.5 * r, col, col, false);
+    eng::draw_set_alpha(a);
+    eng::draw_circle_colour(x, y, r, eng::merge_colour(col, eng::c_white, 0.35), col, false);
+    eng::draw_circle_colour(x, y, r, eng::c_white, eng::c_white, true);
+    eng::draw_circle_colour(x - 0.35 * r, y - 0.35 * r, 0.3 * r, eng::c_white, eng::c_white, false);
+    eng::draw_set_alpha(1);
+}
+
+}  // namespace skill
+
 }  // namespace game

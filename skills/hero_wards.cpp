@@ -412,13 +412,7 @@ bool ward_draw(const ef_circle& c) {
                                         std::max(2.0, 0.6 * r), eng::c_white, col);
         }
     }
-    eng::draw_set_alpha(0.3 * a);
-    eng::draw_circle_colour(c.x, c.y, 1.5 * r, col, col, false);
-    eng::draw_set_alpha(a);
-    eng::draw_circle_colour(c.x, c.y, r, eng::merge_colour(col, eng::c_white, 0.35), col, false);
-    eng::draw_circle_colour(c.x, c.y, r, eng::c_white, eng::c_white, true);
-    eng::draw_circle_colour(c.x - 0.35 * r, c.y - 0.35 * r, 0.3 * r, eng::c_white, eng::c_white, false);
-    eng::draw_set_alpha(1);
+    draw_guard_ball(c.x, c.y, r, col, a);
     return true;
 }
 

@@ -180,16 +180,9 @@ bool trait_guard_draw(const ef_circle& c) {
         eng::draw_sprite_ext(spr, 0, c.x, c.y, k, k, c.image_angle, static_cast<int>(c.image_blend), 0.9 * a);
         return true;
     }
-    // A solid ball with a soft halo and a highlight, so it reads as a thing that blocks.
     const double r = kBallRadius * c.image_xscale;
     const int col = static_cast<int>(c.image_blend);
-    eng::draw_set_alpha(0.3 * a);
-    eng::draw_circle_colour(c.x, c.y, 1.5 * r, col, col, false);
-    eng::draw_set_alpha(a);
-    eng::draw_circle_colour(c.x, c.y, r, eng::merge_colour(col, eng::c_white, 0.35), col, false);
-    eng::draw_circle_colour(c.x, c.y, r, eng::c_white, eng::c_white, true);
-    eng::draw_circle_colour(c.x - 0.35 * r, c.y - 0.35 * r, 0.3 * r, eng::c_white, eng::c_white, false);
-    eng::draw_set_alpha(1);
+    skill::draw_guard_ball(c.x, c.y, r, col, a);
     return true;
 }
 
