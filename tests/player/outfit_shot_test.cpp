@@ -3,11 +3,13 @@
 #include <cmath>
 #include <string>
 
+#include "companions/hero_companions.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
 #include "equipment/attributes.h"
 #include "guns/o_bu.h"
 #include "skills/ef_circle.h"
+#include "skills/o_jj.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {
@@ -74,6 +76,28 @@ TEST_F(OutfitShot, TheHeroWearsThreeOutfitsAndTheGiantStandsTaller) {
     // The giant's body hangs from a neck line well above the plain hero's.
     EXPECT_LT(p.y + p.digy, plain_top - 20);
     EXPECT_NEAR(std::fabs(p.image_xscale), 1.25, 1e-9);
+}
+
+TEST_F(OutfitShot, ACompanionStaysBesideTheHeroInEachOutfit) {
+    player& p = walk_in();
+    o_jj* doll = jj_doll_create(p);
+    ASSERT_NE(doll, nullptr);
+    const double doll_id = doll->id();
+    const Dress looks[] = {
+        {"outfit_nurse_doll.png", 2, 2},
+        {"outfit_gunslinger_doll.png", 35, 35},
+        {"outfit_giant_doll.png", 15, 15},
+    };
+    for (const Dress& d : looks) {
+        SCOPED_TRACE(d.file);
+        dress(p, d.head, d.body);
+        g().step(90);
+        const o_jj* j = eng::find<o_jj>(doll_id);
+        ASSERT_NE(j, nullptr) << "a change of outfit keeps the companion";
+        EXPECT_EQ(p.wawa, doll_id);
+        EXPECT_LT(std::hypot(j->x - p.x, j->y - p.y), 250) << "the doll stays beside the hero";
+        EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path(d.file)));
+    }
 }
 
 TEST_F(OutfitShot, GuardsCircleTheHeroAndAShieldAndATurretStandBySecond) {
