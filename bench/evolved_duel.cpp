@@ -5,22 +5,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <string>
-#include <unistd.h>
 
-#include "art/art.h"
-#include "core/global.h"
+#include "bench/headless_duel.h"
 #include "core/run_values.h"
-#include "core/save_store.h"
-#include "core/sys_all.h"
 #include "enemies/enemy.h"
-#include "engine/gfx/draw.h"
-#include "engine/gfx/headless.h"
-#include "engine/util/clock.h"
 #include "engine/util/random.h"
-#include "engine/world/draw_glue.h"
-#include "engine/world/world.h"
 #include "guns/fire.h"
 #include "guns/o_bu.h"
 #include "player/player.h"
@@ -28,31 +17,9 @@
 
 int main() {
     using namespace game;
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("bench_evolved_duel_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    set_save_dir(dir.string());
-    eng::set_fake_fps(60);
-    eng::random_set_seed(7);
-
-    eng::HeadlessRenderer renderer;
-    eng::set_renderer(&renderer);
-    eng::World world;
-    world.make_current();
-    eng::connect_drawing(world);
-    world.add_room({0, [](eng::World& w) {
-                        Pfirst();
-                        w.create<sys_ALL>(0, 0);
-                        w.create<sys_ban>(0, 0);
-                    }});
-    world.start();
-    art_load();
-    global = Globals{};
-    auto frame = [&] {
-        eng::draw_frame_begin();
-        world.step();
-        eng::draw_frame_end();
-    };
+    bench::HeadlessDuel duel("bench_evolved_duel");
+    eng::World& world = duel.world();
+    auto frame = [&] { duel.frame(); };
 
     game::system* run = world.create<game::system>(0, 0);
     run->gunevo.set(46, 1);
@@ -83,7 +50,5 @@ int main() {
     std::printf("evolved minigun duel, %d frames: step+draw mean %.3f ms, worst %.3f ms; %d bullets in the air, "
                 "%.0f stream shots\n",
                 kFrames, total / kFrames, worst, eng::count<o_bu>(), hero->evo_46_count);
-    eng::set_renderer(nullptr);
-    std::filesystem::remove_all(dir);
     return 0;
 }
