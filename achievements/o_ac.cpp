@@ -65,23 +65,23 @@ o_ac* ac_delay_level(double badge, double level) {
     return r;
 }
 
-o_ac* ac_delay_digit(double index, double value, double added) {
+namespace {
+
+// A pending count: a kill digit (type 1) or a deed counter (type 2).
+o_ac* delay_count(double type, double id, double value, double added) {
     o_ac* r = eng::instance_create<o_ac>(0, 0);
-    r->type = 1;
-    r->ac_delay_id = index;
+    r->type = type;
+    r->ac_delay_id = id;
     r->ac_delay_num = value;
     r->ac_delay_adn = added;
     return r;
 }
 
-o_ac* ac_delay_counter(double badge, double value, double added) {
-    o_ac* r = eng::instance_create<o_ac>(0, 0);
-    r->type = 2;
-    r->ac_delay_id = badge;
-    r->ac_delay_num = value;
-    r->ac_delay_adn = added;
-    return r;
-}
+}  // namespace
+
+o_ac* ac_delay_digit(double index, double value, double added) { return delay_count(1, index, value, added); }
+
+o_ac* ac_delay_counter(double badge, double value, double added) { return delay_count(2, badge, value, added); }
 
 void ac_confirm_all(const char* line) {
     for (o_ac* r : pending()) {
