@@ -11,6 +11,7 @@
 #include "bosses/lord.h"
 #include "bosses/o_weak.h"
 #include "engine/gfx/draw.h"
+#include "effects/scenery.h"
 #include "engine/gfx/image.h"
 #include "run/lord_result.h"
 #include "skills/ef_circle.h"
@@ -27,7 +28,10 @@ protected:
     enemy* reach_lord(bool bright) {
         start_duel(0);
         set_v2s(2, 1e7);   // the lord's fire must not end the run this test measures
+        // The run has come to map 1: its sea scenery stands in place of the street.
+        destroy_scenery();
         global.GAME_MAP = 1;
+        create_bg(*run());
         if (bright) {
             hero()->db_item.set(49, 1);
             // The bright form shares the hero gun's element; this treasure turns an even match
