@@ -4,6 +4,7 @@
 
 #include "art/painters.h"
 #include "art/sea_beast_art.h"
+#include "art/thorn_art.h"
 #include "bosses/roster.h"
 
 namespace game::art_detail {
@@ -313,7 +314,7 @@ void paint_lord_body(Canvas& cv, const SpriteDef& d, int frame) {
 }
 
 void paint_lord_piece(Canvas& cv, const SpriteDef& d, int frame) {
-    if (paint_sea_beast(cv, d, frame)) return;
+    if (paint_sea_beast(cv, d, frame) || paint_thorn_stem(cv, d, frame)) return;
     const std::string& n = d.name;
     auto has = [&](const char* s) { return n.find(s) != std::string::npos; };
     // Lords are numbered in their piece names; the colour follows the number.

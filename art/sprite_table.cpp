@@ -8,6 +8,7 @@
 #include "art/gun_look.h"
 #include "art/map_art.h"
 #include "art/sea_beast_art.h"
+#include "art/thorn_art.h"
 
 namespace game {
 
@@ -180,12 +181,16 @@ void add_figures(Builder& b) {
         if (p.number >= 0) num(d, p.number);
         d.shape = MaskShape::circle;
     }
+    // The thorn hills' stems stand on their foot; a bullet hits a stalk anywhere along it.
+    for (const art_detail::SeaBeastDef& p : art_detail::thorn_stem_defs())
+        shape(b.add(p.name, p.w, p.h, p.xo, p.yo, p.frames, F::lord_piece, 62, 0.9), MaskShape::box, p.w * 0.25, 0,
+              p.w * 0.75, p.h);
     // Lord pieces drawn by the lords' own layers.
     static const char* pieces[] = {
         "bbs_0_ear", "bbs_0_eye", "bbs_0_mouth", "bbs_10_body", "bbs_10_eye", "bbs_10_head", "bbs_10_mask",
         "bbs_21_eye", "bbs_21_flower1", "bbs_21_flower2",
         "bbs_21_flower3", "bbs_21_flower4", "bbs_2_eye", "bbs_2_flower", "bbs_2_flower1", "bbs_2_flower2",
-        "bbs_2_hair1", "bbs_2_hair2", "bbs_2_hair3", "bbs_2_skill_1", "bbs_2_skill_2", "bbs_3_backhair",
+        "bbs_2_hair1", "bbs_2_hair2", "bbs_2_hair3", "bbs_3_backhair",
         "bbs_3_eye", "bbs_3_hair", "bbs_3_headwear", "bbs_3_wind", "bbs_4_eye", "bbs_4_eye2",
         "bbs_4_firering", "bbs_4_hair", "bbs_4_hair2", "bbs_4_head2", "bbs_4_mouth",
         "bbs_5_body", "bbs_5_change", "bbs_5_eye", "bbs_5_flag", "bbs_5_hair", "bbs_5_hat", "bbs_6_atk",

@@ -246,7 +246,7 @@ ef_circle* c_stalk(double x, double y, double kind, double ptime, double orbs) {
     c->mask_index = sprite_of("bbs_2_skill_2");
     c->ptime = ptime;
     c->sp_flag = orbs;
-    c->depth = -15;
+    c->depth = -19;
     c->ny = c->y;
     c_ef_circle(x, y, 0.4, c->type == 41 ? kViolet : kGreen);
     return c;

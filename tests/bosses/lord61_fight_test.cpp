@@ -122,6 +122,9 @@ TEST_F(SeaBeastFight, ThornHillHazardsOnTheStage) {
     start_duel(0);
     set_v2s(2, 100000);
     set_v2s(9, 3);
+    destroy_scenery();
+    global.GAME_MAP = 2;
+    create_bg(*run());
     g().world().destroy_all<enemy>();
     enemy* e = eng::instance_create<enemy>(570, 809);
     big_boss_set(*e, 62);
