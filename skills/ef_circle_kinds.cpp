@@ -43,8 +43,8 @@ void kind_shot_any(ef_circle&, o_bu&) {
 void kind_shot(ef_circle& c, o_bu& b) {
     if (ward_shot(c, b)) return;
     if (stalk_shot(c, b)) return;
-    // stand-in: snow balls (14) take the hero's bullets with the later lord hazards' work. The trait bosses' shields and guards take theirs by their own reach
-    // (trait_guards_take).
+    // stand-in: snow balls (14) take the hero's bullets with the later lord hazards' work. The
+    // trait bosses' shields and guards take theirs by their own reach (trait_guards_take).
 }
 
 void kind_enemy_bullet(ef_circle& c, ob_bu2& b) { ward_enemy_bullet(c, b); }
