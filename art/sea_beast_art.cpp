@@ -159,9 +159,9 @@ bool paint_sea_beast(Canvas& cv, const SpriteDef& d, int frame) {
     const double w = d.w, h = d.h;
     const float lit = frame ? 0.15f : 0.0f;
     if (n == "spr_lord61_body") {
-        dome(cv, w, h, w / 2, 12, 300, lighter(kDeep, lit), kDeepBelly, darker(kDeep, 0.3f), false, {292, 66, 42});
+        dome(cv, w, h, w / 2, 12, 300, lighter(kDeep, lit), kDeepBelly, darker(kDeep, 0.3f), false, {309, 58, 38});
     } else if (n == "bbs_11_body") {
-        dome(cv, w, h, w / 2, 4, 102, lighter(kIvory, lit), rgb(250, 214, 120), rgb(200, 170, 110), true, {96, 29, 20});
+        dome(cv, w, h, w / 2, 4, 102, lighter(kIvory, lit), rgb(250, 214, 120), rgb(200, 170, 110), true, {101, 27, 18});
     } else if (n.find("hand") != std::string::npos) {
         if (bright) tentacle(cv, w, h, lighter(rgb(226, 204, 150), lit), rgb(250, 240, 210));
         else tentacle(cv, w, h, lighter(rgb(92, 62, 130), lit), rgb(190, 150, 210));

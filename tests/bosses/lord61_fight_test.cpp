@@ -27,7 +27,6 @@ class SeaBeastFight : public RunTest {
 protected:
     enemy* reach_lord(bool bright) {
         start_duel(0);
-        set_v2s(2, 1e7);   // the lord's fire must not end the run this test measures
         // The run has come to map 1: its sea scenery stands in place of the street.
         destroy_scenery();
         global.GAME_MAP = 1;
@@ -45,6 +44,9 @@ protected:
             lord = g().first<enemy>();
             return lord && lord->big_boss > 0 && lord->pp == 1;
         }, 4000);
+        // The lord's blows are weighed by the hero's health on arrival; only then is the hero
+        // given enough to outlast the whole fight.
+        set_v2s(2, 1e7);
         return lord && lord->big_boss > 0 ? lord : nullptr;
     }
     static int count_type(double type) {
@@ -95,6 +97,8 @@ TEST_F(SeaBeastFight, EachFormRisesFightsWithItsSkillsAndFallsToTheLordResult) {
                     continue;
                 }
             }
+            // The lord's fire must not end the run this test measures.
+            if (get_v2s(2) < 1e6) set_v2s(2, 1e7);
             player* p = hero();
             // Facing the barrier, the hero takes up a gun of its element, as a player would.
             if (p && l && l->boss_skill_v.num(7) > 0) {
