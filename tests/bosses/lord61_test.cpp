@@ -171,8 +171,14 @@ TEST_F(SeaBeast, TheInkBombIsThrownOnceTowardTheHerosSide) {
         fresh(c.id, 2);
         enemy& e = *lord_;
         hero_at(c.hero_x);
+        g().world().destroy_all<ob_bu2>();
         const CastLog log = cast(e, 3);
         ASSERT_EQ(log.shots.size(), 1u);
+        // The bright form's ball carries the badge tag its hit fails.
+        int tagged = 0;
+        eng::with<ob_bu2>([&](ob_bu2& b) { tagged += b.ac_flag == 206 ? 1 : 0; });
+        EXPECT_EQ(tagged, c.id == 81 ? 1 : 0);
+        EXPECT_EQ(log.mp_spent, 10);
         EXPECT_EQ(log.shots[0].pattern, c.pattern);
         EXPECT_LE(log.shots[0].clock, -99);
         EXPECT_GT(log.shots[0].clock, -102);
@@ -240,7 +246,9 @@ TEST_F(SeaBeast, TheSwallowReleasesJellyfishPullsTheHeroAndHandsOverToAnotherSlo
         e.boss_pp = 4;
         e.boss_skill_time.set(4, 0);
         e.boss_skill_v.set(1, 0);
+        e.gunnum = 50;
         big_boss_skill(e);
+        EXPECT_EQ(e.gunnum, 50 - (c.id == 61 ? 5 : 10));
         int fish = 0;
         eng::with<bg_part>([&](bg_part& j) {
             if (j.sprite_index != sprite_of("bbg_part_1_8")) return;
@@ -332,6 +340,7 @@ TEST_F(SeaBeast, TheRageAlternatesBombsAndHandsEveryHundredFortyLessTenPerLevel)
         e.boss_pp = 5;
         e.boss_skill_time.set(5, 0);
         e.boss_skill_v.set(1, 0);
+        e.gunnum = 100;
         std::vector<Shot> bombs;
         int steps = 0;
         for (; steps < 3000 && e.boss_pp == 5; ++steps) {
@@ -356,6 +365,7 @@ TEST_F(SeaBeast, TheRageAlternatesBombsAndHandsEveryHundredFortyLessTenPerLevel)
         EXPECT_EQ(hands + static_cast<int>(bombs.size()), c.pulses);
         for (double x : hand_x) EXPECT_TRUE(x == 770 || x == -50);
         EXPECT_EQ(e.boss_skill_time.num(5), 10000);
+        EXPECT_EQ(e.gunnum, 60);   // the rage costs 40
         EXPECT_NEAR(steps, 1400 - 8, 3);
     }
 }
