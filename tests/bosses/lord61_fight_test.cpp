@@ -61,7 +61,7 @@ TEST_F(SeaBeastFight, EachFormRisesFightsWithItsSkillsAndFallsToTheLordResult) {
         bool bright;
         double id;
         const char* picture;
-    } cases[] = {{false, 61, "lord61_fight.png"}, {true, 81, "lord81_fight.png"}};
+    } cases[] = {{false, 61, "sea_beast_fight.png"}, {true, 81, "bright_beast_fight.png"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         TearDown();
