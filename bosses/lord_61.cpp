@@ -56,7 +56,10 @@ double hero_side() {
 }
 
 eng::Instance* shoot(enemy& self, double pattern, double tag = 0) {
-    shots().push_back(pattern);
+    // Nobody may read the log in a real run: it keeps only the latest shots.
+    std::vector<double>& log = shots();
+    if (log.size() >= 256) log.erase(log.begin(), log.begin() + 128);
+    log.push_back(pattern);
     eng::Instance* b = fire_e(self, pattern);
     if (!b || b == &self) return nullptr;
     if (tag > 0 && b->has_field("ac_flag")) b->set_field("ac_flag", tag);

@@ -18,8 +18,8 @@ void big_boss_skill_81(enemy& self, int slot);
 // The bright form's element barrier, every fight step after the state branch.
 void sea_barrier_step(enemy& self);
 
-// The patterns the beast's skills have fired since the last call, oldest first; the fight log
-// and the tests read what the skills chose here.
+// The patterns the beast's skills have fired since the last call (the latest 128 at least),
+// oldest first: what the skills chose, whatever the patterns themselves make.
 std::vector<double> sea_beast_take_shots();
 
 }  // namespace game

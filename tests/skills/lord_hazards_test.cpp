@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "achievements/badges.h"
 #include "bosses/lord.h"
 #include "core/sys_all.h"
 #include "effects/effects.h"
@@ -328,6 +329,8 @@ TEST_F(LordHazards, TheFifteenthStalkFelledInARunCompletesTheHeroBadge) {
     difficulty(5);
     eng::first<sys_ALL>()->boss_time = 0;
     run()->ac_flag_count.set(11, 13);
+    set_ac(83, 4);   // the level fifteen felled stalks complete
+    int completed_at = 0;
     for (int k = 0; k < 3; ++k) {
         ef_circle* s = c_stalk(300, 1000, 17, 2000);
         step_until(*s, [&] { return s->pp == 1; });
@@ -336,8 +339,10 @@ TEST_F(LordHazards, TheFifteenthStalkFelledInARunCompletesTheHeroBadge) {
             s->touch_shot(b);
         }
         eng::instance_destroy(*s);
+        if (completed_at == 0 && get_ac(83) == 5) completed_at = k + 1;
     }
     EXPECT_EQ(run()->ac_flag_count.num(11), 16);
+    EXPECT_EQ(completed_at, 2);
 }
 
 TEST_F(LordHazards, AnArmedStalkLoosesItsVolleyEveryHundredTwentyStepsOnce) {
