@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "art/art.h"
+#include "engine/gfx/image.h"
 #include "tests/bosses/flame_fixture.h"
 
 namespace game::testing {
@@ -42,7 +43,10 @@ TEST_F(Lord59, SplitFlamesFiresFiveFansOfOnePlusDifficultyFromItsPost) {
                 const double spread = 40.0 * static_cast<double>(i / 2) * (i % 2 == 0 ? -1 : 1);
                 EXPECT_NEAR(turn_between(aim, fan[i].direction), spread, 10.5) << i;
             }
-            for (const Made& b : fan) EXPECT_DOUBLE_EQ(b.rsp, 7);
+            for (const Made& b : fan) {
+                EXPECT_DOUBLE_EQ(b.rsp, 7);
+                EXPECT_EQ(b.ac_flag, 0);   // only the marks' rings count against the badge
+            }
         }
         // Its weak point: break 10, 330 steps, shown after 100.
         if (d == 1) {
@@ -64,6 +68,16 @@ TEST_F(Lord59, SplitFlamesFiresFiveFansOfOnePlusDifficultyFromItsPost) {
             EXPECT_DOUBLE_EQ(w->size, 0.23);
         }
     }
+}
+
+TEST_F(Lord59, InSlowMotionEachFanStillFiresOnce) {
+    enemy& e = lord(59, 3);
+    const std::vector<Frame> frames = cast(e, 1, 0.1, 8000);
+    EXPECT_EQ(e.boss_pp, -1);
+    const auto fans = volleys(frames, 59);
+    ASSERT_EQ(fans.size(), 5u);
+    for (const Frame* f : fans) EXPECT_EQ(of_type(*f, 59).size(), 4u);
+    EXPECT_NEAR(static_cast<double>(frames.size()), (400 - 4 - 5) * 10, 60);
 }
 
 // The skills cast from the centre: each flies there, acts only there, ends on its clock and
@@ -120,6 +134,7 @@ TEST_F(Lord59, CentreSkillsActOnlyAtTheirPointAndSendTheLordToTheOtherPost) {
                     lo = std::min(lo, b.direction);
                     hi = std::max(hi, b.direction);
                     EXPECT_DOUBLE_EQ(b.rsp, 3);
+                    EXPECT_EQ(b.ac_flag, 0);
                 }
             EXPECT_GT(hi - lo, 270);
             for (const Frame& f : frames) EXPECT_GE(f.wudi, 9);
@@ -192,6 +207,16 @@ TEST_F(Lord59, SpiritFireReleasesOneMarkEveryFortyUpToFour) {
         EXPECT_EQ(w->mp_re, 30);
         EXPECT_EQ(w->ltime, 330);
     }
+}
+
+TEST_F(Lord59, APictureOfTheMarksClosingIn) {
+    enemy& e = lord(59, 3);
+    cast(e, 3, 1, 150);
+    int marks = 0;
+    eng::with<ef_circle>([&](ef_circle& c) { marks += c.type == 15; });
+    EXPECT_EQ(marks, 3);
+    const std::string path = std::string(STAIRDUEL_DATA_DIR) + "/../lord59_marks.png";
+    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), path));
 }
 
 TEST_F(Lord59, WhiteLightStartsItsClockAtTheCentreAndLaunchesTheSunThere) {
