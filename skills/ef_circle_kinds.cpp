@@ -18,8 +18,8 @@
 namespace game::skill {
 
 KindStep kind_step(ef_circle& c) {
-    // stand-in: the lord hazards and mini-games with rules of their own arrive with their
-    // kinds' work; until then souls (202) hold still until bullet time clears them and the
+    // stand-in: the lord hazards (but the flame lord's 12 and 15) and mini-games with rules
+    // of their own arrive with their kinds' work; until then souls (202) hold still until bullet time clears them and the
     // arrival vines (17: grow in, stand for their ptime, wither) stop no bullet.
     // Every other kind runs the shared fade.
     if (trait_guard_step(c)) return KindStep::done;
