@@ -151,6 +151,7 @@ TEST_F(Lord60, TheCurtainLeavesOneGapAroundALaneAndWaitsForTheCentre) {
         ASSERT_EQ(rows.size(), 6u);
         for (std::size_t k = 0; k < rows.size(); ++k) {
             EXPECT_EQ(pulse_clock(*rows[k]), -95 * static_cast<double>(k + 1));
+            EXPECT_LT(std::hypot(rows[k]->x - 360, rows[k]->y - 700), 50);
             std::set<int> lanes;
             for (const Made& b : of_type(*rows[k], 63)) {
                 const double lane = (b.x - 60) / 80;
