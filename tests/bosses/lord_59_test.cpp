@@ -192,6 +192,11 @@ TEST_F(Lord59, SpiritFireReleasesOneMarkEveryFortyUpToFour) {
                     clocks.push_back(pulse_clock(f));
                 }
         ASSERT_EQ(marks.size(), c.marks);
+        // Every mark has burst before the skill ends, each into 3 + 2d tagged fireballs.
+        std::size_t tagged = 0;
+        for (const Frame& f : frames)
+            for (const Made& b : f.bullets) tagged += b.ac_flag == 59;
+        EXPECT_EQ(tagged, c.marks * static_cast<std::size_t>(3 + 2 * c.d));
         for (std::size_t k = 0; k < marks.size(); ++k) {
             EXPECT_EQ(clocks[k], -40 - 40 * static_cast<double>(k));
             EXPECT_EQ(marks[k].myid, hero()->id());
