@@ -266,7 +266,7 @@ void lord_block(enemy& self, double id, const LordSetup* s) {
 // The per-lord script registry.
 const LordScript kScript58{1, 1, &big_boss_skill_58, &big_boss_refill_58, 900, 60, -70, 0.2};
 
-// stand-in: the skill scripts of lords 59, 60, 62-69, 71 and 88 arrive with their own work; a
+// stand-in: the skill scripts of lords 62-69, 71, 82 and 88 arrive with their own work; a
 // slot that starts ends at once with its cooldown of 300 steps, so the machine keeps its rhythm.
 void unbuilt_cast(enemy& self, int slot) {
     if (self.boss_skill_v.num(1) == 0) {
@@ -559,6 +559,8 @@ double boss_ctime_set(double t, double a, double b) {
 const LordScript& lord_script(double id) {
     if (id == 58) return kScript58;
     if (id == 70) return lord_script_70();
+    if (id == 59) return lord_script_59();
+    if (id == 60) return lord_script_60();
     if (id == 61) return lord_script_61();
     if (id == 81) return lord_script_81();
     static LordScript tuned[std::size(kExhaust)];
@@ -586,6 +588,8 @@ void big_boss_skill(enemy& self) {
         exhausted(self, script);
     } else if (state >= 1 && state <= 5) {
         script.cast(self, eng::to_int(state));
+    } else if (script.ready) {
+        script.ready(self);
     } else {
         ready_pass(self, script);
     }

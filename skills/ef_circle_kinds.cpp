@@ -9,6 +9,7 @@
 #include "engine/world/world.h"
 #include "skills/ef_circle.h"
 #include "skills/element_ball.h"
+#include "skills/flame_orbs.h"
 #include "skills/hero_wards.h"
 #include "skills/jj_orb.h"
 #include "skills/lord_hazards.h"
@@ -18,13 +19,15 @@
 namespace game::skill {
 
 KindStep kind_step(ef_circle& c) {
-    // stand-in: the later lords' hazards and the mini-games with rules of their own arrive
-    // with their kinds' work; until then souls (202) hold still until bullet time clears them.
+    // stand-in: the later lords' hazards (all but the flame lord's 12 and 15, the sea beast's 19
+    // and 20 and the thorn hills' 16-18 and 40-42) and the mini-games with rules of their own
+    // arrive with their kinds' work; until then souls (202) hold still until bullet time clears them.
     // Every other kind runs the shared fade.
     if (trait_guard_step(c)) return KindStep::done;
     if (ward_step(c)) return KindStep::done;
     const double t = c.type;
     if (sin_strike_step(c)) return KindStep::done;
+    if (flame_orb_step(c)) return KindStep::done;
     if (element_ball_step(c)) return KindStep::done;
     if (t == 30) {
         guard_orb_step(c);
@@ -35,9 +38,10 @@ KindStep kind_step(ef_circle& c) {
     return KindStep::fade;
 }
 
-void kind_shot_any(ef_circle&, o_bu&) {
-    // stand-in: the draining orb, souls, hearts, feeder and treasure orbs answer the hero's
-    // bullets with their kinds' work; nothing is taken yet.
+void kind_shot_any(ef_circle& c, o_bu& b) {
+    flame_orb_shot(c, b);
+    // stand-in: the draining orb, souls, hearts and treasure orbs answer the hero's bullets
+    // with their kinds' work; nothing is taken yet.
 }
 
 void kind_shot(ef_circle& c, o_bu& b) {
