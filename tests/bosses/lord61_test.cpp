@@ -189,6 +189,37 @@ TEST_F(SeaBeast, TheInkBombIsThrownOnceTowardTheHerosSide) {
     }
 }
 
+TEST_F(SeaBeast, TheThrownInkLandsAsPuddlesThatLastAsTheirBallRules) {
+    struct Case {
+        double id;
+        int puddles;          // puddles once every ball has landed
+        double longest_age;   // the age the first puddle starts at
+    } cases[] = {{61, 1, 100}, {81, 3, 900}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        fresh(c.id, 2);
+        enemy& e = *lord_;
+        for (int s = 1; s <= 5; ++s) e.boss_skill_time.set(s, 99999);
+        e.boss_skill_time.set(3, 1);
+        hero_at(600);
+        std::vector<double> ages;
+        std::set<double> seen;
+        for (int k = 0; k < 900 && static_cast<int>(ages.size()) < c.puddles; ++k) {
+            g().step();
+            hero_at(600);
+            eng::with<ef_circle>([&](ef_circle& p) {
+                if (p.type != 20 || !seen.insert(p.id()).second) return;
+                ages.push_back(p.ptime);
+                EXPECT_EQ(p.y, 1003);
+                EXPECT_EQ(p.sprite_index, sprite_of("bbs_1_ink"));
+            });
+        }
+        ASSERT_EQ(static_cast<int>(ages.size()), c.puddles);
+        EXPECT_NEAR(ages.front(), c.longest_age, 2);
+        for (std::size_t i = 1; i < ages.size(); ++i) EXPECT_NEAR(ages[i], 100, 2);
+    }
+}
+
 // ---- slot 2: the hand ------------------------------------------------------------------------
 
 TEST_F(SeaBeast, TheSlapSendsOneHandOnTheHerosSideScaledByDifficulty) {
