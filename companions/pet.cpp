@@ -19,6 +19,11 @@ double spelf_do(double, std::optional<double>) {
     return 0;
 }
 
+std::array<double, 2> spelf_do_pair(double) {
+    // stand-in: the pair-valued pet skills arrive with the pet skill catalogue; none answers.
+    return {0, 0};
+}
+
 double pet_skill(double, std::optional<double>) {
     // stand-in: the pet's hero passives arrive with the pet skill catalogue.
     return 0;
@@ -46,18 +51,6 @@ obj_dialog* superelf_talk(const std::string& text) {
 
 }  // namespace game
 
-namespace game {
-
-void set_spelf(int hero, int set, int level, const std::array<int, 5>& skills) {
-    // stand-in: the constellation pet's enchantment records arrive with the pet screens; a
-    // mailed enchantment is announced and kept nowhere yet.
-    (void)hero;
-    (void)set;
-    (void)level;
-    (void)skills;
-}
-
-}  // namespace game
 
 namespace game {
 

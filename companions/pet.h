@@ -10,6 +10,9 @@ struct obj_dialog;
 
 // Pet skill hook n; acts or answers only when the run's pet has that skill, else 0.
 double spelf_do(double n, std::optional<double> v = {});
+// The two values of a pet skill that answers a pair (68, 70-74): {0, 0} when the run's pet
+// lacks the skill.
+std::array<double, 2> spelf_do_pair(double n);
 // The pet's hero passive k; 0 when the pet is off or k is not its skill.
 double pet_skill(double k, std::optional<double> a = {});
 // The run's pet says `text` in a speech bubble over itself and returns the bubble, so the
