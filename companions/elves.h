@@ -15,6 +15,9 @@ int elf_color(double id);
 // or for a kind without a price. Ingredient 0 lets the kinds with a choice of ingredient
 // (6, 7, 16, 17) pick one from the holdings; the text starts with the ingredient's name.
 eng::Value elf_cost(double id, double ingredient);
+// An element elf's picture centred on (x, y), spinning with the clock t and tinted in its
+// kind's colour; the large kinds pulse a halo.
+void draw_elf(double kind, double x, double y, double scale, double alpha, double t);
 // A treasure's colour by its band of ids (palette 2-5 for the graded bands, the hero's
 // colour for the hero treasures, light blue for the evolved ones, grey otherwise).
 int get_item_cc(double id);
