@@ -97,6 +97,7 @@ double elf_confirm_x(double mtype) { return mtype == 3 ? 520 : 360; }
 
 void ui_elf::create() {
     ui_basic::create();
+    depth = -1500;   // over the duel and its HUD unless the opener places it
     spelf_ini();
     s_ui_btn_set(*this, 0, -9999, -9999, 1);   // the base's close button: this screen closes on 8
     s_ui_btn_set(*this, 8, 360, 1140, 50);

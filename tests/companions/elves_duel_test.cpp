@@ -6,6 +6,8 @@
 #include <string>
 
 #include "companions/elves.h"
+#include "companions/ui_elf.h"
+#include "core/str_catalogue.h"
 #include "core/digit_string.h"
 #include "core/save_store.h"
 #include "engine/util/clock.h"
@@ -91,6 +93,21 @@ TEST_F(ElvesInDuel, AnElfAndThePetFlyBesideTheHero) {
     EXPECT_GT(g().count_calls("spr_pet_10_2"), 0) << "the ram's pet is drawn from its own pieces";
     const eng::Image shot = g().shot_frame();
     EXPECT_TRUE(eng::image_save_png(shot, shot_path("elves_duel.png")));
+}
+
+TEST_F(ElvesInDuel, TheRandomSummonShowsItsPetAndFiveSkills) {
+    start_duel(0);
+    global.G_UI_ISOPEN = 1;
+    ui_elf* e = eng::instance_create<ui_elf>(0, 0);
+    e->type = 0;
+    e->mtype = 4;
+    ASSERT_TRUE(g().step_until([&] { return e->ready == 1 && e->image_alpha >= 1; }, 60));
+    EXPECT_GE(e->type, 0);
+    EXPECT_LE(e->type, 12);
+    for (std::size_t k = 0; k < 5; ++k) EXPECT_TRUE(g().drew_text(s_get_str(29, e->elfid.num(k)))) << k;
+    EXPECT_TRUE(g().drew_text("确认选择"));
+    const eng::Image shot = g().shot_frame();
+    EXPECT_TRUE(eng::image_save_png(shot, shot_path("pet_summon.png")));
 }
 
 }  // namespace

@@ -188,6 +188,22 @@ TEST_F(PetPassive, FallenLordsPayTheRamsStarsAndTheFishsTreasures) {
     EXPECT_EQ(granted, 4);
 }
 
+TEST_F(PetPassive, TheScorpionsPetGrantsMoreTreasuresForHigherLordsAndFewerFloors) {
+    pet_of(12);
+    auto granted = [&] {
+        int n = 0;
+        for (int id = 1; id <= 100; ++id) n -= static_cast<int>(s_item_num(id));
+        pet_skill(12);
+        for (int id = 1; id <= 100; ++id) n += static_cast<int>(s_item_num(id));
+        return n;
+    };
+    // Map 0's own lord is tier 0: one treasure.
+    global.GAME_MAP = 0;
+    run().level_gn = 0;
+    set_v2s(1, 10);
+    EXPECT_EQ(granted(), 1);
+}
+
 TEST_F(PetPassive, ASwitchedOffOrLostPetAnswersNothing) {
     hero().supertime = 50;
     pet_of(0);
