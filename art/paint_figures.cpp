@@ -387,7 +387,7 @@ void paint_lord_piece(Canvas& cv, const SpriteDef& d, int frame) {
 }
 
 void paint_pet(Canvas& cv, const SpriteDef& d, int frame) {
-    if (d.id < 200) {
+    if (d.id < 200 || d.id >= 250) {   // the hero pets and their extra pictures
         paint_pet_piece(cv, d, frame);
         return;
     }

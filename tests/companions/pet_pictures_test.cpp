@@ -193,6 +193,17 @@ TEST_F(PetPictures, AContactSheetShowsEveryElfKindAndEveryPet) {
     };
     const eng::Image shot = g().shot_frame();
     EXPECT_TRUE(eng::image_save_png(shot, shot_path("elf_pet_sheet.png")));
+    // The pets large, mid-breath and flashing a little, looking toward the lower right.
+    probe_->paint = [] {
+        eng::draw_set_colour(eng::make_colour_rgb(40, 44, 62));
+        eng::draw_rectangle(0, 0, 720, 1280, false);
+        for (int hero = 0; hero <= 12; ++hero) {
+            const double x = 130 + (hero % 3) * 230, y = 170 + (hero / 3) * 250;
+            draw_spelf(hero, x, y, 1.3, 1, -30, 1.2, 2, -1, {0.5, 0.5});
+        }
+        eng::draw_set_colour(eng::c_white);
+    };
+    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("pet_sheet_large.png")));
 }
 
 }  // namespace
