@@ -6,6 +6,7 @@
 
 #include "art/companion_art.h"
 #include "art/gun_look.h"
+#include "art/lord_figures.h"
 #include "art/map_art.h"
 
 namespace game {
@@ -161,6 +162,8 @@ void add_figures(Builder& b) {
                                      {64, 643, 642}, {65, 653, 657}, {66, 661, 660}, {67, 666, 669}, {68, 675, -1},
                                      {69, 728, 729}, {70, 640, 641}, {71, 741, 743}};
     for (const LordPair& l : lords) {
+        // The puppets of maps 2 to 7 and 10 carry their own cut heads and bodies.
+        if (art_detail::is_lord_figure("spr_lord" + std::to_string(l.lord) + "_body")) continue;
         if (l.head > 0)
             shape(num(b.add("spr_lord" + std::to_string(l.lord) + "_head", 200, 180, 100, 168, 1, F::lord_head, l.lord, 0.9),
                       l.head),
@@ -193,6 +196,7 @@ void add_figures(Builder& b) {
         "bbs_ds_hat", "bbs_vi"};
     int k = 0;
     for (const char* p : pieces) {
+        if (art_detail::is_lord_figure(p)) continue;
         std::string n = p;
         int w = 160, h = 160, frames = n == "bbs_6_cloak" ? 3 : 2;
         bool bottom = false;
@@ -212,6 +216,7 @@ void add_figures(Builder& b) {
         d.shape = MaskShape::circle;
         ++k;
     }
+    art_detail::add_lord_figures(b.out);
     // The thorns of lords 62 and 82 stand on the ground and grow up from it.
     b.add("bbs_2_skill_3", 76, 700, 38, 700, 2, F::lord_piece, k++, 0.9);
     b.add("bbs_2_skill_4", 50, 416, 25, 416, 2, F::lord_piece, k++, 0.9);

@@ -1,0 +1,532 @@
+// The puppets of the flower maiden (62, and its violet hidden form 82), the ice queen (63), the
+// magma giant (64), the star traveller (65), the goblin (66), the throne king (67) and the
+// chaos demon (71). Each piece is painted in its lord's figure frame: (0, 0) is the body
+// anchor the drawing passes as (X, Y), one unit is one sprite pixel (the lord's size scales
+// it), and the piece's origin is the figure point the drawing places it at. So a piece drawn
+// "130 px above the anchor" carries its painting around that point and the figure closes up.
+#include "art/lord_figures.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "art/paint.h"
+#include "art/painters.h"
+
+namespace game::art_detail {
+
+using namespace paint;
+
+namespace {
+
+using Painter = std::function<void(Canvas&, int frame)>;
+
+struct Piece {
+    const char* name;
+    int number;                 // sprite number the lord set-up names it by, or -1
+    int frames;
+    double x0, y0, x1, y1;      // painted box in figure units
+    double ox, oy;              // origin in figure units
+    double scale;               // the lord's usual size, for the outline weight
+    Painter paint;
+};
+
+constexpr double kPi = 3.14159265358979323846;
+
+Path petal(double cx, double cy, double len, double wid, double deg) {
+    // A pointed petal from (cx, cy) out along deg (0 = up, clockwise).
+    const double a = deg * kPi / 180;
+    const double ux = std::sin(a), uy = -std::cos(a), vx = -uy, vy = ux;
+    std::vector<P> pts;
+    for (int i = 0; i <= 16; ++i) {
+        const double t = i / 16.0, w = wid * std::sin(t * kPi) * (1 - 0.35 * t);
+        pts.push_back({cx + ux * len * t + vx * w, cy + uy * len * t + vy * w});
+    }
+    for (int i = 16; i >= 0; --i) {
+        const double t = i / 16.0, w = wid * std::sin(t * kPi) * (1 - 0.35 * t);
+        pts.push_back({cx + ux * len * t - vx * w, cy + uy * len * t - vy * w});
+    }
+    return Path::polygon(pts);
+}
+
+Path flame(double cx, double base, double w, double h, double lean) {
+    return Path::polygon({{cx - w, base}, {cx - w * 0.7, base - h * 0.45}, {cx - w * 0.2 + lean * 0.4, base - h * 0.7},
+                          {cx + lean, base - h}, {cx + w * 0.3 + lean * 0.5, base - h * 0.6},
+                          {cx + w * 0.75, base - h * 0.35}, {cx + w, base}});
+}
+
+void eye_pair(Canvas& cv, double cx, double cy, double dx, double rx, double ry, C iris, C white = pal::white) {
+    for (double side : {-1.0, 1.0}) {
+        const double ex = cx + side * dx;
+        cv.shape(Path::ellipse(ex, cy, rx, ry), white);
+        cv.fill(Path::ellipse(ex, cy + ry * 0.1, rx * 0.62, ry * 0.72), Paint(iris));
+        cv.fill(Path::ellipse(ex, cy + ry * 0.12, rx * 0.3, ry * 0.38), Paint(pal::ink));
+        cv.fill(Path::circle(ex - rx * 0.25, cy - ry * 0.3, ry * 0.2), Paint(pal::white));
+    }
+}
+
+void face(Canvas& cv, double cx, double cy, double r, C skin) {
+    cv.shape(Path::circle(cx, cy, r), skin, true);
+    cv.gloss(Path::circle(cx, cy, r), 0.25f);
+    cv.fill(Path::ellipse(cx - r * 0.55, cy + r * 0.35, r * 0.18, r * 0.1), Paint(with_alpha(pal::pink, 0.6f)));
+    cv.fill(Path::ellipse(cx + r * 0.55, cy + r * 0.35, r * 0.18, r * 0.1), Paint(with_alpha(pal::pink, 0.6f)));
+}
+
+// ---- lord 62 / 82: the flower maiden, lifted out of the big flower ----------------------------
+
+C maiden_skin() { return rgb(255, 226, 206); }
+
+void big_flower(Canvas& cv, bool dark, bool front, bool rim) {
+    const C petal_c = dark ? rgb(120, 40, 170) : rgb(255, 176, 204);
+    const C inner = dark ? rgb(70, 20, 110) : rgb(255, 220, 232);
+    const C leaf = dark ? rgb(50, 30, 80) : rgb(70, 160, 80);
+    if (!front) {
+        for (int i = 0; i < 2; ++i)
+            cv.shape(petal(0, 260, 300, 70, i ? 62 : -62), leaf, true);
+        for (int i = 0; i < 9; ++i) {
+            const double deg = -120 + i * 30;
+            cv.shape(petal(0, 40, 270, 78, deg), petal_c, true);
+            cv.fill(petal(0, 40, 200, 40, deg), Paint(with_alpha(inner, 0.7f)));
+        }
+        cv.shape(Path::circle(0, 40, 70), dark ? rgb(200, 120, 255) : pal::yellow);
+        return;
+    }
+    // The front: three near petals and a leaf bed, so the maiden rises out of the bloom.
+    const C c = rim ? with_alpha(rgb(247, 115, 255), 0.55f) : petal_c;
+    cv.shape(petal(-200, 300, 200, 60, 50), leaf);
+    cv.shape(petal(200, 300, 200, 60, -50), leaf);
+    for (double deg : {-40.0, 40.0, 0.0}) {
+        const double bx = deg * 2.2;
+        if (rim) cv.stroke(petal(bx, 310, 190, 70, deg), 8, Paint(c));
+        else {
+            cv.shape(petal(bx, 310, 190, 70, deg), c, true);
+            cv.fill(petal(bx, 310, 140, 34, deg), Paint(with_alpha(inner, 0.7f)));
+        }
+    }
+}
+
+void maiden_body(Canvas& cv) {
+    const C gown = rgb(120, 200, 130);
+    Path g = Path::polygon({{-44, -292}, {44, -292}, {70, -230}, {112, -62}, {-112, -62}, {-70, -230}});
+    cv.shape(g, gown, true);
+    cv.gloss(g, 0.3f);
+    for (int i = -2; i <= 2; ++i) cv.shape(petal(i * 40, -60, 110, 26, i * 10), lighter(gown, 0.25f));
+    cv.shape(Path::round_rect(-50, -250, 100, 20, 10), pal::pink);
+    cv.shape(Path::capsule({-58, -280}, {-86, -170}, 24), maiden_skin());
+    cv.shape(Path::capsule({58, -280}, {86, -170}, 24), maiden_skin());
+    cv.shape(Path::rect(-12, -300, 24, 14), maiden_skin());
+}
+
+void maiden_head(Canvas& cv) {
+    face(cv, 0, -345, 58, maiden_skin());
+    cv.shape(Path::arc_band(0, -318, 12, 7, 20, 160), rgb(220, 80, 110));
+}
+
+void maiden_hair(Canvas& cv, int part) {
+    const C hair = rgb(200, 246, 196);
+    if (part == 3) {   // the long hair behind
+        Path p = Path::circle(0, -352, 76);
+        p.add(Path::round_rect(-86, -360, 172, 150, 60));
+        cv.shape(p.normalised(), darker(hair, 0.12f), true);
+    } else if (part == 2) {   // side locks over the shoulders
+        for (double side : {-1.0, 1.0})
+            cv.shape(Path::capsule({side * 56, -380}, {side * 66, -252}, 30), hair);
+    } else {   // the bangs
+        Path p = Path::arc_band(0, -345, 66, 30, 200, 340);
+        cv.shape(p, hair);
+        for (int i = -2; i <= 2; ++i) cv.shape(petal(i * 18, -372, 34, 11, 180 + i * 8), lighter(hair, 0.2f));
+    }
+}
+
+void maiden_eyes(Canvas& cv, bool dark) {
+    eye_pair(cv, 0, -338, 22, 12, 15, dark ? rgb(200, 60, 255) : rgb(40, 150, 80));
+}
+
+// ---- lord 63: the ice queen ----------------------------------------------------------------------
+
+void ice_body(Canvas& cv) {
+    const C dress = rgb(150, 220, 250);
+    Path g = Path::polygon({{-36, 2}, {36, 2}, {58, 80}, {88, 226}, {-88, 226}, {-58, 80}});
+    cv.shape(g, dress, true);
+    cv.gloss(g, 0.35f);
+    cv.fill(Path::polygon({{0, 20}, {30, 226}, {-30, 226}}), Paint(with_alpha(pal::white, 0.5f)));
+    cv.stroke(Path::star(0, 130, 30, 10, 6), 4, Paint(pal::white));
+    cv.shape(Path::capsule({-40, 10}, {-70, 110}, 18), rgb(236, 246, 255));
+    cv.shape(Path::capsule({40, 10}, {70, 110}, 18), rgb(236, 246, 255));
+}
+void ice_head(Canvas& cv) { face(cv, 0, -55, 50, rgb(240, 246, 255)); }
+void ice_backhair(Canvas& cv) {
+    Path p = Path::circle(0, -62, 62);
+    p.add(Path::polygon({{-66, -60}, {66, -60}, {78, 120}, {40, 100}, {0, 128}, {-40, 100}, {-78, 120}}));
+    cv.shape(p.normalised(), rgb(200, 230, 255), true);
+}
+void ice_hair(Canvas& cv) {
+    cv.shape(Path::arc_band(0, -55, 58, 24, 195, 345), rgb(226, 242, 255));
+    for (int i = -2; i <= 2; ++i) cv.shape(petal(i * 16, -84, 30, 9, 180 + i * 10), rgb(240, 250, 255));
+}
+void ice_tiara(Canvas& cv) {
+    for (int i = 0; i < 5; ++i) {
+        const double x = -10 + i * 22, hgt = i == 2 ? 70 : 45 - std::abs(i - 2) * 6;
+        cv.shape(Path::polygon({{x - 10, -100}, {x, -100 - hgt}, {x + 10, -100}}), rgb(170, 240, 255));
+    }
+    cv.shape(Path::round_rect(-22, -106, 112, 12, 6), rgb(120, 210, 250));
+}
+
+// ---- lord 64: the magma giant ------------------------------------------------------------------
+
+void magma_body(Canvas& cv) {
+    const C rock = rgb(78, 52, 50);
+    Path torso = Path::polygon({{-120, -232}, {120, -232}, {250, -190}, {200, 210}, {-200, 210}, {-250, -190}});
+    cv.shape(torso, rock, true);
+    for (double side : {-1.0, 1.0}) {
+        cv.shape(Path::circle(side * 230, -180, 70), darker(rock, 0.15f), true);
+        cv.shape(Path::capsule({side * 250, -150}, {side * 280, 150}, 80), rock);
+        cv.shape(Path::circle(side * 282, 170, 52), darker(rock, 0.2f));
+    }
+    for (int i = 0; i < 6; ++i) {
+        const double x = -150 + i * 60;
+        cv.stroke(Path::polygon({{x, -180}, {x + 20, -80}, {x - 10, 20}, {x + 15, 150}}), 9,
+                  Paint(rgb(255, 140, 40)));
+    }
+    cv.fill(Path::circle(0, -40, 60), Paint::rad({0, -40}, 60, rgb(255, 210, 90), with_alpha(rgb(255, 90, 20), 0)));
+}
+void magma_crust(Canvas& cv) {
+    Path p = Path::arc_band(0, -330, 140, 96, 180, 360);
+    cv.shape(p, rgb(96, 70, 66), true);
+    for (int i = 0; i < 5; ++i)
+        cv.shape(Path::regular(-100 + i * 50, -440 + std::abs(i - 2) * 14, 22, 5), rgb(110, 82, 76));
+}
+void magma_face(Canvas& cv) {
+    cv.shape(Path::circle(0, -340, 122), rgb(230, 90, 30), true);
+    cv.fill(Path::circle(0, -340, 122), Paint::rad({0, -330}, 122, rgb(255, 220, 110), with_alpha(rgb(200, 50, 10), 0.2f)));
+}
+void magma_mane(Canvas& cv, bool front) {
+    if (front) {
+        cv.shape(flame(0, -480, 70, 190, 10), rgb(255, 150, 40));
+        cv.fill(flame(0, -490, 36, 120, 6), Paint(rgb(255, 236, 120)));
+        return;
+    }
+    for (int i = 0; i < 9; ++i) {
+        const double a = (-100 + i * 25) * kPi / 180;
+        const double cx = std::sin(a) * 140, base = -340 - std::cos(a) * 110;
+        cv.shape(flame(cx, base + 40, 46, 150, std::sin(a) * 50), rgb(240, 96, 30));
+    }
+}
+void magma_eyes(Canvas& cv) {
+    for (double side : {-1.0, 1.0}) {
+        cv.shape(Path::ellipse(side * 46, -350, 28, 16), rgb(255, 250, 200));
+        cv.fill(Path::ellipse(side * 46, -350, 9, 12), Paint(rgb(120, 20, 0)));
+    }
+}
+void magma_brows(Canvas& cv) {
+    for (double side : {-1.0, 1.0})
+        cv.shape(Path::polygon({{side * 12, -392}, {side * 82, -408}, {side * 86, -386}, {side * 16, -376}}),
+                 rgb(70, 46, 44));
+}
+void magma_mouth(Canvas& cv) {
+    cv.shape(Path::ellipse(0, 0, 86, 36), rgb(90, 10, 0));
+    cv.fill(Path::ellipse(0, 6, 60, 20), Paint(rgb(255, 170, 40)));
+    for (int i = -3; i <= 3; ++i) {
+        const double x = i * 22.0;
+        cv.fill(Path::polygon({{x - 8, -30}, {x, -12}, {x + 8, -30}}), Paint(pal::white));
+    }
+}
+
+// ---- lord 65: the star traveller -----------------------------------------------------------------
+
+C suit_colour(int form) {
+    static const C forms[6] = {rgb(220, 220, 230), rgb(120, 200, 255), rgb(255, 200, 90),
+                               rgb(255, 120, 150), rgb(170, 120, 255), rgb(120, 255, 170)};
+    return forms[((form % 6) + 6) % 6];
+}
+void star_body(Canvas& cv, int form) {
+    const C suit = suit_colour(form);
+    Path torso = Path::round_rect(-76, 4, 152, 180, 50);
+    cv.shape(torso, suit, true);
+    cv.gloss(torso, 0.35f);
+    cv.shape(Path::ellipse(0, 6, 86, 22), pal::steel);
+    cv.shape(Path::capsule({-70, 40}, {-92, 150}, 30), suit);
+    cv.shape(Path::capsule({70, 40}, {92, 150}, 30), suit);
+    cv.shape(Path::round_rect(-40, 150, 80, 30, 10), darker(suit, 0.3f));
+}
+void star_head(Canvas& cv) {
+    Path head = Path::ellipse(0, -62, 60, 56);
+    head.add(Path::circle(0, -40, 22).reversed());
+    cv.shape(head, rgb(140, 220, 120), true);
+    cv.fill(Path::ellipse(-34, -14, 10, 5), Paint(rgb(90, 160, 80)));
+    cv.fill(Path::ellipse(34, -14, 10, 5), Paint(rgb(90, 160, 80)));
+}
+void star_eye(Canvas& cv) {
+    cv.shape(Path::circle(0, 0, 26), pal::white);
+    cv.fill(Path::circle(2, 2, 15), Paint(rgb(220, 60, 120)));
+    cv.fill(Path::circle(3, 3, 7), Paint(pal::ink));
+    cv.fill(Path::circle(-6, -7, 5), Paint(pal::white));
+}
+void star_antennae(Canvas& cv) {
+    for (double side : {-1.0, 1.0}) {
+        cv.stroke(Path::polygon({{side * 16, -110}, {side * 30, -140}, {side * 44, -166}, {side * 30, -140}}), 7,
+                  Paint(rgb(110, 190, 100)));
+        cv.shape(Path::circle(side * 44, -168, 12), rgb(255, 240, 120));
+    }
+}
+void star_dome(Canvas& cv) {
+    cv.fill(Path::circle(0, -62, 82), Paint::rad({-20, -90}, 82, with_alpha(pal::white, 0.95f), with_alpha(pal::white, 0.45f)));
+    cv.stroke(Path::circle(0, -62, 82), 6, Paint(pal::white));
+    cv.fill(Path::ellipse(-34, -100, 18, 10), Paint(pal::white));
+}
+void star_flag(Canvas& cv, int form) {
+    cv.shape(Path::regular(0, 60, 26, 6, 0), pal::white);
+    cv.shape(Path::star(0, 60, 18, 8, 3 + form % 4), suit_colour(form + 2));
+}
+
+// ---- lord 66: the goblin, and the cloak and eyes the chaos demon shares ------------------------
+
+void hood_cloak(Canvas& cv, int frame) {
+    const double flap = (frame - 1) * 14;
+    Path c = Path::polygon({{0, -132}, {48, -110}, {74, -60}, {80, 0}, {108, 120}, {104 + flap, 224}, {50, 208},
+                            {0, 226 - flap * 0.5}, {-50, 208}, {-104 - flap, 224}, {-108, 120}, {-80, 0},
+                            {-74, -60}, {-48, -110}});
+    cv.shape(c, rgb(236, 236, 240), true);
+    cv.fill(Path::ellipse(0, -40, 56, 60), Paint(rgb(60, 60, 66)));
+    cv.stroke(Path::polygon({{0, 10}, {-10, 200}}), 4, Paint(rgb(200, 200, 206)));
+}
+void goblin_head(Canvas& cv) {
+    const C skin = rgb(130, 190, 90);
+    for (double side : {-1.0, 1.0})
+        cv.shape(Path::polygon({{side * 30, -52}, {side * 84, -74}, {side * 36, -24}}), skin);
+    cv.shape(Path::ellipse(0, -36, 44, 44), skin, true);
+    cv.shape(Path::polygon({{-16, -6}, {-10, 8}, {-4, -6}}), pal::white);
+    cv.shape(Path::polygon({{4, -6}, {10, 8}, {16, -6}}), pal::white);
+}
+void demon_eyes(Canvas& cv, int frame_no) {
+    const double frame = frame_no;
+    for (double side : {-1.0, 1.0}) {
+        cv.fill(Path::ellipse(side * 50, 0, 34, 20), Paint::rad({side * 50, 0}, 34, with_alpha(rgb(255, 60, 60), 0.8f),
+                                                                 with_alpha(rgb(255, 60, 60), 0)));
+        cv.shape(Path::polygon({{side * 20, 4}, {side * 50, -10 - frame * 4}, {side * 80, -2}, {side * 50, 10 + frame * 3}}),
+                 frame ? rgb(255, 240, 120) : rgb(255, 90, 70));
+    }
+}
+void bone_mask(Canvas& cv) {
+    Path m = Path::polygon({{-52, -30}, {52, -30}, {46, 6}, {20, 22}, {0, 12}, {-20, 22}, {-46, 6}});
+    m.add(Path::ellipse(-25, -6, 14, 10).reversed());
+    m.add(Path::ellipse(25, -6, 14, 10).reversed());
+    cv.shape(m, rgb(240, 230, 210), true);
+    cv.stroke(Path::polygon({{0, -30}, {0, 8}}), 3, Paint(rgb(180, 160, 140)));
+}
+void great_weapon(Canvas& cv) {
+    cv.shape(Path::round_rect(-16, -10, 84, 20, 8), rgb(150, 120, 100));
+    cv.shape(Path::round_rect(60, -30, 18, 60, 6), pal::grey);
+    Path blade = Path::polygon({{76, -34}, {230, -44}, {266, 0}, {230, 36}, {76, 26}});
+    cv.shape(blade, rgb(245, 245, 250), true);
+    cv.gloss(blade, 0.4f);
+    cv.stroke(Path::polygon({{90, -4}, {240, -6}}), 4, Paint(rgb(200, 200, 210)));
+}
+
+// ---- lord 67: the throne king ----------------------------------------------------------------------
+
+void king_robe(Canvas& cv) {
+    const C robe = rgb(200, 40, 60);
+    Path r = Path::polygon({{-50, 0}, {50, 0}, {82, 60}, {90, 124}, {-90, 124}, {-82, 60}});
+    cv.shape(r, robe, true);
+    cv.gloss(r, 0.25f);
+    cv.shape(Path::round_rect(-16, 20, 32, 104, 8), pal::gold);
+    cv.shape(Path::capsule({-52, 20}, {-30, 96}, 26), darker(robe, 0.1f));
+    cv.shape(Path::capsule({52, 20}, {30, 96}, 26), darker(robe, 0.1f));
+    cv.shape(Path::circle(-24, 98, 14), pal::skin);
+    cv.shape(Path::circle(24, 98, 14), pal::skin);
+}
+void king_cape(Canvas& cv) {
+    cv.shape(Path::polygon({{-60, -10}, {60, -10}, {108, 150}, {-108, 150}}), rgb(130, 20, 40), true);
+}
+void king_mantle(Canvas& cv, bool glow) {
+    Path m = Path::polygon({{-82, 6}, {82, 6}, {70, 56}, {0, 70}, {-70, 56}});
+    if (glow) {
+        cv.stroke(m, 10, Paint(with_alpha(rgb(255, 240, 160), 0.9f)));
+        return;
+    }
+    cv.shape(m, rgb(250, 250, 246), true);
+    for (int i = 0; i < 5; ++i) cv.fill(Path::ellipse(-56 + i * 28, 30 + (i % 2) * 10, 4, 7), Paint(pal::ink));
+}
+void king_head(Canvas& cv) {
+    face(cv, 0, -55, 50, pal::skin);
+    Path beard = Path::polygon({{-46, -44}, {46, -44}, {40, 0}, {14, 26}, {0, 34}, {-14, 26}, {-40, 0}});
+    beard.add(Path::ellipse(0, -20, 14, 6).reversed());
+    cv.shape(beard, rgb(246, 246, 250), true);
+}
+void king_crown(Canvas& cv) {
+    cv.shape(Path::circle(-44, -98, 22), rgb(240, 240, 246));
+    cv.shape(Path::circle(44, -98, 22), rgb(240, 240, 246));
+    Path c = Path::polygon({{-44, -104}, {-48, -170}, {-24, -132}, {0, -182}, {24, -132}, {48, -170}, {44, -104}});
+    cv.shape(c, pal::gold, true);
+    cv.shape(Path::circle(0, -128, 8), pal::red);
+    cv.shape(Path::circle(-28, -118, 6), pal::cyan);
+    cv.shape(Path::circle(28, -118, 6), pal::cyan);
+}
+void king_eyes(Canvas& cv) {
+    for (double side : {-1.0, 1.0}) {
+        cv.shape(Path::ellipse(side * 18, 0, 11, 7), pal::white);
+        cv.fill(Path::circle(side * 18, 1, 5), Paint(rgb(60, 30, 20)));
+        cv.shape(Path::polygon({{side * 6, -12}, {side * 32, -16}, {side * 30, -10}, {side * 6, -7}}), rgb(240, 240, 246));
+    }
+}
+void throne(Canvas& cv) {
+    const C wood = rgb(120, 60, 40);
+    cv.shape(Path::round_rect(-80, -230, 160, 210, 40), wood, true);
+    cv.shape(Path::round_rect(-62, -212, 124, 170, 30), rgb(170, 30, 50));
+    cv.shape(Path::polygon({{-40, -230}, {0, -262}, {40, -230}}), pal::gold);
+    cv.shape(Path::round_rect(-100, -96, 26, 80, 10), wood);
+    cv.shape(Path::round_rect(74, -96, 26, 80, 10), wood);
+    cv.shape(Path::round_rect(-96, -36, 192, 36, 12), rgb(170, 30, 50));
+    cv.shape(Path::rect(-90, 0, 20, 22), darker(wood, 0.2f));
+    cv.shape(Path::rect(70, 0, 20, 22), darker(wood, 0.2f));
+}
+void stair_block(Canvas& cv) {
+    cv.shape(Path::round_rect(-50, -15, 100, 30, 5), rgb(150, 140, 130), true);
+    cv.fill(Path::rect(-48, -15, 96, 5), Paint(pal::gold));
+}
+
+// ---- lord 71: the chaos demon ------------------------------------------------------------------------
+
+void demon_body(Canvas& cv) {
+    const C armour = rgb(60, 50, 80);
+    Path t = Path::polygon({{-60, 0}, {60, 0}, {100, 60}, {80, 228}, {-80, 228}, {-100, 60}});
+    cv.shape(t, armour, true);
+    cv.gloss(t, 0.3f);
+    for (double side : {-1.0, 1.0}) {
+        cv.shape(Path::circle(side * 88, 24, 34), darker(armour, 0.2f), true);
+        cv.shape(Path::polygon({{side * 70, 0}, {side * 110, -40}, {side * 104, 10}}), rgb(200, 190, 210));
+    }
+    cv.shape(Path::regular(0, 90, 26, 4, 0), rgb(190, 60, 255));
+    cv.fill(Path::circle(0, 90, 40), Paint::rad({0, 90}, 40, with_alpha(rgb(190, 60, 255), 0.5f), with_alpha(rgb(190, 60, 255), 0)));
+}
+void demon_head(Canvas& cv) {
+    for (double side : {-1.0, 1.0})
+        cv.shape(Path::polygon({{side * 26, 20}, {side * 60, 6}, {side * 96, -46}, {side * 70, 24}, {side * 44, 40}}),
+                 rgb(210, 200, 220), true);
+    cv.shape(Path::ellipse(0, 62, 58, 62), rgb(90, 70, 110), true);
+}
+void demon_mask(Canvas& cv) {
+    Path m = Path::polygon({{-74, -30}, {-30, -44}, {30, -44}, {74, -30}, {60, 30}, {24, 58}, {0, 50}, {-24, 58}, {-60, 30}});
+    m.add(Path::ellipse(-50, 0, 24, 14).reversed());
+    m.add(Path::ellipse(50, 0, 24, 14).reversed());
+    cv.shape(m, rgb(244, 244, 250), true);
+    cv.stroke(Path::polygon({{0, -44}, {0, 50}}), 4, Paint(rgb(170, 170, 180)));
+}
+
+const std::vector<Piece>& pieces() {
+    static const std::vector<Piece> list = [] {
+        std::vector<Piece> v;
+        const auto add = [&](const char* n, int num, int frames, double x0, double y0, double x1, double y1, double ox,
+                             double oy, double scale, Painter p) {
+            v.push_back({n, num, frames, x0, y0, x1, y1, ox, oy, scale, std::move(p)});
+        };
+        // 62 / 82. The head's box reaches up past the crown, so the bars sit above it.
+        add("spr_lord62_body", 620, 1, -120, -305, 120, -55, 0, 0, 0.9, [](Canvas& c, int) { maiden_body(c); });
+        add("spr_lord62_head", 619, 1, -80, -610, 80, -250, 0, 0, 0.9, [](Canvas& c, int) { maiden_head(c); });
+        add("bbs_2_eye", -1, 1, -40, -360, 40, -318, 0, -38, 0.9, [](Canvas& c, int) { maiden_eyes(c, false); });
+        add("bbs_21_eye", -1, 1, -40, -360, 40, -318, 0, -38, 0.9, [](Canvas& c, int) { maiden_eyes(c, true); });
+        add("bbs_2_hair1", -1, 1, -76, -420, 76, -340, 0, -100, 0.9, [](Canvas& c, int) { maiden_hair(c, 1); });
+        add("bbs_2_hair2", -1, 1, -100, -410, 100, -236, 0, -30, 0.9, [](Canvas& c, int) { maiden_hair(c, 2); });
+        add("bbs_2_hair3", -1, 1, -96, -436, 96, -200, 0, -100, 0.9, [](Canvas& c, int) { maiden_hair(c, 3); });
+        add("bbs_2_flower1", -1, 1, -330, -300, 330, 330, 0, 0, 1, [](Canvas& c, int) { big_flower(c, false, false, false); });
+        add("bbs_2_flower2", -1, 1, -330, 110, 330, 330, 0, 0, 1, [](Canvas& c, int) { big_flower(c, false, true, false); });
+        add("bbs_21_flower1", -1, 1, -330, -300, 330, 330, 0, 0, 1, [](Canvas& c, int) { big_flower(c, true, false, false); });
+        add("bbs_21_flower2", -1, 1, -330, 110, 330, 330, 0, 0, 1, [](Canvas& c, int) { big_flower(c, true, true, false); });
+        add("bbs_21_flower3", -1, 1, -330, 110, 330, 330, 0, 0, 1, [](Canvas& c, int) { big_flower(c, true, true, true); });
+        add("bbs_vi", -1, 1, -200, -200, 200, 200, 0, 0, 0.15, [](Canvas& c, int) {
+            c.stroke(Path::circle(0, 0, 170), 26, Paint(pal::white));
+            c.shape(Path::star(0, 0, 150, 60, 6), pal::white);
+        });
+        // 63
+        add("spr_lord63_body", 634, 1, -100, 0, 100, 230, 0, 0, 0.7, [](Canvas& c, int) { ice_body(c); });
+        add("spr_lord63_head", 630, 1, -70, -130, 70, 0, 0, 0, 0.7, [](Canvas& c, int) { ice_head(c); });
+        add("bbs_3_backhair", -1, 1, -84, -130, 84, 134, 0, -83, 0.7, [](Canvas& c, int) { ice_backhair(c); });
+        add("bbs_3_eye", -1, 1, -36, -60, 36, -30, 0, -37, 0.7, [](Canvas& c, int) { eye_pair(c, 0, -45, 18, 10, 12, rgb(60, 200, 255)); });
+        add("bbs_3_hair", -1, 1, -66, -125, 66, -50, 0, -110, 0.7, [](Canvas& c, int) { ice_hair(c); });
+        add("bbs_3_headwear", -1, 1, -26, -178, 94, -92, 30, -125, 0.7, [](Canvas& c, int) { ice_tiara(c); });
+        // 64
+        add("spr_lord64_body", 642, 1, -340, -250, 340, 230, 0, 0, 0.9, [](Canvas& c, int) { magma_body(c); });
+        add("spr_lord64_head", 643, 1, -150, -480, 150, -300, 0, 0, 0.9, [](Canvas& c, int) { magma_crust(c); });
+        add("bbs_4_head2", -1, 1, -130, -470, 130, -210, 0, -340, 0.9, [](Canvas& c, int) { magma_face(c); });
+        add("bbs_4_hair2", -1, 1, -220, -620, 220, -240, 0, -300, 0.9, [](Canvas& c, int) { magma_mane(c, false); });
+        add("bbs_4_hair", -1, 1, -80, -680, 80, -470, 0, -560, 0.9, [](Canvas& c, int) { magma_mane(c, true); });
+        add("bbs_4_eye", -1, 1, -84, -372, 84, -328, 0, -344, 0.9, [](Canvas& c, int) { magma_eyes(c); });
+        add("bbs_4_eye2", -1, 1, -96, -416, 96, -370, 0, -434, 0.9, [](Canvas& c, int) { magma_brows(c); });
+        add("bbs_4_mouth", -1, 1, -92, -40, 92, 40, 0, 0, 0.6, [](Canvas& c, int) { magma_mouth(c); });
+        // 65
+        add("spr_lord65_body", 657, 6, -100, -20, 100, 190, 0, 0, 1, [](Canvas& c, int f) { star_body(c, f); });
+        add("spr_lord65_head", 653, 1, -64, -122, 64, 0, 0, 0, 1, [](Canvas& c, int) { star_head(c); });
+        add("bbs_5_eye", -1, 1, -28, -28, 28, 28, 0, 0, 1, [](Canvas& c, int) { star_eye(c); });
+        add("bbs_5_hair", -1, 1, -60, -184, 60, -100, 0, -70, 1, [](Canvas& c, int) { star_antennae(c); });
+        add("bbs_5_hat", -1, 1, -88, -148, 88, 24, 0, 0, 1, [](Canvas& c, int) { star_dome(c); });
+        add("bbs_5_flag", -1, 6, -30, 30, 30, 90, 0, 60, 1, [](Canvas& c, int f) { star_flag(c, f); });
+        // 66 (the cloak and the eyes serve 71 too)
+        add("spr_lord66_body", 660, 1, -80, 0, 80, 220, 0, 0, 1, [](Canvas& c, int) { c.shape(Path::round_rect(-50, 0, 100, 200, 30), rgb(100, 80, 70)); });
+        add("spr_lord66_head", 661, 1, -88, -100, 88, 12, 0, 0, 1, [](Canvas& c, int) { goblin_head(c); });
+        add("bbs_6_cloak", -1, 3, -120, -140, 120, 232, 0, -5, 1, [](Canvas& c, int f) { hood_cloak(c, f); });
+        add("bbs_10_eye", -1, 2, -90, -26, 90, 26, 0, 0, 0.7, [](Canvas& c, int f) { demon_eyes(c, f); });
+        add("bbs_6_mask", -1, 1, -58, -38, 58, 30, 0, 0, 1, [](Canvas& c, int) { bone_mask(c); });
+        add("bbs_6_weapon", -1, 1, -20, -48, 272, 48, 0, 0, 1, [](Canvas& c, int) { great_weapon(c); });
+        // 67
+        add("spr_lord67_body", 669, 1, -100, -20, 100, 150, 0, 0, 0.8, [](Canvas& c, int) { king_robe(c); });
+        add("spr_lord67_head", 666, 1, -70, -120, 70, 30, 0, 0, 0.8, [](Canvas& c, int) { king_head(c); });
+        add("bbs_7_body", -1, 1, -100, -20, 100, 150, 0, 0, 0.8, [](Canvas& c, int) { king_robe(c); });
+        add("bbs_7_head", -1, 1, -70, -120, 70, 40, 0, 0, 0.8, [](Canvas& c, int) { king_head(c); });
+        add("bbs_7_cloak2", -1, 1, -112, -20, 112, 154, 0, 0, 0.8, [](Canvas& c, int) { king_cape(c); });
+        add("bbs_7_cloak", -1, 1, -90, -4, 90, 76, 0, 0, 0.8, [](Canvas& c, int) { king_mantle(c, false); });
+        add("bbs_7_cloak3", -1, 1, -94, -4, 94, 80, 0, 0, 0.8, [](Canvas& c, int) { king_mantle(c, true); });
+        add("bbs_7_eye", -1, 1, -40, -20, 40, 12, 0, 0, 0.8, [](Canvas& c, int) { king_eyes(c); });
+        add("bbs_7_hair", -1, 1, -72, -190, 72, -74, 0, -135, 0.8, [](Canvas& c, int) { king_crown(c); });
+        add("bbs_7_throne", -1, 1, -104, -266, 104, 24, 0, 0, 1.6, [](Canvas& c, int) { throne(c); });
+        add("bbs_7_block", -1, 1, -52, -17, 52, 17, 0, 0, 1.5, [](Canvas& c, int) { stair_block(c); });
+        // 71
+        add("spr_lord71_body", 743, 1, -120, -50, 120, 232, 0, 0, 0.7, [](Canvas& c, int) { demon_body(c); });
+        add("spr_lord71_head", 741, 1, -100, -60, 100, 191, 0, 0, 0.7, [](Canvas& c, int) { demon_head(c); });
+        add("bbs_10_body", -1, 1, -120, -50, 120, 232, 0, 0, 0.7, [](Canvas& c, int) { demon_body(c); });
+        add("bbs_10_head", -1, 1, -100, -60, 100, 140, 0, 0, 0.7, [](Canvas& c, int) { demon_head(c); });
+        add("bbs_10_mask", -1, 1, -78, -48, 78, 62, 0, 0, 0.7, [](Canvas& c, int) { demon_mask(c); });
+        return v;
+    }();
+    return list;
+}
+
+const Piece* find_piece(std::string_view name) {
+    for (const Piece& p : pieces())
+        if (name == p.name) return &p;
+    return nullptr;
+}
+
+}  // namespace
+
+void add_lord_figures(std::vector<SpriteDef>& out) {
+    int k = 0;
+    for (const Piece& p : pieces()) {
+        SpriteDef d;
+        d.name = p.name;
+        d.w = static_cast<int>(std::ceil(p.x1 - p.x0));
+        d.h = static_cast<int>(std::ceil(p.y1 - p.y0));
+        d.xo = p.ox - p.x0;
+        d.yo = p.oy - p.y0;
+        d.frames = p.frames;
+        d.fam = ArtFamily::lord_piece;
+        d.id = 900 + k++;
+        d.number = p.number;
+        d.scale = p.scale;
+        out.push_back(std::move(d));
+    }
+}
+
+bool is_lord_figure(std::string_view name) { return find_piece(name) != nullptr; }
+
+bool paint_lord_figure(Canvas& cv, const SpriteDef& d, int frame) {
+    const Piece* p = find_piece(d.name);
+    if (!p) return false;
+    cv.push();
+    cv.translate(-p->x0, -p->y0);
+    p->paint(cv, frame);
+    cv.pop();
+    return true;
+}
+
+}  // namespace game::art_detail
