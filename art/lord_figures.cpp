@@ -32,6 +32,8 @@ struct Piece {
 };
 
 constexpr double kPi = 3.14159265358979323846;
+// How much higher than the drawing places them the maiden's own pieces are painted.
+constexpr double kMaidenRise = 180;
 
 Path petal(double cx, double cy, double len, double wid, double deg) {
     // A pointed petal from (cx, cy) out along deg (0 = up, clockwise).
@@ -421,14 +423,15 @@ const std::vector<Piece>& pieces() {
                              double oy, double scale, Painter p) {
             v.push_back({n, num, frames, x0, y0, x1, y1, ox, oy, scale, std::move(p)});
         };
-        // 62 / 82. The head's box reaches up past the crown, so the bars sit above it.
-        add("spr_lord62_body", 620, 1, -120, -305, 120, -55, 0, 0, 0.9, [](Canvas& c, int) { maiden_body(c); });
-        add("spr_lord62_head", 619, 1, -80, -610, 80, -250, 0, 0, 0.9, [](Canvas& c, int) { maiden_head(c); });
-        add("bbs_2_eye", -1, 1, -40, -360, 40, -318, 0, -38, 0.9, [](Canvas& c, int) { maiden_eyes(c, false); });
-        add("bbs_21_eye", -1, 1, -40, -360, 40, -318, 0, -38, 0.9, [](Canvas& c, int) { maiden_eyes(c, true); });
-        add("bbs_2_hair1", -1, 1, -76, -420, 76, -340, 0, -100, 0.9, [](Canvas& c, int) { maiden_hair(c, 1); });
-        add("bbs_2_hair2", -1, 1, -100, -410, 100, -236, 0, -30, 0.9, [](Canvas& c, int) { maiden_hair(c, 2); });
-        add("bbs_2_hair3", -1, 1, -96, -436, 96, -200, 0, -100, 0.9, [](Canvas& c, int) { maiden_hair(c, 3); });
+        // 62 / 82, painted kMaidenRise higher than their places so she stands clear of the
+        // stair top; the head's box reaches up past the crown, so the bars sit above it.
+        add("spr_lord62_body", 620, 1, -120, -485, 120, -235, 0, 0, 0.9, [](Canvas& c, int) { maiden_body(c); });
+        add("spr_lord62_head", 619, 1, -80, -970, 80, -430, 0, 0, 0.9, [](Canvas& c, int) { maiden_head(c); });
+        add("bbs_2_eye", -1, 1, -40, -540, 40, -498, 0, -38, 0.9, [](Canvas& c, int) { maiden_eyes(c, false); });
+        add("bbs_21_eye", -1, 1, -40, -540, 40, -498, 0, -38, 0.9, [](Canvas& c, int) { maiden_eyes(c, true); });
+        add("bbs_2_hair1", -1, 1, -76, -600, 76, -520, 0, -100, 0.9, [](Canvas& c, int) { maiden_hair(c, 1); });
+        add("bbs_2_hair2", -1, 1, -100, -590, 100, -416, 0, -30, 0.9, [](Canvas& c, int) { maiden_hair(c, 2); });
+        add("bbs_2_hair3", -1, 1, -96, -616, 96, -380, 0, -100, 0.9, [](Canvas& c, int) { maiden_hair(c, 3); });
         add("bbs_2_flower1", -1, 1, -330, -300, 330, 330, 0, 0, 1, [](Canvas& c, int) { big_flower(c, false, false, false); });
         add("bbs_2_flower2", -1, 1, -330, 110, 330, 330, 0, 0, 1, [](Canvas& c, int) { big_flower(c, false, true, false); });
         add("bbs_21_flower1", -1, 1, -330, -300, 330, 330, 0, 0, 1, [](Canvas& c, int) { big_flower(c, true, false, false); });
@@ -491,6 +494,13 @@ const std::vector<Piece>& pieces() {
     return list;
 }
 
+bool raised(std::string_view name) {
+    for (std::string_view n : {"spr_lord62_body", "spr_lord62_head", "bbs_2_eye", "bbs_21_eye", "bbs_2_hair1",
+                               "bbs_2_hair2", "bbs_2_hair3"})
+        if (n == name) return true;
+    return false;
+}
+
 const Piece* find_piece(std::string_view name) {
     for (const Piece& p : pieces())
         if (name == p.name) return &p;
@@ -524,6 +534,7 @@ bool paint_lord_figure(Canvas& cv, const SpriteDef& d, int frame) {
     if (!p) return false;
     cv.push();
     cv.translate(-p->x0, -p->y0);
+    if (raised(p->name)) cv.translate(0, -kMaidenRise);
     p->paint(cv, frame);
     cv.pop();
     return true;

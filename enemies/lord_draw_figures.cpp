@@ -33,7 +33,7 @@ double slot(const enemy& e, int n) { return e.boss_skill_v.num(static_cast<std::
 
 // The maiden stands lifted out of the big flower; her crown flower and sigil are sprites the
 // thorn pillars share, centred on themselves, so the lift is added here.
-constexpr double kMaidenLift = 300;
+constexpr double kMaidenLift = 480;
 
 // ---- 62 / 82 ----------------------------------------------------------------------------------
 
