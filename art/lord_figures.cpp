@@ -416,6 +416,14 @@ void demon_mask(Canvas& cv) {
     cv.stroke(Path::polygon({{0, -44}, {0, 50}}), 4, Paint(rgb(170, 170, 180)));
 }
 
+// ---- 68 / 88: the numbered heads behind the serpents' drawing -----------------------------------
+
+void serpent_head(Canvas& cv, bool dragon) {
+    const C c = dragon ? rgb(150, 150, 170) : rgb(90, 170, 80);
+    cv.shape(Path::ellipse(0, -60, 80, 56), c, true);
+    eye_pair(cv, 0, -76, 36, 12, 9, dragon ? pal::yellow : pal::red);
+}
+
 const std::vector<Piece>& pieces() {
     static const std::vector<Piece> list = [] {
         std::vector<Piece> v;
@@ -489,6 +497,10 @@ const std::vector<Piece>& pieces() {
         add("bbs_10_body", -1, 1, -120, -50, 120, 232, 0, 0, 0.7, [](Canvas& c, int) { demon_body(c); });
         add("bbs_10_head", -1, 1, -100, -60, 100, 140, 0, 0, 0.7, [](Canvas& c, int) { demon_head(c); });
         add("bbs_10_mask", -1, 1, -78, -48, 78, 62, 0, 0, 0.7, [](Canvas& c, int) { demon_mask(c); });
+        // 68 / 88: the serpents draw their own heads; these numbered heads carry the height the
+        // size rule stands the bars on, so the bars clear the big head the chain ends in.
+        add("spr_lord68_head", 675, 1, -90, -428, 90, 0, 0, 0, 1.5, [](Canvas& c, int) { serpent_head(c, false); });
+        add("spr_lord88_head", 678, 1, -90, -428, 90, 0, 0, 0, 1.5, [](Canvas& c, int) { serpent_head(c, true); });
         return v;
     }();
     return list;

@@ -163,7 +163,8 @@ void add_figures(Builder& b) {
                                      {69, 728, 729}, {70, 640, 641}, {71, 741, 743}};
     for (const LordPair& l : lords) {
         // The puppets of maps 2 to 7 and 10 carry their own cut heads and bodies.
-        if (art_detail::is_lord_figure("spr_lord" + std::to_string(l.lord) + "_body")) continue;
+        const std::string lord = "spr_lord" + std::to_string(l.lord);
+        if (art_detail::is_lord_figure(lord + "_body") || art_detail::is_lord_figure(lord + "_head")) continue;
         if (l.head > 0)
             shape(num(b.add("spr_lord" + std::to_string(l.lord) + "_head", 200, 180, 100, 168, 1, F::lord_head, l.lord, 0.9),
                       l.head),

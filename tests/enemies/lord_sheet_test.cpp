@@ -2,7 +2,6 @@
 // beside the build: a look at each figure at the size a fight shows it.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -58,7 +57,6 @@ TEST_F(LordSheet, EveryLordStandsAtItsFightPlace) {
         EXPECT_GT(e->x, 0);
         EXPECT_LT(e->x, 720);
         EXPECT_LT(e->y + e->digy, 1280);
-        if (std::getenv("LORD_SHOTS")) std::fprintf(stderr, "lord %g x %g y %g digy %g heady %g body %g guny %g s %g\n", id, e->x, e->y, e->digy, e->heady, e->body, e->guny, e->img_xscale);
         eng::Image shot = g().shot_frame();
         if (std::getenv("LORD_SHOTS")) eng::image_save_png(shot, shot_path(("lord_" + std::to_string(int(id)) + ".png").c_str()));
         paste_third(sheet, shot, cell++);
