@@ -522,6 +522,7 @@ void add_pickups_and_ui(Builder& b) {
     b.mid("spr_tip", 256, 80, 1, F::banner, 2);
     b.mid("spr_upup2", 200, 60, 1, F::banner, 3);
     b.mid("spr_bar_de", 128, 32, 1, F::banner, 4);
+    b.add("spr_name_plate", 294, 28, 0, 0, 1, F::banner, 6);   // the boss panel's name ribbon, drawn from its top left
     for (int i = 1; i <= 4; ++i) b.mid("spr_ui_de" + std::to_string(i), 400, 48, 1, F::divider, i);
 
     // Digits for the sprite font: "0123456789+-*/." one glyph a frame, origin top left.
