@@ -416,6 +416,156 @@ void demon_mask(Canvas& cv) {
     cv.stroke(Path::polygon({{0, -44}, {0, 50}}), 4, Paint(rgb(170, 170, 180)));
 }
 
+
+// ---- lord 69: the costume lord: a body, and the garments and hair its costume puts on it ----------
+
+C outfit_colour(int outfit) {
+    static const C c[6] = {rgb(120, 60, 160), rgb(230, 236, 250), rgb(220, 50, 70),
+                           rgb(255, 140, 190), rgb(70, 170, 110), rgb(240, 190, 60)};
+    return c[((outfit % 6) + 6) % 6];
+}
+C hair_colour(int style) {
+    static const C c[5] = {rgb(250, 150, 200), rgb(70, 50, 90), rgb(250, 220, 120), rgb(220, 224, 236), rgb(230, 80, 60)};
+    return c[((style % 5) + 5) % 5];
+}
+
+// One garment around height dy of the figure, its shape by where it sits on the body.
+void garment(Canvas& cv, double dy, C c, int look, bool glow) {
+    const Paint edge(with_alpha(pal::white, 0.8f));
+    const auto put = [&](const Path& p) {
+        if (glow) cv.stroke(p, 8, Paint(with_alpha(rgb(255, 240, 200), 0.9f)));
+        else cv.shape(p, c, true);
+    };
+    if (dy < -50) {   // headwear: horns, a hat or a bow
+        if (look % 2 == 0) {
+            put(Path::polygon({{-44, dy + 30}, {-20, dy - 40}, {-10, dy + 30}}));
+            put(Path::polygon({{10, dy + 30}, {20, dy - 40}, {44, dy + 30}}));
+        } else {
+            put(Path::polygon({{-60, dy + 30}, {0, dy - 50}, {60, dy + 30}}));
+        }
+    } else if (dy < 60) {   // a bodice or collar
+        Path p = Path::polygon({{-48, dy - 10}, {48, dy - 10}, {58, dy + 40}, {40, dy + 80}, {-40, dy + 80}, {-58, dy + 40}});
+        put(p);
+        if (!glow) cv.stroke(Path::polygon({{-40, dy + 6}, {0, dy + 30}, {40, dy + 6}}), 4, edge);
+    } else if (dy < 180) {   // a belt or corset
+        put(Path::round_rect(-46, dy - 14, 92, 34, 10));
+        if (!glow) cv.shape(Path::regular(0, dy + 3, 10, 4 + look % 3, 0), pal::gold);
+    } else if (dy < 300) {   // a skirt
+        Path p = Path::polygon({{-52, dy - 20}, {52, dy - 20}, {96, dy + 70}, {-96, dy + 70}});
+        put(p);
+        if (!glow)
+            for (int i = -2; i <= 2; ++i) cv.stroke(Path::polygon({{i * 16.0, dy - 14}, {i * 30.0, dy + 64}}), 3, edge);
+    } else {   // boots or stockings
+        for (double side : {-1.0, 1.0}) put(Path::round_rect(side * 30 - 18, dy, 36, 110, 14));
+    }
+}
+
+void costume_body(Canvas& cv) {
+    const C skin = rgb(250, 220, 214);
+    cv.shape(Path::round_rect(-44, 0, 88, 240, 40), skin, true);
+    for (double side : {-1.0, 1.0}) {
+        cv.shape(Path::capsule({side * 30, 230}, {side * 32, 440}, 34), skin);
+        cv.shape(Path::capsule({side * 46, 20}, {side * 64, 190}, 22), skin);
+    }
+}
+void costume_head(Canvas& cv) {
+    face(cv, 0, -60, 52, rgb(250, 222, 216));
+    for (double side : {-1.0, 1.0})
+        cv.shape(Path::polygon({{side * 24, -104}, {side * 40, -140}, {side * 42, -100}}), rgb(120, 40, 80));
+}
+void costume_face(Canvas& cv, int variant) {
+    static const C iris[3] = {rgb(200, 40, 120), rgb(90, 60, 200), rgb(230, 150, 40)};
+    eye_pair(cv, 0, -54, 19, 11, 14, iris[((variant % 3) + 3) % 3]);
+    cv.shape(Path::arc_band(0, -36, 10, 6, 20, 160), rgb(200, 60, 90));
+}
+void costume_hair(Canvas& cv, int style, bool front) {
+    const C c = hair_colour(style);
+    if (front) {
+        cv.shape(Path::arc_band(0, -60, 62, 26, 195, 345), c);
+        for (int i = -2; i <= 2; ++i) cv.shape(petal(i * 18.0, -96, 36, 11, 180 + i * 9), lighter(c, 0.15f));
+        return;
+    }
+    const double len = 40 + style * 30;
+    Path p = Path::circle(0, -62, 64);
+    p.add(Path::round_rect(-70, -70, 140, len + 70, 40));
+    cv.shape(p.normalised(), darker(c, 0.12f), true);
+}
+void costume_wing(Canvas& cv) {
+    Path w = Path::polygon({{25, 120}, {70, 40}, {150, -10}, {200, -20}, {170, 30}, {186, 60}, {140, 70}, {150, 110},
+                            {100, 100}, {60, 140}});
+    cv.shape(w, rgb(90, 30, 90), true);
+    cv.stroke(Path::polygon({{30, 118}, {150, -6}}), 4, Paint(rgb(160, 90, 160)));
+}
+void costume_tail(Canvas& cv) {
+    cv.shape(Path::polygon({{-12, 0}, {10, -22}, {46, 0}, {10, 22}}), rgb(146, 2, 255), true);
+}
+
+struct Garment {
+    const char* name;
+    int number, outfit;
+    double dx, dy;
+    bool glow;
+};
+constexpr Garment kGarments[] = {
+    {"spr_cc_689", 689, 0, -28, 335, false}, {"spr_cc_691", 691, 0, -17, 126, false},
+    {"spr_cc_692", 692, 0, -27, 13, false},  {"spr_cc_693", 693, 0, -19, 235, false},
+    {"bbs_9_cc02", -1, 0, -17, 273, false},  {"bbs_9_cc15", -1, 1, -19, 232, false},
+    {"bbs_9_cc14", -1, 1, -27, 104, false},  {"bbs_9_cc13", -1, 1, -18, 65, false},
+    {"bbs_9_cc12", -1, 1, -2, 34, false},    {"bbs_9_cc11", -1, 1, -8, 11, false},
+    {"spr_cc_705", 705, 2, -15, 240, false}, {"bbs_9_cc24", -1, 2, -2, 19, false},
+    {"spr_cc_703", 703, 2, -24, 155, false}, {"spr_cc_702", 702, 2, -13, 27, false},
+    {"bbs_9_cc21", -1, 2, -12, 442, false},  {"spr_cc_712", 712, 3, -17, 222, false},
+    {"spr_cc_711", 711, 3, -27, 149, false}, {"spr_cc_710", 710, 3, -1, -143, false},
+    {"spr_cc_709", 709, 3, -16, 29, false},  {"spr_cc_708", 708, 3, -12, 332, false},
+    {"bbs_9_cc45", -1, 4, -19, 239, false},  {"spr_cc_718", 718, 4, -47, 86, false},
+    {"bbs_9_cc43", -1, 4, -18, 246, false},  {"bbs_9_cc42", -1, 4, -11, -124, false},
+    {"bbs_9_cc41", -1, 4, -5, 110, false},   {"bbs_9_cc55", -1, 5, -19, 254, false},
+    {"spr_cc_725", 725, 5, -35, 158, false}, {"spr_cc_724", 724, 5, -20, 239, false},
+    {"spr_cc_723", 723, 5, -24, 213, false}, {"spr_cc_722", 722, 5, -3, 14, false},
+    {"spr_cc_727", 727, 5, -19, 254, false}, {"bbs_9_cc52", -1, 5, -24, 213, true},
+};
+
+void add_costume(const std::function<void(const char*, int, int, double, double, double, double, double, double,
+                                          double, Painter)>& add) {
+    for (const Garment& g : kGarments) {
+        const double y0 = g.dy < -50 ? g.dy - 60 : g.dy - 30, y1 = g.dy < 300 ? g.dy + 95 : g.dy + 125;
+        const Garment copy = g;
+        add(g.name, g.number, 1, -112, y0, 112, y1, g.dx, g.dy, 0.7, [copy](Canvas& c, int) {
+            garment(c, copy.dy, outfit_colour(copy.outfit), static_cast<int>(copy.dx), copy.glow);
+        });
+    }
+    add("spr_lord69_body", 729, 1, -90, -10, 90, 450, 0, 0, 0.7, [](Canvas& c, int) { costume_body(c); });
+    add("bbs_9_body", -1, 1, -90, -10, 90, 450, 0, 0, 0.7, [](Canvas& c, int) { costume_body(c); });
+    add("spr_lord69_head", 728, 1, -70, -150, 70, 0, 0, 0, 0.7, [](Canvas& c, int) { costume_head(c); });
+    add("bbs_9_head", -1, 1, -70, -150, 70, 0, 0, 0, 0.7, [](Canvas& c, int) { costume_head(c); });
+    for (int v = 0; v < 3; ++v) {
+        static const char* names[3] = {"spr_cc_732", "spr_cc_733", "spr_cc_734"};
+        add(names[v], 732 + v, 1, -42, -76, 42, -20, 0, -54, 0.7, [v](Canvas& c, int) { costume_face(c, v); });
+    }
+    struct Hair {
+        const char* name;
+        int number, style;
+        bool front;
+        double dx, dy;
+    };
+    static const Hair hairs[] = {
+        {"spr_cc_687", 687, 0, true, -1, -123},  {"spr_cc_688", 688, 0, false, 5, -80},
+        {"bbs_9_hair1", -1, 1, true, -1, -118},  {"bbs_9_bhair1", -1, 1, false, -5, -120},
+        {"spr_cc_706", 706, 2, true, -1, -128},  {"spr_cc_707", 707, 2, false, 0, -66},
+        {"spr_cc_713", 713, 3, true, -1, -126},  {"spr_cc_714", 714, 3, false, 0, -47},
+        {"spr_cc_720", 720, 4, true, 2, -124},   {"spr_cc_721", 721, 4, false, -3, -116},
+    };
+    for (const Hair& h : hairs) {
+        const Hair copy = h;
+        if (h.front)
+            add(h.name, h.number, 1, -80, -132, 80, -30, h.dx, h.dy, 0.7, [copy](Canvas& c, int) { costume_hair(c, copy.style, true); });
+        else
+            add(h.name, h.number, 1, -86, -132, 86, 150, h.dx, h.dy, 0.7, [copy](Canvas& c, int) { costume_hair(c, copy.style, false); });
+    }
+    add("bbs_9_wing", -1, 1, 20, -30, 205, 146, 25, 120, 0.7, [](Canvas& c, int) { costume_wing(c); });
+    add("bbs_9_tail", -1, 1, -20, -30, 54, 30, 0, 0, 0.7, [](Canvas& c, int) { costume_tail(c); });
+}
+
 // ---- 68 / 88: the numbered heads behind the serpents' drawing -----------------------------------
 
 void serpent_head(Canvas& cv, bool dragon) {
@@ -501,6 +651,7 @@ const std::vector<Piece>& pieces() {
         // size rule stands the bars on, so the bars clear the big head the chain ends in.
         add("spr_lord68_head", 675, 1, -90, -428, 90, 0, 0, 0, 1.5, [](Canvas& c, int) { serpent_head(c, false); });
         add("spr_lord88_head", 678, 1, -90, -428, 90, 0, 0, 0, 1.5, [](Canvas& c, int) { serpent_head(c, true); });
+        add_costume(add);
         return v;
     }();
     return list;

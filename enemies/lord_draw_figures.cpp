@@ -335,7 +335,7 @@ void demon_front(enemy& e, double X, double Y) {
 
 bool figure_lord(int id) {
     switch (id) {
-        case 62: case 82: case 63: case 64: case 65: case 66: case 67: case 71: return true;
+        case 62: case 82: case 63: case 64: case 65: case 66: case 67: case 69: case 71: return true;
         default: return false;
     }
 }
@@ -346,6 +346,7 @@ void figure_back(enemy& e, double X, double Y) {
         case 62: case 82: maiden_back(e, Y); break;
         case 63: queen_back(e, Y); break;
         case 64: giant_back(e, Y); break;
+        case 69: costume_back(e, Y); break;
         default: break;
     }
 }
@@ -358,6 +359,7 @@ void figure_body(enemy& e, double X, double Y) {
         case 65: traveller_body(e, X, Y); break;
         case 66: goblin_body(e, X, Y); break;
         case 67: king_body(e, X, Y); break;
+        case 69: costume_body(e, X, Y); break;
         case 71: demon_body(e, X, Y); break;
         default: break;
     }
@@ -371,6 +373,7 @@ void figure_front(enemy& e, double X, double Y) {
         case 65: traveller_front(e, X, Y); break;
         case 66: goblin_front(e, X, Y); break;
         case 67: king_front(e, X, Y); break;
+        case 69: costume_front(e, Y); break;
         case 71: demon_front(e, X, Y); break;
         default: break;
     }
