@@ -62,7 +62,8 @@ double get_cc_id() {
         const int n = c >= '0' && c <= '9' ? c - '0' : 0;
         for (int k = 0; k < n; ++k) pool.push_back(pos);
     }
-    if (const net* n = eng::first<net>(); n && n->c_map >= 1 && n->c_map <= 4) pool.push_back(n->c_map);
+    const net* n = net_find();
+    if (n && n->c_map >= 1 && n->c_map <= 4) pool.push_back(n->c_map);
     pool.push_back(5);
     return pool[static_cast<std::size_t>(eng::irand(static_cast<double>(pool.size() - 1)))];
 }

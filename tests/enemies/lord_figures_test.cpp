@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "art/art.h"
+#include "bosses/costume.h"
 #include "bosses/lord.h"
 #include "enemies/lord_draw.h"
 #include "engine/gfx/draw.h"
@@ -212,6 +213,53 @@ TEST_F(LordFigures, TheSerpentsBarsClearTheirHeads) {
         EXPECT_LT(lowest_bar, top);    // above the head, not across its face
         EXPECT_GT(lowest_bar, top - 80);
     }
+}
+
+TEST_F(LordFigures, TheCostumeLordShedsAPiecePerLifeAndShowsHearts) {
+    enemy* e = fighting_lord(69);
+    ASSERT_NE(e, nullptr);
+    e->boss_pp = 50;   // no skill steers the tail while it is watched
+    e->boss_skill_v.set(0, 3);
+    e->boss_skill_v.set(9, 0);
+    cc_succubus(*e);
+    const int blue = eng::make_colour_rgb(106, 206, 255);
+    struct Case {
+        double worn;
+        std::vector<int> slots;   // costume slots drawn
+        int hearts;
+    } cases[] = {{5, {5, 4, 3, 2, 1}, 0}, {2, {5, 4}, 0}, {1, {5}, 2}, {0, {}, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.worn);
+        e->boss_skill_v.set(7, c.worn);
+        g().step();
+        for (int k = 1; k <= 5; ++k) {
+            const bool want = std::find(c.slots.begin(), c.slots.end(), k) != c.slots.end();
+            EXPECT_EQ(!calls(eng::to_int(e->succubus_c.num(static_cast<std::size_t>(k)))).empty(), want) << k;
+        }
+        int hearts = 0;
+        for (const eng::DrawCall& h : calls("full_heart"))
+            if (h.colour == blue) ++hearts;
+        EXPECT_EQ(hearts, c.hearts);
+    }
+}
+
+TEST_F(LordFigures, TheCostumeLordsTailTipIsItsMuzzleAndHoldsWithoutAHero) {
+    enemy* e = fighting_lord(69);
+    ASSERT_NE(e, nullptr);
+    e->boss_pp = 50;
+    g().step(30);
+    const auto tip = first_call("bbs_9_tail");
+    ASSERT_TRUE(tip.has_value());
+    EXPECT_DOUBLE_EQ(tip->x, e->gun_x);
+    EXPECT_DOUBLE_EQ(tip->y, e->gun_y);
+    // The tail hangs from under the body toward the far side of the hero.
+    EXPECT_GT(e->gun_y, e->y + e->digy);
+    const double gx = e->gun_x, gy = e->gun_y, angle = e->boss_skill_v.num(6);
+    g().world().destroy_all<player>();
+    g().step(5);
+    EXPECT_DOUBLE_EQ(e->gun_x, gx);
+    EXPECT_DOUBLE_EQ(e->gun_y, gy);
+    EXPECT_DOUBLE_EQ(e->boss_skill_v.num(6), angle);
 }
 
 }  // namespace
