@@ -193,10 +193,11 @@ void magma_body(Canvas& cv) {
     cv.fill(Path::circle(0, -40, 60), Paint::rad({0, -40}, 60, rgb(255, 210, 90), with_alpha(rgb(255, 90, 20), 0)));
 }
 void magma_crust(Canvas& cv) {
-    Path p = Path::arc_band(0, -330, 140, 96, 180, 360);
-    cv.shape(p, rgb(96, 70, 66), true);
-    for (int i = 0; i < 5; ++i)
-        cv.shape(Path::regular(-100 + i * 50, -440 + std::abs(i - 2) * 14, 22, 5), rgb(110, 82, 76));
+    // A cap of cooled rock on the crown of the head; it is what pops off at the end. Kept low,
+    // since the size rule stands the bars this high above the giant's flames.
+    cv.shape(Path::arc_band(0, -330, 144, 104, 232, 308), rgb(96, 70, 66), true);
+    for (int i = 0; i < 4; ++i)
+        cv.shape(Path::regular(-54 + i * 36, -462 + std::abs(i - 1.5) * 8, 14, 5), rgb(110, 82, 76));
 }
 void magma_face(Canvas& cv) {
     cv.shape(Path::circle(0, -340, 122), rgb(230, 90, 30), true);
@@ -608,7 +609,7 @@ const std::vector<Piece>& pieces() {
         add("bbs_3_headwear", -1, 1, -26, -178, 94, -92, 30, -125, 0.7, [](Canvas& c, int) { ice_tiara(c); });
         // 64
         add("spr_lord64_body", 642, 1, -340, -250, 340, 230, 0, 0, 0.9, [](Canvas& c, int) { magma_body(c); });
-        add("spr_lord64_head", 643, 1, -150, -480, 150, -300, 0, 0, 0.9, [](Canvas& c, int) { magma_crust(c); });
+        add("spr_lord64_head", 643, 1, -120, -484, 120, -414, 0, 0, 0.9, [](Canvas& c, int) { magma_crust(c); });
         add("bbs_4_head2", -1, 1, -130, -470, 130, -210, 0, -340, 0.9, [](Canvas& c, int) { magma_face(c); });
         add("bbs_4_hair2", -1, 1, -220, -620, 220, -240, 0, -300, 0.9, [](Canvas& c, int) { magma_mane(c, false); });
         add("bbs_4_hair", -1, 1, -80, -680, 80, -470, 0, -560, 0.9, [](Canvas& c, int) { magma_mane(c, true); });

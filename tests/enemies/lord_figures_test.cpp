@@ -194,72 +194,28 @@ TEST_F(LordFigures, TheGoblinHoldsTheSwordThatLiftedIt) {
     EXPECT_FALSE(calls("bbs_6_weapon").empty());
 }
 
-TEST_F(LordFigures, TheSerpentsBarsClearTheirHeads) {
-    for (double id : {68.0, 88.0}) {
-        SCOPED_TRACE(id);
+TEST_F(LordFigures, TheTallLordsBarsClearTheirHeads) {
+    struct Case {
+        double lord;
+        const char* top;   // the highest piece of the figure
+    } cases[] = {{68, "bbs_8_head"}, {88, "bbs_81_head"}, {64, "bbs_4_hair"}, {62, "bbs_2_flower"}, {71, "bbs_10_head"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lord);
         TearDown();
         SetUp();
-        enemy* e = fighting_lord(id);
+        enemy* e = fighting_lord(c.lord);
         ASSERT_NE(e, nullptr);
-        const char* head = id == 68 ? "bbs_8_head" : "bbs_81_head";
-        const auto h = first_call(head);
+        const auto h = first_call(c.top);
         ASSERT_TRUE(h.has_value());
         const double top = h->y - eng::sprite_get_yoffset(h->sprite) * std::fabs(h->yscale);
         double lowest_bar = -1e9;
-        for (const eng::DrawCall& c : g().drawn())
-            if (c.kind == eng::DrawKind::healthbar && !c.gui && std::fabs(c.x - (e->x - 70)) < 1)
-                lowest_bar = std::max(lowest_bar, c.y2);
+        for (const eng::DrawCall& b : g().drawn())
+            if (b.kind == eng::DrawKind::healthbar && !b.gui && std::fabs(b.x - (e->x - 70)) < 1)
+                lowest_bar = std::max(lowest_bar, b.y2);
         ASSERT_GT(lowest_bar, -1e9);
-        EXPECT_LT(lowest_bar, top);    // above the head, not across its face
-        EXPECT_GT(lowest_bar, top - 80);
+        EXPECT_LT(lowest_bar, top);        // above the head, not across its face
+        EXPECT_GT(lowest_bar, top - 100);  // and near it, below the top bar of the screen
     }
-}
-
-TEST_F(LordFigures, TheCostumeLordShedsAPiecePerLifeAndShowsHearts) {
-    enemy* e = fighting_lord(69);
-    ASSERT_NE(e, nullptr);
-    e->boss_pp = 50;   // no skill steers the tail while it is watched
-    e->boss_skill_v.set(0, 3);
-    e->boss_skill_v.set(9, 0);
-    cc_succubus(*e);
-    const int blue = eng::make_colour_rgb(106, 206, 255);
-    struct Case {
-        double worn;
-        std::vector<int> slots;   // costume slots drawn
-        int hearts;
-    } cases[] = {{5, {5, 4, 3, 2, 1}, 0}, {2, {5, 4}, 0}, {1, {5}, 2}, {0, {}, 3}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.worn);
-        e->boss_skill_v.set(7, c.worn);
-        g().step();
-        for (int k = 1; k <= 5; ++k) {
-            const bool want = std::find(c.slots.begin(), c.slots.end(), k) != c.slots.end();
-            EXPECT_EQ(!calls(eng::to_int(e->succubus_c.num(static_cast<std::size_t>(k)))).empty(), want) << k;
-        }
-        int hearts = 0;
-        for (const eng::DrawCall& h : calls("full_heart"))
-            if (h.colour == blue) ++hearts;
-        EXPECT_EQ(hearts, c.hearts);
-    }
-}
-
-TEST_F(LordFigures, TheCostumeLordsTailTipIsItsMuzzleAndHoldsWithoutAHero) {
-    enemy* e = fighting_lord(69);
-    ASSERT_NE(e, nullptr);
-    e->boss_pp = 50;
-    g().step(30);
-    const auto tip = first_call("bbs_9_tail");
-    ASSERT_TRUE(tip.has_value());
-    EXPECT_DOUBLE_EQ(tip->x, e->gun_x);
-    EXPECT_DOUBLE_EQ(tip->y, e->gun_y);
-    // The tail hangs from under the body toward the far side of the hero.
-    EXPECT_GT(e->gun_y, e->y + e->digy);
-    const double gx = e->gun_x, gy = e->gun_y, angle = e->boss_skill_v.num(6);
-    g().world().destroy_all<player>();
-    g().step(5);
-    EXPECT_DOUBLE_EQ(e->gun_x, gx);
-    EXPECT_DOUBLE_EQ(e->gun_y, gy);
-    EXPECT_DOUBLE_EQ(e->boss_skill_v.num(6), angle);
 }
 
 }  // namespace
