@@ -268,11 +268,12 @@ void hud_draw_panel(system& s) {
 
     if (s.show_rate == 1 && s.rate_text.num(4) >= 0 && s.rate_text.size() > 4) draw_rating_rows(s, r, lx, m);
 
-    // HP frame, revival ghost and fill. The frame's inside is darkened first, so the fill
-    // reads as a gauge and a pale lord's bar is no bare outline box.
+    // HP frame, revival ghost and fill. The fill's track is darkened first, so the fill
+    // reads as a gauge and a pale lord's bar is no bare outline box; the frame's top margin
+    // stays clear, where the name's lower edge overlaps it.
     eng::draw_set_colour(0);
     eng::draw_set_alpha(0.55 * r.op);
-    eng::draw_rectangle(m.x(64 + lx), m.y(97 + ly), m.x(64 + 644 * r.d + lx), m.y(141 + ly), false);
+    eng::draw_rectangle(m.x(64 + lx), m.y(103 + ly), m.x(64 + 644 * r.d + lx), m.y(141 + ly), false);
     eng::draw_set_colour(cc);
     eng::draw_set_alpha(r.op);
     eng::draw_rectangle(m.x(64 + lx), m.y(97 + ly), m.x(64 + 644 * r.d + lx), m.y(141 + ly), true);

@@ -2,7 +2,6 @@
 // beside the build: a look at each figure at the size a fight shows it.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "bosses/lord.h"
@@ -58,7 +57,8 @@ TEST_F(LordSheet, EveryLordStandsAtItsFightPlace) {
         EXPECT_LT(e->x, 720);
         EXPECT_LT(e->y + e->digy, 1280);
         eng::Image shot = g().shot_frame();
-        if (std::getenv("LORD_SHOTS")) eng::image_save_png(shot, shot_path(("lord_" + std::to_string(int(id)) + ".png").c_str()));
+        // Each lord full size too: the bars over the tall ones, the faces up close.
+        EXPECT_TRUE(eng::image_save_png(shot, shot_path(("lord_" + std::to_string(int(id)) + ".png").c_str())));
         paste_third(sheet, shot, cell++);
     }
     EXPECT_TRUE(eng::image_save_png(sheet, shot_path("lord_sheet.png")));
