@@ -567,6 +567,28 @@ void add_costume(const std::function<void(const char*, int, int, double, double,
     add("bbs_9_tail", -1, 1, -20, -30, 54, 30, 0, 0, 0.7, [](Canvas& c, int) { costume_tail(c); });
 }
 
+
+// ---- lord 70: the tutorial's little witch ------------------------------------------------------------
+
+void witch_body(Canvas& cv) {
+    const C robe = rgb(90, 70, 150);
+    Path r = Path::polygon({{-34, 0}, {34, 0}, {60, 120}, {74, 198}, {-74, 198}, {-60, 120}});
+    cv.shape(r, robe, true);
+    cv.gloss(r, 0.3f);
+    cv.shape(Path::round_rect(-40, 96, 80, 16, 8), pal::gold);
+    cv.shape(Path::star(0, 50, 16, 7, 5), pal::yellow);
+}
+void witch_head(Canvas& cv) {
+    cv.shape(Path::round_rect(-50, -70, 100, 76, 30), rgb(250, 200, 110), true);
+    face(cv, 0, -48, 44, rgb(255, 230, 214));
+    cv.shape(Path::arc_band(0, -26, 9, 5, 20, 160), rgb(200, 70, 90));
+}
+void witch_hat(Canvas& cv) {
+    cv.shape(Path::ellipse(0, -80, 78, 16), rgb(60, 40, 100), true);
+    cv.shape(Path::polygon({{-44, -84}, {44, -84}, {20, -150}, {48, -196}, {0, -160}}), rgb(80, 56, 130), true);
+    cv.shape(Path::round_rect(-44, -98, 88, 14, 6), pal::gold);
+}
+
 // ---- 68 / 88: the numbered heads behind the serpents' drawing -----------------------------------
 
 void serpent_head(Canvas& cv, bool dragon) {
@@ -653,6 +675,11 @@ const std::vector<Piece>& pieces() {
         add("spr_lord68_head", 675, 1, -90, -428, 90, 0, 0, 0, 1.5, [](Canvas& c, int) { serpent_head(c, false); });
         add("spr_lord88_head", 678, 1, -90, -428, 90, 0, 0, 0, 1.5, [](Canvas& c, int) { serpent_head(c, true); });
         add_costume(add);
+        // 70. The head's box reaches past the hat, so the bars sit above it.
+        add("spr_lord70_body", 641, 1, -80, 0, 80, 210, 0, 0, 0.6, [](Canvas& c, int) { witch_body(c); });
+        add("spr_lord70_head", 640, 1, -60, -160, 60, 0, 0, 0, 0.6, [](Canvas& c, int) { witch_head(c); });
+        add("bbs_ds_eye", -1, 1, -36, -56, 36, -20, 0, -38, 0.6, [](Canvas& c, int) { eye_pair(c, 0, -38, 16, 10, 12, rgb(90, 60, 200)); });
+        add("bbs_ds_hat", -1, 1, -84, -200, 84, -60, 0, -67, 0.6, [](Canvas& c, int) { witch_hat(c); });
         return v;
     }();
     return list;

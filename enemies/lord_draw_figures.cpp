@@ -331,11 +331,36 @@ void demon_front(enemy& e, double X, double Y) {
     piece("bbs_10_mask", 0, X, my, k.s + (10 - k.f) / 30, k.sy + (10 - k.f) / 30, k.r, kNearBlack, k.f / 10);
 }
 
+// ---- 70 -------------------------------------------------------------------------------------------
+
+void witch_body(enemy& e, double X, double Y) {
+    const Frame k = frame_of(e);
+    piece(e.sprb, 0, X, Y, k.s + 0.03 * std::sin(k.t), k.sy, k.r, kWhite, k.a);
+    piece(e.sprh, 0, X, Y + k.h, k.s, k.sy, k.r, kWhite, k.a);
+}
+
+void witch_front(enemy& e, double Y) {
+    const Frame k = frame_of(e);
+    // A direct point 8 px from the eyes' centre toward the hero; with no hero it holds.
+    const double cx = k.x, cy = Y - 23 + k.h;
+    if (e.player_exists > 0) {
+        const double d = toward_target(e, k.x, e.y + e.digy - 26);
+        e.k_draw_x = cx + 8 * std::cos(d);
+        e.k_draw_y = cy - 8 * std::sin(d);
+    } else if (e.k_draw_x <= -1000) {
+        e.k_draw_x = cx;
+        e.k_draw_y = cy;
+    }
+    piece("bbs_ds_eye", 0, e.k_draw_x, e.k_draw_y, k.s, k.sy, k.r, kWhite, k.a);
+    piece("bbs_ds_hat", 0, k.x, Y + k.h - 67 * k.s, k.s + 0.03 * std::sin(k.t / 2), k.sy + 0.03 * std::cos(k.t / 2),
+          k.r + 2 * std::sin(k.t / 3), kWhite, k.a);
+}
+
 }  // namespace
 
 bool figure_lord(int id) {
     switch (id) {
-        case 62: case 82: case 63: case 64: case 65: case 66: case 67: case 69: case 71: return true;
+        case 62: case 82: case 63: case 64: case 65: case 66: case 67: case 69: case 70: case 71: return true;
         default: return false;
     }
 }
@@ -360,6 +385,7 @@ void figure_body(enemy& e, double X, double Y) {
         case 66: goblin_body(e, X, Y); break;
         case 67: king_body(e, X, Y); break;
         case 69: costume_body(e, X, Y); break;
+        case 70: witch_body(e, X, Y); break;
         case 71: demon_body(e, X, Y); break;
         default: break;
     }
@@ -374,6 +400,7 @@ void figure_front(enemy& e, double X, double Y) {
         case 66: goblin_front(e, X, Y); break;
         case 67: king_front(e, X, Y); break;
         case 69: costume_front(e, Y); break;
+        case 70: witch_front(e, Y); break;
         case 71: demon_front(e, X, Y); break;
         default: break;
     }

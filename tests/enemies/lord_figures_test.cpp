@@ -1,4 +1,4 @@
-// The puppets of the lords of maps 2 to 7 and 10 as a running fight draws them: each shows its
+// The puppets of the lords of maps 2 to 7 and 10 (and the tutorial's) as a running fight draws them: each shows its
 // own pieces and none of a neighbour's, the pieces sit where the figure puts them against the
 // body, and the moving parts (the goblin's swing, the giant's popping crust, the king's sealed
 // treasures, the demon's forms) follow their slots.
@@ -66,6 +66,7 @@ TEST_F(LordFigures, EachLordDrawsItsOwnPiecesWhereItsFigurePutsThem) {
         {66, "bbs_6_mask", "bbs_6_cloak", -30 + 5, 2, "bbs_7_eye"},
         {67, "bbs_7_hair", "bbs_7_body", -0.8 * 135, 2, "bbs_10_mask"},
         {71, "bbs_10_head", "bbs_10_body", -0.7 * 120, 2, "bbs_6_mask"},
+        {70, "bbs_ds_hat", "", -0.6 * 67, 2, "bbs_3_headwear"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lord);
@@ -81,8 +82,8 @@ TEST_F(LordFigures, EachLordDrawsItsOwnPiecesWhereItsFigurePutsThem) {
         EXPECT_LE(p->y - r->y, c.dy + c.bob + 0.5) << c.piece;
         EXPECT_NEAR(p->x, e->x, 0.9 * 30 + 1) << c.piece;
         EXPECT_TRUE(calls(c.foreign).empty()) << c.foreign;
-        // No gun in these hands, and the plain body pair is not drawn over the puppet.
-        EXPECT_FALSE(lord_shows_gun(*e));
+        // Only the tutorial's witch holds a gun.
+        EXPECT_EQ(lord_shows_gun(*e), c.lord == 70);
     }
 }
 
