@@ -1,9 +1,10 @@
 // The puppets of the flower maiden (62, and its violet hidden form 82), the ice queen (63), the
-// magma giant (64), the star traveller (65), the goblin (66), the throne king (67) and the
-// chaos demon (71). Each piece is painted in its lord's figure frame: (0, 0) is the body
-// anchor the drawing passes as (X, Y), one unit is one sprite pixel (the lord's size scales
-// it), and the piece's origin is the figure point the drawing places it at. So a piece drawn
-// "130 px above the anchor" carries its painting around that point and the figure closes up.
+// magma giant (64), the star traveller (65), the goblin (66), the throne king (67), the costume
+// lord (69), the tutorial's witch (70) and the chaos demon (71). Each piece is painted in its
+// lord's figure frame: (0, 0) is the body anchor the drawing passes as (X, Y), one unit is one
+// sprite pixel (the lord's size scales it), and the piece's origin is the figure point the
+// drawing places it at. So a piece drawn "130 px above the anchor" carries its painting around
+// that point and the figure closes up.
 #include "art/lord_figures.h"
 
 #include <cmath>

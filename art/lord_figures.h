@@ -1,6 +1,7 @@
 #pragma once
-// The lords of maps 2 to 7 and 10 as hand-cut puppets: every piece is painted in the one frame
-// of its lord's figure, so the pieces meet where the lord drawing puts them.
+// The lords of maps 2 to 7, 9 and 10 and the tutorial's lord as hand-cut puppets: every piece
+// is painted in the one frame of its lord's figure, so the pieces meet where the lord drawing
+// puts them.
 #include <string_view>
 #include <vector>
 

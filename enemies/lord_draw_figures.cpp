@@ -1,7 +1,8 @@
-// The puppets of the lords of maps 2 to 7 and 10: the flower maiden (62, violet 82), the ice
-// queen (63), the magma giant (64), the star traveller (65), the goblin (66), the throne king
-// (67) and the chaos demon (71). They sway with the drawing clock, breathe, follow the hero
-// with their eyes and flash right after a shot.
+// The puppets of the lords of maps 2 to 7 and 10 and of the tutorial: the flower maiden (62,
+// violet 82), the ice queen (63), the magma giant (64), the star traveller (65), the goblin (66),
+// the throne king (67), the chaos demon (71) and the tutorial's witch (70); the costume lord
+// (69) has a file of its own. They sway with the drawing clock, breathe, follow the hero with
+// their eyes and flash right after a shot.
 #include <algorithm>
 #include <cmath>
 

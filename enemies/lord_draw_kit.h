@@ -38,7 +38,7 @@ void costume_back(enemy& e, double Y);
 void costume_body(enemy& e, double X, double Y);
 void costume_front(enemy& e, double Y);
 
-// The lords of maps 2 to 7, 9 and 10 (see lord_draw_figures.cpp); false when `big_boss` is none of them.
+// The puppet lords (see lord_draw_figures.cpp); false when `big_boss` is none of them.
 bool figure_lord(int id);
 void figure_back(enemy& e, double X, double Y);
 void figure_body(enemy& e, double X, double Y);
