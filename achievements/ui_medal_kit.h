@@ -8,25 +8,18 @@
 
 namespace game {
 
-// The entry's name ("" for an id outside 1-99 and for the entries not yet open).
-std::string medal_name(double id);
-// The sum of the name lengths of the positive ids.
-double medal_ids_length(const eng::GArray& ids);
 // The names of the positive ids joined by "|".
 std::string medal_names_joined(const eng::GArray& ids);
-// The ids as the 28 slots the evaluation reads (-1 past the end).
-eng::GArray medal_slots(const eng::GArray& ids);
-// The entries that badges at level 5 or more unlock, in badge order (entry 63 for everyone,
-// between badges 149 and 152); empty while no badge level was ever set.
-eng::GArray medal_unlocked_entries();
 // Whether every positive id stands among the unlocked entries; the names of those that do
 // not, each in "[" "]", written together.
 std::string medal_missing_names(const eng::GArray& ids, const eng::GArray& unlocked);
 // Only the ASCII digits of a text.
 std::string digits_of(std::string_view s);
 
-// The mysterious entry's text of a combination, evaluated under the player's own id.
+// The mysterious entry's text of a list of ids, evaluated under the player's own id.
 std::string medal_mysterious_text(const eng::GArray& ids);
+// The unlocked entries (badge order) as the screens keep them.
+eng::GArray medal_unlocked_array();
 
 // The entry's effect template with `value` in place of every "vv".
 std::string medal_effect_text(double id, const std::string& value);
