@@ -45,10 +45,10 @@ std::string num(double v) { return eng::num_to_text(v); }
 void ui_mtbook::create() {
     ui_basic::create();
     depth = -5200;
-    s_ui_btn_set(*this, 0, 130, 1150, 60);
-    s_ui_btn_set(*this, 1, 300, 1150, 60);
-    s_ui_btn_set(*this, 2, 470, 1150, 60);
-    s_ui_btn_set(*this, 3, 620, 110, 50);
+    s_ui_btn_set(*this, 0, 110, 1150, 60);
+    s_ui_btn_set(*this, 1, 275, 1150, 60);
+    s_ui_btn_set(*this, 2, 445, 1150, 60);
+    s_ui_btn_set(*this, 3, 610, 1150, 60);
     for (std::size_t k = 0; k < kFirstRow; ++k) btn_s.set(k, 1);
     btn_num = kFirstRow;
     block_on<ui_info>();
@@ -305,7 +305,7 @@ void ui_mtbook::draw() {
     m.d.syy += 300 * (1 - a) * m.d.sys;
     const int theme = static_cast<int>(main_ccr);
     draw_black_bg(*this, 0.5 * a);
-    kit::box(m, 30, 40, 690, 1230, 0x1a1420, 0.96 * a);
+    kit::box(m, 30, 40, 690, 1230, 0x1a1420, a);
     kit::box(m, 30, 40, 690, 1230, theme, 0.9 * a, true);
     kit::text(m, 360, 90, "词条本", 2.2, 0xFFFFFF, a);
     kit::text(m, 60, 140, "已存词条:" + num(rec_num), 1.3, 0xDDDDDD, a, kit::Align::left);
@@ -335,15 +335,13 @@ void ui_mtbook::draw() {
         const auto bb = static_cast<std::size_t>(b);
         const double bx = btn_x.num(bb), by = btn_y.num(bb), s = btn_s.num(bb);
         if (bx < 0) return;
-        kit::box(m, bx - 75 * s, by - 34 * s, bx + 75 * s, by + 34 * s, fill, 0.9 * a);
-        kit::text(m, bx, by, caption, 1.3 * s, 0xFFFFFF, a);
+        kit::box(m, bx - 75 * s, by - 34 * s, bx + 75 * s, by + 34 * s, fill, 0.95 * a);
+        kit::text(m, bx, by, caption, 1.2 * s, 0xFFFFFF, a);
     };
-    button(0, "关闭", 0x505058);
-    button(1, "清空所有", 0x8a3040);
-    button(2, "输入编号", theme);
-    const double sx = btn_x.num(3), sy = btn_y.num(3), ss = btn_s.num(3);
-    kit::box(m, sx - 60 * ss, sy - 26 * ss, sx + 60 * ss, sy + 26 * ss, show_code == 1 ? theme : 0x505058, 0.9 * a);
-    kit::text(m, sx, sy, "切换显示编号", 0.95 * ss, 0xFFFFFF, a);
+    button(0, "关闭", 0x585050);
+    button(1, "清空所有", eng::make_colour_rgb(150, 50, 60));
+    button(2, "输入编号", eng::make_colour_rgb(40, 130, 80));
+    button(3, "切换显示编号", show_code == 1 ? eng::make_colour_rgb(122, 74, 160) : 0x4e4046);
 }
 
 }  // namespace game
