@@ -287,7 +287,7 @@ void ui_medal_view::draw() {
     const kit::Map m = kit::map_now();
     const int theme = static_cast<int>(main_ccr);
     draw_black_bg(*this, 0.6 * a);
-    kit::box(m, 40, 150, 680, 1120, 0x1a1420, 0.96 * a);
+    kit::box(m, 40, 150, 680, 1120, 0x1a1420, a);
     kit::box(m, 40, 150, 680, 1120, theme, 0.9 * a, true);
     kit::text(m, 90, 200, "徽章词条", 2.0, 0xFFFFFF, a, kit::Align::left);
     kit::text(m, 570, 200, "生效词条:" + num(line_num), 1.2, 0xDDDDDD, a, kit::Align::right);
