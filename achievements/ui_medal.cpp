@@ -281,7 +281,7 @@ void ui_medal::step() {
         const double gap = starmedal_star - star_show;
         const double move = std::max(1.0, std::fabs(gap) / 10);
         star_show = std::fabs(gap) <= move ? starmedal_star : std::floor(star_show + (gap > 0 ? move : -move));
-        if (static_cast<long>(atime) % 3 == 0) SC_Sound_n(16, 2);
+        if (ms.running == 0 && static_cast<long>(atime) % 3 == 0) SC_Sound_n(16, 2);
         const ParticleHandles& p = parts();
         const kit::Map m = kit::map_now();
         const double by = m.Y(655 + (type == 1 ? 200 : 0));

@@ -200,6 +200,7 @@ void ui_medal_view::step() {
     } else {
         anisp = anisp > 0 ? std::max(0.0, anisp - 1) : std::min(0.0, anisp + 1);
         list_top += anisp;
+        if (list_top > 0 || list_top < -range) anisp = 0;
         if (list_top > 0) list_top = SC_VS_TO(list_top, 0);
         else if (list_top < -range) list_top = SC_VS_TO(list_top, -range);
     }

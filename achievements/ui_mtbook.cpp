@@ -115,8 +115,11 @@ void ui_mtbook::step() {
         anioy = py;
         btn_ally -= 2 * anisp;
     } else {
-        anisp = SC_VS_TO(anisp, 0);
+        // After release the list glides on, slowing by one a step; past either end the glide
+        // stops and the list springs back.
+        anisp = anisp > 0 ? std::max(0.0, anisp - 1) : std::min(0.0, anisp + 1);
         btn_ally -= anisp;
+        if (btn_ally > 0 || btn_ally < -animaxy) anisp = 0;
         if (btn_ally > 0) btn_ally = SC_VS_TO(btn_ally, 0);
         else if (btn_ally < -animaxy) btn_ally = SC_VS_TO(btn_ally, -animaxy);
     }

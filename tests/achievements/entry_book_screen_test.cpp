@@ -253,6 +253,31 @@ TEST_F(EntryBookScreen, ClearAllAsksThenEmptiesTheBookSoundly) {
     EXPECT_TRUE(seal_ok(eng::read_text_file(save_path(kBookFile)).value_or(""), true));
 }
 
+TEST_F(EntryBookScreen, TwelveRecordsScrollByDragAndSpringBackIntoRange) {
+    for (int k = 1; k <= 12; ++k) write_mt((k < 10 ? "0" : "") + eng::num_to_text(k) + "|第" + eng::num_to_text(k) + "条");
+    ui_mtbook* b = open_book();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->animaxy, 80 * 12 - 600);
+    const auto drag = [&](double dy) {
+        g->press(360, 700);
+        g->step();
+        for (int k = 1; k <= 10; ++k) {
+            g->move(design(360, 700 + dy * k / 10));
+            g->step();
+        }
+        g->release();
+        g->step(90);
+    };
+    drag(-300);
+    EXPECT_LT(b->btn_ally, -100) << "dragged up, the list moved up";
+    EXPECT_GE(b->btn_ally, -b->animaxy);
+    drag(-1500);
+    EXPECT_NEAR(b->btn_ally, -b->animaxy, 1) << "past the last row it springs back";
+    drag(1500);
+    EXPECT_NEAR(b->btn_ally, 0, 1);
+    EXPECT_EQ(newest_box(), nullptr) << "a drag is no tap on a row";
+}
+
 TEST_F(EntryBookScreen, PictureOfABookWithRecords) {
     write_mt("0102|*初始攻击+6");
     write_mt("010203");
