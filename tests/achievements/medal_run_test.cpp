@@ -256,5 +256,40 @@ TEST_F(MedalRun, GuardsTurretsAndFishFollowTheNewTotal) {
     EXPECT_DOUBLE_EQ(fish->ptime, 60);
 }
 
+// A lord beaten with entries in the medal makes their badges' trial level (5) their own (6).
+TEST_F(MedalRun, BeatingALordKeepsTheTrialLevelOfEveryWornEntrysBadge) {
+    set_ac(101, 5);   // 横冲直撞 (14)
+    set_ac(6, 5);     // 兴奋 (1)
+    set_ac(11, 4);    // 攻击 (2): not on trial yet
+    set_ac(152, 5);   // 探险家 (64): a secret badge, outside the search
+    set_ac(21, 5);    // 攻击属性加强 (8): on trial but not worn
+    wear("14|1|2|64|");
+    start_duel(0);
+    set_v2s(2, 100000);
+    global.GAME_PP = 1;
+    g().first<enemy>()->hp = 0;
+    enemy* lord = nullptr;
+    ASSERT_TRUE(g().step_until([&] {
+        lord = g().first<enemy>();
+        return lord && lord->big_boss > 0 && lord->pp == 1;
+    }, 4000));
+    const double id = lord->id();
+    std::set<double> toasts;
+    ASSERT_TRUE(g().step_until([&] {
+        enemy* l = eng::find<enemy>(id);
+        if (l && l->die == 0) l->hp = 0;
+        eng::with<ui_acinfo>([&](ui_acinfo& c) {
+            if (c.type == 1 && c.aclv == 6) toasts.insert(c.acid);
+        });
+        return get_ac(101) == 6 && toasts.size() >= 2;
+    }, 6000));
+    EXPECT_EQ(get_ac(101), 6);
+    EXPECT_EQ(get_ac(6), 6);
+    EXPECT_EQ(get_ac(11), 4);
+    EXPECT_EQ(get_ac(152), 5);
+    EXPECT_EQ(get_ac(21), 5);
+    EXPECT_EQ(toasts, (std::set<double>{6, 101}));
+}
+
 }  // namespace
 }  // namespace game::testing
