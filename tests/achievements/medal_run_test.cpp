@@ -13,9 +13,11 @@
 #include "achievements/medal_eval.h"
 #include "achievements/medal_tags.h"
 #include "companions/hero_companions.h"
+#include "core/snapshot.h"
 #include "effects/effects.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
+#include "engine/io/textfile.h"
 #include "engine/util/numtext.h"
 #include "equipment/items.h"
 #include "player/energy.h"
@@ -289,6 +291,36 @@ TEST_F(MedalRun, BeatingALordKeepsTheTrialLevelOfEveryWornEntrysBadge) {
     EXPECT_EQ(get_ac(152), 5);
     EXPECT_EQ(get_ac(21), 5);
     EXPECT_EQ(toasts, (std::set<double>{6, 101}));
+}
+
+// The app closes mid-run and the run is continued: the table comes back as it stood, fusion
+// included, whatever the stored medal says by then, and nothing of a fresh start is granted.
+TEST_F(MedalRun, AContinuedRunGetsItsOwnTableBackNotTheStoredMedal) {
+    wear("91|2|");
+    start_duel(0);
+    ASSERT_TRUE(g().step_until([&] { return eng::file_exists(save_path(kSnapshotFile)); }, 600));
+    g().step();
+    const double fused = get_cab(2) + 5;
+    run()->cab.set(2, fused);
+    start_cab_do(2, 5, fused);
+    set_v2s(v2s_add_level, 777);
+    save_now();
+    const eng::GArray table = run()->cab;
+
+    SC_INI_STR_W("game_db", "starmedal_str", "5|5|5|");
+    g_.reset();
+    reset_globals();
+    g_ = std::make_unique<GameHarness>(seed(9));
+    sys_all_ensure();
+    if (!eng::exists<sys_ban>()) eng::instance_create<sys_ban>(0, 0);
+    link_ = eng::instance_create<net>(0, 0);
+    eng::instance_create<sys_guide>(0, 0);
+    continue_game();
+    ASSERT_NE(run(), nullptr);
+    g().step(5);
+    EXPECT_EQ(get_cab(2), fused);
+    for (std::size_t k = 0; k < 100; ++k) EXPECT_EQ(run()->cab.num(k), table.num(k)) << k;
+    EXPECT_EQ(get_v2s(v2s_add_level), 777) << "not refilled from entry 91";
 }
 
 }  // namespace
