@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "achievements/badges.h"
 #include "achievements/medal_search.h"
 #include "achievements/medal_tags.h"
+#include "art/art.h"
 #include "core/markup.h"
 #include "core/save_store.h"
 #include "engine/util/numtext.h"
@@ -344,6 +347,71 @@ TEST_F(MedalSearchTest, ATypedPositionInsertsThereOrEndsTheCycle) {
     const MedalSearchOutcome past = s.attempt(dbs_);
     EXPECT_FALSE(past.applied);
     EXPECT_EQ(past.notice, "当前基础词条顺序组合已循环完成\n已经停止自动组合");
+}
+
+// A base that fills the limit makes every attempt's result known beforehand.
+TEST_F(MedalSearchTest, TargetCountsPickTheStopAndItsSound) {
+    const std::string base = "14|1|";
+    const int id = medal_eval(medal_slots(base)).id;
+    const std::string x = std::to_string(id);
+    const auto played = [&](int number, double pitch) {
+        const int sound = sound_of_number(number);
+        std::set<int> voices;
+        for (const eng::AudioCall& c : g().audio().calls()) {
+            if (c.kind == eng::AudioCall::Kind::play && c.sound == sound) voices.insert(c.voice);
+            if (c.kind == eng::AudioCall::Kind::pitch && voices.count(c.id) && std::abs(c.pitch - pitch) < 1e-9)
+                return true;
+        }
+        return false;
+    };
+    struct Case {
+        std::string targets;   // "!" for all conditions
+        bool stops;
+        int sound;
+        double pitch;
+    } cases[] = {
+        {x, true, 223, 3.5},
+        {x + "," + x, true, 18, 4},           // counted twice: the rate's sound
+        {x + ",0," + x + "," + x + "!", true, 223, 3.5},   // three times meets every condition
+        {x + "," + x + "!", false, -1, 0},     // two of three
+        {"0", false, -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.targets);
+        g().audio().clear_calls();
+        MedalSearch s;
+        s.load();
+        s.answer_rate("99999");
+        s.answer_target(c.targets);
+        s.set_base(base);
+        s.toggle(dbs_);
+        const MedalSearchOutcome o = s.attempt(dbs_);
+        EXPECT_TRUE(o.applied);
+        EXPECT_EQ(o.eval.id, id);
+        EXPECT_EQ(o.stopped, c.stops);
+        EXPECT_EQ(s.running, c.stops ? 0 : 1);
+        if (c.sound >= 0) {
+            EXPECT_TRUE(played(c.sound, c.pitch));
+        }
+        EXPECT_TRUE(played(210, 4)) << "every attempt ticks";
+    }
+}
+
+TEST_F(MedalSearchTest, AHighRateKeepsTheResultInViewLonger) {
+    set_purse(100000, 25);
+    const std::string base = "15|37|22|66|50|";   // 25 characters at rate 16.8
+    const MedalEval e = medal_eval(medal_slots(base));
+    ASSERT_GE(e.rate, 10);
+    MedalSearch s = unreachable();
+    s.set_base(base);
+    s.toggle(dbs_);
+    const MedalSearchOutcome o = s.attempt(dbs_);
+    EXPECT_EQ(o.medal, base);
+    EXPECT_DOUBLE_EQ(s.wait, 1 + 20 + e.rate);
+    EXPECT_DOUBLE_EQ(s.wait_span, s.wait);
+    int idle = 0;
+    while (!s.step(dbs_, false).attempted && idle < 100) ++idle;
+    EXPECT_EQ(idle, static_cast<int>(std::ceil(s.wait_span)));
 }
 
 }  // namespace
