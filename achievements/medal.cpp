@@ -45,6 +45,14 @@ double get_cab(double tag) {
     return s->cab.num(static_cast<std::size_t>(std::floor(tag)));
 }
 
+double medal_badge_of(double entry, double (*unlocks)(double)) {
+    if (!unlocks) unlocks = ac2mtag;
+    for (int badge = 0; badge < 150; ++badge) {
+        if (unlocks(badge) == entry) return badge;
+    }
+    return -1;
+}
+
 void medal_fill_run(system& s) {
     s.starmedal_str = SC_INI_STR_R("game_db", "starmedal_str", "");
     s.smid = medal_slots(s.starmedal_str, kMedalSlots);
@@ -52,13 +60,7 @@ void medal_fill_run(system& s) {
         s.acsmid.set(k, -1);
         const double entry = s.smid.num(k);
         if (!whole_tag(entry)) continue;
-        // The lowest badge: the one whose level the lord pay-out raises.
-        for (int badge = 0; badge < 150; ++badge) {
-            if (ac2mtag(badge) == entry) {
-                s.acsmid.set(k, badge);
-                break;
-            }
-        }
+        s.acsmid.set(k, medal_badge_of(entry));
         cab_add(s, entry, medal_tag_value(entry));
     }
     const MedalEval extra = medal_eval(s.smid);

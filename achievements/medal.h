@@ -10,6 +10,10 @@ struct system;
 // the tutorial, whose tables are emptied at the start.
 double get_cab(double tag);
 
+// The badge that unlocks medal entry `entry`: the lowest of badges 0..149 that `unlocks` maps
+// to it, -1 for none. Only the lowest is promoted when a lord falls with the entry worn.
+double medal_badge_of(double entry, double (*unlocks)(double) = nullptr);
+
 // Fills system.cab and system.acsmid from the stored medal "starmedal_str": each entry adds
 // its value, the mysterious entry (under the player's own network id) adds its own; each
 // slot remembers the lowest badge that unlocks its entry. Arcade and the tutorial keep the
