@@ -261,14 +261,14 @@ void ui_flag::draw() {
             kit::text(m, x, y, caption, std::min(1.3, 104 / std::max(1.0, w)) * s, 0xFFFFFF, a);
             continue;
         }
-        const double py = y - 10 * s;
+        const double py = y - 12 * s;
         if (t == 0) {
             // A frame: a ring in the frame's own colour, badge frames doubled.
             const bool badge = !(frames_page == 1 && page == 0);
             const int c = eng::make_colour_hsv(std::fmod(id * (badge ? 37 : 23) + 20, 256), badge ? 200 : 140, 235);
             eng::draw_set_colour(c);
             eng::draw_set_alpha(a);
-            for (double r : badge ? std::initializer_list<double>{24, 18} : std::initializer_list<double>{24})
+            for (double r : badge ? std::initializer_list<double>{20, 14} : std::initializer_list<double>{20})
                 for (double d = 0; d < 3; d += 1) eng::draw_circle(m.X(x), m.Y(py), (r - d) * s * m.d.sxs, true);
         } else if (t == 1 || t == 2) {
             const int c = eng::make_colour_hsv(std::fmod(id * 83, 256), 150, 245);

@@ -280,6 +280,14 @@ TEST_F(BadgePicker, PicturesOfTheGunListAndTheSignatureComposer) {
     EXPECT_TRUE(eng::image_save_png(gun, shot_path("badge_picker_guns.png")));
     eng::instance_destroy(*f);
     g().step();
+    for (int b = 1; b <= 40; ++b) set_ac(b, 8);
+    f = open(0);
+    tap_control(*f, ui_flag::kNext);
+    g().step(12);
+    EXPECT_TRUE(g().drew_text("(2/2)"));
+    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("badge_picker_frames.png")));
+    eng::instance_destroy(*f);
+    g().step();
     f = open(3, 0, "今天也");
     tap_slot(0);
     tap_slot(2);
