@@ -461,7 +461,7 @@ void ui_medal::draw() {
     const double fill = star_max > 0 ? std::clamp(star_show / star_max, 0.0, 1.0) : 0;
     if (fill > 0) kit::box(m, 110, bar_y - 24, 110 + 500 * fill, bar_y + 24, eng::make_colour_rgb(60, 100, 190), 0.7 * a);
     const bool short_flash = star_flash > 0;
-    kit::text(m, 360, bar_y, short_flash ? "星屑不足" : "星屑 " + num(star_show) + "/" + num(star_max), 1.3,
+    kit::text(m, 360, bar_y, short_flash ? "星屑不足" : num(star_show) + "/" + num(star_max), 1.3,
               short_flash ? kRed : 0xFFFFFF, a);
     if (star_spr >= 0) {
         const double spread = 200 * fill / 2;

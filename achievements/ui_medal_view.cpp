@@ -132,6 +132,7 @@ void ui_medal_view::preview() {
 }
 
 void ui_medal_view::fuse() {
+    system* run = eng::first<system>();
     for (int id = 0; id < 100; ++id) {
         const auto k = static_cast<std::size_t>(id);
         const double now = cab.num(k), next = cab2.num(k);
@@ -140,13 +141,15 @@ void ui_medal_view::fuse() {
         if (now > 0 && next > now) rise = next - now;
         else if (!(now > 0)) rise = next;
         else continue;
+        cab.set(k, next);
+        // The run's table already holds the new total when the start effect is granted.
+        if (run) run->cab.set(k, next);
         if (start_cab_do(id, 0) == 1) {
             start_cab_do(id, rise, next);
             add_glog(kGlogFree, "特殊词条生效:" + medal_effect_text(id, num(rise)));
         }
-        cab.set(k, next);
     }
-    if (system* run = eng::first<system>())
+    if (run)
         for (std::size_t k = 0; k < 100; ++k) run->cab.set(k, cab.num(k));
     build_list();
     changed = new_num = rise_num = 0;
@@ -305,7 +308,6 @@ void ui_medal_view::draw() {
         kit::text(m, 95, y, num(k + 1) + "." + line_text.get(kk).text(), 1.25, medal_colour(line_colour.num(kk)), la,
                   kit::Align::left);
     }
-    if (line_num == 0) kit::text(m, 360, kListTop + list_h / 2, "本局没有生效的词条", 1.3, 0x888888, a);
 
     if (type == 0) {
         // The fusion bar.

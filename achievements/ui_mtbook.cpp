@@ -314,7 +314,6 @@ void ui_mtbook::draw() {
     kit::text(m, 60, 140, "已存词条:" + num(rec_num), 1.3, 0xDDDDDD, a, kit::Align::left);
     // The list box, rows fading out toward its edges.
     kit::box(m, 50, 160, 670, 1040, 0x000000, 0.3 * a);
-    if (rec_num == 0) kit::text(m, 360, 560, "词条本还是空的", 1.4, 0x888888, a);
     for (int k = 0; k < static_cast<int>(rec_num); ++k) {
         const auto kk = static_cast<std::size_t>(k);
         const double y = row_y(k);

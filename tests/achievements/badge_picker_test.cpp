@@ -231,6 +231,27 @@ TEST_F(BadgePicker, TheSignatureTakesWordsUpToFifteenCharactersAndConfirmAnswers
     EXPECT_EQ(owner->call_id, -1);
 }
 
+TEST_F(BadgePicker, InARunTheEvolutionListHoldsOnlyTheGunsTakenAndAwakenedOutfitsAreMarked) {
+    into_walk();
+    for (std::size_t g = 0; g <= 56; ++g) hero()->gunre.set(g, 0);
+    hero()->gunre.set(3, 1);
+    hero()->gunre.set(41, 1);
+    run()->ak_ok.set(4, 1);
+    ui_flag* f = open(4, 1);
+    EXPECT_EQ(listed(*f), (std::vector<std::string>{"3", "41"}));
+    g().step();
+    EXPECT_TRUE(g().drew_text("(本局已购买的武器)"));
+    eng::instance_destroy(*f);
+    g().step();
+    f = open(4);
+    EXPECT_EQ(f->item_num, 56) << "the shop's list holds every gun";
+    eng::instance_destroy(*f);
+    g().step();
+    f = open(5, 5);
+    EXPECT_EQ(f->slot_caption.get(3).text(), "*4");
+    EXPECT_EQ(f->slot_caption.get(4).text(), "5");
+}
+
 TEST_F(BadgePicker, TheNetworkShopOpensItOnEachPageAndShowsWhatWasPicked) {
     into_walk();
     ui_cc* s = g().world().create<ui_cc>(0, 0);
