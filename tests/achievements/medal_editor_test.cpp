@@ -281,6 +281,46 @@ TEST_F(MedalEditor, AnOpenPromptHoldsTheEditorAndItsAnswerSetsTheTarget) {
     EXPECT_TRUE(g->drew_text("5,5  所有条件满足停止"));
 }
 
+TEST_F(MedalEditor, ThePanelsButtonsSetTheBaseTheRuleAndTheParameters) {
+    ui_medal* m = open({1, 2, 3}, "1|2|");
+    ASSERT_NE(m, nullptr);
+    tap_button(*m, 28);
+    tap_button(*m, 31);
+    EXPECT_EQ(SC_INI_STR_R(kSaveSection, "base_com_str", ""), "1|2|");
+    EXPECT_EQ(SC_INI_STR_R(kSaveSection, "exsm_ag1", ""), "0,1");
+    tap_button(*m, 32);
+    g->step();
+    EXPECT_TRUE(g->drew_text("<顺序>"));
+    EXPECT_TRUE(g->drew_text("1|2|")) << "the base as stored";
+    struct Case {
+        int button;
+        std::string caption_starts, answer, notice, shown;
+    };
+    const Case cases[] = {
+        {30, "请输入目标倍率", "2.5", "", "25"},
+        {33, "输入插入位置与当前顺序编号", "3,2", "", "3,2"},
+        {33, "输入插入位置与当前顺序编号", "3,2,1", "格式有误,只能包含数字与一个逗号格式例子:[3,2]", "3,2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        tap_button(*m, c.button);
+        ASSERT_NE(g->prompt(), nullptr);
+        EXPECT_EQ(g->prompt()->caption.rfind(c.caption_starts, 0), 0u);
+        g->answer_prompt(c.answer);
+        g->step(2);
+        EXPECT_EQ(take_notice(), c.notice);
+        g->step();
+        EXPECT_TRUE(g->drew_text(c.shown));
+    }
+    tap_button(*m, 32);
+    tap_button(*m, 33);
+    ASSERT_NE(g->prompt(), nullptr);
+    EXPECT_EQ(g->prompt()->caption.rfind("输入一个或多个词条编号额外概率随机插入", 0), 0u) << "the random rule's prompt";
+    g->cancel_prompt();
+    g->step(2);
+    EXPECT_EQ(global.G_TAPING, 0);
+}
+
 TEST_F(MedalEditor, ReadOnlyShowsTheMedalAndOnlyCloses) {
     ASSERT_TRUE(enter());
     SC_INI_STR_W(kSaveSection, "ac0", "0");
