@@ -58,14 +58,6 @@ std::string tag_label(const std::string& name) {
     return eng::utf8_substr(name, 0, half) + "\n" + eng::utf8_substr(name, half);
 }
 
-// The rate as the box shows it: whole without decimals, else two.
-std::string rate_text(double r) {
-    if (r == std::floor(r)) return num(r);
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.2f", r);
-    return buf;
-}
-
 }  // namespace
 
 void ui_medal::create() {
@@ -448,7 +440,7 @@ void ui_medal::draw() {
     }
     if (entry_num > 0) {
         kit::text(m, 75, box_top + 60, "编号:" + num(ex_id), 1.2, 0xFFFFFF, a, kit::Align::left);
-        kit::text(m, 525, box_top + 60, "倍率:" + rate_text(ex_rate), 1.2, medal_colour(ex_colour), a, kit::Align::right);
+        kit::text(m, 525, box_top + 60, "倍率:" + num(ex_rate), 1.2, medal_colour(ex_colour), a, kit::Align::right);
         const double w = eng::string_width(ex_text) * 1.45;
         kit::text(m, 300, box_top + 110, ex_text, w > 470 ? 1.45 * 470 / w : 1.45, medal_colour(ex_colour), a);
     } else {

@@ -45,7 +45,6 @@ std::string digits_of(std::string_view s) {
     return out;
 }
 
-
 std::string medal_mysterious_text(const eng::GArray& ids) {
     eng::GArray slots;
     for (std::size_t k = 0; k < kMedalSlots; ++k) slots.push(k < ids.size() ? ids.num(k) : -1);
@@ -56,6 +55,7 @@ std::string medal_effect_text(double id, const std::string& value) {
     if (!(id >= 1 && id <= 99)) return "";
     return eng::string_replace_all(medal_tag_info_of(id), "vv", value);
 }
+
 int medal_colour(double c) { return std::isfinite(c) ? static_cast<int>(c) : 0xFFFFFF; }
 
 void fit_rect_buttons(ui_basic& s, const eng::GArray& w, const eng::GArray& h) {
@@ -67,4 +67,5 @@ void fit_rect_buttons(ui_basic& s, const eng::GArray& w, const eng::GArray& h) {
         s.btn_area_y.set(k, h.num(k) / 60 * d.sys);
     }
 }
+
 }  // namespace game

@@ -1,6 +1,6 @@
 #pragma once
-// What the medal screens share: entry names and lengths of id lists, the unlocked entries
-// and the small drawing pieces of the medal family.
+// What the medal screens share: the names and missing entries of id lists, effect and
+// mysterious-entry texts, and the hit areas of their rectangle buttons.
 #include <string>
 #include <string_view>
 
@@ -23,11 +23,12 @@ eng::GArray medal_unlocked_array();
 
 // The entry's effect template with `value` in place of every "vv".
 std::string medal_effect_text(double id, const std::string& value);
-// The colour of a palette number, or a colour value given as is; for drawing.
+// A colour value kept as a number, for drawing (white when it is not a number).
 int medal_colour(double c);
 
 struct ui_basic;
 // Rectangle buttons of a panel sized in design pixels (w x h; 0 leaves a circle), refitted
 // to the view's scale before each hit test so they keep their size when a run's camera zooms.
 void fit_rect_buttons(ui_basic& s, const eng::GArray& w, const eng::GArray& h);
+
 }  // namespace game
