@@ -158,6 +158,23 @@ TEST_F(MedalEditor, RaisingTheLimitCostsStarsRaisesTheCapAndStopsAtTwentyEight) 
     }
 }
 
+TEST_F(MedalEditor, TheStarButtonOpensNothingWhileAnExtrasTrayIsOpen) {
+    for (int tray : {0, 1}) {
+        SCOPED_TRACE(tray);
+        ASSERT_TRUE(enter());
+        (tray == 0 ? lv->ex_show : lv->ex2_show) = 1;
+        g->step(60);
+        tap_theatre(46);
+        g->step(2);
+        EXPECT_FALSE(g->exists<ui_medal>());
+        lv->ex_show = lv->ex2_show = 0;
+        g->step(60);
+        tap_theatre(46);
+        EXPECT_TRUE(g->exists<ui_medal>());
+        restart(welcomed);
+    }
+}
+
 TEST_F(MedalEditor, ABalanceAboveTheCapIsCutWhenTheEditorOpens) {
     ui_medal* m = open({1}, "", 30000, 6);
     ASSERT_NE(m, nullptr);
