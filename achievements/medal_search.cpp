@@ -282,11 +282,9 @@ MedalSearchOutcome MedalSearch::attempt(const std::vector<int>& dbs) {
             double t = static_cast<double>(std::count(target_ids.begin(), target_ids.end(), out.eval.id));
             if (eng::rge(out.eval.rate, target_rate)) t += 2;
             const bool met = target_mode == 0 ? t > 0 : t >= 3;
-            if (met && !out.stopped) {
+            if (met) {
                 if (target_mode == 0 && t >= 2) stop(18, 4);
                 else stop(223, 3.5);
-            } else if (met) {
-                running = 0;
             }
             if (out.eval.rate >= 10) wait += 20 + out.eval.rate;
         }
