@@ -10,6 +10,7 @@
 #include "achievements/medal_search.h"
 #include "achievements/medal_tags.h"
 #include "core/save_store.h"
+#include "core/utility.h"
 #include "tests/fuzz/fuzz_target.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
