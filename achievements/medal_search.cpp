@@ -68,7 +68,8 @@ std::vector<double> medal_search_ids(std::string_view text) {
 void MedalSearch::load() {
     target_ids = medal_search_ids(SC_INI_STR_R(kDb, "target_exsm_id", ""));
     target_text = joined(target_ids);
-    target_rate = digits_number(SC_INI_STR_R(kDb, "target_exsm_rate", "1"));
+    target_rate = eng::text_to_num(SC_INI_STR_R(kDb, "target_exsm_rate", "1"), 0);
+    if (!std::isfinite(target_rate)) target_rate = 0;
     rate_colour = medal_rate_colour(target_rate);
     prefer = medal_search_ids(SC_INI_STR_R(kDb, "exsm_ag0", ""));
     prefer_text = joined(prefer);
@@ -196,7 +197,7 @@ MedalSearchOutcome MedalSearch::attempt(const std::vector<int>& dbs) {
         while (f < kRandomFailures) {
             std::size_t pick = static_cast<std::size_t>(eng::irand(m));
             if (eng::irand(9) < 2) {
-                const double e = prefer[static_cast<std::size_t>(draw_index(prefer.size()))];
+                const double e = prefer.empty() ? 0 : prefer[static_cast<std::size_t>(draw_index(prefer.size()))];
                 const auto at = std::find(dbs.begin(), dbs.end(), static_cast<int>(e));
                 if (e > 0 && e == std::floor(e) && at != dbs.end()) {
                     pick = static_cast<std::size_t>(at - dbs.begin());
