@@ -180,7 +180,7 @@ MedalSearchOutcome MedalSearch::attempt(const std::vector<int>& dbs) {
         return out;
     }
 
-    // 1. The base and the balance. Evaluating the base would only give its length.
+    // The base and the balance. Evaluating the base would only give its length.
     const std::vector<int> base = medal_ids(base_com_str, kMedalSlots);
     const double B = medal_len(base);
     const double s = read_stardust();
@@ -190,7 +190,7 @@ MedalSearchOutcome MedalSearch::attempt(const std::vector<int>& dbs) {
     double A = 0;
     int f = 0;
 
-    // 2. The candidate.
+    // The candidate.
     if (com_type == 0) {
         double m = static_cast<double>(n) - 1;
         int o = medal_tag_len(dbs[0]) == 1 ? 1 : 0;
@@ -259,7 +259,7 @@ MedalSearchOutcome MedalSearch::attempt(const std::vector<int>& dbs) {
         pc_text = pc_of(p, c);
     }
 
-    // 3. Pay, keep, apply and test.
+    // Pay, keep, apply and test.
     out.medal = medal_str_of(cand);
     out.cost = B + A;
     if (running == 1) {
@@ -290,7 +290,7 @@ MedalSearchOutcome MedalSearch::attempt(const std::vector<int>& dbs) {
             if (out.eval.rate >= 10) wait += 20 + out.eval.rate;
         }
     }
-    // 4.
+    // The progress ring spans this wait; every attempt ticks.
     wait_span = wait;
     SC_Sound_n(210, 4);
     return out;
