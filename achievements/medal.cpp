@@ -93,6 +93,7 @@ double start_cab_do(double tag, double rise, double total) {
             if (p) p->super_len += rise;
             break;
         case 31: {
+            if (!(100 + total > 0) || !std::isfinite(total)) break;
             const double grow = 1 - 100 / (100 + total);
             if (p) {
                 for (std::size_t k = 0; k < 3; ++k) {
@@ -107,7 +108,7 @@ double start_cab_do(double tag, double rise, double total) {
         }
         case 32: {
             const double pace = 1 + total / 100;
-            if (!(pace > 0)) break;
+            if (!(pace > 0) || !std::isfinite(pace)) break;
             if (p) {
                 for (std::size_t k = 0; k < 3; ++k) {
                     ef_circle* c = eng::find<ef_circle>(p->atks.num(k));

@@ -76,7 +76,7 @@ std::string medal_own_net_id() {
 
 MedalEval medal_eval(const eng::GArray& slots, std::optional<std::string_view> net_id) {
     MedalEval r;
-    // 1. The walk over the slots.
+    // The walk over the slots.
     double step = 0.5;
     int line = 0;
     std::vector<int> candidates;
@@ -107,21 +107,21 @@ MedalEval medal_eval(const eng::GArray& slots, std::optional<std::string_view> n
         before = e;
     }
 
-    // 2. The digest and its scores.
+    // The digest and its scores.
     r.digest = eng::md5_utf8(r.medal_text);
     std::string letters, digits;
     for (char c : r.digest) (c >= '0' && c <= '9' ? digits : letters) += c;
     const double letter_score = pair_score(letters, [](char c) { return medal_md5_16(std::string_view(&c, 1)); });
     const double digit_score = pair_score(digits, [](char c) { return static_cast<double>(c - '0'); });
 
-    // 3. The seed; 50 and "★" make it personal.
+    // The seed; 50 and "★" make it personal.
     const bool personal = r.up_rate > 0;
     const double id_part = personal ? net_id_number(net_id ? *net_id : medal_own_net_id()) : 0;
     double seed = leading_number(digits, 10) + id_part;
     if (seed > kSeedMax) seed = leading_number(digits, 9) + id_part;
     r.seed = seed;
 
-    // 4.-5. The dice.
+    // The dice.
     eng::random_set_seed(seed);
     const double p = eng::irand(99);
     double id = 1;
@@ -137,18 +137,18 @@ MedalEval medal_eval(const eng::GArray& slots, std::optional<std::string_view> n
     }
     if (id == kMedalEntryCustom) id = eng::irand2(1, 49);
     else if (id == kMedalEntryStar) id = eng::irand2(51, 98);
-    // 6. Nothing later in the game may follow from the medal.
+    // Nothing later in the game may follow from the medal.
     eng::randomize();
     r.id = static_cast<int>(id);
 
-    // 7. An entry not open yet.
+    // An entry not open yet.
     const int n = medal_tag_len(r.id);
     if (n == 0) {
         r.text = kNotOpen;
         r.colour = kWhite;
         return r;
     }
-    // 8.-11. Value, colour, cap, text.
+    // Value, colour, cap, text.
     r.rate = digit_score / std::max(letter_score, 50.0);
     const double m = eng::string_length(r.medal_text);
     r.value = eng::rfloor(medal_tag_value(r.id) * (2.0 / n) * r.rate * m / 20 * (1 + r.up_rate));

@@ -68,7 +68,8 @@ std::vector<double> medal_search_ids(std::string_view text) {
 void MedalSearch::load() {
     target_ids = medal_search_ids(SC_INI_STR_R(kDb, "target_exsm_id", ""));
     target_text = joined(target_ids);
-    target_rate = digits_number(SC_INI_STR_R(kDb, "target_exsm_rate", "1"));
+    target_rate = eng::text_to_num(SC_INI_STR_R(kDb, "target_exsm_rate", "1"), 0);
+    if (!std::isfinite(target_rate)) target_rate = 0;
     rate_colour = medal_rate_colour(target_rate);
     prefer = medal_search_ids(SC_INI_STR_R(kDb, "exsm_ag0", ""));
     prefer_text = joined(prefer);
@@ -179,7 +180,7 @@ MedalSearchOutcome MedalSearch::attempt(const std::vector<int>& dbs) {
         return out;
     }
 
-    // 1. The base and the balance. Evaluating the base would only give its length.
+    // The base and the balance. Evaluating the base would only give its length.
     const std::vector<int> base = medal_ids(base_com_str, kMedalSlots);
     const double B = medal_len(base);
     const double s = read_stardust();
@@ -189,14 +190,14 @@ MedalSearchOutcome MedalSearch::attempt(const std::vector<int>& dbs) {
     double A = 0;
     int f = 0;
 
-    // 2. The candidate.
+    // The candidate.
     if (com_type == 0) {
         double m = static_cast<double>(n) - 1;
         int o = medal_tag_len(dbs[0]) == 1 ? 1 : 0;
         while (f < kRandomFailures) {
             std::size_t pick = static_cast<std::size_t>(eng::irand(m));
             if (eng::irand(9) < 2) {
-                const double e = prefer[static_cast<std::size_t>(draw_index(prefer.size()))];
+                const double e = prefer.empty() ? 0 : prefer[static_cast<std::size_t>(draw_index(prefer.size()))];
                 const auto at = std::find(dbs.begin(), dbs.end(), static_cast<int>(e));
                 if (e > 0 && e == std::floor(e) && at != dbs.end()) {
                     pick = static_cast<std::size_t>(at - dbs.begin());
@@ -258,7 +259,7 @@ MedalSearchOutcome MedalSearch::attempt(const std::vector<int>& dbs) {
         pc_text = pc_of(p, c);
     }
 
-    // 3. Pay, keep, apply and test.
+    // Pay, keep, apply and test.
     out.medal = medal_str_of(cand);
     out.cost = B + A;
     if (running == 1) {
@@ -282,16 +283,14 @@ MedalSearchOutcome MedalSearch::attempt(const std::vector<int>& dbs) {
             double t = static_cast<double>(std::count(target_ids.begin(), target_ids.end(), out.eval.id));
             if (eng::rge(out.eval.rate, target_rate)) t += 2;
             const bool met = target_mode == 0 ? t > 0 : t >= 3;
-            if (met && !out.stopped) {
+            if (met) {
                 if (target_mode == 0 && t >= 2) stop(18, 4);
                 else stop(223, 3.5);
-            } else if (met) {
-                running = 0;
             }
             if (out.eval.rate >= 10) wait += 20 + out.eval.rate;
         }
     }
-    // 4.
+    // The progress ring spans this wait; every attempt ticks.
     wait_span = wait;
     SC_Sound_n(210, 4);
     return out;

@@ -196,7 +196,7 @@ std::vector<int> medal_ids(std::string_view medal_str, int n) {
     std::vector<int> ids;
     for (std::size_t k = 0; k < slots.size(); ++k) {
         const double e = slots.num(k);
-        if (e > 0) ids.push_back(static_cast<int>(std::min(e, 1e9)));
+        if (whole_id(e)) ids.push_back(static_cast<int>(e));
     }
     return ids;
 }

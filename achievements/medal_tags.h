@@ -34,7 +34,8 @@ std::string medal_tag_fill(double id, double value);
 
 // Slots of a stored medal (str_extract_list): entry ids, -1 past the end; <= 0 is empty.
 eng::GArray medal_slots(std::string_view medal_str, int n = kMedalSlots);
-// The non-empty entries of a stored medal, in slot order (at most n).
+// The entries of a stored medal, in slot order (at most n slots read); anything but a
+// catalogue id (junk from a damaged save or a typed code) is left out.
 std::vector<int> medal_ids(std::string_view medal_str, int n = kMedalSlots);
 // The stored form: every id followed by "|".
 std::string medal_str_of(const std::vector<int>& ids);

@@ -110,6 +110,7 @@ TEST_F(MedalEntries, AStoredMedalReadsIntoSlotsAndCountsItsCharacters) {
     EXPECT_EQ(medal_len(medal_slots(stars)), 28);
     EXPECT_EQ(medal_str_of({12, 5, 99}), "12|5|99|");
     EXPECT_EQ(medal_ids("12|5|99|"), (std::vector<int>{12, 5, 99}));
+    EXPECT_EQ(medal_ids("12|150|3.5|-2|0|99|"), (std::vector<int>{12, 99})) << "junk is no entry";
 }
 
 TEST_F(MedalEntries, BadgesAtLevelFiveUnlockTheirEntriesInBadgeOrder) {

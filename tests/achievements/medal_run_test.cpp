@@ -3,6 +3,7 @@
 // effects a fusion grants.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <set>
 #include <string>
@@ -255,6 +256,15 @@ TEST_F(MedalRun, GuardsTurretsAndFishFollowTheNewTotal) {
     EXPECT_EQ(start_cab_do(32, 30, 100), 1);
     EXPECT_DOUBLE_EQ(turret->ptime2, 30);
     EXPECT_DOUBLE_EQ(awake->ptime2, 30);
+    EXPECT_DOUBLE_EQ(fish->ptime, 60);
+    // A broken total leaves every size and interval as it was.
+    for (double bad : {-100.0, -250.0, std::nan(""), HUGE_VAL}) {
+        EXPECT_EQ(start_cab_do(31, 5, bad), 1);
+        EXPECT_EQ(start_cab_do(32, 5, bad), 1);
+    }
+    EXPECT_DOUBLE_EQ(guard->size, 0.3);
+    EXPECT_DOUBLE_EQ(fish->image_xscale, 1.25);
+    EXPECT_DOUBLE_EQ(turret->ptime2, 30);
     EXPECT_DOUBLE_EQ(fish->ptime, 60);
 }
 
