@@ -309,6 +309,10 @@ TEST_F(BadgePicker, PicturesOfTheGunListAndTheSignatureComposer) {
     EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("badge_picker_frames.png")));
     eng::instance_destroy(*f);
     g().step();
+    f = open(2);
+    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("badge_picker_decorations.png")));
+    eng::instance_destroy(*f);
+    g().step();
     f = open(3, 0, "今天也");
     tap_slot(0);
     tap_slot(2);
