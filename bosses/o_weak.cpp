@@ -118,7 +118,7 @@ void o_weak::user_event(int n) {
     }
     // 4. Every opponent pays: MP and a slice of HP that grows with it.
     eng::with<enemy>([this](enemy& e) {
-        spelf_do(27);
+        spelf_do_at(e, 27);
         spelf_do(81);
         const double m = mp_re + std::max(0.0, spelf_do(91));
         boss_mp(e, m);

@@ -13,12 +13,6 @@
 
 namespace game {
 
-double spelf_do(double, std::optional<double>) {
-    // stand-in: the pet's skill effects arrive with the pet skill catalogue; the pet is on
-    // stage, but no skill of it answers yet.
-    return 0;
-}
-
 double pet_skill(double, std::optional<double>) {
     // stand-in: the pet's hero passives arrive with the pet skill catalogue.
     return 0;
