@@ -40,18 +40,6 @@ obj_dialog* superelf_talk(const std::string& text) {
 
 }  // namespace game
 
-namespace game {
-
-void set_spelf(int hero, int set, int level, const std::array<int, 5>& skills) {
-    // stand-in: the constellation pet's enchantment records arrive with the pet screens; a
-    // mailed enchantment is announced and kept nowhere yet.
-    (void)hero;
-    (void)set;
-    (void)level;
-    (void)skills;
-}
-
-}  // namespace game
 
 namespace game {
 

@@ -1,5 +1,7 @@
 #include "companions/pet_skills.h"
 
+#include "companions/pet_run.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -8,8 +10,6 @@
 #include "core/utility.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/real.h"
-#include "engine/world/world.h"
-#include "run/system.h"
 
 namespace game {
 
@@ -215,16 +215,7 @@ PetSkillValue get_elf_spskill_v(double skill, double level) {
     return {};
 }
 
-double lv_elf_skill(double skill) {
-    const system* s = eng::first<system>();
-    if (!s || s->elf_live == 0) return 0;
-    for (std::size_t k = 0; k < 5; ++k) {
-        if (!eng::req(s->spelf_id.num(k), skill)) continue;
-        if (s->spelf_off.num(k) == 1) return 0;
-        return s->spelf_lv.num(k);
-    }
-    return 0;
-}
+double lv_elf_skill(double skill) { return spelf_run_level(skill); }
 
 std::string get_spelf_name(double hero) {
     static constexpr const char* kNames[] = {"-时间齿轮-", "-风车月牙-", "-火爆猛岚-", "-霹雳莱恩-", "-恶魔之瞳-",

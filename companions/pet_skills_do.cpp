@@ -432,6 +432,9 @@ double spelf_do_at(eng::Instance& self, double n, std::optional<double> extra) {
     return spelf_run(&self, n, extra).first;
 }
 
-PetSkillValue spelf_pair(double n) { return spelf_run(nullptr, n, {}); }
+std::array<double, 2> spelf_do_pair(double n) {
+    const PetSkillValue v = spelf_run(nullptr, n, {});
+    return {v.first, v.second};
+}
 
 }  // namespace game
