@@ -4,12 +4,14 @@
 
 #include <string>
 
+#include "bosses/lord.h"
 #include "bosses/o_weak.h"
 #include "companions/pet_skills.h"
 #include "core/global.h"
 #include "core/run_values.h"
 #include "equipment/goods.h"
 #include "player/abilities.h"
+#include "run/lord_result.h"
 #include "run/run_log.h"
 #include "tests/companions/pet_fixture.h"
 
@@ -166,6 +168,45 @@ TEST_F(PetRewards, TheValueOnlySkillsAnswerTheirShareForTheirCallers) {
     // The lord's gift: a per cent, scaled by the lord's level at the result.
     slots({{95, 99}});
     EXPECT_EQ(spelf_do(95), 50);
+}
+
+TEST_F(PetRewards, TheLordsGiftMakesUpForEachMissedGoal) {
+    const struct {
+        const char* name;
+        double kept, hits, seconds, hp, top;
+        double coins, attack, hp_gain;
+    } cases[] = {
+        // r = 50 at level 99; L = the lord's level
+        {"missed_hits_and_time_pay_coins_and_attack", 100, 19, 51, 500, 1000, 500, 500, 0},
+        {"missed_hp_heals_half_the_run_top", 19.9, 20, 50, 100, 1000, 0, 0, 500},
+        {"the_heal_stops_at_the_run_top", 19.9, 20, 50, 900, 1000, 0, 0, 100},
+        {"never_lowers_hp_above_the_run_top", 19.9, 20, 50, 1500, 1000, 0, 0, 0},
+    };
+    bool first = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!first) TearDown(), SetUp();
+        first = false;
+        start(99, {95, 0, 0, 0, 0});
+        set_v2s(9, 1);
+        g().world().destroy_all<enemy>();
+        enemy* lord = eng::instance_create<enemy>(570, 809);
+        big_boss_set(*lord, 58);
+        const double L = std::max(1.0, get_boss_level(get_big_boss_id()));
+        ui_result* r = open_lord_result(*lord, c.kept, c.hits, c.seconds);
+        ASSERT_NE(r, nullptr);
+        ASSERT_TRUE(g().step_until([&] { return r->pp == 8; }, 2000));
+        g().step(60);
+        set_v2s(2, c.hp);
+        run()->php_max = c.top;
+        const double coins = get_v2s(5), atk = get_v2s(3);
+        g().tap(570, 1060);
+        g().step(20);
+        EXPECT_FALSE(g().exists<ui_result>());
+        EXPECT_EQ(get_v2s(5) - coins, c.coins * L);
+        EXPECT_EQ(get_v2s(3) - atk, c.attack * L);
+        EXPECT_EQ(get_v2s(2) - c.hp, c.hp_gain);
+    }
 }
 
 }  // namespace
