@@ -10,6 +10,7 @@
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/save_store.h"
+#include "core/str_catalogue.h"
 #include "core/sound.h"
 #include "core/utility.h"
 #include "effects/ef_num.h"
@@ -92,6 +93,13 @@ void outfit_gift(double v) {
     else add_attack(p, irand(fl(v / 2 * d)));
 }
 
+// The title of an outfit's awakening, the first text of its row.
+std::string awakening_name(double id) {
+    const eng::Value& row = str_catalogue().ak_bstr.at(id);
+    if (!row.is_array() || row.arr().size() == 0) return "";
+    return row.arr().get(0).text();
+}
+
 // Skill 62: points toward awakening the worn set now.
 void forced_awakening(double v, double id) {
     system* s = eng::first<system>();
@@ -104,9 +112,9 @@ void forced_awakening(double v, double id) {
     const double need = (s_get_rank(2, id) + 1) * 100;
     if (points >= need) {
         ako_do(id);
-        add_glog(-1, "强制觉醒:" + txt(id) + "." + get_ako_info(id, "")[0]);
+        add_glog(-1, "强制觉醒:" + txt(id) + "." + awakening_name(id));
     } else if (p) {
-        const std::string line = "强制觉醒#NO." + txt(id) + ":" + txt(points) + "/" + txt(need);
+        const std::string line = "强制觉醒\nNO." + txt(id) + ":" + txt(points) + "/" + txt(need);
         if (ef_num* n = c_ef_num(p->x, p->y - 180, eng::Value{line}, 20)) {
             n->image_xscale = n->image_yscale = 0.6;
             n->image_alpha = 3;

@@ -9,6 +9,7 @@
 #include "companions/pet_skills.h"
 #include "core/global.h"
 #include "core/run_values.h"
+#include "core/str_catalogue.h"
 #include "equipment/goods.h"
 #include "player/abilities.h"
 #include "run/lord_result.h"
@@ -100,7 +101,9 @@ TEST_F(PetRewards, ForcedAwakeningNeedsAHundredPointsAGrade) {
             EXPECT_FALSE(logged("强制觉醒:" + std::to_string(static_cast<int>(c.outfit)) + "."));
         } else {
             EXPECT_GT(kills, c.need / 35 - 1);
-            EXPECT_TRUE(logged("强制觉醒:" + std::to_string(static_cast<int>(c.outfit)) + "."));
+            const eng::Value& row = str_catalogue().ak_bstr.at(c.outfit);
+            const std::string title = row.is_array() ? row.arr().get(0).text() : "";
+            EXPECT_TRUE(logged("强制觉醒:" + std::to_string(static_cast<int>(c.outfit)) + "." + title)) << title;
         }
     }
 }
