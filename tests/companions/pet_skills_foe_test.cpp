@@ -17,6 +17,7 @@
 #include "equipment/goods.h"
 #include "guns/o_bu.h"
 #include "guns/o_gold.h"
+#include "player/hp.h"
 #include "player/jump.h"
 #include "player/rescue.h"
 #include "tests/companions/pet_fixture.h"
@@ -310,6 +311,54 @@ TEST_F(PetAndFoe, BulletTimeKillsDropExtraCoins) {
     hero()->supertime = 100;
     spelf_do_at(foe(), 3);
     EXPECT_GE(coins_on_field(), 40);
+}
+
+TEST_F(PetAndFoe, QuickReloadIsHeldToEvenOddsWithAnEvolvedGunInASlot) {
+    start();
+    slots({{6, 99}});   // 80
+    auto successes = [] {
+        int n = 0;
+        for (int k = 0; k < 1000; ++k) n += spelf_do(6) == 1 ? 1 : 0;
+        return n;
+    };
+    hero()->com_gun.set(0, 2);
+    hero()->com_gun.set(1, 3);
+    run()->gunevo.set(3, 0);
+    const int plain = successes();
+    EXPECT_GT(plain, 760);
+    EXPECT_LT(plain, 860);
+    run()->gunevo.set(3, 1);   // the second slot's gun is evolved
+    const int held = successes();
+    EXPECT_GT(held, 450);
+    EXPECT_LT(held, 560);
+}
+
+TEST_F(PetAndFoe, SharedPainHitsTheOpponentOnlyWhileTheHpKeepsFalling) {
+    start();
+    slots({{38, 99}});   // [600 %, a 70 % chance]
+    set_v2s(3, 7);
+    foe().hp = foe().hpmax = 10000;
+    foe().elf_together = foe().elf_together2 = 1000;
+    foe().boss_wudi = 0;
+    // Hurt until the chance answers: the share is capped at half the opponent's HP.
+    double hp = foe().hp;
+    for (int k = 0; k < 30 && foe().hp == hp; ++k) {
+        set_v2s(2, 900);
+        s_add_ghp(-100);
+    }
+    EXPECT_EQ(hp - foe().hp, 5000 + 7) << "half its HP plus the hero's attack";
+    EXPECT_EQ(foe().elf_together2, 800);
+    // Back above the last trigger's HP, a loss shares nothing.
+    hp = foe().hp;
+    for (int k = 0; k < 30; ++k) {
+        set_v2s(2, 900);
+        s_add_ghp(-50);
+    }
+    EXPECT_EQ(foe().hp, hp);
+    slots({});
+    set_v2s(2, 500);
+    s_add_ghp(-100);
+    EXPECT_EQ(foe().hp, hp) << "nothing without the skill";
 }
 
 }  // namespace
