@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -221,6 +222,37 @@ TEST_F(PetInRun, AttackSlotsFireShotsAtTheirShareOfTheHerosAttack) {
         EXPECT_EQ(atk[0], std::floor(100 * c.factor));
         eng::with<o_bu>([](o_bu& b) { eng::instance_destroy(b); });
     }
+}
+
+TEST_F(PetInRun, TheCounterAttackWaitsForAHitOnTheHero) {
+    start();
+    set_v2s(2, 100000);
+    quiet();
+    slots({{69, 99}});   // 900 % of the hero's attack
+    set_v2s(3, 100);
+    double last = 0;
+    auto newest = [&] {
+        eng::with<eng::Instance>([&](eng::Instance& i) { last = std::max(last, i.id()); });
+    };
+    // The attacks of the pet made since the last look, over `frames` more steps.
+    auto pet_shots = [&](int frames, const std::function<void()>& first = {}) {
+        std::vector<double> atk;
+        if (first) first();
+        for (int f = 0; f < frames; ++f) {
+            g().step();
+            eng::with<o_bu>([&](o_bu& b) {
+                if (b.id() > last) atk.push_back(b.atk);
+            });
+            newest();
+        }
+        return atk;
+    };
+    newest();
+    EXPECT_TRUE(pet_shots(300).empty()) << "no hit, no counter-attack";
+    const std::vector<double> shots = pet_shots(30, [&] { loss_to(10); });
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_EQ(shots[0], 900);
+    EXPECT_TRUE(pet_shots(300).empty()) << "one answer a hit";
 }
 
 TEST_F(PetInRun, GivingUpAGunQueuesHomingShotsUpToItsAmmunition) {
