@@ -130,7 +130,9 @@ void spelf_reset() {
             else if (pet->spelftime.num(i) > 600) pet->spelftime.set(i, eng::irand(100));
         }
     }
-    s_set_atr(*hero, 1);
+    // Without a living pet no pet skill answers, so a recompute would change nothing the pet
+    // gives; it would only wipe gains kept in the attack alone (gun 44's growth per opponent).
+    if (alive) s_set_atr(*hero, 1);
 }
 
 }  // namespace game

@@ -6,7 +6,8 @@ namespace game {
 
 // Lays down the zero templates of the pet save keys when key `spelf` is "0".
 void spelf_ini();
-// Pushes the run pet's skills (system.spelf_*) into the pet object, then recomputes the hero.
+// Pushes the run pet's skills (system.spelf_*) into the pet object, then recomputes the hero
+// while the pet lives.
 void spelf_reset();
 
 // The run's pet as the skill hooks see it. A slot counts when it holds the skill at a level
