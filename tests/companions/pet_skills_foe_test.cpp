@@ -7,6 +7,7 @@
 #include <functional>
 #include <tuple>
 
+#include "bosses/lord.h"
 #include "bosses/o_weak.h"
 #include "bosses/scaling.h"
 #include "companions/pet_skills.h"
@@ -359,6 +360,31 @@ TEST_F(PetAndFoe, SharedPainHitsTheOpponentOnlyWhileTheHpKeepsFalling) {
     set_v2s(2, 500);
     s_add_ghp(-100);
     EXPECT_EQ(foe().hp, hp) << "nothing without the skill";
+}
+
+TEST_F(PetAndFoe, ALordsSetUpLosesCapAndEnergyToThePet) {
+    start();
+    struct Lord {
+        double cap, energy, energy_max, run_max;
+    };
+    auto lord = [&](Slots pet_skills) {
+        slots(pet_skills);
+        g().world().destroy_all<enemy>();
+        enemy* e = eng::instance_create<enemy>(570, 809);
+        big_boss_set(*e, 58);
+        return Lord{e->bbsafe, e->gunnum, e->gunnum_max, run()->gunnum_max};
+    };
+    const Lord plain = lord({});
+    ASSERT_GT(plain.energy, 10);
+    const Lord capped = lord({{41, 99}, {42, 99}});
+    EXPECT_DOUBLE_EQ(capped.cap, plain.cap * 3) << "the per-hit cap rises by 200 %";
+    EXPECT_EQ(capped.energy, std::max(1.0, std::floor(plain.energy * 0.7)));
+    EXPECT_EQ(capped.energy_max, capped.energy);
+    EXPECT_EQ(capped.run_max, capped.energy);
+    const Lord sealed = lord({{17, 99}});
+    EXPECT_DOUBLE_EQ(sealed.cap, plain.cap);
+    EXPECT_EQ(sealed.energy_max, plain.energy_max) << "the seal leaves the full energy as it was";
+    EXPECT_EQ(sealed.energy, plain.energy - std::floor(plain.energy_max * 0.8));
 }
 
 }  // namespace
