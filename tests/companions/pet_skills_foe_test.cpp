@@ -387,5 +387,45 @@ TEST_F(PetAndFoe, ALordsSetUpLosesCapAndEnergyToThePet) {
     EXPECT_EQ(sealed.energy, plain.energy - std::floor(plain.energy_max * 0.8));
 }
 
+TEST_F(PetAndFoe, JumpsClearBulletsAndQueueShotsWithThePet) {
+    start();
+    set_v2s(2, 100000);
+    auto rings = [] {
+        int n = 0;
+        eng::with<ef_circle>([&](ef_circle& c) { n += c.type == 1 && c.all_flag == 1 && c.size == 2 ? 1 : 0; });
+        return n;
+    };
+    const struct {
+        const char* name;
+        Slots pet;
+        int rings_lo, rings_hi, shots_lo, shots_hi;   // in 40 jumps
+    } cases[] = {
+        {"no_pet_skill", {}, 0, 0, 0, 0},
+        {"jump_clear_and_jump_shot", {{21, 99}, {22, 99}}, 4, 24, 14, 38},   // 30 % and 60 %
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        slots(c.pet);
+        pet()->skill_auto_bnum = 0;
+        pet()->atk_off = 1;   // keep the queue to count it
+        int made = 0;
+        for (int k = 0; k < 40; ++k) {
+            eng::with<ef_circle>([](ef_circle& r) {
+                if (r.type == 1) eng::instance_destroy(r);
+            });
+            hero()->jump = 0;
+            hero()->pp = 1;
+            hero()->rvsp = 0;
+            playerJump(*hero());
+            made += rings();
+        }
+        EXPECT_GE(made, c.rings_lo);
+        EXPECT_LE(made, c.rings_hi);
+        EXPECT_GE(pet()->skill_auto_bnum, c.shots_lo);
+        EXPECT_LE(pet()->skill_auto_bnum, c.shots_hi);
+        pet()->atk_off = 0;
+    }
+}
+
 }  // namespace
 }  // namespace game::testing
