@@ -35,7 +35,9 @@ struct Pen {
 void pet1(const Pen& p, int n) {   // the crab
     const double x = p.cx, y = p.cy;
     switch (n) {
-        case 1: p.cv.shape(Path::ellipse(x, y + 10, 40, 14), darker(p.c, 0.25f), true); break;   // the shadowed sand
+        case 1:   // a round shell of spines: it turns when the pet acts
+            p.cv.shape(Path::star(x, y + 8, 36, 26, 10), darker(p.c, 0.25f), true);
+            break;
         case 2:
             for (double s : {-1.0, 1.0}) {
                 p.cv.shape(Path::capsule({x + s * 18, y + 4}, {x + s * 34, y - 10}, 7), darker(p.c, 0.1f));
@@ -55,15 +57,18 @@ void pet1(const Pen& p, int n) {   // the crab
 void pet2(const Pen& p, int n) {   // the bull
     const double x = p.cx, y = p.cy;
     switch (n) {
-        case 1: p.cv.shape(Path::round_rect(x - 30, y - 22, 60, 44, 20), p.c, true); p.cv.gloss(Path::round_rect(x - 30, y - 22, 60, 44, 20)); break;
+        case 1:   // body and head in one, the head reaching up to where the eyes and horns sit
+            p.cv.shape(Path::round_rect(x - 30, y - 44, 60, 64, 24), p.c, true);
+            p.cv.gloss(Path::round_rect(x - 30, y - 44, 60, 64, 24));
+            break;
         case 2:
             for (double s : {-1.0, 1.0}) p.cv.shape(Path::round_rect(x + s * 18 - 7, y + 10, 14, 26, 5), darker(p.c, 0.35f));
             break;
         case 3: p.cv.shape(Path::ellipse(x, y + 10, 16, 10), lighter(p.c, 0.45f)); p.cv.shape(Path::ring(x, y + 20, 6, 3.5), pal::gold); break;
         case 4: p.eyes(12, 6); break;
-        default:
+        default:   // the horns, low in their picture so they rest on the head
             for (double s : {-1.0, 1.0})
-                p.cv.shape(Path::polygon({{x + s * 10, y + 8}, {x + s * 40, y - 2}, {x + s * 44, y - 22}, {x + s * 30, y - 6}, {x + s * 12, y - 2}}),
+                p.cv.shape(Path::polygon({{x + s * 10, y + 30}, {x + s * 40, y + 20}, {x + s * 44, y}, {x + s * 30, y + 16}, {x + s * 12, y + 20}}),
                            lighter(pal::brown, p.lit ? 0.6f : 0.4f));
             break;
     }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "achievements/medal_run.h"
+#include "art/art.h"
 #include "companions/heroes.h"
 #include "companions/pet.h"
 #include "companions/pet_run.h"
@@ -14,10 +15,12 @@
 #include "core/sound.h"
 #include "core/str_catalogue.h"
 #include "core/utility.h"
+#include "effects/fx_util.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
 #include "engine/util/random.h"
 #include "engine/util/utf8.h"
+#include "engine/world/motion.h"
 #include "engine/world/world.h"
 #include "equipment/sys_event.h"
 #include "hub/panel_icons.h"
@@ -180,7 +183,23 @@ void ui_elf::draw() {
         if (eng::utf8_length(info) > 11) info = eng::utf8_substr(info, 0, 11) + "...";
         kit::text(m, 670, y + 20, info, 1.1, c, a, kit::Align::right);
     }
-    if (!super) draw_spelf(type, m.X(360), m.Y(860), 0.9 * m.d.sxs, a, 999, atime / 2);
+    // The pet looks toward the finger; the super pet is its own mascot.
+    const kit::Point f = kit::pointer();
+    const double look = fx::point_direction(360, 860, f.x, f.y);
+    if (!super) {
+        draw_spelf(type, m.X(360), m.Y(860), 0.9 * m.d.sxs, a, look, atime / 2);
+    } else {
+        const double k = (0.5 + 0.01 * std::sin(atime)) * m.d.sxs, px = m.X(360), py = m.Y(860);
+        eng::draw_sprite_ext(sprite_of("spr_nova_body"), 0, px, py, k, k, 0, eng::c_white, a);
+        eng::draw_sprite_ext(sprite_of("spr_nova_ear"), 0, px, py - 115 * k, k, k, 0, eng::c_white, a);
+        for (int side = 0; side < 2; ++side) {
+            const double at = side == 0 ? 15 : 165;
+            eng::draw_sprite_ext(sprite_of("spr_nova_eye"), 0, px + eng::dcos(at) * 60 * k, py - eng::dsin(at) * 60 * k, k, k,
+                                 0, eng::c_white, a);
+        }
+        eng::draw_sprite_ext(sprite_of("spr_nova_hand"), 0, px + eng::dcos(look) * 122 * k,
+                             py - eng::dsin(look) * 122 * k, k, k, look, eng::c_white, a);
+    }
     const double cx = elf_confirm_x(mtype);
     panel_icons::disc(m, cx, kElfConfirmY, 70 * btn_s.num(kConfirm), eng::make_colour_rgb(70, 150, 100), 1, eng::c_white, a);
     kit::text(m, cx, kElfConfirmY, "确认选择", 1.3, eng::c_white, a);

@@ -159,6 +159,21 @@ TEST_F(PetPictures, TheWaterJarsEyesFollowTheFloorAndTheTwinsTurnWithTheirDouble
     EXPECT_TRUE(second);
 }
 
+TEST_F(PetPictures, TreasureColoursFollowTheirIdBands) {
+    const int grey = eng::make_colour_rgb(128, 128, 128);
+    struct Case {
+        double id;
+        int colour;
+    } cases[] = {{1, eng::make_colour_rgb(51, 167, 247)},   {10, eng::make_colour_rgb(51, 167, 247)},
+                 {11, eng::make_colour_rgb(247, 115, 255)}, {25, eng::make_colour_rgb(232, 200, 104)},
+                 {40, eng::make_colour_rgb(255, 95, 90)},   {41, grey},
+                 {51, eng::make_colour_rgb(153, 153, 153)}, {63, eng::make_colour_rgb(160, 86, 175)},
+                 {64, grey},                                {90, grey},
+                 {91, eng::make_colour_rgb(106, 206, 255)}, {100, eng::make_colour_rgb(106, 206, 255)},
+                 {0, grey},                                 {101, grey}};
+    for (const Case& c : cases) EXPECT_EQ(get_item_cc(c.id), c.colour) << c.id;
+}
+
 TEST_F(PetPictures, AContactSheetShowsEveryElfKindAndEveryPet) {
     probe_->paint = [] {
         eng::draw_set_colour(eng::make_colour_rgb(40, 44, 62));
@@ -178,6 +193,17 @@ TEST_F(PetPictures, AContactSheetShowsEveryElfKindAndEveryPet) {
     };
     const eng::Image shot = g().shot_frame();
     EXPECT_TRUE(eng::image_save_png(shot, shot_path("elf_pet_sheet.png")));
+    // The pets large, mid-breath and flashing a little, looking toward the lower right.
+    probe_->paint = [] {
+        eng::draw_set_colour(eng::make_colour_rgb(40, 44, 62));
+        eng::draw_rectangle(0, 0, 720, 1280, false);
+        for (int hero = 0; hero <= 12; ++hero) {
+            const double x = 130 + (hero % 3) * 230, y = 170 + (hero / 3) * 250;
+            draw_spelf(hero, x, y, 1.3, 1, -30, 1.2, 2, -1, {0.5, 0.5});
+        }
+        eng::draw_set_colour(eng::c_white);
+    };
+    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("pet_sheet_large.png")));
 }
 
 }  // namespace
