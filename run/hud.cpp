@@ -346,14 +346,16 @@ void draw_buff_icon(system& s) {
                            double scale) {
         eng::draw_set_halign(eng::HAlign::centre);
         eng::draw_set_valign(eng::VAlign::middle);
-        eng::draw_text_transformed_colour(m.x(x), m.y(y), t, m.w(scale), m.h(scale), 0, colour_top, colour_top, colour_bottom,
+        eng::draw_text_transformed_colour(m.x(x), m.y(y), t, m.w(scale), m.h(scale), 0, colour_top, colour_top,
+                                          colour_bottom,
                                           colour_bottom, s.alpha);
     };
     const auto secs = [](double frames) { return eng::num_to_text(frames / 60) + "S"; };
 
     if (hero->ako_5_count > 0) {
         const double x = slot();
-        eng::draw_sprite_ext(sprite_of("spr_qq_knife"), 0, m.x(x), m.y(1085), m.w(0.5), m.h(0.5), 50, 0xFFFFFF, s.alpha);
+        eng::draw_sprite_ext(sprite_of("spr_qq_knife"), 0, m.x(x), m.y(1085), m.w(0.5), m.h(0.5), 50, 0xFFFFFF,
+                             s.alpha);
         hud::number_font();
         label(x, 1135, "X" + eng::num_to_text(hero->ako_5_count), 0xFFFFFF, 0xFFFFFF, 0.25);
     }
@@ -403,7 +405,8 @@ void hud_draw_corner(system& s) {
     if (s.skip_e == 0) {
         eng::draw_sprite_ext(icons, 2, m.x(45), m.y(50), m.w(0.3), m.h(0.3), 0, c, 0.5 * s.alpha);
     } else {
-        eng::draw_sprite_ext(icons, 2, m.x(45 + 13 * std::abs(std::sin(s.atime))), m.y(50), m.w(0.3), m.h(0.3), 0, c, 0.8 * s.alpha);
+        eng::draw_sprite_ext(icons, 2, m.x(45 + 13 * std::abs(std::sin(s.atime))), m.y(50), m.w(0.3), m.h(0.3), 0, c,
+                             0.8 * s.alpha);
         const double lx = 80 + 23 * std::abs(std::sin(s.atime));
         eng::draw_set_halign(eng::HAlign::left);
         eng::draw_set_valign(eng::VAlign::middle);

@@ -181,8 +181,8 @@ void draw_notices(system& s) {
         eng::draw_text_transformed(m.x(360), m.y(1160), "自动开火中(设置中可关闭)", m.w(0.5), m.h(0.5), 0);
     }
     if (s.nodie_mode > 0 && !run_standin::exists_named("sys_choose"))
-        eng::draw_text_ext_transformed_colour(m.x(360), m.y(1107), "不死小强生效中,本局无法获得收益\n(回到剧场徽章词条中关闭)",
-                                              40, 100000, m.w(0.5), m.h(0.5), 0, 0xFFFFFF, 0xFFFFFF, theme, theme, a);
+        eng::draw_text_ext_transformed_colour(m.x(360), m.y(1107),
+                                              "不死小强生效中,本局无法获得收益\n(回到剧场徽章词条中关闭)", 40, 100000, m.w(0.5), m.h(0.5), 0, 0xFFFFFF, 0xFFFFFF, theme, theme, a);
 }
 
 void draw_top_bar(system& s) {
@@ -193,7 +193,8 @@ void draw_top_bar(system& s) {
     const hud::Design m = hud::design_of(s);
     eng::draw_sprite_ext(sprite_of("spr_rec_info_1"), 0, m.x(360 + l1), m.y(26 + m1), m.w(1), m.h(1), 0, theme, 1);
     eng::draw_sprite_ext(sprite_of("spr_rec_info_2"), 0, m.x(360 + l2), m.y(26 + m2), m.w(1), m.h(1), 0, theme, 1);
-    eng::draw_sprite_ext(sprite_of("spr_box_icon3"), 9, m.x(360 + l3), m.y(13 + m3), m.w(0.23), m.h(0.23), 0, 0xFFFFFF, 1);
+    eng::draw_sprite_ext(sprite_of("spr_box_icon3"), 9, m.x(360 + l3), m.y(13 + m3), m.w(0.23), m.h(0.23), 0, 0xFFFFFF,
+                         1);
     std::string main;
     if (s.n_mode == 0 || s.n_mode == 3) {
         s.n_game_score = SC_VS_TO(s.n_game_score, s.m_game_score);
@@ -212,7 +213,8 @@ void draw_top_bar(system& s) {
     eng::draw_set_colour(0xFFFFFF);
     eng::draw_set_alpha(1);
     eng::draw_text_transformed(m.x(360 + l3), m.y(37 + m3), main, m.w(0.2), m.h(0.2), 0);
-    eng::draw_sprite_ext(sprite_of("spr_box_icon"), 20, m.x(260 + l3), m.y(13 + m3), m.w(0.18), m.h(0.18), 0, 0xFFFFFF, 1);
+    eng::draw_sprite_ext(sprite_of("spr_box_icon"), 20, m.x(260 + l3), m.y(13 + m3), m.w(0.18), m.h(0.18), 0, 0xFFFFFF,
+                         1);
     eng::draw_text_transformed(m.x(260 + l3), m.y(35 + m3), eng::num_to_text(get_v2s(10)), m.w(0.25), m.h(0.25), 0);
     eng::draw_sprite_ext(sprite_of("spr_ui_coin3"), 0, m.x(460 + l3), m.y(13 + m3), m.w(0.6), m.h(0.6), 0, 0xFFFFFF, 1);
     std::string gold = eng::num_to_text(get_v2s(5));

@@ -43,7 +43,8 @@ struct Key {
     }
     void tinted(const char* name, double frame, double dx, double dy, double scale, int colour, double alpha,
                 double angle = 0) const {
-        eng::draw_sprite_ext(sprite_of(name), frame, m.x(x + dx), m.y(y + dy), m.w(scale), m.h(scale), angle, colour, alpha);
+        eng::draw_sprite_ext(sprite_of(name), frame, m.x(x + dx), m.y(y + dy), m.w(scale), m.h(scale), angle, colour,
+                             alpha);
     }
     void light(double dx = 0, double dy = 0, bool small = false, double alpha = 1) const {
         const double sc = (small ? 0.4 : 0.5) + 0.2 * std::abs(std::sin(s.atime));
@@ -272,8 +273,8 @@ void hud_draw_skill(system& s) {
 
     RingPlace ring = skill_ring(s.skill_x, s.skill_y, right, size);
     const double sc = ring.scale - 0.05 * std::abs(std::sin(s.atime));
-    eng::draw_sprite_ext(sprite_of("spr_bar_res"), 0, m.x(ring.x + s.ui_tx3 * s.ui_fix), m.y(ring.y + s.ui_ty3 * s.ui_fix),
-                         m.w(sc), m.h(sc), 0, theme, 1);
+    eng::draw_sprite_ext(sprite_of("spr_bar_res"), 0, m.x(ring.x + s.ui_tx3 * s.ui_fix),
+                         m.y(ring.y + s.ui_ty3 * s.ui_fix), m.w(sc), m.h(sc), 0, theme, 1);
     hud::reset_draw_state();
 }
 
