@@ -768,6 +768,8 @@ void wind_window(Canvas& cv, double w, double h) {
 
 // ---- arena backdrops ---------------------------------------------------------------------------
 
+constexpr double kArchPi = 3.14159265358979323846;
+
 void arena_back(Canvas& cv, int map, double w, double h) {
     cv.set_outline(2.5);
     static const C tones[] = {rgb(235, 235, 240), rgb(60, 120, 170), rgb(0, 0, 0), rgb(190, 215, 250), rgb(70, 45, 60),
@@ -790,7 +792,20 @@ void arena_back(Canvas& cv, int map, double w, double h) {
         gate.add(Path::ellipse(w / 2, h - 170, 120, 60));
         gate.add(Path::rect(w / 2 - 8, h - 320, 16, 150));
     } else {
-        gate.add(Path::ellipse(w / 2, h - 150, 180, 110));
+        // An open arch from cap to cap: the fighters stand in front of it, so its middle stays
+        // clear and the city shows through.
+        const double cx = w / 2, cy = h - 213;
+        std::vector<P> arch;
+        for (int i = 0; i <= 24; ++i) {
+            const double t = kArchPi * i / 24;
+            arch.push_back({cx - 250 * std::cos(t), cy - 95 * std::sin(t)});
+        }
+        for (int i = 24; i >= 0; --i) {
+            const double t = kArchPi * i / 24;
+            arch.push_back({cx - 222 * std::cos(t), cy - 72 * std::sin(t)});
+        }
+        gate.add(Path::polygon(arch));
+        gate.add(Path::rect(cx - 14, cy - 104, 28, 36));
     }
     cv.shape(gate.normalised(), c);
 }

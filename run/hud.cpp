@@ -31,6 +31,10 @@
 
 namespace game {
 
+using hud::Design;
+
+Design hud::design_of(const system& s) { return {s.sxx, s.syy, s.sxs, s.sys}; }
+
 namespace {
 
 double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
@@ -115,17 +119,6 @@ Reveal reveal(double L) {
             clamp01(L - 3), clamp01(L - 4), clamp01(L)};
 }
 
-// The design space mapped onto the view: the lord fight's camera zooms in and slides with the
-// hero, and the panel must keep its place and size on the screen.
-struct Design {
-    double ox, oy, kx, ky;
-    double x(double v) const { return ox + v * kx; }
-    double y(double v) const { return oy + v * ky; }
-    double w(double v) const { return v * kx; }
-    double h(double v) const { return v * ky; }
-};
-
-Design design_of(const system& s) { return {s.sxx, s.syy, s.sxs, s.sys}; }
 
 void draw_rating_rows(system& s, const Reveal& r, double lx, const Design& m) {
     const int red = hud::rgb(255, 95, 90);
@@ -186,7 +179,7 @@ constexpr double kNameLineWidth = 430;
 void hud_draw_panel(system& s) {
     const double L = s.atime3;
     const Reveal r = reveal(L);
-    const Design m = design_of(s);
+    const Design m = hud::design_of(s);
     const double lx = s.ui_tx1 * s.ui_fix, ly = std::floor(s.ui_ty1 * s.ui_fix);
     const int cc = hud::tint(s.hpcc);
     const enemy* foe = eng::first<enemy>();
@@ -337,6 +330,7 @@ void hud_draw_panel(system& s) {
 void draw_buff_icon(system& s) {
     player* hero = eng::first<player>();
     if (!hero) return;
+    const Design m = hud::design_of(s);
     const int yellow = hud::rgb(235, 235, 2), red = hud::rgb(255, 95, 90);
     const int icons = sprite_of("spr_box_icon");
     double n = 0;
@@ -344,7 +338,7 @@ void draw_buff_icon(system& s) {
         const double x = 100 + 150 * n;
         eng::draw_set_colour(0xFFFFFF);
         eng::draw_set_alpha(0.4 * s.alpha);
-        eng::draw_rectangle(x - 60, 1100 - 60, x + 60, 1100 + 60, false);
+        eng::draw_rectangle(m.x(x - 60), m.y(1100 - 60), m.x(x + 60), m.y(1100 + 60), false);
         n += 1;
         return x;
     };
@@ -352,14 +346,16 @@ void draw_buff_icon(system& s) {
                            double scale) {
         eng::draw_set_halign(eng::HAlign::centre);
         eng::draw_set_valign(eng::VAlign::middle);
-        eng::draw_text_transformed_colour(x, y, t, scale, scale, 0, colour_top, colour_top, colour_bottom,
+        eng::draw_text_transformed_colour(m.x(x), m.y(y), t, m.w(scale), m.h(scale), 0, colour_top, colour_top,
+                                          colour_bottom,
                                           colour_bottom, s.alpha);
     };
     const auto secs = [](double frames) { return eng::num_to_text(frames / 60) + "S"; };
 
     if (hero->ako_5_count > 0) {
         const double x = slot();
-        eng::draw_sprite_ext(sprite_of("spr_qq_knife"), 0, x, 1085, 0.5, 0.5, 50, 0xFFFFFF, s.alpha);
+        eng::draw_sprite_ext(sprite_of("spr_qq_knife"), 0, m.x(x), m.y(1085), m.w(0.5), m.h(0.5), 50, 0xFFFFFF,
+                             s.alpha);
         hud::number_font();
         label(x, 1135, "X" + eng::num_to_text(hero->ako_5_count), 0xFFFFFF, 0xFFFFFF, 0.25);
     }
@@ -373,16 +369,16 @@ void draw_buff_icon(system& s) {
     if (hero->ako_7_count > 0) {
         const double x = slot();
         const int star = sprite_of("spr_star");
-        eng::draw_sprite_ext(star, 0, x, 1085, 0.5, 0.5, 20 * s.atime, hud::rgb(106, 206, 255),
+        eng::draw_sprite_ext(star, 0, m.x(x), m.y(1085), m.w(0.5), m.h(0.5), 20 * s.atime, hud::rgb(106, 206, 255),
                              std::abs(std::sin(s.atime)) * s.alpha);
-        eng::draw_sprite_ext(star, 0, x, 1085, 0.5, 0.5, 20 * s.atime, hud::rgb(233, 106, 149),
+        eng::draw_sprite_ext(star, 0, m.x(x), m.y(1085), m.w(0.5), m.h(0.5), 20 * s.atime, hud::rgb(233, 106, 149),
                              std::abs(std::cos(s.atime)) * s.alpha);
         hud::number_font();
         label(x, 1135, "X" + eng::num_to_text(hero->ako_7_count), 0xFFFFFF, 0xFFFFFF, 0.25);
     }
     if (hero->ako_8_count > 0) {
         const double x = slot();
-        eng::draw_sprite_ext(sprite_of("s_qqnum"), 0, x, 1085, 1, 1, 0, 0xFFFFFF, s.alpha);
+        eng::draw_sprite_ext(sprite_of("s_qqnum"), 0, m.x(x), m.y(1085), m.w(1), m.h(1), 0, 0xFFFFFF, s.alpha);
         hud::number_font();
         label(x, 1135, "X" + eng::num_to_text(hero->ako_8_count), 0xFFFFFF, 0xFFFFFF, 0.25);
     }
@@ -401,32 +397,34 @@ void draw_buff_icon(system& s) {
 
 void hud_draw_corner(system& s) {
     const int c = hud::tint(s.ccx);
+    const Design m = hud::design_of(s);
     const int icons = sprite_of("spr_box_icon");
-    eng::draw_sprite_ext(icons, 1, 670, 47, 0.3, 0.3, 0, c, 0.5 * s.alpha);
+    eng::draw_sprite_ext(icons, 1, m.x(670), m.y(47), m.w(0.3), m.h(0.3), 0, c, 0.5 * s.alpha);
     if (global.g_guide >= 0) return;
     hud::text_font();
     if (s.skip_e == 0) {
-        eng::draw_sprite_ext(icons, 2, 45, 50, 0.3, 0.3, 0, c, 0.5 * s.alpha);
+        eng::draw_sprite_ext(icons, 2, m.x(45), m.y(50), m.w(0.3), m.h(0.3), 0, c, 0.5 * s.alpha);
     } else {
-        eng::draw_sprite_ext(icons, 2, 45 + 13 * std::abs(std::sin(s.atime)), 50, 0.3, 0.3, 0, c, 0.8 * s.alpha);
+        eng::draw_sprite_ext(icons, 2, m.x(45 + 13 * std::abs(std::sin(s.atime))), m.y(50), m.w(0.3), m.h(0.3), 0, c,
+                             0.8 * s.alpha);
         const double lx = 80 + 23 * std::abs(std::sin(s.atime));
         eng::draw_set_halign(eng::HAlign::left);
         eng::draw_set_valign(eng::VAlign::middle);
         eng::draw_set_alpha(s.alpha);
         eng::draw_set_colour(hud::rgb(1, 1, 1));
-        eng::draw_text_transformed(lx + 1, 51, "自动跳过事件", 0.4, 0.4, 0);
+        eng::draw_text_transformed(m.x(lx + 1), m.y(51), "自动跳过事件", m.w(0.4), m.h(0.4), 0);
         eng::draw_set_colour(0xFFFFFF);
-        eng::draw_text_transformed(lx, 50, "自动跳过事件", 0.4, 0.4, 0);
+        eng::draw_text_transformed(m.x(lx), m.y(50), "自动跳过事件", m.w(0.4), m.h(0.4), 0);
     }
     if (s.jj_stop == 0) {
-        eng::draw_sprite_ext(icons, 3, 570, 45, 0.9, 0.9, 0, c, 0.8 * s.alpha);
+        eng::draw_sprite_ext(icons, 3, m.x(570), m.y(45), m.w(0.9), m.h(0.9), 0, c, 0.8 * s.alpha);
     } else {
-        eng::draw_sprite_ext(icons, 3, 570, 45, 0.9, 0.9, 180, hud::kGrey, 0.9 * s.alpha);
+        eng::draw_sprite_ext(icons, 3, m.x(570), m.y(45), m.w(0.9), m.h(0.9), 180, hud::kGrey, 0.9 * s.alpha);
         eng::draw_set_halign(eng::HAlign::centre);
         eng::draw_set_valign(eng::VAlign::middle);
         eng::draw_set_colour(0xFFFFFF);
         eng::draw_set_alpha(std::max(0.0, std::sin(s.atime / 3)) * s.alpha);
-        eng::draw_text_ext_transformed(570, 45, "子弹球\n停止攻击", 40, 1000, 0.5, 0.5, 0);
+        eng::draw_text_ext_transformed(m.x(570), m.y(45), "子弹球\n停止攻击", 40, 1000, m.w(0.5), m.h(0.5), 0);
     }
     hud::reset_draw_state();
 }

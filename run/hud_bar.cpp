@@ -49,34 +49,42 @@ void draw_gun_box(system& s, const player& hero, double slot, double bx, double 
     const auto k = static_cast<std::size_t>(slot);
     const double lx1 = s.ui_tx1 * s.ui_fix, ly1 = s.ui_ty1 * s.ui_fix;
     const double lx2 = s.ui_tx2 * s.ui_fix, ly2 = s.ui_ty2 * s.ui_fix;
-    eng::draw_sprite_ext(sprite_of("spr_box_info_1"), 0, bx + lx1, by + ly1, box, box, 0, theme, alpha);
+    const hud::Design m = hud::design_of(s);
+    eng::draw_sprite_ext(sprite_of("spr_box_info_1"), 0, m.x(bx + lx1), m.y(by + ly1), m.w(box), m.h(box), 0, theme,
+                         alpha);
     if (in_hand) {
         const bool left = s.qq_x < 360;
         const double grow = box * ((box - 0.6) / 0.2 - 0.05 * std::abs(std::sin(s.atime)));
-        eng::draw_sprite_ext(sprite_of("spr_box_info_2"), 0, bx + (left ? 1 : -1) * (big - 1) * 85 + lx2,
-                             by - (big - 1) * 45 + ly2, big * grow, big * grow, 0, theme, alpha);
+        eng::draw_sprite_ext(sprite_of("spr_box_info_2"), 0, m.x(bx + (left ? 1 : -1) * (big - 1) * 85 + lx2),
+                             m.y(by - (big - 1) * 45 + ly2), m.w(big * grow), m.h(big * grow), 0, theme, alpha);
     } else {
-        eng::draw_sprite_ext(sprite_of("spr_box_info_2"), 0, bx + lx2, by + ly2, box, box, 0, theme, alpha);
+        eng::draw_sprite_ext(sprite_of("spr_box_info_2"), 0, m.x(bx + lx2), m.y(by + ly2), m.w(box), m.h(box), 0, theme,
+                             alpha);
     }
     const double spr = hero.com_gun_spr.num(k);
-    if (spr >= 0) eng::draw_sprite_ext(static_cast<int>(spr), 1, bx + lx1, by + ly1, fit * box, -fit * box, 270,
-                                       0xFFFFFF, alpha);
+    // Turned a quarter, so its x-scale runs down the screen.
+    if (spr >= 0)
+        eng::draw_sprite_ext(static_cast<int>(spr), 1, m.x(bx + lx1), m.y(by + ly1), m.h(fit * box), m.w(-fit * box),
+                             270, 0xFFFFFF, alpha);
     const double ic = box / (in_hand ? 0.8 : 0.6);
     // The gun's element.
-    eng::draw_sprite_ext(sprite_of("spr_ui_res_w"), s_get_qqres(hero.com_gun.num(k)), bx + (in_hand ? -60 : -47) * ic + lx1,
-                         by + (in_hand ? -23 : -15) * ic + ly1, box, box, 0, 0xFFFFFF, alpha);
-    eng::draw_sprite_ext(sprite_of("s_qqnum"), 0, bx + (in_hand ? -58 : -45) * ic + lx1,
-                         by + (in_hand ? 25 : 14) * ic + ly1, 1, 1, 0, 0xFFFFFF, 1);
+    eng::draw_sprite_ext(sprite_of("spr_ui_res_w"), s_get_qqres(hero.com_gun.num(k)),
+                         m.x(bx + (in_hand ? -60 : -47) * ic + lx1), m.y(by + (in_hand ? -23 : -15) * ic + ly1),
+                         m.w(box), m.h(box), 0, 0xFFFFFF, alpha);
+    eng::draw_sprite_ext(sprite_of("s_qqnum"), 0, m.x(bx + (in_hand ? -58 : -45) * ic + lx1),
+                         m.y(by + (in_hand ? 25 : 14) * ic + ly1), m.w(1), m.h(1), 0, 0xFFFFFF, 1);
     hud::number_font();
     eng::draw_set_halign(eng::HAlign::left);
     eng::draw_set_valign(eng::VAlign::middle);
     eng::draw_set_colour(0xFFFFFF);
     eng::draw_set_alpha(alpha);
     const double ammo = in_hand ? get_v2s(4) : hero.com_gun_num.num(k);
-    eng::draw_text_transformed(bx + (in_hand ? -38 : -30) * ic + lx1, by + (in_hand ? 23 : 12) * ic + ly1,
-                               ammo_text(ammo), in_hand ? 0.25 : 0.2, in_hand ? 0.25 : 0.2, 0);
+    const double ts = in_hand ? 0.25 : 0.2;
+    eng::draw_text_transformed(m.x(bx + (in_hand ? -38 : -30) * ic + lx1), m.y(by + (in_hand ? 23 : 12) * ic + ly1),
+                               ammo_text(ammo), m.w(ts), m.h(ts), 0);
     if (in_hand)
-        eng::draw_text_transformed(bx + 60 + lx1, by - 26 + ly1, slot == 0 ? "L" : "R", 0.25, 0.25, 0);
+        eng::draw_text_transformed(m.x(bx + 60 + lx1), m.y(by - 26 + ly1), slot == 0 ? "L" : "R", m.w(0.25),
+                                   m.h(0.25), 0);
 }
 
 void draw_gun_key(system& s) {
@@ -105,34 +113,37 @@ void draw_gun_key(system& s) {
     draw_gun_box(s, *hero, in_hand, s.gun_xx2, s.gun_yy2, s.gun_ss2, s.gun_fit2, c, true);
     if (s.move_guide == 1) {
         // A pulsing circle on the key and a finger bobbing over it.
+        const hud::Design m = hud::design_of(s);
         const double pulse = std::sin(s.atime);
-        eng::draw_sprite_ext(sprite_of("p_circle_alpha"), 0, s.qq_x, s.qq_y, 0.5 * pulse, 0.5 * pulse, 0, 0xFFFFFF,
-                             1 - pulse);
-        eng::draw_sprite_ext(sprite_of("spr_guide_finger"), 0, s.qq_x, s.qq_y - 40 * std::fabs(std::sin(s.atime)), 1, 1, 0,
-                             0xFFFFFF, 1);
+        eng::draw_sprite_ext(sprite_of("p_circle_alpha"), 0, m.x(s.qq_x), m.y(s.qq_y), m.w(0.5 * pulse),
+                             m.h(0.5 * pulse), 0, 0xFFFFFF, 1 - pulse);
+        eng::draw_sprite_ext(sprite_of("spr_guide_finger"), 0, m.x(s.qq_x),
+                             m.y(s.qq_y - 40 * std::fabs(std::sin(s.atime))), m.w(1), m.h(1), 0, 0xFFFFFF, 1);
         hud::text_font();
         eng::draw_set_halign(eng::HAlign::centre);
         eng::draw_set_valign(eng::VAlign::middle);
         eng::draw_set_alpha(0.8);
         eng::draw_set_colour(kDark);
-        eng::draw_text_transformed(s.qq_x + 1, s.qq_y - 129, "点击移动", 1, 1, 0);
+        eng::draw_text_transformed(m.x(s.qq_x + 1), m.y(s.qq_y - 129), "点击移动", m.w(1), m.h(1), 0);
         eng::draw_set_colour(0xFFFFFF);
-        eng::draw_text_transformed(s.qq_x, s.qq_y - 130, "点击移动", 1, 1, 0);
+        eng::draw_text_transformed(m.x(s.qq_x), m.y(s.qq_y - 130), "点击移动", m.w(1), m.h(1), 0);
     }
 }
 
-void shadowed(double x, double y, const std::string& t, double scale, double alpha, double off) {
+void shadowed(const hud::Design& m, double x, double y, const std::string& t, double scale, double alpha,
+              double off) {
     eng::draw_set_colour(0);
     eng::draw_set_alpha(0.7 * alpha);
-    eng::draw_text_transformed(x + off, y + off, t, scale, scale, 0);
+    eng::draw_text_transformed(m.x(x + off), m.y(y + off), t, m.w(scale), m.h(scale), 0);
     eng::draw_set_colour(0xFFFFFF);
     eng::draw_set_alpha(alpha);
-    eng::draw_text_transformed(x, y, t, scale, scale, 0);
+    eng::draw_text_transformed(m.x(x), m.y(y), t, m.w(scale), m.h(scale), 0);
 }
 
 void draw_music_banner(system& s) {
     if (!(s.atime6 < 4)) return;
     const double l1 = s.ui_tx1 * s.ui_fix, l2 = s.ui_tx2 * s.ui_fix, l3 = s.ui_tx3 * s.ui_fix;
+    const hud::Design m = hud::design_of(s);
     double ix, tx, bx, ta, ba, ia;
     if (s.atime6 < 2) {
         s.atime6 += 0.01;
@@ -140,7 +151,7 @@ void draw_music_banner(system& s) {
         ix = 720 - 80 * a; tx = bx = 760 - 60 * a; ta = ba = ia = a;
         // Notes rise from the turning icon every 30 hundredths.
         if (static_cast<long long>(std::floor(s.atime6 * 100 + 1e-9)) % 30 == 0)
-            q_ppc(parts()._p_ui, ix + l1, 930, parts()._p_ui_music, 5);
+            q_ppc(parts()._p_ui, m.x(ix + l1), m.y(930), parts()._p_ui_music, 5);
     } else {
         s.atime6 += 0.02;
         const double u1 = std::max(s.atime6 - 2.3, 0.0), u2 = std::max(s.atime6 - 2.6, 0.0);
@@ -148,16 +159,18 @@ void draw_music_banner(system& s) {
         tx = 700 + 100 * u1; ta = 1 - u1;
         bx = 700 + 100 * u2; ba = 1 - u2;
     }
-    eng::draw_sprite_ext(sprite_of("spr_music_icon"), 0, ix + l1, 930, 0.8, 0.8, s.atime6 * 640, 0xFFFFFF, ia);
+    eng::draw_sprite_ext(sprite_of("spr_music_icon"), 0, m.x(ix + l1), m.y(930), m.w(0.8), m.h(0.8), s.atime6 * 640,
+                         0xFFFFFF, ia);
     hud::text_font();
     eng::draw_set_halign(eng::HAlign::right);
     eng::draw_set_valign(eng::VAlign::middle);
-    shadowed(tx + l2, 1050, s.music_name, 1, std::max(0.0, ta), 2);
-    shadowed(bx + l3, 1080, s.music_by, 0.5, std::max(0.0, ba), 2);
+    shadowed(m, tx + l2, 1050, s.music_name, 1, std::max(0.0, ta), 2);
+    shadowed(m, bx + l3, 1080, s.music_by, 0.5, std::max(0.0, ba), 2);
 }
 
 void draw_notices(system& s) {
     const int theme = hud::tint(s.main_ccr);
+    const hud::Design m = hud::design_of(s);
     hud::text_font();
     eng::draw_set_halign(eng::HAlign::centre);
     eng::draw_set_valign(eng::VAlign::middle);
@@ -165,11 +178,11 @@ void draw_notices(system& s) {
     if (s.auto_shot > 25) {
         eng::draw_set_colour(theme);
         eng::draw_set_alpha(a);
-        eng::draw_text_transformed(360, 1160, "自动开火中(设置中可关闭)", 0.5, 0.5, 0);
+        eng::draw_text_transformed(m.x(360), m.y(1160), "自动开火中(设置中可关闭)", m.w(0.5), m.h(0.5), 0);
     }
     if (s.nodie_mode > 0 && !run_standin::exists_named("sys_choose"))
-        eng::draw_text_ext_transformed_colour(360, 1107, "不死小强生效中,本局无法获得收益\n(回到剧场徽章词条中关闭)", 40,
-                                              100000, 0.5, 0.5, 0, 0xFFFFFF, 0xFFFFFF, theme, theme, a);
+        eng::draw_text_ext_transformed_colour(m.x(360), m.y(1107),
+                                              "不死小强生效中,本局无法获得收益\n(回到剧场徽章词条中关闭)", 40, 100000, m.w(0.5), m.h(0.5), 0, 0xFFFFFF, 0xFFFFFF, theme, theme, a);
 }
 
 void draw_top_bar(system& s) {
@@ -177,9 +190,11 @@ void draw_top_bar(system& s) {
     const double l1 = s.ui_tx1 * s.ui_fix, m1 = s.ui_ty1 * s.ui_fix;
     const double l2 = s.ui_tx2 * s.ui_fix, m2 = s.ui_ty2 * s.ui_fix;
     const double l3 = s.ui_tx3 * s.ui_fix, m3 = s.ui_ty3 * s.ui_fix;
-    eng::draw_sprite_ext(sprite_of("spr_rec_info_1"), 0, 360 + l1, 26 + m1, 1, 1, 0, theme, 1);
-    eng::draw_sprite_ext(sprite_of("spr_rec_info_2"), 0, 360 + l2, 26 + m2, 1, 1, 0, theme, 1);
-    eng::draw_sprite_ext(sprite_of("spr_box_icon3"), 9, 360 + l3, 13 + m3, 0.23, 0.23, 0, 0xFFFFFF, 1);
+    const hud::Design m = hud::design_of(s);
+    eng::draw_sprite_ext(sprite_of("spr_rec_info_1"), 0, m.x(360 + l1), m.y(26 + m1), m.w(1), m.h(1), 0, theme, 1);
+    eng::draw_sprite_ext(sprite_of("spr_rec_info_2"), 0, m.x(360 + l2), m.y(26 + m2), m.w(1), m.h(1), 0, theme, 1);
+    eng::draw_sprite_ext(sprite_of("spr_box_icon3"), 9, m.x(360 + l3), m.y(13 + m3), m.w(0.23), m.h(0.23), 0, 0xFFFFFF,
+                         1);
     std::string main;
     if (s.n_mode == 0 || s.n_mode == 3) {
         s.n_game_score = SC_VS_TO(s.n_game_score, s.m_game_score);
@@ -197,13 +212,14 @@ void draw_top_bar(system& s) {
     eng::draw_set_valign(eng::VAlign::middle);
     eng::draw_set_colour(0xFFFFFF);
     eng::draw_set_alpha(1);
-    eng::draw_text_transformed(360 + l3, 37 + m3, main, 0.2, 0.2, 0);
-    eng::draw_sprite_ext(sprite_of("spr_box_icon"), 20, 260 + l3, 13 + m3, 0.18, 0.18, 0, 0xFFFFFF, 1);
-    eng::draw_text_transformed(260 + l3, 35 + m3, eng::num_to_text(get_v2s(10)), 0.25, 0.25, 0);
-    eng::draw_sprite_ext(sprite_of("spr_ui_coin3"), 0, 460 + l3, 13 + m3, 0.6, 0.6, 0, 0xFFFFFF, 1);
+    eng::draw_text_transformed(m.x(360 + l3), m.y(37 + m3), main, m.w(0.2), m.h(0.2), 0);
+    eng::draw_sprite_ext(sprite_of("spr_box_icon"), 20, m.x(260 + l3), m.y(13 + m3), m.w(0.18), m.h(0.18), 0, 0xFFFFFF,
+                         1);
+    eng::draw_text_transformed(m.x(260 + l3), m.y(35 + m3), eng::num_to_text(get_v2s(10)), m.w(0.25), m.h(0.25), 0);
+    eng::draw_sprite_ext(sprite_of("spr_ui_coin3"), 0, m.x(460 + l3), m.y(13 + m3), m.w(0.6), m.h(0.6), 0, 0xFFFFFF, 1);
     std::string gold = eng::num_to_text(get_v2s(5));
     if (s.sin_gold_debuff > 0) gold += "-" + eng::num_to_text(s.sin_gold_debuff);
-    eng::draw_text_transformed(460 + l3, 35 + m3, gold, 0.25, 0.25, 0);
+    eng::draw_text_transformed(m.x(460 + l3), m.y(35 + m3), gold, m.w(0.25), m.h(0.25), 0);
 }
 
 void draw_hp(system& s) {
@@ -215,30 +231,33 @@ void draw_hp(system& s) {
     const double l2 = s.ui_tx2 * s.ui_fix, m2 = s.ui_ty2 * s.ui_fix;
     const double l3 = s.ui_tx3 * s.ui_fix, m3 = s.ui_ty3 * s.ui_fix;
     const sys_ALL* app = eng::first<sys_ALL>();
+    const hud::Design m = hud::design_of(s);
     hud::number_font();
     eng::draw_set_halign(eng::HAlign::centre);
     eng::draw_set_colour(0xFFFFFF);
     eng::draw_set_alpha(1);
     if (!app || app->boss_time == 0) {
         const double sc = 1.2 + 0.1 * std::sin(s.atime);
-        eng::draw_sprite_ext(heart, 0, 360 + l1, 1230 + m1, sc, sc, 0, kDark, 0.5);
-        eng::draw_sprite_ext(heart, 0, 360 + l2, 1230 + m2, sc, sc, 0, dark, 1);
+        eng::draw_sprite_ext(heart, 0, m.x(360 + l1), m.y(1230 + m1), m.w(sc), m.h(sc), 0, kDark, 0.5);
+        eng::draw_sprite_ext(heart, 0, m.x(360 + l2), m.y(1230 + m2), m.w(sc), m.h(sc), 0, dark, 1);
         eng::draw_set_valign(eng::VAlign::middle);
         const double ts = 0.4 * (1 + 0.1 * std::sin(s.atime));
-        eng::draw_text_transformed(360 + l3, 1220 + m3, eng::num_to_text(hp), ts, ts, 0);
+        eng::draw_text_transformed(m.x(360 + l3), m.y(1220 + m3), eng::num_to_text(hp), m.w(ts), m.h(ts), 0);
         return;
     }
     const double goal = 100 * hp / (s.gphpmax != 0 ? s.gphpmax : 1);
     s.hppro += (goal - s.hppro) * 0.1;
     eng::draw_set_valign(eng::VAlign::bottom);
-    eng::draw_text_transformed(360, 1277, eng::num_to_text(hp) + "/" + eng::num_to_text(s.gphpmax), 0.15, 0.15, 0);
+    eng::draw_text_transformed(m.x(360), m.y(1277), eng::num_to_text(hp) + "/" + eng::num_to_text(s.gphpmax), m.w(0.15),
+                               m.h(0.15), 0);
     const double hs = 0.55 * 0.6;
     const auto one = [&](double x, double y, double scale, bool full_row) {
-        eng::draw_sprite_ext(heart, 0, x + l1, y + m1, scale, scale, 0, kDark, 0.5);
-        eng::draw_sprite_ext(heart, 0, x + l2, y + m2, scale, scale, 0, theme, 1);
+        eng::draw_sprite_ext(heart, 0, m.x(x + l1), m.y(y + m1), m.w(scale), m.h(scale), 0, kDark, 0.5);
+        eng::draw_sprite_ext(heart, 0, m.x(x + l2), m.y(y + m2), m.w(scale), m.h(scale), 0, theme, 1);
         if (full_row && s.perfect == 1) {
             const double p = std::abs(std::sin(s.atime));
-            eng::draw_sprite_ext(heart, 0, x + l2, y + m2, scale + 0.3 * p, scale + 0.3 * p, 0, 0xFFFFFF, 0.8 - p);
+            eng::draw_sprite_ext(heart, 0, m.x(x + l2), m.y(y + m2), m.w(scale + 0.3 * p), m.h(scale + 0.3 * p), 0,
+                                 0xFFFFFF, 0.8 - p);
         }
     };
     const auto row = [&](double pro, double y) {
@@ -286,17 +305,18 @@ void draw_quest_banner(system& s) {
         };
         return ch(0) | ch(8) | ch(16);
     };
+    const hud::Design m = hud::design_of(s);
     const int tip = sprite_of("spr_tip");
-    eng::draw_sprite_ext(tip, 0, x, 200, 2.85, 1.15, 0, 0xFFFFFF, a);
-    eng::draw_sprite_ext(tip, 0, x, 200, 2.8, 1, 0, mix(theme, hud::rgb(64, 64, 64), 0.6), a);
-    eng::draw_sprite_ext(sprite_of("spr_box_icon"), 0, x + 50, 200, 0.5 * a, 0.5 * a, std::sin(2 * s.ztime) * 5,
-                         0xFFFFFF, 1);
+    eng::draw_sprite_ext(tip, 0, m.x(x), m.y(200), m.w(2.85), m.h(1.15), 0, 0xFFFFFF, a);
+    eng::draw_sprite_ext(tip, 0, m.x(x), m.y(200), m.w(2.8), m.h(1), 0, mix(theme, hud::rgb(64, 64, 64), 0.6), a);
+    eng::draw_sprite_ext(sprite_of("spr_box_icon"), 0, m.x(x + 50), m.y(200), m.w(0.5 * a), m.h(0.5 * a),
+                         std::sin(2 * s.ztime) * 5, 0xFFFFFF, 1);
     hud::text_font();
     eng::draw_set_halign(eng::HAlign::left);
     eng::draw_set_valign(eng::VAlign::middle);
     eng::draw_set_colour(0xFFFFFF);
     eng::draw_set_alpha(a);
-    eng::draw_text_transformed(x + 75, 200, "任务完成", 0.8, 0.8, 0);
+    eng::draw_text_transformed(m.x(x + 75), m.y(200), "任务完成", m.w(0.8), m.h(0.8), 0);
 }
 
 }  // namespace

@@ -5,6 +5,10 @@
 #include "engine/util/real.h"
 #include "run/standins.h"
 
+namespace game {
+struct system;
+}
+
 namespace game::hud {
 
 inline constexpr int kGrey = 0x808080;
@@ -19,6 +23,18 @@ inline int tint(double colour) { return !(colour >= 0) ? 0xFFFFFF : eng::to_int(
 inline void text_font() { eng::draw_set_font(fx_text_font()); }
 // The game's number font (`font`).
 void number_font();
+
+// The design space mapped onto the view as the controller's last view_v_set saw it. The lord
+// fight's camera zooms in and slides with the hero; the HUD keeps its place and size on the
+// screen by drawing every design point and size through this.
+struct Design {
+    double ox = 0, oy = 0, kx = 1, ky = 1;
+    double x(double v) const { return ox + v * kx; }
+    double y(double v) const { return oy + v * ky; }
+    double w(double v) const { return v * kx; }
+    double h(double v) const { return v * ky; }
+};
+Design design_of(const system& s);
 
 inline void reset_draw_state() {
     eng::draw_set_alpha(1);

@@ -31,17 +31,20 @@ struct Tiers {
 constexpr Tiers kHero12Tiers[6] = {{5, "(5)\n复仇尖刺"},   {20, "(20)\n杀意积攒"}, {30, "(30)\n短暂庇护"},
                                    {50, "(50)\n抹杀轮回"}, {99, "(99)\n不败之地"}, {150, "(150)\n末日降临"}};
 
+// x, y: the key's design point; m maps it and every offset and size onto the view.
 struct Key {
     system& s;
     double x, y;
+    hud::Design m;
     void icon(const char* name, double frame, double dx, double dy, double scale, bool lit, double angle = 0,
               double alpha = 1) const {
-        eng::draw_sprite_ext(sprite_of(name), frame, x + dx, y + dy, scale, scale, angle,
+        eng::draw_sprite_ext(sprite_of(name), frame, m.x(x + dx), m.y(y + dy), m.w(scale), m.h(scale), angle,
                              lit ? 0xFFFFFF : hud::kGrey, alpha);
     }
     void tinted(const char* name, double frame, double dx, double dy, double scale, int colour, double alpha,
                 double angle = 0) const {
-        eng::draw_sprite_ext(sprite_of(name), frame, x + dx, y + dy, scale, scale, angle, colour, alpha);
+        eng::draw_sprite_ext(sprite_of(name), frame, m.x(x + dx), m.y(y + dy), m.w(scale), m.h(scale), angle, colour,
+                             alpha);
     }
     void light(double dx = 0, double dy = 0, bool small = false, double alpha = 1) const {
         const double sc = (small ? 0.4 : 0.5) + 0.2 * std::abs(std::sin(s.atime));
@@ -82,7 +85,7 @@ void hero_icons(system& s, const Key& k) {
         eng::draw_set_valign(eng::VAlign::middle);
         eng::draw_set_colour(hud::tint(s.ccx));
         eng::draw_set_alpha(1);
-        eng::draw_text_transformed(k.x, k.y - 30, e.get(3).text(), 0.38, 0.38, 0);
+        eng::draw_text_transformed(k.m.x(k.x), k.m.y(k.y - 30), e.get(3).text(), k.m.w(0.38), k.m.h(0.38), 0);
         break;
     }
     case 3:
@@ -168,7 +171,7 @@ void hero_icons(system& s, const Key& k) {
         eng::draw_set_valign(eng::VAlign::middle);
         eng::draw_set_colour(0xFFFFFF);
         eng::draw_set_alpha(1);
-        eng::draw_text_transformed(k.x, k.y - 43, e.get(8).text(), 0.6, 0.6, 0);
+        eng::draw_text_transformed(k.m.x(k.x), k.m.y(k.y - 43), e.get(8).text(), k.m.w(0.6), k.m.h(0.6), 0);
         break;
     }
     case 12: {
@@ -188,8 +191,8 @@ void hero_icons(system& s, const Key& k) {
         eng::draw_set_valign(eng::VAlign::middle);
         eng::draw_set_colour(hud::tint(s.ccx));
         eng::draw_set_alpha(1);
-        eng::draw_text_ext_transformed(k.x + 30, k.y + (ready ? -10 : -15), e.get(4).text(), ready ? 50 : 40,
-                                       10000, 0.5, 0.5, 0);
+        eng::draw_text_ext_transformed(k.m.x(k.x + 30), k.m.y(k.y + (ready ? -10 : -15)), e.get(4).text(),
+                                       ready ? 50 : 40, 10000, k.m.w(0.5), k.m.h(0.5), 0);
         break;
     }
     default:
@@ -232,10 +235,11 @@ void hud_draw_skill(system& s) {
     s.skill_y = 1235;
     s.alpha = 1;
     const double lx = s.ui_tx1 * s.ui_fix, ly = s.ui_ty1 * s.ui_fix;
-    const Key key{s, s.skill_x + lx, s.skill_y + ly};
+    const hud::Design m = hud::design_of(s);
+    const Key key{s, s.skill_x + lx, s.skill_y + ly, m};
     const int theme = hud::tint(s.main_ccr);
 
-    eng::draw_sprite_ext(sprite_of("spr_box_info_1"), 0, key.x, key.y, 0.8, 0.8, 0, theme, 0.5);
+    eng::draw_sprite_ext(sprite_of("spr_box_info_1"), 0, m.x(key.x), m.y(key.y), m.w(0.8), m.h(0.8), 0, theme, 0.5);
 
     eng::GArray& e = s.hero_energy;
     const auto g = static_cast<int>(global.g_hero);
@@ -250,10 +254,10 @@ void hud_draw_skill(system& s) {
         const double gx = key.x - 80, gy = key.y + 20;
         eng::draw_set_colour(0xFFFFFF);
         eng::draw_set_alpha(0.5);
-        eng::draw_rectangle(gx, gy, gx + 633 * 0.25, gy + 8, false);
+        eng::draw_rectangle(m.x(gx), m.y(gy), m.x(gx + 633 * 0.25), m.y(gy + 8), false);
         eng::draw_set_colour(theme);
         eng::draw_set_alpha(0.6);
-        eng::draw_rectangle(gx, gy, gx + std::max(0.0, e.num(2) / 100) * 0.25, gy + 8, false);
+        eng::draw_rectangle(m.x(gx), m.y(gy), m.x(gx + std::max(0.0, e.num(2) / 100) * 0.25), m.y(gy + 8), false);
 
         if (g != 7 && g != 9) {
             std::string t = eng::num_to_text(e.num(0)) + "/" + eng::num_to_text(e.num(1));
@@ -263,14 +267,14 @@ void hud_draw_skill(system& s) {
             eng::draw_set_valign(eng::VAlign::top);
             eng::draw_set_colour(theme);
             eng::draw_set_alpha(1);
-            eng::draw_text_transformed(key.x, key.y + 19, t, 0.15, 0.15, 0);
+            eng::draw_text_transformed(m.x(key.x), m.y(key.y + 19), t, m.w(0.15), m.h(0.15), 0);
         }
     }
 
     RingPlace ring = skill_ring(s.skill_x, s.skill_y, right, size);
     const double sc = ring.scale - 0.05 * std::abs(std::sin(s.atime));
-    eng::draw_sprite_ext(sprite_of("spr_bar_res"), 0, ring.x + s.ui_tx3 * s.ui_fix, ring.y + s.ui_ty3 * s.ui_fix, sc,
-                         sc, 0, theme, 1);
+    eng::draw_sprite_ext(sprite_of("spr_bar_res"), 0, m.x(ring.x + s.ui_tx3 * s.ui_fix),
+                         m.y(ring.y + s.ui_ty3 * s.ui_fix), m.w(sc), m.h(sc), 0, theme, 1);
     hud::reset_draw_state();
 }
 
