@@ -172,6 +172,7 @@ void picture_ring(double x, double y, double s, const char* picture, int colour,
 }  // namespace lordfire
 
 bool is_lord_pattern(double pattern) {
+    if (!(pattern >= 57 && pattern <= 243)) return false;
     const int p = static_cast<int>(pattern);
     if (p != pattern) return false;
     if (p >= 57 && p <= 66) return true;
