@@ -65,12 +65,14 @@ void paint_bullet(Canvas& cv, const SpriteDef& d, int frame) {
         }
         case 22: case 23:   // ice and snow: a crystal
             if (frame > 0 && d.frames > 1) {
-                // The later frames are drawn huge as a thaw's burst: a frost ring and thin
-                // shards, soft and without the outline that would turn into a thick band.
-                glow_disc(cv, cx, cy, w * 0.5, pal::cyan, 0.25f);
-                cv.fill(Path::ring(cx, cy, r * 1.45, r * 1.3), Paint(with_alpha(lighter(pal::cyan, 0.6f), 0.6f)));
-                cv.fill(Path::star(cx, cy, r * 1.4, r * 0.18, 6, frame * 12.0),
-                        Paint(with_alpha(lighter(pal::cyan, 0.7f), 0.5f)));
+                // The later frames are shards of their own: flown small as an ice lord's shots
+                // and drawn huge as a thaw's burst, so they stay soft and without the outline
+                // that would turn into a thick band.
+                glow_disc(cv, cx, cy, w * 0.5, pal::cyan, 0.3f);
+                cv.fill(Path::star(cx, cy, r * 1.35, r * (0.3 + 0.08 * frame), 4 + frame % 3, frame * 17.0),
+                        Paint(with_alpha(lighter(pal::cyan, 0.55f), 0.9f)));
+                cv.fill(Path::star(cx, cy, r * 0.8, r * 0.2, 6, frame * 17.0 + 30),
+                        Paint(with_alpha(pal::white, 0.8f)));
                 return;
             }
             glow_disc(cv, cx, cy, w * 0.5, pal::cyan, 0.45f);

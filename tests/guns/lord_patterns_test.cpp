@@ -181,7 +181,10 @@ TEST_F(LordPatterns, EveryPatternMakesItsBulletsAsItsLordFiresThem) {
                     break;
                 case Dir::fixed: EXPECT_NEAR(turn_between(b.direction, r.dir_v), 0, 1e-9); break;
                 case Dir::around_aim: EXPECT_LE(turn_between(b.direction, e.angle), r.dir_v + 1e-9); break;
-                case Dir::any: EXPECT_TRUE(b.direction >= 0 && b.direction <= 360); break;
+                case Dir::any:
+                    EXPECT_TRUE(b.direction >= 0 && b.direction <= 360 && b.direction == std::floor(b.direction))
+                        << "a whole number of degrees: " << b.direction;
+                    break;
                 case Dir::drawn: EXPECT_NEAR(turn_between(b.direction, 123), 0, 1e-9); break;
                 case Dir::around_drawn: EXPECT_LE(turn_between(b.direction, 123), r.dir_v + 1e-9); break;
             }
@@ -239,6 +242,16 @@ TEST_F(LordPatterns, ExtraBulletsAndEffectsOfSomePatterns) {
         const int glows = g().count<ef_glow>();
         fire(e, 64);
         EXPECT_EQ(g().count<ef_glow>(), glows + 2) << "one bullet, but both muzzles flash";
+    }
+    {
+        // A script that shapes the whole volley reads it back; a bullet already gone drops out.
+        enemy& e = lord(60);
+        std::vector<ob_bu2*> pair = fire_lord_volley(e, 61);
+        ASSERT_EQ(pair.size(), 2u);
+        EXPECT_EQ(e.get_field("ib").num(), pair[1]->id()) << "the lord keeps the last one";
+        eng::instance_destroy(*pair[0]);
+        EXPECT_EQ(lord_volley(), std::vector<ob_bu2*>{pair[1]});
+        EXPECT_TRUE(fire_lord_volley(e, 65.5).empty()) << "an id that fires nothing has no volley";
     }
     {
         enemy& e = lord(65);
