@@ -39,20 +39,22 @@ protected:
 };
 
 TEST_F(LordKinds, TheHiddenLordsPulsersBreatheTheirSpeed) {
-    struct C { double pattern, top; int peak_step, trough_step; bool curls; };
+    struct C { double pattern, top, game_speed; int peak_step, trough_step; bool curls; };
     // 205 runs 0 -> 5 -> 0 in about 63 steps; 208 runs 0 -> 8 -> 0 in about 31 and curls 2 a
-    // step for its first 60 steps.
-    for (const C c : {C{205, 5, 31, 63, false}, C{208, 8, 16, 31, true}}) {
+    // step for its first 60 steps. In slow motion the pulse slows with it.
+    for (const C c : {C{205, 5, 1, 31, 63, false}, C{208, 8, 1, 16, 31, true}, C{205, 5, 0.5, 63, 126, false}}) {
         SCOPED_TRACE(c.pattern);
         ob_bu2& b = one(81, c.pattern, 360, 300, 0);
         const int id = b.id();
         std::vector<double> speed, dir;
-        for (int k = 0; k < 90 && alive(id); ++k) {
+        for (int k = 0; k < 130 && alive(id); ++k) {
+            global.GAME_SPEED = c.game_speed;
             g().step();
             speed.push_back(b.rsp);
             dir.push_back(b.direction);
         }
-        ASSERT_EQ(speed.size(), 90u);
+        global.GAME_SPEED = 1;
+        ASSERT_EQ(speed.size(), 130u);
         EXPECT_LE(*std::max_element(speed.begin(), speed.end()), c.top + 1e-9);
         EXPECT_NEAR(speed[c.peak_step - 1], c.top, 0.1 * c.top) << "at the top of its pulse";
         EXPECT_LT(speed[c.trough_step - 1], 0.1 * c.top) << "back to a crawl";
@@ -291,6 +293,31 @@ TEST_F(LordKinds, ThunderMinesKeepApartAndCreepOnlyAtANearbyHero) {
     near.x = 650, near.y = 200;
     g().step(40);
     EXPECT_EQ(near.rsp, 0) << "and stops once the hero is out of reach";
+}
+
+TEST_F(LordKinds, WithoutAHeroTheLightningAndTheMinesKeepTheirOwnWay) {
+    ob_bu2& ball = one(88, 240, 360, 500, 0);
+    ob_bu2& mine = one(88, 243, 500, 300, 0);
+    const int ball_id = ball.id();
+    eng::instance_destroy(*hero());
+    g().step(25);
+    ASSERT_TRUE(alive(ball_id));
+    EXPECT_EQ(ball.direction, 0) << "nobody to hunt: it flies on as made";
+    EXPECT_TRUE(g().step_until([&] { return !alive(ball_id); }, 200)) << "and hands over at the right edge";
+    EXPECT_EQ(mine.rsp, 0);
+    EXPECT_EQ(mine.x, 500);
+}
+
+TEST_F(LordKinds, WithoutAHeroTheStabKeepsItsLine) {
+    ob_bu2& stab = one(82, 211, 100, 200, 0);
+    const int id = stab.id();
+    eng::instance_destroy(*hero());
+    ASSERT_TRUE(g().step_until([&] { return stab.se_flag == 1; }, 120));
+    EXPECT_EQ(stab.direction, 0);
+    g().step(5);
+    if (alive(id)) {
+        EXPECT_EQ(stab.direction, 0);
+    }
 }
 
 }  // namespace
