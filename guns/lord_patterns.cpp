@@ -5,19 +5,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "art/art.h"
 #include "core/utility.h"
 #include "effects/effects.h"
-#include "effects/particle_catalogue.h"
 #include "effects/fx_util.h"
+#include "effects/particle_catalogue.h"
 #include "enemies/enemy.h"
+#include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
 #include "guns/enemy_fire.h"
-#include "engine/gfx/draw.h"
 #include "guns/fire.h"
 #include "guns/lord_pattern_kit.h"
 #include "guns/ob_bu2.h"
-#include "art/art.h"
 #include "player/player.h"
 
 namespace game {
