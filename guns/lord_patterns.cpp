@@ -137,7 +137,7 @@ void turn(ob_bu2& b, double direction) {
 }
 
 void dress(ob_bu2& b, const Dress& d) {
-    b.type = d.kind;
+    if (d.kind != kKeep) b.type = d.kind;
     if (d.speed != kKeep) b.rsp = d.speed;
     if (d.size != kKeep) size(b, d.size);
     b.atk_add = d.share;

@@ -433,6 +433,23 @@ TEST_F(LordPatterns, WithoutAHeroTheShotsAimedAtItFlyStraightDown) {
     for (ob_bu2* b : fire(e67, 95)) EXPECT_EQ(b->direction, 270);
 }
 
+TEST_F(LordPatterns, OnAFireMapAPatternKeepsTheFireballExceptWhatItSetsItself) {
+    // The map's fire skill turns every new bullet into a fireball; a pattern overrides only
+    // the kind, speed and look it names, and the fireball's lasting stays.
+    struct C { double lord, pattern, kind; bool fire_look; };
+    for (const C c : {C{62, 70, 198, true}, C{82, 210, 198, true}, C{60, 60, 0, false}, C{61, 65, 8, true},
+                      C{59, 59, 59, false}}) {
+        SCOPED_TRACE(c.pattern);
+        enemy& e = lord(c.lord);
+        e.set_field("se_skill_fire", 1000);
+        ob_bu2& b = *fire(e, c.pattern).at(0);
+        EXPECT_EQ(b.type, c.kind);
+        EXPECT_EQ(b.sprite_index == s_qq_type(2), c.fire_look);
+        EXPECT_EQ(b.undestroy, 1);
+        EXPECT_EQ(b.hit_time_step, 15);
+    }
+}
+
 TEST_F(LordPatterns, IdsThatNameNoPatternFireNothingAndSpendNothing) {
     enemy& e = lord(61);
     const double ammo = e.gunnum;
