@@ -285,6 +285,20 @@ TEST_F(LordKinds, ThunderMinesKeepApartAndCreepOnlyAtANearbyHero) {
             EXPECT_GE(std::hypot(mines[i]->x - mines[j]->x, mines[i]->y - mines[j]->y), 35 * mines[j]->image_xscale - 1e-6);
     for (ob_bu2* m : mines) EXPECT_EQ(m->rsp, 0) << "the hero is far: they hold still";
 
+    // Two pushed together again stay so until the next pass, at most 61 steps away.
+    eng::instance_destroy(*mines[2]);
+    mines.pop_back();
+    mines[1]->x = mines[0]->x + 3, mines[1]->y = mines[0]->y;
+    const auto apart = [&] { return std::hypot(mines[1]->x - mines[0]->x, mines[1]->y - mines[0]->y) >= 35 * mines[0]->image_xscale - 1e-6; };
+    int waited = 0;
+    while (!apart() && waited < 100) {
+        g().step();
+        ++waited;
+    }
+    EXPECT_TRUE(apart());
+    EXPECT_LE(waited, 61);
+    EXPECT_GE(waited, 1);
+
     ob_bu2& near = *mines[0];
     near.x = hero()->x + 120, near.y = hero()->y;
     g().step(150);
