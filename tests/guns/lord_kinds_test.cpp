@@ -167,9 +167,13 @@ TEST_F(LordKinds, TheLobbedStabRisesDriftingThenFloatsDown) {
 }
 
 TEST_F(LordKinds, ALobbedStabAndAnOrdinaryHeroBulletDestroyEachOther) {
-    ob_bu2& b = one(82, 213, 360, 400, 90);
+    // Far from the lord, whose body would take the hero's bullet first.
+    ob_bu2& b = one(82, 213, 120, 250, 90);
     const int id = b.id();
     g().step();
+    // At the top of its lob, so the hero's bullet is made right on it.
+    b.rsp = 0;
+    b.dir = 0;
     o_bu* s = fire_bu(nullptr, b.x, b.y);
     s->direction = 0;
     const int sid = s->id();
