@@ -45,11 +45,12 @@ void paint_bullet(Canvas& cv, const SpriteDef& d, int frame) {
     }
     double r = bw / 2;
     switch (d.id) {
-        case 12:   // the sun
-            glow_disc(cv, cx, cy, w * 0.5, pal::orange, 0.7f);
-            cv.fill(Path::star(cx, cy, r * 1.35, r * 1.05, 12, frame * 7.0), Paint(with_alpha(pal::yellow, 0.9f)));
-            cv.shape(Path::circle(cx, cy, r), pal::yellow);
-            glow_disc(cv, cx, cy, r * 0.8, pal::white, 0.9f);
+        case 12:   // the sun: pale, so the lord that fires it tints it its own colour
+            glow_disc(cv, cx, cy, w * 0.5, lighter(pal::yellow, 0.6f), 0.6f);
+            cv.fill(Path::star(cx, cy, r * 1.35, r * 1.05, 12, frame * 7.0),
+                    Paint(with_alpha(lighter(pal::yellow, 0.75f), 0.9f)));
+            cv.shape(Path::circle(cx, cy, r), lighter(pal::yellow, 0.85f));
+            glow_disc(cv, cx, cy, r * 0.8, pal::white, 0.95f);
             return;
         case 14: case 17:   // bubbles and orbs: hollow-looking spheres
             cv.fill(Path::circle(cx, cy, r), Paint::rad({cx - r * 0.3, cy - r * 0.3}, r * 1.4, with_alpha(pal::white, 0.3f), with_alpha(pal::cyan, 0.6f)));
@@ -64,12 +65,14 @@ void paint_bullet(Canvas& cv, const SpriteDef& d, int frame) {
         }
         case 22: case 23:   // ice and snow: a crystal
             if (frame > 0 && d.frames > 1) {
-                // The later frames are drawn huge as a thaw's burst: a frost ring and thin
-                // shards, soft and without the outline that would turn into a thick band.
-                glow_disc(cv, cx, cy, w * 0.5, pal::cyan, 0.25f);
-                cv.fill(Path::ring(cx, cy, r * 1.45, r * 1.3), Paint(with_alpha(lighter(pal::cyan, 0.6f), 0.6f)));
-                cv.fill(Path::star(cx, cy, r * 1.4, r * 0.18, 6, frame * 12.0),
-                        Paint(with_alpha(lighter(pal::cyan, 0.7f), 0.5f)));
+                // The later frames are shards of their own: flown small as an ice lord's shots
+                // and drawn huge as a thaw's burst, so they stay soft and without the outline
+                // that would turn into a thick band.
+                glow_disc(cv, cx, cy, w * 0.5, pal::cyan, 0.3f);
+                cv.fill(Path::star(cx, cy, r * 1.35, r * (0.3 + 0.08 * frame), 4 + frame % 3, frame * 17.0),
+                        Paint(with_alpha(lighter(pal::cyan, 0.55f), 0.9f)));
+                cv.fill(Path::star(cx, cy, r * 0.8, r * 0.2, 6, frame * 17.0 + 30),
+                        Paint(with_alpha(pal::white, 0.8f)));
                 return;
             }
             glow_disc(cv, cx, cy, w * 0.5, pal::cyan, 0.45f);
@@ -87,8 +90,8 @@ void paint_bullet(Canvas& cv, const SpriteDef& d, int frame) {
             cv.shape(Path::round_rect(cx - r * 0.3, cy - r * 1.1, r * 0.6, r * 0.4, 2), pal::steel);
             glow_disc(cv, cx + r * 0.4, cy - r * 1.2, r * 0.5, pal::orange, 0.9f);
             return;
-        case 5: case 13:   // ringed orbs
-            glow_disc(cv, cx, cy, w * 0.5, c, 0.5f);
+        case 5: case 13:   // ringed orbs; the lords' dark ones keep a faint halo, not a cloud
+            glow_disc(cv, cx, cy, w * 0.5, c, d.id == 13 ? 0.3f : 0.5f);
             cv.shape(Path::ring(cx, cy, r * 1.2, r * 0.9), lighter(c, 0.3f));
             cv.shape(Path::circle(cx, cy, r * 0.7), c);
             return;

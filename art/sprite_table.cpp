@@ -307,7 +307,8 @@ void add_bullets(Builder& b) {
     round("spr_bullet_wisp", 336, 80, 26, 11);
     // The sun of the flame lord: a big slow orb, hit area smaller than its glow.
     round("spr_bullet_sun", 334, 256, 80, 12);
-    round("spr_bullet_void", 582, 96, 30, 13);
+    // The first lords' big orbs: fired at 1.5 to 3.5, so the picture itself stays small.
+    round("spr_bullet_void", 582, 64, 18, 13);
     round("spr_bullet_bubble", 584, 64, 24, 14, 4);
     longb("spr_bullet_shard", 590, 96, 44, 15);
     round("spr_projectile", -1, 64, 20, 16);
@@ -329,6 +330,7 @@ void add_bullets(Builder& b) {
     round("spr_ice_orb_c", 394, 72, 24, 22);
     round("bbs_4_bu", -1, 80, 26, 26);
     round("bbs_4_fireball", -1, 128, 40, 26);
+    round("p_pp", -1, 64, 22, 24);   // the snake lord's spit, tinted by its maker
 }
 
 void add_effects(Builder& b) {

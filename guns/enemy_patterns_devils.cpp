@@ -124,6 +124,7 @@ ob_bu2& pride_shot(enemy& self, PatternResult& r, double speed, double kind) {
 }  // namespace
 
 bool is_devil_pattern(double pattern) {
+    if (!(pattern >= 711 && pattern <= 773)) return false;
     const int p = static_cast<int>(pattern);
     return p == pattern && p >= 711 && p <= 773 && p % 10 >= 1 && p % 10 <= 3;
 }

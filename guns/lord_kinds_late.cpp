@@ -264,17 +264,30 @@ bool thunder_mine(ob_bu2& b, double g) {
     return false;
 }
 
-// A flickering spark: the bullet's own picture turned at random, over a yellow glow.
+// A flickering spark: a yellow glow, the bullet's own picture turned at its drawn angle and a
+// few short arcs that crackle out of it anew every frame. The look's chance is cosmetic.
 void draw_spark(const ob_bu2& b, double angle, double alpha) {
-    const double s = b.image_xscale;
+    const double s = std::fabs(b.image_xscale);
     if (s <= 0) return;
+    eng::Rng& r = eng::cosmetic_rng();
     const int glow = sprite_of("spr_ef_thunder11");
-    const double flicker = 0.8 + eng::random(0.4);
+    const double flicker = 0.8 + r.random(0.4);
     if (glow >= 0)
-        eng::draw_sprite_ext(glow, eng::irand(3), b.x, b.y, s * flicker, s * flicker, eng::irand(359), kYellow,
-                             alpha * 0.8);
+        eng::draw_sprite_ext(glow, r.irand(3), b.x, b.y, s * flicker, s * flicker, r.irand(359), kYellow, alpha * 0.7);
     const int spr = static_cast<int>(b.sprite_index);
     if (spr >= 0) eng::draw_sprite_ext(spr, 0, b.x, b.y, s * 0.6, s * 0.6, angle, b.image_blend, alpha);
+    eng::draw_set_alpha(alpha);
+    for (int k = 0; k < 3; ++k) {
+        double x = b.x, y = b.y, a = r.random(360);
+        for (int seg = 0; seg < 3; ++seg) {
+            a += r.random_range(-50, 50);
+            const double len = (8 + r.random(10)) * s;
+            const double nx = x + eng::dcos(a) * len, ny = y - eng::dsin(a) * len;
+            eng::draw_line_width_colour(x, y, nx, ny, 2.5 * std::min(s, 2.0), eng::c_white, kYellow);
+            x = nx, y = ny;
+        }
+    }
+    eng::draw_set_alpha(1);
 }
 
 }  // namespace
@@ -298,7 +311,7 @@ bool late_kind_step(ob_bu2& b, double g) {
 
 bool late_kind_draw(const ob_bu2& b, double alpha) {
     switch (static_cast<int>(b.type)) {
-        case 240: draw_spark(b, eng::irand(359), alpha); return true;
+        case 240: draw_spark(b, eng::cosmetic_rng().irand(359), alpha); return true;
         case 241: case 242: case 243: draw_spark(b, b.atime2, alpha); return true;
         default: return false;
     }

@@ -23,7 +23,7 @@ enum Flag : unsigned {
 
 // A bullet's look and rules, one row per pattern.
 struct Dress {
-    double kind = 0;
+    double kind = kKeep;           // kKeep: a pattern that names no kind leaves the made one
     double speed = 10;
     double size = kKeep;
     double share = 0;

@@ -5,19 +5,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "art/art.h"
 #include "core/utility.h"
 #include "effects/effects.h"
-#include "effects/particle_catalogue.h"
 #include "effects/fx_util.h"
+#include "effects/particle_catalogue.h"
 #include "enemies/enemy.h"
+#include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
 #include "guns/enemy_fire.h"
-#include "engine/gfx/draw.h"
 #include "guns/fire.h"
 #include "guns/lord_pattern_kit.h"
 #include "guns/ob_bu2.h"
-#include "art/art.h"
 #include "player/player.h"
 
 namespace game {
@@ -137,7 +137,7 @@ void turn(ob_bu2& b, double direction) {
 }
 
 void dress(ob_bu2& b, const Dress& d) {
-    b.type = d.kind;
+    if (d.kind != kKeep) b.type = d.kind;
     if (d.speed != kKeep) b.rsp = d.speed;
     if (d.size != kKeep) size(b, d.size);
     b.atk_add = d.share;
@@ -172,6 +172,7 @@ void picture_ring(double x, double y, double s, const char* picture, int colour,
 }  // namespace lordfire
 
 bool is_lord_pattern(double pattern) {
+    if (!(pattern >= 57 && pattern <= 243)) return false;
     const int p = static_cast<int>(pattern);
     if (p != pattern) return false;
     if (p >= 57 && p <= 66) return true;

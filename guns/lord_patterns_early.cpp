@@ -117,7 +117,7 @@ ob_bu2* lord_62(enemy& self, int pattern) {
         c_ef_circle(b.x, b.y, 0.6, kGreenGlow);
         return &b;
     }
-    dress(b, {0, 8, 0.6, 2, kKeep, kLeaf});
+    dress(b, {kKeep, 8, 0.6, 2, kKeep, kLeaf});
     if (pattern == 70) SC_Sound_n(171, 1.9 + eng::random(0.1));
     c_ef_hit(b.x, b.y, 0.6, kGreenGlow);
     if (pattern == 72) {

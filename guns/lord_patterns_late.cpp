@@ -36,10 +36,10 @@ const Row kLord81[] = {
 
 // ---- lord 82: at its head unless said -----------------------------------------------------
 const Row kLord82[] = {
-    {210, {0, 8, 0.4, 2, kKeep, kHeather}},
+    {210, {kKeep, 8, 0.4, 2, kKeep, kHeather}},
     {213, {213, kKeep, kKeep, 15, 57, kHeather, nullptr, 60, kSpecial}},
     {211, {211, 2, 0.4, 10, 6, kHeather}},
-    {212, {0, 8, 0.4, 10, 57, kHeather, nullptr, 0, kSpecial}},
+    {212, {kKeep, 8, 0.4, 10, 57, kHeather, nullptr, 0, kSpecial}},
     {214, {214, 5, 1, 20, 57, kHeather, nullptr, 30, kSpecial}},
 };
 

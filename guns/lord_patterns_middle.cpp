@@ -42,10 +42,10 @@ struct FormRow {
 // kind speed size share style colour picture every flags
 const FormRow kLord65[] = {
     {84, 42, 1.1, {10, 8, 0.5, 3}},
-    {85, 65, 1.1, {0, 8, 0.5, 3, 4}},
-    {86, 73, 1.1, {0, 8, 0.5, 3, 1}},
-    {87, 64, 1.1, {0, 8, 0.5, 3}},
-    {88, 63, 1.3, {0, 25, 0.5, 3, 6, kUntinted, nullptr, 0, kSpecial | kTrail}},
+    {85, 65, 1.1, {kKeep, 8, 0.5, 3, 4}},
+    {86, 73, 1.1, {kKeep, 8, 0.5, 3, 1}},
+    {87, 64, 1.1, {kKeep, 8, 0.5, 3}},
+    {88, 63, 1.3, {kKeep, 25, 0.5, 3, 6, kUntinted, nullptr, 0, kSpecial | kTrail}},
     {89, 67, 1.1, {89, 5, 0.5, 3, 3, kUntinted, nullptr, 0, kSpecial}},
 };
 
@@ -69,7 +69,7 @@ ob_bu2* lord_65(enemy& self, const FormRow& r) {
     if (r.pattern == 86) {
         for (double side : {25.0, -25.0}) {
             ob_bu2& s = muzzle_bullet(self);
-            dress(s, {0, 8, 0.5, 0, 1});
+            dress(s, {kKeep, 8, 0.5, 0, 1});
             turn(s, aim(self) + side);
             last = &s;
         }
@@ -85,7 +85,7 @@ ob_bu2* lord_65(enemy& self, const FormRow& r) {
 ob_bu2* lord_66(enemy& self, int pattern) {
     if (pattern == 90) {
         ob_bu2& b = muzzle_bullet(self);
-        dress(b, {0, 12, 0.3, 0, 6});
+        dress(b, {kKeep, 12, 0.3, 0, 6});
         self.boss_skill_v.set(0, aim(self));
         SC_Sound_n(130, 3);
         return &b;
@@ -135,13 +135,13 @@ ob_bu2* lord_67(enemy& self, int pattern) {
         }
         case 97: {
             ob_bu2& b = muzzle_bullet(self);
-            dress(b, {0, 12, 0.4, 5, 6});
+            dress(b, {kKeep, 12, 0.4, 5, 6});
             turn(b, 0);
             return &b;
         }
         default: {
             ob_bu2& b = muzzle_bullet(self);
-            dress(b, {0, 0, 0, 5, 5, kUntinted, nullptr, 0, kSpecial | kOffscreen});
+            dress(b, {kKeep, 0, 0, 5, 5, kUntinted, nullptr, 0, kSpecial | kOffscreen});
             return &b;
         }
     }
