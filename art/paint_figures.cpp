@@ -297,6 +297,7 @@ void paint_lord_head(Canvas& cv, const SpriteDef& d) {
 }
 
 void paint_lord_body(Canvas& cv, const SpriteDef& d, int frame) {
+    if (d.id == 59) return paint_flame_body(cv, d, frame);
     C c = hsv(static_cast<float>(d.id * 37 % 360), 0.55f, frame ? 1.0f : 0.85f);
     double cx = d.w / 2.0, h = d.h;
     // A long cloak over a robe, gold trim, a gem on the chest.

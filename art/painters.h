@@ -18,6 +18,8 @@ void paint_scenery(paint::Canvas& cv, const SpriteDef& d, int frame);
 void paint_ui(paint::Canvas& cv, const SpriteDef& d, int frame);
 void paint_dialogue(paint::Canvas& cv, const SpriteDef& d, int frame);
 void paint_summon(paint::Canvas& cv, const SpriteDef& d, int frame);
+// The flame spirit body of map 0's hidden lords.
+void paint_flame_body(paint::Canvas& cv, const SpriteDef& d, int frame);
 
 // Small deterministic hash for per-id variety.
 inline std::uint32_t mix_hash(std::uint32_t a, std::uint32_t b = 0) {

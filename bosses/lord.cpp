@@ -558,6 +558,8 @@ double boss_ctime_set(double t, double a, double b) {
 const LordScript& lord_script(double id) {
     if (id == 58) return kScript58;
     if (id == 70) return lord_script_70();
+    if (id == 59) return lord_script_59();
+    if (id == 60) return lord_script_60();
     static LordScript tuned[std::size(kExhaust)];
     for (std::size_t k = 0; k < std::size(kExhaust); ++k) {
         if (kExhaust[k].id != id) continue;
@@ -583,6 +585,8 @@ void big_boss_skill(enemy& self) {
         exhausted(self, script);
     } else if (state >= 1 && state <= 5) {
         script.cast(self, eng::to_int(state));
+    } else if (script.ready) {
+        script.ready(self);
     } else {
         ready_pass(self, script);
     }

@@ -50,6 +50,8 @@ struct LordScript {
     void (*every_step)(enemy&) = nullptr;
     // Optional: the lord's phase block when it loses a life, before MP is refilled.
     void (*life_lost)(enemy&) = nullptr;
+    // Optional: replaces the shared ready pass (a lord whose slot starts with a move of its own).
+    void (*ready)(enemy&) = nullptr;
 };
 const LordScript& lord_script(double id);
 
@@ -58,6 +60,9 @@ void big_boss_skill_58(enemy& self, int slot);
 void big_boss_refill_58(enemy& self);
 // Lord 70's script, the tutorial lord.
 const LordScript& lord_script_70();
+// The flame spirits of the first map's hidden forms.
+const LordScript& lord_script_59();
+const LordScript& lord_script_60();
 
 // Tier 0-5 and encyclopedia record index.
 double get_boss_level(double id);

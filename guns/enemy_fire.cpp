@@ -50,14 +50,11 @@ PatternResult run_pattern(enemy& self, double pattern) {
         return devil_pattern(self, static_cast<int>(pattern));
     } else if (pattern >= 0 && pattern <= 56 && pattern == std::floor(pattern)) {
         return gun_pattern(self, static_cast<int>(pattern));
-    } else {
-        // stand-in: the lords' own patterns (57-243 but the tutorial lord's) arrive with the
-        // lords' fire patterns; each fires one plain shot here.
-        r.last = fire_bu_e(self);
-        r.made = true;
     }
-    // Lord shots never play the gun's fire frame nor spend ammunition.
+    // Lord shots never play the gun's fire frame nor spend ammunition; neither does an id
+    // that names no pattern at all, which fires nothing.
     if (pattern >= 57 && pattern != 200 && pattern != 201 && pattern != 202) r.no_shot = r.no_cost = true;
+    if (!r.made && !is_lord_pattern(pattern)) r.no_shot = r.no_cost = true;
     return r;
 }
 

@@ -379,6 +379,7 @@ void ob_bu2::draw() {
             eng::draw_set_alpha(1);
         }
     }
+    if (lord_kind_draw(*this, alpha)) return;
     switch (static_cast<int>(type)) {
         case 57: {
             const double p = 0.1 * std::sin(atime);

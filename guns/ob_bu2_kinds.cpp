@@ -179,35 +179,7 @@ void lob(ob_bu2& b, double g) {
 }
 
 bool ink_blob(ob_bu2& b, double g) {
-    lob(b, g);
-    b.atime += g;
-    if (b.atime > 1) {
-        b.atime = 0;
-        trail(b, parts()._p_smoke, g);
-    }
-    if (b.y > 1000) {
-        SC_Sound_n(144, 1);
-        q_ps(15);
-        for (int i = 0; i < 15; ++i)
-            q_ppc(parts()._p_OBJ, b.x + eng::random_range(-140, 140) * b.image_xscale, 1005 + eng::random_range(-10, 10),
-                  parts()._p_smoke, 1);
-        ef_circle* puddle = eng::instance_create<ef_circle>(b.x, 1003);
-        puddle->type = 20;
-        puddle->depth = b.depth + 1;
-        puddle->image_xscale = 4 * b.image_xscale * (eng::irand(1) == 0 ? -1 : 1);
-        puddle->image_yscale = 0.33 * (eng::irand(1) == 0 ? -1 : 1);
-        puddle->sprite_index = sprite_of("bbs_1_ink");
-        for (int i = 0; i < 8; ++i) {
-            if (obj_ef* d = c_ef(b.x + eng::random_range(-50, 50) * b.image_xscale, 1005, b.depth)) {
-                d->direction = eng::random_range(50, 130);
-                d->spp = eng::random_range(10, 15);
-                d->image_xscale = d->image_yscale = eng::random_range(0.3, 0.6);
-                d->image_blend = 1;
-                d->gsp = 1;
-            }
-        }
-        eng::instance_destroy(b);
-    }
+    ink_blob_flight(b, g);
     return true;
 }
 
@@ -553,6 +525,40 @@ bool mine(ob_bu2& b, double g) {
 double drawn_width(const ob_bu2& b) {
     const eng::Sprite* s = eng::sprites().get(static_cast<int>(b.sprite_index));
     return s ? s->info.width * std::fabs(b.image_xscale) : 0;
+}
+
+ef_circle* ink_blob_flight(ob_bu2& b, double g) {
+    lob(b, g);
+    b.atime += g;
+    if (b.atime > 1) {
+        b.atime = 0;
+        trail(b, parts()._p_smoke, g);
+    }
+    if (b.y > 1000) {
+        SC_Sound_n(144, 1);
+        q_ps(15);
+        for (int i = 0; i < 15; ++i)
+            q_ppc(parts()._p_OBJ, b.x + eng::random_range(-140, 140) * b.image_xscale, 1005 + eng::random_range(-10, 10),
+                  parts()._p_smoke, 1);
+        ef_circle* puddle = eng::instance_create<ef_circle>(b.x, 1003);
+        puddle->type = 20;
+        puddle->depth = b.depth + 1;
+        puddle->image_xscale = 4 * b.image_xscale * (eng::irand(1) == 0 ? -1 : 1);
+        puddle->image_yscale = 0.33 * (eng::irand(1) == 0 ? -1 : 1);
+        puddle->sprite_index = sprite_of("bbs_1_ink");
+        for (int i = 0; i < 8; ++i) {
+            if (obj_ef* d = c_ef(b.x + eng::random_range(-50, 50) * b.image_xscale, 1005, b.depth)) {
+                d->direction = eng::random_range(50, 130);
+                d->spp = eng::random_range(10, 15);
+                d->image_xscale = d->image_yscale = eng::random_range(0.3, 0.6);
+                d->image_blend = 1;
+                d->gsp = 1;
+            }
+        }
+        eng::instance_destroy(b);
+        return puddle;
+    }
+    return nullptr;
 }
 
 bool ob_bu2_kind_step(ob_bu2& b, double g) {

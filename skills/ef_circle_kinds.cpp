@@ -9,6 +9,7 @@
 #include "engine/world/world.h"
 #include "skills/ef_circle.h"
 #include "skills/element_ball.h"
+#include "skills/flame_orbs.h"
 #include "skills/hero_wards.h"
 #include "skills/jj_orb.h"
 #include "skills/trait_guards.h"
@@ -17,14 +18,15 @@
 namespace game::skill {
 
 KindStep kind_step(ef_circle& c) {
-    // stand-in: the lord hazards and mini-games with rules of their own arrive with their
-    // kinds' work; until then souls (202) hold still until bullet time clears them and the
+    // stand-in: the lord hazards (but the flame lord's 12 and 15) and mini-games with rules
+    // of their own arrive with their kinds' work; until then souls (202) hold still until bullet time clears them and the
     // arrival vines (17: grow in, stand for their ptime, wither) stop no bullet.
     // Every other kind runs the shared fade.
     if (trait_guard_step(c)) return KindStep::done;
     if (ward_step(c)) return KindStep::done;
     const double t = c.type;
     if (sin_strike_step(c)) return KindStep::done;
+    if (flame_orb_step(c)) return KindStep::done;
     if (element_ball_step(c)) return KindStep::done;
     if (t == 30) {
         guard_orb_step(c);
@@ -45,9 +47,10 @@ KindStep kind_step(ef_circle& c) {
     return KindStep::fade;
 }
 
-void kind_shot_any(ef_circle&, o_bu&) {
-    // stand-in: the draining orb, souls, hearts, feeder and treasure orbs answer the hero's
-    // bullets with their kinds' work; nothing is taken yet.
+void kind_shot_any(ef_circle& c, o_bu& b) {
+    flame_orb_shot(c, b);
+    // stand-in: the draining orb, souls, hearts and treasure orbs answer the hero's bullets
+    // with their kinds' work; nothing is taken yet.
 }
 
 void kind_shot(ef_circle& c, o_bu& b) {

@@ -129,7 +129,11 @@ TEST_F(Flight, ExemptShotsAndOpponentsDrawNoReturnShot) {
         {"linked shot", [](o_bu& b, enemy&) { b.type = 18; }},
         {"summon shot", [](o_bu& b, enemy&) { b.turn = -1; }},
         {"beam", [](o_bu& b, enemy&) { b.counter = 0; b.alarms[2] = 60; }},
-        {"lord 59", [](o_bu&, enemy& e) { e.big_boss = 59; }},
+        {"lord 59", [](o_bu&, enemy& e) {
+             // A lord between its skills: its slots wait, so any shot would be a return shot.
+             e.big_boss = 59;
+             for (int k = 1; k <= 5; ++k) e.boss_skill_time.set(k, 10000);
+         }},
         {"frozen opponent", [](o_bu&, enemy& e) { e.freeze = 600; }},   // frozen past the miss
         {"full charge", [](o_bu&, enemy& e) { e.max_xuli = 600; }},
         {"dying opponent", [](o_bu&, enemy& e) { e.die = 1; }},   // last: it flies off and is gone

@@ -1,0 +1,267 @@
+// Lord 59, the awakened blue flame: it rests at a post firing single blue fireballs and flies
+// to the centre for most skills: fans of fireballs, pillars where the hero stood, homing
+// marks that burst into rings, a spark storm while it cannot be hurt, and on its last life a
+// white sun that feeds on orbs before it crushes toward the hero.
+#include <cmath>
+
+#include "art/art.h"
+#include "bosses/lord.h"
+#include "bosses/lord_flame.h"
+#include "core/easing.h"
+#include "core/global.h"
+#include "core/run_values.h"
+#include "core/sound.h"
+#include "effects/effects.h"
+#include "enemies/enemy.h"
+#include "engine/gfx/draw.h"
+#include "engine/util/random.h"
+#include "engine/util/real.h"
+#include "engine/world/world.h"
+#include "guns/enemy_fire.h"
+#include "guns/ob_bu2.h"
+#include "player/player.h"
+#include "skills/ef_circle.h"
+
+namespace game {
+
+namespace {
+
+using namespace flame;
+
+constexpr int kBlue = eng::make_colour_rgb(51, 167, 247);
+
+double difficulty() { return get_v2s(9); }
+
+ob_bu2* bullet(enemy& self, double pattern) { return dynamic_cast<ob_bu2*>(fire_e(self, pattern)); }
+
+void turn_by(ob_bu2& b, double degrees) {
+    b.direction += degrees;
+    b.image_angle = b.direction;
+}
+
+// Slot 1: a wind-up at the post, then five fans of 1 + d fireballs at the hero.
+void split_flames(enemy& self) {
+    double t = clock(self, 1);
+    if (first_step(self)) {
+        boss_mp(self, self.boss_mp_v.num(1));
+        self.boss_skill_v.set(1, 1);
+        weak_point(self, 10, 330, 100);
+    }
+    t -= global.GAME_SPEED;
+    if (t > -99) {
+        if (every(t, 20)) {
+            SC_Sound_n(140, 0.9 + self.crazy_time / 300);
+            c_ef_hit(self.x, muzzle_y(self), 0.6, kBlue);
+            t -= 1;
+        }
+        self.crazy_time = -t;
+    } else {
+        self.crazy_time = boss_ctime_set(t, 100, -400);
+        if (t > -330 && every(t, 50)) {
+            const double f = eng::random_range(-4, 4);
+            const int n = static_cast<int>(1 + difficulty());
+            for (int i = 0; i < n; ++i) {
+                ob_bu2* b = bullet(self, 59);
+                if (!b) continue;
+                const double spread = 40 * std::floor(i / 2);
+                turn_by(*b, (i % 2 == 0 ? -spread : spread) + f);
+                b->rsp = 7;
+            }
+            SC_Sound_n(142, 1.1 + eng::random(0.1));
+            c_ef_blured(self.x, muzzle_y(self), 0.6, kBlue);
+            t -= 1;
+        }
+    }
+    if (t < -400) {
+        // Straight back to ready: no glide, no side change.
+        set_clock(self, 1, 250);
+        self.boss_skill_v.set(1, 0);
+        self.boss_pp = -1;
+        return;
+    }
+    set_clock(self, 1, t);
+}
+
+// Slot 2: from the centre, fireballs that hide and erupt where the hero stood.
+void soaring_flames(enemy& self) {
+    double t = clock(self, 2);
+    const double d = first_step(self) ? difficulty() : self.boss_skill_v.num(2);
+    if (first_step(self)) {
+        boss_mp(self, self.boss_mp_v.num(2));
+        self.boss_skill_v.set(1, 1);
+        note_side(self);
+        self.boss_skill_v.set(2, d);
+        weak_point(self, 20, 350 + 100 * d, 200);
+    }
+    t -= global.GAME_SPEED;
+    const double end = -340 - 100 * d;
+    const double bar = boss_ctime_set(t, 0, end);
+    glide_to(self, 360, 500, true);
+    if (t > -100 - 100 * d) {
+        self.crazy_time = SC_VS_TO(bar, 100);
+        if (near(self, 360, 500, 50) && every(t, 10)) {
+            fire_e(self, 58);
+            SC_Sound_n(143, 2 + eng::random(0.1));
+            c_ef_circle(self.x, muzzle_y(self), 0.2, kBlue);
+            t -= 1;
+        }
+    } else {
+        self.crazy_time = bar;
+    }
+    if (t < end) {
+        finish(self, 2, 300);
+        return;
+    }
+    set_clock(self, 2, t);
+}
+
+// Slot 3: one homing mark every 40 clock values, as many as the difficulty (at most 4 fit).
+void spirit_fire(enemy& self) {
+    double t = clock(self, 3);
+    eng::GArray& v = self.boss_skill_v;
+    if (first_step(self)) {
+        boss_mp(self, self.boss_mp_v.num(3));
+        v.set(1, 1);
+        note_side(self);
+        v.set(3, difficulty());
+        v.set(2, difficulty());
+        weak_point(self, 30, 330, 180);
+    }
+    t -= global.GAME_SPEED;
+    const double d = v.num(2);
+    glide_to(self, 360, 500, true);
+    if (t > -180) {
+        if (v.num(3) > 0 && every(t, 40)) {
+            SC_Sound_n(144, 2);
+            if (eng::Instance* made = c_ef_circle(self.x, muzzle_y(self), 1, kBlue)) {
+                auto& mark = static_cast<ef_circle&>(*made);
+                mark.type = 15;
+                const player* hero = eng::first<player>();
+                mark.myid = hero ? hero->id() : -1;
+                mark.ptime = 180;
+            }
+            v.set(3, v.num(3) - 1);
+            t -= 1;
+        }
+        self.crazy_time = -t / 180 * 100;
+    } else {
+        self.crazy_time = boss_ctime_set(t, 180, -200 - 40 * d);
+    }
+    if (t < -200 - 40 * d) {
+        finish(self, 3, 500);
+        return;
+    }
+    set_clock(self, 3, t);
+}
+
+// Slot 4: sparks in every direction from the centre while nothing can hurt the lord.
+void sparks_fly(enemy& self) {
+    double t = clock(self, 4);
+    eng::GArray& v = self.boss_skill_v;
+    self.boss_wudi = 10;
+    if (first_step(self)) {
+        const double d = difficulty();
+        boss_mp(self, self.boss_mp_v.num(4));
+        v.set(1, 1);
+        note_side(self);
+        v.set(2, d);
+        v.set(3, d >= 4 ? 4 : d >= 2 ? 5 : 6);
+    }
+    const double end = -300 - 60 * v.num(2);
+    if (t > end) {
+        t -= global.GAME_SPEED;
+        glide_to(self, 360, 700, true);
+        if (near(self, 360, 700, 50) && every(t, v.num(3))) {
+            SC_Sound_n(141, 2 + eng::random(0.4));
+            if (ob_bu2* b = bullet(self, 59)) {
+                b->direction = b->image_angle = eng::random(360);
+                b->rsp = 3;
+            }
+            t -= 1;
+        }
+        self.crazy_time = SC_VS_TO(boss_ctime_set(t, 0, end), 100);
+    }
+    if (!eng::rgt(t, end)) {
+        finish(self, 4, 900);
+        return;
+    }
+    set_clock(self, 4, t);
+}
+
+// Slot 5: the sun. The clock starts over once the lord stands at the centre; the sun charges
+// there, feeds on the orbs it calls and then flies at the hero by itself.
+void white_light(enemy& self) {
+    double t = clock(self, 5);
+    eng::GArray& v = self.boss_skill_v;
+    const double d = difficulty();
+    self.boss_wudi = 10;
+    if (first_step(self)) {
+        boss_mp(self, self.boss_mp_v.num(5));
+        v.set(1, 1);
+        note_side(self);
+        v.set(3, -800 - 100 * d);
+        SC_Sound_n(137, 0.3);
+    }
+    const double E = v.num(3);
+    if (t > E) {
+        t -= global.GAME_SPEED;
+        if (t < 300 - 100 * d && every(t, 50)) {
+            SC_Sound_n(137, 0.4);
+            t -= 1;
+        }
+        glide_to(self, 360, 700, true);
+    }
+    if (v.num(1) != 2 && near(self, 360, 700, 10)) {
+        self.x = 360;
+        self.y = 700;
+        self.mask_index = sprite_of("spr_mask3");   // homing shots let the lord be
+        if (ob_bu2* sun = bullet(self, 57)) {
+            sun->myid = self.id();
+            sun->atime3 = 100 * d;
+            v.set(5, sun->id());
+        }
+        v.set(1, 2);
+        t = -6;
+    }
+    if (near(self, 360, 700, 10)) {
+        const double launch = -600 - 100 * d;
+        self.crazy_time = t > launch ? t / launch * 100 : boss_ctime_set(t, 600 + 100 * d, E);
+    }
+    if (!eng::rgt(t, E)) {
+        self.mask_index = sprite_of("spr_mask");
+        finish(self, 5, 9999);
+        return;
+    }
+    set_clock(self, 5, t);
+}
+
+void cast(enemy& self, int slot) {
+    switch (slot) {
+        case 1: split_flames(self); break;
+        case 2: soaring_flames(self); break;
+        case 3: spirit_fire(self); break;
+        case 4: sparks_fly(self); break;
+        case 5: white_light(self); break;
+        default: self.boss_pp = -1; break;
+    }
+}
+
+void over(enemy& self) { back_to_post(self, 5); }
+
+}  // namespace
+
+const LordScript& lord_script_59() {
+    static const LordScript script = [] {
+        LordScript s;
+        s.cast = &cast;
+        s.refill_base = 700;
+        s.refill_per_level = 50;
+        s.ring_offset = -70;
+        s.ring_growth = 0.2;
+        s.over = &over;
+        return s;
+    }();
+    return script;
+}
+
+}  // namespace game

@@ -1,0 +1,267 @@
+// Lord 60, the rampaging black flame: fast skills with little warning. It leaps from its post
+// firing weaving pairs, dances at the centre with curling streams, drops a curtain of
+// fireballs with one safe gap, calls meteors down, and opens every new life with a torrent.
+#include <cmath>
+
+#include "bosses/lord.h"
+#include "bosses/lord_flame.h"
+#include "core/global.h"
+#include "core/run_values.h"
+#include "core/sound.h"
+#include "effects/effects.h"
+#include "effects/screen_fx.h"
+#include "enemies/enemy.h"
+#include "engine/gfx/draw.h"
+#include "engine/util/random.h"
+#include "engine/util/real.h"
+#include "engine/world/world.h"
+#include "guns/enemy_fire.h"
+#include "guns/fire.h"
+#include "guns/ob_bu2.h"
+
+namespace game {
+
+namespace {
+
+using namespace flame;
+
+constexpr int kGrey = 8421504;   // (128, 128, 128)
+constexpr int kPale = 12632256;  // (192, 192, 192)
+
+double difficulty() { return get_v2s(9); }
+
+ob_bu2* bullet(enemy& self, double pattern) { return dynamic_cast<ob_bu2*>(fire_e(self, pattern)); }
+
+// The hands, where the pairs leave from.
+double hand_y(const enemy& self) { return self.y + self.digy + 60; }
+
+// Ready: the skill bar stands full, and a spent leap timer takes off at once.
+void ready(enemy& self) {
+    const double g = global.GAME_SPEED;
+    self.crazy_time = 0;
+    for (int i = 0; i <= 5; ++i) {
+        const double t = self.boss_skill_time.num(i);
+        if (eng::rgt(t, 0)) {
+            self.boss_skill_time.set(i, t - g);
+            continue;
+        }
+        if (i == 0) {
+            self.crazy_time = 100;
+        } else if (i == 1) {
+            self.boss_pp = 1;
+            self.jumpvsp = -20 - eng::random(8);
+            // Just above the ground line: a landing leaves the lord a pixel below it.
+            self.y = self.local_y - 1;
+        } else {
+            self.boss_pp = i;
+        }
+    }
+}
+
+// Slot 1: the leap, weaving pairs fired on the way up and down.
+void rapid_flames(enemy& self) {
+    const double g = global.GAME_SPEED;
+    eng::GArray& v = self.boss_skill_v;
+    if (first_step(self)) {
+        boss_mp(self, self.boss_mp_v.num(1));
+        v.set(1, 1);
+        weak_point(self, 10, 200, 30);
+    }
+    if (self.y > self.local_y) {
+        self.y = self.local_y + 1;
+        self.jumpvsp = 0;
+        v.set(1, 0);
+        set_clock(self, 1, 120);
+        self.boss_pp = -1;
+        return;
+    }
+    if (v.num(3) < 0) {
+        fire_e(self, 61);
+        SC_Sound_n(142, 1.3 + eng::random(0.1));
+        v.set(3, 20 - 2 * difficulty());
+    } else {
+        v.set(3, v.num(3) - g);
+    }
+    self.jumpvsp += g;
+    self.vspeed = self.jumpvsp * g;
+}
+
+// Slot 2: pairs of curling bullets from both hands, the pair turning with the clock.
+void dance_of_chaos(enemy& self) {
+    double t = clock(self, 2);
+    if (first_step(self)) {
+        boss_mp(self, self.boss_mp_v.num(2));
+        self.boss_skill_v.set(1, 1);
+        note_side(self);
+        weak_point(self, 20, 400, 50);
+    }
+    t -= global.GAME_SPEED;
+    self.crazy_time = boss_ctime_set(t, 0, -250);
+    if (t > -50 - 10 * difficulty()) {
+        glide_to(self, 360, 500, false);
+        if (near(self, 360, 500, 50) && every(t, 10)) {
+            c_ef_flash(kGrey, 0.1);
+            SC_Sound_n(142, 0.6 + eng::random(0.1));
+            struct Hand {
+                double dx, turn;
+            };
+            for (const Hand& h : {Hand{30, -60}, Hand{-30, 120}}) {
+                auto* b = eng::instance_create<ob_bu2>(self.x + h.dx, hand_y(self));
+                b->pp = 1;
+                b->type = 62;
+                b->sprite_index = s_qq_type(60);
+                b->image_blend = eng::c_black;
+                b->image_xscale = b->image_yscale = 0.3;
+                b->rsp = 8;
+                b->atk_add = 3;
+                b->sp_cc_flag = 2;
+                b->direction = b->image_angle = 2 * t + h.turn;
+                c_ef_hit(b->x, b->y, 0.5, eng::c_black);
+            }
+            t -= 1;
+        }
+    }
+    if (t < -250) {
+        finish(self, 2, 600);
+        return;
+    }
+    set_clock(self, 2, t);
+}
+
+// Slot 3: six curtains of fireballs over the lanes, each with a gap around one lane; the
+// clock stands still until the lord is at the centre.
+void heavens_flames(enemy& self) {
+    double t = clock(self, 3);
+    eng::GArray& v = self.boss_skill_v;
+    const double g = global.GAME_SPEED;
+    if (first_step(self)) {
+        const double d = difficulty();
+        boss_mp(self, self.boss_mp_v.num(3));
+        t -= g;
+        v.set(1, 1);
+        note_side(self);
+        v.set(2, d);
+        weak_point(self, 30, 900, 50);
+        v.set(3, d <= 2 ? 2 : d <= 4 ? 1 : 0);
+    }
+    self.crazy_time = boss_ctime_set(t, 0, -800);
+    if (t > -600) {
+        glide_to(self, 360, 700, true);
+        if (near(self, 360, 700, 50)) {
+            t -= g;
+            if (every(t, 95)) {
+                for (double s : {0.6, 0.3, 0.1}) c_ef_hit(self.x, hand_y(self), s, kGrey);
+                SC_Sound_n(142, 0.6 + eng::random(0.1));
+                c_ef_flash(kPale, 0.05);
+                const double gap = eng::irand2(1, 7), half = v.num(3);
+                for (int i = 0; i <= 7; ++i) {
+                    if (std::abs(i - gap) <= half) continue;
+                    if (ob_bu2* b = bullet(self, 64)) {
+                        b->x = 60 + 80 * i;
+                        b->y = -310;
+                        b->sp_flag = 1;
+                    }
+                }
+                t -= 1;
+            }
+        }
+    } else {
+        t -= g;
+    }
+    if (t < -800) {
+        finish(self, 3, 700);
+        return;
+    }
+    set_clock(self, 3, t);
+}
+
+// Slot 4: meteors from both hands, coming down at random or right above the hero.
+void heavens_wrath(enemy& self) {
+    double t = clock(self, 4);
+    eng::GArray& v = self.boss_skill_v;
+    if (first_step(self)) {
+        boss_mp(self, self.boss_mp_v.num(4));
+        v.set(1, 1);
+        note_side(self);
+        v.set(2, difficulty());
+        weak_point(self, 30, 900, 50);
+    }
+    t -= global.GAME_SPEED;
+    self.crazy_time = boss_ctime_set(t, 0, -700);
+    if (t > -600) {
+        glide_to(self, 360, 700, true);
+        if (near(self, 360, 700, 50) && every(t, 55 - 5 * v.num(2))) {
+            c_ef_flash(kPale, 0.1);
+            SC_Sound_n(142, 0.6 + eng::random(0.1));
+            fire_e(self, 63);
+            t -= 1;
+        }
+    }
+    if (t < -700) {
+        finish(self, 4, 800);
+        return;
+    }
+    set_clock(self, 4, t);
+}
+
+// Slot 5: the torrent that opens every new life, then a long quiet stand at the centre.
+void death_light(enemy& self) {
+    double t = clock(self, 5);
+    eng::GArray& v = self.boss_skill_v;
+    if (first_step(self)) {
+        boss_mp(self, self.boss_mp_v.num(5));
+        v.set(1, 1);
+        note_side(self);
+        v.set(2, difficulty());
+    }
+    const double d = v.num(2);
+    t -= global.GAME_SPEED;
+    self.crazy_time = boss_ctime_set(t, 0, -600 - 30 * d);
+    if (t > -240 - 30 * d) {
+        glide_to(self, 360, 700, true);
+        if (near(self, 360, 700, 50) && every(t, 4)) {
+            if (every(t, 12)) SC_Sound_n(142, 1.2 + eng::random(0.1));
+            // The tag rides on the pair's left-hand bullet only.
+            if (ob_bu2* b = bullet(self, 62)) b->ac_flag = 62;
+            ui_shake(2);
+            t -= 1;
+        }
+    }
+    if (t < -600 - 30 * d) {
+        finish(self, 5, 9999);
+        return;
+    }
+    set_clock(self, 5, t);
+}
+
+void cast(enemy& self, int slot) {
+    switch (slot) {
+        case 1: rapid_flames(self); break;
+        case 2: dance_of_chaos(self); break;
+        case 3: heavens_flames(self); break;
+        case 4: heavens_wrath(self); break;
+        case 5: death_light(self); break;
+        default: self.boss_pp = -1; break;
+    }
+}
+
+void over(enemy& self) { back_to_post(self, 10); }
+
+}  // namespace
+
+const LordScript& lord_script_60() {
+    static const LordScript script = [] {
+        LordScript s;
+        s.cast = &cast;
+        s.refill_base = 700;
+        s.refill_per_level = 50;
+        s.ring_offset = -70;
+        s.ring_growth = 0.2;
+        s.over = &over;
+        s.ready = &ready;
+        return s;
+    }();
+    return script;
+}
+
+}  // namespace game

@@ -1,0 +1,59 @@
+#include "bosses/lord_flame.h"
+
+#include <cmath>
+
+#include "art/art.h"
+#include "bosses/lord.h"
+#include "bosses/o_weak.h"
+#include "core/easing.h"
+#include "effects/fx_util.h"
+#include "enemies/enemy.h"
+
+namespace game::flame {
+
+double clock(const enemy& self, int slot) { return self.boss_skill_time.num(slot); }
+
+void set_clock(enemy& self, int slot, double t) { self.boss_skill_time.set(slot, t); }
+
+bool first_step(const enemy& self) { return self.boss_skill_v.num(1) == 0; }
+
+void note_side(enemy& self) { self.boss_skill_v.set(0, self.x > 360 ? 1 : 0); }
+
+void glide_to(enemy& self, double x, double y, bool hover) {
+    if (hover) y += 10 * std::sin(self.atime);
+    self.x = SC_VS_TO(self.x, x);
+    self.y = SC_VS_TO(self.y, y);
+}
+
+bool near(const enemy& self, double x, double y, double reach) {
+    return fx::point_distance(self.x, self.y, x, y) < reach;
+}
+
+double muzzle_y(const enemy& self) { return self.y + self.digy + 60; }
+
+bool every(double t, double n) { return n > 0 && std::fmod(std::floor(t), n) == 0; }
+
+void weak_point(enemy& self, double mp_re, double life, double delay) {
+    c_weak(self.x, self.y, self.depth - 1, mp_re, life, self.id(), std::floor(self.hpmax * 0.05), delay, 0, -100,
+           0.23);
+}
+
+void back_to_post(enemy& self, double snap) {
+    const double post = self.boss_skill_v.num(0) == 1 ? kLeftPost : kRightPost;
+    self.mask_index = sprite_of("spr_mask");
+    self.x = SC_VS_TO(self.x, post);
+    self.y = SC_VS_TO(self.y, self.local_y);
+    if (!near(self, post, self.local_y, snap)) return;
+    self.x = post;
+    self.y = self.local_y;
+    self.boss_skill_v.set(1, 0);
+    if (self.gunnum < 100) self.guntime = 10;
+    boss_will_weak(self);
+}
+
+void finish(enemy& self, int slot, double cooldown) {
+    set_clock(self, slot, cooldown);
+    self.boss_pp = 0;
+}
+
+}  // namespace game::flame

@@ -1,0 +1,40 @@
+#pragma once
+// What the two flame spirits of the first map share: their posts on either side of the
+// arena, the centre points they fly to for most skills, and the glide that takes them there.
+// Only their own scripts include this.
+
+namespace game {
+
+struct enemy;
+
+namespace flame {
+
+inline constexpr double kLeftPost = 150, kRightPost = 570;
+
+// The clock of a casting slot and the skill-started flag.
+double clock(const enemy& self, int slot);
+void set_clock(enemy& self, int slot, double t);
+bool first_step(const enemy& self);
+
+// Notes which side the lord stood on as a skill starts: the skill-over glide goes to the
+// other post.
+void note_side(enemy& self);
+// One glide step toward (x, y + hover) when `hover`; the hover bobs 10 px with the lord's
+// fight clock.
+void glide_to(enemy& self, double x, double y, bool hover);
+// Within `reach` px of (x, y), the hover left out.
+bool near(const enemy& self, double x, double y, double reach);
+// The point every fireball and orb of these lords starts from.
+double muzzle_y(const enemy& self);
+// "Every N": true when floor(t) is a multiple of n; the caller then takes one more unit off
+// the clock, so the act happens once per whole clock value even in slow motion.
+bool every(double t, double n);
+// A weak point above the body, as both lords place them.
+void weak_point(enemy& self, double mp_re, double life, double delay);
+// The skill-over glide back to the post, snapping within `snap` px, then the shared rule.
+void back_to_post(enemy& self, double snap);
+// Ends a skill: its cooldown into the slot timer and the skill-over state.
+void finish(enemy& self, int slot, double cooldown);
+
+}  // namespace flame
+}  // namespace game
