@@ -2,7 +2,9 @@
 #include <cmath>
 #include <string>
 
+#include "art/lord_figures.h"
 #include "art/painters.h"
+#include "art/pet_art.h"
 #include "bosses/roster.h"
 
 namespace game::art_detail {
@@ -387,6 +389,10 @@ void paint_lord_piece(Canvas& cv, const SpriteDef& d, int frame) {
 }
 
 void paint_pet(Canvas& cv, const SpriteDef& d, int frame) {
+    if (d.id < 200 || d.id >= 250) {   // the hero pets and their extra pictures
+        paint_pet_piece(cv, d, frame);
+        return;
+    }
     int pet = d.id / 10, piece = d.id % 10;
     C c = hsv(static_cast<float>(pet * 30), 0.5f, frame ? 1.0f : 0.9f);
     double w = d.w, cx = w / 2, cy = d.h / 2.0;
@@ -413,7 +419,9 @@ void paint_figure(Canvas& cv, const SpriteDef& d, int frame) {
         case ArtFamily::boss_body: paint_boss_body(cv, d); break;
         case ArtFamily::lord_head: paint_lord_head(cv, d); break;
         case ArtFamily::lord_body: paint_lord_body(cv, d, frame); break;
-        case ArtFamily::lord_piece: paint_lord_piece(cv, d, frame); break;
+        case ArtFamily::lord_piece:
+            if (!paint_lord_figure(cv, d, frame)) paint_lord_piece(cv, d, frame);
+            break;
         case ArtFamily::pet_piece: paint_pet(cv, d, frame); break;
         default: break;
     }
