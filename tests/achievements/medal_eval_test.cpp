@@ -197,6 +197,32 @@ TEST_F(MedalEval_, AnEmptyMedalStillRollsButIsWorthNothing) {
     EXPECT_EQ(medal_eval(half).count, 0);
 }
 
+// The dice pick one of the medal's own entries three times in ten; a slot repeating the one
+// before it is no second chance. Over many medals (each its own digest) the shares show it.
+TEST_F(MedalEval_, TheMedalsOwnEntriesAreDrawnWithoutRepeatsOfTheSlotBefore) {
+    int own = 0, medals = 0;
+    int ab_a = 0, ab_b = 0;     // a, a, b: a and b alike
+    int aba_a = 0, aba_b = 0;   // a, b, a: a twice as likely
+    for (int a = 21; a <= 49; ++a) {
+        for (int b = 21; b <= 49; ++b) {
+            if (a == b) continue;
+            ++medals;
+            own += medal_eval(slots_of({a, b}), "0").id == a ? 1 : 0;
+            const int x = medal_eval(slots_of({a, a, b}), "0").id;
+            ab_a += x == a;
+            ab_b += x == b;
+            const int y = medal_eval(slots_of({a, b, a}), "0").id;
+            aba_a += y == a;
+            aba_b += y == b;
+        }
+    }
+    // Entries beyond 20 come up mostly from the own-entry band: 15 in 100 each for two.
+    EXPECT_GT(own, medals * 10 / 100);
+    EXPECT_LT(own, medals * 22 / 100);
+    EXPECT_LT(std::abs(ab_a - ab_b), (ab_a + ab_b) / 4) << ab_a << " vs " << ab_b;
+    EXPECT_GT(aba_a, aba_b * 3 / 2) << aba_a << " vs " << aba_b;
+}
+
 TEST_F(MedalEval_, ACappedEntryStopsAtItsCapInTheCapColour) {
     // 符文再生 (cap 50) out of a 25-character personal medal at rate 16.8: the rule gives 78.
     const MedalEval r = medal_eval(medal_slots("15|37|22|66|50|"), "0");
