@@ -3,6 +3,7 @@
 #include <string>
 
 #include "art/painters.h"
+#include "art/pet_art.h"
 #include "bosses/roster.h"
 
 namespace game::art_detail {
@@ -387,6 +388,10 @@ void paint_lord_piece(Canvas& cv, const SpriteDef& d, int frame) {
 }
 
 void paint_pet(Canvas& cv, const SpriteDef& d, int frame) {
+    if (d.id < 200 || d.id >= 250) {   // the hero pets and their extra pictures
+        paint_pet_piece(cv, d, frame);
+        return;
+    }
     int pet = d.id / 10, piece = d.id % 10;
     C c = hsv(static_cast<float>(pet * 30), 0.5f, frame ? 1.0f : 0.9f);
     double w = d.w, cx = w / 2, cy = d.h / 2.0;

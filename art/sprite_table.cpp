@@ -7,6 +7,7 @@
 #include "art/companion_art.h"
 #include "art/gun_look.h"
 #include "art/map_art.h"
+#include "art/pet_art.h"
 
 namespace game {
 
@@ -237,9 +238,7 @@ void add_figures(Builder& b) {
     }
 
     // Companion pets: 12 pets of up to 7 pieces, two frames each (plain, lit).
-    for (int p = 1; p <= 12; ++p)
-        for (int n = 1; n <= 7; ++n)
-            b.mid("spr_pet_" + std::to_string(p) + "_" + std::to_string(n), 96, 96, 2, F::pet_piece, p * 10 + n, 0.8);
+    for (SpriteDef& d : art_detail::pet_sprite_defs()) b.out.push_back(std::move(d));
     static const char* nova[] = {"spr_nova_body", "spr_nova_ear", "spr_nova_eye", "spr_nova_hand"};
     for (int i = 0; i < 4; ++i) b.mid(nova[i], i == 0 ? 120 : 56, i == 0 ? 120 : 56, 1, F::pet_piece, 200 + i, 0.8);
 }

@@ -313,20 +313,20 @@ void jj_pet_draw(o_jj& self) {
         eng::draw_sprite_ext(hand, 0, self.x + eng::dcos(ang) * 122 * s, self.y - eng::dsin(ang) * 122 * s, s, s, ang,
                              eng::c_white, a);
     } else {
-        double extra = 0;
+        std::array<double, 2> extra{0, 0};
         const int kind = static_cast<int>(self.spelf_type);
         player* hero = eng::first<player>();
         system* run = eng::first<system>();
         if (kind == 7 && hero) {
             if (hero->puppet_atk > 0) hero->puppet_atk -= 0.1 * g;
             if (hero->puppet_jump > 0) hero->puppet_jump -= 0.05 * g;
-            extra = hero->puppet_atk;
+            extra = {hero->puppet_atk, hero->puppet_jump};
         } else if (kind == 8 && run) {
-            extra = run->gn;
+            extra[0] = run->gn;
         } else if (kind == 9 && run) {
             const double to = run->elf_gemini == 1 ? 1 : 0;
             run->elf_gemini_ani = std::clamp(SC_V_TO(run->elf_gemini_ani, to, 0.05 * g), 0.0, 1.0);
-            extra = run->elf_gemini_ani;
+            extra[0] = run->elf_gemini_ani;
         }
         draw_spelf(self.spelf_type, self.x, self.y, 0.7 * s * self.img_dir, a, ang, self.atime, self.release_time,
                    self.release_cc, extra);

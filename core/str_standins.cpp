@@ -4,12 +4,6 @@
 
 namespace game {
 
-void str_elf_ini(StrCatalogue&) {
-    // stand-in: element elf names, effects and costs (elf_name_str, elf_info_str,
-    // elf_cost_str 1-50) and the pet skill texts (elf_spname_str, elf_spinfo_str,
-    // elf_spdec_str 0-99) arrive with the heroes and companions.
-}
-
 void medal_tag_ini(StrCatalogue&) {
     // stand-in: medal entry names and "vv" effect templates (medal_tag_name,
     // medal_tag_info 1-99) arrive with the star medal.

@@ -1,3 +1,4 @@
+#include "companions/pet.h"
 #include "effects/gain_fx.h"
 
 #include <algorithm>
@@ -96,8 +97,7 @@ ef_num* SEF_atk(eng::Instance* target, double amount) {
 
 ef_num* SEF_gold(eng::Instance* target, double amount) {
     if (!target || !target->present()) return nullptr;
-    // stand-in: the pet's gold passive arrives with the pet skill catalogue; no pet counts
-    // gains yet.
+    pet_skill(5);
     double x, y;
     centre_of(*target, x, y);
     const Feedback f{0.03, kYellow, 2};

@@ -359,27 +359,11 @@ bool guide_allows(int button) {
 
 // ---- information texts ------------------------------------------------------------------------
 
-// The ingredient elf a recipe names by its leading characters.
-double recipe_ingredient(double elf, const std::string& recipe) {
-    if (elf == 6 || elf == 7) {
-        static const std::pair<const char*, double> one[] = {{"绿", 11}, {"蓝", 12}, {"黄", 13}, {"紫", 14}, {"红", 15}};
-        for (const auto& [c, id] : one)
-            if (recipe.rfind(c, 0) == 0) return id;
-    } else if (elf == 16 || elf == 17) {
-        static const std::pair<const char*, double> two[] = {
-            {"黑S", 6},  {"白S", 7},  {"射线", 40}, {"元素", 41}, {"充能", 42}, {"黑洞", 43},
-            {"冰冻", 44}, {"创造", 45}, {"护罩", 46}, {"恢复", 47}, {"燃烧", 48}, {"生命", 49}};
-        for (const auto& [c, id] : two)
-            if (recipe.rfind(c, 0) == 0) return id;
-    }
-    return 0;
-}
-
 void elf_texts(sys_choose& s) {
     for (std::size_t k = 0; k < 3; ++k) {
         if (s.type.num(k) != 10) continue;
         const double id = s.sp.num(k);
-        s.cost.set(k, elf_cost(id, recipe_ingredient(id, s.cost.get(k).text())));
+        s.cost.set(k, elf_cost(id, elf_recipe_ingredient(id, s.cost.get(k).text())));
     }
     s.elf_num = "X " + num(get_v2s(100));
     const system* run = eng::first<system>();
@@ -388,7 +372,7 @@ void elf_texts(sys_choose& s) {
         std::string out;
         for (const auto& [a, b] : ranges) {
             for (int id = a; id <= b; ++id) {
-                const double n = held.empty() ? 0 : get_str_i(held, id + 1);
+                const double n = held.empty() ? 0 : get_str_i(held, id);
                 if (n <= 0) continue;
                 out += "[$=" + num(elf_color(id)) + "]" + s_get_str(26, id) + "(" + num(n) + ") [$=/]";
             }

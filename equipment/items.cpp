@@ -122,11 +122,12 @@ void one_time_gain(player& p, double id) {
             if (global.g_load_status == 0) {
                 bool pet = false;
                 eng::with<o_jj>([&](o_jj& j) { pet = pet || j.type == 8; });
+                // The pet lives before its slots are pushed, or they would push empty.
+                if (system* s = eng::first<system>()) s->elf_live = 1;
                 if (!pet) {
                     jj_pet_create(p);
                     spelf_reset();
                 }
-                if (system* s = eng::first<system>()) s->elf_live = 1;
             }
             break;
         case 94: p.super_len += 50; break;

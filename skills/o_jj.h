@@ -84,6 +84,7 @@ struct o_jj : eng::Object<o_jj> {
         (double, spelf_type, 0) (double, atk_off, 0) (double, counter_atk, 0)
         (double, together_atk, 0) (double, skill_wudi_cd, 0) (double, skill_wudi_cd_max, 1)
         (double, skill_auto_bnum, 0) (double, skill_auto_bnum_max, 1)
+        (double, logid, -1)           // the pet's speech bubble
         (double, lx, 0)               // top end of the doll's string
         // ---- look ----
         (double, nodraw_bar, 0))      // 1 hides the bars over summons

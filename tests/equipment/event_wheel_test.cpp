@@ -20,7 +20,9 @@
 #include "equipment/network_shop.h"
 #include "equipment/sys_event.h"
 #include "skills/ef_circle.h"
+#include "companions/pet.h"
 #include "companions/ui_elf.h"
+#include "core/digit_string.h"
 #include "tests/enemies/enemy_fixture.h"
 
 namespace game::testing {
@@ -63,6 +65,14 @@ protected:
         g().step(45);
         g().release();
         g().step();
+    }
+    // Waits for the pet screen to take taps and closes it with its close button.
+    bool close_pet_screen() {
+        ui_elf* e = g().first<ui_elf>();
+        if (!e || !g().step_until([&] { return e->takes_input() && e->ready == 1; }, 60)) return false;
+        const double id = e->id();
+        g().tap(360, 1140);
+        return gone_within(id, 60);
     }
     bool gone_within(double id, int frames) {
         return g().step_until([&] { return eng::find(id) == nullptr; }, frames);
@@ -341,12 +351,76 @@ TEST_F(Wheel, ThePetMenuChargesEmptyStarsAndOpensThePetScreen) {
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->mtype, 4);
     EXPECT_EQ(w.pp, 0);
+    // The wheel waits under the screen; closing the screen gives it back its taps.
+    ASSERT_TRUE(close_pet_screen());
+    EXPECT_EQ(w.pp, 0);
     set_v2s(101, 5);
     g().step(2);
     tap_button(w, 2);
     EXPECT_EQ(get_v2s(101), 0);
     EXPECT_EQ(w.ev_type, 6);
     EXPECT_EQ(w.btn_num, 13);
+}
+
+TEST_F(Wheel, ThePetSummonsTakeTheirPetIntoTheRun) {
+    start_run(0);
+    hero()->db_item.set(61, 1);
+    run()->elf_live = 1;
+    set_spelf(4, 1, 33, {20, 21, 66, 67, 68});
+    set_sv("spelfc", 4, 0);
+    struct Case {
+        const char* name;
+        int button;      // on the pet menu
+        double stars;    // empty stars paid
+        bool chosen;     // the hero ring comes first
+    } cases[] = {{"random summon", 1, 2, false}, {"chosen summon", 2, 5, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sys_event& w = open_now(7);
+        tap_button(w, index_of(w, 13));
+        g().step(40);
+        set_v2s(101, 9);
+        tap_button(w, c.button);
+        EXPECT_EQ(get_v2s(101), 9 - c.stars);
+        if (c.chosen) {
+            g().step(13 * 6 + 12);   // the ring of the thirteen heroes grows in
+            tap_button(w, 4);        // hero 4
+        }
+        ui_elf* e = g().first<ui_elf>();
+        ASSERT_NE(e, nullptr);
+        ASSERT_TRUE(g().step_until([&] { return e->takes_input() && e->ready == 1; }, 60));
+        if (c.chosen) {
+            EXPECT_EQ(e->type, 4);
+            EXPECT_EQ(e->elfid.num(0), 0) << "set A is still empty: switch to B";
+            g().tap(kElfSwitchX, kElfSwitchY);
+            EXPECT_EQ(e->elfid.num(0), 20);
+            EXPECT_EQ(e->change, 1);
+            EXPECT_EQ(get_sv("spelfc", 4), 1) << "the switch is saved at once";
+        }
+        const double hero_shown = e->type;
+        const eng::GArray ids = e->elfid, levels = e->elflv;
+        std::set<double> distinct;
+        for (std::size_t k = 0; k < 5; ++k) {
+            distinct.insert(ids.num(k));
+            EXPECT_GE(levels.num(k), 1);
+            if (!c.chosen) {
+                EXPECT_EQ(std::fmod(levels.num(k) - 1, 20), 0) << "a roll gives 1, 21, 41, 61 or 81";
+            }
+        }
+        EXPECT_EQ(distinct.size(), 5u) << "five different skills";
+        g().tap(elf_confirm_x(e->mtype), kElfConfirmY);
+        EXPECT_EQ(run()->spelf_type, hero_shown);
+        for (std::size_t k = 0; k < 5; ++k) {
+            EXPECT_EQ(run()->spelf_id.num(k), ids.num(k));
+            EXPECT_EQ(run()->spelf_lv.num(k), levels.num(k));
+        }
+        EXPECT_EQ(w.pp, 9) << "the confirm closes the wheel too";
+        ASSERT_TRUE(gone_within(w.id(), 200));
+        ASSERT_TRUE(gone_within(e->id(), 200));
+    }
+    // The chosen set B came in as saved.
+    EXPECT_EQ(run()->spelf_id.num(0), 20);
+    EXPECT_EQ(run()->spelf_lv.num(4), 33);
 }
 
 TEST_F(Wheel, TheFinalChoiceBindsTheLastLord) {

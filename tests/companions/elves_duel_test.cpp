@@ -1,0 +1,114 @@
+// Hero 10's elves in a real duel: the starting lineup comes on stage with the first opponent,
+// elves that used themselves up come back with the next, and a picture of an elf and the pet
+// beside the hero is kept for a look.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "companions/elves.h"
+#include "companions/ui_elf.h"
+#include "core/str_catalogue.h"
+#include "core/digit_string.h"
+#include "core/save_store.h"
+#include "engine/util/clock.h"
+#include "engine/gfx/draw.h"
+#include "engine/gfx/image.h"
+#include "equipment/items.h"
+#include "skills/o_jj.h"
+#include "tests/run/run_fixture.h"
+
+namespace game::testing {
+namespace {
+
+class ElvesInDuel : public RunTest {
+protected:
+    int on_stage(double kind) {
+        int n = 0;
+        eng::with<o_jj>([&](o_jj& j) { n += j.type == 7 && j.elf_type == kind && j.ptime > 0 ? 1 : 0; });
+        return n;
+    }
+    bool next_opponent() {
+        enemy* e = g().first<enemy>();
+        if (!e) return false;
+        const double old = e->id();
+        e->hp = 0;
+        return g().step_until([&] {
+            enemy* n = g().first<enemy>();
+            return n && n->id() != old && n->pp == 1 && global.g_save_pause == 0;
+        }, 1500);
+    }
+    static std::string shot_path(const std::string& name) { return std::string(STAIRDUEL_DATA_DIR) + "/../" + name; }
+};
+
+TEST_F(ElvesInDuel, HeroTensLineupArrivesWithTheFirstOpponentAndComesBackWhenUsedUp) {
+    SC_INI_W("game_db", "g_hero", 10);   // the hero the theatre last chose
+    // The lineup drawn this minute, as a run restarted within it keeps it.
+    SC_INI_W("game_db", "cet", eng::local_now().minute);
+    SC_INI_STR_W("game_db", "celf", "21300");
+    start_duel(0);
+    EXPECT_EQ(run()->elf.substr(0, 5), "21300");
+    set_v2s(2, 100000);
+    const std::string lineup = run()->elf.substr(0, 5);
+    int total = 0;
+    for (int kind = 1; kind <= 5; ++kind) {
+        const int n = lineup[static_cast<std::size_t>(kind - 1)] - '0';
+        total += n;
+        EXPECT_EQ(on_stage(kind), n) << "kind " << kind;
+    }
+    ASSERT_GT(total, 0) << "hero 10 starts with small elves";
+    // Every elf uses itself up and fades.
+    eng::with<o_jj>([](o_jj& j) {
+        if (j.type == 7) j.ptime = 0;
+    });
+    ASSERT_TRUE(g().step_until([&] {
+        int n = 0;
+        eng::with<o_jj>([&](o_jj& j) { n += j.type == 7 ? 1 : 0; });
+        return n == 0;
+    }, 300));
+    ASSERT_TRUE(next_opponent());
+    g().step(2);
+    for (int kind = 1; kind <= 5; ++kind)
+        EXPECT_EQ(on_stage(kind), get_str_i(run()->elf, kind)) << "back with the next opponent: " << kind;
+    // A merged elf bought between two opponents joins them at the next.
+    run()->elf = set_str_i(run()->elf, 1, 33);
+    ASSERT_TRUE(next_opponent());
+    g().step(2);
+    EXPECT_EQ(on_stage(33), 1);
+}
+
+TEST_F(ElvesInDuel, AnElfAndThePetFlyBesideTheHero) {
+    SC_INI_W("game_db", "g_hero", 10);
+    start_duel(0);
+    set_v2s(2, 100000);
+    run()->elf = set_str_i(run()->elf, 1, 21);
+    run()->elf = set_str_i(run()->elf, 1, 44);
+    s_get_item(61);
+    run()->spelf_type = 10;
+    ASSERT_TRUE(next_opponent());
+    if (enemy* e = g().first<enemy>()) e->hp = e->hpmax = 1e9;
+    g().step(90);
+    ASSERT_GE(on_stage(21), 1);
+    o_jj* pet = eng::find<o_jj>(hero()->spelf_obj);
+    ASSERT_NE(pet, nullptr);
+    EXPECT_GT(g().count_calls("spr_pet_10_2"), 0) << "the ram's pet is drawn from its own pieces";
+    const eng::Image shot = g().shot_frame();
+    EXPECT_TRUE(eng::image_save_png(shot, shot_path("elves_duel.png")));
+}
+
+TEST_F(ElvesInDuel, TheRandomSummonShowsItsPetAndFiveSkills) {
+    start_duel(0);
+    global.G_UI_ISOPEN = 1;
+    ui_elf* e = eng::instance_create<ui_elf>(0, 0);
+    e->type = 0;
+    e->mtype = 4;
+    ASSERT_TRUE(g().step_until([&] { return e->ready == 1 && e->image_alpha >= 1; }, 60));
+    EXPECT_GE(e->type, 0);
+    EXPECT_LE(e->type, 12);
+    for (std::size_t k = 0; k < 5; ++k) EXPECT_TRUE(g().drew_text(s_get_str(29, e->elfid.num(k)))) << k;
+    EXPECT_TRUE(g().drew_text("确认选择"));
+    const eng::Image shot = g().shot_frame();
+    EXPECT_TRUE(eng::image_save_png(shot, shot_path("pet_summon.png")));
+}
+
+}  // namespace
+}  // namespace game::testing

@@ -1,0 +1,95 @@
+// An elf bought in the elf shop is the same kind everywhere the run shows or keeps it: the
+// shop's list of held elves, the bag's icons and the run snapshot.
+#include <gtest/gtest.h>
+
+#include "companions/elves.h"
+#include "core/digit_string.h"
+#include "core/snapshot.h"
+#include "core/save_store.h"
+#include "core/str_catalogue.h"
+#include "engine/io/ini.h"
+#include "engine/io/textfile.h"
+#include "engine/io/listcode.h"
+#include "engine/util/numtext.h"
+#include "equipment/ui_bag.h"
+#include "equipment/ui_item.h"
+#include "run/system.h"
+#include "tests/equipment/floor_shop_fixture.h"
+
+namespace game::testing {
+namespace {
+
+class ElfShopKinds : public ShopTest {
+protected:
+    std::string held() const { return eng::first<system>()->elf; }
+    // The elf string as the run snapshot keeps it.
+    std::string saved_elves() {
+        save_now();
+        eng::IniStore ini;
+        ini.open_text(eng::read_text_file(save_path(kSnapshotFile)).value_or(""));
+        const auto names = eng::list_decode(ini.read_string("system0", "1", ""));
+        const auto values = eng::list_decode(ini.read_string("system0", "2", ""));
+        if (!names || !values) return "";
+        for (std::size_t k = 0; k < names->size(); ++k)
+            if (names->get(k).text() == "elf") return values->get(k).text();
+        return "";
+    }
+};
+
+TEST_F(ElfShopKinds, ABoughtElfShowsAsItsOwnKindInTheShopTheBagAndTheSave) {
+    struct Case {
+        double kind;
+        int from, need;   // the recipe's ingredient and how many of it
+    } cases[] = {{11, 1, 3}, {12, 2, 3}, {21, 11, 3}, {4, 0, 0}};
+    into_walk();
+    global.g_hero = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        system& run = *eng::first<system>();
+        run.elf = std::string(70, '0');
+        if (c.from > 0) run.elf = set_str_i(run.elf, c.need, c.from);
+        set_v2s(100, 1);
+        sys_choose& s = open(kShopElf, 100);
+        stock(s, 0, 10, c.kind, 0);
+        s.cost.set(0, elf_cost(c.kind, 0));
+        tap_button(s, 0);
+        ASSERT_EQ(slot(s, s.item, 0), 1) << "sold";
+        // The run string counts it at its own position and nowhere else.
+        EXPECT_EQ(get_str_i(held(), c.kind), 1);
+        EXPECT_EQ(get_str_i(held(), c.kind + 1), 0);
+        if (c.from > 0) {
+            EXPECT_EQ(get_str_i(held(), c.from), 0);
+        }
+        // The shop's list names it in its colour.
+        const std::string entry = "[$=" + eng::num_to_text(elf_color(c.kind)) + "]" + s_get_str(26, c.kind) + "(1) [$=/]";
+        std::string lists;
+        for (std::size_t k = 0; k < 3; ++k) lists += s.elf_str.get(k).text();
+        EXPECT_NE(lists.find(entry), std::string::npos) << lists;
+        // The bag over the shop shows one icon of the kind, tinted as the kind.
+        tap_button(s, kShopBag);
+        ASSERT_TRUE(g().step_until([&] { return g().first<ui_bag>() && g().first<ui_bag>()->image_alpha >= 1; }, 60));
+        ui_bag& bag = *g().first<ui_bag>();
+        g().tap(bag.btn_x.num(5), bag.btn_y.num(5));   // the elf page
+        g().step(15);
+        int icons = 0;
+        eng::with<ui_item>([&](ui_item& it) {
+            if (it.mtype != 1) return;
+            ++icons;
+            EXPECT_EQ(it.type, c.kind);
+            EXPECT_EQ(it.image_blend, elf_color(c.kind));
+            EXPECT_EQ(it.str_detail, "(1)");
+        });
+        EXPECT_EQ(icons, 1);
+        // And the snapshot keeps it as the same kind.
+        const std::string kept = saved_elves();
+        ASSERT_EQ(kept.size(), 70u);
+        EXPECT_EQ(get_str_i(kept, c.kind), 1);
+        EXPECT_EQ(kept, held());
+        bag.pp = 9;
+        s.pp = 9;
+        g().step_until([&] { return !g().exists<ui_bag>() && !g().exists<sys_choose>(); }, 120);
+    }
+}
+
+}  // namespace
+}  // namespace game::testing
