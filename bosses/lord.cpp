@@ -402,13 +402,14 @@ void big_boss_set(enemy& self, double id) {
     self.gunnum_max = self.gunnum;
     if (s) s->gunnum_max = self.gunnum;
     // 7.
-    if (const double v = pet_skill(41); v > 0) self.bbsafe += self.bbsafe * v / 100;
-    if (const double v = pet_skill(42); v > 0) {
+    if (const double v = spelf_do_at(self, 41); v > 0) self.bbsafe += self.bbsafe * v / 100;
+    if (const double v = spelf_do_at(self, 42); v > 0) {
         self.gunnum = std::max(1.0, std::floor(self.gunnum * (1 - v / 100)));
         self.gunnum_max = self.gunnum;
         if (s) s->gunnum_max = self.gunnum;
     }
-    pet_skill(17);
+    if (const double v = spelf_do_at(self, 17); v > 0)
+        self.gunnum = std::max(0.0, self.gunnum - std::floor(self.gunnum_max * v / 100));
     // 8-9.
     self.atk_base *= get_hard_atk_base(self.big_boss_life);
     s_boss_set_hp(self);
@@ -629,8 +630,8 @@ void boss_die_skill(enemy& self) {
         p->supertime = p->supertimeMAX = 140;
         p->item_sp.set(43, 0);
         if (p->buble_v.num(3) == 1) p->buble_v.set(0, 100);
-        pet_skill(33);
-        pet_skill(82);
+        spelf_do(33);
+        spelf_do(82);
     }
     // 9-10.
     ef_heart* heart = eng::instance_create<ef_heart>(100, 145);

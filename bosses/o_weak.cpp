@@ -118,12 +118,12 @@ void o_weak::user_event(int n) {
     }
     // 4. Every opponent pays: MP and a slice of HP that grows with it.
     eng::with<enemy>([this](enemy& e) {
-        spelf_do(27);
+        spelf_do_at(e, 27);
         spelf_do(81);
-        const double m = mp_re + std::max(0.0, spelf_do(91));
+        const double m = mp_re + std::floor(std::max(0.0, spelf_do(91)));
         boss_mp(e, m);
-        double loss = std::floor(e.hpmax * m / 50);
-        if (const double v = spelf_do(44); v > 0) loss *= 1 + v / 100;
+        const double deeper = std::max(0.0, spelf_do(44));
+        const double loss = std::floor(e.hpmax * m / 50 * (1 + deeper / 100));
         e.hp = std::max(0.0, e.hp - loss);
         boss_event(e.hp, e.cc);
     });

@@ -289,7 +289,7 @@ void s_boss_set_qqnum(enemy& self) {
     if (self.is_sin > 0) n = 100;
     self.gunnum = self.gunnum_max = n;
     if (system* s = eng::first<system>()) s->gunnum_max = n;
-    if (double v = spelf_do(17); v > 0)
+    if (double v = spelf_do_at(self, 17); v > 0)
         self.gunnum = std::max(0.0, self.gunnum - fl(self.gunnum_max * v / 100));
 }
 

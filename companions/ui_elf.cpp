@@ -8,6 +8,7 @@
 #include "companions/heroes.h"
 #include "companions/pet.h"
 #include "companions/pet_run.h"
+#include "companions/pet_skills.h"
 #include "core/digit_string.h"
 #include "core/save_store.h"
 #include "core/sound.h"
@@ -36,11 +37,7 @@ const char* const kSuperNames[5] = {"真正的看心情炸裂攻击", "死了花
 // A pet skill drawn for hero h: below 10 another hero's, below 30 the hero's own, else generic.
 double roll_skill(int h) {
     const double r = eng::irand(99);
-    if (r >= 30) return eng::irand2(66, 95);
-    if (r >= 10) return eng::irand2(5 * h + 1, 5 * h + 5);
-    if (h == 0) return eng::irand2(6, 65);
-    if (h == 12) return eng::irand2(1, 60);
-    return eng::irand(1) == 0 ? eng::irand2(1, 5 * h) : eng::irand2(5 * h + 6, 65);
+    return get_elf_spskill(r < 10 ? 2 : r < 30 ? 1 : 0, h);
 }
 
 // The random summon's pet: five different skills, levels 1 climbing by 20 with even chances.

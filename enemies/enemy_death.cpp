@@ -255,7 +255,7 @@ void coins(enemy& e) {
     } else if (mode == 2) {
         s_out_coin(e, 6);
     }
-    spelf_do(3);
+    spelf_do_at(e, 3);
 }
 
 void lord_rewards(enemy& e, player* p, double d) {

@@ -244,7 +244,7 @@ void enemy::fire_moment() {
     if (is_lord(*this) && boss_pp < 0) boss_will_weak(*this);
     poison_burst(*this);
     // The pet can turn the shot into damage on the shooter.
-    if (spelf_do(7) > 0) {
+    if (spelf_do_at(*this, 7) > 0) {
         guntime = 0;
         if (hp > 0) {
             double d = eng::irand2(1, get_v2s(1) * 4 * get_v2s(9));

@@ -121,17 +121,8 @@ void s_set_atr(player& self, double mode) {
 
     s_set_of_atr(self, self.head_id, self.body_id, mode);
 
-    // An inactive pet skill writes nothing, so its entry keeps what it last gave.
-    if (double v = spelf_do(10)) self.p_gunlen.set(3, v);
-    if (double v = spelf_do(15)) sys_put("elf_block", v);
-    if (double v = spelf_do(20)) self.p_num.set(3, v);
-    if (double v = spelf_do(25)) self.p_jumpnum.set(4, v);
-    if (double v = spelf_do(35)) sys_put("elf_ojjtime", v);
-    if (double v = spelf_do(45)) sys_put("elf_crticalhit", v);
-    if (double v = spelf_do(50)) self.p_asp.set(3, v);
-    if (double v = spelf_do(55)) sys_put("elf_lucky", v);
-    if (double v = spelf_do(60)) sys_put("elf_double", v);
-    if (double v = spelf_do(65)) sys_put("elf_aktik", v);
+    // Each pet skill writes its own entry; one the pet lacks keeps what it last gave.
+    for (double skill : {10, 15, 20, 25, 35, 45, 50, 55, 60, 65}) spelf_do(skill);
 
     self.p_gunlen.set(6, get_cab(5) + get_cab(17));
     self.p_num.set(6, get_cab(6));

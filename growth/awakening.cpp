@@ -1,5 +1,11 @@
 #include "growth/awakening.h"
 
+#include "engine/world/world.h"
+#include "equipment/goods.h"
+#include "player/player.h"
+#include "run/seeds.h"
+#include "run/system.h"
+
 namespace game {
 
 // stand-in: outfit awakening arrives with the growth systems; no outfit is awakened yet,
@@ -12,7 +18,8 @@ double ako_ex(double n) {
 }
 
 double ako_skill(double) {
-    // stand-in: see above; every use is refused.
+    // stand-in: see above; every use is refused. The skill cooldown, once built, is cut by
+    // the pet: spelf_do(63) per cent off a time or kill cooldown.
     return -1;
 }
 
@@ -37,8 +44,10 @@ namespace game {
 
 void ako_do(double id) {
     // stand-in: awakening an outfit in the run arrives with the awakening screens; the charge
-    // its caller pays is all that happens yet.
-    (void)id;
+    // its caller pays and the pet's ticket gift are all that happen yet.
+    // The pet's skill 65 may pay star tickets for every awakening.
+    const system* s = eng::first<system>();
+    if (s && s->elf_aktik > v_random()) get_sstik(s_get_rank(2, id) + 1);
 }
 
 }  // namespace game

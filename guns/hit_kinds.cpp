@@ -526,7 +526,7 @@ void hit_every_kind(o_bu& b, enemy& e, bool head) {
     if (p && e.freeze > 0 && eng::irand(99) < e.debuff_power_up * 10) s_do_supertime(*p, 120);
     if (p && p->ako_14_count3 > 0) add_ammo(std::floor(p->ako_14_count3));
     evolved_markers(b, e, head);
-    if (own_bullet(b) && b.clone != 1 && b.hit_sp != 123) spelf_do(61);
+    if (own_bullet(b) && b.clone != 1 && b.hit_sp != 123) spelf_do_at(e, 61);
     s_item_do(e, 88, 0, &b);
     awake_boss(4, head ? 1 : 0);
     if (s_out_isex(14) > 0) add_ammo(3);
@@ -536,7 +536,7 @@ void hit_every_kind(o_bu& b, enemy& e, bool head) {
     s_item_do(e, 40, 0, &b);
     if (b.renum == 1) add_ammo(1);
     if (e.die == 0 && e.hp > 0) {
-        if (spelf_do(19) == 999) {
+        if (spelf_do_at(e, 19) == 999) {
             e.hp = 0;
             rb_do(e);
             if (e.hp <= 0) {

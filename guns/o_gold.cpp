@@ -188,11 +188,10 @@ void o_gold::pay() {
     SEF_gold(p, num);
     p->evo_29_count += num;
     if (spelf_do(26) > 0) {
-        const double roll = eng::irand(8);
-        if (roll == 0) {
-            q_pcure(p, eng::irand2(1, std::floor(num / 3)));
-        } else if (roll <= 2) {
-            add_ef_atk(*p, eng::irand2(1, std::floor(num / 2)));
+        // One time in three health or attack, else ammunition for a limited gun.
+        if (eng::irand(2) == 1) {
+            if (eng::irand(2) == 1) q_pcure(p, eng::irand2(1, std::floor(num / 3)));
+            else add_ef_atk(*p, eng::irand2(1, std::floor(num / 2)));
         } else if (get_v2s(4) > 0) {
             const double ammo = eng::irand2(1, num);
             set_v2s(4, get_v2s(4) + ammo);

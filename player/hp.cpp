@@ -12,6 +12,7 @@
 #include "core/utility.h"
 #include "effects/ef_num.h"
 #include "effects/gain_fx.h"
+#include "effects/particle_catalogue.h"
 #include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
@@ -48,7 +49,8 @@ void share_loss(double loss) {
     double dmg = std::max(1.0, fl(share * e->hpmax));
     if (e->big_boss <= 0) dmg += get_v2s(3);
     e->hp -= dmg;
-    c_ef_num(e->x, e->y + e->digy, dmg, 0)->image_blend = eng::make_colour_rgb(247, 115, 255);
+    q_ppc(parts()._p_OBJ, e->x, e->y + e->digy, parts()._p_spelf_38, 12);
+    if (ef_num* n = c_ef_num(e->x, e->y + e->digy, dmg, 0)) n->image_blend = eng::make_colour_rgb(247, 115, 255);
     snd_play(0, 2);
     e->set_field("elf_together2", get_v2s(2));
     sp_enemy_hp_reduce(*e);

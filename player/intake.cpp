@@ -41,6 +41,7 @@
 #include "player/player.h"
 #include "player/rescue.h"
 #include "run/system.h"
+#include "skills/o_jj.h"
 
 namespace game {
 
@@ -259,6 +260,8 @@ void hurt(player& p, ob_bu2& b) {
         spelf_do(77);
         spelf_do(80);
         spelf_do(86);
+        // The pet's counter-attack slot answers every hit the hero takes.
+        if (o_jj* pet = eng::find<o_jj>(p.spelf_obj)) pet->counter_atk = 1;
         if (b.clear_energy > 0 && irand(9) == 0) {
             s_clear_energy();
             ac_eneny(71, 1, 0);

@@ -74,9 +74,10 @@ void land(player& self, bool puff) {
     self.y = kGround;
     self.rvsp = 0;
     self.image_angle = 0;
+    // The landing hooks count the jumps of the flight that ends here.
+    jumpover(self);
     self.jump = 0;
     self.areashow = 0;
-    jumpover(self);
     if (puff) step_ef(self, 10 + eng::cosmetic_rng().irand(15));
 }
 
@@ -281,8 +282,8 @@ void stage_gravity(player& self) {
         if (self.die == 0 && self.y > 1100) {
             self.rvsp = 0;
             self.image_angle = 0;
-            self.jump = 0;
             jumpover(self);
+            self.jump = 0;
         }
         if (self.y < kGround) {
             self.rvsp += speed * self.s_map_v.num(2);

@@ -159,9 +159,9 @@ void close_gifts(const ui_result& r, int met) {
     }
     if (r.icon_suc.num(1) != 1 && p) p->getimmune += std::floor(v * 0.1 * n);
     if (r.icon_suc.num(2) != 1 && p && s) {
-        const double cap = s->php_max;
-        const double hp = get_v2s(2);
-        set_v2s(2, std::min(cap, hp + std::floor(v / 100 * cap)));
+        // Up to the run's highest HP, never below what the hero has.
+        const double gain = std::min(std::floor(v / 100 * s->php_max), s->php_max - get_v2s(2));
+        if (gain > 0) set_v2s(2, get_v2s(2) + gain);
     }
     if (r.icon_suc.num(3) != 1) set_v2s(5, get_v2s(5) + v * 10 * n);
     if (r.icon_suc.num(4) != 1 && p) add_ef_atk(*p, v * 10 * n);

@@ -81,7 +81,7 @@ void s_player_summon(double gun, double ammunition, double direction, double spe
             }
         }
     }
-    spelf_do(18);
+    spelf_do(18, ammunition);
     ac_eneny(0, 51, 3);
     ac_eneny(0, 42, 2);
     if (keeps_no_ammunition(gun)) return;
