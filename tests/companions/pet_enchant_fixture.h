@@ -18,11 +18,13 @@ using Five = std::array<double, 5>;
 
 class EnchantTest : public RunTest {
 public:
-    // Opens the screen as an opener does and waits until it takes taps.
-    ui_elf* open(double hero, double mode) {
+    // Opens the screen as an opener does and waits until it takes taps; the bag puts it at
+    // -10005, in front of the run's HUD.
+    ui_elf* open(double hero, double mode, double depth = -1500) {
         ui_elf* e = eng::instance_create<ui_elf>(0, 0);
         e->type = hero;
         e->mtype = mode;
+        e->depth = depth;
         const double id = e->id();
         EXPECT_TRUE(g().step_until([&] { return eng::find(id) && e->ready == 1 && e->takes_input(); }, 80));
         return eng::find<ui_elf>(id);

@@ -114,7 +114,7 @@ TEST_F(PetScreenRun, TheWheelsEnchantingPaysEmptyStarsAndChangesOnlyTheRunsPet) 
 TEST_F(PetScreenRun, TheBagsViewSwitchesSlotsAndThePetsHabitsAtOnce) {
     start_with_pet({66, 67, 68, 69, 70}, {41, 41, 41, 41, 41});
     spelf_reset();
-    ui_elf* e = open(10, 1);
+    ui_elf* e = open(10, 1, -10005);
     ASSERT_NE(e, nullptr);
     g().step();
     EXPECT_TRUE(g().drew_text("精灵附魔开关"));
