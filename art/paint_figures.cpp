@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "art/lord_figures.h"
 #include "art/painters.h"
 #include "art/pet_art.h"
 #include "bosses/roster.h"
@@ -418,7 +419,9 @@ void paint_figure(Canvas& cv, const SpriteDef& d, int frame) {
         case ArtFamily::boss_body: paint_boss_body(cv, d); break;
         case ArtFamily::lord_head: paint_lord_head(cv, d); break;
         case ArtFamily::lord_body: paint_lord_body(cv, d, frame); break;
-        case ArtFamily::lord_piece: paint_lord_piece(cv, d, frame); break;
+        case ArtFamily::lord_piece:
+            if (!paint_lord_figure(cv, d, frame)) paint_lord_piece(cv, d, frame);
+            break;
         case ArtFamily::pet_piece: paint_pet(cv, d, frame); break;
         default: break;
     }

@@ -225,6 +225,21 @@ void banner(Canvas& cv, const SpriteDef& d) {
         cv.fill(Path::rect(cx - r * 1.5, cy - 2, r * 3, 4), Paint(pal::white));
         return;
     }
+    if (d.id == 6) {   // the boss panel's name ribbon: mid greys the opponent colour tints, so
+                       // a white lord's plate still shows its bevel, stripes and slanted end
+        Path body = Path::polygon({{0, 0}, {w - h * 0.9, 0}, {w, h}, {0, h}});
+        cv.fill(body, Paint::lin({0, 0}, rgb(200, 200, 204), {0, h}, rgb(118, 118, 126)));
+        cv.fill(Path::polygon({{0, 0}, {w - h * 0.9, 0}, {w - h * 0.75, h * 0.18}, {0, h * 0.18}}),
+                Paint(with_alpha(pal::white, 0.55f)));
+        cv.fill(Path::polygon({{0, h * 0.82}, {w - h * 0.16, h * 0.82}, {w, h}, {0, h}}), Paint(rgb(70, 70, 78)));
+        for (int i = 0; i < 6; ++i) {
+            const double x = w - h * 2.4 - i * h * 0.55;
+            cv.fill(Path::polygon({{x, h * 0.18}, {x + h * 0.22, h * 0.18}, {x + h * 0.8, h * 0.82}, {x + h * 0.58, h * 0.82}}),
+                    Paint(with_alpha(pal::white, 0.22f - 0.03f * static_cast<float>(i))));
+        }
+        cv.fill(Path::rect(0, 0, h * 0.5, h), Paint(rgb(90, 90, 98)));
+        return;
+    }
     Path p = Path::polygon({{0, h * 0.1}, {w, h * 0.1}, {w - h * 0.35, h * 0.5}, {w, h * 0.9}, {0, h * 0.9}, {h * 0.35, h * 0.5}});
     if (d.id == 0) {   // the top bar and badge banner: a dark body under white numbers and texts
         cv.fill(p, Paint::lin({0, 0}, with_alpha(rgb(70, 74, 94), 0.9f), {0, h}, with_alpha(rgb(32, 34, 46), 0.9f)));

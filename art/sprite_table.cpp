@@ -6,6 +6,7 @@
 
 #include "art/companion_art.h"
 #include "art/gun_look.h"
+#include "art/lord_figures.h"
 #include "art/map_art.h"
 #include "art/pet_art.h"
 
@@ -162,6 +163,9 @@ void add_figures(Builder& b) {
                                      {64, 643, 642}, {65, 653, 657}, {66, 661, 660}, {67, 666, 669}, {68, 675, -1},
                                      {69, 728, 729}, {70, 640, 641}, {71, 741, 743}};
     for (const LordPair& l : lords) {
+        // The puppets of maps 2 to 7 and 10 carry their own cut heads and bodies.
+        const std::string lord = "spr_lord" + std::to_string(l.lord);
+        if (art_detail::is_lord_figure(lord + "_body") || art_detail::is_lord_figure(lord + "_head")) continue;
         if (l.head > 0)
             shape(num(b.add("spr_lord" + std::to_string(l.lord) + "_head", 200, 180, 100, 168, 1, F::lord_head, l.lord, 0.9),
                       l.head),
@@ -194,6 +198,7 @@ void add_figures(Builder& b) {
         "bbs_ds_hat", "bbs_vi"};
     int k = 0;
     for (const char* p : pieces) {
+        if (art_detail::is_lord_figure(p)) continue;
         std::string n = p;
         int w = 160, h = 160, frames = n == "bbs_6_cloak" ? 3 : 2;
         bool bottom = false;
@@ -213,6 +218,7 @@ void add_figures(Builder& b) {
         d.shape = MaskShape::circle;
         ++k;
     }
+    art_detail::add_lord_figures(b.out);
     // The thorns of lords 62 and 82 stand on the ground and grow up from it.
     b.add("bbs_2_skill_3", 76, 700, 38, 700, 2, F::lord_piece, k++, 0.9);
     b.add("bbs_2_skill_4", 50, 416, 25, 416, 2, F::lord_piece, k++, 0.9);
@@ -515,6 +521,7 @@ void add_pickups_and_ui(Builder& b) {
     b.mid("spr_tip", 256, 80, 1, F::banner, 2);
     b.mid("spr_upup2", 200, 60, 1, F::banner, 3);
     b.mid("spr_bar_de", 128, 32, 1, F::banner, 4);
+    b.add("spr_name_plate", 294, 28, 0, 0, 1, F::banner, 6);   // the boss panel's name ribbon, drawn from its top left
     for (int i = 1; i <= 4; ++i) b.mid("spr_ui_de" + std::to_string(i), 400, 48, 1, F::divider, i);
 
     // Digits for the sprite font: "0123456789+-*/." one glyph a frame, origin top left.

@@ -1,10 +1,13 @@
 #include "bosses/e_model.h"
 
+#include <cmath>
+
 #include "art/art.h"
 #include "bosses/roster.h"
 #include "core/sys_all.h"
 #include "effects/particle_catalogue.h"
 #include "enemies/enemy.h"
+#include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
@@ -58,6 +61,23 @@ void e_model::step() {
     e.anitime += 0.05;
     e.anitime2 = e.anitime3 = e.anitime;
 }
+
+namespace {
+
+// The record lives outside the world, so it is freed by its typed fields rather than by name.
+void free_costume(enemy& e) {
+    for (std::size_t k = 0; k < 8; ++k) {
+        const double spr = e.succubus_c.num(k);
+        if (spr >= 0 && spr == std::floor(spr) && eng::sprite_exists(static_cast<int>(spr)))
+            eng::sprite_delete(static_cast<int>(spr));
+        e.succubus_c.set(k, -4);
+    }
+}
+
+}  // namespace
+
+void e_model::destroy() { free_costume(look()); }
+void e_model::clean_up() { free_costume(look()); }
 
 void e_model::draw() {
     enemy& e = look();

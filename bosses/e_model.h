@@ -19,6 +19,9 @@ struct e_model : eng::Object<e_model> {
     void create() override;
     void step() override;
     void draw() override;
+    // The costume lord's copy wears sprites its drawing made: they go with the copy.
+    void destroy() override;
+    void clean_up() override;
 
     // The record the drawing reads; the creator sets the lord's place, sprites and flags on it.
     enemy& look() { return *look_; }

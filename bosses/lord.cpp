@@ -7,6 +7,7 @@
 #include "achievements/badges.h"
 #include "achievements/medal_run.h"
 #include "art/art.h"
+#include "bosses/costume.h"
 #include "bosses/roster.h"
 #include "bosses/scaling.h"
 #include "companions/pet.h"
@@ -161,7 +162,8 @@ void lord_place(enemy& self, double id) {
             self.local_y = self.y;
             if (i == 69) {
                 v.set(7, 5);
-                // stand-in: the costume set-up of lord 69 arrives with that lord's own work.
+                scc_succubus(self);
+                cc_succubus(self);
             }
             break;
         case 64:

@@ -510,6 +510,8 @@ void enter_goblin(enemy& e, double t) {
                 eng::with<ef_circle>([&](ef_circle& c) {
                     if (c.type == 27 && c.myid == e.id()) eng::instance_destroy(c);
                 });
+                // The fallen sword becomes the one the lord holds.
+                e.boss_skill_v.set(7, 0);
                 close_entrance(e);
                 return;
             }

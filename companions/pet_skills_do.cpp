@@ -26,7 +26,6 @@
 #include "engine/world/world.h"
 #include "growth/evolution.h"
 #include "guns/o_bu.h"
-#include "guns/o_gold.h"
 #include "player/abilities.h"
 #include "player/energy.h"
 #include "player/hp.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "art/art.h"
 #include "companions/heroes.h"
 #include "companions/pet.h"
 #include "companions/ui_elf.h"
@@ -214,25 +215,22 @@ void ui_elf::draw_pet(double a) {
         draw_spelf(type, m.X(360), m.Y(900), 1.5 * m.d.sxs, a, look, atime);
         return;
     }
-    // The super pet's mascot: breathing body, twitching ears, blinking eyes, a pointing hand.
-    const double s = 0.5 + 0.01 * std::sin(atime);
-    const double ear = ear_time < 18 ? 1 + 0.25 * std::sin(ear_time / 18 * kPi) : 1;
+    // The super pet's mascot in its parts: it breathes, twitches its ears, blinks and points
+    // its hand toward the finger.
+    const double k = (0.5 + 0.01 * std::sin(atime)) * m.d.sxs, px = m.X(360), py = m.Y(900);
+    const double ear = ear_time < 18 ? std::sin(ear_time / 18 * kPi) : 0;
     const double blink = blink_time < 16 ? std::abs(std::cos(blink_time / 16 * kPi)) : 1;
-    const int body = eng::make_colour_rgb(106, 206, 255), dark = eng::make_colour_rgb(30, 60, 110);
-    for (int side : {-1, 1}) {
-        colour(body, a);
-        eng::draw_triangle(m.X(360 + side * 40 * s * 2), m.Y(900 - 40 * s * 2), m.X(360 + side * 95 * s * 2),
-                           m.Y(900 - 130 * s * 2 * ear), m.X(360 + side * 10 * s * 2), m.Y(900 - 80 * s * 2), false);
+    eng::draw_sprite_ext(sprite_of("spr_nova_body"), 0, px, py, k, k, 0, eng::c_white, a);
+    eng::draw_sprite_ext(sprite_of("spr_nova_ear"), 0, px, py - 115 * k, k * (1 - 0.15 * ear), k * (1 + 0.25 * ear), 0,
+                         eng::c_white, a);
+    for (int side = 0; side < 2; ++side) {
+        const double at = (side == 0 ? 15 : 165) * kPi / 180;
+        eng::draw_sprite_ext(sprite_of("spr_nova_eye"), 0, px + std::cos(at) * 60 * k, py - std::sin(at) * 60 * k, k,
+                             k * blink, 0, eng::c_white, a);
     }
-    disc(m, 360, 900, 80 * s * 2 / 1.6, body, a);
-    for (int side : {-1, 1}) {
-        colour(dark, a);
-        eng::draw_ellipse(m.X(360 + side * 18 - 8), m.Y(890 - 12 * blink), m.X(360 + side * 18 + 8), m.Y(890 + 12 * blink),
-                          false);
-    }
-    const double hx = 360 + std::cos(look_dir * kPi / 180) * 62, hy = 910 - std::sin(look_dir * kPi / 180) * 62;
-    disc(m, hx, hy, 14, eng::c_white, a);
-    ring(m, hx, hy, 14, 3, body, a);
+    const double hand = look_dir * kPi / 180;
+    eng::draw_sprite_ext(sprite_of("spr_nova_hand"), 0, px + std::cos(hand) * 122 * k, py - std::sin(hand) * 122 * k, k, k,
+                         look_dir, eng::c_white, a);
 }
 
 void ui_elf::draw_dice(double a) {

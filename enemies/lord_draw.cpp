@@ -7,6 +7,7 @@
 #include "core/global.h"
 #include "effects/particle_catalogue.h"
 #include "enemies/enemy.h"
+#include "enemies/lord_draw_kit.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/particles.h"
 #include "engine/util/random.h"
@@ -14,11 +15,7 @@
 
 namespace game {
 
-namespace {
-
-constexpr int kWhite = 0xFFFFFF;
-constexpr int kNearBlack = 1;
-constexpr double kPi_ = 3.14159265358979323846;
+namespace lord_kit {
 
 void piece(const char* name, double frame, double x, double y, double xs, double ys, double rot, int colour,
            double alpha) {
@@ -32,13 +29,10 @@ void piece(double sprite, double frame, double x, double y, double xs, double ys
     if (s >= 0) eng::draw_sprite_ext(s, frame, x, y, xs, ys, rot, colour, alpha);
 }
 
-// Direction (radians, room y down) from (cx, cy) to the drawing's target.
 double toward_target(const enemy& e, double cx, double cy) {
     return std::atan2(-(e.player_y - cy), e.player_x - cx);
 }
 
-// A smoothed absolute point: it glides a fraction q of the way toward centre + R in the
-// target's direction, jumping there when not placed yet.
 void smooth_point(const enemy& e, double& px, double& py, double rx, double ry, double cx, double cy, double R,
                   double q) {
     if (e.player_exists == 0 && px > -1000) return;
@@ -52,6 +46,38 @@ void smooth_point(const enemy& e, double& px, double& py, double rx, double ry, 
     px += (tx - px) * q;
     py += (ty - py) * q;
 }
+
+void smooth_offset(const enemy& e, double& kx, double& ky, double rx, double ry, double R, double q, bool jump) {
+    if (e.player_exists == 0) return;
+    const double d = toward_target(e, rx, ry);
+    const double tx = R * std::cos(d), ty = -R * std::sin(d);
+    if (jump && kx <= -1000) {
+        kx = tx;
+        ky = ty;
+        return;
+    }
+    kx += (tx - kx) * q;
+    ky += (ty - ky) * q;
+}
+
+bool sparks_now(const enemy& e) { return e.model > 0 || global.GAME_SPEED > 0; }
+
+void spark(const enemy& e, int kind, double count, double x, double y) {
+    const ParticleHandles& ph = parts();
+    const int sys = e.part_sid >= 0 ? eng::to_int(e.part_sid) : ph._p_OBJ;
+    eng::part_particles_create(sys, x, y, kind, count);
+}
+
+void flicker(const enemy& e, int kind, double x, double y) {
+    if (eng::cosmetic_rng().irand(1) == 1) spark(e, kind, 1, x, y);
+}
+
+}  // namespace lord_kit
+
+namespace {
+
+using namespace lord_kit;
+constexpr double kPi_ = 3.14159265358979323846;
 
 // The eye point of the gunners: 8 px from the eye centre toward the hero.
 void gunner_eye(const enemy& e, double Y, double h, double& ex, double& ey) {
@@ -82,8 +108,11 @@ bool is_sea_beast(int id) { return id == 61 || id == 81; }
 bool lord_shows_gun(const enemy& e) { return e.big_boss == 58 || e.big_boss == 70; }
 
 void lord_draw_back(enemy& e, double X, double Y) {
-    (void)X;
     const int id = eng::to_int(e.big_boss);
+    if (figure_lord(id)) {
+        figure_back(e, X, Y);
+        return;
+    }
     if (!is_gunner(id)) return;
     const double t = e.atime2, h = e._hy, s = e.img_xscale, sy = e.img_yscale, r = e.image_angle,
                  a = e.image_alpha;
@@ -159,6 +188,10 @@ bool lord_draw_body(enemy& e, double X, double Y) {
         draw_serpent(e, X, Y);
         return true;
     }
+    if (figure_lord(id)) {
+        figure_body(e, X, Y);
+        return true;
+    }
     if (!is_sea_beast(id)) return false;
     const double t = e.atime2, s = e.img_xscale, sy = e.img_yscale, r = e.image_angle, a = e.image_alpha;
     const bool bright = id == 81;
@@ -189,8 +222,11 @@ bool lord_draw_body(enemy& e, double X, double Y) {
 }
 
 void lord_draw_front(enemy& e, double X, double Y) {
-    (void)X;
     const int id = eng::to_int(e.big_boss);
+    if (figure_lord(id)) {
+        figure_front(e, X, Y);
+        return;
+    }
     const double t = e.atime2, h = e._hy, s = e.img_xscale, sy = e.img_yscale, r = e.image_angle,
                  a = e.image_alpha;
     if (id == 59 || id == 60) {

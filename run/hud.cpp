@@ -115,7 +115,19 @@ Reveal reveal(double L) {
             clamp01(L - 3), clamp01(L - 4), clamp01(L)};
 }
 
-void draw_rating_rows(system& s, const Reveal& r, double lx) {
+// The design space mapped onto the view: the lord fight's camera zooms in and slides with the
+// hero, and the panel must keep its place and size on the screen.
+struct Design {
+    double ox, oy, kx, ky;
+    double x(double v) const { return ox + v * kx; }
+    double y(double v) const { return oy + v * ky; }
+    double w(double v) const { return v * kx; }
+    double h(double v) const { return v * ky; }
+};
+
+Design design_of(const system& s) { return {s.sxx, s.syy, s.sxs, s.sys}; }
+
+void draw_rating_rows(system& s, const Reveal& r, double lx, const Design& m) {
     const int red = hud::rgb(255, 95, 90);
     const double hp = get_v2s(2);
     s.rate_text.set(2, std::floor(hp / (s.gphpmax != 0 ? s.gphpmax : 1) * 100));
@@ -130,39 +142,39 @@ void draw_rating_rows(system& s, const Reveal& r, double lx) {
     eng::draw_set_halign(eng::HAlign::left);
     eng::draw_set_valign(eng::VAlign::middle);
     for (int row = 1; row <= 4; ++row) {
-        const double y = 100 + (diff + 20 * row) * r.e;
-        eng::draw_sprite_ext(icon, 10 + row, 50 + lx, y, 0.2, 0.2, 0, 0xFFFFFF, r.f);
+        const double y = m.y(100 + (diff + 20 * row) * r.e);
+        eng::draw_sprite_ext(icon, 10 + row, m.x(50 + lx), y, m.w(0.2), m.h(0.2), 0, 0xFFFFFF, r.f);
         eng::draw_set_alpha(r.f);
         eng::draw_set_colour(white[row - 1] ? 0xFFFFFF : red);
-        eng::draw_text_transformed(70 + lx, y, texts[row - 1], 0.2, 0.2, 0);
+        eng::draw_text_transformed(m.x(70 + lx), y, texts[row - 1], m.w(0.2), m.h(0.2), 0);
         if (row == 4) {
             eng::draw_set_colour(0xFFFFFF);
             eng::draw_set_alpha(r.f * s.rate_text.num(4) / 60);
-            eng::draw_text_transformed(70 + lx, y, texts[3], 0.2, 0.2, 0);
+            eng::draw_text_transformed(m.x(70 + lx), y, texts[3], m.w(0.2), m.h(0.2), 0);
         }
     }
 }
 
-void draw_badge_banner(system& s, const Reveal& r) {
+void draw_badge_banner(system& s, const Reveal& r, const Design& m) {
     const int cc = hud::tint(s.boss_ac_cc);
-    eng::draw_sprite_ext(sprite_of("spr_rec_info_1"), 0, 360, 181, s.boss_ac_ss2, 1, 0, cc, r.f);
+    eng::draw_sprite_ext(sprite_of("spr_rec_info_1"), 0, m.x(360), m.y(181), m.w(s.boss_ac_ss2), m.h(1), 0, cc, r.f);
     const int star = sprite_of("spr_star");
     for (double side : {-1.0, 1.0})
-        eng::draw_sprite_ext(star, 0, 360 + side * 150 * s.boss_ac_ss2, 181, 0.35, 0.35, 15 * s.ui_tx1, cc,
-                             0.8 * r.f);
+        eng::draw_sprite_ext(star, 0, m.x(360 + side * 150 * s.boss_ac_ss2), m.y(181), m.w(0.35), m.h(0.35),
+                             15 * s.ui_tx1, cc, 0.8 * r.f);
     hud::text_font();
     eng::draw_set_halign(eng::HAlign::centre);
     eng::draw_set_valign(eng::VAlign::middle);
     eng::draw_set_colour(0xFFFFFF);
     eng::draw_set_alpha(r.f);
-    eng::draw_text_transformed(360, 200, s.boss_ac_text, s.boss_ac_ss1, s.boss_ac_ss1, 0);
+    eng::draw_text_transformed(m.x(360), m.y(200), s.boss_ac_text, m.w(s.boss_ac_ss1), m.h(s.boss_ac_ss1), 0);
     if (!s.boss_ac_info.empty()) {
         eng::draw_set_colour(cc);
         eng::draw_set_alpha(0.5 * r.f);
-        eng::draw_rectangle(360 - 0.7 * 156, 218, 360 + 0.7 * 156, 220, false);
+        eng::draw_rectangle(m.x(360 - 0.7 * 156), m.y(218), m.x(360 + 0.7 * 156), m.y(220), false);
         eng::draw_set_colour(0xFFFFFF);
         eng::draw_set_alpha(r.f);
-        eng::draw_text_transformed(360, 235, s.boss_ac_info, 0.5, 0.5, 0);
+        eng::draw_text_transformed(m.x(360), m.y(235), s.boss_ac_info, m.w(0.5), m.h(0.5), 0);
     }
 }
 
@@ -174,6 +186,7 @@ constexpr double kNameLineWidth = 430;
 void hud_draw_panel(system& s) {
     const double L = s.atime3;
     const Reveal r = reveal(L);
+    const Design m = design_of(s);
     const double lx = s.ui_tx1 * s.ui_fix, ly = std::floor(s.ui_ty1 * s.ui_fix);
     const int cc = hud::tint(s.hpcc);
     const enemy* foe = eng::first<enemy>();
@@ -181,14 +194,18 @@ void hud_draw_panel(system& s) {
     const bool lord = s.big_boss_life > -1;
 
     // The band does not move with the tilt.
-    eng::draw_sprite_ext(sprite_of("spr_blackbg"), 0, 0, -170 + 170 * r.a, 720, -1, 0, 0, 0.5 * r.a);
+    eng::draw_sprite_ext(sprite_of("spr_blackbg"), 0, m.x(0), m.y(-170 + 170 * r.a), m.w(720), m.h(-1), 0, 0,
+                         0.5 * r.a);
 
-    // Name plate and name.
-    // Plate and fill shade from the opponent colour down to a darker one, so even a white
-    // lord's panel reads as a plate and a gauge.
+    // Name plate and name. The plate is a painted ribbon tinted with the opponent colour, so
+    // even a white lord's plate shows its bevel and notch rather than a bare gradient.
     const int shade = eng::merge_colour(cc, 0, 0.4);
-    eng::draw_set_alpha(r.op);
-    eng::draw_rectangle_colour(60 + lx, 74 + ly, 60 + 294 * r.e + lx, 102 + ly, cc, cc, shade, shade, false);
+    const int plate = sprite_of("spr_name_plate");
+    if (plate >= 0) {
+        const double pw = eng::sprite_get_width(plate), ph = eng::sprite_get_height(plate);
+        eng::draw_sprite_part_ext(plate, 0, 0, 0, pw * r.e, ph, m.x(60 + lx), m.y(74 + ly), m.w(294 / pw),
+                                  m.h(28 / ph), cc, r.op);
+    }
     hud::text_font();
     eng::draw_set_halign(eng::HAlign::left);
     eng::draw_set_valign(eng::VAlign::top);
@@ -201,10 +218,12 @@ void hud_draw_panel(system& s) {
     // A dark shadow keeps the name readable on a pale plate (lord 58 is white).
     eng::draw_set_colour(0);
     eng::draw_set_alpha(0.6 * r.f);
-    eng::draw_text_transformed(90 + lx, 82 + ly + (0.6 - name_s) * 20, s.bosstxt, name_s, name_s, 0);
+    eng::draw_text_transformed(m.x(90 + lx), m.y(82 + ly + (0.6 - name_s) * 20), s.bosstxt, m.w(name_s), m.h(name_s),
+                               0);
     eng::draw_set_colour(0xFFFFFF);
     eng::draw_set_alpha(r.f);
-    eng::draw_text_transformed(90 + lx, 80 + ly + (0.6 - name_s) * 20, s.bosstxt, name_s, name_s, 0);
+    eng::draw_text_transformed(m.x(90 + lx), m.y(80 + ly + (0.6 - name_s) * 20), s.bosstxt, m.w(name_s), m.h(name_s),
+                               0);
 
     if (!devil) {
         // Ammunition bar, half scale, sliding in from the left.
@@ -213,71 +232,75 @@ void hud_draw_panel(system& s) {
         const double bx = 50 + 167 * r.f + lx, by = 145 + ly;
         eng::draw_set_colour(0);
         eng::draw_set_alpha(0.5 * r.f);
-        eng::draw_rectangle(bx, by, bx + 633 * 0.5, by + 8, false);
+        eng::draw_rectangle(m.x(bx), m.y(by), m.x(bx + 633 * 0.5), m.y(by + 8), false);
         const double w = std::max(0.0, s.ww2 / 100) * 0.5;
         eng::draw_set_colour(cc);
         eng::draw_set_alpha(r.f);
-        eng::draw_rectangle(bx, by, bx + w, by + 8, false);
+        eng::draw_rectangle(m.x(bx), m.y(by), m.x(bx + w), m.y(by + 8), false);
         const double pulse = 0.8 * r.f * std::sin(s.atime);
         if (pulse > 0) {
             eng::draw_set_colour(0xFFFFFF);
             eng::draw_set_alpha(pulse);
-            eng::draw_rectangle(bx, by, bx + w, by + 8, false);
+            eng::draw_rectangle(m.x(bx), m.y(by), m.x(bx + w), m.y(by + 8), false);
         }
     } else {
         hud::number_font();
         eng::draw_set_halign(eng::HAlign::centre);
         eng::draw_set_valign(eng::VAlign::middle);
-        eng::draw_text_transformed_colour(50 + 79 * r.e + lx, 141 + ly, eng::num_to_text(foe->bbsafe * 100) + "%",
-                                          0.6, 0.6, 0, 0xFFFFFF, 0xFFFFFF, cc, cc, r.e);
+        eng::draw_text_transformed_colour(m.x(50 + 79 * r.e + lx), m.y(141 + ly),
+                                          eng::num_to_text(foe->bbsafe * 100) + "%", m.w(0.6), m.h(0.6), 0, 0xFFFFFF,
+                                          0xFFFFFF, cc, cc, r.e);
     }
 
     // Underline under the name.
     eng::draw_set_colour(cc);
     eng::draw_set_alpha(r.e);
-    eng::draw_rectangle(60 + lx, 104 + 20 * r.e + ly - 20, 354 + lx, 106 + 20 * r.e + ly - 20, false);
+    eng::draw_rectangle(m.x(60 + lx), m.y(104 + 20 * r.e + ly - 20), m.x(354 + lx), m.y(106 + 20 * r.e + ly - 20),
+                        false);
 
     if (lord && s.big_boss_life > 0) {
         const int heart = sprite_of("full_heart");
         const double n = std::floor(s.big_boss_life);
         for (double k = 0; k < n; ++k)
-            eng::draw_sprite_ext(heart, 0, 129 + (k - (n - 1) / 2) * 22 + lx, 100 + 45 * r.e + ly, 0.25, 0.25, 0,
-                                 cc, r.e);
+            eng::draw_sprite_ext(heart, 0, m.x(129 + (k - (n - 1) / 2) * 22 + lx), m.y(100 + 45 * r.e + ly), m.w(0.25),
+                                 m.h(0.25), 0, cc, r.e);
     }
 
-    if (s.show_rate == 1 && s.rate_text.num(4) >= 0 && s.rate_text.size() > 4) draw_rating_rows(s, r, lx);
+    if (s.show_rate == 1 && s.rate_text.num(4) >= 0 && s.rate_text.size() > 4) draw_rating_rows(s, r, lx, m);
 
-    // HP frame, revival ghost and fill. The frame's inside is darkened first, so the fill
-    // reads as a gauge and a pale lord's bar is no bare outline box.
+    // HP frame, revival ghost and fill. The fill's track is darkened first, so the fill
+    // reads as a gauge and a pale lord's bar is no bare outline box; the frame's top margin
+    // stays clear, where the name's lower edge overlaps it.
     eng::draw_set_colour(0);
     eng::draw_set_alpha(0.55 * r.op);
-    eng::draw_rectangle(64 + lx, 97 + ly, 64 + 644 * r.d + lx, 141 + ly, false);
+    eng::draw_rectangle(m.x(64 + lx), m.y(103 + ly), m.x(64 + 644 * r.d + lx), m.y(141 + ly), false);
     eng::draw_set_colour(cc);
     eng::draw_set_alpha(r.op);
-    eng::draw_rectangle(64 + lx, 97 + ly, 64 + 644 * r.d + lx, 141 + ly, true);
-    eng::draw_rectangle(65 + lx, 98 + ly, 63 + 644 * r.d + lx, 140 + ly, true);
+    eng::draw_rectangle(m.x(64 + lx), m.y(97 + ly), m.x(64 + 644 * r.d + lx), m.y(141 + ly), true);
+    eng::draw_rectangle(m.x(65 + lx), m.y(98 + ly), m.x(63 + 644 * r.d + lx), m.y(140 + ly), true);
     if (s.RBTIMES > 0) {
         eng::draw_set_alpha(0.3);
-        eng::draw_rectangle(70 + lx, 103 + ly, 70 + 633 * r.d + lx, 135 + ly, false);
+        eng::draw_rectangle(m.x(70 + lx), m.y(103 + ly), m.x(70 + 633 * r.d + lx), m.y(135 + ly), false);
     }
     const double target = 633 * s.bosshp / (s.bosshpmax != 0 ? s.bosshpmax : 1) * 100;
     s.hpww = std::max(0.0, SC_VS_TO(s.hpww, target) * r.d);
     const double fill = s.hpww / 100;
     eng::draw_set_alpha(r.op);
-    eng::draw_rectangle_colour(70 + lx, 103 + ly, 70 + fill + lx, 135 + ly, cc, cc, shade, shade, false);
+    eng::draw_rectangle_colour(m.x(70 + lx), m.y(103 + ly), m.x(70 + fill + lx), m.y(135 + ly), cc, cc, shade, shade,
+                               false);
 
     if (s.RBTIMES > 0 && !lord) {
         hud::number_font();
         eng::draw_set_halign(eng::HAlign::centre);
         eng::draw_set_valign(eng::VAlign::middle);
-        eng::draw_text_transformed_colour(650 + lx, 113 + ly, "X" + eng::num_to_text(s.RBTIMES), 0.7, 0.7, 0,
-                                          0xFFFFFF, 0xFFFFFF, cc, cc, r.f);
+        eng::draw_text_transformed_colour(m.x(650 + lx), m.y(113 + ly), "X" + eng::num_to_text(s.RBTIMES), m.w(0.7),
+                                          m.h(0.7), 0, 0xFFFFFF, 0xFFFFFF, cc, cc, r.f);
     }
 
     // Hit spurts: one droplet a frame at the end of the fill.
     if (s.atime5 > 0) {
         s.atime5 -= 0.1;
-        if (obj_point* drop = c_ef_blood(70 + fill + lx, 103 + 12 + ly, 0.05, 3 + eng::random(5),
+        if (obj_point* drop = c_ef_blood(m.x(70 + fill + lx), m.y(103 + 12 + ly), 0.05, 3 + eng::random(5),
                                          eng::irand2(-150, 10), s.hpcc)) {
             drop->image_alpha = 4;
             drop->depth = s.depth - 1;
@@ -288,23 +311,24 @@ void hud_draw_panel(system& s) {
         s.atime4 += 0.02;
         if (s.atime4 > 4) s.atime4 = 0;
         if (s.atime4 < 2)
-            eng::draw_sprite_ext(sprite_of("spr_bar_ef"), 0, 270 * s.atime4 + lx, 100 + ly, 1, 1, 0, 0xFFFFFF,
-                                 2 - 2 * std::abs(std::fmod(s.atime4, 2) - 1));
+            eng::draw_sprite_ext(sprite_of("spr_bar_ef"), 0, m.x(270 * s.atime4 + lx), m.y(100 + ly), m.w(1), m.h(1), 0,
+                                 0xFFFFFF, 2 - 2 * std::abs(std::fmod(s.atime4, 2) - 1));
     }
 
     // Element emblem, sliding to the left end as the frame uncovers.
-    const double ex = 360 - 310 * r.c + lx, ey = 100 + ly;
-    eng::draw_sprite_ext(sprite_of("spr_bar_res"), 0, ex, ey, r.a, r.a, r.a * 360, cc, r.op);
-    eng::draw_sprite_ext(sprite_of("spr_ui_res"), s.bossres, ex, ey, 0.7 + 2 * (1 - r.b), 0.7 + 2 * (1 - r.b), 0,
-                         0xFFFFFF, r.b * (1 + 0.5 * std::sin(s.atime)));
+    const double ex = m.x(360 - 310 * r.c + lx), ey = m.y(100 + ly);
+    eng::draw_sprite_ext(sprite_of("spr_bar_res"), 0, ex, ey, m.w(r.a), m.h(r.a), r.a * 360, cc, r.op);
+    const double icon = 0.7 + 2 * (1 - r.b);
+    eng::draw_sprite_ext(sprite_of("spr_ui_res"), s.bossres, ex, ey, m.w(icon), m.h(icon), 0, 0xFFFFFF,
+                         r.b * (1 + 0.5 * std::sin(s.atime)));
     if (lord)
-        eng::draw_sprite_ext(sprite_of("spr_ui_event_icon"), 8, ex, ey, 0.3 * r.b, 0.3 * r.b, 2 * std::sin(L),
+        eng::draw_sprite_ext(sprite_of("spr_ui_event_icon"), 8, ex, ey, m.w(0.3 * r.b), m.h(0.3 * r.b), 2 * std::sin(L),
                              0xFFFFFF, r.op);
     else
-        eng::draw_sprite_ext(sprite_of("spr_skull"), 0, ex, ey, 0.4 * r.b, 0.4 * r.b, 2 * std::sin(L), 0xFFFFFF,
-                             r.op);
+        eng::draw_sprite_ext(sprite_of("spr_skull"), 0, ex, ey, m.w(0.4 * r.b), m.h(0.4 * r.b), 2 * std::sin(L),
+                             0xFFFFFF, r.op);
 
-    if (!s.boss_ac_text.empty()) draw_badge_banner(s, r);
+    if (!s.boss_ac_text.empty()) draw_badge_banner(s, r, m);
     hud::reset_draw_state();
 }
 

@@ -110,6 +110,18 @@ TEST_F(ElvesInDuel, TheRandomSummonShowsItsPetAndFiveSkills) {
     EXPECT_TRUE(g().drew_text("确认选择"));
     const eng::Image shot = g().shot_frame();
     EXPECT_TRUE(eng::image_save_png(shot, shot_path("pet_summon.png")));
+    // The super pet's summon shows its own mascot and the named slots.
+    e->pp = 9;
+    ASSERT_TRUE(g().step_until([&] { return !g().exists<ui_elf>(); }, 60));
+    ui_elf* nova = eng::instance_create<ui_elf>(0, 0);
+    nova->type = -9;
+    nova->mtype = 4;
+    ASSERT_TRUE(g().step_until([&] { return nova->ready == 1 && nova->image_alpha >= 1; }, 60));
+    ASSERT_TRUE(g().step_until([&] { return nova->name_time > 71; }, 100));
+    EXPECT_EQ(nova->type, -9);
+    EXPECT_TRUE(g().drew_text("死了花点星星让你原地复活"));
+    EXPECT_GT(g().count_calls("spr_nova_body"), 0);
+    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("pet_summon_super.png")));
 }
 
 }  // namespace

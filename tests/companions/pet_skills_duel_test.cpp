@@ -375,11 +375,14 @@ TEST_F(PetAtRunStart, StartingCoinsHpAndOutfitComeWithThePet) {
     EXPECT_EQ(hero()->head_id, 0);
     TearDown();
     SetUp();
-    // The run's clock stands in minute 0; a draw made in another minute is stale.
-    SC_INI_W("game_db", "cet2", 30);
-    start(99, {30, 40, 16, 0, 0});
+    start(99, {30, 40, 0, 0, 0});
     EXPECT_EQ(get_v2s(5) - coins0, 700 * d);
     EXPECT_EQ(get_v2s(2) - hp0, 250 * d);
+    TearDown();
+    SetUp();
+    // The run's clock stands in minute 0; a draw made in another minute is stale.
+    SC_INI_W("game_db", "cet2", 30);
+    start(99, {16, 0, 0, 0, 0});
     const double outfit = hero()->head_id;
     EXPECT_GE(outfit, 1);
     EXPECT_LE(outfit, 35);

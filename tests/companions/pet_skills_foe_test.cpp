@@ -7,6 +7,7 @@
 #include <functional>
 #include <tuple>
 
+#include "bosses/lord.h"
 #include "bosses/o_weak.h"
 #include "bosses/scaling.h"
 #include "companions/pet_skills.h"
@@ -359,6 +360,71 @@ TEST_F(PetAndFoe, SharedPainHitsTheOpponentOnlyWhileTheHpKeepsFalling) {
     set_v2s(2, 500);
     s_add_ghp(-100);
     EXPECT_EQ(foe().hp, hp) << "nothing without the skill";
+}
+
+TEST_F(PetAndFoe, ALordsSetUpLosesCapAndEnergyToThePet) {
+    start();
+    struct Lord {
+        double cap, energy, energy_max, run_max;
+    };
+    auto lord = [&](Slots pet_skills) {
+        slots(pet_skills);
+        g().world().destroy_all<enemy>();
+        enemy* e = eng::instance_create<enemy>(570, 809);
+        big_boss_set(*e, 58);
+        return Lord{e->bbsafe, e->gunnum, e->gunnum_max, run()->gunnum_max};
+    };
+    const Lord plain = lord({});
+    ASSERT_GT(plain.energy, 10);
+    const Lord capped = lord({{41, 99}, {42, 99}});
+    EXPECT_DOUBLE_EQ(capped.cap, plain.cap * 3) << "the per-hit cap rises by 200 %";
+    EXPECT_EQ(capped.energy, std::max(1.0, std::floor(plain.energy * 0.7)));
+    EXPECT_EQ(capped.energy_max, capped.energy);
+    EXPECT_EQ(capped.run_max, capped.energy);
+    const Lord sealed = lord({{17, 99}});
+    EXPECT_DOUBLE_EQ(sealed.cap, plain.cap);
+    EXPECT_EQ(sealed.energy_max, plain.energy_max) << "the seal leaves the full energy as it was";
+    EXPECT_EQ(sealed.energy, plain.energy - std::floor(plain.energy_max * 0.8));
+}
+
+TEST_F(PetAndFoe, JumpsClearBulletsAndQueueShotsWithThePet) {
+    start();
+    set_v2s(2, 100000);
+    auto rings = [] {
+        int n = 0;
+        eng::with<ef_circle>([&](ef_circle& c) { n += c.type == 1 && c.all_flag == 1 && c.size == 2 ? 1 : 0; });
+        return n;
+    };
+    const struct {
+        const char* name;
+        Slots pet;
+        int rings_lo, rings_hi, shots_lo, shots_hi;   // in 40 jumps
+    } cases[] = {
+        {"no_pet_skill", {}, 0, 0, 0, 0},
+        {"jump_clear_and_jump_shot", {{21, 99}, {22, 99}}, 4, 24, 14, 38},   // 30 % and 60 %
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        slots(c.pet);
+        pet()->skill_auto_bnum = 0;
+        pet()->atk_off = 1;   // keep the queue to count it
+        int made = 0;
+        for (int k = 0; k < 40; ++k) {
+            eng::with<ef_circle>([](ef_circle& r) {
+                if (r.type == 1) eng::instance_destroy(r);
+            });
+            hero()->jump = 0;
+            hero()->pp = 1;
+            hero()->rvsp = 0;
+            playerJump(*hero());
+            made += rings();
+        }
+        EXPECT_GE(made, c.rings_lo);
+        EXPECT_LE(made, c.rings_hi);
+        EXPECT_GE(pet()->skill_auto_bnum, c.shots_lo);
+        EXPECT_LE(pet()->skill_auto_bnum, c.shots_hi);
+        pet()->atk_off = 0;
+    }
 }
 
 }  // namespace
