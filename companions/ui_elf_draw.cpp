@@ -142,7 +142,7 @@ void ui_elf::draw() {
     // Title.
     kit::text(m, 360, 125, pet_name, 2.4, eng::c_white, a);
     line(m, 360 - 110 * ani, 165, 360 + 110 * ani, 165, 2, eng::c_white, 0.7 * a);
-    kit::text(m, 360, 200, hero_name, 1.4, super() ? eng::make_colour_rgb(106, 206, 255) : get_hero_color(type), a);
+    if (!super()) kit::text(m, 360, 200, hero_name, 1.4, get_hero_color(type), a);
 
     draw_rows(a);
     draw_pet(a);
@@ -217,19 +217,20 @@ void ui_elf::draw_pet(double a) {
     }
     // The super pet's mascot in its parts: it breathes, twitches its ears, blinks and points
     // its hand toward the finger.
-    const double k = (0.5 + 0.01 * std::sin(atime)) * m.d.sxs, px = m.X(360), py = m.Y(900);
+    // Drawn 1.6 times its breathing size so it fills the pet's place, its ear resting on its head.
+    const double k = (0.5 + 0.01 * std::sin(atime)) * 1.6 * m.d.sxs, px = m.X(360), py = m.Y(900);
     const double ear = ear_time < 18 ? std::sin(ear_time / 18 * kPi) : 0;
     const double blink = blink_time < 16 ? std::abs(std::cos(blink_time / 16 * kPi)) : 1;
     eng::draw_sprite_ext(sprite_of("spr_nova_body"), 0, px, py, k, k, 0, eng::c_white, a);
-    eng::draw_sprite_ext(sprite_of("spr_nova_ear"), 0, px, py - 115 * k, k * (1 - 0.15 * ear), k * (1 + 0.25 * ear), 0,
+    eng::draw_sprite_ext(sprite_of("spr_nova_ear"), 0, px, py - 80 * k, k * (1 - 0.15 * ear), k * (1 + 0.25 * ear), 0,
                          eng::c_white, a);
     for (int side = 0; side < 2; ++side) {
         const double at = (side == 0 ? 15 : 165) * kPi / 180;
-        eng::draw_sprite_ext(sprite_of("spr_nova_eye"), 0, px + std::cos(at) * 60 * k, py - std::sin(at) * 60 * k, k,
+        eng::draw_sprite_ext(sprite_of("spr_nova_eye"), 0, px + std::cos(at) * 38 * k, py - std::sin(at) * 38 * k, k,
                              k * blink, 0, eng::c_white, a);
     }
     const double hand = look_dir * kPi / 180;
-    eng::draw_sprite_ext(sprite_of("spr_nova_hand"), 0, px + std::cos(hand) * 122 * k, py - std::sin(hand) * 122 * k, k, k,
+    eng::draw_sprite_ext(sprite_of("spr_nova_hand"), 0, px + std::cos(hand) * 90 * k, py - std::sin(hand) * 90 * k, k, k,
                          look_dir, eng::c_white, a);
 }
 
