@@ -14,6 +14,7 @@
 #include "core/save_store.h"
 #include "core/sound.h"
 #include "core/utility.h"
+#include "effects/particle_catalogue.h"
 #include "effects/screen_fx.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
@@ -147,6 +148,9 @@ void ui_elf::step() {
         } else if (counting() && alarms[3] <= 10 * d + 40 && add_show.num(k) > 0) {
             add_landed.set(k, 1);
             SC_Sound(sound_of("snd_elf_dice"), 1.5);
+            const DesignMap m = DesignMap::now();
+            const double dx = m.room_x(395 + 80 * d - 40 * spelfad_sp), dy = m.room_y(800);
+            q_ppc(parts()._p_ui, dx, dy, parts()._p_star_bomb, 3, eng::c_white);
         }
     }
     run_pending();

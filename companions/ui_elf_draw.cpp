@@ -186,7 +186,7 @@ void ui_elf::draw_rows(double a) {
             }
         } else {
             badge(m, bx, y, rank, ease_in_out_back(in), a * in);
-            if (std::fmod(lv, 20) > 9) star(m, bx + 26, y - 26, 9, 0, rank_colour(rank + 1), a * in);
+            if (std::fmod(lv, 20) > 9) star(m, bx + 26, y - 26, 9, 0, rank_colour(rank), a * in);
         }
         // The level beside it, bouncing after a tick.
         const double bounce = lvani.num(k) > 0 ? std::sin(lvani.num(k) / 10 * kPi) * 8 : 0;

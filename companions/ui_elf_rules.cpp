@@ -388,11 +388,11 @@ void ui_elf::alarm(int n) {
         if (std::fmod(lv, 10) == 0) {
             SC_Sound(snd("snd_elf_chime"), 1.2);
             c_ef_circle(m.room_x(70), y, 1, rank_c);
-            for (int k = 0; k < 9; ++k) q_ppc(p._p_ui, m.room_x(420 + 28 * k), y + 25 * m.sys, p._p_lstar, 1, rank_c);
+            for (int k = 0; k < 9; ++k) q_ppc(p._p_ui, m.room_x(185 + 24 * k), y + 20 * m.sys, p._p_lstar, 1, rank_c);
         } else {
             SC_Sound(snd("snd_elf_tick"), 1 + std::fmod(lv, 20) / 20);
             const double star = std::fmod(lv, 10) - 1;
-            q_ppc(p._p_ui, m.room_x(420 + 28 * star), y + 25 * m.sys, p._p_star_bomb, 2, rank_c);
+            q_ppc(p._p_ui, m.room_x(185 + 24 * star), y + 20 * m.sys, p._p_star_bomb, 2, rank_c);
         }
         break;
     }

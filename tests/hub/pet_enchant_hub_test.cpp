@@ -134,5 +134,20 @@ TEST_F(PetScreenHub, SkippingTheBoxesPaysAtOnce) {
     ASSERT_TRUE(g->step_until([&] { return !g->exists<ui_elf>(); }, 40));
 }
 
+TEST_F(PetScreenHub, AHeroWithoutAPetIsRefusedWithANotice) {
+    ASSERT_NE(enter(1000), nullptr);
+    g->world().destroy_all<obj_sp_dialog>();
+    go_page(1);
+    tap_theatre(kBtnTalentPanel);
+    lv->show_pet = 1;
+    const double shown = lv->hero_id;
+    lv->hero_id = 13;
+    tap_theatre(kBtnElfScreen);
+    lv->hero_id = shown;
+    EXPECT_FALSE(g->exists<ui_elf>());
+    ASSERT_NE(newest_box(), nullptr);
+    EXPECT_EQ(newest_box()->text, "暂未开放");
+}
+
 }  // namespace
 }  // namespace game::testing
