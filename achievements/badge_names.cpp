@@ -5,6 +5,7 @@
 
 #include "achievements/badges.h"
 #include "achievements/medal_run.h"
+#include "achievements/medal_tags.h"
 #include "companions/heroes.h"
 #include "core/str_catalogue.h"
 #include "core/save_store.h"
@@ -72,30 +73,7 @@ double ac2mtag(double badge) {
     return -1;
 }
 
-std::string ac_entry_name(double entry) {
-    // The medal's own catalogue holds the same names; the badges keep theirs so the condition
-    // lines, built before that catalogue, can name them too.
-    static constexpr const char* kNames[100] = {
-        "",
-        "兴奋", "攻击", "生命", "装填加快", "感知", "弹药补给", "身手敏捷", "攻击属性加强",
-        "生命属性加强", "民间装填高手", "极限感知", "弹药量加强", "敌弹减速", "横冲直撞",
-        "好好强身健体", "老练", "洞察增幅", "身轻如燕", "霸气十足", "小甜心",
-        "绝对顶级的一流武器专家", "细致观察", "左脚踩右脚", "理财大师", "乌鸦坐飞机", "空中装填",
-        "数据化子弹", "正义使者", "潜能", "超防御", "保护增幅", "火力全开", "我没有开挂",
-        "起初神创造了天地", "喵喵喵", "积少成多", "斯诺罗柯", "积累", "生命的奥秘", "子弹的真谛",
-        "恶魔降临", "天使重生", "弹药再构成", "狼的血性", "古代弹反奥义", "符文再生", "注入灵魂",
-        "操纵子弹", "混搭艺术", "自定义", "晓月的余光", "猛男", "大哥", "旋转跳跃我闭着眼",
-        "小富婆理财秘籍", "延缓凋零", "隐忍", "刹那", "双倍的幸运", "星之奥义", "幸运的眷顾",
-        "倒流时光只为了打败你", "尊贵的维艾皮", "探险家", "真正的勇者时刻充满了决心",
-        "刷新上瘾使我变强", "完美评价", "速通双刃剑", "快速通关奖励", "宝箱探测器", "精华大提升",
-        "弹射", "事件多更多", "越战越勇", "", "", "", "", "", "", "钢镚儿", "强食", "自然", "冻伤",
-        "过热", "以太", "身心坚硬", "子弹融化", "感知扰乱", "环境潮湿", "坠入深渊",
-        "只要坚持就一定可以通关", "完成使命的换装达人", "力量之星", "超一流打工人", "坚持打卡",
-        "重生", "暗影七宗罪之心", "★",
-    };
-    if (!whole_in(entry, 1, 99)) return "";
-    return kNames[static_cast<int>(entry)];
-}
+std::string ac_entry_name(double entry) { return medal_tag_name_of(entry); }
 
 std::array<double, 3> get_headicon(double code) {
     if (!std::isfinite(code)) return {0, -1, -1};

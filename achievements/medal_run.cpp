@@ -23,14 +23,4 @@ void ac_theatre_secrets() {
     if (maps > 10) ac_aac(152);
 }
 
-double medal_tag_value(double tag) {
-    // stand-in: the entries' values arrive with the star medal; each entry adds 1.
-    return tag >= 1 && tag <= 99 ? 1 : 0;
-}
-
-eng::GArray get_exsm(const eng::GArray&) {
-    // stand-in: the medal's extra entry arrives with the star medal; none (tag 0, value 0).
-    return eng::GArray{0, 0};
-}
-
 }  // namespace game

@@ -1,6 +1,5 @@
 #pragma once
-// What the run controller asks of the badges and the star medal at a run's start.
-#include "engine/util/value.h"
+// One-shot badges, granted where their deed happens.
 
 namespace game {
 
@@ -9,9 +8,5 @@ namespace game {
 void ac_aac(double id, double x = 360, double y = 640);
 // The theatre opening's secret: every map badge above level 3.
 void ac_theatre_secrets();
-// The value one star-medal entry adds to system.cab[tag].
-double medal_tag_value(double tag);
-// The star medal's extra entry for 28 entry ids: [tag, value].
-eng::GArray get_exsm(const eng::GArray& entries);
 
 }  // namespace game

@@ -776,8 +776,13 @@ void arena_back(Canvas& cv, int map, double w, double h) {
     Path gate;
     gate.add(Path::rect(60, h - 200, 120, 200)).add(Path::rect(w - 180, h - 200, 120, 200));
     gate.add(Path::rect(40, h - 230, 160, 34)).add(Path::rect(w - 200, h - 230, 160, 34));
-    gate.add(Path::rect(180, h - 150, w - 360, 24));
-    if (map == 3) {
+    // The sea beast rises in the middle of its arena: there the gate is only a low reef, so its
+    // face stays in view.
+    if (map != 1) gate.add(Path::rect(180, h - 150, w - 360, 24));
+    if (map == 1) {
+        for (int i = 0; i < 6; ++i)
+            gate.add(Path::ellipse(200 + i * 64.0, h - 22 - (i % 2) * 8, 44, 26 + (i % 3) * 6));
+    } else if (map == 3) {
         for (int i = 0; i < 5; ++i) gate.add(Path::polygon({{220.0 + i * 70, h - 150}, {255.0 + i * 70, h - 300}, {290.0 + i * 70, h - 150}}));
     } else if (map == 4) {
         gate.add(Path::polygon({{260, h}, {290, h - 280}, {430, h - 280}, {460, h}}));

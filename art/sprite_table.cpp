@@ -9,6 +9,8 @@
 #include "art/lord_figures.h"
 #include "art/map_art.h"
 #include "art/pet_art.h"
+#include "art/sea_beast_art.h"
+#include "art/thorn_art.h"
 
 namespace game {
 
@@ -173,18 +175,27 @@ void add_figures(Builder& b) {
         // The sea beast stands on its anchor with its mouth just below it, so its body
         // hangs above the anchor rather than below.
         const double body_top = l.lord == 61 ? 190 : 0;
-        if (l.body > 0)
+        if (l.body > 0 && l.lord != 61)   // the sea beast's body is one of its own pieces
             shape(num(b.add("spr_lord" + std::to_string(l.lord) + "_body", 240, 250, 120, body_top, 2, F::lord_body, l.lord, 0.9),
                       l.body),
                   MaskShape::box, 30, 0, 210, 250);
     }
+    // The deep-sea beast's own pieces.
+    for (const art_detail::SeaBeastDef& p : art_detail::sea_beast_defs()) {
+        SpriteDef& d = b.add(p.name, p.w, p.h, p.xo, p.yo, p.frames, F::lord_piece, 61, 0.9);
+        if (p.number >= 0) num(d, p.number);
+        d.shape = MaskShape::circle;
+    }
+    // The thorn hills' stems stand on their foot; a bullet hits a stalk anywhere along it.
+    for (const art_detail::SeaBeastDef& p : art_detail::thorn_stem_defs())
+        shape(b.add(p.name, p.w, p.h, p.xo, p.yo, p.frames, F::lord_piece, 62, 0.9), MaskShape::box, p.w * 0.25, 0,
+              p.w * 0.75, p.h);
     // Lord pieces drawn by the lords' own layers.
     static const char* pieces[] = {
         "bbs_0_ear", "bbs_0_eye", "bbs_0_mouth", "bbs_10_body", "bbs_10_eye", "bbs_10_head", "bbs_10_mask",
-        "bbs_11_body", "bbs_11_eye", "bbs_11_eye1", "bbs_11_eye2", "bbs_11_hand1", "bbs_11_mouth1", "bbs_1_eye",
-        "bbs_1_hand", "bbs_1_ink", "bbs_1_mouth", "bbs_21_eye", "bbs_21_flower1", "bbs_21_flower2",
+        "bbs_21_eye", "bbs_21_flower1", "bbs_21_flower2",
         "bbs_21_flower3", "bbs_21_flower4", "bbs_2_eye", "bbs_2_flower", "bbs_2_flower1", "bbs_2_flower2",
-        "bbs_2_hair1", "bbs_2_hair2", "bbs_2_hair3", "bbs_2_skill_1", "bbs_2_skill_2", "bbs_3_backhair",
+        "bbs_2_hair1", "bbs_2_hair2", "bbs_2_hair3", "bbs_3_backhair",
         "bbs_3_eye", "bbs_3_hair", "bbs_3_headwear", "bbs_3_wind", "bbs_4_eye", "bbs_4_eye2",
         "bbs_4_firering", "bbs_4_hair", "bbs_4_hair2", "bbs_4_head2", "bbs_4_mouth",
         "bbs_5_body", "bbs_5_change", "bbs_5_eye", "bbs_5_flag", "bbs_5_hair", "bbs_5_hat", "bbs_6_atk",

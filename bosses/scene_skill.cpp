@@ -15,6 +15,7 @@
 #include "effects/scene_pickups.h"
 #include "skills/ef_ani.h"
 #include "skills/ef_circle.h"
+#include "skills/lord_hazards.h"
 #include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
@@ -52,7 +53,6 @@ constexpr MapBuffs kMaps[10] = {
     {36, 48, {Buff::healing}, 1},
 };
 
-constexpr int kGreen = eng::make_colour_rgb(21, 205, 81);
 constexpr int kCyan = eng::make_colour_rgb(51, 167, 247);
 constexpr int kYellow = eng::make_colour_rgb(235, 235, 2);
 
@@ -68,7 +68,6 @@ void name_over(const enemy& e, double map, double k, double above) {
     }
 }
 
-double toward_middle(const enemy& e, double by) { return e.x > 360 ? e.x - by : e.x + by; }
 
 void give_gun(enemy& e, double gun) {
     e.gunid = gun;
@@ -80,16 +79,6 @@ void give_gun(enemy& e, double gun) {
     puff(e, e.y + e.guny, parts()._p_wstar_t, puffs(15, 30));
 }
 
-void vine(enemy& e, double by) {
-    ef_circle* v = eng::instance_create<ef_circle>(toward_middle(e, by), e.y);
-    v->type = 17;
-    v->sprite_index = sprite_of("bbg_2_15");
-    v->mask_index = sprite_of("bbs_2_skill_2");
-    v->ptime = 600;
-    v->myid = e.id();
-    v->ny = v->y;
-    c_ef_circle(v->x, v->y, 0.4, kGreen);
-}
 
 void ice_orb(enemy& e) {
     ef_circle* o = eng::instance_create<ef_circle>(e.x, e.y + e.digy);
@@ -128,8 +117,8 @@ bool grant(enemy& e, Buff b, double d) {
             puff(e, e.y + e.digy, p._p_skill_1_wind, 20);
             return true;
         case Buff::vines:
-            vine(e, 60);
-            if (top) vine(e, 70);
+            arrival_stalk(e, 60);
+            if (top) arrival_stalk(e, 70);
             return false;
         case Buff::ice:
             ice_orb(e);

@@ -4,11 +4,6 @@
 
 namespace game {
 
-void medal_tag_ini(StrCatalogue&) {
-    // stand-in: medal entry names and "vv" effect templates (medal_tag_name,
-    // medal_tag_info 1-99) arrive with the star medal.
-}
-
 void evo_text_ini(StrCatalogue&) {
     // stand-in: evolved-gun names, short effects and details (evo_name, evo_info,
     // evo_detail 1-56) arrive with weapon evolution.

@@ -5,6 +5,7 @@
 
 #include "achievements/badges.h"
 #include "achievements/medal.h"
+#include "achievements/ui_flag.h"
 #include "art/art.h"
 #include "bosses/roster.h"
 #include "companions/heroes.h"
@@ -73,7 +74,7 @@ bool hit(const ui_cc& s, int k, double mx, double my, const DesignMap& m) {
 }
 
 bool held_by_other_screens() {
-    return eng::exists<par_info>() || eng::exists<ui_bag>() || eng::exists<ui_info>() || first_named("ui_flag");
+    return eng::exists<par_info>() || eng::exists<ui_bag>() || eng::exists<ui_info>() || eng::exists<ui_flag>();
 }
 
 bool unlocked(const ui_cc& s, double id) { return s.ac_item.num(at(id)) == 1; }
@@ -410,10 +411,16 @@ void ui_cc::user_event(int n) {
                 if (type == kCcTreasures) card->isitem = 1;
             }
             break;
-        case 9:
-            // stand-in: the badge-gated picker (ui_flag) arrives with the badge screens; its
-            // answer is read above once it exists. Nothing opens yet.
+        case 9: {
+            // The picker answers with the id under the page's callback number (read above).
+            ui_flag* picker = eng::instance_create<ui_flag>(0, 0);
+            picker->type = type == kCcOutfits ? 5 : type == kCcGuns ? 4 : 6;
+            picker->sp_type = type == kCcOutfits ? 5 : 0;
+            picker->myid = id();
+            picker->my_back_id = type;
+            picker->user_event(2);
             break;
+        }
         default: break;
     }
     user_event(4);

@@ -144,7 +144,8 @@ bool touch_reactions(o_bu& b, enemy& e) {
         blocked = true;
     }
     if (b.alive() && e.big_boss == 81 && e.boss_skill_v.num(7) > 0 && b.res != e.boss_skill_v.num(6)) {
-        // The phase answers a wrong element with a shot from the hit point; the hit still lands.
+        // The barrier bounces a wrong element back as a shot from the hit point; the bullet is
+        // gone and does no harm.
         ac_eneny(0, 62, 3);
         if (eng::Instance* shot = fire_e(e, 65)) {
             shot->x = b.x;
@@ -157,8 +158,9 @@ bool touch_reactions(o_bu& b, enemy& e) {
             shot->set_field("atk_add", 10);
         }
         block_sound();
-        spend(b);
         small_ring(b);
+        eng::instance_destroy(b);
+        blocked = true;
     }
     return blocked;
 }

@@ -18,6 +18,7 @@
 #include "effects/particle_catalogue.h"
 #include "skills/ef_blackhole.h"
 #include "skills/ef_circle.h"
+#include "skills/lord_hazards.h"
 #include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/sprite.h"
@@ -540,12 +541,7 @@ ef_circle* ink_blob_flight(ob_bu2& b, double g) {
         for (int i = 0; i < 15; ++i)
             q_ppc(parts()._p_OBJ, b.x + eng::random_range(-140, 140) * b.image_xscale, 1005 + eng::random_range(-10, 10),
                   parts()._p_smoke, 1);
-        ef_circle* puddle = eng::instance_create<ef_circle>(b.x, 1003);
-        puddle->type = 20;
-        puddle->depth = b.depth + 1;
-        puddle->image_xscale = 4 * b.image_xscale * (eng::irand(1) == 0 ? -1 : 1);
-        puddle->image_yscale = 0.33 * (eng::irand(1) == 0 ? -1 : 1);
-        puddle->sprite_index = sprite_of("bbs_1_ink");
+        ef_circle* puddle = c_ink_puddle(b.x, b.image_xscale, 100, b.depth + 1);
         for (int i = 0; i < 8; ++i) {
             if (obj_ef* d = c_ef(b.x + eng::random_range(-50, 50) * b.image_xscale, 1005, b.depth)) {
                 d->direction = eng::random_range(50, 130);

@@ -4,6 +4,7 @@
 
 #include "achievements/badges.h"
 #include "achievements/medal_run.h"
+#include "achievements/ui_medal.h"
 #include "core/app_overlays.h"
 #include "core/app_services.h"
 #include "core/design_space.h"
@@ -456,9 +457,16 @@ void sys_level::user_event(int n) {
                 }
             } else if (b == kBtnBadgeHint) {
                 nova_talk(300, ac_hidden_hint());
+            } else if (b == 46) {
+                // The star medal: only while neither extras tray covers it.
+                if (ex_show == 0 && ex2_show == 0) {
+                    ui_medal* medal = eng::instance_create<ui_medal>(0, 0);
+                    medal->type = 0;
+                    SC_Sound_n(4, 0.5);
+                }
             }
             // stand-in: the code-word service, the rest of the quest centre and the help and
-            // extras trays (3, 31-37, 39-44, 46-51) arrive with their own screens; they do nothing yet.
+            // extras trays (3, 31-37, 39-44, 47-51) arrive with their own screens; they do nothing yet.
             break;
         }
         case 2: build_idle_arena(*this); break;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "achievements/badge_names.h"
+#include "achievements/medal.h"
 #include "achievements/medal_run.h"
 #include "core/app_overlays.h"
 #include "bosses/floors.h"
@@ -294,29 +295,6 @@ void create_elves_and_pet(system& s) {
     if (global.g_mode == 0 && eng::irand(19) == 1) s.super_elf = 1;
 }
 
-void create_star_medal(system& s) {
-    s.starmedal_str = SC_INI_STR_R("game_db", "starmedal_str", "");
-    s.smid = str_extract_list(s.starmedal_str, 28);
-    for (std::size_t k = 0; k < 28; ++k) {
-        s.acsmid.set(k, -1);
-        const double entry = s.smid.num(k);
-        if (entry <= 0) continue;
-        for (int badge = 0; badge < 150; ++badge) {
-            if (ac2mtag(badge) == entry) s.acsmid.set(k, badge);
-        }
-        const auto tag = static_cast<std::size_t>(entry);
-        if (tag < 100) s.cab.set(tag, s.cab.num(tag) + medal_tag_value(entry));
-    }
-    const eng::GArray extra = get_exsm(s.smid);
-    const double tag = extra.num(0);
-    if (tag >= 0 && tag < 100) {
-        const auto t = static_cast<std::size_t>(tag);
-        s.cab.set(t, s.cab.num(t) + extra.num(1));
-    }
-    // Arcade and the tutorial are played without the medal.
-    if (global.g_mode == 3 || tutorial()) s.cab = filled(100, 0);
-}
-
 void create_quests(system& s, bool new_run) {
     quest_ini();
     s.reborn_quest = 0;
@@ -400,7 +378,7 @@ void system::create() {
     create_counters(*this);
     if (new_run) create_new_run_values(*this);
     create_elves_and_pet(*this);
-    create_star_medal(*this);
+    medal_fill_run(*this);
     if (new_run) {
         set_v2s(102, cab.num(91));
         set_v2s(103, cab.num(97));

@@ -12,15 +12,16 @@
 #include "skills/flame_orbs.h"
 #include "skills/hero_wards.h"
 #include "skills/jj_orb.h"
+#include "skills/lord_hazards.h"
 #include "skills/trait_guards.h"
 #include "skills/sin_strikes.h"
 
 namespace game::skill {
 
 KindStep kind_step(ef_circle& c) {
-    // stand-in: the lord hazards (but the flame lord's 12 and 15) and mini-games with rules
-    // of their own arrive with their kinds' work; until then souls (202) hold still until bullet time clears them and the
-    // arrival vines (17: grow in, stand for their ptime, wither) stop no bullet.
+    // stand-in: the later lords' hazards (all but the flame lord's 12 and 15, the sea beast's 19
+    // and 20 and the thorn hills' 16-18 and 40-42) and the mini-games with rules of their own
+    // arrive with their kinds' work; until then souls (202) hold still until bullet time clears them.
     // Every other kind runs the shared fade.
     if (trait_guard_step(c)) return KindStep::done;
     if (ward_step(c)) return KindStep::done;
@@ -33,17 +34,7 @@ KindStep kind_step(ef_circle& c) {
         return KindStep::done;
     }
     if (t == 202) return KindStep::done;
-    if (t == 17) {
-        // A vine grows in, stands, and withers when its time is up.
-        const double g = global.GAME_SPEED;
-        c.ptime -= g;
-        c.image_alpha = std::clamp(c.ptime / 30, 0.0, 1.0);
-        c.image_xscale += (0.6 - c.image_xscale) * 0.1 * g;
-        c.image_yscale = c.image_xscale;
-        if (c.ptime <= 0) eng::instance_destroy(c);
-        else world_scroll(c);
-        return KindStep::done;
-    }
+    if (sea_hazard_step(c) || thorn_hazard_step(c)) return KindStep::done;
     return KindStep::fade;
 }
 
@@ -55,9 +46,9 @@ void kind_shot_any(ef_circle& c, o_bu& b) {
 
 void kind_shot(ef_circle& c, o_bu& b) {
     if (ward_shot(c, b)) return;
-    // stand-in: snow balls and stalks (14, 17, 41) take the hero's bullets with the lord
-    // hazards' work. The trait bosses' shields and guards take theirs by their own reach
-    // (trait_guards_take).
+    if (stalk_shot(c, b)) return;
+    // stand-in: snow balls (14) take the hero's bullets with the later lord hazards' work. The
+    // trait bosses' shields and guards take theirs by their own reach (trait_guards_take).
 }
 
 void kind_enemy_bullet(ef_circle& c, ob_bu2& b) { ward_enemy_bullet(c, b); }

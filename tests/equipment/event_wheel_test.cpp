@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "achievements/ui_medal_view.h"
 #include "core/app_services.h"
 #include "core/ui_basic.h"
 #include "engine/gfx/draw.h"
@@ -219,6 +220,26 @@ TEST_F(Wheel, EachShopKindOpensItsShopInTheWheelsPlace) {
         EXPECT_EQ(global.G_UI_ISOPEN, 0);
         run()->ac_only_treasure = 0;
     }
+}
+
+TEST_F(Wheel, TheFusionEventOpensTheMedalViewForFusionWhichHoldsTheRun) {
+    start_run(0);
+    sys_event& w = open_now(7);
+    const double id = w.id();
+    const int k = index_of(w, 15);
+    ASSERT_GE(k, 0) << "offered outside arcade mode";
+    tap_button(w, k);
+    ui_medal_view* v = g().first<ui_medal_view>();
+    ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(gone_within(id, 60));
+    ASSERT_TRUE(g().step_until([&] { return v->image_alpha >= 1; }, 60));
+    EXPECT_EQ(v->type, 0);
+    EXPECT_EQ(global.G_UI_ISOPEN, 1);
+    EXPECT_TRUE(g().drew_text("融合条(充能满可以免费融合一次)"));
+    EXPECT_GE(v->btn_x.num(2), 0) << "the fuse button is in reach";
+    g().tap(v->btn_x.num(0), v->btn_y.num(0));
+    ASSERT_TRUE(g().step_until([&] { return !g().exists<ui_medal_view>(); }, 60));
+    EXPECT_EQ(global.G_UI_ISOPEN, 0);
 }
 
 TEST_F(Wheel, ThePlainShopTakesTheGunTheBossDropped) {

@@ -52,6 +52,8 @@ int main(int argc, char** argv) {
     const std::string book = file(game::save_path(game::kBookFile));
     put("entry_book", "book", "s9=9\n" + book);
     put("entry_book", "empty", "first\n");
+    put("medal_code", "personal", "1234567\n12|5|99|50|");
+    put("medal_code", "plain", "\n21|65|2|");
     put("ini_store", "book", book);
 
     // The run snapshot of a duel played up to its first settled opponent.

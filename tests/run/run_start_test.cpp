@@ -2,6 +2,9 @@
 #include <cmath>
 
 #include "achievements/medal.h"
+#include "achievements/medal_eval.h"
+#include "achievements/medal_tags.h"
+#include "core/utility.h"
 #include "enemies/enemy.h"
 #include "run/ui_room_change.h"
 #include "tests/run/run_fixture.h"
@@ -216,9 +219,12 @@ TEST_F(RunTest, RulesReadTheMedalValuesOfTheRunAndNothingInTheHub) {
     game_mode_set(0);
     enter_run_room();
     EXPECT_EQ(get_cab(64), run()->cab.num(64));
-    EXPECT_GT(get_cab(64), get_cab(3));   // an entry twice counts twice
-    EXPECT_GT(get_cab(3), 0);
-    EXPECT_EQ(get_cab(5), 0);
+    // An entry twice counts twice; the mysterious entry adds its own value on top.
+    const MedalEval extra = medal_eval(str_extract_list("64|64|3", 28));
+    const auto mysterious = [&](double id) { return extra.id == id ? extra.value : 0; };
+    EXPECT_EQ(get_cab(64), 2 * medal_tag_value(64) + mysterious(64));
+    EXPECT_EQ(get_cab(3), medal_tag_value(3) + mysterious(3));
+    EXPECT_EQ(get_cab(5), mysterious(5));
     rm_to(kHubRoom);
     g().step();
     EXPECT_EQ(get_cab(64), 0);

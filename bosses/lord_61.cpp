@@ -1,0 +1,521 @@
+// Lords 61 and 81, the deep-sea beast and its bright hidden form. The body never leaves the
+// middle of the stage; every shot, glow and pull starts at or aims at its mouth, which follows
+// the hero slowly as the beast is drawn.
+#include "bosses/lord_61.h"
+
+#include <cmath>
+
+#include "achievements/badges.h"
+#include "art/art.h"
+#include "bosses/lord.h"
+#include "bosses/o_weak.h"
+#include "core/global.h"
+#include "core/run_values.h"
+#include "core/sound.h"
+#include "core/utility.h"
+#include "effects/bg_part.h"
+#include "effects/effects.h"
+#include "effects/particle_catalogue.h"
+#include "enemies/enemy.h"
+#include "engine/util/random.h"
+#include "engine/util/real.h"
+#include "engine/world/world.h"
+#include "guns/enemy_fire.h"
+#include "player/player.h"
+#include "skills/lord_hazards.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kDark = 4210752;        // (64, 64, 64)
+constexpr int kLightGrey = 12632256;  // (192, 192, 192)
+constexpr int kCyan = 16776960;       // (0, 255, 255)
+constexpr int kBlack = 1;             // a black that is not "no colour"
+
+std::vector<double>& shots() {
+    static std::vector<double> fired;
+    return fired;
+}
+
+double difficulty() { return get_v2s(9); }
+
+struct Point {
+    double x, y;
+};
+
+// The mouth: the drawn mouth point once the beast has been drawn, else under its face.
+Point mouth(const enemy& e) {
+    if (e.k_draw_x > -1000) return {e.k_draw_x, e.k_draw_y + 70};
+    return {e.x, e.y + e.digy + 40};
+}
+
+double hero_side() {
+    const player* p = eng::first<player>();
+    return p && p->x > 360 ? 1 : -1;
+}
+
+eng::Instance* shoot(enemy& self, double pattern, double tag = 0) {
+    // Nobody may read the log in a real run: it keeps only the latest shots.
+    std::vector<double>& log = shots();
+    if (log.size() >= 256) log.erase(log.begin(), log.begin() + 128);
+    log.push_back(pattern);
+    eng::Instance* b = fire_e(self, pattern);
+    if (!b || b == &self) return nullptr;
+    if (tag > 0 && b->has_field("ac_flag")) b->set_field("ac_flag", tag);
+    return b;
+}
+
+void glow(const enemy& e, double size, int colour) {
+    const Point m = mouth(e);
+    c_ef_glow(m.x, m.y, size, colour);
+}
+
+void shock_ring(const enemy& e, double size) {
+    const Point m = mouth(e);
+    if (eng::Instance* r = c_ef_circle(m.x, m.y, size, kDark)) {
+        r->sprite_index = sprite_of("spr_shut");
+        r->image_angle = eng::cosmetic_rng().random(360);
+    }
+}
+
+void shock_glow(double x, double y, double size, int colour) { c_ef_circle(x, y, size, colour); }
+
+// The pulse rule: a beat at every multiple of n of the clock, after which the clock loses one
+// more unit so that slow motion never repeats it.
+bool every(double& t, double n) {
+    if (std::fmod(std::floor(t), n) != 0) return false;
+    t -= 1;
+    return true;
+}
+
+// A beat at every multiple of n that differs from the one remembered in scratch index `k`;
+// the clock is left alone.
+bool every_once(enemy& e, double t, double n, int k) {
+    const double f = std::floor(t);
+    if (std::fmod(f, n) != 0 || f == e.boss_skill_v.num(k)) return false;
+    e.boss_skill_v.set(k, f);
+    return true;
+}
+
+bool first_step(enemy& e, int slot) {
+    if (e.boss_skill_v.num(1) != 0) return false;
+    boss_mp(e, e.boss_mp_v.num(slot));
+    e.boss_skill_v.set(1, 1);
+    return true;
+}
+
+void weak_point(enemy& e, double life, double delay, double fx, double fy) {
+    c_weak(e.x, e.y, e.depth - 1, 10, life, e.id(), std::floor(e.hpmax * 0.05), delay, fx, fy, 0.15);
+}
+
+void finish(enemy& e, int slot, double again) {
+    e.boss_skill_time.set(slot, again);
+    e.boss_pp = 0;
+}
+
+void tick(enemy& e, int slot, double t) { e.boss_skill_time.set(slot, t - global.GAME_SPEED); }
+
+// The dark gathering beat of the wind-ups; the bar shows how far it has come.
+void gather(enemy& e, double& t, double size) {
+    if (every(t, 20)) {
+        SC_Sound_n(135, 0.6 + e.crazy_time / 100);
+        glow(e, size, kDark);
+    }
+}
+
+void sea_hand(enemy& e, double x, double s) { c_sea_hand(x, s, e.big_boss == 81); }
+
+// ---- the shots of slots 1 and 3, the hand of slot 2 ---------------------------------------------
+
+struct Form {
+    double shots_until, end, again_fixed, pattern_1, tag_1, pattern_3, tag_3, hand_end;
+};
+constexpr Form kDeep{-130, -200, -1, 65, 65, 66, 0, -200};
+constexpr Form kBright{-180, -260, 300, 207, 0, 206, 206, -300};
+
+const Form& form_of(const enemy& e) { return e.big_boss == 81 ? kBright : kDeep; }
+double again(const Form& f) { return f.again_fixed > 0 ? f.again_fixed : 200 + eng::irand(100); }
+
+void barrage(enemy& e) {
+    const Form& f = form_of(e);
+    const double d = difficulty();
+    double t = e.boss_skill_time.num(1);
+    if (first_step(e, 1)) {
+        e.boss_skill_v.set(3, 0);
+        weak_point(e, 300, 100, 0, 50);
+    }
+    if (t > -99) {
+        gather(e, t, 2);
+        e.crazy_time = -t;
+    } else {
+        e.crazy_time = boss_ctime_set(t, 100, f.end);
+        if (t > f.shots_until && every_once(e, t, 8 - d, 3)) {
+            SC_Sound_n(131, 1.2 + eng::random(0.2));
+            shoot(e, f.pattern_1, f.tag_1);
+        }
+    }
+    if (t < f.end) {
+        finish(e, 1, again(f));
+        return;
+    }
+    tick(e, 1, t);
+}
+
+void slap(enemy& e) {
+    const Form& f = form_of(e);
+    const double d = difficulty();
+    double t = e.boss_skill_time.num(2);
+    if (first_step(e, 2)) {
+        weak_point(e, 400, 250, -180, -80);
+        weak_point(e, 400, 250, 180, -80);
+    }
+    if (t > -59) {
+        if (every(t, 20)) {
+            SC_Sound_n(135, 0.6 + e.crazy_time / 100);
+            shock_ring(e, 8);
+        }
+        e.crazy_time = -t * 10 / 6;
+    } else {
+        e.crazy_time = boss_ctime_set(t, 60, f.hand_end);
+        if (e.boss_skill_v.num(1) == 1) {
+            e.boss_skill_v.set(1, 2);
+            // The hand always comes in on the hero's side.
+            sea_hand(e, hero_side() > 0 ? 790 : -70, 0.9 + 0.1 * d);
+        }
+    }
+    if (t < f.hand_end) {
+        finish(e, 2, again(f));
+        return;
+    }
+    tick(e, 2, t);
+}
+
+void ink_bomb(enemy& e) {
+    const Form& f = form_of(e);
+    const double end = e.big_boss == 81 ? -300 : -200;
+    double t = e.boss_skill_time.num(3);
+    if (first_step(e, 3)) {
+        e.boss_skill_v.set(3, 1);
+        weak_point(e, 320, 100, 0, 50);
+    }
+    if (t > -99) {
+        gather(e, t, 2);
+        e.crazy_time = -t;
+    } else {
+        e.crazy_time = boss_ctime_set(t, 100, end);
+        if (e.boss_skill_v.num(1) == 1) {
+            e.boss_skill_v.set(1, 2);
+            e.boss_skill_v.set(3, hero_side());
+            q_ps(26);
+            shock_ring(e, 10);
+            shoot(e, f.pattern_3, f.tag_3);
+            SC_Sound_n(128, 0.8 + eng::random(0.1));
+        }
+    }
+    if (t < end) {
+        finish(e, 3, again(f));
+        return;
+    }
+    tick(e, 3, t);
+}
+
+// ---- the swallow ------------------------------------------------------------------------------
+
+void spawn_jellyfish(const enemy& e, double n) {
+    for (int k = 0; k < n; ++k) {
+        const double x = eng::irand(1) == 0 ? 720 + 20 : -20;
+        auto* j = eng::instance_create<bg_part>(x, eng::irand2(600, 1000));
+        if (!j->present()) continue;
+        j->type = eng::irand(1);
+        j->myid = e.id();
+        j->partscale = 1;
+        j->sprite_index = sprite_of("bbg_part_1_8");
+        j->depth = -50;
+        j->sp_flag = 3;
+        j->mtype = 1;
+    }
+}
+
+void droplets(double x, double y) {
+    eng::Rng& fx = eng::cosmetic_rng();
+    for (int k = 0; k < 10; ++k)
+        c_ef_blood(x, y, fx.random_range(0.3, 0.6), fx.random_range(3, 8), fx.random(360), kCyan);
+    c_ef_glow(x, y, 1, kCyan);
+}
+
+// Pulls every jellyfish toward the mouth (across first, then up once t is below -200); calls
+// `eat` for each one that reaches it.
+template <class Eat>
+void pull_jellyfish(const enemy& e, double t, double p, Eat eat) {
+    const double g = global.GAME_SPEED;
+    const double L = mouth(e).y;
+    const int look = sprite_of("bbg_part_1_8");
+    eng::with<bg_part>([&](bg_part& j) {
+        if (j.sprite_index != look) return;
+        if (std::fabs(j.x - 360) > 10) j.x += g * (360 - j.x) * p / 2;
+        if (t < -200 && std::fabs(j.y - L) > 10) j.y += g * (L - j.y) * p;
+        if (std::fabs(j.x - 360) <= 20 && std::fabs(j.y - L) <= 20) {
+            droplets(j.x, j.y);
+            SC_Sound_n(132, 1.1 + eng::random(0.2));
+            eat();
+            eng::instance_destroy(j);
+        }
+    });
+}
+
+void pull_hero(double p) {
+    player* h = eng::first<player>();
+    q_ps(15);
+    if (h && std::fabs(h->x - 360) > 10) h->x += global.GAME_SPEED * (360 - h->x) * p;
+}
+
+void inhale_beat(enemy& e, double& t) {
+    if (every(t, 7)) {
+        const Point m = mouth(e);
+        shock_glow(m.x, m.y, 8, kLightGrey);
+        SC_Sound_n(129, 1.4 + eng::random(0.2));
+    }
+}
+
+void red_fire(const enemy& e) {
+    q_ppc(parts()._p_OBJ, e.x + eng::cosmetic_rng().random_range(-250, 250),
+          e.y + eng::cosmetic_rng().random_range(-250, 100), parts()._p_firered, 1);
+}
+
+void swallow_61(enemy& e) {
+    const double d = difficulty();
+    double t = e.boss_skill_time.num(4);
+    if (first_step(e, 4)) spawn_jellyfish(e, d);
+    e.crazy_time = -t / 3;
+    const double p = -t / 3000;
+    pull_jellyfish(e, t, p, [&] {
+        e.hp += std::floor(e.hpmax * 0.2);   // no cap: a good meal takes it past its maximum
+        q_ppc(parts()._p_OBJ, mouth(e).x, mouth(e).y, parts()._p_cure_t, 30);
+        boss_event(e.hp, e.cc);
+    });
+    pull_hero(p);
+    inhale_beat(e, t);
+    if (t < -300) {
+        finish(e, 4, 10000);
+        e.boss_skill_time.set(1 + static_cast<int>(eng::irand(2)), 1);
+        e.boss_skill_v.set(1, 0);
+        return;
+    }
+    tick(e, 4, t);
+}
+
+void swallow_81(enemy& e) {
+    const double d = difficulty();
+    double t = e.boss_skill_time.num(4);
+    eng::GArray& v = e.boss_skill_v;
+    if (first_step(e, 4)) {
+        v.set(5, 0);
+        spawn_jellyfish(e, 2 * d);
+    }
+    e.crazy_time = -t / 5;
+    if (t > -300) {
+        const double p = -t / 3000;
+        pull_jellyfish(e, t, p, [&] {
+            ac_eneny(0, 62, 6);
+            v.set(5, v.num(5) + 1);
+        });
+        pull_hero(p / 3);
+        inhale_beat(e, t);
+    }
+    if (v.num(5) > 0) {
+        red_fire(e);
+        q_ps(3);
+    }
+    if (t < -400) {
+        if (v.num(5) > 0) {
+            // What it swallowed comes back out as bombs, with a spiralling ring of bubbles.
+            shock_ring(e, 10);
+            SC_Sound_n(128, 0.8 + eng::random(0.1));
+            v.set(3, hero_side());
+            q_ps(26);
+            for (int k = 0; k < v.num(5); ++k) shoot(e, 206);
+            v.set(5, 0);
+            const double r = eng::irand(180);
+            for (int i = 0; i < 9; ++i) {
+                if (eng::Instance* b = shoot(e, 208)) {
+                    b->direction = 40 * i + r;
+                    b->image_angle = b->direction;
+                }
+            }
+        } else {
+            e.boss_skill_time.set(1 + static_cast<int>(eng::irand(2)), 1);
+        }
+    }
+    if (t < -500) {
+        finish(e, 4, 10000);
+        v.set(1, 0);
+        return;
+    }
+    tick(e, 4, t);
+}
+
+// ---- the finishers -------------------------------------------------------------------------------
+
+void rage_61(enemy& e) {
+    const double d = difficulty();
+    double t = e.boss_skill_time.num(5);
+    eng::GArray& v = e.boss_skill_v;
+    if (first_step(e, 5)) {
+        v.set(3, 1);
+        v.set(4, 0);
+        v.set(5, 0);
+    }
+    if (t > -200) {
+        gather(e, t, 3);
+        e.crazy_time = -t / 200 * 100;
+    } else {
+        e.crazy_time = boss_ctime_set(t, 200, -1400);
+        if (t > -1201) {
+            if (every_once(e, t, 7, 5)) shock_ring(e, 8);
+            red_fire(e);
+            q_ps(3);
+            if (every_once(e, t, 140 - 10 * d, 4)) {
+                if (eng::irand(1) == 0) {
+                    shock_ring(e, 10);
+                    v.set(3, eng::irand(1) == 0 ? -1 : 1);
+                    shoot(e, 66);
+                    SC_Sound_n(128, 0.8 + eng::random(0.1));
+                } else {
+                    // In its rage the hand may come from either side.
+                    sea_hand(e, eng::irand(1) == 0 ? 770 : -50, 0.9 + 0.07 * d);
+                }
+            }
+        }
+    }
+    if (t < -1400) {
+        finish(e, 5, 10000);
+        return;
+    }
+    tick(e, 5, t);
+}
+
+void ancient_power(enemy& e) {
+    const double d = difficulty();
+    double t = e.boss_skill_time.num(5);
+    eng::GArray& v = e.boss_skill_v;
+    if (first_step(e, 5)) {
+        v.set(3, 1);
+        v.set(4, 0);
+        v.set(5, 0);
+    }
+    if (t > -200) {
+        gather(e, t, 3);
+        e.crazy_time = -t / 200 * 100;
+    } else {
+        e.crazy_time = boss_ctime_set(t, 200, -250);
+        if (every(t, 7)) {
+            const Point m = mouth(e);
+            shock_glow(m.x, m.y, 8, kBlack);
+            SC_Sound_n(129, 0.2 + eng::random(0.1));
+        }
+    }
+    if (t < -250) {
+        v.set(6, eng::irand(2));
+        v.set(7, 600 - 30 * d);
+        SC_Sound_n(133, 0.7);
+        c_ef_flash(kBlack, 0.2);
+        finish(e, 5, 10000);
+        return;
+    }
+    tick(e, 5, t);
+}
+
+// ---- the shared frame ------------------------------------------------------------------------------
+
+void settle(enemy& e) {
+    e.x = 360;
+    e.depth = 1350;
+    e.digy = 0;
+    e.mask_xs = 33;
+    e.mask_ys = 13;
+    e.image_xscale = 33 * e.img_xscale;
+    e.image_yscale = 13 * e.img_xscale;
+    e.boss_skill_v.set(1, 0);
+    if (e.gunnum < 100) e.guntime = 10;
+    boss_will_weak(e);
+}
+
+// Every recovery from exhaustion is followed at once by the swallow.
+void refilled(enemy& e) { e.boss_skill_time.set(4, 1); }
+
+LordScript make_script(void (*cast)(enemy&, int)) {
+    LordScript s;
+    s.first_slot = 1;
+    s.last_slot = 5;
+    s.cast = cast;
+    s.refilled = &refilled;
+    s.refill_base = 900;
+    s.refill_per_level = 60;
+    s.ring_offset = -70;
+    s.ring_growth = 0.4;
+    s.over = &settle;
+    return s;
+}
+
+}  // namespace
+
+void big_boss_skill_61(enemy& self, int slot) {
+    switch (slot) {
+        case 1: barrage(self); break;
+        case 2: slap(self); break;
+        case 3: ink_bomb(self); break;
+        case 4: swallow_61(self); break;
+        case 5: rage_61(self); break;
+        default: self.boss_pp = -1; break;
+    }
+}
+
+void big_boss_skill_81(enemy& self, int slot) {
+    switch (slot) {
+        case 1: barrage(self); break;
+        case 2: slap(self); break;
+        case 3: ink_bomb(self); break;
+        case 4: swallow_81(self); break;
+        case 5: ancient_power(self); break;
+        default: self.boss_pp = -1; break;
+    }
+}
+
+void sea_barrier_step(enemy& self) {
+    eng::GArray& v = self.boss_skill_v;
+    const double left = v.num(7);
+    if (left > 1) {
+        v.set(7, left - global.GAME_SPEED);
+        return;
+    }
+    if (!(left > 0)) return;
+    // Raised once, it never drops: only its element changes.
+    v.set(7, 600 - 60 * difficulty());
+    v.set(6, eng::irand(2));
+    c_ef_flash(kBlack, 0.5);
+    SC_Sound_n(133, 0.8);
+    shock_glow(self.x, self.y + self.digy - 200, 8, kDark);
+}
+
+const LordScript& lord_script_61() {
+    static const LordScript s = make_script(&big_boss_skill_61);
+    return s;
+}
+
+const LordScript& lord_script_81() {
+    static const LordScript s = [] {
+        LordScript b = make_script(&big_boss_skill_81);
+        b.every_step = &sea_barrier_step;
+        return b;
+    }();
+    return s;
+}
+
+std::vector<double> sea_beast_take_shots() {
+    std::vector<double> out;
+    out.swap(shots());
+    return out;
+}
+
+}  // namespace game
