@@ -23,12 +23,14 @@ public:
     // `level` in the save before the run starts.
     void start(int level = 1, std::array<int, 5> skills = {0, 0, 0, 0, 0}) {
         SC_INI_W("game_db", "canbe_use10", 1);
+        SC_INI_W("game_db", "g_hero", 10);   // the hero a run takes from the save
         set_spelf(10, 0, level, skills);
         global.g_hero = 10;
         start_duel(0);
         global.g_hero = 10;
         ASSERT_TRUE(g().step_until([&] { return hero()->pp == 1; }, 300)) << "the hero takes its stair";
         ASSERT_EQ(run()->elf_live, 1) << "treasure 61 brings the pet";
+        ASSERT_EQ(global.g_hero, 10);
     }
     // Re-enchants the run's pet slot by slot, as the enchantment screen does in a run.
     void slots(Slots list) {

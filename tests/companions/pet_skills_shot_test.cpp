@@ -28,6 +28,7 @@ class PetShot : public RunTest {};
 
 TEST_F(PetShot, ADuelShowsThePetsShieldShotsAndBurn) {
     SC_INI_W("game_db", "canbe_use10", 1);
+    SC_INI_W("game_db", "g_hero", 10);
     set_spelf(10, 0, 99, {9, 66, 71, 18, 0});
     global.g_hero = 10;
     start_duel(0);
