@@ -64,6 +64,9 @@ struct ui_3dinfo : eng::Object<ui_3dinfo, par_info> {
         (double, isitem, 0)
         (double, iself, 0)      // an element elf
         (double, ishero, 0)
+        (double, istype, 0)     // the pet screen's cards: 1 a pet skill, 2 a pet
+        (double, level, 0)      // the pet skill's shown level
+        (double, pre_cc, -1)    // the pet skill's list colour
         (double, _delete, 0))   // 1: offers its recycle button
     void step() override;
 };

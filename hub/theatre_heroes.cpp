@@ -149,8 +149,13 @@ void hero_button(sys_level& lv, int button) {
         }
         case kBtnElfScreen: {
             if (lv.show_pet <= 0) break;
+            if (lv.hero_id >= 13) {
+                s_call_info(0, "暂未开放");
+                break;
+            }
             ui_elf* pet = eng::instance_create<ui_elf>(0, 0);
             pet->type = lv.hero_id;
+            pet->mtype = 0;
             pet->depth = -5000;
             SC_Sound_n(kSndClick, 1.1);
             break;

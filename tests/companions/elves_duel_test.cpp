@@ -102,6 +102,8 @@ TEST_F(ElvesInDuel, TheRandomSummonShowsItsPetAndFiveSkills) {
     e->type = 0;
     e->mtype = 4;
     ASSERT_TRUE(g().step_until([&] { return e->ready == 1 && e->image_alpha >= 1; }, 60));
+    // The rows reveal one after another; the last name is in after 70 frames.
+    ASSERT_TRUE(g().step_until([&] { return e->name_time > 71; }, 100));
     EXPECT_GE(e->type, 0);
     EXPECT_LE(e->type, 12);
     for (std::size_t k = 0; k < 5; ++k) EXPECT_TRUE(g().drew_text(s_get_str(29, e->elfid.num(k)))) << k;
@@ -115,6 +117,7 @@ TEST_F(ElvesInDuel, TheRandomSummonShowsItsPetAndFiveSkills) {
     nova->type = -9;
     nova->mtype = 4;
     ASSERT_TRUE(g().step_until([&] { return nova->ready == 1 && nova->image_alpha >= 1; }, 60));
+    ASSERT_TRUE(g().step_until([&] { return nova->name_time > 71; }, 100));
     EXPECT_EQ(nova->type, -9);
     EXPECT_TRUE(g().drew_text("死了花点星星让你原地复活"));
     EXPECT_GT(g().count_calls("spr_nova_body"), 0);
