@@ -212,14 +212,7 @@ protected:
         start_duel(0);
         set_v2s(9, 3);
         set_v2s(2, 100000);
-        global.GAME_PP = 1;
-        g().first<enemy>()->hp = 0;
-        enemy* lord = nullptr;
-        g().step_until([&] {
-            lord = g().first<enemy>();
-            return lord && lord->big_boss > 0 && lord->pp == 1;
-        }, 4000);
-        return lord && lord->big_boss > 0 ? lord : nullptr;
+        return await_lord();
     }
     // Every life of the lord taken until its result screen opens.
     void beat(double lord_id, bool perfect) {

@@ -278,13 +278,8 @@ TEST_F(MedalRun, BeatingALordKeepsTheTrialLevelOfEveryWornEntrysBadge) {
     wear("14|1|2|64|");
     start_duel(0);
     set_v2s(2, 100000);
-    global.GAME_PP = 1;
-    g().first<enemy>()->hp = 0;
-    enemy* lord = nullptr;
-    ASSERT_TRUE(g().step_until([&] {
-        lord = g().first<enemy>();
-        return lord && lord->big_boss > 0 && lord->pp == 1;
-    }, 4000));
+    enemy* lord = await_lord();
+    ASSERT_NE(lord, nullptr);
     const double id = lord->id();
     std::set<double> toasts;
     ASSERT_TRUE(g().step_until([&] {

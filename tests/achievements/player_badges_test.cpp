@@ -308,13 +308,8 @@ TEST_F(PlayerBadgesInARun, ALordBeatenWithTheEntryInTheMedalUnlocksTheRewardOnce
     EXPECT_EQ(carried, (std::vector<double>{81, 101})) << "each entry finds the badge that unlocks it";
 
     set_v2s(2, 100000);
-    global.GAME_PP = 1;
-    g().first<enemy>()->hp = 0;
-    enemy* lord = nullptr;
-    ASSERT_TRUE(g().step_until([&] {
-        lord = g().first<enemy>();
-        return lord && lord->big_boss > 0 && lord->pp == 1;
-    }, 4000));
+    enemy* lord = await_lord();
+    ASSERT_NE(lord, nullptr);
     const double lord_id = lord->id();
     // The boss panel carries the lord's badge condition at its stored level.
     g().step(90);

@@ -37,17 +37,11 @@ protected:
             // into an edge, as the deep beast's is.
             hero()->db_item.set(81, 1);
         }
-        global.GAME_PP = 1;
-        g().first<enemy>()->hp = 0;
-        enemy* lord = nullptr;
-        g().step_until([&] {
-            lord = g().first<enemy>();
-            return lord && lord->big_boss > 0 && lord->pp == 1;
-        }, 4000);
+        enemy* lord = await_lord();
         // The lord's blows are weighed by the hero's health on arrival; only then is the hero
         // given enough to outlast the whole fight.
         set_v2s(2, 1e7);
-        return lord && lord->big_boss > 0 ? lord : nullptr;
+        return lord;
     }
     static int count_type(double type) {
         int n = 0;

@@ -37,15 +37,7 @@ protected:
     enemy* reach_lord() {
         start_duel(0);
         set_v2s(2, 100000);   // the lord's fire must not end the run this test measures
-        global.GAME_PP = 1;
-        enemy* first = g().first<enemy>();
-        first->hp = 0;
-        enemy* lord = nullptr;
-        g().step_until([&] {
-            lord = g().first<enemy>();
-            return lord && lord->big_boss > 0 && lord->pp == 1;
-        }, 4000);
-        return lord && lord->big_boss > 0 ? lord : nullptr;
+        return await_lord();
     }
 };
 

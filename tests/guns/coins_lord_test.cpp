@@ -22,13 +22,8 @@ TEST_F(LordCoins, TheLordsTreasuresReachTheHoldingsAndNoPickupIsLeft) {
     set_ac(195, 5);
     start_duel(0);
     set_v2s(2, 100000);
-    global.GAME_PP = 1;
-    g().first<enemy>()->hp = 0;
-    enemy* lord = nullptr;
-    ASSERT_TRUE(g().step_until([&] {
-        lord = g().first<enemy>();
-        return lord && lord->big_boss > 0 && lord->pp == 1;
-    }, 4000));
+    enemy* lord = await_lord();
+    ASSERT_NE(lord, nullptr);
     const double lord_id = lord->id();
     std::vector<double> before(101);
     for (int id = 0; id <= 100; ++id) before[static_cast<std::size_t>(id)] = s_item_num(id);

@@ -120,6 +120,18 @@ protected:
         global.g_save_pause = 0;
         global.GAME_PP = 0;
     }
+    // The lord challenge taken after the running duel's first opponent falls: waits for the
+    // arena to be climbed and the lord to fight. Null when no lord is fighting by then.
+    enemy* await_lord() {
+        global.GAME_PP = 1;
+        g().first<enemy>()->hp = 0;
+        enemy* lord = nullptr;
+        const bool fighting = g().step_until([&] {
+            lord = g().first<enemy>();
+            return lord && lord->big_boss > 0 && lord->pp == 1;
+        }, 4000);
+        return fighting ? lord : nullptr;
+    }
     void tap_pause() { g().tap(kPauseX, kPauseY); }
     // Waits for the box to open and taps one of its buttons (0 OK, 1 Cancel for kind 1).
     void answer(ui_info* box, int slot) {
