@@ -43,13 +43,7 @@ protected:
     // Lord `id` at difficulty d on the right post, fighting; its slots wait far away so only
     // what a test starts runs.
     enemy& lord(double id, double d) {
-        start_duel(0);
-        set_v2s(9, d);
-        set_v2s(2, kHeroHp);
-        run()->gphpmax = kHeroHp;
-        g().world().destroy_all<enemy>();
-        enemy* e = eng::instance_create<enemy>(570, 809);
-        big_boss_set(*e, id);
+        enemy* e = stage_lord(id, d, kHeroHp);
         EXPECT_TRUE(g().step_until([&] { return e->pp == 1; }, 800));
         EXPECT_TRUE(g().step_until([&] { return e->boss_pp == -1; }, 400));
         for (int k = 1; k <= 5; ++k) e->boss_skill_time.set(k, 50000);

@@ -34,13 +34,7 @@ struct CastLog {
 class SeaBeast : public RunTest {
 protected:
     enemy& lord(double id, double d = 1) {
-        start_duel(0);
-        set_v2s(9, d);
-        set_v2s(2, 100000);
-        run()->gphpmax = 100000;
-        g().world().destroy_all<enemy>();
-        enemy* e = eng::instance_create<enemy>(570, 809);
-        big_boss_set(*e, id);
+        enemy* e = stage_lord(id, d);
         EXPECT_TRUE(g().step_until([&] { return e->pp == 1; }, 700));
         g().world().destroy_all<ob_bu2>();
         g().world().destroy_all<o_weak>();

@@ -17,13 +17,7 @@ class LordMachine : public RunTest {
 protected:
     // A run at difficulty d whose opponent has just been turned into lord `id`, fighting.
     enemy& lord(double id, double d = 1) {
-        start_duel(0);
-        set_v2s(9, d);
-        set_v2s(2, 100000);
-        run()->gphpmax = 100000;
-        g().world().destroy_all<enemy>();
-        enemy* e = eng::instance_create<enemy>(570, 809);
-        big_boss_set(*e, id);
+        enemy* e = stage_lord(id, d);
         EXPECT_TRUE(g().step_until([&] { return e->pp == 1; }, 600));   // the longest entrance runs about 450 frames
         return *e;
     }

@@ -24,14 +24,7 @@ std::string shot_path(const std::string& name) { return std::string(STAIRDUEL_DA
 class LordSequences : public RunTest {
 protected:
     enemy* make_lord(double id, double d = 1) {
-        start_duel(0);
-        set_v2s(9, d);
-        set_v2s(2, 100000);
-        run()->gphpmax = 100000;
-        g().world().destroy_all<enemy>();
-        enemy* e = eng::instance_create<enemy>(570, 809);
-        big_boss_set(*e, id);
-        return e;
+        return stage_lord(id, d);
     }
 };
 

@@ -25,17 +25,6 @@ protected:
         eng::with<o_jj>([&](o_jj& j) { n += j.type == 7 && j.elf_type == kind && j.ptime > 0 ? 1 : 0; });
         return n;
     }
-    // Ends the opponent and waits for the next one to stand at its post.
-    bool next_opponent() {
-        enemy* e = g().first<enemy>();
-        if (!e) return false;
-        const double old = e->id();
-        e->hp = 0;
-        return g().step_until([&] {
-            enemy* n = g().first<enemy>();
-            return n && n->id() != old && n->pp == 1 && global.g_save_pause == 0;
-        }, 1500);
-    }
 };
 
 TEST_F(CompanionsInRun, HeldElvesComeOnStageWithEachOpponentAndFight) {

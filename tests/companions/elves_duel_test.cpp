@@ -27,16 +27,6 @@ protected:
         eng::with<o_jj>([&](o_jj& j) { n += j.type == 7 && j.elf_type == kind && j.ptime > 0 ? 1 : 0; });
         return n;
     }
-    bool next_opponent() {
-        enemy* e = g().first<enemy>();
-        if (!e) return false;
-        const double old = e->id();
-        e->hp = 0;
-        return g().step_until([&] {
-            enemy* n = g().first<enemy>();
-            return n && n->id() != old && n->pp == 1 && global.g_save_pause == 0;
-        }, 1500);
-    }
     static std::string shot_path(const std::string& name) { return std::string(STAIRDUEL_DATA_DIR) + "/../" + name; }
 };
 

@@ -28,17 +28,6 @@ namespace {
 
 class PetAndFoe : public PetInRun {
 protected:
-    // Ends the opponent and waits for the next one at its post.
-    bool next_opponent() {
-        enemy* e = g().first<enemy>();
-        if (!e) return false;
-        const double old = e->id();
-        e->hp = 0;
-        return g().step_until([&] {
-            enemy* n = g().first<enemy>();
-            return n && n->id() != old && n->pp == 1 && global.g_save_pause == 0;
-        }, 1500);
-    }
     int enemy_bullets() { return g().count<ob_bu2>(); }
     int orbs() {
         int n = 0;

@@ -18,12 +18,7 @@ namespace {
 class LordDraw : public RunTest {
 protected:
     enemy* fighting_lord(double id) {
-        start_duel(0);
-        set_v2s(2, 100000);
-        run()->gphpmax = 100000;
-        g().world().destroy_all<enemy>();
-        enemy* e = eng::instance_create<enemy>(570, 809);
-        big_boss_set(*e, id);
+        enemy* e = stage_lord(id);
         EXPECT_TRUE(g().step_until([&] { return e->pp == 1; }, 700));
         g().step(2);
         return e;

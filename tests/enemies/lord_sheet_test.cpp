@@ -18,12 +18,7 @@ std::string shot_path(const char* name) { return std::string(STAIRDUEL_DATA_DIR)
 class LordSheet : public RunTest {
 protected:
     enemy* fighting_lord(double id) {
-        start_duel(0);
-        set_v2s(2, 100000);
-        run()->gphpmax = 100000;
-        g().world().destroy_all<enemy>();
-        enemy* e = eng::instance_create<enemy>(570, 809);
-        big_boss_set(*e, id);
+        enemy* e = stage_lord(id);
         if (!g().step_until([&] { return e->pp == 1; }, 900)) return nullptr;
         g().step(30);
         return e;

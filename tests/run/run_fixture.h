@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 #include <unistd.h>
 
 #include "art/art.h"
+#include "bosses/lord.h"
 #include "core/app_services.h"
 #include "core/global.h"
 #include "core/message_box.h"
@@ -119,6 +121,29 @@ protected:
         }, 300);
         global.g_save_pause = 0;
         global.GAME_PP = 0;
+    }
+    // A running duel (at difficulty `d` when given) whose opponent is replaced by lord `id` at
+    // its post, its entrance just begun; the hero's health is raised so the lord cannot end the run.
+    enemy* stage_lord(double id, std::optional<double> d = std::nullopt, double hero_hp = 100000) {
+        start_duel(0);
+        if (d) set_v2s(9, *d);
+        set_v2s(2, hero_hp);
+        run()->gphpmax = hero_hp;
+        g().world().destroy_all<enemy>();
+        enemy* e = eng::instance_create<enemy>(570, 809);
+        big_boss_set(*e, id);
+        return e;
+    }
+    // Ends the opponent and waits for the next one to stand at its post.
+    bool next_opponent() {
+        enemy* e = g().first<enemy>();
+        if (!e) return false;
+        const double old = e->id();
+        e->hp = 0;
+        return g().step_until([&] {
+            enemy* n = g().first<enemy>();
+            return n && n->id() != old && n->pp == 1 && global.g_save_pause == 0;
+        }, 1500);
     }
     // The lord challenge taken after the running duel's first opponent falls: waits for the
     // arena to be climbed and the lord to fight. Null when no lord is fighting by then.
