@@ -104,15 +104,7 @@ void ui_mtbook::step() {
     answers();
     if (eng::exists<ui_info>()) return;
     const double py = kit::pointer().y;
-    if (eng::touch_pressed(0)) {
-        anisp = 0;
-        tomove = 1;
-        anioy = py;
-    }
-    if (eng::touch_released(0)) tomove = 0;
-    if (eng::touch_held(0) && tomove == 1) {
-        anisp = SC_VS_TO(anisp, anioy - py);
-        anioy = py;
+    if (kit::ListDrag{tomove, anioy, anisp}.step(py)) {
         btn_ally -= 2 * anisp;
     } else {
         // After release the list glides on, slowing by one a step; past either end the glide

@@ -1,6 +1,7 @@
 #include "hub/panel_kit.h"
 
 #include "art/art.h"
+#include "core/easing.h"
 #include "core/ui_button.h"
 #include "core/sound.h"
 #include "core/sys_all.h"
@@ -18,6 +19,19 @@ Point pointer() {
     p.x = (pointer_room_x(m) - m.room_x(0)) / m.sxs;
     p.y = (pointer_room_y(m) - m.room_y(0)) / m.sys;
     return p;
+}
+
+bool ListDrag::step(double py) {
+    if (eng::touch_pressed(0)) {
+        sp = 0;
+        holding = 1;
+        last_y = py;
+    }
+    if (eng::touch_released(0)) holding = 0;
+    if (!eng::touch_held(0) || holding != 1) return false;
+    sp = SC_VS_TO(sp, last_y - py);
+    last_y = py;
+    return true;
 }
 
 Map map_now() {

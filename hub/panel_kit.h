@@ -21,6 +21,15 @@ struct Map {
 };
 Map map_now();
 
+// A list dragged by the primary finger: a press takes hold at `py`, a release lets go, and
+// while held the speed `sp` follows the finger's step. True while the finger holds the list.
+struct ListDrag {
+    double& holding;
+    double& last_y;
+    double& sp;
+    bool step(double py);
+};
+
 // The tick of a slider moved by a finger, held back while the click still sounds.
 void slider_tick();
 
