@@ -12,6 +12,7 @@
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
 #include "engine/world/world.h"
+#include "bosses/roster.h"
 #include "hub/dic_icons.h"
 #include "hub/dic_scene.h"
 #include "hub/panel_kit.h"
@@ -28,6 +29,8 @@ std::size_t at(double k) { return static_cast<std::size_t>(k); }
 double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
 constexpr int kBackdrop = 0xF7A733;   // RGB 51, 167, 247
 constexpr int kGreyTint = 0x404040;
+constexpr double kEnemyArtFit = 0.6;
+constexpr double kOutfitArtFit = 0.9;
 const char* const kCaptions[4] = {"图鉴", "场景", "帮助", "徽章"};
 constexpr double kIconX[4] = {180, 540, 180, 540};
 constexpr double kIconY[4] = {320, 320, 960, 960};
@@ -132,7 +135,7 @@ void draw_home(sys_dic& d, const kit::Map& m) {
     if (spring > 0) {
         for (int q = 0; q < 4; ++q) {
             double x = ease_in_out_back(360, kIconX[q], spring), y = ease_in_out_back(620, kIconY[q], spring);
-            double s = 1.6 * d.btn_s.num(at(q)) / std::max(1.0, d.btn_s.num(at(q)) > 1 ? 1.2 : 1.0);
+            double s = d.btn_s.num(at(q)) > 1 ? 1.85 : 1.6;   // a pressed quadrant's icon swells
             double a = 1;
             if (q == chosen) {
                 const double t = clamp01(d.anitime3 / 0.7);
@@ -188,7 +191,13 @@ void draw_catalogue(sys_dic& d, const kit::Map& m) {
             const double bob = 3 * std::sin(d.atime * 0.5 + r);
             kit::box(m, x - 90 * st, y - 80 * st, x + 90 * st, y + 80 * st, tint, ra);
             kit::box(m, x - 90 * st, y - 80 * st, x + 90 * st, y + 80 * st, 0xFFFFFF, ra, true);
-            sprite(static_cast<int>(d.spr.num(at(k))), 0, m, x, y, 0.57 * st, 0, locked ? kGreyTint : 0xFFFFFF, ra);
+            // Guns are painted upright with their origin at the grip: laid flat and centred.
+            const int gun = static_cast<int>(d.spr.num(at(k)));
+            if (gun >= 0 && eng::sprite_exists(gun)) {
+                const double gs = std::min(0.55, 160.0 / std::max(1, eng::sprite_get_height(gun))) * st;
+                const double off = (eng::sprite_get_height(gun) / 2.0 - eng::sprite_get_yoffset(gun)) * gs;
+                sprite(gun, 0, m, x + off, y, gs, -90, locked ? kGreyTint : 0xFFFFFF, ra);
+            }
             if (lv > 0) kit::text(m, x + 70 * st, y - 60 * st, "+" + num(lv), 1.3 * st, 0xFFFFFF, ra, kit::Align::right);
             kit::text(m, x, y + 100 * st + bob, "No." + num(id), 1.2 * st, locked ? kGreyTint : 0xFFFFFF, ra);
             if (locked) dic_icons::draw(dic_icons::Kind::lock, m, x, y, 0.7 * st, 0, 0xFFFFFF, 2 * ra);
@@ -202,38 +211,42 @@ void draw_catalogue(sys_dic& d, const kit::Map& m) {
         const bool locked = outfit && lv < 0;
         if (locked) ra *= 0.5;
         kit::box(m, 40, y - 68 * sc, 690, y + 68 * sc, 0x000000, 0.35 * ra);
-        kit::box(m, x - 66 * sc, y - 66 * sc, x + 66 * sc, y + 66 * sc, locked ? 0x303030 : tint, ra);
-        kit::box(m, x - 66 * sc, y - 66 * sc, x + 66 * sc, y + 66 * sc, 0xFFFFFF, ra, true);
+        // The portrait box: dark, washed with the row tint, rimmed in it.
+        kit::box(m, x - 66 * sc, y - 66 * sc, x + 66 * sc, y + 66 * sc, 0x1A1A1A, 0.8 * ra);
+        if (!locked) kit::box(m, x - 66 * sc, y - 66 * sc, x + 66 * sc, y + 66 * sc, tint, 0.45 * ra);
+        kit::box(m, x - 66 * sc, y - 66 * sc, x + 66 * sc, y + 66 * sc, locked ? 0x606060 : tint, ra, true);
         kit::text(m, 30, y - 50 + 2 * std::sin(d.atime * 0.4 + r), num(id), 1.1, 0xFFFFFF, ra, kit::Align::left);
         const int art = locked ? kGreyTint : 0xFFFFFF;
         const double tx = 210;
         if (d.type == 3) {
-            kit::text(m, tx + 2, y - 28 + 2, d.txt.get(at(k)).text(), 1.6, 0x000000, 0.6 * ra, kit::Align::left);
-            kit::text(m, tx, y - 28, d.txt.get(at(k)).text(), 1.6, 0xFFFFFF, ra, kit::Align::left);
-            kit::text(m, tx, y + 22, d.txt2.get(at(k)).text(), 0.8, 0xE0E0E0, ra, kit::Align::left, -1, 470 / 0.8);
+            kit::text(m, tx + 2, y - 28 + 2, d.txt.get(at(k)).text(), 2.0, 0x000000, 0.6 * ra, kit::Align::left);
+            kit::text(m, tx, y - 28, d.txt.get(at(k)).text(), 2.0, 0xFFFFFF, ra, kit::Align::left);
+            kit::text(m, tx, y + 22, d.txt2.get(at(k)).text(), 1.2, 0xE0E0E0, ra, kit::Align::left, -1, 470 / 1.2);
             sprite(static_cast<int>(d.spr.num(at(k))), id - 1, m, x, y + 3 * std::sin(d.atime * 0.5 + r), sc, 0, 0xFFFFFF, ra);
             continue;
         }
-        // Figures stand on a base line 50 below the row's centre.
-        const double base = y + 50 * sc;
+        // Figures stand on a base line near the box's foot: the body hangs from the neck
+        // line, the head sits on it. Our enemy art is painted larger than the outfits', so
+        // its drawing scale is brought to the box.
+        const double base = y + 60 * sc;
         const double body_h = d.sp.num(at(k));
-        const double fig = outfit ? 0.4 : 0.4;
+        const double fig = outfit ? 0.4 * kOutfitArtFit : s_get_boss_size(id) * 1.2 * kEnemyArtFit;
         const int body = static_cast<int>(d.spr2.num(at(k))), head = static_cast<int>(d.spr.num(at(k)));
-        const double breathe = outfit ? 0 : 0.02 * std::sin(d.atime * 0.6 + r);
-        sprite(body, 0, m, x, base, fig * sc, 0, art, ra);
+        const double breathe = outfit ? 0 : 0.03 * std::sin(d.atime * 0.6 + r);
         const double neck = base - body_h * fig * sc * (1 + breathe);
+        eng::draw_sprite_ext(body, 0, m.X(x), m.Y(neck), fig * sc * m.d.sxs, fig * sc * (1 + breathe) * m.d.sys, 0, art, ra);
         sprite(head, 0, m, x, neck + (outfit ? 0 : 2 * std::sin(d.atime * 0.7 + r)), fig * sc, 0, art, ra);
         if (outfit) {
-            kit::text(m, tx, y - 40, "头:" + d.txt.get(at(k)).text(), 0.95, 0xFFFFFF, ra, kit::Align::left, -1, 470 / 0.95);
-            kit::text(m, tx, y - 8, "衣:" + d.txt2.get(at(k)).text(), 0.95, 0xFFFFFF, ra, kit::Align::left, -1, 470 / 0.95);
-            kit::text(m, tx, y + 30, d.txt3.get(at(k)).text(), 0.7 * 1.3, s_get_color(4), ra, kit::Align::left, -1, 470 / 0.9);
+            kit::text(m, tx, y - 42, "头:" + d.txt.get(at(k)).text(), 1.2, 0xFFFFFF, ra, kit::Align::left, -1, 470 / 1.2);
+            kit::text(m, tx, y - 6, "衣:" + d.txt2.get(at(k)).text(), 1.2, 0xFFFFFF, ra, kit::Align::left, -1, 470 / 1.2);
+            kit::text(m, tx, y + 32, d.txt3.get(at(k)).text(), 1.05, s_get_color(4), ra, kit::Align::left, -1, 470 / 1.05);
             if (lv > 0) kit::text(m, x + 60 * sc, y - 60 * sc, "+" + num(lv), 1.3, 0xFFFFFF, ra, kit::Align::right);
             if (locked) dic_icons::draw(dic_icons::Kind::lock, m, x, y, 0.6 * sc, 0, 0xFFFFFF, 2 * ra);
         } else {
-            kit::text(m, tx + 2, y - 40 + 2, d.txt.get(at(k)).text(), 1.6, 0x000000, 0.6 * ra, kit::Align::left);
-            kit::text(m, tx, y - 40, d.txt.get(at(k)).text(), 1.6, tint, ra, kit::Align::left);
-            kit::text(m, tx, y + 2, d.txt2.get(at(k)).text(), 0.8, 0xE0E0E0, ra, kit::Align::left, -1, 470 / 0.8);
-            kit::text(m, tx, y + 48, "掉落:" + d.txt3.get(at(k)).text(), 0.9, 0xA0FFFF, ra, kit::Align::left);
+            kit::text(m, tx + 2, y - 42 + 2, d.txt.get(at(k)).text(), 1.7, 0x000000, 0.6 * ra, kit::Align::left);
+            kit::text(m, tx, y - 42, d.txt.get(at(k)).text(), 1.7, tint, ra, kit::Align::left);
+            kit::text(m, tx, y - 2, d.txt2.get(at(k)).text(), 1.1, 0xE0E0E0, ra, kit::Align::left, -1, 470 / 1.1);
+            kit::text(m, tx, y + 48, "掉落:" + d.txt3.get(at(k)).text(), 1.15, 0xA0FFFF, ra, kit::Align::left);
         }
     }
     static constexpr dic_icons::Kind kIcons[4] = {dic_icons::Kind::gun, dic_icons::Kind::outfit, dic_icons::Kind::enemy,
@@ -252,7 +265,8 @@ void draw_badges(sys_dic& d, const kit::Map& m, bool medal_screen) {
             if (y < -100 || y > 1380) continue;
             double ca = a;
             if (y < 325) ca *= (y - 275) / 50;
-            if (y > 900) ca *= (1100 - y) / 200;
+            // Cells fade out inside the frame rather than behind the page buttons.
+            if (y > 900) ca *= (1000 - y) / 100;
             if (!(ca > 0) || !(s > 0)) continue;
             const double id = d.acid.num(at(k)), lv = d.aclv.num(at(k)), tier = d.acmlv.num(at(k));
             const double sc = s / 0.7;
@@ -260,10 +274,11 @@ void draw_badges(sys_dic& d, const kit::Map& m, bool medal_screen) {
                 dic_icons::medal(m, x, y - 36, 0.5 * sc, d.medal_angle, std::max(0.0, tier), true, ca);
             } else if (lv > 0) {
                 dic_icons::medal(m, x, y - 36, 0.5 * sc, d.medal_angle, tier, false, ca);
-                if (lv >= 2) dic_icons::draw(dic_icons::Kind::crown, m, x, y - 36 - 30 * sc, 0.35 * sc, d.medal_angle, 0xFFE070, ca);
+                if (lv >= 2) dic_icons::draw(dic_icons::Kind::crown, m, x, y - 36 - 30 * sc, 0.35 * sc, d.medal_angle, 0x70E0FF, ca);
                 if (lv >= 5) {
                     const double dir = (d.medal_angle - 90) * std::numbers::pi / 180;
-                    dic_icons::draw(dic_icons::Kind::star, m, x + 36 * std::cos(dir) * sc, y - 36 + 36 * std::sin(dir) * sc,
+                    // Screen angles turn anticlockwise, so medal_angle - 90 points below the centre.
+                    dic_icons::draw(dic_icons::Kind::star, m, x + 36 * std::cos(dir) * sc, y - 36 - 36 * std::sin(dir) * sc,
                                     0.3 * sc, d.medal_angle, 0xFFFFFF, ca);
                 }
             } else {
@@ -279,7 +294,7 @@ void draw_badges(sys_dic& d, const kit::Map& m, bool medal_screen) {
     kit::text(m, 360, 135, kTitle[tab], 2.2, 0xFFFFFF, a);
     for (int side : {-1, 1})
         dic_icons::draw(kTabIcon[tab], m, 360 + side * 90, 135, 0.35, 15 * std::sin(d.atime * 0.3) * side, 0xFFFFFF, a);
-    kit::text(m, 100, 80, "勋章点数:" + num(d.ac_total), 1.3, 0xFFFFFF, a, kit::Align::left);
+    kit::text(m, 30, 140, "勋章点数:" + num(d.ac_total), 1.1, 0xFFFFFF, a, kit::Align::left);
     for (int t = 0; t < 4; ++t) {
         const double tx = 150 + 128 * t;
         dic_icons::medal(m, tx - 25, 190, 0.3, 0, t, false, a);
@@ -294,9 +309,9 @@ void draw_badges(sys_dic& d, const kit::Map& m, bool medal_screen) {
     if (d.ac_getstar > 0) {
         const double pulse = 1 + 0.08 * std::sin(d.atime * 1.2);
         dic_icons::draw(dic_icons::Kind::gift, m, 670, 180, 0.7 * s4 * pulse, 0, 0xFFFFFF, a);
-        kit::text(m, 650, 115, "X" + num(d.ac_getstar), 1.0, 0xFFE070, a, kit::Align::right);
-        dic_icons::draw(dic_icons::Kind::star, m, 670, 115, 0.25, d.atime * 5, 0xFFE070, a);
-        if (d.ac_exstar > 0) kit::text(m, 650, 90, "X" + num(d.ac_exstar), 1.0, 0xFFE070, a, kit::Align::right);
+        kit::text(m, 700, 116, "X" + num(d.ac_getstar), 1.0, 0x70E0FF, a, kit::Align::right);
+        if (d.ac_exstar > 0) kit::text(m, 700, 136, "X" + num(d.ac_exstar), 1.0, 0x70E0FF, a, kit::Align::right);
+        dic_icons::draw(dic_icons::Kind::star, m, 608, 126, 0.22, d.atime * 5, 0x70E0FF, a);
     } else {
         dic_icons::draw(dic_icons::Kind::gift, m, 670, 180, 0.7 * s4, 0, 0xC0C0C0, a);
     }
