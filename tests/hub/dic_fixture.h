@@ -2,7 +2,9 @@
 // The encyclopedia opened in the booted hub, with helpers to reach its pages and drag lists.
 #include <string>
 
+#include "art/art.h"
 #include "core/save_store.h"
+#include "engine/audio/sound.h"
 #include "guide/obj_sp_dialog.h"
 #include "guide/obj_dialog.h"
 #include "hub/sys_dic.h"
@@ -47,6 +49,11 @@ protected:
         }
         g->release();
         g->step();
+    }
+    // Plays so far of sound-list number n.
+    int plays_of_number(int n) const {
+        const eng::SoundData* d = eng::sounds().get(sound_of_number(n));
+        return d ? g->count_plays(d->name) : 0;
     }
     // Steps until the list rests (no speed, no spring).
     bool settle(sys_dic* d, int frames = 400) {
