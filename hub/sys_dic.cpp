@@ -37,7 +37,8 @@ namespace game {
 namespace {
 
 constexpr int kBackKey = 8;
-constexpr std::string_view kBlocking[] = {"par_info", "ui_info", "ui_setting", "ui_message", "ui_medal"};
+// The badge card is an info card too, though not of the card class.
+constexpr std::string_view kBlocking[] = {"par_info", "ui_info", "ui_setting", "ui_message", "ui_medal", "ui_acinfo"};
 constexpr int kPageColours[4] = {0xF7A733, 0x02EBEB, 0x5A5FFF, 0x956AE9};   // BGR of the four page buttons
 
 std::size_t at(double k) { return static_cast<std::size_t>(k); }
