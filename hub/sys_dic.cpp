@@ -316,6 +316,7 @@ double sys_dic::pitch() const {
 
 void sys_dic::scroll() {
     if (tomove == 1 && eng::touch_held(0)) {
+        snap_to = kNoSnap;
         const double y = panel_kit::pointer().y;
         anisp = SC_VS_TO(anisp, anioy - y);
         anioy = y;
@@ -324,10 +325,16 @@ void sys_dic::scroll() {
         if (aniy > 0) aniy = SC_VS_TO(aniy, 0);
         if (aniy < -animaxy) aniy = SC_VS_TO(aniy, -animaxy);
         // Within the list a resting offset snaps to the row boundary it was heading for;
-        // past an end only the spring above acts, so the list rests at its end.
+        // past an end only the spring above acts, so the list rests at its end. A snap once
+        // begun runs to its boundary: a backward one would otherwise stop 25 pixels short.
         const double P = pitch();
-        if (anisp == 0 && aniy <= 0 && aniy >= -animaxy && std::fmod(aniy, P) < -25)
-            aniy = SC_V_TO(aniy, std::floor(aniy / P + movedir) * P, 5);
+        if (anisp != 0) snap_to = kNoSnap;
+        if (anisp == 0 && snap_to == kNoSnap && aniy <= 0 && aniy >= -animaxy && std::fmod(aniy, P) < -25)
+            snap_to = std::floor(aniy / P + movedir) * P;
+        if (snap_to != kNoSnap) {
+            aniy = SC_V_TO(aniy, snap_to, 5);
+            if (aniy == snap_to) snap_to = kNoSnap;
+        }
         aniy -= anisp;
     }
     if (std::fabs(anisp) > 1) anisp -= anisp > 0 ? 1 : -1;
@@ -352,6 +359,7 @@ void sys_dic::reveal() {
 }
 
 void sys_dic::reset_list() {
+    snap_to = kNoSnap;
     aniy = 0;
     anisp = 0;
     anioy = 0;

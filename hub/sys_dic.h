@@ -124,6 +124,8 @@ struct sys_dic : eng::Object<sys_dic> {
 
     double lit[4] = {0, 0, 0, 0};   // the quadrants' press glow, eased by the drawing
     bool medal_screen_seen = false;  // the star-medal screen was up last step
+    static constexpr double kNoSnap = 1;   // no snap under way (every boundary is 0 or below)
+    double snap_to = kNoSnap;        // the row boundary a resting list is snapping to
 
 private:
     void slide_in();

@@ -48,7 +48,7 @@ TEST_F(DicBadges, ANewPlayerSeesSixtyEvilFortyNineGoodAndNoStarBadges) {
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->ac_type, 0);
     EXPECT_EQ(d->num, 60);
-    EXPECT_EQ(d->animaxy, 1440);   // 12 rows of five: the last row can rise to the fourth row's place
+    EXPECT_EQ(d->animaxy, 1440);   // 12 rows of five: 11 x 180 - 540
     EXPECT_EQ(d->acid.num(10), 1);
     EXPECT_EQ(d->acid.num(69), 60);
     tab(d, 1);

@@ -1,5 +1,6 @@
 #pragma once
 // The encyclopedia opened in the booted hub, with helpers to reach its pages and drag lists.
+#include <cmath>
 #include <string>
 
 #include "art/art.h"
@@ -58,8 +59,7 @@ protected:
     // Steps until the list rests (no speed, no spring).
     bool settle(sys_dic* d, int frames = 400) {
         return g->step_until([&] {
-            return d->anisp == 0 && d->aniy <= 0 && d->aniy >= -d->animaxy &&
-                   (std::fmod(d->aniy, d->pitch()) == 0 || std::fmod(d->aniy, d->pitch()) >= -25);
+            return d->anisp == 0 && d->aniy <= 0 && d->aniy >= -d->animaxy && std::fmod(d->aniy, d->pitch()) == 0;
         }, frames);
     }
 };
