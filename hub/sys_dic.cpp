@@ -17,7 +17,6 @@
 #include "core/ui_basic.h"
 #include "core/ui_button.h"
 #include "core/utility.h"
-#include "effects/effects.h"
 #include "effects/particle_catalogue.h"
 #include "effects/screen_fx.h"
 #include "effects/theme.h"
@@ -175,10 +174,8 @@ void sys_dic::home_intro() {
                 q_ppc(app->_p_ui, cx, cy, app->_p_star_bomb, irand2(15, 20));
                 q_ppc(app->_p_ui, cx, cy, app->_p_line_t, irand2(10, 15));
             }
-            if (ef_blured* ring = eng::instance_create<ef_blured>(cx, cy)) {
-                ring->depth = depth - 2;
-                ring->size = 1.5;
-            }
+            // The large white ring is drawn by the home page itself: it must grow over a
+            // paused run too, where effects that follow the game speed stand still.
             ui_shake(15);
         }
         if (eng::rgt(anitime, 1)) {

@@ -118,6 +118,15 @@ void draw_home(sys_dic& d, const kit::Map& m) {
         if (q != chosen && d.lit[q] > 0.01) box_at(0xFFFFFF, d.lit[q]);
     }
     pattern(m, 0, 1280, d.atime, 0.1 * d.anitime2);
+    // The burst's white ring, growing out of the centre.
+    if (d.anitime > 1 && d.anitime < 1.6) {
+        const double t = (d.anitime - 1) / 0.6;
+        eng::draw_set_colour(0xFFFFFF);
+        eng::draw_set_alpha(1 - t);
+        for (int w = 0; w < 3; ++w)
+            eng::draw_circle(m.X(360), m.Y(620), (60 + 640 * sinpro(t) + w * 4) * m.d.sxs, true);
+        eng::draw_set_alpha(1);
+    }
     // Dividing lines.
     const double l2 = clamp01(d.anitime2);
     line(m, 360 - 360 * l2, 620, 360 + 360 * l2, 620, 6, 0xFFFFFF, 1);
