@@ -56,9 +56,9 @@ double dic_medal_points(const std::string& ac0) {
 }
 
 void sys_dic::build_badges() {
-    ccbg = eng::merge_colour(static_cast<int>(cc.num(at(ac_type))), eng::make_colour_rgb(128, 128, 128), 0.4);
-    reset_list();
     const int tab = static_cast<int>(std::clamp(ac_type, 0.0, 2.0));
+    ccbg = eng::merge_colour(static_cast<int>(cc.num(at(tab))), eng::make_colour_rgb(128, 128, 128), 0.4);
+    reset_list();
     const int rows = tab == 0 ? 80 : tab == 1 ? 49 : 100;
     const int first = tab == 0 ? 1 : tab == 1 ? 101 : 81;
     ac_str = read_ac0();

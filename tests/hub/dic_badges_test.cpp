@@ -3,6 +3,7 @@
 #include <string>
 
 #include "achievements/ui_acinfo.h"
+#include "core/sys_all.h"
 #include "engine/util/numtext.h"
 #include "achievements/ui_medal.h"
 #include "tests/hub/dic_fixture.h"
@@ -230,6 +231,37 @@ TEST_F(DicBadges, MedalPointsCountEveryPositionUpTo299AndNothingElse) {
     EXPECT_EQ(dic_medal_points(levels({{299, 4}}, 400)), 10);
     EXPECT_EQ(dic_medal_points(levels({{300, 4}}, 400)), 0);
     EXPECT_EQ(dic_medal_points("1x-2"), 1 + 3) << "a stray character counts as level 0";
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(DicBadges, ATiltJumpSwingsTheMedalsWhichThenSettleAtTheirLean) {
+    sys_dic* d = open_book(levels({{1, 3}}));
+    ASSERT_NE(d, nullptr);
+    sys_ALL* app = g->first<sys_ALL>();
+    ASSERT_NE(app, nullptr);
+    app->tilt_x = 0;
+    g->step(5);
+    EXPECT_NEAR(d->medal_angle, 0, 1e-9);
+    app->tilt_x = 0.5;
+    g->step();
+    EXPECT_LT(d->medal_angle_v, 0) << "the tilt rose, so the swing starts the other way";
+    double widest = 0;
+    for (int k = 0; k < 40; ++k) {
+        g->step();
+        widest = std::max(widest, std::fabs(d->medal_angle + 22.5));
+    }
+    EXPECT_GT(widest, 5) << "it swung about its lean";
+    g->step(400);
+    EXPECT_NEAR(d->medal_angle, -22.5, 0.5);
+    // A tremble below 0.05 starts no new swing.
+    app->tilt_x = 0.53;
+    g->step(2);
+    EXPECT_NEAR(d->medal_angle, -45 * 0.53, 0.5);
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 // help quadrant, the Back key, what blocks it, and its tab.
 #include <algorithm>
 
+#include "core/sys_all.h"
+#include "core/ui_basic.h"
+#include "effects/particle_catalogue.h"
 #include "engine/app/app.h"
+#include "engine/gfx/particles.h"
 #include "hub/draw_ui_high.h"
 #include "tests/hub/dic_fixture.h"
 
@@ -202,6 +206,38 @@ TEST_F(DicLife, TheTheatreStopsScrollingUnderItAndGetsItsViewBackAfterwards) {
     d->pp = 9;
     g->step();
     EXPECT_EQ(eng::view_get().y, top);
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(DicLife, UnderItTheTheatreHoldsItsAmbienceAndPlaysItsSecondMusicLayer) {
+    sys_dic* d = open_dic();
+    ASSERT_NE(d, nullptr);
+    sys_ALL* app = g->first<sys_ALL>();
+    sys_level* lv = g->first<sys_level>();
+    ASSERT_NE(app, nullptr);
+    ASSERT_NE(lv, nullptr);
+    // The theatre's ambience alarm (5) and the app's hub music alarm (7) fire at once.
+    const int act = parts()._p_act;
+    eng::part_particles_clear(act);
+    lv->alarms[5] = 1;
+    app->alarms[7] = 1;
+    g->step(60);
+    EXPECT_EQ(eng::part_particles_count(act), 0);
+    EXPECT_EQ(level_ui_is_open(), 1);
+    EXPECT_EQ(app->snd_bgm_l.num(0), 0);
+    EXPECT_EQ(app->snd_bgm_l.num(1), 1);
+    d->pp = 9;
+    ASSERT_TRUE(g->step_until([&] { return g->first<sys_dic>() == nullptr; }, 60));
+    EXPECT_EQ(level_ui_is_open(), 0);
+    app->alarms[7] = 1;
+    g->step(2);
+    EXPECT_EQ(app->snd_bgm_l.num(0), 1);
+    EXPECT_EQ(app->snd_bgm_l.num(1), 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The encyclopedia's pages drawn by the software renderer and kept beside the build for a
-// look (dic_home.png, dic_guns.png, dic_outfits.png, dic_enemies.png, dic_treasures.png,
-// dic_badges.png). Only what any drawing of the page must show is asserted.
+// look (dic_home.png, dic_home_choice.png, dic_guns.png, dic_outfits.png, dic_enemies.png,
+// dic_treasures.png, dic_badges.png, dic_badges_good.png). Only what any drawing of the page
+// must show is asserted.
 #include "tests/hub/dic_fixture.h"
 
 namespace game::testing {
@@ -21,6 +22,18 @@ TEST_F(DicShots, TheHomePageShowsFourQuadrantsAndTheirCaptions) {
     eng::Image img = shot("dic_home.png");
     if (img.w != 720) return;
     EXPECT_FALSE(near(img.at(40, 140), 51, 167, 247));   // a quadrant covers the backdrop
+}
+
+TEST_F(DicShots, AChosenQuadrantGrowsOverTheOthers) {
+    sys_dic* d = open_dic();
+    ASSERT_NE(d, nullptr);
+    g->tap(540, 960);
+    ASSERT_TRUE(g->step_until([&] { return d->anitime3 > 0.5; }, 60));
+    eng::Image img = shot("dic_home_choice.png");
+    if (img.w != 720) return;
+    // The badge quadrant's colour has spread over the catalogue's corner.
+    const eng::Rgba c = img.at(60, 200), b = img.at(600, 1100);
+    EXPECT_TRUE(near(c, b.r, b.g, b.b));
 }
 
 TEST_F(DicShots, EachCatalogueList) {
@@ -49,6 +62,9 @@ TEST_F(DicShots, TheBadgeBook) {
     ASSERT_NE(d, nullptr);
     g->step(60);
     shot("dic_badges.png");
+    g->tap(d->btn_x.num(1), d->btn_y.num(1));
+    g->step(40);
+    shot("dic_badges_good.png");
 }
 
 }  // namespace
