@@ -1,5 +1,5 @@
 #pragma once
-// Screens the tab bar opens whose owners are building them now. Each lives
+// Screens the tab bar and the pause ring open whose owners are building them now. Each lives
 // in its own namespace so it never clashes with the real one; found by name elsewhere, so the
 // real types answer as soon as they land.
 #include "engine/world/instance.h"
