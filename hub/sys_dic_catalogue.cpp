@@ -29,6 +29,8 @@ int grey_blend(double colour, int grey, double amount) {
     return eng::merge_colour(static_cast<int>(colour), grey, amount);
 }
 
+constexpr double kCardDepth = -10008;
+
 const std::string& table(double code, double index) { return str_catalogue().s_get_str(code, index); }
 
 }  // namespace
@@ -149,6 +151,8 @@ void sys_dic::catalogue_button(int b) {
         return;
     }
     ui_3dinfo* card = eng::instance_create<ui_3dinfo>(0, 0);
+    // Its own place is among the theatre's stars, under the encyclopedia: lift it over us.
+    card->depth = kCardDepth;
     card->type = id;
     if (type == 1) card->isboss = 1;
     else if (type == 3) card->isitem = 1;

@@ -112,6 +112,7 @@ TEST_F(DicCatalogue, ATapAnywhereAlongARowOpensThatThingsCard) {
         EXPECT_EQ(card->type, 3);
         EXPECT_EQ(card->isboss, c.isboss ? 1 : 0);
         EXPECT_EQ(card->isitem, c.isitem ? 1 : 0);
+        EXPECT_LT(card->depth, d->depth) << "drawn over the encyclopedia";
         eng::instance_destroy(*card);
         g->step();
     }

@@ -1,6 +1,6 @@
 // The encyclopedia's pages drawn by the software renderer and kept beside the build for a
 // look (dic_home.png, dic_home_choice.png, dic_guns.png, dic_outfits.png, dic_enemies.png,
-// dic_treasures.png, dic_badges.png, dic_badges_good.png). Only what any drawing of the page
+// dic_treasures.png, dic_enemy_card.png, dic_badges.png, dic_badges_good.png). Only what any drawing of the page
 // must show is asserted.
 #include "tests/hub/dic_fixture.h"
 
@@ -54,6 +54,17 @@ TEST_F(DicShots, EachCatalogueList) {
         g->step(40);
         shot(names[b]);
     }
+}
+
+TEST_F(DicShots, AnEnemysCardStandsOverTheList) {
+    sys_dic* d = open_page(0);
+    ASSERT_NE(d, nullptr);
+    g->tap(d->btn_x.num(2), d->btn_y.num(2));
+    g->step(20);
+    g->tap(400, 360);
+    g->step(40);
+    eng::Image img = shot("dic_enemy_card.png");
+    EXPECT_NE(first_named("ui_3dinfo"), nullptr);
 }
 
 TEST_F(DicShots, TheBadgeBook) {
