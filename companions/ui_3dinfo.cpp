@@ -9,6 +9,7 @@
 #include "achievements/badges.h"
 #include "achievements/ui_flag.h"
 #include "companions/elves.h"
+#include "core/digit_string.h"
 #include "core/global.h"
 #include "core/markup.h"
 #include "core/message_box.h"
@@ -308,9 +309,9 @@ void ui_3dinfo::recycle_do() {
     }
     if (iself == 1) {
         if (s) {
-            const std::size_t k = at(type);
-            if (type >= 1 && k < s->elf.size() && s->elf[k] > '0') {
-                s->elf[k] = static_cast<char>(s->elf[k] - 1);
+            const double held = get_str_i(s->elf, type);
+            if (type >= 1 && held > 0) {
+                s->elf = set_str_i(s->elf, held - 1, type);
                 set_v2s(v2s_star_glow, get_v2s(v2s_star_glow) + elf_delete(type));
                 if (get_v2s(v2s_star_glow) > 19) ac_player(0, 147, 2, -99);
                 eng::with<ui_bag>([](ui_bag& b) { b.elf_num = "X " + num(get_v2s(v2s_star_glow)); });
