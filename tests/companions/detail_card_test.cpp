@@ -11,6 +11,7 @@
 #include "companions/pet.h"
 #include "companions/pet_skills.h"
 #include "companions/ui_3dinfo.h"
+#include "achievements/ui_flag.h"
 #include "companions/ui_elf.h"
 #include "core/message_box.h"
 #include "core/save_store.h"
@@ -180,6 +181,30 @@ TEST_F(DetailCard, TheCardKindDecidesItsButtonsAndLayout) {
         EXPECT_EQ(card->show_floor > 0, c.kind != Kind::skill);
         close_all();
     }
+}
+
+TEST_F(DetailCard, AwakeningWaitsForTheScorpiosTreasureThenTheImprintTreasureOffersThePicker) {
+    SC_INI_W("game_db", "canbe_use12", 0);
+    ui_3dinfo* card = open(Kind::outfit, 7);
+    tap_button(*card, 4);
+    ASSERT_NE(newest_box(), nullptr);
+    EXPECT_EQ(newest_box()->text, "需要先激活[天蝎座]的星座宝物");
+    EXPECT_TRUE(g->exists<ui_3dinfo>()) << "the card stays open";
+    close_boxes();
+    close_all();
+
+    SC_INI_W("game_db", "canbe_use12", 1);
+    ui_3dinfo* imprint = open(Kind::treasure, 63);
+    tap_button(*imprint, 4);
+    const ui_flag* picker = g->first<ui_flag>();
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->type, 5);
+    EXPECT_EQ(picker->myid, imprint->id());
+    EXPECT_LT(picker->depth, imprint->depth);
+    // The card holds its input while the picker is up.
+    g->tap(360, 640);
+    g->step(12);
+    EXPECT_EQ(imprint->pp, 0);
 }
 
 TEST_F(DetailCard, AHeroCardInTheTheatreShowsTheTalentPanelOfTheHeroOnShow) {
