@@ -19,6 +19,7 @@
 #include "hub/theatre_draw.h"
 #include "hub/ui_setting.h"
 #include "hub/ui_start.h"
+#include "online/ui_high.h"
 #include "online/ui_message.h"
 
 namespace game {
@@ -184,7 +185,7 @@ void draw_ui_high::user_event(int n) {
             } else if (b == kTabDictionary) {
                 eng::instance_create<hub_standin::sys_dic>(0, 0);
             } else {
-                eng::Instance* league = eng::instance_create<hub_standin::ui_high>(0, 0);
+                eng::Instance* league = eng::instance_create<ui_high>(0, 0);
                 set_num(*league, "canbe_join", 1);
             }
         }

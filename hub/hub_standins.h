@@ -6,7 +6,7 @@
 
 namespace game::hub_standin {
 
-// stand-in: the encyclopedia and the league screen arrive with their subsystems.
+// stand-in: the encyclopedia arrives with its subsystem.
 // Each fades in, and with pp 9 fades out and goes.
 struct hub_screen_base {
     static void fade(eng::Instance& self, double& pp);
@@ -17,18 +17,6 @@ struct sys_dic : eng::Object<sys_dic> {
         (double, gaming, 0))   // 1 = opened from a run
     void create() override { depth = -4000; }
     void step() override { hub_screen_base::fade(*this, pp); }
-};
-struct ui_high : eng::Object<ui_high> {
-    FIELDS(ui_high,
-        (double, pp, 0)
-        (double, canbe_join, 0)
-        (double, type, 1)      // 1 regular, 2 arcade, 3 speed
-        (double, shown, 1))    // the league its user event 1 switched to
-    void create() override { depth = -4000; }
-    void step() override { hub_screen_base::fade(*this, pp); }
-    void user_event(int n) override {
-        if (n == 1) shown = type;
-    }
 };
 
 }  // namespace game::hub_standin
