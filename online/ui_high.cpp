@@ -160,9 +160,10 @@ void ui_high::step() {
             rank_a = std::max(0.0, rank_a - 0.1);
             return;
         }
-        panel_a -= 0.1;
-        slide_x += 60;
-        if (panel_a <= 0) eng::instance_destroy(*this);
+        panel_a = std::max(0.0, panel_a - 0.1);
+        slide_x = std::min(720.0, slide_x + 60);
+        // Gone once faded and slid back out, also when closed while still sliding in.
+        if (panel_a <= 0 && slide_x >= 720) eng::instance_destroy(*this);
         return;
     }
     if (panel_a < 1) panel_a = std::min(1.0, panel_a + 0.05);
