@@ -160,10 +160,13 @@ void ui_high::step() {
             rank_a = std::max(0.0, rank_a - 0.1);
             return;
         }
+        // Gone once faded and slid back out, also when closed while still sliding in.
+        if (panel_a <= 0 && slide_x >= 720) {
+            eng::instance_destroy(*this);
+            return;
+        }
         panel_a = std::max(0.0, panel_a - 0.1);
         slide_x = std::min(720.0, slide_x + 60);
-        // Gone once faded and slid back out, also when closed while still sliding in.
-        if (panel_a <= 0 && slide_x >= 720) eng::instance_destroy(*this);
         return;
     }
     if (panel_a < 1) panel_a = std::min(1.0, panel_a + 0.05);
