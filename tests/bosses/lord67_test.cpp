@@ -11,7 +11,9 @@
 
 #include "bosses/lord.h"
 #include "bosses/o_weak.h"
+#include "effects/effects.h"
 #include "equipment/items.h"
+#include "guns/enemy_fire.h"
 #include "guns/o_bu.h"
 #include "guns/ob_bu2.h"
 #include "player/player_mask.h"
@@ -82,7 +84,7 @@ protected:
     }
     // Runs one slot from its first step to its end with the machine alone; the stage's objects
     // stand still, so every one the skill made is still there to be counted.
-    CastLog cast(enemy& e, int slot) {
+    CastLog cast(enemy& e, int slot, double speed = 1) {
         CastLog log;
         e.boss_pp = slot;
         e.boss_skill_time.set(slot, 0);
@@ -90,13 +92,16 @@ protected:
         e.gunnum = e.gunnum_max;
         const double mp = e.gunnum;
         std::map<double, int> seen;
-        for (; log.steps < 20000 && e.boss_pp == slot; ++log.steps) {
+        for (; log.steps < 50000 && e.boss_pp == slot; ++log.steps) {
             double t = e.boss_skill_time.num(slot);
+            global.GAME_SPEED = speed;
             big_boss_skill(e);
+            global.GAME_SPEED = 1;
             if (e.boss_pp == slot) t = e.boss_skill_time.num(slot);
             std::map<double, int> now;
             eng::with<ef_circle>([&](ef_circle& c) { ++now[c.type]; });
             eng::with<ob_bu2>([&](ob_bu2& b) { ++now[1000 + b.type]; });
+            eng::with<ef_blured>([&](ef_blured& b) { now[2000 + b.type] += 1; });
             for (auto [k, n] : now)
                 if (n > seen[k]) log.made[k].push_back({t, n - seen[k]});
             seen = now;
@@ -227,6 +232,48 @@ TEST_F(SoulKing, ASkillOverWithTheMpGoneLeavesTheLordExhaustedUntilItsPoolRefill
         EXPECT_EQ(e.x, x);   // no sway while tired
         EXPECT_EQ(e.y, y);
         EXPECT_EQ(e.boss_pp, -1);
+    }
+}
+
+TEST_F(SoulKing, WindUpBeatsFallOncePerWholeClockValueWhateverTheGameSpeed) {
+    struct Case {
+        int slot;
+        double speed;
+        int rings;   // gathering rings of the wind-up
+    } cases[] = {{1, 1, 4}, {1, 0.1, 4}, {2, 1, 9}, {2, 0.25, 9}, {5, 1, 19}, {5, 0.1, 19}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "slot " << c.slot << " speed " << c.speed);
+        TearDown();
+        SetUp();
+        enemy& e = lord(3);
+        const CastLog log = cast(e, c.slot, c.speed);
+        int rings = 0;
+        if (log.made.count(2001)) {
+            for (const Made& m : log.made.at(2001)) {
+                // Gathering rings belong to the wind-up; the barrage's waves make none.
+                if (m.clock > (c.slot == 5 ? -200 : -100)) rings += m.count;
+            }
+        }
+        EXPECT_EQ(rings, c.rings);
+        // The skill as a whole runs on the slowed clock.
+        const double whole = c.slot == 5 ? 2750 : c.slot == 1 ? 157 : 152;
+        EXPECT_NEAR(log.steps * c.speed, whole, whole * 0.03 + 3);
+    }
+}
+
+TEST_F(SoulKing, TheStandardShotFiresOneMoreForEveryBarGone) {
+    struct Case {
+        double d, treasure_100, lives_left;
+        int bullets;
+    } cases[] = {{3, 0, 3, 1}, {3, 0, 0, 4}, {5, 0, 5, 1}, {5, 0, 0, 6}, {3, 1, -1, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "d " << c.d << " treasure 100 " << c.treasure_100);
+        TearDown();
+        SetUp();
+        enemy& e = lord(c.d, {{100, c.treasure_100}});
+        if (c.lives_left >= 0) e.big_boss_life = c.lives_left;
+        fire_e(e, 95);
+        EXPECT_EQ(static_cast<int>(bullets_of(95).size()), c.bullets);
     }
 }
 
@@ -626,6 +673,27 @@ TEST_F(SoulKing, EachLostBarLoosesHostileOrbsAndTheLastCallsTheBarrage) {
         EXPECT_EQ(e.boss_skill_time.num(5), c.barrage ? 1 : 5000);
         global.GAME_SPEED = 1;
     }
+}
+
+// ---- its death -------------------------------------------------------------------------------------
+
+TEST_F(SoulKing, ItsDeathTakesEveryHazardAndTheLockLiftsWhenItIsGone) {
+    enemy& e = lord(2, {{20, 3}});
+    e.lock_item.set(20, 1);
+    c_closing_ring(300, 900, 200);
+    c_seal_orb(100, 800, 20, 360, 500);
+    c_flying_gun(50, 200, 0, 30);
+    fire_e(e, 98);
+    EXPECT_EQ(s_item_num(20), 1);
+    e.big_boss_life = 0;
+    e.hp = 0;
+    const double id = e.id();
+    ASSERT_TRUE(g().step_until([&] { return e.die != 0; }, 100));
+    g().step(3);
+    for (double k : {31.0, 32.0, 33.0}) EXPECT_EQ(count_kind(k), 0) << "kind " << k;
+    EXPECT_TRUE(bullets_of(98).empty());
+    ASSERT_TRUE(g().step_until([&] { return !eng::find(id); }, 3000));
+    EXPECT_EQ(s_item_num(20), 3);
 }
 
 }  // namespace
