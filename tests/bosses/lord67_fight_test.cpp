@@ -3,6 +3,7 @@
 // the barrage are kept beside the build.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "equipment/items.h"
 #include "run/lord_result.h"
 #include "skills/ef_circle.h"
+#include "skills/lord_hazards.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {
@@ -53,6 +55,34 @@ protected:
         e.boss_skill_v.set(1, 0);
     }
 };
+
+TEST_F(SoulKingFight, TheHerosShotsStopATreasureOrbInTheirWay) {
+    enemy* e = staged(3);
+    ASSERT_NE(e, nullptr);
+    player* p = hero();
+    // Two orbs on their way home; the first hangs between the hero and the king.
+    const double mid_y = (p->y + p->digy + e->y) / 2;
+    ef_circle* in_way = c_seal_orb(e->x + (p->x - e->x) / 2, mid_y, 20, e->x + (p->x - e->x) / 2, -2000);
+    ef_circle* other = c_seal_orb(650, 300, 30, 650, -2000);
+    for (ef_circle* o : {in_way, other}) {
+        o->image_xscale = o->image_yscale = 0.7;
+        o->sp_v.set(2, 0.5);
+    }
+    bool stopped = false;
+    double other_fastest = 0;
+    for (int f = 0; f < 400 && !stopped; ++f) {
+        const double before = in_way->sp_v.num(2);
+        if (f % 12 == 0) g().tap(e->x, e->y + e->digy);
+        else g().step();
+        // Keep it in the line of fire: only its speed is watched.
+        in_way->x = e->x + (p->x - e->x) / 2;
+        in_way->y = mid_y;
+        other_fastest = std::max(other_fastest, other->sp_v.num(2));
+        stopped = in_way->sp_v.num(2) < before - 0.1;
+    }
+    EXPECT_TRUE(stopped);
+    EXPECT_GE(other_fastest, 2.5);
+}
 
 // Each hazard on the stage as a player sees it, held at a telling moment.
 TEST_F(SoulKingFight, EachSkillOnTheStage) {
