@@ -406,6 +406,7 @@ TEST_F(SoulKing, OrbsThatArriveSealACopyEachAndHeartsHitTheHero) {
         {3, {{5, 2}, {9, 1}, {12, 1}}, false},   // four copies: three are taken
         {3, {{5, 2}, {9, 1}}, true},             // three copies are not enough for three orbs
         {1, {{40, 2}}, false},
+        {5, {{5, 3}, {9, 3}}, false},            // five orbs, five copies in one cast
         {5, {}, true},
     };
     for (const Case& c : cases) {
@@ -623,6 +624,10 @@ TEST_F(SoulKing, AFlyingGunAimsOnceWaitsAndFiresAlongItsFixedLine) {
             p->x = 600;
             m->step();
         }
+        // A hero orb on the fixed line and one well off it.
+        o_jj* on_line = eng::instance_create<o_jj>(360, 700);
+        o_jj* off_line = eng::instance_create<o_jj>(600, 700);
+        const double on_id = on_line->id(), off_id = off_line->id();
         const double rvsp = p->rvsp;
         while (eng::find(id) && gun->pp < 4 && to_fire < 400) {
             gun->step();
@@ -630,7 +635,15 @@ TEST_F(SoulKing, AFlyingGunAimsOnceWaitsAndFiresAlongItsFixedLine) {
         }
         // About 13 flash steps, 40 of growth and 100 steady, then the aim time.
         EXPECT_NEAR(to_fire, 14 + 40 + 100 + 30, 4);
-        const std::vector<ob_bu2*> packets = bullets_of(199);
+        std::vector<ob_bu2*> packets;
+        int orb_hits = 0, stray_hits = 0;
+        for (ob_bu2* b : bullets_of(199)) {
+            if (b->myid == kHeroObject) packets.push_back(b);
+            orb_hits += b->myid == on_id ? 1 : 0;
+            stray_hits += b->myid == off_id ? 1 : 0;
+        }
+        EXPECT_EQ(orb_hits, 1);
+        EXPECT_EQ(stray_hits, 0);
         EXPECT_EQ(packets.size(), c.hit ? 1u : 0u);
         if (c.hit) {
             EXPECT_EQ(packets[0]->atk_add, 20);
@@ -646,6 +659,28 @@ TEST_F(SoulKing, AFlyingGunAimsOnceWaitsAndFiresAlongItsFixedLine) {
         }
         EXPECT_EQ(beam, 10);
     }
+}
+
+TEST_F(SoulKing, AFlyingGunFacesTheWayItAimsAndWithoutAHeroPointsDown) {
+    lord(1);
+    hero()->x = 360;
+    struct Case {
+        double x, y, mirror;
+    } cases[] = {{600, 200, -1}, {100, 200, 1}, {360, 200, 1}};
+    for (const Case& c : cases) {
+        ef_circle* gun = c_flying_gun(c.x, c.y, 0, 30);
+        gun->step();
+        gun->step();
+        EXPECT_EQ(gun->sp_v.num(2), c.mirror) << c.x;
+        EXPECT_EQ(gun->image_angle, gun->direction);
+    }
+    g().world().destroy_all<player>();
+    ef_circle* gun = c_flying_gun(600, 200, 0, 30);
+    gun->step();
+    gun->step();
+    EXPECT_EQ(gun->direction, 270);
+    EXPECT_NEAR(gun->sp_v.num(0), 600, 1e-6);
+    EXPECT_NEAR(gun->sp_v.num(1), 2200, 1e-6);
 }
 
 // ---- losing a bar -----------------------------------------------------------------------------------
