@@ -90,7 +90,8 @@ TEST_F(SoulKingFight, EachSkillOnTheStage) {
         int slot;
         double hero_x, at;   // the picture when the skill's clock passes `at`
         const char* name;
-    } cases[] = {{2, 250, -140, "soul_king_cage_close.png"},
+    } cases[] = {{1, 500, -155, "soul_king_flame_orb_close.png"},
+                 {2, 250, -140, "soul_king_cage_close.png"},
                  {3, 500, -330, "soul_king_seal_close.png"},
                  {5, 400, -900, "soul_king_barrage_close.png"}};
     for (const Case& c : cases) {
