@@ -75,7 +75,8 @@ void seal(ef_circle& c) {
     if (!lord) return;
     const int id = eng::to_int(c.ptime);
     if (id < 0 || id > 100) return;
-    const double n = lord->boss_skill_v.num(4);
+    // The count may come from a restored file: it never asks for a list past every copy held.
+    const double n = std::floor(std::clamp(lord->boss_skill_v.num(4), 0.0, 10000.0));
     lord->anima.set(static_cast<std::size_t>(n), id);
     lord->boss_skill_v.set(4, n + 1);
     lord->lock_item.set(static_cast<std::size_t>(id), std::max(0.0, lord->lock_item.num(id) - 1));

@@ -511,6 +511,23 @@ TEST_F(SoulKing, OrbsStillFlyingWhenTheSealEndsSealNothing) {
     EXPECT_EQ(e.boss_skill_time.num(3), 600);
 }
 
+TEST_F(SoulKing, ASealCountFromADamagedFileNeitherCrashesNorGrowsTheListWithoutEnd) {
+    for (double bad : {1e12, -5.0, 3.5}) {
+        SCOPED_TRACE(bad);
+        TearDown();
+        SetUp();
+        enemy& e = lord(2, {{9, 2}});
+        e.boss_skill_v.set(4, bad);
+        ef_circle* orb = c_seal_orb(360, 530, 9, 360, 500);   // already within reach of its goal
+        orb->image_xscale = orb->image_yscale = 0.1;
+        const double id = orb->id();
+        for (int k = 0; k < 5 && eng::find(id); ++k) orb->step();
+        EXPECT_FALSE(eng::find(id));
+        EXPECT_EQ(e.lock_item.num(9), 1);
+        EXPECT_LE(e.anima.size(), 10001u);
+    }
+}
+
 // ---- slot 5: the barrage ----------------------------------------------------------------------------
 
 TEST_F(SoulKing, TheBarrageSendsFiveWavesOfGunsAtTheirClocks) {
