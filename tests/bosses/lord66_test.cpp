@@ -15,8 +15,10 @@
 #include "bosses/lord_66.h"
 #include "bosses/o_weak.h"
 #include "effects/fx_util.h"
+#include "engine/util/numtext.h"
 #include "guns/enemy_fire.h"
 #include "guns/ob_bu2.h"
+#include "effects/effects.h"
 #include "skills/ef_ani.h"
 #include "skills/ef_circle.h"
 #include "skills/lord_hazards_temple.h"
@@ -73,7 +75,7 @@ protected:
     // Starts `slot` and steps the running game until it ends, calling each(t) after every
     // step with the clock it started that step from.
     template <class Each>
-    int cast(enemy& e, int slot, Each each, int limit = 3000) {
+    int cast(enemy& e, int slot, Each each, int limit = 3000, double speed = 1) {
         quiet(e);
         e.boss_pp = slot;
         e.boss_skill_time.set(static_cast<std::size_t>(slot), 0);
@@ -82,7 +84,7 @@ protected:
         int steps = 0;
         while (e.boss_pp == slot && steps < limit) {
             // A hit on the hero may slow time; the slots are measured at full speed.
-            global.GAME_SPEED = 1;
+            global.GAME_SPEED = speed;
             if (player* p = hero()) p->supertime = 0;
             set_v2s(2, 1e7);
             const double t = e.boss_skill_time.num(static_cast<std::size_t>(slot));
@@ -90,10 +92,23 @@ protected:
             ++steps;
             each(t);
         }
+        global.GAME_SPEED = 1;
         return steps;
     }
     void hero_at(double x) {
         hero()->x = x;
+    }
+    // Arms the lord's badge at `level` for this fight, as the arena's badge card does.
+    void arm_badge(double level) {
+        run()->boss_ac_id = 57;
+        run()->boss_ac_lv = level;
+        run()->boss_ac_state = 0;
+        run()->system_hard = 5;
+        diag_.clear();
+    }
+    bool badge_earned(double level) const {
+        const std::string line = "成就-完成:57," + eng::num_to_text(level + 1);
+        return std::find(diag_.begin(), diag_.end(), line) != diag_.end();
     }
 };
 
@@ -603,6 +618,14 @@ TEST_F(Goblin, ExhaustedItRefillsOverNineHundredLessSixtyPerDifficultyStepsAndCa
         ASSERT_EQ(e.boss_pp, 99);
         big_boss_skill(e);
         EXPECT_NEAR(v(e, 2), e.gunnum_max / (900 - 60 * d), 1e-9);
+        int rings = 0;
+        eng::with<ef_ani>([&](ef_ani& a) {
+            if (a.sprite_index != sprite_of("spr_r_lock")) return;
+            ++rings;
+            EXPECT_EQ(a.fix_y, -70);
+            EXPECT_EQ(a.size, 0.2);
+        });
+        EXPECT_EQ(rings, 1);
         e.boss_skill_time.set(2, 1);
         lord_66_counter(e);
         EXPECT_EQ(e.boss_skill_time.num(2), 1);
@@ -620,9 +643,15 @@ TEST_F(Goblin, OnlyTheLastBarStartsTheStormAtOnce) {
     enemy& e = lord(2);
     quiet(e);
     ASSERT_EQ(e.big_boss_life, 2);
+    g().world().destroy_all<ef_blured>();
     e.hp = 0;
-    g().step(3);
+    g().step(1);
     EXPECT_EQ(e.big_boss_life, 1);
+    EXPECT_NEAR(e.boss_wudi, 60 * 2, 2);
+    double shield = 0;
+    eng::with<ef_blured>([&](ef_blured& r) { shield = std::max(shield, r.size); });
+    EXPECT_NEAR(shield, 1.3 * 3, 1e-9);   // three times the shared ring
+    g().step(2);
     EXPECT_GT(e.boss_skill_time.num(5), 1000);
     EXPECT_EQ(e.gunnum, e.gunnum_max);
     quiet(e);
@@ -631,6 +660,100 @@ TEST_F(Goblin, OnlyTheLastBarStartsTheStormAtOnce) {
     g().step(1);
     EXPECT_EQ(e.big_boss_life, 0);
     EXPECT_LE(e.boss_skill_time.num(5), 1);
+}
+
+// ---- slow motion and the progress bar -------------------------------------------------------------
+
+TEST_F(Goblin, InSlowMotionEachSkillStillActsOncePerWholeClockValue) {
+    struct Case {
+        int slot;
+        double d;
+    } cases[] = {{1, 2}, {4, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slot);
+        std::vector<int> counts;
+        for (double speed : {1.0, 0.1}) {
+            enemy& e = fresh(c.d);
+            hero_at(600);
+            std::set<double> made;
+            const int steps = cast(e, c.slot, [&](double) {
+                eng::with<ef_circle>([&](ef_circle& k) {
+                    if (k.type == 26) made.insert(k.id());
+                });
+                eng::with<ob_bu2>([&](ob_bu2& b) {
+                    if (b.type == 91) made.insert(b.id());
+                });
+            }, 20000, speed);
+            EXPECT_EQ(e.boss_pp, 0);
+            if (speed < 1) {
+                EXPECT_GT(steps, 2000);
+            }
+            counts.push_back(static_cast<int>(made.size()));
+        }
+        EXPECT_GT(counts[0], 0);
+        // A slow clock passes through the whole value at a band's far edge too, so one more
+        // beat may fall there.
+        EXPECT_GE(counts[1], counts[0]);
+        EXPECT_LE(counts[1], counts[0] + 1);
+    }
+}
+
+TEST_F(Goblin, TheProgressBarShowsTheWindUpThenTheSkillRunningDown) {
+    struct Case {
+        int slot;
+        double d, clock_before, phase, bar;
+    } cases[] = {
+        {1, 1, -50, 1, 51},                       // wind-up: the clock itself
+        {1, 1, -174, 3, 50},                      // after it: 100 at -100, 0 at -250
+        {3, 1, -144, 3, 50},                      // 0 at -190 on the first difficulty
+        {4, 2, -250, 1, 100 * (1 - 151.0 / 300)}, // 0 at -400 on the second
+        {5, 1, -110, 1, 55.5},                    // the storm's wind-up shows half the clock
+        {5, 1, -400, 2, 100 * (1 - 201.0 / 400)}, // 100 at -200, 0 at -600
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "slot " << c.slot << " at " << c.clock_before);
+        enemy& e = fresh(c.d);
+        quiet(e);
+        e.boss_pp = c.slot;
+        e.boss_skill_v.set(1, c.phase);
+        e.boss_skill_time.set(static_cast<std::size_t>(c.slot), c.clock_before);
+        big_boss_skill(e);
+        EXPECT_NEAR(e.crazy_time, c.bar, 1e-9);
+    }
+}
+
+// ---- the badge reports ----------------------------------------------------------------------------
+
+TEST_F(Goblin, LeavingTheGroundDuringTheStormLosesItsBadgeWhichIsOtherwiseEarnedAtItsEnd) {
+    for (bool jumps : {false, true}) {
+        SCOPED_TRACE(jumps);
+        enemy& e = fresh(3);
+        hero_at(600);
+        arm_badge(6);
+        cast(e, 5, [&](double t) {
+            // A hero in the air for a few steps in the middle of the storm.
+            if (jumps && t < -300 && t > -305) hero()->y = 900;
+            // A blade that finds the hero fails the badge too: none is let through.
+            g().world().destroy_all<ob_bu2>();
+        });
+        EXPECT_EQ(badge_earned(6), !jumps);
+        EXPECT_EQ(run()->boss_ac_state, 1);
+    }
+}
+
+TEST_F(Goblin, ACrescentThatFindsTheHeroFailsTheCleanBadge) {
+    for (bool hit : {false, true}) {
+        SCOPED_TRACE(hit);
+        enemy& e = fresh(3);
+        quiet(e);
+        e.guntimesp = 0;
+        arm_badge(2);
+        player* p = hero();
+        p->x = 360;
+        c_crescent(360, p->y + p->digy - 200, hit ? 270 : 90);
+        g().step(103);
+        EXPECT_EQ(run()->boss_ac_state, hit ? 1 : 0);
+    }
 }
 
 // ---- the hazards ---------------------------------------------------------------------------------
