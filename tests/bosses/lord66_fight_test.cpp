@@ -60,7 +60,7 @@ TEST_F(GoblinFight, TheGoblinEntersOnItsBladeFightsWithEverySkillAndFallsToTheLo
     const double id = e->id();
     std::set<double> states;
     bool thrown_seen = false, crescent_seen = false, counter_seen = false, weak_seen = false;
-    bool crescent_picture = false, blade_picture = false;
+    bool crescent_picture = false, blade_picture = false, storm_picture = false;
     double last_counter = e->boss_skill_time.num(2);
     int frames = 0;
     for (; frames < 80000 && !g().exists<ui_result>(); ++frames) {
@@ -81,6 +81,12 @@ TEST_F(GoblinFight, TheGoblinEntersOnItsBladeFightsWithEverySkillAndFallsToTheLo
                 crescent_picture = save("goblin_crescents.png");
                 continue;
             }
+            int blades = 0;
+            eng::with<ob_bu2>([&](ob_bu2& b) { blades += b.type == 94 ? 1 : 0; });
+            if (!storm_picture && l->boss_pp == 5 && blades >= 14) {
+                storm_picture = save("goblin_storm.png");
+                continue;
+            }
             ef_circle* blade = nullptr;
             eng::with<ef_circle>([&](ef_circle& c) {
                 if (c.type == 25 && std::hypot(c.x - c.thunder_x.num(0), c.y - c.thunder_y.num(0)) < 60) blade = &c;
@@ -98,11 +104,12 @@ TEST_F(GoblinFight, TheGoblinEntersOnItsBladeFightsWithEverySkillAndFallsToTheLo
     ASSERT_TRUE(g().exists<ui_result>()) << frames;
     EXPECT_TRUE(crescent_picture);
     EXPECT_TRUE(blade_picture);
+    EXPECT_TRUE(storm_picture);   // the last bar opens with the storm
     EXPECT_TRUE(thrown_seen);
     EXPECT_TRUE(crescent_seen);
     EXPECT_TRUE(counter_seen);
     EXPECT_TRUE(weak_seen);
-    for (double s : {-1.0, 0.0, 1.0}) EXPECT_TRUE(states.count(s)) << "state " << s;
+    for (double s : {-1.0, 0.0, 1.0, 3.0, 4.0, 5.0, 99.0}) EXPECT_TRUE(states.count(s)) << "state " << s;
     EXPECT_EQ(count_type(25), 0);
     EXPECT_EQ(count_type(26), 0);
     EXPECT_EQ(global.GAME_PP, 3);
