@@ -36,12 +36,31 @@ protected:
         global.GAME_MAP = 6;
         create_bg(*run());
         set_v2s(9, 2);
-        enemy* lord = await_lord();
+        global.GAME_PP = 1;
+        g().first<enemy>()->hp = 0;
+        enemy* lord = nullptr;
+        if (!g().step_until([&] {
+                lord = g().first<enemy>();
+                return lord && lord->big_boss > 0;
+            }, 4000))
+            return nullptr;
+        // The entrance: the blade has struck the arena and lifts the lord out of the floor.
+        ef_circle* blade = nullptr;
+        g().step_until([&] {
+            blade = nullptr;
+            eng::with<ef_circle>([&](ef_circle& c) {
+                if (c.type == 27 && c.pp == 1) blade = &c;
+            });
+            return blade && lord->y < 1150;
+        }, 600);
+        entrance_picture_ = blade && save("goblin_entrance.png");
+        if (!g().step_until([&] { return lord->pp == 1; }, 600)) return nullptr;
         set_v2s(2, 1e7);
         // A hero that has climbed six maps hits far harder than a fresh one.
         set_v2s(3, 3000);
         return lord;
     }
+    bool entrance_picture_ = false;
     bool save(const char* name) {
         g().step();
         const eng::Image shot = g().shot_frame();
@@ -53,6 +72,7 @@ TEST_F(GoblinFight, TheGoblinEntersOnItsBladeFightsWithEverySkillAndFallsToTheLo
     enemy* e = reach_lord();
     ASSERT_NE(e, nullptr);
     ASSERT_EQ(e->big_boss, 66);
+    EXPECT_TRUE(entrance_picture_);
     EXPECT_EQ(e->x, 360);
     EXPECT_NEAR(e->y, 600, 8);
     EXPECT_EQ(e->boss_skill_v.num(7), 0);   // the fallen blade is in its hand
