@@ -833,6 +833,32 @@ TEST_F(Goblin, ACrescentStrikesOnceAfterItsWarningAlongAHalfPlaneOf510Px) {
     }
 }
 
+TEST_F(Goblin, ACrescentAlsoStrikesTheHerosOrbsAndTurretsInItsHalfPlane) {
+    struct Case {
+        double type, dx, dy;   // from the crescent, which points straight down
+        bool hit;
+    } cases[] = {
+        {0, 0, 300, true}, {2, 400, 10, true}, {0, 0, 520, false}, {2, 0, -50, false}, {1, 0, 100, false},
+    };
+    enemy& e = lord(2);
+    quiet(e);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "orb " << c.type << " at " << c.dx << "," << c.dy);
+        g().world().destroy_all<ob_bu2>();
+        g().world().destroy_all<o_jj>();
+        o_jj* j = eng::instance_create<o_jj>(200 + c.dx, 300 + c.dy);
+        j->type = c.type;
+        ef_circle* k = c_crescent(200, 300, 270);
+        ASSERT_NE(k, nullptr);
+        k->pp = 1;   // its warning is over
+        ASSERT_TRUE(skill::temple_hazard_step(*k));
+        int packets = 0;
+        eng::with<ob_bu2>([&](ob_bu2& b) { packets += b.type == 199 && b.myid == j->id() ? 1 : 0; });
+        EXPECT_EQ(packets, c.hit ? 1 : 0);
+        eng::instance_destroy(*k);
+    }
+}
+
 TEST_F(Goblin, TheLordsDeathTakesItsBladesCrescentsAndBulletsWithIt) {
     enemy& e = lord(1);
     quiet(e);
