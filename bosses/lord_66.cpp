@@ -140,7 +140,9 @@ void chain_line(enemy& e) {
     const double dis = w ? fx::point_distance(sx, sy, w->x, w->y) : 100;
     const double a = slot_v(e, 0);
     c_ef_flash(kYellow, 0.2);
-    const int n = static_cast<int>(5 + 5 * d);
+    // A difficulty read back from a damaged run never floods the stage.
+    const double want = 5 + 5 * d;
+    const int n = want > 0 ? static_cast<int>(std::min(want, 30.0)) : 0;
     for (int i = 0; i < n; ++i) {
         // The standard shot gives the bullet its damage base and look; the line re-dresses it,
         // and the blade angle it turned is put back.

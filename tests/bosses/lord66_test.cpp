@@ -311,6 +311,24 @@ TEST_F(Goblin, TheLinesOrbsLaunchAtTheHeroInTurnAtTheirDifficultysPace) {
     EXPECT_EQ(*steps.rbegin() - *steps.begin(), 24);
 }
 
+TEST_F(Goblin, ADamagedDifficultyNeverFloodsTheChainLine) {
+    for (double d : {1e9, -3.0, std::nan("")}) {
+        SCOPED_TRACE(d);
+        enemy& e = fresh(2);
+        quiet(e);
+        set_v2s(9, d);
+        e.boss_pp = 1;
+        e.boss_skill_v.set(1, 2);           // the blade is out
+        e.boss_skill_time.set(1, -121);
+        g().world().destroy_all<ob_bu2>();
+        big_boss_skill(e);
+        int orbs = 0;
+        eng::with<ob_bu2>([&](ob_bu2& b) { orbs += b.type == 91 ? 1 : 0; });
+        EXPECT_LE(orbs, 30);
+        EXPECT_EQ(v(e, 1), 3);
+    }
+}
+
 // ---- slot 2: the counter-swing ---------------------------------------------------------------------
 
 TEST_F(Goblin, HurtingHitsWindTheCounterDownTwentyTimesTheDifficultyEach) {
