@@ -32,6 +32,7 @@
 #include "engine/world/world.h"
 #include "growth/wallet.h"
 #include "guide/guide.h"
+#include "guide/story_log.h"
 #include "hub/draw_ui_high.h"
 #include "hub/draw_ui_star.h"
 #include "hub/obj_nova.h"
@@ -170,6 +171,7 @@ void sys_level::create() {
         guide_do(17);
         intro = true;
     }
+    story_log_on_theatre();
     // 8. The arena's physics world and walls.
     arena_open();
     owns_arena = true;
