@@ -69,10 +69,11 @@ void counters(Canvas& cv, double cx, double cy) {
 }
 
 void chest(Canvas& cv, double cx, double cy) {
-    cv.shape(Path::round_rect(cx - 70, cy - 10, 140, 70, 8), pal::brown, true);
-    cv.shape(Path::polygon({{cx - 70, cy - 10}, {cx - 60, cy - 50}, {cx + 60, cy - 50}, {cx + 70, cy - 10}}), rgb(170, 110, 60));
+    cy += 25;
+    cv.shape(Path::round_rect(cx - 70, cy - 10, 140, 60, 8), pal::brown, true);
+    cv.shape(Path::polygon({{cx - 70, cy - 10}, {cx - 60, cy - 44}, {cx + 60, cy - 44}, {cx + 70, cy - 10}}), rgb(170, 110, 60));
     cv.shape(Path::rect(cx - 12, cy - 14, 24, 30), pal::gold);
-    for (int k = 0; k < 3; ++k) cv.shape(Path::star(cx - 50 + 50 * k, cy - 78 - 10 * (k % 2), 14, 6, 5), pal::yellow);
+    for (int k = 0; k < 3; ++k) cv.shape(Path::star(cx - 50 + 50 * k, cy - 62 - 8 * (k % 2), 12, 5, 5), pal::yellow);
 }
 
 }  // namespace
@@ -88,6 +89,21 @@ void paint_handbook(Canvas& cv, const SpriteDef& d, int frame) {
         case 2: counters(cv, cx, cy); break;
         default: chest(cv, cx, cy); break;
     }
+}
+
+void paint_handbook_button(Canvas& cv, const SpriteDef& d, int frame) {
+    const double cx = d.w / 2.0, cy = d.h / 2.0, r = d.w * 0.42;
+    cv.shape(Path::circle(cx, cy, r), rgb(255, 210, 120), true);
+    cv.fill(Path::ring(cx, cy, r * 0.86, r * 0.8), Paint(rgb(250, 238, 210)));
+    cv.set_outline(0);
+    if (frame == 0) {
+        const double a = r * 0.42;
+        cv.fill(Path::capsule({cx - a, cy - a}, {cx + a, cy + a}, 12), Paint(rgb(90, 48, 16)));
+        cv.fill(Path::capsule({cx + a, cy - a}, {cx - a, cy + a}, 12), Paint(rgb(90, 48, 16)));
+        return;
+    }
+    cv.fill(Path::capsule({cx, cy - r * 0.5}, {cx, cy + r * 0.1}, 14), Paint(rgb(90, 48, 16)));
+    cv.fill(Path::polygon({{cx - r * 0.45, cy + r * 0.02}, {cx + r * 0.45, cy + r * 0.02}, {cx, cy + r * 0.55}}), Paint(rgb(90, 48, 16)));
 }
 
 }  // namespace game::art_detail

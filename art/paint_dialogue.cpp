@@ -130,6 +130,7 @@ void paint_dialogue(Canvas& cv, const SpriteDef& d, int frame) {
             break;
         case 7: chart(cv, d); break;
         case 8: paint_handbook(cv, d, frame); break;
+        case 9: paint_handbook_button(cv, d, frame); break;
         default: break;
     }
 }

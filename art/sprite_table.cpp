@@ -505,6 +505,7 @@ void add_pickups_and_ui(Builder& b) {
     b.mid("spr_guide_ripple", 128, 128, 1, F::dialogue, 6);
     b.mid("spr_guide_chart", 300, 200, 1, F::dialogue, 7);
     b.add("spr_ui_guide", 360, 640, 0, 0, 4, F::dialogue, 8);   // handbook pages, shown doubled
+    b.mid("spr_ui_guide_btn", 128, 128, 2, F::dialogue, 9);   // handbook close, arrow (pointing down)
 
     // Gears.
     b.mid("spr_gear", 64, 64, 3, F::gear, 0);

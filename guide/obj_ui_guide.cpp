@@ -148,9 +148,9 @@ void obj_ui_guide::draw() {
     };
     shadowed(360, 1350 + d - 150 * v, "点击任意位置唤醒按钮", 1);
     shadowed(360, -100 + d + 150 * v, "新人手册", 1.5);
-    const int btn = sprite_of("spr_ui_btn");
+    const int btn = sprite_of("spr_ui_guide_btn");
     static constexpr const char* kCaptions[] = {"", "上一页", "下一页"};
-    static constexpr double kFrame[] = {8, 0, 0}, kTurn[] = {0, 270, 90};
+    static constexpr double kFrame[] = {0, 1, 1}, kTurn[] = {0, 270, 90};
     for (std::size_t k = 0; k < 3; ++k) {
         const double s = btn_s.num(k);
         const double bx = btn_x.num(k), by = btn_y.num(k);

@@ -257,7 +257,7 @@ void sys_level::destroy() {
 bool sys_level::input_blocked() const {
     if (global.G_TAPING != 0 || eng::exists<par_ui>() || first_named("par_info")) return true;
     // The hub screens stand over the theatre while they are up.
-    for (const char* screen : {"ui_start", "sys_dic", "ui_high", "ui_setting", "ui_message"})
+    for (const char* screen : {"ui_start", "sys_dic", "ui_high", "ui_setting", "ui_message", "obj_ui_guide"})
         if (first_named(screen)) return true;
     return false;
 }
