@@ -7,6 +7,7 @@
 #include "core/save_store.h"
 #include "effects/ef_num.h"
 #include "enemies/enemy.h"
+#include "guide/obj_dialog.h"
 #include "guide/obj_sp_dialog.h"
 #include "guide/story_log.h"
 #include "guns/o_bu.h"
@@ -95,6 +96,22 @@ TEST_F(StoryArrival, TheFinalLordsFallAtStageFiveBringsTheFinaleOnTheNextVisit) 
     ASSERT_EQ(up.size(), 1u);
     EXPECT_NE(up[0].find("使命"), std::string::npos) << up[0];
     EXPECT_EQ(stage(), 7);
+}
+
+TEST_F(StoryArrival, ScreensOfTheFirstOrbsLogAndOfTheFinalLordsLastWords) {
+    restart([] {
+        SC_INI_W(kSaveSection, "el0", 1);
+        SC_INI_W(kSaveSection, "g_guide_r", 1);
+    });
+    to_hub();
+    g->step(50 + 2 * 201 + 60);   // the third line, the first of the features, has typed out
+    const eng::Image img = shot("story_log1.png");
+    ASSERT_EQ(img.w, 720);
+    eng::with<obj_sp_dialog>([](obj_sp_dialog& p) { eng::instance_destroy(p); });
+    eng::with<obj_dialog>([](obj_dialog& b) { eng::instance_destroy(b); });
+    show_log_do(-1);
+    g->step(110);
+    shot("story_log_final.png");
 }
 
 // ---- what each log writes and how it looks ----------------------------------------------------
