@@ -15,6 +15,7 @@
 #include "hub/hub_font.h"
 #include "hub/hub_standins.h"
 #include "hub/draw_ui_star.h"
+#include "hub/sys_dic.h"
 #include "hub/sys_level.h"
 #include "hub/theatre_draw.h"
 #include "hub/ui_setting.h"
@@ -159,7 +160,8 @@ void draw_ui_high::step() {
 }
 
 void draw_ui_high::key_press(int key) {
-    if (key == kBackKey && !blocked()) game_to_end();
+    // Over the encyclopedia the Back key only closes it.
+    if (key == kBackKey && !blocked() && !first_named("sys_dic")) game_to_end();
 }
 
 void draw_ui_high::user_event(int n) {
@@ -182,7 +184,7 @@ void draw_ui_high::user_event(int n) {
             } else if (b == kTabTheatre) {
                 eng::instance_create<ef_down_change>(0, 0);
             } else if (b == kTabDictionary) {
-                eng::instance_create<hub_standin::sys_dic>(0, 0);
+                dic_open_hub();
             } else {
                 eng::Instance* league = eng::instance_create<hub_standin::ui_high>(0, 0);
                 set_num(*league, "canbe_join", 1);
