@@ -101,14 +101,31 @@ void scenery(const kit::Map& m, const sys_dic& d) {
     }
 }
 
+// A padlock: a shackle ring over a rounded body with a keyhole.
+void lock_icon(const kit::Map& m, double x, double y, double a) {
+    if (!(a > 0)) return;
+    eng::draw_set_alpha(a);
+    eng::draw_set_colour(kWhite);
+    for (double r = 18; r <= 25; r += 1) eng::draw_circle(m.X(x), m.Y(y - 12), r * m.d.sxs, true);
+    kit::box(m, x - 34, y - 8, x + 34, y + 42, kWhite, a);
+    eng::draw_set_colour(0x202020);
+    eng::draw_set_alpha(a);
+    eng::draw_circle(m.X(x), m.Y(y + 10), 7 * m.d.sxs, false);
+    eng::draw_rectangle(m.X(x - 3), m.Y(y + 12), m.X(x + 3), m.Y(y + 30), false);
+    eng::draw_set_alpha(1);
+}
+
 void title(const kit::Map& m, sys_dic& d, double pa) {
     const double t7 = d.atime7;
     if (d.map_lock > 0) {
         const double band = std::clamp(std::max(d.atime8, d.atime9), 0.2, 1.0);
         rect(m, 0, 110, 720, 290, 0x101010, band * 0.8 * pa);
+        // The rest of the upper page darkens while a panel is open, so its words read.
+        rect(m, 0, 290, 720, 900, 0x101010, (band - 0.2) / 0.8 * 0.6 * pa);
         const double a = std::clamp(t7, 0.0, 1.0) * pa;
         const double x = t7 >= 0.5 ? 360 : ease_in_out_back(1080, 360, t7 / 0.5);
-        outlined(m, x, 200, d.map_name, 1.7 * 1.6, kWhite, 0xC0C0C0, a);
+        kit::text(m, x + 3, 204, d.map_name, 1.7 * 1.6, 0x202020, a * 0.6);
+        outlined(m, x, 200, d.map_name, 1.7 * 1.6, kWhite, 0xA0A0A0, a);
         const double orn = ramp(t7, 0.2, 0.45) * pa;
         for (double oy : {135.0, 265.0}) {
             line(m, 200, oy, 520, oy, 2, kWhite, orn * 0.8);
@@ -133,7 +150,7 @@ void title(const kit::Map& m, sys_dic& d, double pa) {
         const double a = std::clamp(t7, 0.0, 1.0) * pa;
         rect(m, 0, 110, 720, 290, 0x080808, 0.9 * a);
         const double dy = 60 * (1 - std::clamp(t7, 0.0, 1.0));
-        sprite(m, "spr_r_lock", 0, 360, 160 + dy, 0.7, 0, kWhite, a);
+        lock_icon(m, 360, 165 + dy, a);
         kit::text(m, 360, 250 + dy, "到访过该场景后解锁", 1.6, kWhite, a);
     }
 }
@@ -180,7 +197,8 @@ void details(const kit::Map& m, sys_dic& d, double pa, double before) {
     const double in = std::min(1.0, t / 1.5);
     const double dx = -720 * (1 - in);
     const double a = in * pa;
-    rect(m, dx, 780, dx + 720, 900, cc, 0.35 * a);
+    rect(m, dx, 780, dx + 720, 900, 0x181818, 0.75 * a);
+    line(m, dx, 781, dx + 720, 781, 3, cc, a);
     const double ox = dx + 100, oy = 840;
     eng::draw_set_colour(0x181818);
     eng::draw_set_alpha(a);
@@ -197,7 +215,7 @@ void details(const kit::Map& m, sys_dic& d, double pa, double before) {
     eng::draw_set_alpha(a);
     eng::draw_circle(m.X(ox), m.Y(oy), 56 * m.d.sxs, true);
     eng::draw_set_alpha(1);
-    markup(m, dx + 420, 800, d.map_tips, 0.5 * 1.6, a, 34);
+    markup(m, dx + 420, 790, d.map_tips, 0.9, a, 24);
 }
 
 void lord_card(const kit::Map& m, sys_dic& d, double pa) {
@@ -205,7 +223,7 @@ void lord_card(const kit::Map& m, sys_dic& d, double pa) {
     if (!(t > 0)) return;
     const double a = t * pa;
     const int theme = static_cast<int>(d.main_ccr);
-    const double top = 300 + 30 * t, bottom = 900 + 30 * t;
+    const double top = 270 + 30 * t, bottom = 880 + 30 * t;
     kit::box(m, 50, top, 670, top + 190, eng::merge_colour(theme, 0, 0.55), 0.95 * a);
     kit::box(m, 50, top + 200, 670, bottom, eng::merge_colour(theme, 0, 0.7), 0.95 * a);
     kit::box(m, 50, top, 670, bottom, theme, a, true);
@@ -220,14 +238,14 @@ void lord_card(const kit::Map& m, sys_dic& d, double pa) {
     markup(m, 360, top + 85, skill(d, 5), 0.6 * 1.6, a, 28);
     const double grow = std::clamp(t, 0.0, 1.0);
     line(m, 360 - 300 * grow, top + 195, 360 + 300 * grow, top + 195, 2, theme, a);
-    double y = top + 215;
+    double y = top + 208;
     for (int k = 0; k < 5; ++k) {
         const std::string s = skill(d, k);
-        markup(m, 360, y, s, 0.5 * 1.6, a, 26);
-        y += 110;
+        markup(m, 360, y, s, 0.65, a, 22);
+        y += 78;
         if (k < 4 && !s.empty()) {
             const double g = std::clamp(t * (1 + 0.15 * k), 0.0, 1.0);
-            line(m, 360 - 290 * g, y - 8, 360 + 290 * g, y - 8, 2, theme, a * 0.8);
+            line(m, 360 - 290 * g, y - 6, 360 + 290 * g, y - 6, 2, theme, a * 0.8);
         }
     }
 }
@@ -302,10 +320,9 @@ void buttons(const kit::Map& m, const sys_dic& d, double pa) {
         const double x = d.btn_x.num(kk), y = d.btn_y.num(kk);
         // Opened from a run, practice never brightens: it starts only from the theatre.
         const double shade = k == 4 && d.gaming == 1 ? 0.4 : (b.bright ? 1 : 0.5);
-        const int plate = eng::merge_colour(static_cast<int>(d.main_ccr), 0, 1 - shade);
-        kit::box(m, x - b.half_w * s, y - b.half_h * s, x + b.half_w * s, y + b.half_h * s, plate, 0.95 * pa);
-        kit::box(m, x - b.half_w * s, y - b.half_h * s, x + b.half_w * s, y + b.half_h * s,
-                 eng::merge_colour(kWhite, 0, 1 - shade), pa, true);
+        const int rim = eng::merge_colour(static_cast<int>(d.main_ccr), 0, 1 - shade);
+        kit::box(m, x - b.half_w * s, y - b.half_h * s, x + b.half_w * s, y + b.half_h * s, 0x2a2a2a, 0.88 * pa);
+        kit::box(m, x - b.half_w * s, y - b.half_h * s, x + b.half_w * s, y + b.half_h * s, rim, pa, true);
         kit::text(m, x, y, b.caption, (k >= 5 ? 1.15 : 1.4) * s, eng::merge_colour(kWhite, 0, 1 - shade), pa);
     }
 }

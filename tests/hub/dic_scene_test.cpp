@@ -325,3 +325,48 @@ TEST_F(Practice, OpenedFromARunThePageRefusesPracticeAndLeavesTheChosenLordAlone
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// ---- screens ---------------------------------------------------------------------------------
+
+TEST_F(ScenePage, ScreensOfALockedSceneAMetSceneWithItsDetailsAndItsLordCard) {
+    visit("03", "");
+    open_page();
+    g->step(60);
+    shot("scene_page_locked.png");
+    press(kRight);
+    g->step(90);
+    shot("scene_page_met.png");
+    press(kDetails);
+    g->step(130);
+    shot("scene_page_details.png");
+    press(kLordCard);
+    g->step(40);
+    shot("scene_page_lord_card.png");
+    press(kHard);
+    g->step(30);
+    shot("scene_page_difficulty.png");
+}
+
+TEST_F(Practice, ScreenOfAPracticeRunStarting) {
+    visit("0002");
+    open_page();
+    for (int k = 0; k < 3; ++k) press(kRight);
+    g->tap(kPractice);
+    ASSERT_TRUE(g->step_until([&] { return g->world().room() == kRunRoom; }, 10));
+    g->step(3);
+    shot("practice_start_flash.png");
+    enemy* e = nullptr;
+    ASSERT_TRUE(g->step_until([&] {
+        eng::with<sys_event>([](sys_event& w) { eng::instance_destroy(w); });
+        e = g->first<enemy>();
+        return e && e->big_boss > 0 && e->pp == 1;
+    }, 3000));
+    g->step(20);
+    shot("practice_lord.png");
+}
+
+}  // namespace
+}  // namespace game::testing
