@@ -4,6 +4,7 @@
 // the page opened from a paused run.
 #include <string>
 
+#include "art/art.h"
 #include "bosses/e_model.h"
 #include "core/digit_string.h"
 #include "core/global.h"
@@ -212,6 +213,35 @@ TEST_F(ScenePage, TheLordModelComesIntoViewOnlyOnceThePageHasFadedIn) {
     g->step();
     EXPECT_TRUE(lord()->visible);
     EXPECT_GT(dic->flash_alpha, 0.9);
+}
+
+TEST_F(ScenePage, TheSceneDetailsRevealTheirCardsOneAfterAnotherEachWithItsSoundOnce) {
+    struct Case {
+        double map;
+        int cards;
+    } cases[] = {{1, 3}, {10, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.map);
+        visit("11111111111");
+        global.dic_map_id = c.map;
+        open_page();
+        const int reveal = sound_of_number(65);
+        g->audio().clear_calls();
+        g->tap(kDetails);
+        std::vector<long long> at;
+        const long long t0 = g->frames();
+        for (int k = 0; k < 150; ++k) {
+            g->step();
+            for (const eng::AudioCall& a : g->audio().calls())
+                if (a.kind == eng::AudioCall::Kind::play && a.sound == reveal) at.push_back(g->frames() - t0);
+            g->audio().clear_calls();
+        }
+        ASSERT_EQ(static_cast<int>(at.size()), c.cards);
+        for (int k = 1; k < c.cards; ++k) EXPECT_NEAR(at[static_cast<std::size_t>(k)] - at[static_cast<std::size_t>(k) - 1], 10, 1);
+        if (c.cards == 3) {
+            EXPECT_NEAR(at.back(), 55, 2);
+        }
+    }
 }
 
 // ---- practice runs ---------------------------------------------------------------------------
