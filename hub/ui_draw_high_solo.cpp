@@ -347,8 +347,9 @@ void ui_draw_high_solo::draw() {
         buttons(m, *d, pa);
         eng::draw_set_colour(kWhite);
         eng::draw_set_alpha(1);
+        // Over the page's layers; the other pages have the encyclopedia's own.
+        dic_draw_close_bar(*d);
     }
-    dic_draw_close_bar(*d);
 }
 
 }  // namespace game
