@@ -93,6 +93,11 @@ void scenery(const kit::Map& m, const sys_dic& d) {
     const double rise = 1000 * (1 - a);
     const int cc = eng::merge_colour(static_cast<int>(get_map_cc(map)), 0, 0.55);
     rect(m, 0, 1180 + rise, 720, 1400 + rise, cc, a);
+    // The map's own floor strip, twice, mirrored about the centre.
+    const std::string strip = "spr_bg_" + std::to_string(map);
+    sprite(m, strip.c_str(), 0, 360, 1040 + rise, 1.2, 0, kWhite, a);
+    if (const int spr = sprite_of(strip); spr >= 0)
+        eng::draw_sprite_ext(spr, 0, m.X(360), m.Y(1040 + rise), -1.2 * m.d.sxs, 1.2 * m.d.sys, 0, kWhite, a);
     line(m, 0, 1180 + rise, 720, 1180 + rise, 6, eng::merge_colour(cc, kWhite, 0.3), a);
     for (double side : {-1.0, 1.0}) {
         const double px = 360 + side * 320;
