@@ -26,8 +26,8 @@
 #include "online/mailbox.h"
 #include "online/net.h"
 #include "online/net_config.h"
-#include "online/net_neighbours.h"
 #include "online/net_requests.h"
+#include "online/ui_pinfo.h"
 #include "online/net_sign.h"
 #include "online/ui_18.h"
 
@@ -335,7 +335,7 @@ void on_flag(net& self, const json& map) {
     net_close_info();
     SC_INI_W(kSaveSection, "flag_id", self.flag_id);
     setting_flag(self.flag_id);
-    standin::profile_editor_saved();
+    profile_editor_saved();
 }
 
 void on_mailbox(net& self, const json& map) {
