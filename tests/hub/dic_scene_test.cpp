@@ -12,7 +12,9 @@
 #include "core/sys_all.h"
 #include "core/ui_notice.h"
 #include "online/net.h"
+#include "effects/particle_catalogue.h"
 #include "enemies/enemy.h"
+#include "engine/gfx/particles.h"
 #include "player/player.h"
 #include "equipment/sys_event.h"
 #include "hub/dic_scene_rules.h"
@@ -242,6 +244,30 @@ TEST_F(ScenePage, TheSceneDetailsRevealTheirCardsOneAfterAnotherEachWithItsSound
             EXPECT_NEAR(at.back(), 55, 2);
         }
     }
+}
+
+TEST_F(ScenePage, EachSceneKeepsItsAmbientParticlesComingAndAChangeOfSceneClearsThem) {
+    visit("11111111111");
+    open_page();
+    const int sys = parts()._p_reset;
+    struct Case {
+        DesignPoint turn;
+        double map;
+        bool particles;
+    } cases[] = {{kLeft, 10, false}, {kLeft, 9, true}, {kLeft, 8, true}, {kRight, 9, true}, {kRight, 10, false},
+                 {kRight, 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.map);
+        press(c.turn);
+        ASSERT_EQ(dic->map_type, c.map);
+        EXPECT_EQ(eng::part_particles_count(sys), 0);   // cleared by the change
+        g->step(200);   // scenes 6, 7 and 9 fire every 15-80 steps
+        EXPECT_EQ(eng::part_particles_count(sys) > 0, c.particles);
+        EXPECT_GE(dic->alarms[5], 0);   // always re-armed
+    }
+    dic->pp = 9;
+    g->step();
+    EXPECT_EQ(eng::part_particles_count(sys), 0);   // and once more as it closes
 }
 
 // ---- practice runs ---------------------------------------------------------------------------
