@@ -258,7 +258,9 @@ TEST_F(ScenePage, EachSceneKeepsItsAmbientParticlesComingAndAChangeOfSceneClears
                  {kRight, 0, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.map);
-        press(c.turn);
+        // The button as the page's handler takes it, so nothing can fire in between.
+        dic->j = c.turn.x < 360 ? 0 : 1;
+        dic->user_event(1);
         ASSERT_EQ(dic->map_type, c.map);
         EXPECT_EQ(eng::part_particles_count(sys), 0);   // cleared by the change
         g->step(200);   // scenes 6, 7 and 9 fire every 15-80 steps
