@@ -188,8 +188,10 @@ void dic_scene_create(sys_dic& d) {
 
 void dic_scene_open(sys_dic& d) {
     d.map_type = valid_scene(global.dic_map_id);
-    d.hard = std::clamp(eng::rround(global.dic_map_hard), 1.0, 5.0);
-    d.hide_mode = std::clamp(eng::rround(global.dic_map_mode), 0.0, 2.0);
+    // The remembered page, kept to values the page knows whatever left them there.
+    const double hard = eng::rround(global.dic_map_hard), form = eng::rround(global.dic_map_mode);
+    d.hard = hard >= 1 && hard <= 5 ? hard : 1;
+    d.hide_mode = form >= 0 && form <= 2 ? form : 0;
     s_ui_btn_set(d, 0, 80, 1100, 80);
     s_ui_btn_set(d, 1, 640, 1100, 80);
     s_ui_btn_set(d, 2, 80, 930, 80);
@@ -205,9 +207,9 @@ void dic_scene_step(sys_dic& d) {
     if (!m) return;
     if (d.map_type != 0) {
         if (d.pp < 2) m->visible = false;
-    } else if (d.image_alpha < 1) {
-        // Scene 0's lord rises with the backdrop.
-        m->y = m->look().y = 2000 - 1100 * d.image_alpha;
+    } else {
+        // Scene 0's lord rises with the backdrop, to its post once the page is in.
+        m->y = m->look().y = 2000 - 1100 * std::clamp(d.image_alpha, 0.0, 1.0);
     }
 }
 

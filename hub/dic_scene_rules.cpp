@@ -47,8 +47,8 @@ bool dic_scene_has_forms(double map) {
 }
 
 double dic_next_hard(double hard, double map_lock) {
-    double h = eng::rge(hard, 5) ? 1 : eng::rfloor(hard) + 1;
-    if (h < 1) h = 1;
+    // A difficulty that is no difficulty (a damaged global) starts over at 1.
+    double h = !(hard >= 1) || eng::rge(hard, 5) ? 1 : eng::rfloor(hard) + 1;
     if (eng::rgt(h, map_lock - 1)) h = 1;
     return h;
 }

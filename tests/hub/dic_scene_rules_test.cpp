@@ -55,6 +55,7 @@ TEST(SceneRules, TheDifficultyCyclesUpToTheHighestWonAndStaysAtOneBeforeThat) {
     // A difficulty out of range starts over at 1.
     EXPECT_EQ(dic_next_hard(7, 6), 1);
     EXPECT_EQ(dic_next_hard(-3, 6), 1);
+    EXPECT_EQ(dic_next_hard(NAN, 6), 1);
 }
 
 TEST(SceneRules, TheFormButtonVisitsTheFormsMet) {

@@ -2,7 +2,9 @@
 // met scene allow, the arrows, the difficulty and form buttons with their lords, the page
 // remembered across a reopening, practice runs started from it and what they unlock, and
 // the page opened from a paused run.
+#include <cmath>
 #include <string>
+#include <tuple>
 
 #include "art/art.h"
 #include "bosses/e_model.h"
@@ -200,6 +202,37 @@ TEST_F(ScenePage, ClosingAndReopeningReturnsToTheSameSceneDifficultyAndForm) {
     EXPECT_EQ(dic->hide_mode, 1);
     ASSERT_NE(lord(), nullptr);
     EXPECT_EQ(lord()->lord, 81);
+}
+
+TEST_F(ScenePage, DamagedRememberedValuesReopenOnTheFirstSceneAtTheFirstDifficulty) {
+    visit("23");
+    for (auto [map, hard, form] : {std::tuple{NAN, NAN, NAN}, {42.0, 9.0, -4.0}, {-1.0, 2.5, 7.0}}) {
+        global.dic_map_id = map;
+        global.dic_map_hard = hard;
+        global.dic_map_mode = form;
+        open_page();
+        EXPECT_EQ(dic->map_type, 0);
+        EXPECT_TRUE(dic->hard >= 1 && dic->hard <= 5);
+        EXPECT_TRUE(dic->hide_mode >= 0 && dic->hide_mode <= 2);
+        ASSERT_NE(lord(), nullptr);
+        close_page();
+    }
+}
+
+TEST_F(ScenePage, TheFirstScenesLordRisesWithTheBackdropAsThePageFadesIn) {
+    visit("2");
+    ASSERT_NE(open_home(), nullptr);
+    g->tap(540, 360);
+    ASSERT_TRUE(g->step_until([&] { return lord() != nullptr && dic->pp == 1; }, 60));
+    for (int k = 0; k < 100 && dic->pp < 2; ++k) {
+        EXPECT_TRUE(lord()->visible);
+        if (dic->image_alpha < 1) {
+            EXPECT_NEAR(lord()->y, 2000 - 1100 * dic->image_alpha, 30);
+        }
+        g->step();
+    }
+    g->step(2);
+    EXPECT_NEAR(lord()->y, 900, 1e-6);
 }
 
 TEST_F(ScenePage, TheLordModelComesIntoViewOnlyOnceThePageHasFadedIn) {
