@@ -5,6 +5,7 @@
 
 #include "core/save_store.h"
 #include "effects/ef_num.h"
+#include "effects/fonts.h"
 #include "enemies/enemy.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
@@ -118,7 +119,8 @@ o_text* show_name(enemy& e, double kills) {
     o_text* t = ef_text(e.x, e.y - e.body - 230, staff_caption(kills));
     if (!t) return nullptr;
     t->type = 1;
-    t->dfont = 1;
+    // The text font: the popup's default is the number font, which has no room for words.
+    t->dfont = fx_text_font();
     t->image_alpha = 0;
     return t;
 }

@@ -6,6 +6,7 @@
 #include "core/run_values.h"
 #include "core/save_store.h"
 #include "effects/ef_num.h"
+#include "effects/fonts.h"
 #include "enemies/enemy.h"
 #include "guide/obj_dialog.h"
 #include "guide/obj_sp_dialog.h"
@@ -239,7 +240,7 @@ TEST_F(StaffCaptions, ATutorialHeadShotKillFloatsTheRoleOfItsKillNumberOverTheHa
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(t->text, c.caption);
         EXPECT_EQ(t->type, 1);
-        EXPECT_EQ(t->dfont, 1);
+        EXPECT_EQ(t->dfont, fx_text_font());
         EXPECT_EQ(t->image_alpha, 0);
         EXPECT_EQ(t->x, foe().x);
         EXPECT_EQ(t->y, foe().y - foe().body - 230);
