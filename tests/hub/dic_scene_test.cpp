@@ -2,6 +2,7 @@
 // met scene allow, the arrows, the difficulty and form buttons with their lords, the page
 // remembered across a reopening, practice runs started from it and what they unlock, and
 // the page opened from a paused run.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <tuple>
@@ -303,6 +304,30 @@ TEST_F(ScenePage, EachSceneKeepsItsAmbientParticlesComingAndAChangeOfSceneClears
     dic->pp = 9;
     g->step();
     EXPECT_EQ(eng::part_particles_count(sys), 0);   // and once more as it closes
+}
+
+TEST_F(ScenePage, FromTheDetailsToTheLordCardTheCardsEaseAwayWhileTheUpperPageStaysDark) {
+    visit("02");
+    global.dic_map_id = 1;
+    open_page();
+    press(kDetails);
+    g->step(120);
+    ASSERT_GT(dic->atime8, 1.5);
+    press(kLordCard);
+    EXPECT_EQ(dic->show_map_detail, 0);
+    EXPECT_EQ(dic->show_boss_detail, 1);
+    double prev8 = dic->atime8;
+    for (int k = 0; k < 40; ++k) {
+        g->step();
+        EXPECT_LE(dic->atime8, prev8);                             // the cards ease away
+        EXPECT_GT(std::max(dic->atime8, dic->atime9), 0.5) << k;   // the band never lightens
+        prev8 = dic->atime8;
+    }
+    EXPECT_NEAR(dic->atime9, 1, 0.05);
+    // A scene whose lord was never met closes the card and restarts its clock.
+    press(kRight);
+    EXPECT_EQ(dic->show_boss_detail, 0);   // scene 2 was never visited
+    EXPECT_EQ(dic->atime9, 0);
 }
 
 // ---- practice runs ---------------------------------------------------------------------------
