@@ -30,10 +30,8 @@ std::string dic_boss_detail_refusal(double map_lock);
 // The notice of the form button, or "" when the form may switch.
 std::string dic_form_refusal(double hide_lock);
 
-}  // namespace game
-
-namespace game {
 // One firing of the scene's ambient particles on the particle system that keeps running in
 // a paused run; returns the steps until the next firing.
 double dic_scene_ambience(double map);
+
 }  // namespace game
