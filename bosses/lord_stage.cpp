@@ -9,6 +9,7 @@
 #include "achievements/medal_run.h"
 #include "art/art.h"
 #include "bosses/o_cg.h"
+#include "guide/story_log.h"
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/save_store.h"
@@ -984,8 +985,7 @@ void first_death_frame(enemy& e, const DeathRow& row) {
             break;
         case 71:
             snd(137, 0.2);
-            // stand-in: the story cut-in of the final lord arrives with the encyclopedia and
-            // dialogue work; nothing is shown yet.
+            show_log_do(e.boss_skill_v.num(8) > 0 ? -1 : 0);
             break;
         default: break;
     }

@@ -29,7 +29,7 @@
 #include "enemies/enemy.h"
 #include "growth/awakening.h"
 #include "guide/guide.h"
-#include "hub/hub_standins.h"
+#include "hub/sys_dic.h"
 #include "online/offers.h"
 #include "guns/o_gold.h"
 #include "companions/pet_run.h"
@@ -295,7 +295,7 @@ void ring_entry(system& s, int entry) {
             break;
         }
         case 8:
-            if (auto* dic = open_once<hub_standin::sys_dic>()) dic->gaming = 1;
+            dic_open_run();
             break;
         case 9:
             if (ui_glog* log = open_once<ui_glog>()) log->depth = s.depth - 1;
