@@ -20,6 +20,7 @@
 #include "engine/util/numtext.h"
 #include "engine/util/utf8.h"
 #include "engine/world/world.h"
+#include "hub/hub_font.h"
 #include "hub/obj_nova.h"
 #include "hub/sys_level.h"
 #include "player/hero_records.h"
@@ -36,12 +37,12 @@ double talent_id(const sys_level& lv, int slot) {
 
 void say_talents(const sys_level& lv) { nova_talk(600, get_hero_ablity_info(lv.hero_id)); }
 
-// Breaks the description into lines 600 pixels wide in the text font.
+// Breaks the description into lines 600 pixels wide in the text font at the panel's scale.
 std::string broken_lines(const std::string& text) {
     std::string out, line;
     for (std::size_t k = 0; k < eng::utf8_length(text); ++k) {
         const std::string ch = eng::utf8_substr(text, k, 1);
-        if (!line.empty() && eng::string_width(line + ch) * 0.6 > 600) {
+        if (!line.empty() && eng::string_width(line + ch) * kHeroDetailScale > 600) {
             out += line + "\n";
             line.clear();
         }
@@ -61,6 +62,7 @@ void rest_hero_spr(sys_level& lv) {
     const double h = lv.hero_id;
     get_hero_spr(lv, h);
     lv.spr_hero_item = 50 + h;
+    use_text_font();
     lv.hero_detail_str = broken_lines(get_hero_detail(h));
     bool full = true;
     for (int k = 0; k < 4; ++k) {
