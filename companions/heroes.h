@@ -67,7 +67,8 @@ struct ui_3dinfo : eng::Object<ui_3dinfo, par_info> {
         (double, istype, 0)     // the pet screen's cards: 1 a pet skill, 2 a pet
         (double, level, 0)      // the pet skill's shown level
         (double, pre_cc, -1)    // the pet skill's list colour
-        (double, _delete, 0))   // 1: offers its recycle button
+        (double, _delete, 0)    // 1: offers its recycle button
+        (double, sp_type, 0))   // extra buttons: 1 buying hero souls
     void step() override;
 };
 

@@ -14,6 +14,7 @@
 #include "core/sound.h"
 #include "core/ui_button.h"
 #include "core/utility.h"
+#include "effects/effects.h"
 #include "effects/gain_fx.h"
 #include "effects/particle_catalogue.h"
 #include "engine/gfx/draw.h"
@@ -74,9 +75,8 @@ void rest_hero_spr(sys_level& lv) {
             lv.a_max.set(kk, 5 * hero_get_ele(h, k + 1));
             lv.a_can.set(kk, level < lv.a_max.num(kk) ? 1.0 : 0.0);
         } else {
+            // The caps belong to the temple set; the base set leaves them as they were.
             lv.cost.set(kk, s_getAbilityCost(get_hero_ability_type(h), level));
-            lv.a_max.set(kk, static_cast<double>(kTalentMaxLevel));
-            lv.a_can.set(kk, 1.0);
         }
         full = full && level >= kTalentMaxLevel;
     }
@@ -136,6 +136,8 @@ void hero_button(sys_level& lv, int button) {
             ui_3dinfo* card = eng::instance_create<ui_3dinfo>(0, 0);
             card->type = 51 + lv.hero_id;
             card->isitem = 1;
+            // Hero 8's treasure powers up with souls, so its card sells them.
+            if (card->type == 59) card->sp_type = 1;
             card->depth = lv.depth - 5000;
             SC_Sound_n(kSndClick, 1.1);
             break;
@@ -182,6 +184,7 @@ void hero_button(sys_level& lv, int button) {
                 const ParticleHandles& p = parts();
                 q_ppc(p._p_ui, lv.btn_x.num(30), lv.btn_y.num(30), p._p_recycle, 30);
                 q_ppc(p._p_ui, lv.btn_x.num(30), lv.btn_y.num(30), p._p_star_bomb, 10);
+                c_ef_circle(lv.btn_x.num(30), lv.btn_y.num(30), 1, eng::c_white);
                 SC_Sound_n(41, lv.canbe_use == 1 ? 1.3 : 0.7);
             }
             break;
