@@ -72,7 +72,9 @@ void grey_box(const sys_level& s, int k, double icon, const std::string& label, 
     const double x = bx(s, k), y = by(s, k) + oy + dy, sc = size * s.btn_s.num(static_cast<std::size_t>(k)) / 0.7;
     spr("spr_hero_box", 0, x, y, sc, sc, 0, 0x707070, alpha * 0.9);
     spr("spr_hero_icon", icon, x, y - 12 * sc, 0.8 * sc, 0.8 * sc, 0, eng::c_white, alpha);
-    text(x, y + 28 * sc, label, 0.4 * sc, eng::c_white, alpha);
+    // The caption keeps its size on the small boxes, so it stays readable.
+    const double press = s.btn_s.num(static_cast<std::size_t>(k)) / 0.7;
+    text(x, y + 28 * sc + (size < 1 ? 8 : 0), label, 0.4 * press, eng::c_white, alpha);
 }
 
 void treasure(const sys_level& s, double oy, double a) {
@@ -87,7 +89,7 @@ void treasure(const sys_level& s, double oy, double a) {
         spr("spr_item", s.spr_hero_item, x, y + bob, sc, sc, 0, kGrey, a * 0.8);
     }
     const std::string label = std::string(s.canbe_use == 1 ? "|已佩戴|" : "|已卸下|") + "\n-满天赋宝物-\n(点击查看详情)";
-    text(x, y + 74, label, 0.4, s.canbe_use == 1 ? s_get_color(5) : eng::c_white, a);
+    text(x, y + 76, label, 0.46, s.canbe_use == 1 ? s_get_color(5) : eng::c_white, a);
 }
 
 void wear_switch(const sys_level& s, double oy, double a) {

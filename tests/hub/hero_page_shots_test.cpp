@@ -1,7 +1,8 @@
 // The hero page drawn by the software renderer and kept beside the build as PNGs for a look:
 // hero_page_0.png (the hero in use, its talent panel open), hero_page_6.png (its element
 // bubbles), hero_page_7.png (locked, with its marionette), hero_page_9.png (the twins and
-// the pet) and hero_panel_temple.png (the temple set with its caps).
+// the pet), hero_panel_9.png (its panel with the constellation buttons) and
+// hero_panel_temple.png (the temple set with its caps).
 #include <string>
 
 #include "companions/heroes.h"
@@ -46,7 +47,16 @@ TEST_F(HeroPageShots, TheHeroInUseWithItsTalentPanel) {
     tap_theatre(kBtnTalentPanel);
     clear_screen();
     g->step(80);
-    shot("hero_page_0.png");
+    const eng::Image img = shot("hero_page_0.png");
+    if (img.w != 720) return;
+    const double top = eng::view_get().y;
+    // The first column stands red to level 7 (122 pixels) over its foot; above it the
+    // backing stays dark glass.
+    const eng::Rgba lit = img.at(70, static_cast<int>(1930 - 40 - top));
+    EXPECT_GT(lit.r, 200);
+    EXPECT_LT(lit.g, 140);
+    const eng::Rgba glass = img.at(70, static_cast<int>(1930 - 250 - top));
+    EXPECT_LT(glass.r + glass.g + glass.b, 250);
 }
 
 TEST_F(HeroPageShots, HeroSixWithItsBubbles) {
@@ -65,6 +75,16 @@ TEST_F(HeroPageShots, HeroSevenLockedWithItsMarionette) {
 TEST_F(HeroPageShots, HeroNineWithItsTwinAndThePet) {
     open_on(9, false, true);
     shot("hero_page_9.png");
+}
+
+TEST_F(HeroPageShots, HeroNinesPanelWithTheConstellationButtons) {
+    open_on(9, false, true);
+    tap_theatre(kBtnTalentPanel);
+    clear_screen();
+    g->step(80);
+    EXPECT_TRUE(g->drew_text("星座技能"));
+    EXPECT_TRUE(g->drew_text("星座精灵"));
+    shot("hero_panel_9.png");
 }
 
 TEST_F(HeroPageShots, TheTempleSetShowsItsCaps) {
