@@ -6,6 +6,7 @@
 #include "achievements/badges.h"
 #include "achievements/o_ac.h"
 #include "companions/heroes.h"
+#include "companions/ui_3dinfo.h"
 #include "companions/ui_elf.h"
 #include "core/global.h"
 #include "core/message_box.h"

@@ -10,6 +10,7 @@
 #include "achievements/badges.h"
 #include "achievements/o_ac.h"
 #include "companions/heroes.h"
+#include "companions/ui_3dinfo.h"
 #include "companions/ui_elf.h"
 #include "core/run_values.h"
 #include "core/save_store.h"
@@ -368,6 +369,29 @@ TEST_F(HeroPage, TheTreasureCardSellsSoulsOnlyForHeroEightsTreasure) {
         EXPECT_EQ(card->type, c.treasure);
         EXPECT_EQ(card->isitem, 1);
         EXPECT_EQ(card->sp_type, c.sp_type);
+    }
+}
+
+TEST_F(HeroPage, HeroEightsTreasureCardOffersSoulsOnlyWhenSoulsAreHeld) {
+    struct Case {
+        double bought;
+        bool offered;
+    };
+    for (const Case c : {Case{0, false}, Case{30, true}}) {
+        SCOPED_TRACE(c.bought);
+        visit(8, [&] {
+            SC_INI_STR_W("game_db", "soul", std::string(2500, '0'));
+            SC_INI_W("game_db", "buy_soul", c.bought);
+        });
+        open_panel();
+        tap_theatre(kBtnHeroItem);
+        ui_3dinfo* card = g->first<ui_3dinfo>();
+        ASSERT_NE(card, nullptr);
+        ASSERT_TRUE(g->step_until([&] { return card->faces_ready(); }, 60));
+        g->step(40);
+        EXPECT_EQ(card->sp_type, c.offered ? 1 : 0);
+        EXPECT_EQ(g->drew_text("-星之力 转换 灵魂-"), c.offered);
+        if (c.offered) shot("hero_page_soul_card.png");
     }
 }
 
