@@ -147,13 +147,12 @@ void sign_wheels(sys_level& s) {
         const bool shown = i == s.hero_id - 1;
         const double sc = 0.9 * s.hero_alpha + (shown ? s.hero_time / 1000 : 0);
         const double a = 0.5 * s.image_alpha + (shown ? s.hero_time / 250 : 0);
-        // The left wheel holds its signs toward the page; the right one is its mirror.
-        const double al = s.hero_angle - 30 * i + 60 + sway + 120;
-        const double ar = s.hero_angle - 30 * i - 60 + sway;
-        spr("spr_hero_sign", i, left + kWheelR * std::cos(rad(al)), cy - kWheelR * std::sin(rad(al)), sc, sc, al, eng::c_white,
-            a);
-        spr("spr_hero_sign", i, right + kWheelR * std::cos(rad(ar)), cy - kWheelR * std::sin(rad(ar)), sc, sc, ar, eng::c_white,
-            a);
+        // Each picture carries its sign 120 degrees round from the wheel's hub, so the turn
+        // puts the shown sign level with the hub; the right wheel is the left one mirrored.
+        const double tl = s.hero_angle - 30 * i + 60 + sway, tr = s.hero_angle - 30 * i - 60 + sway;
+        const double pl = rad(tl + 120), pr = rad(tr + 60);
+        spr("spr_hero_sign", i, left + kWheelR * std::cos(pl), cy - kWheelR * std::sin(pl), sc, sc, tl, eng::c_white, a);
+        spr("spr_hero_sign", i, right + kWheelR * std::cos(pr), cy - kWheelR * std::sin(pr), -sc, sc, tr, eng::c_white, a);
     }
 }
 

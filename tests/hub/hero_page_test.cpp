@@ -263,11 +263,16 @@ TEST_F(HeroPage, TheWheelsTurnInToTheHeroShownInFiftyFrames) {
     g->step();
     const auto signs = sprites("spr_hero_sign");
     ASSERT_EQ(signs.size(), 24u);
+    int shown_at_edges = 0;
     for (const eng::DrawCall& s : signs) {
         const bool shown = s.frame == 2;
-        EXPECT_NEAR(s.xscale, shown ? 1.0 : 0.9, 1e-9) << s.frame;
+        EXPECT_NEAR(std::fabs(s.xscale), shown ? 1.0 : 0.9, 1e-9) << s.frame;
         EXPECT_NEAR(s.alpha, shown ? 0.9 : 0.5, 1e-9) << s.frame;
+        // It faces the page from both edges, level with a point 330 above the step arrows.
+        if (shown && std::fabs(s.y - (2200 - 330)) < 12 && (std::fabs(s.x - 90) < 12 || std::fabs(s.x - 630) < 12))
+            ++shown_at_edges;
     }
+    EXPECT_EQ(shown_at_edges, 2);
     // The next hero: the turn starts where the wheels stand.
     tap_theatre(kBtnHeroNext);
     EXPECT_EQ(lv->hero_angle_old, 240);
