@@ -123,6 +123,22 @@ TEST_F(HeroPage, EachTemplesMarkCapsItsTalentAndTheButtonsObeyTheCap) {
     EXPECT_EQ(lv->a_can.num(3), 0);
 }
 
+TEST_F(HeroPage, ALordBeatenInARunRaisesTheCapOnThePage) {
+    // Hero 2 beat the fire temple's lord at difficulty 3 in a normal run.
+    visit(0);
+    global.g_hero = 2;
+    global.g_mode = 0;
+    set_v2s(9, 3);
+    ASSERT_EQ(hero_mark_lord(67), 1);
+    global.g_hero = 0;
+    show_hero(2);
+    open_panel();
+    tap_theatre(kBtnTalentKind);
+    EXPECT_EQ(lv->a_max.num(1), 15);
+    EXPECT_EQ(lv->a_max.num(0), 0);
+    EXPECT_EQ(lv->a_can.num(1), 1);
+}
+
 TEST_F(HeroPage, TheHeroTreasureIsEarnedByEitherFullSetOnceAndNeverReset) {
     struct Case {
         const char* what;
@@ -485,9 +501,16 @@ TEST_F(HeroPage, ColumnsRiseToTheirLevelsAndAFullOneShowsNoPrice) {
         ++prices;
     }
     EXPECT_EQ(prices, 2 * 3);   // each over its dark copy
-    for (const char* p : {"X5", "X15", "X12345"})
-        EXPECT_GT(ability_price_scale(p), 0) << p;
-    EXPECT_GT(ability_price_scale("X5"), ability_price_scale("X12345"));
+    // A five-digit price and a one-digit one keep the same width.
+    for (double price : {12345.0, 5.0}) {
+        SCOPED_TRACE(price);
+        lv->cost.set(0, price);
+        g->step();
+        const eng::DrawCall* c = text_call("X" + std::to_string(static_cast<int>(price)));
+        ASSERT_NE(c, nullptr);
+        eng::draw_set_font(c->font);
+        EXPECT_NEAR(eng::string_width(c->text) * c->xscale, 68, 1e-6);
+    }
 }
 
 TEST_F(HeroPage, AnUnwonTempleLeavesAFlatCapAndADarkButton) {
