@@ -137,6 +137,9 @@ void hero_buttons(const sys_level& s, double alpha) {
 
 void sign_wheels(sys_level& s) {
     s.hero_alpha = s.hero_id > 0 ? std::min(1.0, s.hero_alpha + 0.1) : std::max(0.0, s.hero_alpha - 0.1);
+    // Tenths do not sum to exactly 1 or 0: snap the ends so the wheels really vanish.
+    if (s.hero_alpha < 1e-5) s.hero_alpha = 0;
+    if (s.hero_alpha > 1 - 1e-5) s.hero_alpha = 1;
     s.hero_time = std::min(100.0, s.hero_time + 2);
     s.hero_angle = hero_wheel_ease(s.hero_angle_old, s.hero_id * 30 + 150, s.hero_time / 100);
     if (s.hero_alpha <= 0) return;
