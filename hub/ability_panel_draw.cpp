@@ -128,7 +128,8 @@ void talent_column(sys_level& s, int j, double oy, double a) {
     // Back: the cap the temples allow, or the column itself shading into its muted top.
     if (temple) {
         s.height.set(jj + 4, SC_VS_TO(s.height.num(jj + 4), s.a_max.num(jj) / kTalentMaxLevel * kCapMax));
-        column(x, foot, std::clamp(s.height.num(jj + 4), 0.0, kCapMax), 5, 8, j, s.atime, m, m, a);
+        // Half lit, so the room the temples allow reads apart from the levels bought.
+        column(x, foot, std::clamp(s.height.num(jj + 4), 0.0, kCapMax), 5, 8, j, s.atime, m, m, a * 0.5);
     } else {
         column(x, foot, h, 5, 8, j, s.atime, c, m, a);
     }

@@ -98,7 +98,14 @@ TEST_F(HeroPageShots, TheTempleSetShowsItsCaps) {
     tap_theatre(kBtnTalentKind);
     clear_screen();
     g->step(80);
-    shot("hero_panel_temple.png");
+    const eng::Image img = shot("hero_panel_temple.png");
+    if (img.w != 720) return;
+    const int y = static_cast<int>(1930 - 60 - eng::view_get().y);
+    // The bought water talent is lit; the earth temple's room to grow is only half lit.
+    const eng::Rgba water = img.at(650, y), earth = img.at(70, y);
+    EXPECT_GT(water.b, 200);
+    EXPECT_LT(earth.r + earth.g + earth.b, water.r + water.g + water.b);
+    EXPECT_GT(earth.r + earth.g, 2 * earth.b);   // still earth's yellow
 }
 
 }  // namespace
