@@ -108,7 +108,7 @@ void wear_switch(const sys_level& s, double oy, double a) {
     for (const Half& h : halves) {
         const double sc = h.on ? 0.6 : 0.4;
         spr("spr_hero_switch", h.on ? 1 : 0, x + h.dx, y, sc * 1.4, sc * 1.4, 0, eng::c_white, a);
-        text(x + h.dx, y, h.label, sc * 0.7, h.on ? 0x202020 : eng::c_white, a);
+        text(x + h.dx, y, h.label, sc * 0.9, h.on ? 0x202020 : eng::c_white, a);
     }
 }
 

@@ -1,5 +1,5 @@
 // The hero page drawn by the software renderer and kept beside the build as PNGs for a look:
-// hero_page_0.png (the hero in use, its talent panel open), hero_page_6.png (its element
+// hero_page_0.png (the hero in use, its panel open, its treasure worn), hero_page_6.png (its element
 // bubbles), hero_page_7.png (locked, with its marionette), hero_page_9.png (the twins and
 // the pet), hero_panel_9.png (its panel with the constellation buttons) and
 // hero_panel_temple.png (the temple set with its caps).
@@ -41,6 +41,7 @@ TEST_F(HeroPageShots, TheHeroInUseWithItsTalentPanel) {
         SC_INI_W("game_db", "g_guide_r", 1);
         SC_INI_W("game_db", "a_atk", 7);
         SC_INI_W("game_db", "a_hp", 20);
+        SC_INI_W("game_db", "canbe_use0", 1);   // its treasure worn
     });
     ASSERT_NE(enter(5000), nullptr);
     go_page(1);
