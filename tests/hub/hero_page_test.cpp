@@ -121,6 +121,14 @@ TEST_F(HeroPage, EachTemplesMarkCapsItsTalentAndTheButtonsObeyTheCap) {
     }
     // Full at its cap of 20: the slot closes.
     EXPECT_EQ(lv->a_can.num(3), 0);
+    // Back on the base set the caps stay as the temple set left them, and nothing reads them.
+    tap_theatre(kBtnTalentKind);
+    ASSERT_EQ(lv->ability_type, 0);
+    for (const Case& c : cases) EXPECT_EQ(lv->a_max.num(static_cast<std::size_t>(c.slot)), c.cap);
+    const double stars = get_v2s(51);
+    tap_theatre(kBtnTalent0);   // base talent 20 of hero 5 buys as usual
+    EXPECT_EQ(s_get_ability(4 * hero), 1);
+    EXPECT_LT(get_v2s(51), stars);
 }
 
 TEST_F(HeroPage, ALordBeatenInARunRaisesTheCapOnThePage) {
