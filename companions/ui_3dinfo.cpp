@@ -9,6 +9,7 @@
 #include "achievements/badges.h"
 #include "achievements/ui_flag.h"
 #include "companions/elves.h"
+#include "core/digit_string.h"
 #include "core/global.h"
 #include "core/markup.h"
 #include "core/message_box.h"
@@ -21,6 +22,8 @@
 #include "effects/gain_fx.h"
 #include "effects/screen_fx.h"
 #include "effects/ui_bg_star.h"
+#include "effects/fonts.h"
+#include "engine/gfx/draw.h"
 #include "engine/input/input.h"
 #include "engine/util/numtext.h"
 #include "engine/util/random.h"
@@ -48,6 +51,8 @@ constexpr double kParked = -1000;   // buttons not offered sit outside the desig
 constexpr double kSoulCap = 3000;
 constexpr int kAnswerRecycle = 1, kAnswerSouls = 2, kAnswerOutfit = 3;
 constexpr double kButtonRadius = 60;
+// The card's own depth when the opener sets none: between the far stars and the near ones.
+constexpr double kCardDepth = -2480;
 
 std::string num(double v) { return eng::num_to_text(v); }
 std::size_t at(double k) { return static_cast<std::size_t>(k); }
@@ -71,7 +76,7 @@ void ui_3dinfo::create() {
     type = scenery_rng().irand2(1, 35);
     image_alpha = 0;
     pp = 0;
-    depth = -2480;   // between the far stars and the near ones
+    depth = kCardDepth;
     if (const sys_ALL* a = app()) {
         tilt_x = a->tilt_x;
         tilt_y = a->tilt_y;
@@ -98,7 +103,10 @@ void ui_3dinfo::create() {
     cc.set(0, 0xFFFFFF);
     info_filter = eng::exists<sys_level>() ? 1 : 0;
     myid = static_cast<double>(id());
+    const int font = eng::draw_get_font();
+    eng::draw_set_font(fx_text_font());
     tip_w = measure_text_custom(kTiltTip, 0.6).width;
+    eng::draw_set_font(font);
     alarms[1] = 1;
 }
 
@@ -113,6 +121,8 @@ void ui_3dinfo::alarm(int n) {
     for (int k = 0; k < stars; ++k) {
         ui_bg_star* s = eng::instance_create<ui_bg_star>(0, 0);
         s->image_blend = cc.num(0);
+        // Far stars stay behind the card and near ones in front, whatever depth it was given.
+        s->depth += depth - kCardDepth;
     }
     place_buttons();
 }
@@ -137,7 +147,7 @@ void ui_3dinfo::place_buttons() {
     if (_delete > 0) s_ui_btn_set(*this, 0, 110, 1190, kButtonRadius);
     if (istype != 1) s_ui_btn_set(*this, 3, 610, 1190, kButtonRadius);
     if (sp_type == 1) soul_stage();
-    if (sp_type == 2 || sp_type == 3) s_ui_btn_set(*this, 4, 360, 1190, kButtonRadius * 1.3);
+    if (sp_type == 2 || sp_type == 3) s_ui_btn_set(*this, 4, 360, 1130, kButtonRadius * 1.3);   // clear of the tilt tip
 }
 
 void ui_3dinfo::soul_stage() {
@@ -299,9 +309,9 @@ void ui_3dinfo::recycle_do() {
     }
     if (iself == 1) {
         if (s) {
-            const std::size_t k = at(type);
-            if (type >= 1 && k < s->elf.size() && s->elf[k] > '0') {
-                s->elf[k] = static_cast<char>(s->elf[k] - 1);
+            const double held = get_str_i(s->elf, type);
+            if (type >= 1 && held > 0) {
+                s->elf = set_str_i(s->elf, held - 1, type);
                 set_v2s(v2s_star_glow, get_v2s(v2s_star_glow) + elf_delete(type));
                 if (get_v2s(v2s_star_glow) > 19) ac_player(0, 147, 2, -99);
                 eng::with<ui_bag>([](ui_bag& b) { b.elf_num = "X " + num(get_v2s(v2s_star_glow)); });

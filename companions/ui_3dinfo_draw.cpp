@@ -46,7 +46,7 @@ int paint_face(const ui_3dinfo::Face& face, int colour) {
     eng::draw_clear_alpha(0, 0);
     const int bg = sprite_of("spr_ui_3dbg");
     // The light plate takes the card colour, dimmed so white texts read on it.
-    if (bg >= 0) eng::draw_sprite_stretched_ext(bg, 0, 0, 0, kFaceW, kFaceH, eng::merge_colour(colour, 0, 0.55), 1);
+    if (bg >= 0) eng::draw_sprite_stretched_ext(bg, 0, 0, 0, kFaceW, kFaceH, eng::merge_colour(colour, 0, 0.7), 1);
     eng::draw_set_font(fx_text_font());
     eng::draw_set_valign(eng::VAlign::top);
     eng::draw_set_alpha(1);
@@ -286,13 +286,13 @@ void ui_3dinfo::draw_top_panels() {
         draw_text_custom(X(360), Y(y), s, sc * S, alpha, 0xFFFFFF, sep);
     };
     if (ishero > 1) {
-        panel(-460 + 400 * a + t, 560, 0.8 * a);
+        panel(-460 + 400 * a + t, 330, 0.8 * a);
         centred(-400 + 430 * a + t, "-英雄天赋详情-", 0.9, 0.9 * a);
         eng::draw_set_halign(eng::HAlign::left);
         draw_text_custom(X(60), Y(-400 + 455 * a + t), hero_ability_text, 0.5 * S, a);
     }
     if (sp_type == 2) {
-        panel(-600 + 400 * a + t, 520, 0.8 * a);
+        panel(-600 + 400 * a + t, 440, 0.8 * a);
         centred(-390 + 410 * a + t, "-觉醒条件-", 0.7, a);
         if (!spak_text.empty()) centred(-390 + 430 * a + t, spak_text, 0.5, a);
         centred(-410 + 480 * a + t, hero_ability_text, 0.5, a, 45);

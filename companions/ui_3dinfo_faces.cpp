@@ -103,13 +103,7 @@ void ui_3dinfo_item_ini(ui_3dinfo& self) {
     if (t == 57 && s) {
         back += "#当前额外恢复时间:[$=cc(4)]" + num(s->sys_player_value.num(2) * 15);
     } else if (t == 59) {
-        const double next = hero_soul_next(hero_soul_num());
-        if (in_theatre()) {
-            back += "#-已收集 " + num(hero_soul_num(0)) + "+" + num(SC_INI_R("game_db", "buy_soul", 0)) + " 个灵魂-";
-        } else {
-            back += "#-已收集 " + num(hero_soul_num()) + " 个灵魂-";
-        }
-        back += "#-再收集 " + num(next) + " 个灵魂提升伤害-";
+        back += hero_soul_lines(in_theatre());
     } else if (t == 64) {
         back += "#当前伤害增加:[$=cc(4)]" + num((1 - 50 / (50 + get_aac(104))) * 100) + "%";
     } else if (t == 80) {
