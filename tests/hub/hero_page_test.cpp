@@ -221,23 +221,23 @@ TEST_F(HeroPage, ALockedHeroIsGreyWithItsLockAndTheFirstHeroNeverIs) {
 TEST_F(HeroPage, HeroSixAndSevenCarryTheirDecorationsAndHeroZeroBreathes) {
     struct Case {
         double hero;
-        std::string piece;
+        std::string picture;
         std::size_t count;
     };
     const Case cases[] = {
         {6, "spr_hero_bubble", 4}, {6, "spr_hero_ele", 4}, {7, "spr_item", 1}, {5, "spr_hero_bubble", 0}, {5, "spr_item", 0},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.piece + " for hero " + std::to_string(static_cast<int>(c.hero)));
+        SCOPED_TRACE(c.picture + " for hero " + std::to_string(static_cast<int>(c.hero)));
         visit(c.hero);
         g->step(3);
-        const auto calls = sprites(c.piece);
+        const auto calls = sprites(c.picture);
         EXPECT_EQ(calls.size(), c.count);
-        if (c.piece == "spr_item" && c.count == 1) {
+        if (c.picture == "spr_item" && c.count == 1) {
             EXPECT_EQ(calls[0].frame, 57);   // hero 7's own treasure, 58
             EXPECT_DOUBLE_EQ(calls[0].xscale, 1.5);
         }
-        if (c.piece == "spr_hero_bubble") {
+        if (c.picture == "spr_hero_bubble") {
             for (const eng::DrawCall& b : calls) EXPECT_DOUBLE_EQ(b.alpha, 0.5);
         }
     }
