@@ -256,6 +256,30 @@ TEST_F(HeroPage, HeroSixAndSevenCarryTheirDecorationsAndHeroZeroBreathes) {
     EXPECT_NEAR(hi, 0.88, 0.01);
 }
 
+TEST_F(HeroPage, TheStepArrowsSlideInwardAndBlink) {
+    visit(0);
+    struct Range {
+        double lo = 1e9, hi = -1e9;
+        void add(double v) { lo = std::min(lo, v), hi = std::max(hi, v); }
+    } left_x, right_x, alpha;
+    for (int k = 0; k < 300; ++k) {
+        g->step();
+        const auto arrows = sprites("spr_hero_arrow");
+        ASSERT_EQ(arrows.size(), 2u);
+        EXPECT_LT(arrows[0].xscale, 0);   // the previous arrow points left
+        EXPECT_GT(arrows[1].xscale, 0);
+        left_x.add(arrows[0].x);
+        right_x.add(arrows[1].x);
+        alpha.add(arrows[0].alpha);
+    }
+    EXPECT_NEAR(left_x.lo, 50, 0.5);
+    EXPECT_NEAR(left_x.hi, 65, 0.5);
+    EXPECT_NEAR(right_x.lo, 655, 0.5);
+    EXPECT_NEAR(right_x.hi, 670, 0.5);
+    EXPECT_NEAR(alpha.lo, 0.3, 0.02);
+    EXPECT_NEAR(alpha.hi, 1, 0.02);
+}
+
 // ---- the sign wheels ------------------------------------------------------------------------------
 
 TEST(HeroWheelEase, OvershootsOnTheWayAndLandsOnTheTarget) {
