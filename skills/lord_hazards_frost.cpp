@@ -29,15 +29,17 @@ namespace {
 constexpr double kPathScale = 1.4;
 constexpr double kCoreX = 360, kCoreY = 500;
 
-// The spiral as drawn before scaling: radius 20 + 11 per radian, five and a half turns of a
-// half circle each, starting at its own first point.
+// The spiral as drawn before scaling: its radius widens by 11 per radian from 20 to 210 over
+// nearly three turns, then it keeps circling at 210 for two more, so the last balls of a long
+// dance spread round the rim instead of piling up at one end. It starts at its own first point.
 struct PathTable {
     std::vector<double> along, x, y;
     PathTable() {
-        const double r0 = 20, k = 11, end = 5.5 * 3.14159265358979323846;
+        const double pi = 3.14159265358979323846;
+        const double r0 = 20, k = 11, widest = 210, end = 5.5 * pi + 4 * pi;
         double total = 0, px = 0, py = 0;
         for (double a = 0; a <= end + 1e-9; a += 0.02) {
-            const double r = r0 + k * a;
+            const double r = std::min(widest, r0 + k * a);
             const double nx = (r * std::cos(a) - r0) * kPathScale, ny = -r * std::sin(a) * kPathScale;
             if (!along.empty()) total += std::hypot(nx - px, ny - py);
             along.push_back(total);
@@ -187,7 +189,7 @@ bool snow_ball_shot(ef_circle& c, o_bu& b) {
     (void)b;
     if (c.type != 14) return false;
     if (c.ptime <= 0) return true;   // already spent or fading: the bullet passes
-    if (c.image_xscale > 0.1) scale_to(c, std::max(0.1, c.image_xscale - 0.1));
+    if (eng::rgt(c.image_xscale, 0.1)) scale_to(c, std::max(0.1, c.image_xscale - 0.1));
     else c.ptime = 0;
     c.user_event(0);
     return true;
