@@ -30,17 +30,19 @@ constexpr double kPathScale = 1.4;
 constexpr double kCoreX = 360, kCoreY = 500;
 
 // The spiral as drawn before scaling: its radius widens by 11 per radian from 20 to 210 over
-// nearly three turns, then it keeps circling at 210 for two more, so the last balls of a long
-// dance spread round the rim instead of piling up at one end. It starts at its own first point.
+// nearly three turns, then it keeps circling at 210 for three more, so the last balls of a long
+// dance spread round the rim instead of piling up at one end. It is flattened to three
+// quarters of its width, so its top stays below the lord's health bar. It starts at its own
+// first point.
 struct PathTable {
     std::vector<double> along, x, y;
     PathTable() {
         const double pi = 3.14159265358979323846;
-        const double r0 = 20, k = 11, widest = 210, end = 5.5 * pi + 4 * pi;
+        const double r0 = 20, k = 11, widest = 210, end = 5.5 * pi + 6 * pi;
         double total = 0, px = 0, py = 0;
         for (double a = 0; a <= end + 1e-9; a += 0.02) {
             const double r = std::min(widest, r0 + k * a);
-            const double nx = (r * std::cos(a) - r0) * kPathScale, ny = -r * std::sin(a) * kPathScale;
+            const double nx = (r * std::cos(a) - r0) * kPathScale, ny = -0.75 * r * std::sin(a) * kPathScale;
             if (!along.empty()) total += std::hypot(nx - px, ny - py);
             along.push_back(total);
             x.push_back(nx);

@@ -55,8 +55,8 @@ TEST_F(MaidenFight, EachMaidenEntersFightsWithHerSkillsAndFallsToTheLordResult) 
         int picture_count;       // and how many of it
         const char* picture;
     } cases[] = {
-        {2, false, 62, {16, 17}, 16, 1, "thorn_maiden_fight.png"},
-        {2, true, 82, {40, 41}, 41, 2, "dark_maiden_fight.png"},
+        {2, false, 62, {16, 17, 18}, 18, 6, "thorn_maiden_fight.png"},
+        {2, true, 82, {40, 41, 42}, 42, 12, "dark_maiden_fight.png"},
         {3, false, 63, {10, 14}, 14, 15, "snow_maiden_fight.png"},
     };
     for (const Case& c : cases) {
@@ -118,7 +118,7 @@ TEST_F(MaidenFight, EachMaidenEntersFightsWithHerSkillsAndFallsToTheLordResult) 
         EXPECT_TRUE(picture);
         EXPECT_TRUE(weak_seen);
         for (int k : c.hazards) EXPECT_TRUE(seen.count(k)) << "kind " << k;
-        for (double s : {-1.0, 0.0, 1.0, 2.0, 3.0}) EXPECT_TRUE(states.count(s)) << "state " << s;
+        for (double s : {-1.0, 0.0, 1.0, 2.0, 3.0, 5.0}) EXPECT_TRUE(states.count(s)) << "state " << s;
         // The death takes the snow maiden's balls and orbs with her.
         EXPECT_EQ(count_type(14), 0);
         EXPECT_EQ(count_type(10), 0);
