@@ -265,14 +265,21 @@ ef_circle* c_thorn(double x, double kind, double ptime, double side, double heig
     return c;
 }
 
+// A short steady glow where a bud breaks the ground, so the hero sees where it waits.
+static void bud_glow(const ef_circle* bud, int colour) {
+    if (!bud) return;
+    if (ef_glow* g = c_ef_glow(bud->x, bud->y, 0.6, colour)) g->asp = 0.1;
+}
+
 void plant_buds_62(double d) {
-    for (int k = 0; k < d; ++k) c_trap_bud(eng::irand2(170, 550), 16, eng::irand(2));
+    for (int k = 0; k < d; ++k) bud_glow(c_trap_bud(eng::irand2(170, 550), 16, eng::irand(2)), kGreen);
 }
 
 void plant_buds_82(double d) {
     // Each bud sits in the middle of its own share of the floor between x 170 and 550.
     const double s = 380 / (std::max(0.0, d) + 1);
-    for (int k = 0; k <= d; ++k) c_trap_bud(170 + s / 2 + s * k + eng::irand2(-15, 15), 40, eng::irand(2));
+    for (int k = 0; k <= d; ++k)
+        bud_glow(c_trap_bud(170 + s / 2 + s * k + eng::irand2(-15, 15), 40, eng::irand(2)), kViolet);
 }
 
 void grow_stalks_62(double d) {
