@@ -450,3 +450,34 @@ TEST_F(SnowMaiden, ShardsFlyIntoTheCoreAndEachOneFeedsIt) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(SnowMaiden, HerEntranceFeedsOneCoreWithShardsAndTakesThemAwayWhenSheFights) {
+    TearDown();
+    SetUp();
+    enemy* e = stage_lord(63, 3);
+    int most_shards = 0, cores = 0;
+    double core_size = 0;
+    bool fed = false;
+    for (int k = 0; k < 800 && e->pp != 1; ++k) {
+        g().step();
+        most_shards = std::max(most_shards, count_type(23));
+        cores = std::max(cores, count_type(22));
+        eng::with<ef_circle>([&](ef_circle& c) {
+            if (c.type != 22) return;
+            if (core_size > 0 && c.size > core_size) fed = true;
+            core_size = c.size;
+        });
+    }
+    ASSERT_EQ(e->pp, 1);
+    EXPECT_EQ(cores, 1);
+    EXPECT_GT(most_shards, 50);   // one every second step, each flying for 200
+    EXPECT_TRUE(fed);
+    EXPECT_EQ(count_type(22), 0);
+    EXPECT_EQ(count_type(23), 0);
+}
+
+}  // namespace
+}  // namespace game::testing
