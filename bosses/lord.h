@@ -67,6 +67,7 @@ const LordScript& lord_script_60();
 const LordScript& lord_script_62();
 const LordScript& lord_script_82();
 const LordScript& lord_script_63();
+const LordScript& lord_script_67();
 
 // Tier 0-5 and encyclopedia record index.
 double get_boss_level(double id);
