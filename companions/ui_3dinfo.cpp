@@ -75,6 +75,7 @@ void ui_3dinfo::create() {
     // Every opener sets it; this draw must not move the game's seeded stream.
     type = scenery_rng().irand2(1, 35);
     image_alpha = 0;
+    image_speed = 0;   // the figure's frame is the faces' choice
     pp = 0;
     depth = kCardDepth;
     if (const sys_ALL* a = app()) {
