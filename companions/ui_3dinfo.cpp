@@ -51,8 +51,11 @@ constexpr double kParked = -1000;   // buttons not offered sit outside the desig
 constexpr double kSoulCap = 3000;
 constexpr int kAnswerRecycle = 1, kAnswerSouls = 2, kAnswerOutfit = 3;
 constexpr double kButtonRadius = 60;
-// The card's own depth when the opener sets none: between the far stars and the near ones.
-constexpr double kCardDepth = -2480;
+// The card's own depth when the opener sets none: in front of the hub's bars and panels,
+// behind the message boxes.
+constexpr double kCardDepth = -9000;
+// Stars are made with depths around this one: the far ones above it, the near ones below.
+constexpr double kStarPivot = -2480;
 
 std::string num(double v) { return eng::num_to_text(v); }
 std::size_t at(double k) { return static_cast<std::size_t>(k); }
@@ -123,7 +126,7 @@ void ui_3dinfo::alarm(int n) {
         ui_bg_star* s = eng::instance_create<ui_bg_star>(0, 0);
         s->image_blend = cc.num(0);
         // Far stars stay behind the card and near ones in front, whatever depth it was given.
-        s->depth += depth - kCardDepth;
+        s->depth += depth - kStarPivot;
     }
     place_buttons();
 }

@@ -565,6 +565,16 @@ TEST_F(DetailCard, ScreenshotsOfEveryFaceOpenedFromTheTheatre) {
     shot("detail_card_pet_skill.png");
 }
 
+TEST_F(DetailCard, ScreenshotOfTheSoulPurchase) {
+    no_welcome();
+    hero_set_soul(1, 1);
+    ui_3dinfo* card = open(Kind::treasure, 59, [](ui_3dinfo& k) { k.sp_type = 1; });
+    card->buy_soul_now = 20;
+    g->step(30);
+    shot("detail_card_souls.png");
+    EXPECT_TRUE(g->drew_text("20x100=2000"));
+}
+
 TEST_F(DetailCard, ScreenshotOfTheOutfitCardFromTheNewOutfitBox) {
     no_welcome();
     s_star_notice(2, 24, 0, 0);
