@@ -282,6 +282,7 @@ void ui_3dinfo::start_closing(double pitch) {
     pp = 9;
     SC_Sound_n(kSndClick, pitch);
     eng::with<ui_bg_star>([](ui_bg_star& s) { s.pp = 9; });
+    if (isitem == 1 && type == 63) imprint_lines_end();
 }
 
 // ---- recycle ----------------------------------------------------------------------------
@@ -412,10 +413,7 @@ void ui_3dinfo::awaken() {
     }
 }
 
-void ui_3dinfo::open_awakening(double outfit) {
-    // stand-in: the awakening screen arrives with the awakening screens; nothing opens yet.
-    (void)outfit;
-}
+void ui_3dinfo::open_awakening(double outfit) { ui_awake_open(outfit, depth - 2); }
 
 // ---- end --------------------------------------------------------------------------------
 
@@ -423,6 +421,7 @@ void ui_3dinfo::destroy() {
     free_face(surf_spr1);
     free_face(surf_spr2);
     surf_spr1 = surf_spr2 = -1;
+    if (isitem == 1 && type == 63) imprint_lines_end();
 }
 
 }  // namespace game
