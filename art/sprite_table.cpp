@@ -9,6 +9,7 @@
 #include "art/lord_figures.h"
 #include "art/map_art.h"
 #include "art/pet_art.h"
+#include "art/hero_page_art.h"
 #include "art/sea_beast_art.h"
 #include "art/thorn_art.h"
 
@@ -571,6 +572,7 @@ std::vector<SpriteDef> build() {
     add_scenery(b);
     add_pickups_and_ui(b);
     for (SpriteDef& d : art_detail::companion_sprite_defs()) b.out.push_back(std::move(d));
+    for (SpriteDef& d : art_detail::hero_page_sprite_defs()) b.out.push_back(std::move(d));
     return std::move(b.out);
 }
 
