@@ -51,8 +51,11 @@ constexpr double kParked = -1000;   // buttons not offered sit outside the desig
 constexpr double kSoulCap = 3000;
 constexpr int kAnswerRecycle = 1, kAnswerSouls = 2, kAnswerOutfit = 3;
 constexpr double kButtonRadius = 60;
-// The card's own depth when the opener sets none: between the far stars and the near ones.
-constexpr double kCardDepth = -2480;
+// The card's own depth when the opener sets none: in front of the hub's bars and panels,
+// behind the message boxes.
+constexpr double kCardDepth = -9000;
+// Stars are made with depths around this one: the far ones above it, the near ones below.
+constexpr double kStarPivot = -2480;
 
 std::string num(double v) { return eng::num_to_text(v); }
 std::size_t at(double k) { return static_cast<std::size_t>(k); }
@@ -75,6 +78,7 @@ void ui_3dinfo::create() {
     // Every opener sets it; this draw must not move the game's seeded stream.
     type = scenery_rng().irand2(1, 35);
     image_alpha = 0;
+    image_speed = 0;   // the figure's frame is the faces' choice
     pp = 0;
     depth = kCardDepth;
     if (const sys_ALL* a = app()) {
@@ -122,7 +126,7 @@ void ui_3dinfo::alarm(int n) {
         ui_bg_star* s = eng::instance_create<ui_bg_star>(0, 0);
         s->image_blend = cc.num(0);
         // Far stars stay behind the card and near ones in front, whatever depth it was given.
-        s->depth += depth - kCardDepth;
+        s->depth += depth - kStarPivot;
     }
     place_buttons();
 }
@@ -278,6 +282,7 @@ void ui_3dinfo::start_closing(double pitch) {
     pp = 9;
     SC_Sound_n(kSndClick, pitch);
     eng::with<ui_bg_star>([](ui_bg_star& s) { s.pp = 9; });
+    if (isitem == 1 && type == 63) imprint_lines_end();
 }
 
 // ---- recycle ----------------------------------------------------------------------------
@@ -408,10 +413,7 @@ void ui_3dinfo::awaken() {
     }
 }
 
-void ui_3dinfo::open_awakening(double outfit) {
-    // stand-in: the awakening screen arrives with the awakening screens; nothing opens yet.
-    (void)outfit;
-}
+void ui_3dinfo::open_awakening(double outfit) { ui_awake_open(outfit, depth - 2); }
 
 // ---- end --------------------------------------------------------------------------------
 
@@ -419,6 +421,7 @@ void ui_3dinfo::destroy() {
     free_face(surf_spr1);
     free_face(surf_spr2);
     surf_spr1 = surf_spr2 = -1;
+    if (isitem == 1 && type == 63) imprint_lines_end();
 }
 
 }  // namespace game

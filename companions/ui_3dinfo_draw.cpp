@@ -340,14 +340,15 @@ void ui_3dinfo::draw_tip_and_buttons() {
         const double size = k == 2 ? 2 : k == 4 ? 1.5 : 1;
         eng::draw_set_colour(eng::make_colour_rgb(128, 128, 128));
         eng::draw_set_alpha(0.8 * a);
-        eng::draw_circle(X(bx), Y(by), 56 * size * bs * S, false);
+        // A large icon sits on a base just wider than itself.
+        eng::draw_circle(X(bx), Y(by), 56 * std::max(1.0, 0.6 * size) * bs * S, false);
         eng::draw_set_alpha(1);
         if (base >= 0)
             eng::draw_sprite_ext(base, btn_type.num(k), X(bx), Y(by - 10), 0.5 * size * bs * S, 0.5 * size * bs * S, 0,
                                  0xFFFFFF, a);
         eng::draw_set_colour(0xFFFFFF);
         eng::draw_set_alpha(a);
-        eng::draw_text_transformed(X(bx), Y(by + 20 + 22 * size), btn_text.get(k).text(), 0.6 * S, 0.6 * S, 0);
+        eng::draw_text_transformed(X(bx), Y(by + 42 + 30 * (size - 1)), btn_text.get(k).text(), 0.6 * S, 0.6 * S, 0);
         eng::draw_set_alpha(1);
     }
     eng::draw_set_halign(eng::HAlign::left);

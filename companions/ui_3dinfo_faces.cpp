@@ -17,8 +17,10 @@
 #include "core/run_values.h"
 #include "core/save_store.h"
 #include "core/str_catalogue.h"
+#include "effects/bbg.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
+#include "engine/util/random.h"
 #include "engine/util/utf8.h"
 #include "engine/world/world.h"
 #include "enemies/enemy.h"
@@ -89,7 +91,18 @@ void ui_3dinfo_item_ini(ui_3dinfo& self) {
     if (!in_range(t, 1, 100)) return blank(self);
     look(self, sprite_of("spr_item"), -1, 1.5, 0.03);
     self.image_index = t - 1;
-    if (t == 63) self.sp_type = 3;
+    if (t == 63) {
+        self.sp_type = 3;
+        // One imprint line per outfit awakened in this run, in rows just above the card.
+        if (system* r = run()) {
+            int i = 0;
+            for (int k = 1; k <= 35; ++k) {
+                if (r->ak_ok.num(static_cast<std::size_t>(k)) != 1) continue;
+                imprint_line_add(720 + 360 * i, scenery_rng().irand2(200, 300) + (i % 3) * 150, k, r->ak_times);
+                ++i;
+            }
+        }
+    }
     colour(self, get_item_cc(t));
     system* s = run();
 

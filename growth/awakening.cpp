@@ -40,6 +40,12 @@ std::array<std::string, 3> get_ako_info(double, const std::string&) { return {};
 
 eng::Value ak_text_get(double kind, double, double) { return kind == 0 ? eng::Value(0) : eng::Value(std::string()); }
 
+void ui_awake_open(double, double) {}
+
+void imprint_line_add(double, double, double, double) {}
+
+void imprint_lines_end() {}
+
 }  // namespace game
 
 namespace game {

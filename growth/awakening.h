@@ -31,6 +31,14 @@ std::array<std::string, 3> get_ako_info(double outfit, const std::string& prefix
 // the texts. Slot 6 is the awakening condition, its placeholders "vv" or "vv0", "vv1", ...
 // stand-in: the awakening tables arrive with the awakening screens; every entry is empty.
 eng::Value ak_text_get(double kind, double outfit, double slot);
+// Opens the awakening screen of an outfit at a depth.
+// stand-in: the awakening screen arrives with the awakening screens; nothing opens yet.
+void ui_awake_open(double outfit, double depth);
+// One scrolling imprint line of an outfit awakened in the run (`times` the run's awakenings),
+// starting at (x, y); imprint_lines_end() lets every line fade out and go.
+// stand-in: the imprint lines arrive with the imprints; no line is shown yet.
+void imprint_line_add(double x, double y, double outfit, double times);
+void imprint_lines_end();
 
 }  // namespace game
 

@@ -10,6 +10,7 @@
 
 #include "bosses/scaling.h"
 #include "companions/elves.h"
+#include "companions/heroes.h"
 #include "companions/pet_skills.h"
 #include "companions/ui_3dinfo.h"
 #include "core/digit_string.h"
@@ -198,6 +199,19 @@ TEST_F(DetailCardRun, PetSkillCardsInARunShowTheirLiveNumbers) {
         g().world().destroy_all<ui_bg_star>();
         g().step();
     }
+}
+
+TEST_F(DetailCardRun, TheBagsHeroButtonShowsTheRunsTalentValues) {
+    start_duel(0);
+    open_from_pause();
+    tap_button(4);
+    ASSERT_TRUE(shown());
+    EXPECT_EQ(card()->ishero, 2);
+    EXPECT_EQ(card()->type, global.g_hero);
+    EXPECT_EQ(card()->hero_ability_text, get_hero_ablity_info_game(*card(), global.g_hero, 0));
+    EXPECT_NE(card()->hero_ability_text.find("初始攻击"), std::string::npos) << card()->hero_ability_text;
+    g().step();
+    EXPECT_TRUE(g().drew_text("-英雄天赋详情-"));
 }
 
 TEST_F(DetailCardRun, ScreenshotsOfTheBossCardFromTheRunLogAndTheElfCardFromTheBag) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "achievements/badges.h"
+#include "companions/elves.h"
 #include "companions/heroes.h"
 #include "companions/pet.h"
 #include "companions/pet_skills.h"
@@ -17,6 +18,7 @@
 #include "core/save_store.h"
 #include "core/str_catalogue.h"
 #include "core/sys_all.h"
+#include "core/ui_button.h"
 #include "effects/ui_bg_star.h"
 #include "guide/obj_dialog.h"
 #include "guide/obj_sp_dialog.h"
@@ -260,6 +262,49 @@ TEST_F(DetailCard, PetSkillBacksFillTheirValuesAndTheTheatreFormulas) {
         EXPECT_TRUE(has(card->face_text(1), c.shows)) << card->face_text(1);
         EXPECT_EQ(card->face_text(1).find("当前数值"), std::string::npos) << "no live line in the theatre";
         EXPECT_EQ(card->cc.num(0), 0x40C0FF);
+        close_all();
+    }
+}
+
+TEST_F(DetailCard, ElfCardsGrowWithTheirKindAndOnlyTheLargeOnesWearTheHalo) {
+    struct Case {
+        double id, scale, frame;
+    };
+    const Case cases[] = {{1, 2, 0}, {10, 2, 0}, {11, 2.5, 1}, {20, 2.5, 1}, {21, 3, 1},
+                          {29, 3, 1}, {30, 2.5, 1}, {39, 2.5, 1}, {40, 3, 1}, {49, 3, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        ui_3dinfo* card = open(Kind::elf, c.id);
+        EXPECT_EQ(card->add_s, c.scale);
+        EXPECT_EQ(card->image_index, c.frame);
+        EXPECT_EQ(card->cc.num(0), elf_color(c.id));
+        // The halo pulses with the figure's clock: over a full swing it shows at least once.
+        int halos = 0;
+        for (int k = 0; k < 70; ++k) {
+            g->step();
+            halos += g->count_calls("spr_3d_halo");
+        }
+        EXPECT_EQ(halos > 0, c.scale > 2.6);
+        close_all();
+    }
+}
+
+TEST_F(DetailCard, TheTiltTipRestsThenSlidesAwayButStaysOnAPetSkillCard) {
+    struct Case {
+        Kind kind;
+        bool stays;
+    };
+    for (const Case& c : {Case{Kind::outfit, false}, Case{Kind::skill, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        g->first<sys_ALL>()->G_TILT = 0;
+        ui_3dinfo* card = open(c.kind, 3);
+        EXPECT_EQ(card->ui_ani, 0);
+        g->step(400);
+        double tip_y = -1;
+        for (const eng::DrawCall& d : g->drawn())
+            if (d.text.find("开启后") != std::string::npos) tip_y = (d.y - DesignMap::now().vy) / DesignMap::now().sys;
+        ASSERT_GE(tip_y, 0) << "the tip is drawn";
+        EXPECT_EQ(tip_y < 1280, c.stays) << tip_y;
         close_all();
     }
 }
@@ -518,6 +563,16 @@ TEST_F(DetailCard, ScreenshotsOfEveryFaceOpenedFromTheTheatre) {
     EXPECT_EQ(g->first<ui_3dinfo>()->istype, 1);
     g->step(30);
     shot("detail_card_pet_skill.png");
+}
+
+TEST_F(DetailCard, ScreenshotOfTheSoulPurchase) {
+    no_welcome();
+    hero_set_soul(1, 1);
+    ui_3dinfo* card = open(Kind::treasure, 59, [](ui_3dinfo& k) { k.sp_type = 1; });
+    card->buy_soul_now = 20;
+    g->step(30);
+    shot("detail_card_souls.png");
+    EXPECT_TRUE(g->drew_text("20x100=2000"));
 }
 
 TEST_F(DetailCard, ScreenshotOfTheOutfitCardFromTheNewOutfitBox) {
