@@ -232,11 +232,13 @@ TEST_F(Volcano, WithoutLavaTheDiveOpensTwoRowsOfVentsAndRisesBack) {
         const double mp = e.gunnum;
         int steps = 0;
         double deepest = 0;
+        std::vector<int> row_steps;   // the step each row of vents appeared
         for (; steps < 5000 && e.boss_pp == 4; ++steps) {
             big_boss_skill(e);
             deepest = std::max(deepest, e.y);
             for (ef_circle* v : vents()) {
                 if (!ids.insert(v->id()).second) continue;
+                if (seen.count(v->y) == 0) row_steps.push_back(steps);
                 seen.insert(v->y);
                 EXPECT_GE(v->x, 40);
                 EXPECT_LE(v->x, 680);
@@ -247,6 +249,8 @@ TEST_F(Volcano, WithoutLavaTheDiveOpensTwoRowsOfVentsAndRisesBack) {
         EXPECT_EQ(seen.count(1245), static_cast<std::size_t>(d));
         EXPECT_EQ(seen.count(1270), static_cast<std::size_t>(d));
         EXPECT_EQ(seen.size(), static_cast<std::size_t>(2 * d));
+        ASSERT_EQ(row_steps.size(), 2u);
+        EXPECT_EQ(row_steps[1] - row_steps[0], 100 - 10 * d);
         EXPECT_GT(deepest, 1300);   // out of sight under the lava line
         // It comes back up to its fighting height and the skill is reset for the next dive.
         EXPECT_GT(e.y, 1020);
