@@ -541,6 +541,29 @@ TEST_F(Volcano, OnceASkillIsOverItStandsInTheLavaAgainAndTiresWithoutMp) {
     EXPECT_NEAR(e.boss_skill_v.num(2), e.gunnum_max / (900 - 60 * 3), 1e-9);
 }
 
+TEST_F(Volcano, WithoutAHeroEverySkillStillRunsAndAimsUp) {
+    for (int slot = 1; slot <= 5; ++slot) {
+        SCOPED_TRACE(slot);
+        fresh(3);
+        enemy& e = *lord_;
+        g().world().destroy_all<player>();
+        e.x = 300;
+        const CastLog log = cast(e, slot);
+        EXPECT_EQ(e.boss_pp, 0);
+        EXPECT_EQ(e.x, 300);   // nobody to drift toward
+        // The triple volley turns its side shots off the upward aim; the breath keeps the aim
+        // it took as it began, with nobody to follow.
+        for (std::size_t k = 0; k < log.shots.size(); ++k) {
+            const ShotRecord& s = log.shots[k];
+            if (slot == 2 && k % 3 != 0) continue;
+            EXPECT_NEAR(turn_between(slot == 5 ? 1 : 90, s.direction), 0, 1e-9) << s.pattern;
+        }
+        if (slot != 4) {
+            EXPECT_FALSE(log.shots.empty());
+        }
+    }
+}
+
 // ---- the vents ----------------------------------------------------------------------------------
 
 TEST_F(Volcano, AVentWarnsForAHundredStepsThenThrowsOneFireballStraightUp) {

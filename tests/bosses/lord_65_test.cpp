@@ -149,6 +149,44 @@ TEST_F(Legion, TheFormPicksThePatternOfEveryShot) {
     }
 }
 
+TEST_F(Legion, TheStatusFormDrawsItsKindAnewForEveryShot) {
+    enemy& e = lord(5);
+    e.boss_skill_v.set(0, 1);
+    e.boss_pp = 2;
+    e.boss_skill_time.set(2, 0);
+    e.boss_skill_v.set(1, 0);
+    std::set<double> kinds;
+    int shots = 0;
+    for (int k = 0; k < 1000 && e.boss_pp == 2; ++k) {
+        big_boss_skill(e);
+        eng::with<ob_bu2>([&](ob_bu2& b) {
+            kinds.insert(b.type);
+            ++shots;
+        });
+        g().world().destroy_all<ob_bu2>();
+    }
+    EXPECT_EQ(shots, 14);
+    EXPECT_GE(kinds.size(), 2u);
+    for (double k : kinds) EXPECT_TRUE(k == 1 || k == 6 || k == 5 || k == 3 || k == 8) << k;
+}
+
+TEST_F(Legion, WithoutAHeroItStillFliesChangesAndParades) {
+    for (int slot = 1; slot <= 5; ++slot) {
+        SCOPED_TRACE(slot);
+        fresh(2);
+        enemy& e = *lord_;
+        g().world().destroy_all<player>();
+        const CastLog log = cast(e, slot);
+        EXPECT_EQ(e.boss_pp, 0);
+        for (const ShotRecord& s : log.shots) EXPECT_NEAR(turn_between(90, s.direction), 0, 30.0 + 1e-9);
+    }
+    enemy& e = *lord_;
+    e.boss_pp = -1;
+    e.boss_skill_v.set(5, 1e6);
+    legion_flight(e);
+    EXPECT_EQ(e.boss_skill_v.num(5), 0);
+}
+
 // ---- slot 3 -----------------------------------------------------------------------------------
 
 TEST_F(Legion, ThePowerChargeTopsMpUpToAHundredAndSpeedsTheFlight) {
