@@ -9,6 +9,9 @@
 #include <set>
 #include <vector>
 
+#include "achievements/badge_ids.h"
+#include "achievements/badges.h"
+#include "achievements/o_ac.h"
 #include "bosses/lord.h"
 #include "bosses/lord_64.h"
 #include "bosses/o_weak.h"
@@ -339,6 +342,37 @@ TEST_F(Volcano, TheLavaDrainsWhileItsBurningLineWaitsAtTheBottom) {
         }
         // The anchor went down twice; the strip clamps itself at the bottom and climbs from there.
         EXPECT_GE(lava->y, 1200);
+    }
+}
+
+TEST_F(Volcano, OnlyADiveIntoHighLavaEarnsTheHighLavaBadge) {
+    struct Case {
+        double lava_y;
+        bool earned;
+    } cases[] = {{960, true}, {999, true}, {1000, false}, {1200, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lava_y);
+        TearDown();
+        SetUp();
+        bgs* lava = nullptr;
+        enemy& e = lord_over_lava(3, c.lava_y, lava);
+        // The badge's high-lava level is the one being tried.
+        const double badge = ac_e2id(64);
+        set_ac(badge, 3);
+        run()->system_hard = 3;
+        ac_title_set(64);
+        eng::with<o_ac>([](o_ac& r) { eng::instance_destroy(r); });
+        e.boss_pp = 4;
+        e.boss_skill_time.set(4, 0);
+        e.boss_skill_v.set(1, 0);
+        e.y = 1040;
+        for (int k = 0; k < 10 && e.boss_skill_v.num(5) < 2; ++k) big_boss_skill(e);
+        ASSERT_EQ(e.boss_skill_v.num(5), 2);
+        bool queued = false;
+        eng::with<o_ac>([&](o_ac& r) {
+            queued = queued || (r.type == 0 && r.ac_delay_id == badge && r.ac_delay_lv == 4);
+        });
+        EXPECT_EQ(queued, c.earned);
     }
 }
 
