@@ -18,6 +18,7 @@
 #include "growth/evolution.h"
 #include "hub/panel_icons.h"
 #include "hub/panel_kit.h"
+#include "online/profile_flag.h"
 #include "player/player.h"
 #include "run/system.h"
 
@@ -171,6 +172,8 @@ void ui_flag::step() {
                 if (eng::Instance* owner = eng::find(myid)) {
                     owner->set_field("call_id", my_back_id);
                     owner->set_field("call_c_id", answer);
+                    // An opener whose answer field holds only numbers reads a text answer here.
+                    if (answer.is_string()) owner->set_field("call_c_text", answer);
                 }
             eng::instance_destroy(*this);
         }
@@ -262,26 +265,19 @@ void ui_flag::draw() {
             continue;
         }
         const double py = y - 12 * s;
-        if (t == 0) {
-            // A frame: a ring in the frame's own colour, badge frames doubled.
-            const bool badge = !(frames_page == 1 && page == 0);
-            const int c = eng::make_colour_hsv(std::fmod(id * (badge ? 37 : 23) + 20, 256), badge ? 200 : 140, 235);
-            eng::draw_set_colour(c);
-            eng::draw_set_alpha(a);
-            for (double r : badge ? std::initializer_list<double>{20, 14} : std::initializer_list<double>{20})
-                for (double d = 0; d < 3; d += 1) eng::draw_circle(m.X(x), m.Y(py), (r - d) * s * m.d.sxs, true);
-        } else if (t == 1 || t == 2) {
-            const int c = eng::make_colour_hsv(std::fmod(id * 83, 256), 150, 245);
-            if (t == 1) {
-                icon::disc(m, x, py, 22 * s, c, 0.9, 0xFFFFFF, a);
-            } else {
-                eng::draw_set_colour(c);
-                eng::draw_set_alpha(a);
-                const double X = m.X(x), Y = m.Y(py), u = s * m.d.sxs;
-                eng::draw_triangle(X - 24 * u, Y + 10 * u, X - 14 * u, Y - 16 * u, X - 4 * u, Y + 10 * u, false);
-                eng::draw_triangle(X - 10 * u, Y + 10 * u, X, Y - 22 * u, X + 10 * u, Y + 10 * u, false);
-                eng::draw_triangle(X + 4 * u, Y + 10 * u, X + 14 * u, Y - 16 * u, X + 24 * u, Y + 10 * u, false);
-            }
+        if (t <= 2) {
+            // The layer itself, as the profile flag will wear it.
+            const bool base = frames_page == 1 && page == 0;
+            FlagLook only;
+            only.frame_a = t == 0 ? 1 : 0;
+            only.icon_a = t == 1 ? 1 : 0;
+            only.top_a = t == 2 ? 1 : 0;
+            only.top_raise = 0;
+            const double flag = t == 0 ? (base ? 100 + id : 200 + id) * 1000000 + 999999
+                                       : set_pinfo(t, kDefaultFlag, id);
+            // Icons and decorations are small beside a frame: they are shown larger.
+            const double fk = (t == 0 ? 0.5 : t == 1 ? 1.1 : 0.9) * (held == k ? 1.25 : 1) * s;
+            draw_profile_flag(m.X(x), m.Y(py), fk * m.d.sxs, fk * m.d.sys, flag, a, only);
         } else {
             const double spr = t == 4 ? s_getpic(3, id) : t == 5 ? s_getpic(4, 100 + id) : s_getpic(8, id);
             const int sp = static_cast<int>(spr);

@@ -25,6 +25,8 @@ void heart(Canvas& cv, double cx, double cy, double s, bool pale) {
     cv.gloss(h, 0.5f);
 }
 
+}  // namespace
+
 // A small pictogram by kind, centred in a box of size s.
 void glyph(Canvas& cv, int kind, double cx, double cy, double s, C c) {
     switch (((kind % 12) + 12) % 12) {
@@ -81,6 +83,8 @@ void glyph(Canvas& cv, int kind, double cx, double cy, double s, C c) {
             break;
     }
 }
+
+namespace {
 
 // A round badge holding a glyph: the common look of every icon sheet.
 void badge(Canvas& cv, double cx, double cy, double r, C back, int kind, C fore) {
@@ -384,7 +388,10 @@ void paint_ui(Canvas& cv, const SpriteDef& d, int frame) {
         case ArtFamily::button_round: round_button(cv, d, frame); break;
         case ArtFamily::button_rect: rect_button(cv, d, false); break;
         case ArtFamily::button_long: rect_button(cv, d, true); break;
-        case ArtFamily::icon_set: icon_sheet(cv, d, frame); break;
+        case ArtFamily::icon_set:
+            if (d.id == 9 || d.id == 10 || d.id == 11 || d.id == 22) paint_flag_part(cv, d, frame);
+            else icon_sheet(cv, d, frame);
+            break;
         case ArtFamily::gear: gear(cv, d, frame); break;
         case ArtFamily::digits: digit(cv, d, frame); break;
         case ArtFamily::emoji: emoji(cv, d, frame); break;

@@ -18,6 +18,10 @@ void paint_scenery(paint::Canvas& cv, const SpriteDef& d, int frame);
 void paint_ui(paint::Canvas& cv, const SpriteDef& d, int frame);
 void paint_dialogue(paint::Canvas& cv, const SpriteDef& d, int frame);
 void paint_summon(paint::Canvas& cv, const SpriteDef& d, int frame);
+// The profile flag's layers: base frames, badge frames, icons and top decorations.
+void paint_flag_part(paint::Canvas& cv, const SpriteDef& d, int frame);
+// A small pictogram by kind (twelve kinds, repeating), centred in a box of size s.
+void glyph(paint::Canvas& cv, int kind, double cx, double cy, double s, paint::C c);
 // The flame spirit body of map 0's hidden lords.
 void paint_flame_body(paint::Canvas& cv, const SpriteDef& d, int frame);
 

@@ -474,8 +474,8 @@ void add_pickups_and_ui(Builder& b) {
         {"spr_item", 64, 100, 1},          // treasures 1-100, frame = id - 1
         {"spr_box_icon", 96, 24, 2},       {"spr_box_icon3", 96, 12, 3},  {"spr_ui_event_icon", 128, 12, 4},
         {"spr_rune", 64, 11, 5},           {"spr_ui_res", 64, 3, 6},      {"spr_ui_res_w", 64, 4, 7},
-        {"spr_rank", 64, 7, 8},            {"spr_flag", 96, 8, 9},        {"spr_border", 64, 211, 10},
-        {"spr_icon", 64, 32, 11},          {"spr_pet_icon", 64, 12, 12},  {"spr_sin_icon", 64, 7, 13},
+        {"spr_rank", 64, 7, 8},            {"spr_flag", 96, 50, 9},       {"spr_border", 96, 150, 10},
+        {"spr_icon", 64, 150, 11},          {"spr_pet_icon", 64, 12, 12},  {"spr_sin_icon", 64, 7, 13},
         {"spr_mode_skill", 64, 8, 14},     {"spr_sp_icon12", 64, 8, 15},  {"spr_acher_skill", 64, 8, 16},
         {"spr_music_icon", 64, 1, 17},     {"spr_icon_ak", 64, 1, 18},    {"spr_skull", 64, 1, 19},
         {"spr_boss_icon", 64, 1, 20},      {"spr_headshot2", 64, 1, 21},
@@ -484,7 +484,7 @@ void add_pickups_and_ui(Builder& b) {
     // A rune is set off by the bullets that overlap it: a round token, a little inside its picture.
     for (SpriteDef& d : b.out)
         if (d.name == "spr_rune") shape(d, MaskShape::circle, 6, 6, 58, 58);
-    b.mid("spr_top", 96, 48, 8, F::icon_set, 22);
+    b.mid("spr_top", 96, 48, 150, F::icon_set, 22);
     b.mid("spr_shop_icon", 96, 96, 6, F::icon_set, 960);   // floor shop: leave, refresh, enemies, bag, save, lock
     b.mid("spr_headshot", 160, 64, 1, F::banner, 5);
     for (int i = 0; i <= 10; ++i) {

@@ -4,6 +4,7 @@
 
 #include "engine/gfx/draw.h"
 #include "engine/util/real.h"
+#include "online/profile_flag.h"
 
 namespace game::panel_icons {
 
@@ -92,21 +93,10 @@ void pencil(const Map& m, double x, double y, double s, int theme, double a) {
     eng::draw_set_alpha(1);
 }
 
-void flag(const Map& m, double x, double y, double s, double flag_id, int theme, double a) {
-    const Pen p{m, x, y, s};
-    // Nine digits: frame (3), icon (3), top decoration (3); a missing flag draws frame 0.
-    const double id = std::max(0.0, std::floor(flag_id));
-    const int frame = static_cast<int>(std::fmod(std::floor(id / 1000000), 1000));
-    const int icon = static_cast<int>(std::fmod(std::floor(id / 1000), 1000));
-    const int hue = (frame * 47 + 20) % 256;
-    colour(eng::make_colour_hsv(hue, 120, 200), a);
-    circle(p, 0, 0, 46, false);
-    colour(theme, a);
-    ring(p, 46, 6);
-    colour(eng::make_colour_hsv((icon * 83) % 256, 90, 250), a);
-    circle(p, 0, -8, 14, false);
-    eng::draw_ellipse(p.X(-24), p.Y(8), p.X(24), p.Y(38), false);
-    eng::draw_set_alpha(1);
+void flag(const Map& m, double x, double y, double s, double flag_id, double a) {
+    // The sheet frames are 96 pixels; scale 1 of the family is about 80 across.
+    const double k = s * 0.85;
+    draw_profile_flag(m.X(x), m.Y(y), k * m.d.sxs, k * m.d.sys, flag_id, a);
 }
 
 void speaker(const Map& m, double x, double y, double s, bool muted, bool music, double a) {

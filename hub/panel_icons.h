@@ -13,7 +13,7 @@ void close(const Map& m, double x, double y, double s, int theme, double a);
 void gear(const Map& m, double x, double y, double s, double angle, int theme, double a);
 void pencil(const Map& m, double x, double y, double s, int theme, double a);
 // The profile flag: frame, icon and top decoration from its nine digits.
-void flag(const Map& m, double x, double y, double s, double flag_id, int theme, double a);
+void flag(const Map& m, double x, double y, double s, double flag_id, double a);
 void speaker(const Map& m, double x, double y, double s, bool muted, bool music, double a);
 // A switch: knob 30 left of the centre when on, right when off, with its text on the knob side.
 void toggle(const Map& m, double x, double y, double s, bool on, const std::string& text, int theme, double a);

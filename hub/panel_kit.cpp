@@ -54,6 +54,12 @@ int font() {
     return fx_text_font();
 }
 
+double fit_scale(const std::string& s, double scale, double max_w) {
+    eng::draw_set_font(font());
+    const double w = eng::string_width(s) * scale;
+    return w > max_w && w > 0 ? scale * max_w / w : scale;
+}
+
 void text(const Map& m, double x, double y, const std::string& s, double scale, int colour, double alpha, Align a,
           double sep, double wrap) {
     eng::draw_set_font(font());

@@ -40,6 +40,9 @@ enum class Align { left, centre, right };
 void text(const Map& m, double x, double y, const std::string& s, double scale, int colour, double alpha,
           Align a = Align::centre, double sep = -1, double wrap = -1);
 
+// The scale at which a line of the app's text font fits max_w design pixels, at most `scale`.
+double fit_scale(const std::string& s, double scale, double max_w);
+
 // A flat rounded box in design pixels: the family's plates and buttons.
 void box(const Map& m, double x1, double y1, double x2, double y2, int colour, double alpha, bool outline = false);
 

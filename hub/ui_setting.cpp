@@ -34,6 +34,7 @@
 #include "hub/ui_get_swipe.h"
 #include "online/net.h"
 #include "online/net_requests.h"
+#include "online/ui_pinfo.h"
 #include "run/system.h"
 
 namespace game {
@@ -325,7 +326,7 @@ void ui_setting::user_event(int n) {
         func_type = k;
         SC_Sound_n(12, 1.2);
     } else if (k == 3) {
-        // stand-in: the profile editor arrives with the online screens; nothing opens yet.
+        eng::instance_create<ui_pinfo>(360, 640);
         snd_play(4, 6);
     } else if (k == 4) {
         // Read afresh: a rename accepted while the screen is open has used the free one.
@@ -537,10 +538,11 @@ void ui_setting::draw() {
 
     // 2. Header box.
     kit::box(m, 50, Yd(200), 670, Yd(530), 0x0c0a0a, 0.55 * a);
-    kit::text(m, 300, Yd(253), name_str, 1.5, kInk, a, kit::Align::left);
-    kit::text(m, 300, Yd(300), id_str, 1.5, s_get_color(2), a, kit::Align::left);
+    // The name and the id stop short of the rename pencil.
+    kit::text(m, 300, Yd(253), name_str, kit::fit_scale(name_str, 1.5, 250), kInk, a, kit::Align::left);
+    kit::text(m, 300, Yd(300), id_str, kit::fit_scale(id_str, 1.5, 250), s_get_color(2), a, kit::Align::left);
     kit::text(m, 300, Yd(340), save_str, 1, s_get_color(6), a, kit::Align::left);
-    panel_icons::flag(m, 190, Yd(280), 0.72 * btn_s.num(3), flag_id, theme, a);
+    panel_icons::flag(m, 190, Yd(280), 0.72 * btn_s.num(3), flag_id, a);
     kit::text(m, 190, Yd(328), "更改信息", 1, kInk, a);
     panel_icons::pencil(m, 600, Yd(250), 0.8 * btn_s.num(4), theme, a);
     kit::text(m, 600, Yd(300), "改名", 1, kInk, a);

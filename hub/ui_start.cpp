@@ -23,6 +23,7 @@
 #include "engine/world/world.h"
 #include "hub/hub_font.h"
 #include "growth/rebirth.h"
+#include "online/league.h"
 #include "online/net.h"
 #include "run/system.h"
 #include "run/ui_room_change.h"
@@ -62,9 +63,6 @@ double number_of(const std::string& s) {
 std::string map_name(double map) {
     return s_get_str(21, map);
 }
-
-// stand-in: the league status request arrives with the league screens; nothing is sent.
-void net_battle_query(double league) { (void)league; }
 
 }  // namespace
 

@@ -23,11 +23,12 @@
 #include "hub/ui_setting.h"
 #include "online/cloud_save.h"
 #include "online/daily.h"
+#include "online/league.h"
 #include "online/mailbox.h"
 #include "online/net.h"
 #include "online/net_config.h"
-#include "online/net_neighbours.h"
 #include "online/net_requests.h"
+#include "online/ui_pinfo.h"
 #include "online/net_sign.h"
 #include "online/ui_18.h"
 
@@ -335,7 +336,7 @@ void on_flag(net& self, const json& map) {
     net_close_info();
     SC_INI_W(kSaveSection, "flag_id", self.flag_id);
     setting_flag(self.flag_id);
-    standin::profile_editor_saved();
+    profile_editor_saved();
 }
 
 void on_mailbox(net& self, const json& map) {
@@ -393,6 +394,7 @@ void on_idcard(net&, const json& map) {
 }  // namespace
 
 void net_suc_do(net& self, const json& map) {
+    if (league_reply_do(self, map)) return;
     if (is(self, self.Time)) on_time(self, map);
     else if (is(self, self.initial) || is(self, self.initial_hide)) on_registration(self, map);
     else if (is(self, self.getCenter)) on_center(self, map);
@@ -409,6 +411,7 @@ void net_suc_do(net& self, const json& map) {
 }
 
 void net_fail_do(net& self) {
+    if (league_fail_do(self)) return;
     if (is(self, self.Time)) {
         self.time_in_flight = false;
         self.retry_later(NetRetry::time);

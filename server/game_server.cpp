@@ -167,6 +167,8 @@ Reply GameServer::route(const Request& r) {
         {"/item/gift.php", "GET", &GameServer::gift},
         // The real-name fields travel in the body, never in an address that logs keep.
         {"/idcard", "POST", &GameServer::id_card},
+        {"/league", "POST", &GameServer::league},
+        {"/config/version.php", "GET", &GameServer::version},
     };
     for (const Route& route : kRoutes) {
         if (path != route.path) continue;
@@ -480,6 +482,161 @@ bool GameServer::send_mail(const std::string& uuid, const std::string& details, 
         if (!e.is_number()) return false;
     store_->add_mail(uuid, details, item.dump(), now());
     return true;
+}
+
+}  // namespace server
+
+// ---- the league server ------------------------------------------------------------------------
+
+namespace server {
+
+namespace {
+
+constexpr std::size_t kIdMax = 20;
+constexpr std::size_t kRecordMax = 20000;
+
+std::optional<std::int64_t> whole(const std::string& s) {
+    if (!all_digits(s, 15)) return std::nullopt;
+    return std::stoll(s);
+}
+
+// A posted result: digits with at most two decimals ("183.50"), nothing else.
+std::optional<double> score_of(const std::string& s) {
+    const std::size_t dot = s.find('.');
+    const std::string head = s.substr(0, dot);
+    if (!all_digits(head, 12)) return std::nullopt;
+    if (dot != std::string::npos) {
+        const std::string tail = s.substr(dot + 1);
+        if (!all_digits(tail, 2)) return std::nullopt;
+    }
+    return std::stod(s);
+}
+
+int league_state(const League& l, std::int64_t now) { return l.starts == 0 ? 0 : now < l.ends ? 1 : 2; }
+
+// A list of `n` numbers from lo to hi as JSON text.
+std::string random_line(std::mt19937_64& rng, int n, int lo, int hi) {
+    json list = json::array();
+    for (int i = 0; i < n; ++i) list.push_back(lo + static_cast<int>(rng() % static_cast<std::uint64_t>(hi - lo + 1)));
+    return list.dump();
+}
+
+}  // namespace
+
+Reply GameServer::league(const Request& r) {
+    Fields f = parse_form(r.body);
+    const std::string cmd = field(f, "cmd"), uuid = field(f, "uuid");
+    if (!all_digits(uuid, kIdMax)) return bad("uuid must be digits");
+    if (cmd == "signup") return league_signup(f);
+    if (cmd == "status") return league_status(f);
+    if (cmd == "rank") return league_rank(f);
+    if (cmd == "submit") return league_submit(f);
+    const std::int64_t t = now();
+    if (cmd == "query") {
+        json j = json::object();
+        bool any = false;
+        for (int type = 1; type <= 3; ++type) {
+            const std::int64_t id = store_->joined_league(uuid, type, t);
+            any = any || id > 0;
+            j["leagueid" + std::to_string(type)] = id;
+        }
+        return any ? json_reply(j) : plain("null");
+    }
+    if (cmd == "queryplayer") {
+        auto id = whole(field(f, "leagueid"));
+        if (!id) return bad("leagueid must be digits");
+        auto record = store_->league_record(*id, uuid);
+        if (!record) return plain("null");
+        return json_reply(json{{"info", *record}});
+    }
+    return bad("unknown cmd");
+}
+
+Reply GameServer::league_signup(const Fields& f) {
+    const std::string uuid = field(f, "uuid"), type_text = field(f, "type");
+    if (type_text != "1" && type_text != "2" && type_text != "3") return bad("unknown league type");
+    const int type = type_text[0] - '0';
+    if (!store_->player(uuid)) return plain("unknown player", 404);
+    const std::int64_t t = now();
+    // One unfinished contest of a type at a time: the client then asks which it is in.
+    if (store_->joined_league(uuid, type, t) > 0) return plain("0");
+    std::optional<League> open = store_->open_league(type, options_.league_capacity, t);
+    std::int64_t id = 0;
+    if (open) {
+        id = open->id;
+    } else {
+        static thread_local std::mt19937_64 rng{std::random_device{}()};
+        League l;
+        l.type = type;
+        l.created = t;
+        // Everyone of an arcade contest plays one hero on one map; a speed contest's players
+        // meet the same enemies with the same guns on one map.
+        if (type == 2) l.hero = static_cast<int>(rng() % 13);
+        if (type != 1) l.map = static_cast<int>(rng() % 10);
+        if (type == 3) {
+            l.bossline = random_line(rng, 25, 1, 50);
+            l.gunline = random_line(rng, 25, 1, 40);
+        }
+        id = store_->create_league(l);
+    }
+    store_->join_league(id, uuid, t);
+    if (auto l = store_->league(id); l && l->starts == 0 && l->entrants >= options_.league_min_players)
+        store_->start_league(id, t, t + options_.league_length);
+    return plain(text_of_number(id));
+}
+
+Reply GameServer::league_status(const Fields& f) {
+    auto id = whole(field(f, "leagueid"));
+    if (!id) return bad("leagueid must be digits");
+    auto l = store_->league(*id);
+    if (!l) return plain("null");
+    const std::int64_t t = now();
+    json j = {{"leagueid", l->id}, {"state", league_state(*l, t)}, {"coun", l->entrants}, {"hero", l->hero}};
+    j["endtime"] = l->starts == 0 ? "" : date_time_text(l->ends);
+    if (l->map >= 0) j["map"] = l->map;
+    if (l->type == 3) {
+        j["bossline"] = l->bossline;
+        j["gunline"] = l->gunline;
+    }
+    return json_reply(j);
+}
+
+Reply GameServer::league_rank(const Fields& f) {
+    auto id = whole(field(f, "leagueid"));
+    if (!id) return bad("leagueid must be digits");
+    auto l = store_->league(*id);
+    json rows = json::array();
+    if (l)
+        for (const LeagueEntry& e : store_->league_ranking(l->id, l->type == 3, 50)) {
+            const double flag = all_digits(e.flag, 9) ? std::stod(e.flag) : 100999999;
+            rows.push_back({{"name", e.name}, {"score", e.score}, {"flag", flag}, {"uuid", e.uuid}, {"detail", e.detail}});
+        }
+    return json_reply(rows);
+}
+
+Reply GameServer::league_submit(const Fields& f) {
+    const std::string uuid = field(f, "uuid"), id_text = field(f, "leagueid"), score_text = field(f, "score"),
+                      type = field(f, "type"), info = field(f, "info");
+    if (!same_sign(field(f, "sign"), sign_of({id_text, score_text, type, info}, options_.sign_key)))
+        return plain(kSignErr);
+    auto id = whole(id_text);
+    auto score = score_of(score_text);
+    if (!id || !score) return plain("3");
+    auto l = store_->league(*id);
+    if (!l || !store_->in_league(l->id, uuid) || type != std::to_string(l->type)) return plain("3");
+    const std::int64_t t = now();
+    const int state = league_state(*l, t);
+    if (state == 0) return plain("2");
+    if (state == 2) return plain("1");
+    // The record carries the player's name and lines of the run: it must be clean text.
+    if (!clean_text(info, kRecordMax)) return plain("5");
+    store_->post_league_score(l->id, uuid, *score, info, l->type == 3, t);
+    return plain("0");
+}
+
+Reply GameServer::version(const Request&) {
+    // Any code but 0 keeps a build in its normal variant; this server never asks for the other.
+    return json_reply(json{{"code", 1}});
 }
 
 }  // namespace server

@@ -2,7 +2,9 @@
 // The local game server: every request of the game-server protocol (time sync, registration,
 // configuration, device token, cloud upload and transfer, rename, profile flag, mailbox and
 // its delivery confirmation, gift codes, real-name check) answered as the client expects, signed replies carrying `time`,
-// `random` and `sign`. It listens on 127.0.0.1 only.
+// `random` and `sign`; and the league server's (sign-up, joined leagues, status, ranking,
+// score submission, another player's record) with the version query. It listens on
+// 127.0.0.1 only.
 //
 //     server::Options o;
 //     o.data_dir = dir;
@@ -46,6 +48,11 @@ struct Options {
     std::size_t id_checks_per_address = 10;
     std::size_t gift_tries_per_address = 30;
     std::int64_t check_window = 3600;          // seconds
+    // League contests start once this many players have signed up, take at most
+    // `league_capacity` and end `league_length` seconds after their start.
+    std::int64_t league_min_players = 20;
+    std::int64_t league_capacity = 50;
+    std::int64_t league_length = 24 * 3600;
 };
 
 // One request as the handlers see it, apart from the HTTP layer.
@@ -108,6 +115,12 @@ private:
     Reply gift(const Request& r);
     Reply id_card(const Request& r);
     Reply id_card_answer(const Request& r);
+    Reply league(const Request& r);
+    Reply league_signup(const std::map<std::string, std::string>& f);
+    Reply league_status(const std::map<std::string, std::string>& f);
+    Reply league_rank(const std::map<std::string, std::string>& f);
+    Reply league_submit(const std::map<std::string, std::string>& f);
+    Reply version(const Request& r);
     const Content& content();
     std::string random_code(std::size_t length, const char* alphabet);
     bool bind(int port);

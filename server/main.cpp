@@ -1,7 +1,8 @@
 // stairduel-server: the local game server beside the game.
 //
-//   stairduel-server [--port N] [--data DIR] [--config FILE]
-//       serves on 127.0.0.1:N (0 picks a free port) and prints "listening on 127.0.0.1:<port>"
+//   stairduel-server [--port N] [--data DIR] [--config FILE] [--league-players N]
+//       serves on 127.0.0.1:N (0 picks a free port) and prints "listening on 127.0.0.1:<port>";
+//       league contests start once N players have signed up (default 20)
 //   stairduel-server [--data DIR] transfer-code <player id>
 //       prints a one-time transfer code that moves the player's cloud save to another device
 //   stairduel-server [--data DIR] mail <player id> <reward list as JSON> <text>
@@ -83,7 +84,7 @@ fs::path default_config() {
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: stairduel-server [--port N] [--data DIR] [--config FILE]\n"
+                 "usage: stairduel-server [--port N] [--data DIR] [--config FILE] [--league-players N]\n"
                  "       stairduel-server [--data DIR] transfer-code <player id>\n"
                  "       stairduel-server [--data DIR] mail <player id> <reward list JSON> <text>\n");
     return 2;
@@ -118,6 +119,12 @@ int main(int argc, char** argv) {
             const char* v = value();
             if (!v) return usage();
             options.config_path = v;
+        } else if (a == "--league-players") {
+            const char* v = value();
+            char* end = nullptr;
+            long n = v ? std::strtol(v, &end, 10) : -1;
+            if (!v || *end || n < 1 || n > 50) return usage();
+            options.league_min_players = n;
         } else if (a == "--help" || a == "-h") {
             usage();
             return 0;

@@ -31,6 +31,25 @@ struct Player {
     std::int64_t savetime = 0;  // Unix seconds of the last accepted upload, 0 none
 };
 
+// A league contest: type 1 regular, 2 arcade, 3 speed. It starts once enough players
+// have signed up and ends a fixed time after its start.
+struct League {
+    std::int64_t id = 0;
+    int type = 1;
+    std::int64_t created = 0;
+    std::int64_t starts = 0;   // Unix seconds, 0 until it has enough players
+    std::int64_t ends = 0;
+    int hero = -1, map = -1;   // the arcade and speed contests' fixed hero and map
+    std::string bossline, gunline;   // the speed contest's enemy and gun lines, JSON texts
+    std::int64_t entrants = 0;
+};
+
+// A contestant's posted result with what the boards show of the player.
+struct LeagueEntry {
+    std::string uuid, name, flag, detail;
+    double score = 0;
+};
+
 struct MailItem {
     std::int64_t id = 0;
     std::string details;  // the message shown to the player
@@ -84,7 +103,28 @@ public:
     bool claim_gift(std::string_view code, std::string_view uuid, std::string_view details, std::string_view item,
                     std::int64_t now);
 
+    // ---- leagues ----
+    std::optional<League> league(std::int64_t id);
+    // The newest contest of the type that has not ended by `now` and has room, or nothing.
+    std::optional<League> open_league(int type, std::int64_t capacity, std::int64_t now);
+    std::int64_t create_league(const League& l);
+    // Adds the player to the contest; false when already in it.
+    bool join_league(std::int64_t league, std::string_view uuid, std::int64_t now);
+    void start_league(std::int64_t league, std::int64_t starts, std::int64_t ends);
+    // The newest contest of the type the player is in that has not ended by `now`; 0 none.
+    std::int64_t joined_league(std::string_view uuid, int type, std::int64_t now);
+    bool in_league(std::int64_t league, std::string_view uuid);
+    // Keeps the better of the stored and the new result (higher, or lower when `lower_wins`)
+    // with the run record that made it.
+    void post_league_score(std::int64_t league, std::string_view uuid, double score, std::string_view info,
+                           bool lower_wins, std::int64_t now);
+    // The posted results, best first, at most `limit`.
+    std::vector<LeagueEntry> league_ranking(std::int64_t league, bool lower_wins, std::size_t limit);
+    // The run record of the player's posted result; nothing when none was posted.
+    std::optional<std::string> league_record(std::int64_t league, std::string_view uuid);
+
 private:
+    void create_league_tables();
     void exec(const char* sql);
     bool has_column(const char* table, const char* column);
     std::string insert_player(std::string_view name, std::string_view device, std::int64_t now);

@@ -15,7 +15,9 @@ fuzz::Game* g_game = nullptr;
 game::net* g_net = nullptr;
 const char* const kKinds[] = {"Time",    "initial", "initial_hide", "getCenter", "getCenter_hide",
                               "token",   "postsave", "getself",     "putname",   "putflag",
-                              "getitem", "getitem_hide", "get_gift", "idcard"};
+                              "getitem", "getitem_hide", "get_gift", "idcard",
+                              "battle_join", "battle_get", "battle_query", "battle_rank",
+                              "battle_post_score", "battle_get_info", "get_vercode"};
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

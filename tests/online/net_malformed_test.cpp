@@ -39,7 +39,9 @@ protected:
 double net::*const kFields[] = {&net::Time,     &net::initial,  &net::initial_hide, &net::getCenter,
                                 &net::getCenter_hide, &net::token, &net::postsave, &net::getself,
                                 &net::putname,  &net::putflag,  &net::getitem,      &net::getitem_hide,
-                                &net::get_gift, &net::idcard,   &net::battle_rank};
+                                &net::get_gift, &net::idcard,   &net::battle_rank,  &net::battle_join,
+                                &net::battle_get, &net::battle_query, &net::battle_post_score,
+                                &net::battle_get_info, &net::get_vercode};
 
 TEST_F(MalformedTest, OddBodiesOfEveryKindAreSurvived) {
     const std::string bodies[] = {

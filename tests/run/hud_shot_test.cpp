@@ -4,6 +4,7 @@
 // number each mode puts in the middle of the bar.
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "core/global.h"
@@ -44,8 +45,16 @@ TEST_P(HudShot, ADuelShowsTheTopBarTheKeysAndTheHeart) {
     for (int y = 25; y < 50; ++y)
         for (int x = 440; x < 480; ++x) bright += brightness(shot.at(x, y)) > 3 * 200;
     EXPECT_GT(bright, 20);
-    // The corners stay free for the toggles: the bar ends well before x 150 and x 570.
-    EXPECT_NE(brightness(shot.at(150, 20)), brightness(shot.at(305, 20)));
+    // The corners stay free for the toggles: the bar ends well before x 150 and x 570. A
+    // patch, not one pixel, so a twinkling star that happens to match the bar can't decide it.
+    const eng::Rgba body = shot.at(305, 20);
+    int like_bar = 0;
+    for (int y = 10; y < 30; ++y)
+        for (int x = 130; x < 170; ++x) {
+            const eng::Rgba c = shot.at(x, y);
+            like_bar += std::abs(c.r - body.r) + std::abs(c.g - body.g) + std::abs(c.b - body.b) < 12;
+        }
+    EXPECT_LT(like_bar, 400);
     // The heart is red, the skill key's ring white.
     const eng::Rgba heart = shot.at(360, 1245);
     EXPECT_GT(heart.r, heart.g + 40);

@@ -37,6 +37,8 @@ public:
         o.data_dir = dir_;
         o.config_path = config_path;
         o.clock = [this] { return now_; };
+        o.league_min_players = league_players_;
+        o.league_capacity = league_capacity_;
         srv_ = std::make_unique<server::GameServer>(o);
     }
 
@@ -76,6 +78,7 @@ public:
     }
 
     std::int64_t now_ = kNoon;
+    std::int64_t league_players_ = 20, league_capacity_ = 50;
     std::string dir_;
     std::unique_ptr<server::GameServer> srv_;
 };
