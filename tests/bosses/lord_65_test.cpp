@@ -187,6 +187,36 @@ TEST_F(Legion, WithoutAHeroItStillFliesChangesAndParades) {
     EXPECT_EQ(e.boss_skill_v.num(5), 0);
 }
 
+TEST_F(Legion, TheStandardShotFollowsTheForm) {
+    struct Case {
+        double form;
+        std::size_t bullets;
+        double kind;   // -1: any
+    } cases[] = {{0, 1, 10}, {2, 3, -1}, {5, 1, 89}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        fresh(3);
+        enemy& e = *lord_;
+        e.boss_skill_v.set(0, c.form);
+        e.boss_pp = -1;
+        e.gunnum = e.gunnum_max;
+        std::vector<ob_bu2*> made;
+        for (int k = 0; k < 600 && made.empty(); ++k) {
+            g().world().destroy_all<ob_bu2>();
+            g().step();
+            eng::with<ob_bu2>([&](ob_bu2& b) { made.push_back(&b); });
+        }
+        ASSERT_EQ(made.size(), c.bullets);
+        if (c.kind >= 0) {
+            EXPECT_EQ(made[0]->type, c.kind);
+        }
+        if (c.bullets == 3) {
+            EXPECT_NEAR(std::fabs(turn_between(made[0]->direction, made[1]->direction)), 25, 2 * e.angle_area + 1e-9);
+            EXPECT_NEAR(std::fabs(turn_between(made[0]->direction, made[2]->direction)), 25, 2 * e.angle_area + 1e-9);
+        }
+    }
+}
+
 // ---- slot 3 -----------------------------------------------------------------------------------
 
 TEST_F(Legion, ThePowerChargeTopsMpUpToAHundredAndSpeedsTheFlight) {
@@ -242,8 +272,7 @@ TEST_F(Legion, TheFormChangeTakesDifficultyLessSpareLivesAndItsColourAndWord) {
             picture = picture || (a.myid == e.id() && a.sprite_index == sprite_of("bbs_5_change"));
         });
         EXPECT_TRUE(picture);
-        // Its next standard shot follows the new form.
-        EXPECT_EQ(log.shots.size(), 0u);
+        EXPECT_TRUE(log.shots.empty());   // the change itself fires nothing
     }
 }
 

@@ -73,6 +73,7 @@ TEST_F(VolcanoSpaceFight, TheVolcanoPrincessRisesDivesAndFallsToTheLordResult) {
     const double id = e->id();
     std::set<double> states;
     bool vents_seen = false, dove = false, breath = false, picture_vents = false, picture_fire = false;
+    bool picture_breath = false;
     for (int f = 0; f < 80000 && !g().exists<ui_result>(); ++f) {
         enemy* l = eng::find<enemy>(id);
         if (l && l->die == 0) {
@@ -90,6 +91,10 @@ TEST_F(VolcanoSpaceFight, TheVolcanoPrincessRisesDivesAndFallsToTheLordResult) {
                     continue;
                 }
             }
+            if (!picture_breath && l->boss_pp == 5 && l->boss_skill_time.num(5) < -400) {
+                picture_breath = save("volcano_breath.png");
+                continue;
+            }
             if (!picture_fire && l->boss_pp == 2 && g().count<ob_bu2>() >= 3 && l->y < 1000) {
                 picture_fire = save("volcano_fight.png");
                 continue;
@@ -103,6 +108,7 @@ TEST_F(VolcanoSpaceFight, TheVolcanoPrincessRisesDivesAndFallsToTheLordResult) {
     EXPECT_TRUE(breath);
     EXPECT_TRUE(picture_vents);
     EXPECT_TRUE(picture_fire);
+    EXPECT_TRUE(picture_breath);
     for (double s : {-1.0, 0.0, 4.0, 5.0}) EXPECT_TRUE(states.count(s)) << "state " << s;
     EXPECT_EQ(count_type(21), 0);   // no vent outlives the princess
     EXPECT_EQ(global.GAME_PP, 3);
