@@ -76,8 +76,8 @@ void finish(enemy& e, int slot, double again) {
     e.boss_pp = 0;
 }
 
-void weak_point(enemy& e, double mp) {
-    c_weak(e.x, e.y, e.depth - 1, mp, mp == 30 ? 300 : 200, e.id(), std::floor(e.hpmax * 0.05), 100, 0, -130, 0.2);
+void weak_point(enemy& e, double mp, double life) {
+    c_weak(e.x, e.y, e.depth - 1, mp, life, e.id(), std::floor(e.hpmax * 0.05), 100, 0, -130, 0.2);
 }
 
 void charge_ring(const enemy& e, double s, double colour, double dy = 60) {
@@ -129,7 +129,7 @@ void enhanced_volley(enemy& e) {
     double t = e.boss_skill_time.num(1) - global.GAME_SPEED;
     if (first_step(e, 1)) {
         e.boss_skill_v.set(3, 0);
-        weak_point(e, 10);
+        weak_point(e, 10, 200);
     }
     if (t > -99) {
         wind_up(e, t, 0.8, e.cc);
@@ -150,7 +150,7 @@ void rapid_fire(enemy& e) {
     double t = e.boss_skill_time.num(2) - global.GAME_SPEED;
     if (first_step(e, 2)) {
         e.boss_skill_v.set(3, 0);
-        weak_point(e, 10);
+        weak_point(e, 10, 200);
     }
     if (t > -99) {
         wind_up(e, t, 0.5, e.cc);
@@ -170,7 +170,7 @@ void power_charge(enemy& e) {
     if (e.boss_skill_v.num(1) == 0) {
         e.boss_skill_v.set(1, 1);
         e.boss_skill_v.set(3, 0);
-        weak_point(e, 30);
+        weak_point(e, 30, 300);
     }
     if (t > -99) {
         wind_up(e, t, 1, e.cc);

@@ -14,6 +14,7 @@
 #include "bosses/lord_65.h"
 #include "bosses/o_weak.h"
 #include "core/markup.h"
+#include "effects/effects.h"
 #include "engine/gfx/draw.h"
 #include "core/str_catalogue.h"
 #include "guns/ob_bu2.h"
@@ -437,9 +438,13 @@ TEST_F(Legion, TiredItRefillsWithoutLosingItsSpeedUpAndRingsWhenFull) {
     big_boss_skill(e);
     EXPECT_NEAR(e.boss_skill_v.num(3), e.gunnum_max / (900 - 60 * 3), 1e-9);
     EXPECT_DOUBLE_EQ(e.boss_skill_v.num(2), 0.4);
-    int steps = 0;
-    while (e.boss_pp == 99 && steps++ < 2000) big_boss_skill(e);
+    int steps = 0, rings_before = 0;
+    while (e.boss_pp == 99 && steps++ < 2000) {
+        rings_before = g().count<ef_blured>();
+        big_boss_skill(e);
+    }
     EXPECT_NEAR(steps, 720, 2);
+    EXPECT_EQ(g().count<ef_blured>(), rings_before + 1);   // the end of the weak spell shows
     EXPECT_EQ(e.boss_pp, -1);
     EXPECT_DOUBLE_EQ(e.boss_skill_v.num(2), 0.4);
 }
