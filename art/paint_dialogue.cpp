@@ -1,6 +1,7 @@
 // Speech bubbles, the cut-in panel, its backdrop and portrait, and the tutorial's markers.
 #include <cmath>
 
+#include "art/handbook_art.h"
 #include "art/painters.h"
 
 namespace game::art_detail {
@@ -55,8 +56,20 @@ void panel(Canvas& cv, int frame) {
     }
 }
 
-void backdrop(Canvas& cv, const SpriteDef& d) {
+// Frame 0 the theatre's starry stripes; frame 1 the dark lord's: purple smoke and red eyes.
+void backdrop(Canvas& cv, const SpriteDef& d, int frame) {
     cv.set_outline(0);
+    if (frame == 1) {
+        cv.fill(Path::rect(0, 0, d.w, d.h), Paint(rgb(120, 60, 150)));
+        for (int k = 0; k < 5; ++k)
+            cv.fill(Path::ellipse(12 + 28 * k, 24 + 40 * ((k * 2) % 3), 26, 14), Paint(rgb(160, 90, 190)));
+        for (int k = 0; k < 2; ++k) {
+            const double ex = 40 + 56 * k, ey = 96 - 50 * k;
+            cv.fill(Path::ellipse(ex - 7, ey, 5, 3), Paint(rgb(255, 95, 90)));
+            cv.fill(Path::ellipse(ex + 7, ey, 5, 3), Paint(rgb(255, 95, 90)));
+        }
+        return;
+    }
     cv.fill(Path::rect(0, 0, d.w, d.h), Paint(rgb(180, 190, 230)));
     for (int i = -2; i < 4; ++i) {
         const double x = i * 64.0;
@@ -108,7 +121,7 @@ void paint_dialogue(Canvas& cv, const SpriteDef& d, int frame) {
     switch (d.id) {
         case 0: case 1: bubble(cv, d, frame); break;
         case 2: panel(cv, frame); break;
-        case 3: backdrop(cv, d); break;
+        case 3: backdrop(cv, d, frame); break;
         case 4: masked_figure(cv, d); break;
         case 5: finger(cv, d); break;
         case 6:
@@ -116,6 +129,8 @@ void paint_dialogue(Canvas& cv, const SpriteDef& d, int frame) {
             cv.fill(Path::ring(d.w / 2.0, d.h / 2.0, d.w * 0.48, d.w * 0.4), Paint(pal::white));
             break;
         case 7: chart(cv, d); break;
+        case 8: paint_handbook(cv, d, frame); break;
+        case 9: paint_handbook_button(cv, d, frame); break;
         default: break;
     }
 }

@@ -499,11 +499,13 @@ void add_pickups_and_ui(Builder& b) {
     b.mid("spr_dialog", 50, 50, 3, F::dialogue, 0);
     b.mid("spr_dialog2", 60, 40, 3, F::dialogue, 1);
     b.add("spr_sp_dialog", 900, 526, 0, 526, 3, F::dialogue, 2);
-    b.add("spr_sp_back", 128, 128, 0, 0, 1, F::dialogue, 3);
+    b.add("spr_sp_back", 128, 128, 0, 0, 2, F::dialogue, 3);
     b.add("spr_sp_mask", 220, 300, 110, 300, 1, F::dialogue, 4);
     b.add("spr_guide_finger", 64, 96, 32, 6, 1, F::dialogue, 5);
     b.mid("spr_guide_ripple", 128, 128, 1, F::dialogue, 6);
     b.mid("spr_guide_chart", 300, 200, 1, F::dialogue, 7);
+    b.add("spr_ui_guide", 360, 640, 0, 0, 4, F::dialogue, 8);   // handbook pages, shown doubled
+    b.mid("spr_ui_guide_btn", 128, 128, 2, F::dialogue, 9);   // handbook close, arrow (pointing down)
 
     // Gears.
     b.mid("spr_gear", 64, 64, 3, F::gear, 0);

@@ -11,6 +11,7 @@
 #include "bosses/lord_61.h"
 #include "bosses/lord_64.h"
 #include "bosses/lord_65.h"
+#include "bosses/lord_66.h"
 #include "bosses/roster.h"
 #include "bosses/scaling.h"
 #include "companions/pet.h"
@@ -270,7 +271,7 @@ void lord_block(enemy& self, double id, const LordSetup* s) {
 // The per-lord script registry.
 const LordScript kScript58{1, 1, &big_boss_skill_58, &big_boss_refill_58, 900, 60, -70, 0.2};
 
-// stand-in: the skill scripts of lords 62, 63, 66-69, 71, 82 and 88 arrive with their own work; a
+// stand-in: the skill scripts of lords 62, 63, 68, 69, 71, 82 and 88 arrive with their own work; a
 // slot that starts ends at once with its cooldown of 300 steps, so the machine keeps its rhythm.
 void unbuilt_cast(enemy& self, int slot) {
     if (self.boss_skill_v.num(1) == 0) {
@@ -570,6 +571,8 @@ const LordScript& lord_script(double id) {
     if (id == 81) return lord_script_81();
     if (id == 64) return lord_script_64();
     if (id == 65) return lord_script_65();
+    if (id == 67) return lord_script_67();
+    if (id == 66) return lord_script_66();
     static LordScript tuned[std::size(kExhaust)];
     for (std::size_t k = 0; k < std::size(kExhaust); ++k) {
         if (kExhaust[k].id != id) continue;

@@ -64,6 +64,7 @@ const LordScript& lord_script_70();
 // The flame spirits of the first map's hidden forms.
 const LordScript& lord_script_59();
 const LordScript& lord_script_60();
+const LordScript& lord_script_67();
 
 // Tier 0-5 and encyclopedia record index.
 double get_boss_level(double id);

@@ -9,6 +9,7 @@
 #include "achievements/medal_run.h"
 #include "art/art.h"
 #include "bosses/o_cg.h"
+#include "guide/story_log.h"
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/save_store.h"
@@ -37,6 +38,7 @@
 #include "skills/curves.h"
 #include "skills/ef_ani.h"
 #include "skills/ef_circle.h"
+#include "skills/lord_hazards_temple.h"
 
 namespace game {
 
@@ -469,7 +471,8 @@ void enter_aliens(enemy& e, double t) {
     e.ntime += 1;
 }
 
-// The sword of lord 66 falls onto the arena and lifts the lord into the fight.
+// The sword of lord 66 falls onto the arena and lifts the lord into the fight: the sword
+// itself does both and ends the entrance, so this clock has no end of its own.
 void enter_goblin(enemy& e, double t) {
     e.x = 360;
     if (t == 1) {
@@ -479,44 +482,7 @@ void enter_goblin(enemy& e, double t) {
         e.y = 1500;
         aura(e, 6, 0, 240);
     }
-    if (t == 90) {
-        if (eng::Instance* s = c_ef_circle(360, -100, 1, kWhite)) {
-            s->set_field("type", 27);
-            s->set_field("myid", e.id());
-            s->set_field("keep_scence_y", 1);
-            s->image_xscale = s->image_yscale = 1;
-        }
-    }
-    // The sword falls 10 px a frame and sticks in the arena at y 900 (frame 190); then it
-    // lifts the lord 8 px a frame until the lord stands at y 600.
-    if (t >= 90) {
-        const double sword_y = std::min(900.0, -100 + 10 * (t - 90));
-        eng::with<ef_circle>([&](ef_circle& c) {
-            if (c.type != 27 || c.myid != e.id()) return;
-            c.y = sword_y;
-            c.image_alpha = 1;
-            c.pp = t >= 190 ? 1 : 0;
-        });
-        if (t == 190) {
-            shake(30);
-            snd(137, 0.6);
-        }
-        if (t > 190) {
-            e.y -= 8;
-            if (e.y <= 600) {
-                e.depth = 0;
-                snd(138, 0.8);
-                burst(parts()._p_bs_6_die, 40, e.x, body_y(e));
-                eng::with<ef_circle>([&](ef_circle& c) {
-                    if (c.type == 27 && c.myid == e.id()) eng::instance_destroy(c);
-                });
-                // The fallen sword becomes the one the lord holds.
-                e.boss_skill_v.set(7, 0);
-                close_entrance(e);
-                return;
-            }
-        }
-    }
+    if (t == 90) c_falling_blade(e);
     e.ntime += 1;
 }
 
@@ -1019,8 +985,7 @@ void first_death_frame(enemy& e, const DeathRow& row) {
             break;
         case 71:
             snd(137, 0.2);
-            // stand-in: the story cut-in of the final lord arrives with the encyclopedia and
-            // dialogue work; nothing is shown yet.
+            show_log_do(e.boss_skill_v.num(8) > 0 ? -1 : 0);
             break;
         default: break;
     }

@@ -437,8 +437,9 @@ void lords(const ParticleHandles& h) {
     pixel(h._p_bs_6_pix, kCrimson, kWhite, 240, 360);
     Kind(h._p_eye_fire).sprite(586, false, false, true).size(0.3, 0.5, -0.01).colour(kCrimson, kRed)
         .alpha(1, 0.5, 0).speed(1, 2).dir(80, 100).add().life(15, 25);
-    Kind(h._p_sword_line).shape(pt_shape_line).size(1.5, 2.5).scale(2, 0.1).colour(kWhite, kCrimson).alpha(1, 0)
-        .speed(25, 35, -1).dir(0, 360).angle(0, 0, 0, 0, kRel).add().life(10, 20);
+    // Short glints along a thrown blade's chain, not streaks across the stage.
+    Kind(h._p_sword_line).shape(pt_shape_line).size(0.5, 1).scale(2, 0.1).colour(kWhite, kCrimson).alpha(1, 0)
+        .speed(2, 5, -0.2).dir(0, 360).angle(0, 0, 0, 0, kRel).add().life(10, 20);
     Kind(h._p_sword_shark).shape(pt_shape_line).size(0.8, 1.2).scale(1, 0.4).colour(kCrimson, kWhite).alpha(1, 0)
         .speed(10, 16, -0.5).dir(0, 360, 4).angle(0, 0, 0, 0, kRel).add().life(25, 40).death(2, h._p_bs_6_pix);
     Kind(h._p_sword_flower).sprite(588, false, false, true).size(0.3, 0.6).colour(kCrimson, kRose).alpha(1, 0.8, 0)

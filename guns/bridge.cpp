@@ -20,6 +20,4 @@ void sys_set(std::string_view name, double v) {
 double get_is_ak(double) { return 0; }
 void ask_set_cd(double, double) {}
 
-void show_name(enemy&, double) {}
-
 }  // namespace game::gun_bridge

@@ -4,10 +4,6 @@
 // owner's header lands, the call site switches to it and the line goes.
 #include <string_view>
 
-namespace game {
-struct enemy;
-}  // namespace game
-
 namespace game::gun_bridge {
 
 // stand-in: awakened outfits arrive with the growth systems; none is awakened.
@@ -17,8 +13,5 @@ void ask_set_cd(double outfit, double slot);
 // A field of the run controller by name; 0 without a run.
 double sys_num(std::string_view name);
 void sys_set(std::string_view name, double v);
-
-// stand-in: the tutorial's kill captions arrive with the story; none shows.
-void show_name(enemy& e, double kills);
 
 }  // namespace game::gun_bridge

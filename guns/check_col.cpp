@@ -9,6 +9,7 @@
 #include "core/global.h"
 #include "core/run_values.h"
 #include "effects/ef_num.h"
+#include "bosses/lord_66.h"
 #include "bosses/o_weak.h"
 #include "enemies/enemy.h"
 #include "engine/util/clock.h"
@@ -178,24 +179,8 @@ void lord_reactions(enemy& e) {
         e.boss_skill_v.set(0, v);
     } else if (e.big_boss == 82) {
         e.boss_skill_v.set(0, std::min(1.0, e.boss_skill_v.num(0) + d / 50));
-    } else if (e.big_boss == 66 && e.boss_skill_v.num(7) != 2 && e.boss_pp != 99) {
-        double t = e.boss_skill_time.num(2) - 20 * d;
-        if (t < 0) {
-            t = 600;
-            player* p = eng::first<player>();
-            double a = p ? point_direction(e.x, e.y + e.digy, p->x, p->y + p->digy) : 270;
-            double sgn = -e.boss_skill_v.num(5);
-            if (sgn == 0) sgn = 1;
-            e.boss_skill_v.set(5, sgn);
-            double width = 190 + eng::irand(30);
-            e.boss_skill_v.set(6, width);
-            e.boss_skill_v.set(0, a - sgn * width / 2);
-            e.boss_skill_v.set(7, 1);
-            SC_Sound_n(130, 0.8 + eng::cosmetic_rng().random(0.1));
-            e.gunnum = std::max(0.0, e.gunnum - e.boss_mp_v.num(2));
-            ac_eneny(0, 57, 3);
-        }
-        e.boss_skill_time.set(2, t);
+    } else if (e.big_boss == 66) {
+        lord_66_counter(e);
     } else if (e.big_boss == 71) {
         double a0 = e.anima.num(0);
         if (a0 < 0 && boss_is_weak(e) == 0 && eng::irand(9) < 2)

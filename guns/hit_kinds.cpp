@@ -31,6 +31,7 @@
 #include "growth/evolution.h"
 #include "growth/rebirth.h"
 #include "growth/stars.h"
+#include "guide/story_log.h"
 #include "guns/bridge.h"
 #include "guns/bombs.h"
 #include "guns/o_bu.h"
@@ -627,7 +628,7 @@ void hit_kill_rewards(o_bu& b, enemy& e, int part) {
         }
         quest_ck(2, 1);
         get_score(e, kill_head);
-        if (global.g_guide > 0) br::show_name(e, get_v2s(0));
+        if (global.g_guide > 0) show_name(e, get_v2s(0));
         snd_play(1, 3);
         return;
     }

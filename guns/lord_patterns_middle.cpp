@@ -141,7 +141,7 @@ ob_bu2* lord_67(enemy& self, int pattern) {
         }
         default: {
             ob_bu2& b = muzzle_bullet(self);
-            dress(b, {kKeep, 0, 0, 5, 5, kUntinted, nullptr, 0, kSpecial | kOffscreen});
+            dress(b, {98, 0, 0, 5, 5, kUntinted, nullptr, 0, kSpecial | kOffscreen});
             return &b;
         }
     }

@@ -13,12 +13,13 @@
 #include "engine/gfx/draw.h"
 #include "engine/world/world.h"
 #include "hub/hub_font.h"
-#include "hub/hub_standins.h"
 #include "hub/draw_ui_star.h"
+#include "hub/sys_dic.h"
 #include "hub/sys_level.h"
 #include "hub/theatre_draw.h"
 #include "hub/ui_setting.h"
 #include "hub/ui_start.h"
+#include "online/ui_high.h"
 #include "online/ui_message.h"
 
 namespace game {
@@ -30,7 +31,7 @@ constexpr const char* kCaptions[4] = {"出击", "剧场", "百科", "联赛"};
 constexpr int kColours[4] = {0x5A5FFF, 0x7D1BFF, 0xF7A733, 0x68C8E8};
 // The popups whose presence stops the bar.
 constexpr std::string_view kBlocking[] = {"ui_rebirth", "ui_get_swipe", "ui_flag", "ui_info", "ui_music",
-                                          "ui_notice",  "ui_elf",       "ui_medal"};
+                                          "ui_notice",  "ui_elf",       "ui_medal", "obj_ui_guide"};
 
 void ease(double& v, double goal, double rate) { v += (goal - v) * rate; }
 
@@ -159,7 +160,8 @@ void draw_ui_high::step() {
 }
 
 void draw_ui_high::key_press(int key) {
-    if (key == kBackKey && !blocked()) game_to_end();
+    // Over the encyclopedia the Back key only closes it.
+    if (key == kBackKey && !blocked() && !first_named("sys_dic")) game_to_end();
 }
 
 void draw_ui_high::user_event(int n) {
@@ -182,9 +184,9 @@ void draw_ui_high::user_event(int n) {
             } else if (b == kTabTheatre) {
                 eng::instance_create<ef_down_change>(0, 0);
             } else if (b == kTabDictionary) {
-                eng::instance_create<hub_standin::sys_dic>(0, 0);
+                dic_open_hub();
             } else {
-                eng::Instance* league = eng::instance_create<hub_standin::ui_high>(0, 0);
+                eng::Instance* league = eng::instance_create<ui_high>(0, 0);
                 set_num(*league, "canbe_join", 1);
             }
         }

@@ -32,6 +32,7 @@
 #include "engine/world/world.h"
 #include "growth/wallet.h"
 #include "guide/guide.h"
+#include "guide/story_log.h"
 #include "hub/draw_ui_high.h"
 #include "hub/draw_ui_star.h"
 #include "hub/obj_nova.h"
@@ -170,6 +171,7 @@ void sys_level::create() {
         guide_do(17);
         intro = true;
     }
+    story_log_on_theatre();
     // 8. The arena's physics world and walls.
     arena_open();
     owns_arena = true;
@@ -255,7 +257,7 @@ void sys_level::destroy() {
 bool sys_level::input_blocked() const {
     if (global.G_TAPING != 0 || eng::exists<par_ui>() || first_named("par_info")) return true;
     // The hub screens stand over the theatre while they are up.
-    for (const char* screen : {"ui_start", "sys_dic", "ui_high", "ui_setting", "ui_message"})
+    for (const char* screen : {"ui_start", "sys_dic", "ui_high", "ui_setting", "ui_message", "obj_ui_guide"})
         if (first_named(screen)) return true;
     return false;
 }

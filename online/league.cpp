@@ -22,6 +22,7 @@
 #include "online/net_dispatch.h"
 #include "online/net_requests.h"
 #include "online/net_sign.h"
+#include "online/ui_high.h"
 #include "run/system.h"
 
 namespace game {
@@ -50,11 +51,15 @@ std::string key_of(double type) { return "battle_id_" + net_num_text(type); }
 
 double number(const json& map, const char* key) { return eng::Value(json_text(map, key)).num(); }
 
-// stand-in: the league screen arrives with its own work; the status and ranking replies
-// reach no screen yet (the client's own fields and the save are written all the same).
-void screen_status(double, double, const std::string&) {}
-void screen_gone() {}
-void screen_rows() {}
+void screen_status(double state, double entrants, const std::string& endtime) {
+    if (ui_high* screen = eng::first<ui_high>()) screen->status(state, entrants, endtime);
+}
+void screen_gone() {
+    if (ui_high* screen = eng::first<ui_high>()) screen->status_gone();
+}
+void screen_rows() {
+    if (ui_high* screen = eng::first<ui_high>()) screen->rows_arrived();
+}
 
 // The ranking band of a league type in the client's store.
 void fill_rows(const json& reply, std::size_t first) {
@@ -98,7 +103,7 @@ void on_join(net& self, const json& map) {
         const double type = global.g_battle_type;
         SC_INI_W(kSaveSection, key_of(type), id);
         set_star(-BattleCost(type));
-        if (eng::Instance* screen = first_named("ui_high")) screen->user_event(1);
+        if (ui_high* screen = eng::first<ui_high>()) screen->user_event(1);
     } else {
         s_call_info(0, "你已经报名了哦~");
         net_battle_get(self);
@@ -250,6 +255,10 @@ void net_battle_query(net& self, double league) {
 
 void net_battle_query(double league) {
     if (net* self = net_find()) net_battle_query(*self, league);
+}
+
+void net_battle_rank(double league, double type) {
+    if (net* self = net_find()) net_battle_rank(*self, league, type);
 }
 
 void net_battle_rank(net& self, double league, double type) {

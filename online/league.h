@@ -24,6 +24,7 @@ void net_battle_info(net& self, const std::string& uuid, double league);
 void net_version_get(net& self);
 // The same through the one client; nothing without it.
 void net_battle_query(double league);
+void net_battle_rank(double league, double type);
 
 // A finished run's result to the league joined in its type (1 regular, 3 speed, 2 arcade),
 // when one is joined.

@@ -29,10 +29,11 @@
 #include "enemies/enemy.h"
 #include "growth/awakening.h"
 #include "guide/guide.h"
-#include "hub/hub_standins.h"
+#include "hub/sys_dic.h"
 #include "online/offers.h"
 #include "guns/o_gold.h"
 #include "companions/pet_run.h"
+#include "online/ui_high.h"
 #include "player/player.h"
 #include "art/art.h"
 #include "core/sound.h"
@@ -294,7 +295,7 @@ void ring_entry(system& s, int entry) {
             break;
         }
         case 8:
-            if (auto* dic = open_once<hub_standin::sys_dic>()) dic->gaming = 1;
+            dic_open_run();
             break;
         case 9:
             if (ui_glog* log = open_once<ui_glog>()) log->depth = s.depth - 1;
@@ -339,11 +340,11 @@ void system::user_event(int n) {
     } else if (n == 2) {
         const double m = global.g_mode;
         if (m == 1 || m == 3) {
-            auto* h = eng::instance_create<hub_standin::ui_high>(0, 0);
+            auto* h = eng::instance_create<ui_high>(0, 0);
             h->type = m == 1 ? 3 : 2;
             h->user_event(1);
         } else if (m == 0 || m == 2) {
-            eng::instance_create<hub_standin::ui_high>(0, 0);
+            eng::instance_create<ui_high>(0, 0);
         }
     } else if (n == 3) {
         if (ad_isopen() == 1 && starget >= 100) {

@@ -609,7 +609,10 @@ Reply GameServer::league_rank(const Fields& f) {
     if (l)
         for (const LeagueEntry& e : store_->league_ranking(l->id, l->type == 3, 50)) {
             const double flag = all_digits(e.flag, 9) ? std::stod(e.flag) : 100999999;
-            rows.push_back({{"name", e.name}, {"score", e.score}, {"flag", flag}, {"uuid", e.uuid}, {"detail", e.detail}});
+            json row = {{"name", e.name}, {"score", e.score}, {"flag", flag}, {"uuid", e.uuid}};
+            // A player without a signature sends none, and the boards centre the name.
+            if (!e.detail.empty()) row["detail"] = e.detail;
+            rows.push_back(std::move(row));
         }
     return json_reply(rows);
 }

@@ -204,6 +204,31 @@ void draw_treasure_orb(const Pen& p) {
     else p.spr("spr_item", c.ptime - 1, tx, ty, p.s, p.s, c.image_angle, kWhite, p.a + 0.2 * std::sin(p.t));
 }
 
+// The cage: a red band at the radius its bullets circle, bright at its edge and fading inward,
+// so the hero inside still shows through.
+void draw_closing_ring(const Pen& p) {
+    const ef_circle& c = p.c;
+    const double r = c.ptime, w = 14;
+    if (!(r > w)) return;
+    constexpr int kSegments = 64;
+    const double glow = p.a * (0.55 + 0.15 * std::sin(p.t));
+    eng::draw_primitive_begin(eng::PrimKind::triangle_strip);
+    for (int i = 0; i <= kSegments; ++i) {
+        const double a = 2 * fx::kPi * i / kSegments;
+        const double ca = std::cos(a), sa = std::sin(a);
+        eng::draw_vertex_colour(c.x + ca * (r - w), c.y + sa * (r - w), kRed, 0);
+        eng::draw_vertex_colour(c.x + ca * r, c.y + sa * r, kRed, a01(glow));
+    }
+    eng::draw_primitive_end();
+    const int colour = eng::draw_get_colour();
+    const double alpha = eng::draw_get_alpha();
+    eng::draw_set_alpha(a01(glow));
+    eng::draw_set_colour(kRed);
+    eng::draw_circle(c.x, c.y, r, true);
+    eng::draw_set_colour(colour);
+    eng::draw_set_alpha(alpha);
+}
+
 void draw_flying_gun(const Pen& p) {
     const ef_circle& c = p.c;
     if (c.pp < 4) {
@@ -211,9 +236,10 @@ void draw_flying_gun(const Pen& p) {
         const double flip = c.sp_v.num(2) == -1 ? -1 : 1;
         p.own(c.image_index, c.x, c.y + 5 * std::sin(c.atime2), flip * p.s, c.image_yscale, c.image_angle - 90, p.col,
               p.a);
-        if (c.pp == 2) {
+        // The flash of its arrival burns out as its clock reaches 4, before the gun grows.
+        if (c.pp == 2 && c.atime < 4) {
             const double k = 1.5 + 10 * p.s;
-            p.spr("spr_ef_hit8", std::min(4.0, c.atime), c.x, c.y, k, k, 0, kWhite, 5 - c.atime);
+            p.spr("spr_ef_hit8", c.atime, c.x, c.y, k, k, 0, kWhite, 1 - c.atime / 4);
         }
         return;
     }
@@ -348,7 +374,7 @@ void ef_circle::draw() {
             p.spr("spr_ef_blackhole", 3 * p.t, x, y, p.s, p.s, 5 * p.t, p.col, p.a);
             return;
         case 31: {
-            p.spr("spr_circle", 0, x, y, p.s, p.s, image_angle, kRed, 0.5 * p.a);
+            draw_closing_ring(p);
             const double r = 0.5 + 0.1 * std::sin(p.t);
             p.spr("spr_r_lock", 0, x, y, r, r, image_angle, kRed, 0.5 * p.a + 0.2 * std::sin(p.t));
             return;

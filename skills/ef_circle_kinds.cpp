@@ -14,6 +14,7 @@
 #include "skills/jj_orb.h"
 #include "skills/lord_hazards.h"
 #include "skills/lord_hazards_magma.h"
+#include "skills/lord_hazards_temple.h"
 #include "skills/trait_guards.h"
 #include "skills/sin_strikes.h"
 
@@ -21,8 +22,9 @@ namespace game::skill {
 
 KindStep kind_step(ef_circle& c) {
     // stand-in: the later lords' hazards (all but the flame lord's 12 and 15, the sea beast's 19
-    // and 20, the thorn hills' 16-18 and 40-42 and the volcano's 21) and the mini-games with rules of their own
-    // arrive with their kinds' work; until then souls (202) hold still until bullet time clears them.
+    // and 20, the thorn hills' 16-18 and 40-42, the volcano's 21, the goblin's 25-27 and the soul
+    // king's 31-33) and the mini-games with rules of their own arrive with their kinds' work; until
+    // then souls (202) hold still until bullet time clears them.
     // Every other kind runs the shared fade.
     if (trait_guard_step(c)) return KindStep::done;
     if (ward_step(c)) return KindStep::done;
@@ -37,12 +39,15 @@ KindStep kind_step(ef_circle& c) {
     if (t == 202) return KindStep::done;
     if (sea_hazard_step(c) || thorn_hazard_step(c)) return KindStep::done;
     if (magma_vent_step(c)) return KindStep::done;
+    if (seal_hazard_step(c)) return KindStep::done;
+    if (temple_hazard_step(c)) return KindStep::done;
     return KindStep::fade;
 }
 
 void kind_shot_any(ef_circle& c, o_bu& b) {
     flame_orb_shot(c, b);
-    // stand-in: the draining orb, souls, hearts and treasure orbs answer the hero's bullets
+    if (seal_orb_shot(c, b)) return;
+    // stand-in: the draining orb, souls and hearts answer the hero's bullets
     // with their kinds' work; nothing is taken yet.
 }
 

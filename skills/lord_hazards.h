@@ -1,5 +1,5 @@
 #pragma once
-// The lord hazards of the sea and the thorn hills: the sea beast's sweeping hand (kind 19) and
+// The lord hazards of the sea, the thorn hills and the fire temple: the sea beast's sweeping hand (kind 19) and
 // ink puddles (kind 20), the thorn maiden's trap buds (16, 40), stalks that loose hostile orbs
 // (17, 41) and thorn rows (18, 42). Each kind runs its own phases; the creators below are what
 // the lords' skills (and the map-2 arrival buff, and the ink blobs as they land) call.
@@ -40,12 +40,24 @@ void thorn_wave_82(bool from_left, double d, enemy* lord);   // twelve, with fal
 // The map-2 arrival buff: a stalk beside the arriving enemy (and one more at the top level).
 void arrival_stalk(const enemy& e, double toward_centre);
 
+// ---- the soul king -------------------------------------------------------------------------
+
+// A closing ring (kind 31) at its point (x, y) with the cage radius its bullets circle at.
+ef_circle* c_closing_ring(double x, double y, double radius);
+// An orb (kind 32) carrying treasure id `treasure` (-1: a heart) toward the goal.
+ef_circle* c_seal_orb(double x, double y, double treasure, double goal_x, double goal_y);
+// A flying gun (kind 33) that shows after `delay` steps and fires `aim_time` steps after aiming.
+ef_circle* c_flying_gun(double x, double y, double delay, double aim_time);
+
 // ---- the skill object's hooks ---------------------------------------------------------------
 
 namespace skill {
 // One step of a hazard kind; false for any other kind.
 bool sea_hazard_step(ef_circle& c);
 bool thorn_hazard_step(ef_circle& c);
+bool seal_hazard_step(ef_circle& c);
+// A player bullet on a treasure orb; false for any other kind.
+bool seal_orb_shot(ef_circle& c, o_bu& b);
 // A player bullet past the filter on a stalk; false for any other kind.
 bool stalk_shot(ef_circle& c, o_bu& b);
 }  // namespace skill

@@ -9,6 +9,9 @@
 #include "guide/obj_dialog.h"
 #include "guide/obj_sp_dialog.h"
 #include "guide/sys_guide.h"
+#include "effects/ef_num.h"
+#include "engine/gfx/draw.h"
+#include "guns/o_bu.h"
 #include "player/rescue.h"
 #include "hub/sys_level.h"
 #include "player/player.h"
@@ -209,6 +212,58 @@ TEST_F(Tutorial, TheTwentySecondFallEndsTheTutorialAndTheTheatreWelcomesTheHeroO
     EXPECT_NE(g().first<sys_level>(), nullptr);
     EXPECT_EQ(SC_INI_R("game_db", "g_guide_r", 0), 1);
     EXPECT_EQ(panels(3), 1);   // the welcome beat of the first visit
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// A head shot lands on the tutorial's opponent: its kill floats the staff caption of the kill.
+TEST_F(Tutorial, TutorialHeadShotKillsFloatTheStaffCaptionOfTheirKillNumber) {
+    struct Case {
+        double kills_before;
+        const char* caption;
+    } cases[] = {{0, "制作人\nNova"}, {5, "剧情\nNova"}, {25, "\nNova"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kills_before);
+        TearDown();
+        SetUp();
+        start_tutorial();
+        // Past the first prompt, as the first opponents fall in the tutorial.
+        clear_panels();
+        guide()->_guide_show = 0;
+        global.GAME_SPEED = 1;
+        global.g_guide = 3;
+        enemy* e = nullptr;
+        ASSERT_TRUE(g().step_until([&] {
+            e = g().first<enemy>();
+            return e && e->pp == 1 && e->die == 0;
+        }, 1500));
+        eng::with<o_text>([](o_text& t) { eng::instance_destroy(t); });
+        set_v2s(0, c.kills_before);
+        e->hp = 1;
+        e->wudi = e->boss_wudi = 0;
+        set_v2s(3, 1000);
+        o_bu* b = fire_bu(nullptr, e->x, e->y - e->body - 8);   // above the neck line: a head shot
+        ASSERT_NE(b, nullptr);
+        b->atk = 1000;
+        b->pp = 1;
+        check_col(*b);
+        ASSERT_LE(e->hp, 0);
+        o_text* t = g().first<o_text>();
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->text, c.caption);
+        // It fades in while it rises before sliding away.
+        g().step(5);
+        EXPECT_GT(t->image_alpha, 0);
+        if (c.kills_before == 0) {
+            g().step(25);
+            const eng::Image img = g().shot_frame();
+            if (img.w == 720) eng::image_save_png(img, std::string(STAIRDUEL_DATA_DIR) + "/../staff_caption.png");
+        }
+    }
 }
 
 }  // namespace

@@ -160,7 +160,7 @@ TEST_F(LeagueProtocol, RegularScoresRankHighestFirstAndAFailedPostSaysSo) {
     EXPECT_EQ(n->getName.get(1).text(), n->d_name);
     EXPECT_EQ(n->getScore.num(1), 120000);
     EXPECT_EQ(n->getName.get(2).text(), "乙");
-    EXPECT_EQ(n->getde.get(2).text(), "") << "a player without a signature";
+    EXPECT_EQ(n->getde.get(2).text(), "undefined") << "a player without a signature";
 
     // With the server gone the post fails with its own notice.
     server.reset();
