@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "art/companion_art.h"
+#include "art/hero_page_art.h"
 #include "art/map_art.h"
 #include "art/painters.h"
 #include "art/sprite_table.h"
@@ -57,6 +58,7 @@ eng::Image paint_frame(const SpriteDef& d, int frame) {
         case ArtFamily::companion:
             paint_companion(cv, d, frame);
             break;
+        case ArtFamily::hero_page: paint_hero_page(cv, d, frame); break;
         case ArtFamily::blank:
             break;
         default:

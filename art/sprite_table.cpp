@@ -9,6 +9,7 @@
 #include "art/lord_figures.h"
 #include "art/map_art.h"
 #include "art/pet_art.h"
+#include "art/hero_page_art.h"
 #include "art/sea_beast_art.h"
 #include "art/thorn_art.h"
 
@@ -546,6 +547,8 @@ void add_pickups_and_ui(Builder& b) {
     b.add("spr_wb", 10, 10, 0, 0, 1, F::block, 0);
     b.add("spr_whitebg", 64, 64, 0, 0, 1, F::block, 1);
     b.add("spr_r_line", 10, 3, 0, 1.5, 1, F::block, 2);
+    b.add("spr_3d_floor", 256, 128, 0, 0, 3, F::block, 3);   // the detail card's floor block
+    b.mid("spr_3d_halo", 128, 128, 1, F::block, 4);
     // A dark strip one pixel wide, darkest on its foot row (the origin) and clear at its top:
     // callers stretch it across the screen by the width they want and flip it as they need.
     b.add("spr_blackbg", 1, 72, 0, 72, 1, F::gradient, 1);
@@ -569,6 +572,7 @@ std::vector<SpriteDef> build() {
     add_scenery(b);
     add_pickups_and_ui(b);
     for (SpriteDef& d : art_detail::companion_sprite_defs()) b.out.push_back(std::move(d));
+    for (SpriteDef& d : art_detail::hero_page_sprite_defs()) b.out.push_back(std::move(d));
     return std::move(b.out);
 }
 

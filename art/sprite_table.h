@@ -27,6 +27,7 @@ enum class ArtFamily {
     map_art,                     // the maps' backdrop layers, pieces and stair props
     summon,                      // the floating summons' own picture
     companion,                   // the heroes' companions and the element elves
+    hero_page,                   // the hub hero page and its talent panel
 };
 
 struct SpriteDef {

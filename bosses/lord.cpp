@@ -271,7 +271,7 @@ void lord_block(enemy& self, double id, const LordSetup* s) {
 // The per-lord script registry.
 const LordScript kScript58{1, 1, &big_boss_skill_58, &big_boss_refill_58, 900, 60, -70, 0.2};
 
-// stand-in: the skill scripts of lords 62, 63, 68, 69, 71, 82 and 88 arrive with their own work; a
+// stand-in: the skill scripts of lords 68, 69, 71 and 88 arrive with their own work; a
 // slot that starts ends at once with its cooldown of 300 steps, so the machine keeps its rhythm.
 void unbuilt_cast(enemy& self, int slot) {
     if (self.boss_skill_v.num(1) == 0) {
@@ -571,6 +571,9 @@ const LordScript& lord_script(double id) {
     if (id == 81) return lord_script_81();
     if (id == 64) return lord_script_64();
     if (id == 65) return lord_script_65();
+    if (id == 62) return lord_script_62();
+    if (id == 82) return lord_script_82();
+    if (id == 63) return lord_script_63();
     if (id == 67) return lord_script_67();
     if (id == 66) return lord_script_66();
     static LordScript tuned[std::size(kExhaust)];

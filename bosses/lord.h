@@ -64,6 +64,10 @@ const LordScript& lord_script_70();
 // The flame spirits of the first map's hidden forms.
 const LordScript& lord_script_59();
 const LordScript& lord_script_60();
+// The thorn maiden and her dark hidden form; the snow maiden of the frost map.
+const LordScript& lord_script_62();
+const LordScript& lord_script_82();
+const LordScript& lord_script_63();
 const LordScript& lord_script_67();
 
 // Tier 0-5 and encyclopedia record index.

@@ -922,6 +922,8 @@ void first_death_frame(enemy& e, const DeathRow& row) {
                 c.pp = 2;
             }
         });
+        // Her seeds, flakes and curtain go with her: none may land on the hero after the fight.
+        eng::with<ob_bu2>([](ob_bu2& b) { eng::instance_destroy(b); });
         return;
     }
     if (id != 69 && id != 71) big_boss_dialog_die(e);

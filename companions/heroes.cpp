@@ -366,8 +366,4 @@ std::string get_hero_ablity_info_game(eng::Instance& self, double hero, double m
     return out;
 }
 
-void ui_3dinfo::step() {
-    if (eng::touch_released(0) || eng::back_pressed()) eng::instance_destroy(*this);
-}
-
 }  // namespace game

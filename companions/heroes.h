@@ -55,20 +55,4 @@ std::string get_hero_ablity_info(double hero, double set);
 // (`system.ability`) of `hero`; mode 1: the stored levels of the caller's `type`.
 std::string get_hero_ablity_info_game(eng::Instance& self, double hero, double mode);
 
-// stand-in: the detail card's faces (treasure, outfit, boss, pet skill) arrive with the hero
-// screens; this card only holds what it was opened for and closes on a tap or the Back key.
-struct ui_3dinfo : eng::Object<ui_3dinfo, par_info> {
-    FIELDS(ui_3dinfo,
-        (double, type, 0)       // outfit, boss, treasure, elf or hero id
-        (double, isboss, 0)
-        (double, isitem, 0)
-        (double, iself, 0)      // an element elf
-        (double, ishero, 0)
-        (double, istype, 0)     // the pet screen's cards: 1 a pet skill, 2 a pet
-        (double, level, 0)      // the pet skill's shown level
-        (double, pre_cc, -1)    // the pet skill's list colour
-        (double, _delete, 0))   // 1: offers its recycle button
-    void step() override;
-};
-
 }  // namespace game

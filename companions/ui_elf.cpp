@@ -9,6 +9,7 @@
 #include "companions/heroes.h"
 #include "companions/pet_run.h"
 #include "companions/pet_skills.h"
+#include "companions/ui_3dinfo.h"
 #include "core/digit_string.h"
 #include "core/message_box.h"
 #include "core/save_store.h"

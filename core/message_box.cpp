@@ -5,6 +5,7 @@
 
 #include "art/art.h"
 #include "companions/heroes.h"
+#include "companions/ui_3dinfo.h"
 #include "core/data_dir.h"
 #include "core/design_space.h"
 #include "core/markup.h"

@@ -51,6 +51,8 @@ void ui_bg_star::create() {
     x = nx = r.irand2(-100, 820);
     y = ny = r.irand2(-100, 1380);
     mass = 100;
+    // The detail card draws its stars itself, over its backdrop and around its own layers.
+    visible = false;
 }
 
 void ui_bg_star::step() {

@@ -6,6 +6,7 @@
 
 #include "art/art.h"
 #include "companions/heroes.h"
+#include "companions/ui_3dinfo.h"
 #include "core/global.h"
 #include "core/markup.h"
 #include "core/run_values.h"

@@ -10,6 +10,7 @@
 #include "bosses/roster.h"
 #include "companions/heroes.h"
 #include "companions/pet.h"
+#include "companions/ui_3dinfo.h"
 #include "core/design_space.h"
 #include "core/app_services.h"
 #include "core/digit_string.h"

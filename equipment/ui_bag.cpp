@@ -11,6 +11,7 @@
 #include "art/art.h"
 #include "companions/elves.h"
 #include "companions/heroes.h"
+#include "companions/ui_3dinfo.h"
 #include "companions/ui_elf.h"
 #include "core/design_space.h"
 #include "core/easing.h"

@@ -38,6 +38,8 @@ void ako_to_suc(double, double, double) {
 
 std::array<std::string, 3> get_ako_info(double, const std::string&) { return {}; }
 
+eng::Value ak_text_get(double kind, double, double) { return kind == 0 ? eng::Value(0) : eng::Value(std::string()); }
+
 }  // namespace game
 
 namespace game {

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/util/value.h"
+
 namespace game {
 
 struct player;
@@ -25,6 +27,10 @@ void ako_to_suc(double outfit, double kind, double n);
 // The awakening lines of an outfit (head, body, set), each starting with `prefix`.
 // stand-in: the awakening tables arrive with the awakening screens; every line is empty.
 std::array<std::string, 3> get_ako_info(double outfit, const std::string& prefix);
+// Entry `slot` of an outfit's awakening table: kind 0 the targets (a number or a list), kind 1
+// the texts. Slot 6 is the awakening condition, its placeholders "vv" or "vv0", "vv1", ...
+// stand-in: the awakening tables arrive with the awakening screens; every entry is empty.
+eng::Value ak_text_get(double kind, double outfit, double slot);
 
 }  // namespace game
 

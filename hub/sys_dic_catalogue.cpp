@@ -5,6 +5,7 @@
 
 #include "art/art.h"
 #include "companions/heroes.h"
+#include "companions/ui_3dinfo.h"
 #include "core/markup.h"
 #include "core/sound.h"
 #include "core/str_catalogue.h"

@@ -120,7 +120,11 @@ struct sys_level : eng::Object<sys_level> {
         (double, hero_angle, 60)
         (double, hero_angle_old, 60)
         (double, hero_alpha, 0)
-        (double, atime5, 0)
+        (double, ani_ang, 0)          // slow turn of the selection ring
+        (double, atime5, 0)           // unfolding of the talent panel's side ornaments
+        (eng::GArray, height, {})     // drawn heights of the talent columns (0-3) and caps (4-7)
+        (double, ccx, 0)              // the panel's scratch colours
+        (double, ccx2, 0)
         (double, hero_sprb, -1)
         (double, hero_sprh, -1)
         (double, hero_sprs, 0.7)

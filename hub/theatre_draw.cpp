@@ -18,6 +18,7 @@
 #include "hub/star_arena.h"
 #include "hub/sys_level.h"
 #include "hub/theatre_draw.h"
+#include "hub/theatre_heroes.h"
 #include "online/offers.h"
 
 namespace game {
@@ -160,46 +161,6 @@ void curtain(sys_level& s) {
     eng::draw_triangle(0, 0, 110 * breathe, 0, 0, 820, false);
     eng::draw_triangle(720, 0, 720 - 110 * breathe, 0, 720, 820, false);
     eng::draw_set_colour(eng::c_white);
-}
-
-// The hero on its stand with its buttons.
-void hero_stand(const sys_level& s) {
-    const bool locked = s.hero_islock == 1;
-    const double cx = 360, cy = 2200;
-    const double spin = s.hero_id == global.g_hero ? 2 : 0.5;
-    eng::draw_set_colour(get_hero_color(s.hero_id));
-    eng::draw_set_alpha(0.6);
-    for (int k = 0; k < 12; ++k) {
-        const double a = (s.atime * 30 * spin + 30 * k) * M_PI / 180;
-        eng::draw_circle(cx + 150 * std::cos(a), cy + 40 + 40 * std::sin(a), 6, false);
-    }
-    eng::draw_set_alpha(1);
-    const int body = static_cast<int>(s.hero_sprb), head = static_cast<int>(s.hero_sprh);
-    const int dim = locked ? 0x505050 : eng::c_white;
-    const double scale = 0.8, bob = 3 * std::sin(s.atime * 3);
-    if (body >= 0) eng::draw_sprite_ext(body, 0, cx, cy + 20 + bob, scale, scale, 0, dim, 1);
-    if (head >= 0) eng::draw_sprite_ext(head, 0, cx, cy + 20 + bob, scale, scale, 0, dim, 1);
-    centred();
-    use_text_font();
-    text_at(cx, cy - 230, get_hero_name(s.hero_id), 0.8, get_hero_color(s.hero_id));
-    if (locked) {
-        const double pulse = 1 + 0.08 * std::sin(s.atime * 5);
-        eng::draw_set_colour(0xC0C0C0);
-        eng::draw_rectangle(cx - 30 * pulse, cy - 10, cx + 30 * pulse, cy + 40 * pulse, false);
-        eng::draw_circle(cx, cy - 14, 22 * pulse, true);
-    }
-    // Previous and next as bouncing arrows.
-    const double hop = 8 * std::fabs(std::sin(s.atime * 4));
-    eng::draw_set_colour(eng::c_white);
-    eng::draw_triangle(s.btn_x.num(18) + 20 - hop, 2160, s.btn_x.num(18) + 20 - hop, 2240, s.btn_x.num(18) - 25 - hop, 2200, false);
-    eng::draw_triangle(s.btn_x.num(19) - 20 + hop, 2160, s.btn_x.num(19) - 20 + hop, 2240, s.btn_x.num(19) + 25 + hop, 2200, false);
-    if (locked || s.hero_id != global.g_hero) {
-        button_box(s, kBtnHeroChoose, locked ? s_get_color(5) : s_get_color(1));
-        caption(s, kBtnHeroChoose, locked ? "解锁" : "出战", 0, 0.6);
-        if (locked) caption(s, kBtnHeroChoose, eng::num_to_text(get_hero_cost(0, s.hero_id)), 52, 0.4);
-    }
-    button_box(s, kBtnTalentPanel, s.show_ability == 1 ? s_get_color(5) : kGrey);
-    caption(s, kBtnTalentPanel, "天赋", 0, 0.45);
 }
 
 void throne(const sys_level& s) {
@@ -421,7 +382,7 @@ void sys_level::draw() {
     // 3.
     curtain(*this);
     // 4.
-    hero_stand(*this);
+    draw_hero(*this);
     // 5.
     throne(*this);
     // 7.
@@ -436,48 +397,6 @@ void sys_level::draw() {
     trays(*this);
     // 14.
     physics_overlay(*this);
-    reset_draw();
-}
-
-void draw_abilitybar(sys_level& s) {
-    // stand-in: the talent panel's ornaments, treasure card and wheel art arrive with the
-    // hero ability panel; this shows the four talents with their values, bars and prices.
-    if (s.ab_ally <= -799) return;
-    const double ox = s.ab_ally;
-    eng::draw_set_alpha(0.85);
-    eng::draw_set_colour(0x201420);
-    eng::draw_rectangle(ox + 10, 1500, ox + 710, 2060, false);
-    eng::draw_set_alpha(1);
-    centred();
-    use_text_font();
-    text_at(ox + 360, 1540, get_hero_name(s.hero_id) + (s.ability_type == 1 ? " 神殿天赋" : " 基础天赋"), 0.6,
-            get_hero_color(s.hero_id));
-    const bool earned = s.canbe_use >= 0;
-    eng::draw_set_colour(earned ? get_hero_color(s.hero_id) : kDarkGrey);
-    eng::draw_circle(ox + s.btn_x.num(26), s.btn_y.num(26), 50, false);
-    text_at(ox + s.btn_x.num(27), s.btn_y.num(27), s.canbe_use == 1 ? "已佩戴" : earned ? "佩戴" : "未获得", 0.45,
-            eng::c_white);
-    eng::draw_set_colour(kGrey);
-    eng::draw_circle(ox + s.btn_x.num(28), s.btn_y.num(28), 44, false);
-    text_at(ox + s.btn_x.num(28), s.btn_y.num(28), "切换", 0.45, eng::c_white);
-    for (int k = 0; k < 4; ++k) {
-        const auto kk = static_cast<std::size_t>(k);
-        const double id = (s.ability_type == 1 ? 60 : 0) + 4 * s.hero_id + k;
-        const std::string name = get_hero_ability_name(id);
-        const double level = s.ability.num(kk);
-        const double bx = ox + s.btn_x.num(22 + kk), by = s.btn_y.num(22 + kk);
-        text_at(bx, by - 150, name, 0.4, get_hero_ability_color(name));
-        text_at(bx, by - 110, eng::num_to_text(s_getAbilityValue(id, level)), 0.5, eng::c_white);
-        eng::draw_set_colour(kDarkGrey);
-        eng::draw_rectangle(bx - 60, by - 85, bx + 60, by - 70, false);
-        eng::draw_set_colour(get_hero_ability_color(name));
-        eng::draw_rectangle(bx - 60, by - 85, bx - 60 + 120 * level / kTalentMaxLevel, by - 70, false);
-        const bool open = level < kTalentMaxLevel && s.a_can.num(kk) == 1;
-        eng::draw_set_colour(open ? s_get_color(5) : kDarkGrey);
-        eng::draw_circle(bx, by, 40 * s.btn_s.num(22 + kk) / 0.7, false);
-        text_at(bx, by, open ? "+" : level >= kTalentMaxLevel ? "满" : "锁", 0.7, eng::c_white);
-        text_at(bx, by + 58, level >= kTalentMaxLevel ? "MAX" : eng::num_to_text(s.cost.num(kk)), 0.4, eng::c_white);
-    }
     reset_draw();
 }
 

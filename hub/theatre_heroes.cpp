@@ -6,6 +6,7 @@
 #include "achievements/badges.h"
 #include "achievements/o_ac.h"
 #include "companions/heroes.h"
+#include "companions/ui_3dinfo.h"
 #include "companions/ui_elf.h"
 #include "core/global.h"
 #include "core/message_box.h"
@@ -14,12 +15,14 @@
 #include "core/sound.h"
 #include "core/ui_button.h"
 #include "core/utility.h"
+#include "effects/effects.h"
 #include "effects/gain_fx.h"
 #include "effects/particle_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
 #include "engine/util/utf8.h"
 #include "engine/world/world.h"
+#include "hub/hub_font.h"
 #include "hub/obj_nova.h"
 #include "hub/sys_level.h"
 #include "player/hero_records.h"
@@ -36,12 +39,12 @@ double talent_id(const sys_level& lv, int slot) {
 
 void say_talents(const sys_level& lv) { nova_talk(600, get_hero_ablity_info(lv.hero_id)); }
 
-// Breaks the description into lines 600 pixels wide in the text font.
+// Breaks the description into lines 600 pixels wide in the text font at the panel's scale.
 std::string broken_lines(const std::string& text) {
     std::string out, line;
     for (std::size_t k = 0; k < eng::utf8_length(text); ++k) {
         const std::string ch = eng::utf8_substr(text, k, 1);
-        if (!line.empty() && eng::string_width(line + ch) * 0.6 > 600) {
+        if (!line.empty() && eng::string_width(line + ch) * kHeroDetailScale > 600) {
             out += line + "\n";
             line.clear();
         }
@@ -61,6 +64,7 @@ void rest_hero_spr(sys_level& lv) {
     const double h = lv.hero_id;
     get_hero_spr(lv, h);
     lv.spr_hero_item = 50 + h;
+    use_text_font();
     lv.hero_detail_str = broken_lines(get_hero_detail(h));
     bool full = true;
     for (int k = 0; k < 4; ++k) {
@@ -72,9 +76,8 @@ void rest_hero_spr(sys_level& lv) {
             lv.a_max.set(kk, 5 * hero_get_ele(h, k + 1));
             lv.a_can.set(kk, level < lv.a_max.num(kk) ? 1.0 : 0.0);
         } else {
+            // The caps belong to the temple set; the base set leaves them as they were.
             lv.cost.set(kk, s_getAbilityCost(get_hero_ability_type(h), level));
-            lv.a_max.set(kk, static_cast<double>(kTalentMaxLevel));
-            lv.a_can.set(kk, 1.0);
         }
         full = full && level >= kTalentMaxLevel;
     }
@@ -134,6 +137,8 @@ void hero_button(sys_level& lv, int button) {
             ui_3dinfo* card = eng::instance_create<ui_3dinfo>(0, 0);
             card->type = 51 + lv.hero_id;
             card->isitem = 1;
+            // Hero 8's treasure powers up with souls, so its card sells them.
+            if (card->type == 59) card->sp_type = 1;
             card->depth = lv.depth - 5000;
             SC_Sound_n(kSndClick, 1.1);
             break;
@@ -180,6 +185,7 @@ void hero_button(sys_level& lv, int button) {
                 const ParticleHandles& p = parts();
                 q_ppc(p._p_ui, lv.btn_x.num(30), lv.btn_y.num(30), p._p_recycle, 30);
                 q_ppc(p._p_ui, lv.btn_x.num(30), lv.btn_y.num(30), p._p_star_bomb, 10);
+                c_ef_circle(lv.btn_x.num(30), lv.btn_y.num(30), 1, eng::c_white);
                 SC_Sound_n(41, lv.canbe_use == 1 ? 1.3 : 0.7);
             }
             break;

@@ -14,6 +14,7 @@
 #include "skills/jj_orb.h"
 #include "skills/lord_hazards.h"
 #include "skills/lord_hazards_magma.h"
+#include "skills/lord_hazards_frost.h"
 #include "skills/lord_hazards_temple.h"
 #include "skills/trait_guards.h"
 #include "skills/sin_strikes.h"
@@ -22,9 +23,9 @@ namespace game::skill {
 
 KindStep kind_step(ef_circle& c) {
     // stand-in: the later lords' hazards (all but the flame lord's 12 and 15, the sea beast's 19
-    // and 20, the thorn hills' 16-18 and 40-42, the volcano's 21, the goblin's 25-27 and the soul
-    // king's 31-33) and the mini-games with rules of their own arrive with their kinds' work; until
-    // then souls (202) hold still until bullet time clears them.
+    // and 20, the thorn hills' 16-18 and 40-42, the frost lord's 14, 22 and 23, the volcano's 21,
+    // the goblin's 25-27 and the soul king's 31-33) and the mini-games with rules of their own
+    // arrive with their kinds' work; until then souls (202) hold still until bullet time clears them.
     // Every other kind runs the shared fade.
     if (trait_guard_step(c)) return KindStep::done;
     if (ward_step(c)) return KindStep::done;
@@ -39,6 +40,7 @@ KindStep kind_step(ef_circle& c) {
     if (t == 202) return KindStep::done;
     if (sea_hazard_step(c) || thorn_hazard_step(c)) return KindStep::done;
     if (magma_vent_step(c)) return KindStep::done;
+    if (frost_hazard_step(c)) return KindStep::done;
     if (seal_hazard_step(c)) return KindStep::done;
     if (temple_hazard_step(c)) return KindStep::done;
     return KindStep::fade;
@@ -54,8 +56,8 @@ void kind_shot_any(ef_circle& c, o_bu& b) {
 void kind_shot(ef_circle& c, o_bu& b) {
     if (ward_shot(c, b)) return;
     if (stalk_shot(c, b)) return;
-    // stand-in: snow balls (14) take the hero's bullets with the later lord hazards' work. The
-    // trait bosses' shields and guards take theirs by their own reach (trait_guards_take).
+    if (snow_ball_shot(c, b)) return;
+    // The trait bosses' shields and guards take theirs by their own reach (trait_guards_take).
 }
 
 void kind_enemy_bullet(ef_circle& c, ob_bu2& b) { ward_enemy_bullet(c, b); }

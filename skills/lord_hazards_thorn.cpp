@@ -265,13 +265,21 @@ ef_circle* c_thorn(double x, double kind, double ptime, double side, double heig
     return c;
 }
 
+// A short steady glow where a bud breaks the ground, so the hero sees where it waits.
+static void bud_glow(const ef_circle* bud, int colour) {
+    if (!bud) return;
+    if (ef_glow* g = c_ef_glow(bud->x, bud->y, 0.6, colour)) g->asp = 0.1;
+}
+
 void plant_buds_62(double d) {
-    for (int k = 0; k < d; ++k) c_trap_bud(eng::irand2(170, 550), 16, eng::irand(2));
+    for (int k = 0; k < d; ++k) bud_glow(c_trap_bud(eng::irand2(170, 550), 16, eng::irand(2)), kGreen);
 }
 
 void plant_buds_82(double d) {
-    const double n = std::max(1.0, d);
-    for (int k = 0; k <= d; ++k) c_trap_bud(170 + 380 * k / n + eng::irand2(-15, 15), 40, eng::irand(2));
+    // Each bud sits in the middle of its own share of the floor between x 170 and 550.
+    const double s = 380 / (std::max(0.0, d) + 1);
+    for (int k = 0; k <= d; ++k)
+        bud_glow(c_trap_bud(170 + s / 2 + s * k + eng::irand2(-15, 15), 40, eng::irand(2)), kViolet);
 }
 
 void grow_stalks_62(double d) {
@@ -287,7 +295,9 @@ void arm_stalks_62(double d) {
         if (c.type != 17) return;
         ac_eneny(0, 53, 6);
         if (c.pp != 1) return;
-        c_ef_circle(c.x, flower_y(c), 0.6, kGreen);
+        const double top = c.y - 487 * c.image_yscale;
+        c_ef_circle(c.x, top, 0.6, kGreen);
+        q_ppc(parts()._p_OBJ, c.x, top, parts()._p_stab, 15);
         c.sp_flag = d;
         c.ptime = 630;
     });
@@ -317,16 +327,21 @@ void thorn_walls_82() {
 }
 
 void thorn_wave_82(bool from_left, double d, enemy* lord) {
-    const double phase = eng::random(2 * kPi);
+    // The curtain first: twelve bullets along the top, each one a hit that fails the badge.
+    if (lord) {
+        for (int i = 0; i < 12; ++i) {
+            if (eng::Instance* b = fire_e(*lord, 214); b && b != lord) {
+                b->x = 60 * i;
+                b->y = -200;
+                b->direction = 270;
+                if (b->has_field("ac_flag")) b->set_field("ac_flag", 214);
+            }
+        }
+    }
+    const double phase = eng::random(kPi);
     for (int i = 0; i < 12; ++i) {
         const double h = std::max(0.07 * d, std::fabs(std::sin(phase + i * kPi / 6)));
         thorn_from(from_left, i, 42, 110 + 3 * i - 10 * d, h);
-        if (!lord) continue;
-        if (eng::Instance* b = fire_e(*lord, 214); b && b != lord) {
-            b->x = 60 * i;
-            b->y = -200;
-            b->direction = 270;
-        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "companions/heroes.h"
+#include "companions/ui_3dinfo.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
 #include "engine/input/keys.h"

@@ -8,6 +8,7 @@
 
 #include "art/art.h"
 #include "companions/heroes.h"
+#include "companions/ui_3dinfo.h"
 #include "core/message_box.h"
 #include "equipment/ui_qqinfo.h"
 #include "online/net.h"

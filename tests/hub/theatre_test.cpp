@@ -5,6 +5,7 @@
 #include <string>
 
 #include "companions/heroes.h"
+#include "companions/ui_3dinfo.h"
 #include "companions/ui_elf.h"
 #include "core/save_store.h"
 #include "hub/star_shows.h"

@@ -2,6 +2,7 @@
 // tap on an entry opens.
 #include "achievements/badges.h"
 #include "companions/heroes.h"
+#include "companions/ui_3dinfo.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
 #include "engine/input/keys.h"
@@ -155,8 +156,11 @@ TEST_F(RunLogScreen, ATappedEntryOpensWhatItNames) {
     EXPECT_EQ(boss->type, 5);
     EXPECT_EQ(boss->isboss, 1);
     EXPECT_EQ(boss->isitem, 0);
-    g().tap(360, 640);   // closes the card, opens nothing under it
-    EXPECT_FALSE(g().exists<ui_3dinfo>());
+    // Once the card is fully shown, a tap closes it and opens nothing under it.
+    ASSERT_TRUE(g().step_until([&] { return boss->image_alpha >= 1; }, 30));
+    g().tap(360, 640);
+    EXPECT_EQ(boss->pp, 9);
+    EXPECT_TRUE(g().step_until([&] { return !g().exists<ui_3dinfo>(); }, 20));
     EXPECT_FALSE(g().exists<ui_info>());
 
     g().tap(360, 290);

@@ -540,8 +540,9 @@ TEST_F(LordHazards, TheBudSkillsPlantOnTheFloorBetweenTheStairs) {
         });
         ASSERT_EQ(xs.size(), d + 1);
         std::sort(xs.begin(), xs.end());
-        EXPECT_NEAR(xs.front(), 170, 15);
-        EXPECT_NEAR(xs.back(), 550, 15);
+        // Each bud in the middle of its own equal share of x 170 to 550.
+        const double share = 380 / (d + 1);
+        for (std::size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], 170 + share / 2 + share * i, 15) << i;
     }
 }
 

@@ -1,0 +1,396 @@
+// Lords 62 and 82, the thorn maiden and her dark hidden form. Rooted in the middle of the stage,
+// she never walks: hits push her down into the ground, where no shot can reach her, and she
+// grows back slowly. Every shot and glow starts at her head; her skills raise traps, guardian
+// stalks and rows of thorns out of the floor.
+#include <cmath>
+
+#include "achievements/badges.h"
+#include "art/art.h"
+#include "bosses/lord.h"
+#include "bosses/o_weak.h"
+#include "core/global.h"
+#include "core/run_values.h"
+#include "core/sound.h"
+#include "effects/effects.h"
+#include "enemies/enemy.h"
+#include "engine/gfx/draw.h"
+#include "engine/util/random.h"
+#include "engine/util/real.h"
+#include "guns/enemy_fire.h"
+#include "guns/lord_patterns.h"
+#include "guns/ob_bu2.h"
+#include "player/player.h"
+#include "skills/lord_hazards.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kGreen = 65280;
+constexpr int kPurple = eng::make_colour_rgb(146, 2, 255);
+constexpr double kRest = 545, kDepth = 250;
+
+double difficulty() { return get_v2s(9); }
+bool dark(const enemy& e) { return e.big_boss == 82; }
+int colour(const enemy& e) { return dark(e) ? kPurple : kGreen; }
+
+double head_x(const enemy& e) { return e.x; }
+double head_y(const enemy& e) { return e.y + e.digy - 130; }
+
+void head_glow(const enemy& e, double size) { c_ef_glow(head_x(e), head_y(e), size, colour(e)); }
+
+// The pulse rule: at each multiple of n the clock loses one more unit, so slow motion never
+// repeats the beat.
+bool every(double& t, double n) {
+    if (std::fmod(std::floor(t), n) != 0) return false;
+    t -= 1;
+    return true;
+}
+
+// A beat at each multiple of n, once per clock value; the clock is left alone.
+bool every_once(enemy& e, double t, double n) {
+    const double f = std::floor(t);
+    if (std::fmod(f, n) != 0 || f == e.boss_skill_v.num(3)) return false;
+    e.boss_skill_v.set(3, f);
+    return true;
+}
+
+void sink_toward(enemy& e, double target) {
+    const double v = e.boss_skill_v.num(0);
+    e.boss_skill_v.set(0, v + (target - v) * 0.1 * global.GAME_SPEED);
+}
+
+// Table of the weak points' lives per slot, by form.
+constexpr double kWeakLife62[] = {0, 250, 250, 250, 450};
+constexpr double kWeakLife82[] = {0, 250, 350, 450, 1100};
+
+bool first_step(enemy& e, int slot) {
+    if (e.boss_skill_v.num(1) != 0) return false;
+    const double cost = e.boss_mp_v.num(slot);
+    boss_mp(e, cost);
+    e.boss_skill_v.set(1, 1);
+    e.boss_skill_v.set(2, difficulty());
+    e.boss_skill_v.set(3, 0);
+    if (slot <= 4) {
+        const double life = (dark(e) ? kWeakLife82 : kWeakLife62)[slot];
+        c_weak(e.x, e.y, e.depth - 1, cost, life, e.id(), std::floor(e.hpmax * 0.05), 100, 0, -50, 0.15);
+    }
+    return true;
+}
+
+// The wind-up every slot but the last opens with; true while it runs.
+bool charge(enemy& e, double& t, double pulse, bool sinking) {
+    if (!(t > -99)) return false;
+    if (every(t, pulse)) {
+        SC_Sound_n(169, 1.3 + e.crazy_time / 100);
+        head_glow(e, 0.6);
+    }
+    e.crazy_time = -t;
+    if (sinking) sink_toward(e, 1);
+    return true;
+}
+
+// The single action after the wind-up; true on the step it happens.
+bool once(enemy& e) {
+    if (e.boss_skill_v.num(1) != 1) return false;
+    e.boss_skill_v.set(1, 2);
+    return true;
+}
+
+void finish(enemy& e, int slot, double again) {
+    e.boss_skill_time.set(slot, again);
+    e.boss_pp = 0;
+}
+
+void tick(enemy& e, int slot, double t) { e.boss_skill_time.set(slot, t - global.GAME_SPEED); }
+
+void shock_ring(const enemy& e) { c_ef_circle(e.x, e.y + e.digy, 8, colour(e)); }
+
+void shoot(enemy& e, double pattern, double tag) {
+    for (ob_bu2* b : fire_lord_volley(e, pattern))
+        if (tag > 0) b->ac_flag = tag;
+}
+
+// ---- lord 62 -----------------------------------------------------------------------------------
+
+void thorn_shots(enemy& e) {
+    const double d = difficulty();
+    double t = e.boss_skill_time.num(1);
+    first_step(e, 1);
+    if (!charge(e, t, 20, false)) {
+        e.crazy_time = boss_ctime_set(t, 100, -300);
+        if (t > -220 && every_once(e, t, 21 - 2 * d)) {
+            shoot(e, 71, 0);
+            SC_Sound_n(170, 0.8 + eng::random(0.1));
+        }
+    }
+    if (t < -300) return finish(e, 1, 400);
+    tick(e, 1, t);
+}
+
+void vine_traps(enemy& e, bool hidden) {
+    const double d = difficulty();
+    const double end = hidden ? -300 : -200;
+    double t = e.boss_skill_time.num(2);
+    first_step(e, 2);
+    if (!charge(e, t, 20, false)) {
+        e.crazy_time = boss_ctime_set(t, 100, end);
+        if (once(e)) {
+            q_ps(10);
+            head_glow(e, 1);
+            SC_Sound_n(168, 0.8 + eng::random(0.1));
+            if (hidden) plant_buds_82(d);
+            else plant_buds_62(d);
+        }
+    }
+    if (t < end) return finish(e, 2, 400);
+    tick(e, 2, t);
+}
+
+void guardian_thorns(enemy& e, bool hidden) {
+    const double d = difficulty();
+    const double end = hidden ? -400 : -200;
+    double t = e.boss_skill_time.num(3);
+    first_step(e, 3);
+    if (!charge(e, t, 20, true)) {
+        e.crazy_time = boss_ctime_set(t, 100, end);
+        if (once(e)) {
+            q_ps(10);
+            SC_Sound_n(168, 0.6 + eng::random(0.1));
+            head_glow(e, 0.6);
+            if (hidden) {
+                e.boss_skill_v.set(2, 5);
+                grow_stalks_82();
+            } else {
+                grow_stalks_62(d);
+            }
+        }
+    }
+    if (t < end) return finish(e, 3, 800);
+    tick(e, 3, t);
+}
+
+void deadly_bloom(enemy& e) {
+    const double d = difficulty();
+    double t = e.boss_skill_time.num(4);
+    first_step(e, 4);
+    if (!charge(e, t, 20, false)) {
+        e.crazy_time = boss_ctime_set(t, 100, -500);
+        if (once(e)) {
+            SC_Sound_n(168, 0.5);
+            head_glow(e, 0.6);
+            arm_stalks_62(d);
+        }
+        if (t > -299 && std::fmod(std::floor(t), 20) == 0) {
+            q_ps(6);
+            if (every_once(e, t, 20)) {
+                SC_Sound_n(171, 0.6);
+                for (int k = 0; k < d; ++k) shoot(e, 72, 0);
+            }
+        }
+    }
+    if (t < -500) return finish(e, 4, 10000);
+    tick(e, 4, t);
+}
+
+// The finishers' first step and wind-up; true while the wind-up runs.
+bool finisher_wind_up(enemy& e, double& t, double length) {
+    if (e.boss_skill_v.num(1) == 0) {
+        boss_mp(e, 40);
+        e.boss_skill_v.set(1, 1);
+        e.boss_skill_v.set(2, difficulty());
+        e.boss_skill_v.set(3, 0);
+        e.boss_skill_v.set(4, eng::irand(1) == 0 ? -1 : 1);
+    }
+    if (!(t > -length)) return false;
+    if (every(t, 20)) {
+        SC_Sound_n(169, 1.3 + e.crazy_time / 150);
+        head_glow(e, 0.6);
+    }
+    e.crazy_time = -t / length * 100;
+    return true;
+}
+
+void wave_beat(enemy& e) {
+    SC_Sound_n(168, 0.5);
+    head_glow(e, 1);
+    shock_ring(e);
+    q_ps(6);
+}
+
+void strangling_thorns(enemy& e) {
+    const double d = difficulty();
+    eng::GArray& v = e.boss_skill_v;
+    double t = e.boss_skill_time.num(5);
+    if (!finisher_wind_up(e, t, 239)) {
+        e.crazy_time = boss_ctime_set(t, 240, -900);
+        if (t > -601 && every_once(e, t, 120)) {
+            wave_beat(e);
+            thorn_row_62(v.num(4) == 1, d);
+            v.set(4, -v.num(4));
+        }
+        if (t < -750 && v.num(1) == 1) {
+            SC_Sound_n(168, 0.5);
+            head_glow(e, 0.6);
+            q_ps(6);
+            thorn_close_62(d);
+            v.set(1, 2);
+        }
+    }
+    if (t < -900) return finish(e, 5, 9999);
+    tick(e, 5, t);
+}
+
+// ---- lord 82 -----------------------------------------------------------------------------------
+
+void beguiling_thorns(enemy& e) {
+    const double d = difficulty();
+    double t = e.boss_skill_time.num(1);
+    first_step(e, 1);
+    if (!charge(e, t, 10, false)) {
+        e.crazy_time = boss_ctime_set(t, 100, -300);
+        if (t > -200 && every_once(e, t, 20 - 2 * d)) {
+            const double r = q_pd(head_x(e), head_y(e), 270);
+            for (int i = 0; i < d; ++i) {
+                for (ob_bu2* b : fire_lord_volley(e, 211)) {
+                    b->direction = r + 14 * i - 7 * d;
+                    b->image_angle = b->direction;
+                    b->ac_flag = 211;
+                }
+            }
+            SC_Sound_n(170, 0.8 + eng::random(0.1));
+        }
+    }
+    if (t < -300) return finish(e, 1, 400);
+    tick(e, 1, t);
+}
+
+void flying_everywhere(enemy& e) {
+    double t = e.boss_skill_time.num(4);
+    first_step(e, 4);
+    if (!charge(e, t, 20, true)) {
+        e.crazy_time = boss_ctime_set(t, 100, -900);
+        // Deep in the ground for the whole snowfall: nothing can touch her.
+        sink_toward(e, 1);
+        e.boss_wudi = 5;
+        if (once(e)) {
+            e.mask_index = sprite_of("spr_mask3");
+            e.boss_skill_v.set(2, 5);
+            SC_Sound_n(168, 0.5);
+            head_glow(e, 0.6);
+        }
+        if (t > -340 && std::fmod(std::floor(t), 20) == 0) {
+            q_ps(6);
+            if (every_once(e, t, 20)) {
+                SC_Sound_n(171, 0.6);
+                for (int k = 0; k < e.boss_skill_v.num(2); ++k) shoot(e, 213, 213);
+            }
+        }
+    }
+    if (t < -900) {
+        e.mask_index = sprite_of("spr_mask2");
+        return finish(e, 4, 1000);
+    }
+    tick(e, 4, t);
+}
+
+void thorn_waves(enemy& e) {
+    const double d = difficulty();
+    eng::GArray& v = e.boss_skill_v;
+    const double P = 150 - 10 * d, E1 = -801 - 2 * d * P, E2 = -1000 - 2 * d * P;
+    double t = e.boss_skill_time.num(5);
+    if (!finisher_wind_up(e, t, 201)) {
+        e.crazy_time = boss_ctime_set(t, 200, -1000 - 200 * d);
+        if (t > E1) {
+            if (once(e)) {
+                SC_Sound_n(168, 0.5);
+                head_glow(e, 0.6);
+                q_ps(6);
+                thorn_walls_82();
+            } else if (t < -300 && every_once(e, t, P)) {
+                // thorn_wave_82 drops the curtain of twelve from the top as it raises the wave.
+                wave_beat(e);
+                thorn_wave_82(v.num(4) == 1, d, &e);
+                v.set(4, -v.num(4));
+            }
+        }
+    }
+    if (t < E2) {
+        ac_eneny(0, 63, 6, 1);
+        return finish(e, 5, 9999);
+    }
+    tick(e, 5, t);
+}
+
+// ---- the frame -----------------------------------------------------------------------------------
+
+void cast_62(enemy& e, int slot) {
+    switch (slot) {
+        case 1: thorn_shots(e); break;
+        case 2: vine_traps(e, false); break;
+        case 3: guardian_thorns(e, false); break;
+        case 4: deadly_bloom(e); break;
+        case 5: strangling_thorns(e); break;
+        default: e.boss_pp = -1; break;
+    }
+}
+
+void cast_82(enemy& e, int slot) {
+    switch (slot) {
+        case 1: beguiling_thorns(e); break;
+        case 2: vine_traps(e, true); break;
+        case 3: guardian_thorns(e, true); break;
+        case 4: flying_everywhere(e); break;
+        case 5: thorn_waves(e); break;
+        default: e.boss_pp = -1; break;
+    }
+}
+
+void over(enemy& e) {
+    e.mask_index = sprite_of("spr_mask2");
+    e.boss_skill_v.set(1, 0);
+    if (e.gunnum < 100) e.guntime = 10;
+    boss_will_weak(e);
+}
+
+// After the state branch, every step: she wears off her sinking, and while too little of her
+// is above ground nothing can hurt her.
+void sink_step(enemy& e) {
+    // An exhausted maiden surfaces fast so the hero can punish her.
+    if (e.boss_pp == 99) sink_toward(e, 0);
+    double v = e.boss_skill_v.num(0);
+    v = v > 0 ? std::max(0.0, v - 0.002 * global.GAME_SPEED) : 0;
+    e.boss_skill_v.set(0, v);
+    const double B = kDepth * v;
+    e.y += (kRest + B - e.y) * 0.1;
+    e.mask_ys += (kDepth - B - e.mask_ys) * 0.1;
+    e.image_yscale = e.mask_ys / 10;
+    if (e.mask_ys < 60) e.boss_wudi = 3;
+}
+
+LordScript make(void (*cast)(enemy&, int)) {
+    LordScript s;
+    s.cast = cast;
+    s.refill_base = 900;
+    s.refill_per_level = 60;
+    s.ring_offset = 100;
+    s.ring_growth = 0.3;
+    s.shield = 4;
+    s.over = &over;
+    s.every_step = &sink_step;
+    return s;
+}
+
+}  // namespace
+
+const LordScript& lord_script_62() {
+    static const LordScript s = make(&cast_62);
+    return s;
+}
+
+const LordScript& lord_script_82() {
+    static const LordScript s = make(&cast_82);
+    return s;
+}
+
+}  // namespace game

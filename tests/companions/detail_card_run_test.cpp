@@ -1,0 +1,235 @@
+// The detail card in a run: recycling treasures and elves from the bag over a floor shop,
+// destroying treasure 80 from the pause menu's bag, live lines of pet-skill cards, the boxes
+// that hold its input, and screenshots of the boss and elf faces opened from the run's screens.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "bosses/scaling.h"
+#include "companions/elves.h"
+#include "companions/pet_skills.h"
+#include "companions/ui_3dinfo.h"
+#include "core/digit_string.h"
+#include "core/run_values.h"
+#include "core/markup.h"
+#include "core/str_catalogue.h"
+#include "effects/ui_bg_star.h"
+#include "engine/gfx/draw.h"
+#include "engine/util/numtext.h"
+#include "equipment/goods.h"
+#include "equipment/items.h"
+#include "run/run_log.h"
+#include "run/ui_glog.h"
+#include "tests/equipment/bag_fixture.h"
+
+namespace game::testing {
+namespace {
+
+class DetailCardRun : public BagTest {
+protected:
+    ui_3dinfo* card() { return g().first<ui_3dinfo>(); }
+    bool shown() {
+        return g().step_until([&] { return card() && card()->image_alpha >= 1; }, 40);
+    }
+    // Holds an icon until its card opens and waits until the card takes taps.
+    ui_3dinfo* long_press(const ui_item& it) {
+        g().press(where(it));
+        g().step(21);
+        g().release();
+        EXPECT_TRUE(shown());
+        return card();
+    }
+    void tap_card_button(int k) {
+        g().tap(card()->btn_x.num(static_cast<std::size_t>(k)), card()->btn_y.num(static_cast<std::size_t>(k)));
+    }
+    ui_3dinfo* open(double type, bool elf) {
+        ui_3dinfo* c = eng::instance_create<ui_3dinfo>(0, 0);
+        c->type = type;
+        if (elf) c->iself = 1;
+        else c->isitem = 1;
+        c->_delete = 1;
+        c->depth = -10008;
+        EXPECT_TRUE(shown());
+        return c;
+    }
+    std::string shot_path(const std::string& name) { return std::string(STAIRDUEL_DATA_DIR) + "/../" + name; }
+};
+
+TEST_F(DetailCardRun, RecyclingATreasureFromTheShopsBagPaysAFifthOfItsPrice) {
+    struct Case {
+        double id, held;
+        bool from_icon;   // held on its bag icon, or opened as the icon opens it
+    };
+    start_duel(0);
+    hold(74, 1);
+    open_over_shop();
+    for (const Case& c : {Case{74, 1, true}, Case{3, 2, false}}) {
+        SCOPED_TRACE(c.id);
+        hold(c.id, c.held);
+        ui_3dinfo* k = nullptr;
+        if (c.from_icon) {
+            ASSERT_FALSE(icons(c.id).empty());
+            k = long_press(*icons(c.id)[0]);
+        } else {
+            k = open(c.id, false);
+        }
+        ASSERT_NE(k, nullptr);
+        EXPECT_EQ(k->btn_text.get(0).text(), "回收");
+        const double gold = std::floor(s_getcost(8, c.id).num() / 5);
+        if (c.id == 74) {
+            EXPECT_EQ(gold, 777);
+        }
+        const double before = get_v2s(5);
+        tap_card_button(0);
+        ui_info* box = last_box();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text, "是否回收宝物？#(可以获得[" + eng::num_to_text(gold) + "]金币)");
+        answer_box(0);
+        ASSERT_TRUE(g().step_until([&] { return !g().exists<ui_3dinfo>(); }, 30));
+        EXPECT_EQ(s_item_num(c.id), c.held - 1);
+        EXPECT_EQ(get_v2s(5), before + gold);
+    }
+}
+
+TEST_F(DetailCardRun, CancellingTheRecycleLeavesTheCardAndTheTreasure) {
+    start_duel(0);
+    hold(3, 1);
+    open_over_shop();
+    long_press(*icons(3)[0]);
+    tap_card_button(0);
+    answer_box(1);
+    g().step(3);
+    EXPECT_TRUE(g().exists<ui_3dinfo>());
+    EXPECT_EQ(card()->pp, 0);
+    EXPECT_EQ(s_item_num(3), 1);
+}
+
+TEST_F(DetailCardRun, RecyclingAnElfPaysStarGlowOnlyWhileOneIsHeld) {
+    start_duel(0);
+    shop_probe* shop = open_over_shop();
+    struct Case {
+        double held;
+        double glow_gain;
+    };
+    for (const Case& c : {Case{2, elf_delete(5)}, Case{0, 0}}) {
+        SCOPED_TRACE(c.held);
+        run()->elf = set_str_i(run()->elf, c.held, 5);
+        const double glow = get_v2s(v2s_star_glow);
+        shop->events.clear();
+        open(5, true);
+        tap_card_button(0);
+        ui_info* box = last_box();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text, "是否回收1个精灵？#(可以获得[" + eng::num_to_text(elf_delete(5)) + "]星辉)");
+        answer_box(0);
+        ASSERT_TRUE(g().step_until([&] { return !g().exists<ui_3dinfo>(); }, 30));
+        EXPECT_EQ(get_str_i(run()->elf, 5), std::max(0.0, c.held - 1));
+        EXPECT_EQ(get_v2s(v2s_star_glow), glow + c.glow_gain);
+        EXPECT_EQ(shop->events.empty(), c.held == 0);
+        if (c.held > 0) {
+            EXPECT_EQ(bag()->elf_num, "X " + eng::num_to_text(glow + c.glow_gain));
+        }
+    }
+}
+
+TEST_F(DetailCardRun, TreasureEightyFromThePauseBagIsDestroyedAndSoldOnceTheRunGoesOn) {
+    start_duel(0);
+    hold(80, 2);
+    open_from_pause();
+    ui_3dinfo* k = long_press(*icons(80)[0]);
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->_delete, 8);
+    EXPECT_EQ(k->btn_text.get(0).text(), "销毁");
+    EXPECT_GT(k->btn_x.num(0), 0);
+    const double gold = get_v2s(5);
+    tap_card_button(0);
+    answer_box(0);
+    ASSERT_TRUE(g().step_until([&] { return !g().exists<ui_3dinfo>(); }, 30));
+    EXPECT_FALSE(g().exists<ui_bag>());
+    ASSERT_TRUE(g().step_until([&] { return s_item_num(80) == 0; }, 60));
+    EXPECT_EQ(get_v2s(5), gold + 2 * std::floor(s_getcost(8, 80).num() / 5));
+}
+
+TEST_F(DetailCardRun, InARunAnyMessageBoxHoldsTheCardsInput) {
+    start_duel(0);
+    hold(3, 1);
+    open_over_shop();
+    long_press(*icons(3)[0]);
+    ui_info* other = s_call_info(0, "别的提示");
+    g().step(20);
+    g().tap(360, 640);
+    g().step(12);
+    EXPECT_TRUE(g().exists<ui_3dinfo>());
+    eng::instance_destroy(*other);
+    g().step();
+    g().tap(360, 640);
+    EXPECT_TRUE(g().step_until([&] { return !g().exists<ui_3dinfo>(); }, 20));
+}
+
+TEST_F(DetailCardRun, PetSkillCardsInARunShowTheirLiveNumbers) {
+    start_duel(0);
+    struct Case {
+        double skill, level;
+        std::function<void()> set;
+        std::string shows;
+    };
+    const Case cases[] = {
+        {14, 40, [&] { run()->bhp_max = 5; }, "当前数值:10"},
+        {12, 20, [&] { run()->elf_energy_max = 3; }, "当前可充能次数:3"},
+        {92, 20, [&] { run()->elf_collect = -1; },
+         "当前还需宝物数量:" + eng::num_to_text(get_elf_spskill_v(92, 20).first + 1)},
+        {52, 20, [] {}, "当前伤害限制:" + eng::num_to_text(protect_enemy(-3))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.skill);
+        c.set();
+        ui_3dinfo* k = eng::instance_create<ui_3dinfo>(0, 0);
+        k->istype = 1;
+        k->type = c.skill;
+        k->level = c.level;
+        k->pre_cc = 0xFFC040;
+        ASSERT_TRUE(shown());
+        EXPECT_NE(card()->face_text(1).find(c.shows), std::string::npos) << card()->face_text(1);
+        EXPECT_EQ(card()->face_text(1).find("动态伤害限制"), std::string::npos);
+        g().world().destroy_all<ui_3dinfo>();
+        g().world().destroy_all<ui_bg_star>();
+        g().step();
+    }
+}
+
+TEST_F(DetailCardRun, ScreenshotsOfTheBossCardFromTheRunLogAndTheElfCardFromTheBag) {
+    start_duel(0);
+    add_glog(1, 23);   // an awakened boss
+    tap_pause();
+    g().step(30);
+    g().tap(run()->btn_x.num(9), run()->btn_y.num(9));
+    ui_glog* log = g().first<ui_glog>();
+    ASSERT_NE(log, nullptr);
+    ASSERT_TRUE(g().step_until([&] { return log->image_alpha >= 1; }, 100));
+    g().step();
+    g().tap(360, 210);
+    ASSERT_TRUE(shown());
+    EXPECT_EQ(card()->isboss, 1);
+    EXPECT_EQ(card()->type, 23);
+    EXPECT_NE(card()->face_text(0).find(s_get_str(5, 23)), std::string::npos);
+    g().step(30);
+    const eng::Image boss = g().shot_frame();
+    EXPECT_TRUE(eng::image_save_png(boss, shot_path("detail_card_boss.png")));
+    g().tap(360, 640);
+    ASSERT_TRUE(g().step_until([&] { return !g().exists<ui_3dinfo>(); }, 30));
+    eng::instance_destroy(*log);
+    g().step(3);
+
+    // The elf as the bag's elf icon opens it, over the paused run.
+    ui_3dinfo* elf = open(44, true);
+    EXPECT_GT(elf->add_s, 2.6);   // a large elf wears its halo
+    g().step(45);
+    const eng::Image shot = g().shot_frame();
+    EXPECT_TRUE(eng::image_save_png(shot, shot_path("detail_card_elf.png")));
+}
+
+}  // namespace
+}  // namespace game::testing
