@@ -9,6 +9,8 @@
 #include "art/art.h"
 #include "bosses/costume.h"
 #include "bosses/lord_61.h"
+#include "bosses/lord_64.h"
+#include "bosses/lord_65.h"
 #include "bosses/lord_66.h"
 #include "bosses/roster.h"
 #include "bosses/scaling.h"
@@ -269,7 +271,7 @@ void lord_block(enemy& self, double id, const LordSetup* s) {
 // The per-lord script registry.
 const LordScript kScript58{1, 1, &big_boss_skill_58, &big_boss_refill_58, 900, 60, -70, 0.2};
 
-// stand-in: the skill scripts of lords 64, 65, 68, 69, 71 and 88 arrive with their own work; a
+// stand-in: the skill scripts of lords 68, 69, 71 and 88 arrive with their own work; a
 // slot that starts ends at once with its cooldown of 300 steps, so the machine keeps its rhythm.
 void unbuilt_cast(enemy& self, int slot) {
     if (self.boss_skill_v.num(1) == 0) {
@@ -316,12 +318,12 @@ void exhausted(enemy& self, const LordScript& script) {
     if (self.boss_skill_v.num(1) == 0) {
         if (system* s = eng::first<system>()) s->gunnum_max = self.gunnum_max;
         const double D = std::max(1.0, script.refill_base - script.refill_per_level * d);
-        self.boss_skill_v.set(2, self.gunnum_max / D);
+        self.boss_skill_v.set(script.refill_index, self.gunnum_max / D);
         self.boss_skill_v.set(1, 1);
         c_ef_weak(self, script.ring_offset, script.ring_growth);
     }
     if (eng::rlt(self.gunnum, self.gunnum_max)) {
-        self.gunnum += global.GAME_SPEED * self.boss_skill_v.num(2);
+        self.gunnum += global.GAME_SPEED * self.boss_skill_v.num(script.refill_index);
         return;
     }
     off_ef_weak();
@@ -567,6 +569,8 @@ const LordScript& lord_script(double id) {
     if (id == 60) return lord_script_60();
     if (id == 61) return lord_script_61();
     if (id == 81) return lord_script_81();
+    if (id == 64) return lord_script_64();
+    if (id == 65) return lord_script_65();
     if (id == 62) return lord_script_62();
     if (id == 82) return lord_script_82();
     if (id == 63) return lord_script_63();

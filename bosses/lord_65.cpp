@@ -1,0 +1,336 @@
+// Lord 65, the alien legion. It flies from waypoint to waypoint on an overshooting curve, resting
+// between legs less and less as its power charges add up. Its armour form picks the pattern of
+// every shot; each lost life brings the next form, and its finisher parades all the forms it
+// has worn, flying legs that mostly end off the screen.
+#include "bosses/lord_65.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "art/art.h"
+#include "bosses/lord.h"
+#include "bosses/o_weak.h"
+#include "bosses/roster.h"
+#include "core/global.h"
+#include "core/markup.h"
+#include "core/run_values.h"
+#include "core/sound.h"
+#include "core/str_catalogue.h"
+#include "core/utility.h"
+#include "effects/effects.h"
+#include "effects/particle_catalogue.h"
+#include "enemies/enemy.h"
+#include "engine/gfx/draw.h"
+#include "engine/util/random.h"
+#include "engine/util/real.h"
+#include "engine/world/world.h"
+#include "guns/lord_patterns.h"
+#include "guns/ob_bu2.h"
+#include "run/system.h"
+#include "skills/curves.h"
+#include "skills/ef_ani.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kWhite = eng::c_white;
+constexpr int kDark = eng::make_colour_rgb(64, 64, 64);
+
+ShotLog& log() {
+    static ShotLog l;
+    return l;
+}
+
+double difficulty() { return get_v2s(9); }
+
+double form_of(const enemy& e) { return std::clamp(std::floor(e.boss_skill_v.num(0)), 0.0, 5.0); }
+double pattern_of(const enemy& e) { return 84 + form_of(e); }
+
+const char* const kFormWords[] = {"夺取", "异常", "多重", "能量", "极速", "即死"};
+
+bool every(double& t, double n) {
+    if (std::fmod(std::floor(t), n) != 0) return false;
+    t -= 1;
+    return true;
+}
+
+// Once per multiple of n of `counter`, remembered in scratch index 3.
+bool latched(enemy& e, double counter, double n) {
+    const double f = std::floor(counter);
+    if (std::fmod(f, n) != 0 || f == e.boss_skill_v.num(3)) return false;
+    e.boss_skill_v.set(3, f);
+    return true;
+}
+
+bool first_step(enemy& e, int slot) {
+    if (e.boss_skill_v.num(1) != 0) return false;
+    boss_mp(e, e.boss_mp_v.num(slot));
+    e.boss_skill_v.set(1, 1);
+    return true;
+}
+
+void finish(enemy& e, int slot, double again) {
+    e.boss_skill_time.set(slot, again);
+    e.boss_pp = 0;
+}
+
+void weak_point(enemy& e, double mp, double life) {
+    c_weak(e.x, e.y, e.depth - 1, mp, life, e.id(), std::floor(e.hpmax * 0.05), 100, 0, -130, 0.2);
+}
+
+void charge_ring(const enemy& e, double s, double colour, double dy = 60) {
+    if (ef_blured* r = c_ef_blured(e.x, e.y + e.digy + dy, s, colour)) r->type = 1;
+}
+
+void change_picture(const enemy& e, double colour, double hold) {
+    auto* a = eng::instance_create<ef_ani>(e.x, e.y);
+    a->sprite_index = sprite_of("bbs_5_change");
+    a->image_blend = colour;
+    a->image_xscale = a->image_yscale = 2.5;
+    a->myid = e.id();
+    a->sp_time = hold;
+    a->depth = e.depth - 1;
+}
+
+// One shot of the current form; `scale_up` widens each bullet, `turn` is added to its aim.
+void shoot(enemy& e, double t, double tag, double scale_up = 0, double turn = 0) {
+    const double pattern = pattern_of(e);
+    std::vector<ob_bu2*> made = fire_lord_volley(e, pattern);
+    double dir = e.angle + turn;
+    for (ob_bu2* b : made) {
+        if (tag > 0) b->ac_flag = tag;
+        if (scale_up != 0) {
+            b->image_xscale += scale_up;
+            b->image_yscale += scale_up;
+        }
+        if (turn != 0) {
+            b->direction += turn;
+            b->image_angle = b->direction;
+        }
+    }
+    if (!made.empty()) dir = made.front()->direction;
+    log().add({pattern, std::floor(t), dir});
+}
+
+void wind_up(enemy& e, double& t, double ring, double colour, double dy = 60) {
+    if (every(t, 20)) {
+        SC_Sound_n(176, 0.9 + e.crazy_time / 100);
+        charge_ring(e, ring, colour, dy);
+    }
+    e.crazy_time = -t;
+}
+
+// ---- slots 1 and 2: volleys ----------------------------------------------------------------
+
+void enhanced_volley(enemy& e) {
+    const double d = difficulty();
+    double t = e.boss_skill_time.num(1) - global.GAME_SPEED;
+    if (first_step(e, 1)) {
+        e.boss_skill_v.set(3, 0);
+        weak_point(e, 10, 200);
+    }
+    if (t > -99) {
+        wind_up(e, t, 0.8, e.cc);
+    } else {
+        e.crazy_time = boss_ctime_set(t, 100, -200 - 30 * d);
+        if (t > -110 - 30 * d && latched(e, t, 30)) {
+            shoot(e, t, 3, 0.1 * d);
+            shoot(e, t, 3, 0, -(30 - eng::random(30)));
+            shoot(e, t, 3, 0, 30 - eng::random(30));
+        }
+    }
+    if (t < -200 - 30 * d) return finish(e, 1, 300);
+    e.boss_skill_time.set(1, t);
+}
+
+void rapid_fire(enemy& e) {
+    const double d = difficulty();
+    double t = e.boss_skill_time.num(2) - global.GAME_SPEED;
+    if (first_step(e, 2)) {
+        e.boss_skill_v.set(3, 0);
+        weak_point(e, 10, 200);
+    }
+    if (t > -99) {
+        wind_up(e, t, 0.5, e.cc);
+    } else {
+        e.crazy_time = boss_ctime_set(t, 100, -200 - 30 * d);
+        if (t > -110 - 15 * d && latched(e, t, 11 - d)) shoot(e, t, 4);
+    }
+    if (t < -200 - 20 * d) return finish(e, 2, 300);
+    e.boss_skill_time.set(2, t);
+}
+
+// ---- slot 3: the power charge ------------------------------------------------------------------
+
+void power_charge(enemy& e) {
+    const double d = difficulty();
+    double t = e.boss_skill_time.num(3) - global.GAME_SPEED;
+    if (e.boss_skill_v.num(1) == 0) {
+        e.boss_skill_v.set(1, 1);
+        e.boss_skill_v.set(3, 0);
+        weak_point(e, 30, 300);
+    }
+    if (t > -99) {
+        wind_up(e, t, 1, e.cc);
+        e.boss_skill_time.set(3, t);
+        return;
+    }
+    // The charge tops the pool up to 100 at most, whatever rebirths made of its capacity.
+    if (e.gunnum < 100) e.gunnum = std::min(100.0, e.gunnum + 20 * d);
+    q_ppc(parts()._p_OBJ, e.x, e.y + e.digy, parts()._p_bs_1_power, 100 + eng::irand(35));
+    SC_Sound_n(175, 0.9);
+    c_ef_blured(e.x, e.y + e.digy, 0.6, e.cc);
+    e.boss_skill_v.set(2, e.boss_skill_v.num(2) + 0.2);
+    finish(e, 3, 1000);
+}
+
+// ---- slot 4: the form change ------------------------------------------------------------------
+
+double next_form(const enemy& e) { return std::clamp(difficulty() - e.big_boss_life, 0.0, 5.0); }
+
+void form_change(enemy& e) {
+    e.boss_wudi = 10;
+    double t = e.boss_skill_time.num(4) - global.GAME_SPEED;
+    if (first_step(e, 4)) {
+        const double f = next_form(e);
+        change_picture(e, f == 5 ? kDark : s_get_color(f + 1), 100);
+    }
+    if (t > -99) {
+        wind_up(e, t, 0.6, kWhite, 0);
+        e.boss_skill_time.set(4, t);
+        return;
+    }
+    SC_Sound_n(174, 0.4);
+    const double f = next_form(e);
+    e.boss_skill_v.set(0, f);
+    e.cc = legion_form_colour(f);
+    if (system* s = eng::first<system>()) {
+        s->bosstxt = s_get_str(5, 65) + "|" + kFormWords[eng::to_int(f)];
+        s->hpcc = e.cc;
+    }
+    boss_event(e.hp, e.cc);
+    c_ef_blured(e.x, e.y + e.digy, 0.6, e.cc);
+    finish(e, 4, 10000);
+}
+
+// ---- slot 5: the parade of forms --------------------------------------------------------------
+
+struct Waypoint {
+    double x, y;
+};
+constexpr Waypoint kParade[] = {{800, 300}, {-100, 800}, {360, -400}, {800, 800}, {-100, 400}};
+
+void start_leg(enemy& e, double x, double y) {
+    e.safes.set(0, e.x);
+    e.safes.set(1, e.y);
+    e.k_draw_x2 = x;
+    e.k_draw_y2 = y;
+    e.boss_skill_v.set(5, 0);
+}
+
+void place_on_leg(enemy& e) {
+    const double p = std::clamp(e.boss_skill_v.num(5), 0.0, 100.0) / 100;
+    e.x = ease_in_out_back(e.safes.num(0), e.k_draw_x2, p);
+    e.y = ease_in_out_back(e.safes.num(1), e.k_draw_y2, p);
+}
+
+void parade(enemy& e) {
+    const double d = difficulty();
+    eng::GArray& v = e.boss_skill_v;
+    double t = e.boss_skill_time.num(5);
+    if (first_step(e, 5)) {
+        v.set(3, 0);
+        e.safes.set(2, -1);
+        start_leg(e, 150, 300);
+        change_picture(e, s_get_color(1), 200);
+    }
+    v.set(5, v.num(5) + global.GAME_SPEED);
+    if (t > -199) {
+        t -= global.GAME_SPEED;
+        if (every(t, 20)) {
+            SC_Sound_n(176, 0.9 + e.crazy_time / 100);
+            charge_ring(e, 1, kWhite);
+        }
+        e.crazy_time = -t / 2;
+        e.boss_skill_time.set(5, t);
+    } else {
+        double leg = e.safes.num(2);
+        if (leg < d) {
+            if (v.num(5) > 110) {
+                leg += 1;
+                e.safes.set(2, leg);
+                v.set(0, std::min(leg, 5.0));
+                const Waypoint& w = kParade[std::clamp(eng::to_int(leg), 0, 4)];
+                start_leg(e, w.x, w.y);
+            } else if (latched(e, v.num(5), 10)) {
+                shoot(e, v.num(5), 0);
+            }
+        }
+        if (leg >= d) {
+            finish(e, 5, 9999);
+            v.set(0, std::min(d, 5.0));
+            start_leg(e, 360, 500);
+        }
+    }
+    place_on_leg(e);
+}
+
+// Once the exhausted pool is full again a white ring marks the end of the weak spell.
+void refilled(enemy& e) { c_ef_blured(e.x, e.y, 0.6, kWhite); }
+
+}  // namespace
+
+double legion_form_colour(double form) {
+    const int f = std::clamp(static_cast<int>(std::floor(form)), 0, 5);
+    if (f == 0) return s_getBossColor(65);
+    if (f == 5) return kDark;
+    return s_get_color(f + 1);
+}
+
+void legion_flight(enemy& e) {
+    if (e.boss_pp == 5) return;
+    eng::GArray& v = e.boss_skill_v;
+    const double up = v.num(2);
+    const double rest_until = std::max(100.0, 200 - 100 * up);
+    if (v.num(5) > rest_until) {
+        // Only a ready lord sets off again; a casting or tired one waits on its waypoint.
+        if (e.boss_pp < 0) start_leg(e, eng::irand2(150, 570), eng::irand2(300, 920));
+    } else {
+        v.set(5, v.num(5) + global.GAME_SPEED * (0.1 + up));
+    }
+    place_on_leg(e);
+}
+
+void big_boss_skill_65(enemy& self, int slot) {
+    switch (slot) {
+        case 1: enhanced_volley(self); break;
+        case 2: rapid_fire(self); break;
+        case 3: power_charge(self); break;
+        case 4: form_change(self); break;
+        case 5: parade(self); break;
+        default: self.boss_pp = -1; break;
+    }
+}
+
+const LordScript& lord_script_65() {
+    static const LordScript s = [] {
+        LordScript b;
+        b.cast = &big_boss_skill_65;
+        b.refilled = &refilled;
+        b.refill_base = 900;
+        b.refill_per_level = 60;
+        b.ring_offset = -90;
+        b.ring_growth = 0.3;
+        b.shield = 3;
+        b.refill_index = 3;
+        b.every_step = &legion_flight;
+        return b;
+    }();
+    return s;
+}
+
+std::vector<ShotRecord> legion_take_shots() { return log().take(); }
+
+}  // namespace game

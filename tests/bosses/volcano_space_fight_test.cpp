@@ -1,0 +1,152 @@
+// Runs on map 4 and map 5 climb into the arena and fight the volcano princess (over the rising
+// lava) and the alien legion with a hero that keeps firing, from each lord's entrance to the
+// lord result. Pictures of each fight with its hazards are kept beside the build.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "bosses/lord.h"
+#include "bosses/o_weak.h"
+#include "effects/floor_strips.h"
+#include "effects/scenery.h"
+#include "engine/gfx/draw.h"
+#include "engine/gfx/image.h"
+#include "guns/ob_bu2.h"
+#include "run/lord_result.h"
+#include "skills/ef_circle.h"
+#include "skills/o_jj.h"
+#include "tests/run/run_fixture.h"
+
+namespace game::testing {
+namespace {
+
+std::string shot_path(const std::string& name) { return std::string(STAIRDUEL_DATA_DIR) + "/../" + name; }
+
+class VolcanoSpaceFight : public RunTest {
+protected:
+    enemy* reach_lord(double map, double d, double attack) {
+        start_duel(0);
+        set_v2s(9, d);
+        destroy_scenery();
+        global.GAME_MAP = map;
+        create_bg(*run());
+        enemy* lord = await_lord();
+        // The lord's blows are weighed by the hero's health on arrival; only then is the hero
+        // given enough to outlast the whole fight.
+        set_v2s(2, 1e7);
+        // A hero with a strong gun, so the fight runs through every bar in a test's time.
+        set_v2s(3, attack);
+        return lord;
+    }
+    static int count_type(double type) {
+        int n = 0;
+        eng::with<ef_circle>([&](ef_circle& c) { n += c.type == type ? 1 : 0; });
+        return n;
+    }
+    bool save(const char* name) {
+        const eng::Image shot = g().shot_frame();
+        return eng::image_save_png(shot, shot_path(name));
+    }
+    // One frame of the scripted hero: it keeps firing and never runs out of health.
+    void hero_frame(int f) {
+        if (get_v2s(2) < 1e6) set_v2s(2, 1e7);
+        player* p = hero();
+        if (p && gun_ > 0) {
+            if (global.g_gunid != gun_) {
+                global.g_gunid = gun_;
+                change_qq_spr(*p, gun_);
+            }
+            set_v2s(4, 5000);
+        }
+        if (p && p->pp == 1 && f % 12 == 0) g().tap(200, 900);
+        else g().step();
+    }
+    double gun_ = 0;
+};
+
+TEST_F(VolcanoSpaceFight, TheVolcanoPrincessRisesDivesAndFallsToTheLordResult) {
+    enemy* e = reach_lord(4, 2, 1000);
+    ASSERT_NE(e, nullptr);
+    ASSERT_EQ(e->big_boss, 64);
+    ASSERT_NE(find_lava(), nullptr);
+    const double id = e->id();
+    std::set<double> states;
+    bool vents_seen = false, dove = false, breath = false, picture_vents = false, picture_fire = false;
+    bool picture_breath = false;
+    for (int f = 0; f < 80000 && !g().exists<ui_result>(); ++f) {
+        enemy* l = eng::find<enemy>(id);
+        if (l && l->die == 0) {
+            states.insert(l->boss_pp);
+            vents_seen = vents_seen || count_type(21) > 0;
+            dove = dove || (l->boss_pp == 4 && l->y > 1500);
+            breath = breath || l->boss_pp == 5;
+            if (!picture_vents) {
+                ef_circle* vent = nullptr;
+                eng::with<ef_circle>([&](ef_circle& c) {
+                    if (c.type == 21 && c.ptime < 40) vent = &c;
+                });
+                if (vent) {
+                    picture_vents = save("volcano_vents.png");
+                    continue;
+                }
+            }
+            if (!picture_breath && l->boss_pp == 5 && l->boss_skill_time.num(5) < -400) {
+                picture_breath = save("volcano_breath.png");
+                continue;
+            }
+            if (!picture_fire && l->boss_pp == 2 && g().count<ob_bu2>() >= 3 && l->y < 1000) {
+                picture_fire = save("volcano_fight.png");
+                continue;
+            }
+        }
+        hero_frame(f);
+    }
+    ASSERT_TRUE(g().exists<ui_result>());
+    EXPECT_TRUE(vents_seen);
+    EXPECT_TRUE(dove);
+    EXPECT_TRUE(breath);
+    EXPECT_TRUE(picture_vents);
+    EXPECT_TRUE(picture_fire);
+    EXPECT_TRUE(picture_breath);
+    for (double s : {-1.0, 0.0, 4.0, 5.0}) EXPECT_TRUE(states.count(s)) << "state " << s;
+    EXPECT_EQ(count_type(21), 0);   // no vent outlives the princess
+    EXPECT_EQ(global.GAME_PP, 3);
+}
+
+TEST_F(VolcanoSpaceFight, TheAlienLegionChangesFormsParadesAndFallsToTheLordResult) {
+    enemy* e = reach_lord(5, 2, 2500);
+    ASSERT_NE(e, nullptr);
+    ASSERT_EQ(e->big_boss, 65);
+    // The legion's element shrugs the starting gun off; the hero keeps one that beats it in
+    // hand, as a player would.
+    gun_ = 2;
+    const double id = e->id();
+    std::set<double> states, forms, xs;
+    bool picture = false, paraded = false;
+    for (int f = 0; f < 80000 && !g().exists<ui_result>(); ++f) {
+        enemy* l = eng::find<enemy>(id);
+        if (l && l->die == 0) {
+            states.insert(l->boss_pp);
+            forms.insert(l->boss_skill_v.num(0));
+            xs.insert(std::floor(l->x / 100));
+            paraded = paraded || l->boss_pp == 5;
+            if (!picture && l->boss_skill_v.num(0) >= 1 && l->boss_pp == 1 && g().count<ob_bu2>() >= 4) {
+                picture = save("legion_fight.png");
+                continue;
+            }
+        }
+        hero_frame(f);
+    }
+    ASSERT_TRUE(g().exists<ui_result>());
+    EXPECT_TRUE(picture);
+    EXPECT_TRUE(paraded);
+    for (double s : {-1.0, 0.0, 4.0, 5.0}) EXPECT_TRUE(states.count(s)) << "state " << s;
+    // Two lives lost at difficulty 2: forms 0, 1 and 2.
+    for (double form : {0.0, 1.0, 2.0}) EXPECT_TRUE(forms.count(form)) << "form " << form;
+    EXPECT_GE(xs.size(), 4u);   // it crossed the stage
+    EXPECT_EQ(global.GAME_PP, 3);
+}
+
+}  // namespace
+}  // namespace game::testing
