@@ -754,4 +754,26 @@ double succubus_chaos() {
     return 1;
 }
 
+namespace lord_kit {
+
+bool every(double& t, double n) {
+    if (std::fmod(std::floor(t), n) != 0) return false;
+    t -= 1;
+    return true;
+}
+
+bool first_step(enemy& e, int slot) {
+    if (e.boss_skill_v.num(1) != 0) return false;
+    boss_mp(e, e.boss_mp_v.num(slot));
+    e.boss_skill_v.set(1, 1);
+    return true;
+}
+
+void finish(enemy& e, int slot, double again) {
+    e.boss_skill_time.set(slot, again);
+    e.boss_pp = 0;
+}
+
+}  // namespace lord_kit
+
 }  // namespace game

@@ -34,6 +34,17 @@ void boss_debuff_re(enemy& self);
 // (the caller then makes no final bomb), else 0.
 double succubus_chaos();
 
+// What the lords' scripts share in their slots.
+namespace lord_kit {
+// The pulse rule: a beat at every multiple of n of the clock, after which the clock loses one
+// more unit so that slow motion never repeats it.
+bool every(double& t, double n);
+// The slot's first step spends its MP cost and marks it spent; false on every later step.
+bool first_step(enemy& e, int slot);
+// Ends the slot with its cooldown.
+void finish(enemy& e, int slot, double again);
+}  // namespace lord_kit
+
 // What a lord's own script supplies to the machine.
 struct LordScript {
     int first_slot = 1, last_slot = 5;          // the range the ready pass counts down

@@ -28,6 +28,10 @@ namespace game {
 
 namespace {
 
+using lord_kit::every;
+using lord_kit::first_step;
+using lord_kit::finish;
+
 constexpr int kDark = 4210752;        // (64, 64, 64)
 constexpr int kLightGrey = 12632256;  // (192, 192, 192)
 constexpr int kCyan = 16776960;       // (0, 255, 255)
@@ -81,14 +85,6 @@ void shock_ring(const enemy& e, double size) {
 
 void shock_glow(double x, double y, double size, int colour) { c_ef_circle(x, y, size, colour); }
 
-// The pulse rule: a beat at every multiple of n of the clock, after which the clock loses one
-// more unit so that slow motion never repeats it.
-bool every(double& t, double n) {
-    if (std::fmod(std::floor(t), n) != 0) return false;
-    t -= 1;
-    return true;
-}
-
 // A beat at every multiple of n that differs from the one remembered in scratch index `k`;
 // the clock is left alone.
 bool every_once(enemy& e, double t, double n, int k) {
@@ -98,20 +94,8 @@ bool every_once(enemy& e, double t, double n, int k) {
     return true;
 }
 
-bool first_step(enemy& e, int slot) {
-    if (e.boss_skill_v.num(1) != 0) return false;
-    boss_mp(e, e.boss_mp_v.num(slot));
-    e.boss_skill_v.set(1, 1);
-    return true;
-}
-
 void weak_point(enemy& e, double life, double delay, double fx, double fy) {
     c_weak(e.x, e.y, e.depth - 1, 10, life, e.id(), std::floor(e.hpmax * 0.05), delay, fx, fy, 0.15);
-}
-
-void finish(enemy& e, int slot, double again) {
-    e.boss_skill_time.set(slot, again);
-    e.boss_pp = 0;
 }
 
 void tick(enemy& e, int slot, double t) { e.boss_skill_time.set(slot, t - global.GAME_SPEED); }

@@ -26,6 +26,9 @@ namespace game {
 
 namespace {
 
+using lord_kit::every;
+using lord_kit::finish;
+
 constexpr int kGreen = 65280;
 constexpr int kPurple = eng::make_colour_rgb(146, 2, 255);
 constexpr double kRest = 545, kDepth = 250;
@@ -38,14 +41,6 @@ double head_x(const enemy& e) { return e.x; }
 double head_y(const enemy& e) { return e.y + e.digy - 130; }
 
 void head_glow(const enemy& e, double size) { c_ef_glow(head_x(e), head_y(e), size, colour(e)); }
-
-// The pulse rule: at each multiple of n the clock loses one more unit, so slow motion never
-// repeats the beat.
-bool every(double& t, double n) {
-    if (std::fmod(std::floor(t), n) != 0) return false;
-    t -= 1;
-    return true;
-}
 
 // A beat at each multiple of n, once per clock value; the clock is left alone.
 bool every_once(enemy& e, double t, double n) {
@@ -95,11 +90,6 @@ bool once(enemy& e) {
     if (e.boss_skill_v.num(1) != 1) return false;
     e.boss_skill_v.set(1, 2);
     return true;
-}
-
-void finish(enemy& e, int slot, double again) {
-    e.boss_skill_time.set(slot, again);
-    e.boss_pp = 0;
 }
 
 void tick(enemy& e, int slot, double t) { e.boss_skill_time.set(slot, t - global.GAME_SPEED); }

@@ -31,6 +31,10 @@ namespace game {
 
 namespace {
 
+using lord_kit::every;
+using lord_kit::first_step;
+using lord_kit::finish;
+
 constexpr int kFlame = eng::make_colour_rgb(255, 95, 90);
 constexpr int kDark = eng::make_colour_rgb(64, 64, 64);
 
@@ -52,31 +56,12 @@ Point mouth(const enemy& e) { return {e.x, e.y + e.digy - 220}; }
 // Where the aim of every shot is taken from.
 Point aim_from(const enemy& e) { return {e.x, e.y + e.digy - 240}; }
 
-// "Every N (skipping)": once per whole clock value, then one more unit off the clock.
-bool every(double& t, double n) {
-    if (std::fmod(std::floor(t), n) != 0) return false;
-    t -= 1;
-    return true;
-}
-
 // "Every N (latched)": once per multiple, remembered in scratch index 3.
 bool latched(enemy& e, double t, double n) {
     const double f = std::floor(t);
     if (std::fmod(f, n) != 0 || f == e.boss_skill_v.num(3)) return false;
     e.boss_skill_v.set(3, f);
     return true;
-}
-
-bool first_step(enemy& e, int slot) {
-    if (e.boss_skill_v.num(1) != 0) return false;
-    boss_mp(e, e.boss_mp_v.num(slot));
-    e.boss_skill_v.set(1, 1);
-    return true;
-}
-
-void finish(enemy& e, int slot, double again) {
-    e.boss_skill_time.set(slot, again);
-    e.boss_pp = 0;
 }
 
 void weak_point(enemy& e, double life) {

@@ -35,6 +35,10 @@ namespace game {
 
 namespace {
 
+using lord_kit::every;
+using lord_kit::first_step;
+using lord_kit::finish;
+
 constexpr int kWhite = eng::c_white;
 constexpr int kDark = eng::make_colour_rgb(64, 64, 64);
 
@@ -50,30 +54,12 @@ double pattern_of(const enemy& e) { return 84 + form_of(e); }
 
 const char* const kFormWords[] = {"夺取", "异常", "多重", "能量", "极速", "即死"};
 
-bool every(double& t, double n) {
-    if (std::fmod(std::floor(t), n) != 0) return false;
-    t -= 1;
-    return true;
-}
-
 // Once per multiple of n of `counter`, remembered in scratch index 3.
 bool latched(enemy& e, double counter, double n) {
     const double f = std::floor(counter);
     if (std::fmod(f, n) != 0 || f == e.boss_skill_v.num(3)) return false;
     e.boss_skill_v.set(3, f);
     return true;
-}
-
-bool first_step(enemy& e, int slot) {
-    if (e.boss_skill_v.num(1) != 0) return false;
-    boss_mp(e, e.boss_mp_v.num(slot));
-    e.boss_skill_v.set(1, 1);
-    return true;
-}
-
-void finish(enemy& e, int slot, double again) {
-    e.boss_skill_time.set(slot, again);
-    e.boss_pp = 0;
 }
 
 void weak_point(enemy& e, double mp, double life) {

@@ -37,6 +37,8 @@ namespace game {
 
 namespace {
 
+using lord_kit::every;
+
 constexpr int kYellow = eng::make_colour_rgb(235, 235, 2);
 constexpr int kPink = eng::make_colour_rgb(255, 27, 125);
 constexpr int kTrail = eng::make_colour_rgb(247, 115, 255);
@@ -50,14 +52,6 @@ double gun_y(const enemy& e) { return e.y + e.digy + e.guny; }
 
 // From the lord's centre toward the hero's; straight down without a hero.
 double toward_hero(const enemy& e) { return q_pd(e.x, e.y + e.digy, 270); }
-
-// "Every n", skipping: a beat at each whole clock value that is a multiple of n, after which
-// the clock loses one more unit, so slow motion never repeats it.
-bool every(double& t, double n) {
-    if (std::fmod(std::floor(t), n) != 0) return false;
-    t -= 1;
-    return true;
-}
 
 // "Every n", latched in [3]: a beat at each multiple of n that differs from the last one.
 bool every_latched(enemy& e, double t, double n) {

@@ -31,6 +31,10 @@ namespace game {
 
 namespace {
 
+using lord_kit::every;
+using lord_kit::first_step;
+using lord_kit::finish;
+
 constexpr double kPi = std::numbers::pi;
 constexpr int kWhite = 0xFFFFFF;
 
@@ -52,21 +56,6 @@ void sway_to(enemy& e, double to, double progress) {
 
 // ---- what every skill shares --------------------------------------------------------------------
 
-// "Every N": on a whole clock value that is a multiple of n; the clock then loses one more unit
-// so that slow motion never repeats the beat.
-bool every(double& t, double n) {
-    if (std::fmod(std::floor(t), n) != 0) return false;
-    t -= 1;
-    return true;
-}
-
-bool first_step(enemy& e, int slot) {
-    if (e.boss_skill_v.num(1) != 0) return false;
-    boss_mp(e, e.boss_mp_v.num(slot));
-    e.boss_skill_v.set(1, 1);
-    return true;
-}
-
 void weak_point(enemy& e, double mp, double life, double delay) {
     c_weak(e.x, e.y, e.depth - 1, mp, life, e.id(), std::floor(e.hpmax * 0.05), delay, 0, -370, 0.25);
 }
@@ -80,11 +69,6 @@ void charge_beat(enemy& e, double& t, double n, double s, double pitch) {
     if (!every(t, n)) return;
     SC_Sound_n(29, pitch);
     charge_ring(e, s);
-}
-
-void finish(enemy& e, int slot, double cooldown) {
-    e.boss_skill_time.set(slot, cooldown);
-    e.boss_pp = 0;
 }
 
 void mask(enemy& e, bool open) { e.mask_index = sprite_of(open ? "spr_mask3" : "spr_mask"); }
