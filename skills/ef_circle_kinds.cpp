@@ -22,10 +22,9 @@
 namespace game::skill {
 
 KindStep kind_step(ef_circle& c) {
-    // stand-in: the later lords' hazards (all but the flame lord's 12 and 15, the sea beast's 19
-    // and 20, the thorn hills' 16-18 and 40-42, the frost lord's 14, 22 and 23, the volcano's 21,
-    // the goblin's 25-27 and the soul king's 31-33) and the mini-games with rules of their own
-    // arrive with their kinds' work; until then souls (202) hold still until bullet time clears them.
+    // stand-in: the hazards of the lords of maps 8 to 10 and the mini-games with rules of their
+    // own arrive with their kinds' work; until then souls (202) hold still until bullet time
+    // clears them.
     // Every other kind runs the shared fade.
     if (trait_guard_step(c)) return KindStep::done;
     if (ward_step(c)) return KindStep::done;
