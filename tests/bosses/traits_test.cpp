@@ -879,11 +879,20 @@ TEST_F(Traits, GuardsCircleTheBodyInTheirColours) {
     int pink = 0, gold = 0;
     eng::with<ef_circle>([&](ef_circle& c) {
         if (c.type != kGuardOrbit && c.type != kGuardOrb) return;
-        // Off the highlight, toward the rim.
+        // Off the highlight, toward the rim, at eight points round it: a bullet or a spark
+        // passing over one of them must not hide the guard's colour.
         const double off = 0.6 * 90 * c.image_xscale;
-        const eng::Rgba px = shot.at(static_cast<int>((c.x + off - v.x) * k), static_cast<int>((c.y - v.y) * k));
-        if (c.type == kGuardOrbit) pink += px.r > 180 && px.b > 180 && px.g < 170 ? 1 : 0;
-        else gold += px.r > 170 && px.g > 140 && px.b < 150 ? 1 : 0;
+        int shows = 0;
+        for (int p = 0; p < 8; ++p) {
+            const double a = p * 3.14159265358979 / 4;
+            const int x = static_cast<int>((c.x + off * std::cos(a) - v.x) * k);
+            const int y = static_cast<int>((c.y + off * std::sin(a) - v.y) * k);
+            if (x < 0 || y < 0 || x >= shot.w || y >= shot.h) continue;
+            const eng::Rgba px = shot.at(x, y);
+            shows += c.type == kGuardOrbit ? (px.r > 180 && px.b > 180 && px.g < 170)
+                                           : (px.r > 170 && px.g > 140 && px.b < 150);
+        }
+        (c.type == kGuardOrbit ? pink : gold) += shows >= 4 ? 1 : 0;
     });
     EXPECT_EQ(pink, 3);
     EXPECT_EQ(gold, 3);
