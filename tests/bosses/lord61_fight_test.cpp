@@ -28,9 +28,7 @@ protected:
     enemy* reach_lord(bool bright) {
         start_duel(0);
         // The run has come to map 1: its sea scenery stands in place of the street.
-        destroy_scenery();
-        global.GAME_MAP = 1;
-        create_bg(*run());
+        move_to_map(1);
         if (bright) {
             hero()->db_item.set(49, 1);
             // The bright form shares the hero gun's element; this treasure turns an even match
@@ -42,11 +40,6 @@ protected:
         // given enough to outlast the whole fight.
         set_v2s(2, 1e7);
         return lord;
-    }
-    static int count_type(double type) {
-        int n = 0;
-        eng::with<ef_circle>([&](ef_circle& c) { n += c.type == type ? 1 : 0; });
-        return n;
     }
 };
 
@@ -120,9 +113,7 @@ TEST_F(SeaBeastFight, ThornHillHazardsOnTheStage) {
     start_duel(0);
     set_v2s(2, 100000);
     set_v2s(9, 3);
-    destroy_scenery();
-    global.GAME_MAP = 2;
-    create_bg(*run());
+    move_to_map(2);
     g().world().destroy_all<enemy>();
     enemy* e = eng::instance_create<enemy>(570, 809);
     big_boss_set(*e, 62);

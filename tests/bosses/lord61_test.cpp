@@ -66,11 +66,6 @@ protected:
         return log;
     }
     void hero_at(double x) { hero()->x = x; }
-    static int count_type(double type) {
-        int n = 0;
-        eng::with<ef_circle>([&](ef_circle& c) { n += c.type == type ? 1 : 0; });
-        return n;
-    }
     static ef_circle* first_type(double type) {
         ef_circle* found = nullptr;
         eng::with<ef_circle>([&](ef_circle& c) {

@@ -82,11 +82,6 @@ protected:
             if (s.kind == kind && (out.empty() || out.back() != s.clock)) out.push_back(s.clock);
         return out;
     }
-    static int count_type(double type) {
-        int n = 0;
-        eng::with<ef_circle>([&](ef_circle& c) { n += c.type == type ? 1 : 0; });
-        return n;
-    }
 };
 
 // ---- the sink -----------------------------------------------------------------------------------

@@ -67,11 +67,6 @@ protected:
         log.mp_spent = mp - e.gunnum;
         return log;
     }
-    static int count_type(double type) {
-        int n = 0;
-        eng::with<ef_circle>([&](ef_circle& c) { n += c.type == type ? 1 : 0; });
-        return n;
-    }
 };
 
 // ---- the slots ------------------------------------------------------------------------------

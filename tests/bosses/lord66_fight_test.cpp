@@ -22,19 +22,11 @@ namespace {
 
 std::string shot_path(const std::string& name) { return std::string(STAIRDUEL_DATA_DIR) + "/../" + name; }
 
-int count_type(double type) {
-    int n = 0;
-    eng::with<ef_circle>([&](ef_circle& c) { n += c.type == type ? 1 : 0; });
-    return n;
-}
-
 class GoblinFight : public RunTest {
 protected:
     enemy* reach_lord() {
         start_duel(0);
-        destroy_scenery();
-        global.GAME_MAP = 6;
-        create_bg(*run());
+        move_to_map(6);
         set_v2s(9, 2);
         global.GAME_PP = 1;
         g().first<enemy>()->hp = 0;

@@ -31,12 +31,6 @@ namespace {
 double v(const enemy& e, int k) { return e.boss_skill_v.num(static_cast<std::size_t>(k)); }
 double gun_y(const enemy& e) { return e.y + e.digy + e.guny; }
 
-int count_type(double type) {
-    int n = 0;
-    eng::with<ef_circle>([&](ef_circle& c) { n += c.type == type ? 1 : 0; });
-    return n;
-}
-
 ef_circle* first_type(double type) {
     ef_circle* found = nullptr;
     eng::with<ef_circle>([&](ef_circle& c) {

@@ -37,9 +37,7 @@ protected:
         set_v2s(9, d);
         set_v2s(2, 1e7);
         run()->gphpmax = 100000;
-        destroy_scenery();
-        global.GAME_MAP = 7;
-        create_bg(*run());
+        move_to_map(7);
         hero()->db_item.set(20, 2);
         hero()->db_item.set(30, 2);
         g().world().destroy_all<enemy>();
@@ -114,9 +112,7 @@ TEST_F(SoulKingFight, EachSkillOnTheStage) {
 TEST_F(SoulKingFight, TheKingDescendsSealsFiresItsBarrageAndFallsToTheLordResult) {
     start_duel(0);
     set_v2s(9, 2);
-    destroy_scenery();
-    global.GAME_MAP = 7;
-    create_bg(*run());
+    move_to_map(7);
     // Treasures in hand before the king arrives: its seal has copies to take.
     hero()->db_item.set(20, 2);
     hero()->db_item.set(30, 2);

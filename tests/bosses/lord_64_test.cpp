@@ -95,11 +95,6 @@ protected:
         lord_ = e;
         return *e;
     }
-    static int count_type(double type) {
-        int n = 0;
-        eng::with<ef_circle>([&](ef_circle& c) { n += c.type == type ? 1 : 0; });
-        return n;
-    }
     static std::vector<ef_circle*> vents() {
         std::vector<ef_circle*> out;
         eng::with<ef_circle>([&](ef_circle& c) {

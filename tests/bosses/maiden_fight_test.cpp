@@ -26,9 +26,7 @@ class MaidenFight : public RunTest {
 protected:
     enemy* reach_lord(double map, bool dark) {
         start_duel(0);
-        destroy_scenery();
-        global.GAME_MAP = map;
-        create_bg(*run());
+        move_to_map(map);
         if (dark) hero()->db_item.set(50, 1);
         // Two bars for the snow maiden: she dances at her first lost life.
         set_v2s(9, map == 3 ? 2 : 1);
@@ -37,11 +35,6 @@ protected:
         // given enough to outlast the whole fight.
         set_v2s(2, 1e7);
         return lord;
-    }
-    static int count_type(double type) {
-        int n = 0;
-        eng::with<ef_circle>([&](ef_circle& c) { n += c.type == type ? 1 : 0; });
-        return n;
     }
 };
 

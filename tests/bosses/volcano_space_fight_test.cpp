@@ -28,9 +28,7 @@ protected:
     enemy* reach_lord(double map, double d, double attack) {
         start_duel(0);
         set_v2s(9, d);
-        destroy_scenery();
-        global.GAME_MAP = map;
-        create_bg(*run());
+        move_to_map(map);
         enemy* lord = await_lord();
         // The lord's blows are weighed by the hero's health on arrival; only then is the hero
         // given enough to outlast the whole fight.
@@ -38,11 +36,6 @@ protected:
         // A hero with a strong gun, so the fight runs through every bar in a test's time.
         set_v2s(3, attack);
         return lord;
-    }
-    static int count_type(double type) {
-        int n = 0;
-        eng::with<ef_circle>([&](ef_circle& c) { n += c.type == type ? 1 : 0; });
-        return n;
     }
     bool save(const char* name) {
         const eng::Image shot = g().shot_frame();

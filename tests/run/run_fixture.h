@@ -18,6 +18,7 @@
 #include "core/save_store.h"
 #include "core/sys_all.h"
 #include "core/utility.h"
+#include "effects/scenery.h"
 #include "enemies/enemy.h"
 #include "engine/world/world.h"
 #include "growth/revive.h"
@@ -25,6 +26,7 @@
 #include "run/rooms.h"
 #include "run/standins.h"
 #include "run/system.h"
+#include "skills/ef_circle.h"
 #include "guide/sys_guide.h"
 #include "tests/support/game_harness.h"
 
@@ -156,6 +158,18 @@ protected:
             return lord && lord->big_boss > 0 && lord->pp == 1;
         }, 4000);
         return fighting ? lord : nullptr;
+    }
+    // The running duel moved onto another map's scenery, as the run does when it reaches it.
+    void move_to_map(double map) {
+        destroy_scenery();
+        global.GAME_MAP = map;
+        create_bg(*run());
+    }
+    // Skill objects of one kind on the stage.
+    static int count_type(double type) {
+        int n = 0;
+        eng::with<ef_circle>([&](ef_circle& c) { n += c.type == type ? 1 : 0; });
+        return n;
     }
     void tap_pause() { g().tap(kPauseX, kPauseY); }
     // Waits for the box to open and taps one of its buttons (0 OK, 1 Cancel for kind 1).
