@@ -31,15 +31,6 @@ using nlohmann::json;
 
 namespace {
 
-std::string form(std::initializer_list<std::pair<std::string_view, std::string_view>> pairs) {
-    std::string out;
-    for (const auto& [k, v] : pairs) {
-        if (!out.empty()) out += '&';
-        out.append(k).append("=").append(v);
-    }
-    return out;
-}
-
 // "null" is valid JSON: it arrives as a null under "default".
 bool is_null_reply(const json& map) {
     if (!map.is_object() || map.size() != 1 || !map.contains("default")) return false;
@@ -236,20 +227,20 @@ std::string league_score_text(double value) {
 void net_battle_join(net& self, double type) {
     if (s_netisok() == 0) return;
     self.battle_join = net_http_post(
-        self, self.host_battle, form({{"cmd", "signup"}, {"type", net_num_text(type)}, {"uuid", self.d_net_id}}));
+        self, self.host_battle, net_form({{"cmd", "signup"}, {"type", net_num_text(type)}, {"uuid", self.d_net_id}}));
     net_busy(self);
 }
 
 void net_battle_get(net& self) {
     if (s_netisok() == 0) return;
-    self.battle_get = net_http_post(self, self.host_battle, form({{"cmd", "query"}, {"uuid", self.d_net_id}}));
+    self.battle_get = net_http_post(self, self.host_battle, net_form({{"cmd", "query"}, {"uuid", self.d_net_id}}));
 }
 
 void net_battle_query(net& self, double league) {
     if (s_netisok() == 0) return;
     self.battle_query = net_http_post(
         self, self.host_battle,
-        form({{"cmd", "status"}, {"uuid", self.d_net_id}, {"leagueid", net_num_text(league)}}));
+        net_form({{"cmd", "status"}, {"uuid", self.d_net_id}, {"leagueid", net_num_text(league)}}));
     net_busy(self);
 }
 
@@ -264,7 +255,7 @@ void net_battle_rank(double league, double type) {
 void net_battle_rank(net& self, double league, double type) {
     if (s_netisok() == 0) return;
     self.battle_rank = net_http_post(self, self.host_battle,
-                                     form({{"cmd", "rank"},
+                                     net_form({{"cmd", "rank"},
                                            {"uuid", self.d_net_id},
                                            {"leagueid", net_num_text(league)},
                                            {"type", net_num_text(type)}}));
@@ -276,7 +267,7 @@ void net_battle_post_score(net& self, double league, const std::string& score, d
     const std::string id = net_num_text(league), t = net_num_text(type);
     // Signed over the record as built; on the wire it is form-encoded.
     self.battle_post_score = net_http_post(self, self.host_battle,
-                                           form({{"cmd", "submit"},
+                                           net_form({{"cmd", "submit"},
                                                  {"uuid", self.d_net_id},
                                                  {"leagueid", id},
                                                  {"score", score},
@@ -290,7 +281,7 @@ void net_battle_info(net& self, const std::string& uuid, double league) {
     if (s_netisok() == 0) return;
     self.battle_get_info = net_http_post(
         self, self.host_battle,
-        form({{"cmd", "queryplayer"}, {"uuid", eng::url_encode(uuid)}, {"leagueid", net_num_text(league)}}));
+        net_form({{"cmd", "queryplayer"}, {"uuid", eng::url_encode(uuid)}, {"leagueid", net_num_text(league)}}));
 }
 
 void net_version_get(net& self) { self.get_vercode = net_http_get(self, self.ver_url + "?version=6.0.3"); }

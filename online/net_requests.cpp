@@ -18,12 +18,7 @@
 
 namespace game {
 
-namespace {
-
-using Pairs = std::initializer_list<std::pair<std::string_view, std::string_view>>;
-
-// name=value pairs joined by "&"; values go as given (callers encode player input).
-std::string form(Pairs pairs) {
+std::string net_form(std::initializer_list<std::pair<std::string_view, std::string_view>> pairs) {
     std::string out;
     for (const auto& [k, v] : pairs) {
         if (!out.empty()) out += '&';
@@ -31,6 +26,8 @@ std::string form(Pairs pairs) {
     }
     return out;
 }
+
+namespace {
 
 void remember(net& self, double id, double r) { self.net_random[static_cast<int>(id)] = r; }
 
@@ -56,7 +53,7 @@ void registration(net& self, double& field) {
     std::string rs = net_num_text(r);
     std::string name = eng::url_encode(self.d_name);
     const std::string mac = device_id();
-    field = net_http_get(self, self.host + "register/?" + form({{"name", name}, {"mac", mac}, {"random", rs}}));
+    field = net_http_get(self, self.host + "register/?" + net_form({{"name", name}, {"mac", mac}, {"random", rs}}));
     remember(self, field, r);
 }
 
@@ -66,7 +63,7 @@ void net_get_time(net& self) {
     double r = net_new_random();
     std::string rs = net_num_text(r);
     self.TimeRondom = r;
-    self.Time = net_http_get(self, self.host + "timestamp/?" + form({{"random", rs}, {"sign", net_sign({rs})}}));
+    self.Time = net_http_get(self, self.host + "timestamp/?" + net_form({{"random", rs}, {"sign", net_sign({rs})}}));
     self.time_in_flight = true;
 }
 
@@ -89,7 +86,7 @@ void net_initial_hide(net& self) { registration(self, self.initial_hide); }
 void net_getCenter(net& self) {
     double r = net_new_random();
     std::string rs = net_num_text(r);
-    self.getCenter = net_http_get(self, self.host + "config/?" + form({{"random", rs}, {"sign", net_sign({rs})}}));
+    self.getCenter = net_http_get(self, self.host + "config/?" + net_form({{"random", rs}, {"sign", net_sign({rs})}}));
     remember(self, self.getCenter, r);
 }
 
@@ -97,7 +94,7 @@ void net_get_center_hide(net& self) {
     double r = net_new_random();
     std::string rs = net_num_text(r);
     self.getCenter_hide = net_http_get(
-        self, self.host + "config/index2.php/?" + form({{"random", rs}, {"sign", net_sign({rs})}}));
+        self, self.host + "config/index2.php/?" + net_form({{"random", rs}, {"sign", net_sign({rs})}}));
     remember(self, self.getCenter_hide, r);
 }
 
@@ -109,7 +106,7 @@ void net_get_token(net& self) {
     // applied the save, and only then is the old device stopped.
     std::string mine = eng::url_encode(SC_INI_STR_R(kSaveSection, "token", ""));
     self.token = net_http_post(self, user_url(self),
-                               form({{"cmd", "token"},
+                               net_form({{"cmd", "token"},
                                      {"uuid", id},
                                      {"random", rs},
                                      {"sign", net_sign({rs, id})},
@@ -133,7 +130,7 @@ void net_save(net& self) {
     // The save is signed as built; on the wire its "=" padding must not read as a separator.
     std::string save_field = eng::url_encode(save);
     self.postsave = net_http_post(self, user_url(self),
-                                  form({{"cmd", "upload"},
+                                  net_form({{"cmd", "upload"},
                                         {"uuid", id},
                                         {"save", save_field},
                                         {"iap", "0"},
@@ -151,7 +148,7 @@ void net_set_self(net& self, const std::string& code) {
     std::string rs = net_num_text(r);
     self.getself = net_http_post(
         self, user_url(self),
-        form({{"cmd", "download"}, {"uuid", "0"}, {"sid", eng::url_encode(code)}, {"random", rs}}));
+        net_form({{"cmd", "download"}, {"uuid", "0"}, {"sid", eng::url_encode(code)}, {"random", rs}}));
     remember(self, self.getself, r);
     net_busy(self);
 }
@@ -161,7 +158,7 @@ void net_put_name(net& self, const std::string& name) {
     std::string rs = net_num_text(r);
     const std::string& id = self.d_net_id;
     self.putname = net_http_post(self, user_url(self),
-                                 form({{"cmd", "submit"},
+                                 net_form({{"cmd", "submit"},
                                        {"type", "6"},
                                        {"name", eng::url_encode(name)},
                                        {"uuid", id},
@@ -177,9 +174,9 @@ void net_change_flag(net& self, double flag, std::optional<std::string> detail) 
     std::string rs = net_num_text(r);
     std::string fs = net_num_text(flag);
     const std::string& id = self.d_net_id;
-    std::string body = form({{"cmd", "submit"}, {"type", "7"}, {"flag", fs}, {"uuid", id}});
+    std::string body = net_form({{"cmd", "submit"}, {"type", "7"}, {"flag", fs}, {"uuid", id}});
     if (detail) body += "&detail=" + eng::url_encode(*detail);
-    body += "&" + form({{"random", rs}, {"sign", net_sign({rs, id, fs})}});
+    body += "&" + net_form({{"random", rs}, {"sign", net_sign({rs, id, fs})}});
     self.putflag = net_http_post(self, user_url(self), body);
     remember(self, self.putflag, r);
     self.flag_id = flag;
@@ -192,7 +189,7 @@ double mailbox(net& self) {
     std::string rs = net_num_text(r);
     const std::string& id = self.d_net_id;
     double req = net_http_get(
-        self, self.host + "item/?" + form({{"uuid", id}, {"random", rs}, {"sign", net_sign({rs, id})}}));
+        self, self.host + "item/?" + net_form({{"uuid", id}, {"random", rs}, {"sign", net_sign({rs, id})}}));
     remember(self, req, r);
     return req;
 }
@@ -213,7 +210,7 @@ void net_mail_ok(net& self, const std::string& ids) {
     const std::string& id = self.d_net_id;
     const std::string mine = SC_INI_STR_R(kSaveSection, "token", "");
     self.getitem_ok = net_http_post(self, user_url(self),
-                                    form({{"cmd", "mailok"},
+                                    net_form({{"cmd", "mailok"},
                                           {"uuid", id},
                                           {"ids", eng::url_encode(ids)},
                                           {"token", eng::url_encode(mine)},
@@ -230,7 +227,7 @@ void net_get_gift(net& self, const std::string& code) {
     const std::string& id = self.d_net_id;
     const std::string mine = SC_INI_STR_R(kSaveSection, "token", "");
     self.get_gift = net_http_get(self, self.host + "item/gift.php?" +
-                                           form({{"uuid", id},
+                                           net_form({{"uuid", id},
                                                  {"gift", eng::url_encode(code)},
                                                  {"token", eng::url_encode(mine)},
                                                  {"random", rs},
@@ -240,7 +237,7 @@ void net_get_gift(net& self, const std::string& code) {
 void net_idcard(net& self, const std::string& number, const std::string& name) {
     if (s_netisok() == 0) return;
     // An ID number never goes into an address (addresses end up in logs): it goes in the body.
-    std::string body = form({{"idcard", eng::url_encode(number)},
+    std::string body = net_form({{"idcard", eng::url_encode(number)},
                              {"name", eng::url_encode(name)},
                              {"sign", net_sign({number, name})}});
     self.idcard = eng::http_post(self.host + "idcard/", body);

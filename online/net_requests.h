@@ -2,12 +2,19 @@
 // The game-server requests. Each runs in the client's context, stores its id in the
 // client's field of its kind (and the R it sent where the reply is verified) and sends.
 // The overloads without the client act on the one client, and do nothing without it.
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace game {
 
 struct net;
+
+// name=value pairs joined by "&", the first field first; values go as given (callers
+// encode player input).
+std::string net_form(std::initializer_list<std::pair<std::string_view, std::string_view>> pairs);
 
 void net_get_time(net& self);
 void net_initial(net& self);
