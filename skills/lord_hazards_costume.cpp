@@ -223,7 +223,7 @@ double tentacle_row(double d) {
 ef_circle* c_heart(double x, double y, HeartKind kind, double direction, double speed) {
     auto* c = static_cast<ef_circle*>(c_ef_circle(x, y, 0.7, colour_of(kind)));
     c->type = 35;
-    c->sprite_index = sprite_of("full_heart");
+    c->sprite_index = sprite_of("spr_heart_white");   // pale, so its colour shows true
     c->direction = direction;
     c->atime = speed;
     c->image_xscale = c->image_yscale = 0.7;
