@@ -186,10 +186,12 @@ void heart_burst(const ef_circle& c, enemy& lord) {
 
 // The darkness window opens a little wider for each yellow heart the hero shoots.
 void widen_window() {
-    enemy_standin::each_named("o_envelop", [](eng::Instance& w) {
+    bool widened = false;
+    enemy_standin::each_named("o_envelop", [&](eng::Instance& w) {
         w.set_field("ptime", std::min(4.0, w.get_field("ptime").num() + 3));
+        widened = true;
     });
-    SC_Sound_n(144, 2);
+    if (widened) SC_Sound_n(144, 2);
 }
 
 }  // namespace
