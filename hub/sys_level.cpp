@@ -457,6 +457,9 @@ void sys_level::user_event(int n) {
                     net_get_time(*client);
                     net_get_center_hide(*client);
                 }
+            } else if (b == kBtnChatter) {
+                nova_mute_toggle(shutup);
+                SC_Sound_n(kSndClick, 1.1);
             } else if (b == kBtnBadgeHint) {
                 nova_talk(300, ac_hidden_hint());
             } else if (b == 46) {
@@ -468,7 +471,7 @@ void sys_level::user_event(int n) {
                 }
             }
             // stand-in: the code-word service, the rest of the quest centre and the help and
-            // extras trays (3, 31-37, 39-44, 47-51) arrive with their own screens; they do nothing yet.
+            // extras trays (3, 32-37, 39-44, 47-51) arrive with their own screens; they do nothing yet.
             break;
         }
         case 2: build_idle_arena(*this); break;
