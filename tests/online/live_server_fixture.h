@@ -64,6 +64,7 @@ protected:
         if (sys_level* lv = g->first<sys_level>()) return lv;
         SC_INI_W(kSaveSection, "g_guide_r", 1);   // the hub's first-visit tour has been seen
         SC_INI_W(kSaveSection, "nGUNCODE", kSaveDataVersion);   // and this version's update notes
+        if (sys_ALL* app = g->first<sys_ALL>()) app->ad_flag = 0;   // no free-stars pop-up
         g->world().room_goto(kHubRoom);
         g->step(2);
         return g->first<sys_level>();
