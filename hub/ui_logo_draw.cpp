@@ -180,7 +180,7 @@ void ui_logo::draw_splash() {
     const double slide = (1 - a) * 80;
     eng::draw_rectangle_colour(0, 0, 720, global.GHV, 0, 0, 0, 0, false);
     // The game's mark from the left, the studio's line from the right.
-    star(360 - slide, 470, 46, 0, kGold, a);
+    star(360 - slide, 392, 38, 0, kGold, a);
     text(360 - slide, 560, "STAIR DUEL", 2, 0xFFFFFF, a);
     line(250 + slide, 640, 470 + slide, 640, 2, kGoldDark, a);
     text(360 + slide, 700, "a small game studio", 1, rgb(200, 200, 210), a);

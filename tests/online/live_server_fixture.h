@@ -29,6 +29,9 @@ protected:
     }
     // (Re)starts the server with these options on a fresh database.
     void start_server(ServerProcessOptions options) {
+        // The theatre shows the server's notice at every visit; these tests look at other
+        // things, so their server has none unless a test brings its own content.
+        if (options.config_path.empty() && options.config_text.empty()) options.config_text = R"({"notice": "null"})";
         server.reset();
         server = std::make_unique<ServerProcess>(std::move(options));
         ASSERT_TRUE(server->start()) << server->error();
