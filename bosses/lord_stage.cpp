@@ -9,6 +9,7 @@
 #include "achievements/medal_run.h"
 #include "art/art.h"
 #include "bosses/o_cg.h"
+#include "bosses/o_envelop.h"
 #include "guide/story_log.h"
 #include "core/global.h"
 #include "core/run_values.h"
@@ -983,7 +984,7 @@ void first_death_frame(enemy& e, const DeathRow& row) {
             break;
         case 69:
             snd(137, 0.2);
-            enemy_standin::each_named("o_envelop", [](eng::Instance& i) { eng::instance_destroy(i); });
+            eng::world().destroy_all<o_envelop>();
             break;
         case 71:
             snd(137, 0.2);
