@@ -127,9 +127,11 @@ TEST_F(SuccubusFight, SheLashesStabsSweepsBringsTheDarkAndFallsToTheLordResult) 
             hearts_seen = hearts_seen || count_type(35) > 0;
             eng::with<ob_bu2>([&](ob_bu2& b) { hunters_seen = hunters_seen || b.type == 110; });
         }
-        // The lord's fire must not end the run this test measures.
+        // The lord's fire must not end the run this test measures; and since every heart shot
+        // that lands heals her, the hero wears immune charges instead of taking them.
         if (get_v2s(2) < 1e6) set_v2s(2, 1e7);
         player* p = hero();
+        if (p) p->getimmune = 1000;
         if (p && p->pp == 1 && f % 12 == 0) g().tap(200, 900);
         else g().step();
     }
