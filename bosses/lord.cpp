@@ -540,8 +540,8 @@ void phase_block(enemy& self) {
     }
     if (id == 69) {
         self.boss_skill_v.set(7, self.boss_skill_v.num(7) - 1);
-        SC_Sound_n(186, 1);
-        SC_Sound_n(184, 1);
+        SC_Sound_n(186, eng::cosmetic_rng().random_range(0.3, 0.4));
+        SC_Sound_n(184, eng::cosmetic_rng().random_range(0.9, 1.1));
         q_ppc(parts()._p_OBJ, self.x, self.y + self.digy, parts()._p_succubus_heart2, 60);
         if (ef_flash* f = c_ef_flash(0xFFFFFF, 0.2)) f->type = 0;
     }

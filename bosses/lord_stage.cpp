@@ -985,6 +985,10 @@ void first_death_frame(enemy& e, const DeathRow& row) {
         case 69:
             snd(137, 0.2);
             eng::world().destroy_all<o_envelop>();
+            // Falling in the dark, she shows again for her death, and the nightmare's loop ends.
+            e.real_alpha = e.image_alpha = 1;
+            e.depth = 0;
+            if (e.boss_pp == 5 && e.boss_skill_v.num(4) >= 0) eng::audio_stop_sound(eng::to_int(e.boss_skill_v.num(4)));
             break;
         case 71:
             snd(137, 0.2);
