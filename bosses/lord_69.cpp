@@ -30,6 +30,7 @@
 #include "core/utility.h"
 #include "player/player.h"
 #include "skills/ef_circle.h"
+#include "skills/last_lord_hazards.h"
 
 namespace game {
 
@@ -45,7 +46,6 @@ int rgb(int r, int g, int b) { return eng::make_colour_rgb(r, g, b); }
 int pink() { return rgb(247, 115, 255); }
 int rose() { return rgb(255, 27, 125); }
 int red_heart() { return rgb(255, 95, 90); }
-int blue_heart() { return rgb(106, 206, 255); }
 int yellow_heart() { return rgb(235, 235, 2); }
 
 double difficulty() { return get_v2s(9); }
@@ -121,16 +121,13 @@ void lash_target(enemy& e, double near, double far) {
 
 // ---- what she puts on the stage ------------------------------------------------------------------
 
-// A spike of the floor row: hidden for `warn` steps, then it thrusts up.
+// A spike of the floor row, hidden for `warn` steps, then thrusting up; it sits as deep as
+// she does while she stabs, behind the scenery.
 ef_circle* spike(double x, double warn) {
-    auto* c = static_cast<ef_circle*>(c_ef_circle(x, 1020, 1, eng::c_white));
-    c->type = 34;
     const double flip = eng::irand(1) == 0 ? -1 : 1;
-    c->image_yscale = flip * eng::random_range(1, 2);
-    c->image_xscale = eng::random_range(2.4, 2.9);
+    const double ys = flip * eng::random_range(1, 2);
+    ef_circle* c = c_tentacle(x, eng::random_range(2.4, 2.9), ys, warn);
     c->depth = 1360;
-    c->ptime = warn;
-    c->keep_scence_y = 1;
     return c;
 }
 
@@ -141,24 +138,6 @@ void spike_row(double safe_x) {
     // The gap where the tail goes in.
     for (ef_circle* c : row)
         if (std::fabs(c->x - safe_x) < 70) eng::instance_destroy(*c);
-}
-
-ef_circle* heart(double x, double y, int colour, double speed) {
-    auto* c = static_cast<ef_circle*>(c_ef_circle(x, y, 0.7, colour));
-    c->type = 35;
-    c->sprite_index = sprite_of("full_heart");
-    c->direction = eng::irand(360);
-    c->atime = speed;
-    c->image_xscale = c->image_yscale = 0.7;
-    c->keep_scence_y = 1;
-    return c;
-}
-
-// Every heart of a colour (any colour when -1) is released: it fades.
-void release_hearts(int colour) {
-    eng::with<ef_circle>([&](ef_circle& c) {
-        if (c.type == 35 && (colour < 0 || c.image_blend == colour)) c.pp = 1;
-    });
 }
 
 // ---- slot 1: the tail barrage -------------------------------------------------------------------
@@ -317,8 +296,7 @@ void darkness_falls(enemy& e) {
     q_ppc(parts()._p_OBJ, e.x, e.y + e.digy, parts()._p_succubus_heart, 120);
     v.set(1, 2);
     e.real_alpha = 0;
-    const int n = static_cast<int>(6 - std::floor(d / 2));
-    for (int i = 0; i < n; ++i) heart(e.x, e.y + e.digy, yellow_heart(), 40)->depth = 1;
+    darkness_hearts(e.x, e.y + e.digy, d);
     v.set(4, SC_Sound_n(179, pitch(1, 1.1)));
 }
 
@@ -334,7 +312,7 @@ void dawn(enemy& e) {
     q_ppc(parts()._p_OBJ, e.x, e.y + e.digy, parts()._p_succubus_heart, 120);
     c_ef_flash(eng::c_white, 0.2);
     eng::with<o_envelop>([](o_envelop& w) { w.pp = 2; });
-    release_hearts(yellow_heart());
+    darkness_hearts_end();
     eng::with<ob_bu2>([](ob_bu2& b) {
         if (b.type == 110) b.atime2 = 1;
     });
@@ -416,13 +394,7 @@ void every_step(enemy& e) {
 }
 
 // The hearts of a lost life: the old ones go, new red and blue ones scatter from her body.
-void life_lost(enemy& e) {
-    release_hearts(-1);
-    const double lost = difficulty() - e.big_boss_life;
-    const double bx = e.x, by = e.y + e.digy;
-    for (int i = 0; i < 3 + lost; ++i) heart(bx, by, red_heart(), eng::random_range(25, 30));
-    for (int i = 0; i < 1 + lost; ++i) heart(bx, by, blue_heart(), eng::random_range(15, 20));
-}
+void life_lost(enemy& e) { life_lost_hearts(e.x, e.y + e.digy, difficulty(), e.big_boss_life); }
 
 }  // namespace
 

@@ -15,8 +15,6 @@ namespace game {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 int yellow() { return eng::make_colour_rgb(235, 235, 2); }
 
 // A band fading from the darkness at its outer edge (a, b) to clear at its inner edge (c, d).
@@ -30,35 +28,6 @@ void fade_band(double ax, double ay, double bx, double by, double cx, double cy,
     eng::draw_vertex_colour(dx, dy, colour, 0);
     eng::draw_vertex_colour(cx, cy, colour, 0);
     eng::draw_primitive_end();
-}
-
-// The heart a player may still aim at, shown over the dark with a lock ring and a star.
-void marked_heart(const ef_circle& h, double t) {
-    if (h.sprite_index >= 0)
-        eng::draw_sprite_ext(h.sprite_index, 0, h.x, h.y, h.image_xscale, h.image_yscale, h.image_angle, h.image_blend,
-                             std::max(0.0, h.image_alpha));
-    const int c = yellow();
-    const double r = 34 * std::max(0.5, h.image_xscale);
-    eng::draw_set_alpha(0.9);
-    for (int k = 0; k < 4; ++k) {
-        const double a0 = t * 0.05 + k * kPi / 2, a1 = a0 + kPi / 3;
-        eng::draw_line_width_colour(h.x + r * std::cos(a0), h.y + r * std::sin(a0), h.x + r * std::cos(a1),
-                                    h.y + r * std::sin(a1), 3, c, c);
-    }
-    // A four-pointed star spinning the other way.
-    const double s = r * 0.55, spin = -t * 0.12;
-    eng::draw_primitive_begin(eng::PrimKind::triangle_list);
-    for (int k = 0; k < 4; ++k) {
-        const double a = spin + k * kPi / 2;
-        const double tx = h.x + (r + s) * std::cos(a), ty = h.y + (r + s) * std::sin(a);
-        const double lx = h.x + r * std::cos(a - 0.12), ly = h.y + r * std::sin(a - 0.12);
-        const double rx = h.x + r * std::cos(a + 0.12), ry = h.y + r * std::sin(a + 0.12);
-        eng::draw_vertex_colour(tx, ty, eng::c_white, 0.9);
-        eng::draw_vertex_colour(lx, ly, c, 0.9);
-        eng::draw_vertex_colour(rx, ry, c, 0.9);
-    }
-    eng::draw_primitive_end();
-    eng::draw_set_alpha(1);
 }
 
 }  // namespace
@@ -124,9 +93,10 @@ void o_envelop::draw() {
     eng::draw_set_alpha(1);
     eng::draw_set_colour(eng::c_white);
     if (show_heart != 1) return;
-    const double clock = atime + 1000 * pp;
+    // The hearts that bring the light back stay in sight: each draws itself again, lock ring
+    // and star included, over the dark.
     eng::with<ef_circle>([&](ef_circle& h) {
-        if (h.type == 35 && h.image_blend == yellow()) marked_heart(h, clock);
+        if (h.type == 35 && h.image_blend == yellow()) h.draw();
     });
 }
 

@@ -70,7 +70,7 @@ TEST_F(SuccubusFight, EachSkillOnTheStage) {
         double layers, at;   // costume layers worn; the picture when the clock passes `at`
         const char* name;
     } cases[] = {{1, 5, -150, "succubus_barrage.png"},
-                 {2, 4, -160, "succubus_stab.png"},
+                 {2, 4, -245, "succubus_stab.png"},
                  {3, 3, -250, "succubus_sweep.png"},
                  {5, 1, -240, "succubus_nightmare_falls.png"},
                  {5, 1, -500, "succubus_nightmare.png"}};
