@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "art/art.h"
+#include "bosses/costume.h"
 #include "bosses/lord.h"
 #include "bosses/o_envelop.h"
 #include "bosses/o_weak.h"
@@ -20,6 +21,7 @@
 #include "effects/ef_num.h"
 #include "effects/effects.h"
 #include "engine/gfx/draw.h"
+#include "engine/gfx/renderer.h"
 #include "engine/util/real.h"
 #include "guns/lord_patterns.h"
 #include "guns/ob_bu2_kinds.h"
@@ -560,6 +562,35 @@ TEST_F(Succubus, AWideLightSendsAHunterBackButNotOnceItHasShrunkToItsFloor) {
         } else {
             EXPECT_EQ(b->atime3, -1);
         }
+    }
+}
+
+// ---- her drawing ----------------------------------------------------------------------------------
+
+TEST_F(Succubus, HerCostumeLosesAPiecePerLifeAndHeartsShowOnTheLastTwoLayers) {
+    enemy& e = lord(2);
+    e.boss_skill_v.set(0, 3);   // every piece of this outfit is a made one
+    cc_succubus(e);
+    std::set<int> pieces;
+    for (int k = 1; k <= 5; ++k) pieces.insert(static_cast<int>(e.succubus_c.num(static_cast<std::size_t>(k))));
+    ASSERT_EQ(pieces.size(), 5u);
+    struct Case {
+        double worn;
+        int pieces, hearts;
+    } cases[] = {{5, 5, 0}, {4, 4, 0}, {2, 2, 0}, {1, 1, 2}, {0, 0, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.worn);
+        e.boss_skill_v.set(7, c.worn);
+        g().world().destroy_all<ef_circle>();
+        g().step();
+        int worn = 0, hearts = 0;
+        for (const eng::DrawCall& d : g().drawn()) {
+            if (d.kind != eng::DrawKind::sprite) continue;
+            if (pieces.count(d.sprite)) ++worn;
+            if (d.sprite_name == "full_heart" && d.xscale == 0.3) ++hearts;
+        }
+        EXPECT_EQ(worn, c.pieces);
+        EXPECT_EQ(hearts, c.hearts);
     }
 }
 
