@@ -297,6 +297,9 @@ void darkness_falls(enemy& e) {
     v.set(1, 2);
     e.real_alpha = 0;
     darkness_hearts(e.x, e.y + e.digy, d);
+    eng::with<ef_circle>([](ef_circle& c) {
+        if (c.type == 35 && c.pp == 0 && c.image_blend == yellow_heart()) c.depth = 1;
+    });
     v.set(4, SC_Sound_n(179, pitch(1, 1.1)));
 }
 

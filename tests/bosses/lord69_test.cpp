@@ -358,7 +358,10 @@ TEST_F(Succubus, TheNightmareDarkensTheArenaHidesHerAndSendsHuntersWhileFewBulle
                 EXPECT_EQ(e.depth, 1360);
                 EXPECT_EQ(e.mask_index, sprite_of("spr_mask3"));
                 EXPECT_EQ(static_cast<int>(of_kind(35, kYellow).size()), hearts_by_d[d - 1]);
-                for (ef_circle* h : of_kind(35)) EXPECT_EQ(h->atime, 40);
+                for (ef_circle* h : of_kind(35)) {
+                    EXPECT_EQ(h->atime, 40);
+                    EXPECT_EQ(h->depth, 1);
+                }
                 std::map<std::string, int> said;
                 eng::with<ef_num>([&](ef_num& n) { said[n.num.text()] = static_cast<int>(n.cc); });
                 EXPECT_EQ(said.count("黑暗笼罩前"), 1u);
