@@ -193,6 +193,28 @@ TEST_F(Succubus, EachSkillCostsItsMpPlacesAWeakPointOnEachWingAndEndsWithItsCool
     }
 }
 
+// A restored run may name the empty slot, or come back mid-nightmare without its window (the
+// restore removes it): neither hangs nor leaves her hidden.
+TEST_F(Succubus, ARestoredStateEndsCleanlyWhetherItNamesTheEmptySlotOrLostTheDark) {
+    enemy& e = lord(3);
+    const int steps = cast(e, 4);
+    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(e.boss_pp, 0);
+    EXPECT_EQ(e.boss_skill_time.num(4), 10000);
+    bool dropped = false;
+    cast(e, 5, 1, [&](double t) {
+        if (!dropped && t < -400) {
+            g().world().destroy_all<o_envelop>();
+            dropped = true;
+        }
+    });
+    EXPECT_TRUE(dropped);
+    EXPECT_EQ(e.boss_pp, 0);
+    EXPECT_EQ(e.real_alpha, 1);
+    EXPECT_EQ(e.depth, 0);
+    EXPECT_FALSE(g().exists<o_envelop>());
+}
+
 // ---- slot 1: the tail barrage ------------------------------------------------------------------
 
 TEST_F(Succubus, TheBarrageLashesTheTailAndShootsAtEveryMultipleOfItsBeatEvenInSlowMotion) {
