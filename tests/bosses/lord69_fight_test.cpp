@@ -104,6 +104,25 @@ TEST_F(SuccubusFight, EachSkillOnTheStage) {
     }
 }
 
+TEST_F(SuccubusFight, ALostLifeShedsALayerAndScattersHeartsOverTheStage) {
+    enemy* e = staged(3);
+    ASSERT_NE(e, nullptr);
+    e->big_boss_life -= 1;
+    boss_die_skill(*e);
+    EXPECT_EQ(e->boss_skill_v.num(7), 4);
+    // The hearts spread out through the slow moment and keep to the stage.
+    g().step(150);
+    int hearts = 0;
+    eng::with<ef_circle>([&](ef_circle& c) {
+        if (c.type != 35 || c.pp != 0) return;
+        ++hearts;
+        EXPECT_GE(c.x, 40);
+        EXPECT_LE(c.x, 680);
+    });
+    EXPECT_EQ(hearts, 6);
+    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("succubus_hearts.png")));
+}
+
 TEST_F(SuccubusFight, SheLashesStabsSweepsBringsTheDarkAndFallsToTheLordResult) {
     start_duel(0);
     set_v2s(9, 2);
