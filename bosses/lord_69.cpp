@@ -7,7 +7,6 @@
 #include <cmath>
 #include <string>
 
-#include "achievements/badges.h"
 #include "art/art.h"
 #include "bosses/lord.h"
 #include "bosses/o_envelop.h"
@@ -15,6 +14,7 @@
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/sound.h"
+#include "core/utility.h"
 #include "effects/ef_num.h"
 #include "effects/effects.h"
 #include "effects/particle_catalogue.h"
@@ -27,7 +27,6 @@
 #include "guns/enemy_fire.h"
 #include "guns/lord_patterns.h"
 #include "guns/ob_bu2.h"
-#include "core/utility.h"
 #include "player/player.h"
 #include "skills/ef_circle.h"
 #include "skills/last_lord_hazards.h"
@@ -79,11 +78,10 @@ void glow_at(double x, double y, double size, int colour) {
 }
 
 void tail_glow(const enemy& e) { glow_at(e.gun_x, e.gun_y, 0.6, pink()); }
-void wing_glows(const enemy& e, int colour = -1) {
-    const int c = colour < 0 ? pink() : colour;
+void wing_glows(const enemy& e) {
     const Point l = left_wing(e), r = right_wing(e);
-    glow_at(l.x, l.y, 0.8, c);
-    glow_at(r.x, r.y, 0.8, c);
+    glow_at(l.x, l.y, 0.8, pink());
+    glow_at(r.x, r.y, 0.8, pink());
 }
 
 // A beat of the charge: the rule of the clock is the machine's (one beat per whole value).
