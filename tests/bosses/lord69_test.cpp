@@ -619,6 +619,21 @@ TEST_F(Succubus, HerCostumeLosesAPiecePerLifeAndHeartsShowOnTheLastTwoLayers) {
     }
 }
 
+TEST_F(Succubus, WithNoHeroHerTailKeepsItsAnchorAimAndMuzzle) {
+    enemy& e = lord(2);
+    for (int s = 1; s <= 5; ++s) e.boss_skill_time.set(s, 100000);
+    g().step(30);
+    const double kx = e.k_draw_x2, ky = e.k_draw_y2, aim = e.boss_skill_v.num(6), gx = e.gun_x, gy = e.gun_y;
+    ASSERT_GT(kx, -1000);
+    g().world().destroy_all<player>();
+    g().step(20);
+    EXPECT_EQ(e.k_draw_x2, kx);
+    EXPECT_EQ(e.k_draw_y2, ky);
+    EXPECT_EQ(e.boss_skill_v.num(6), aim);
+    EXPECT_EQ(e.gun_x, gx);
+    EXPECT_EQ(e.gun_y, gy);
+}
+
 // ---- the chaos throw --------------------------------------------------------------------------
 
 TEST_F(Succubus, OnlyHerPresenceAnswersAFinishingBlastWithAFallingGunPicture) {
