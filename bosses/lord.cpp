@@ -28,6 +28,7 @@
 #include "enemies/enemy_name.h"
 #include "enemies/neighbours.h"
 #include "engine/gfx/draw.h"
+#include "engine/gfx/particles.h"
 #include "engine/util/numtext.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
@@ -542,7 +543,10 @@ void phase_block(enemy& self) {
         self.boss_skill_v.set(7, self.boss_skill_v.num(7) - 1);
         SC_Sound_n(186, eng::cosmetic_rng().random_range(0.3, 0.4));
         SC_Sound_n(184, eng::cosmetic_rng().random_range(0.9, 1.1));
-        q_ppc(parts()._p_OBJ, self.x, self.y + self.digy, parts()._p_succubus_heart2, 60);
+        const ParticleHandles& ph = parts();
+        eng::part_emitter_region(ph._p_OBJ, ph._p_OBJ_em, self.x - 70, self.x + 70, self.y - 400, self.y,
+                                 eng::ps_shape_rectangle, eng::ps_distr_linear);
+        eng::part_emitter_burst(ph._p_OBJ, ph._p_OBJ_em, ph._p_succubus_heart2, 60);
         if (ef_flash* f = c_ef_flash(0xFFFFFF, 0.2)) f->type = 0;
     }
 }
