@@ -136,7 +136,8 @@ TEST_F(SuccubusFight, SheLashesStabsSweepsBringsTheDarkAndFallsToTheLordResult) 
     const double id = e->id();
     std::set<double> states;
     std::set<double> layers;
-    bool weak_seen = false, dark_seen = false, hunters_seen = false, hearts_seen = false;
+    bool weak_seen = false, dark_seen = false, hunters_seen = false, hearts_seen = false, tired_shot = false;
+    int tired_for = 0;
     for (int f = 0; f < 90000 && !g().exists<ui_result>(); ++f) {
         enemy* l = eng::find<enemy>(id);
         if (l && l->die == 0) {
@@ -146,6 +147,9 @@ TEST_F(SuccubusFight, SheLashesStabsSweepsBringsTheDarkAndFallsToTheLordResult) 
             dark_seen = dark_seen || g().exists<o_envelop>();
             hearts_seen = hearts_seen || count_type(35) > 0;
             eng::with<ob_bu2>([&](ob_bu2& b) { hunters_seen = hunters_seen || b.type == 110; });
+            // Tired, she lies low on the floor: a picture once she has sunk.
+            tired_for = l->boss_pp == 99 ? tired_for + 1 : 0;
+            if (!tired_shot && tired_for == 90) tired_shot = eng::image_save_png(g().shot_frame(), shot_path("succubus_tired.png"));
         }
         // The lord's fire must not end the run this test measures; and since every heart shot
         // that lands heals her, the hero wears immune charges instead of taking them.
@@ -164,6 +168,7 @@ TEST_F(SuccubusFight, SheLashesStabsSweepsBringsTheDarkAndFallsToTheLordResult) 
     EXPECT_TRUE(dark_seen);
     EXPECT_TRUE(hunters_seen);
     EXPECT_TRUE(hearts_seen);
+    EXPECT_TRUE(tired_shot);
     // She took the dark and her hazards with her.
     EXPECT_FALSE(g().exists<o_envelop>());
     for (double k : {34.0, 35.0}) EXPECT_EQ(count_type(k), 0) << "kind " << k;
