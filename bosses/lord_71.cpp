@@ -41,6 +41,7 @@
 #include "run/system.h"
 #include "skills/curves.h"
 #include "skills/ef_circle.h"
+#include "skills/last_lord_hazards.h"
 #include "skills/o_anima.h"
 
 namespace game {
@@ -329,13 +330,7 @@ void boomerangs(enemy& e) {
 // ---- slot 3: pillars of black flame -------------------------------------------------------------
 
 void pillar(enemy& e, double x, double y, double delay, int colour) {
-    ef_circle* c = circle(x, y, 0.5, colour);
-    if (!c) return;
-    c->type = 28;
-    c->myid = e.id();
-    c->ptime = delay;
-    c->sprite_index = sprite_of("spr_ef_blackhole");
-    c->image_xscale = 0.5;
+    if (ef_circle* c = c_black_geyser(x, y, delay, colour)) c->myid = e.id();
 }
 
 void pillars(enemy& e) {
