@@ -721,5 +721,95 @@ TEST_F(Demon, ALostBarArmsTheAbsorptionRefillsMpAndShieldsTheLord) {
     }
 }
 
+
+// ---- the essences at the hero's side ---------------------------------------------------------------
+
+TEST_F(Demon, HitsOnTheHeroFeedTheAttackEssenceAndThrowStarsThatComeBackButBreedNoStars) {
+    struct Case {
+        double attack, star, type, undestroy;
+        bool stars;
+    } cases[] = {{4, 0, 0, 0, false}, {0, 3, 0, 0, true}, {2, 5, 121, 0, true}, {0, 3, 123, 0, false},
+                 {0, 3, 0, 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "attack " << c.attack << " star " << c.star << " type " << c.type);
+        enemy& e = fresh(3, false, 0, true);
+        e.boss_pp = 99;   // tired: no fire of its own
+        e.boss_skill_v.set(1, 1);
+        e.gunnum = 0;
+        e.anima.set(2, -c.attack);
+        e.anima.set(12, -c.star);
+        player* p = hero();
+        int some = 0;
+        double gained_most = 0;
+        for (int k = 0; k < 30; ++k) {
+            g().world().destroy_all<ob_bu2>();
+            set_v2s(2, 1e7);
+            p->wudi = 0;
+            p->getimmune = 0;
+            auto* b = eng::instance_create<ob_bu2>(p->x, p->y + p->digy);
+            b->alarms[1] = -1;
+            b->pp = 1;
+            b->hit_flag = 1;
+            b->rsp = 0;
+            b->atk = 1;
+            b->type = c.type;
+            b->undestroy = c.undestroy;
+            b->direction = 200;
+            const double bx = b->x, by = b->y;
+            const double atk_ob = e.atk_ob;
+            g().step();
+            ASSERT_LT(get_v2s(2), 1e7) << "the hero was not hurt";
+            const double gained = e.atk_ob - atk_ob;
+            EXPECT_GE(gained, 0);
+            EXPECT_LE(gained, c.attack);
+            EXPECT_EQ(gained, std::floor(gained));
+            gained_most = std::max(gained_most, gained);
+            int stars = 0;
+            for (ob_bu2* s : bullets_of(123)) {
+                if (s == b) continue;
+                ++stars;
+                EXPECT_NEAR(s->xstart, bx - eng::dcos(200) * 50, 1e-6);
+                EXPECT_NEAR(s->ystart, by + eng::dsin(200) * 50, 1e-6);
+                const double back = std::fmod(s->direction - 20 + 720, 360.0);
+                EXPECT_TRUE(back <= 30 || back >= 330) << s->direction;
+                EXPECT_EQ(s->atime, 30);
+                EXPECT_GT(s->sp_cc_flag, 0);
+            }
+            EXPECT_LE(stars, c.star);
+            some += stars;
+        }
+        EXPECT_EQ(some > 0, c.stars);
+        if (c.attack > 0) {
+            EXPECT_GT(gained_most, 0);
+        }
+    }
+}
+
+TEST_F(Demon, AStarFliesOutSpeedingUpForThirtyStepsThenComesBack) {
+    enemy& e = lord(2);
+    e.boss_pp = 99;
+    e.boss_skill_v.set(1, 1);
+    e.gunnum = 0;
+    auto* s = eng::instance_create<ob_bu2>(360, 700);
+    s->type = 123;
+    s->rsp = 5;
+    s->atime = 30;
+    s->direction = 90;
+    s->sp_cc_flag = 2;
+    s->pp = 1;
+    double top = 0;
+    for (int k = 0; k < 29; ++k) g().step();
+    top = s->rsp;
+    EXPECT_GT(top, 5);
+    EXPECT_LE(top, 15 + 0.2);
+    const double far_y = s->y;
+    EXPECT_LT(far_y, 700);
+    for (int k = 0; k < 80 && s->alive(); ++k) g().step();
+    ASSERT_TRUE(s->alive());
+    EXPECT_LT(s->rsp, 0);
+    EXPECT_GE(s->rsp, -15 - 0.4);
+    EXPECT_GT(s->y, far_y);   // on its way back
+}
+
 }  // namespace
 }  // namespace game::testing
