@@ -17,10 +17,12 @@
 #include "effects/effects.h"
 #include "engine/gfx/draw.h"
 #include "equipment/attributes.h"
+#include "guns/o_bu.h"
 #include "guns/ob_bu2.h"
 #include "skills/curves.h"
 #include "skills/ef_circle.h"
 #include "skills/o_anima.h"
+#include "skills/o_jj.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {
@@ -809,6 +811,69 @@ TEST_F(Demon, AStarFliesOutSpeedingUpForThirtyStepsThenComesBack) {
     EXPECT_LT(s->rsp, 0);
     EXPECT_GE(s->rsp, -15 - 0.4);
     EXPECT_GT(s->y, far_y);   // on its way back
+}
+
+
+// ---- the essences at the lord's side -----------------------------------------------------------------
+
+TEST_F(Demon, TheHerosHitsMeetTheBlockDodgeAndOrbEssencesAtTheirChances) {
+    struct Case {
+        int slot;
+        double n;
+        double lo, hi;   // share of 200 hits that the essence answers
+    } cases[] = {{11, 3, 0.2, 0.4}, {11, 6, 0.5, 0.7}, {0, 4, 0.1, 0.3}, {3, 2, 0.5, 0.85}, {5, 6, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "slot " << c.slot << " level " << c.n);
+        enemy& e = fresh(3, false, 0, true);
+        e.boss_pp = -1;
+        e.anima.set(static_cast<std::size_t>(c.slot), -c.n);
+        int answered = 0;
+        double longest = 0;
+        for (int k = 0; k < 200; ++k) {
+            e.hp = e.hpmax;
+            e.wudi = -1;
+            e.boss_wudi = 0;
+            g().world().destroy_all<o_jj>();
+            set_v2s(3, 10);
+            o_bu* b = fire_bu(nullptr, e.x, e.y + e.digy);
+            b->pp = 1;
+            const double id = b->id();
+            check_col(*b);
+            const bool hurt = e.hp < e.hpmax;
+            switch (c.slot) {
+                case 11:
+                    // A blocked bullet is gone and does no harm.
+                    if (!hurt) {
+                        ++answered;
+                        EXPECT_EQ(eng::find<o_bu>(id), nullptr);
+                    }
+                    break;
+                case 0:
+                    EXPECT_TRUE(hurt);
+                    if (e.wudi >= 0) {
+                        ++answered;
+                        longest = std::max(longest, e.wudi);
+                        EXPECT_EQ(e.wudi, std::floor(e.wudi));
+                    }
+                    break;
+                case 3: {
+                    EXPECT_TRUE(hurt);
+                    const double orbs = get_jj_num(1);
+                    EXPECT_LE(orbs, c.n);
+                    answered += orbs > 0 ? 1 : 0;
+                    break;
+                }
+                default:
+                    EXPECT_TRUE(hurt);
+                    break;
+            }
+        }
+        EXPECT_GE(answered, c.lo * 200);
+        EXPECT_LE(answered, c.hi * 200);
+        if (c.slot == 0) {
+            EXPECT_LE(longest, 25 * c.n);
+        }
+    }
 }
 
 }  // namespace
