@@ -11,6 +11,7 @@
 #include "bosses/lord.h"
 #include "bosses/o_weak.h"
 #include "effects/fx_util.h"
+#include "effects/ef_num.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
 #include "guns/ob_bu2.h"
@@ -64,7 +65,9 @@ TEST_F(DemonFight, TheDemonDescendsAbsorbsEachBarAndFallsToTheLordResult) {
     const double id = e->id();
     std::set<double> states;
     Picture tokens{"demon_tokens.png"}, rays{"demon_rays.png"}, boomerangs{"demon_boomerangs.png"},
-        flames{"demon_flames.png"};
+        flames{"demon_flames.png"}, seal{"demon_seal.png"};
+    bool seal_called = false;
+    int sealed_at = -1;
     bool weak_seen = false;
     int absorbed = 0;
     for (int f = 0; f < 90000 && !g().exists<ui_result>(); ++f) {
@@ -79,6 +82,16 @@ TEST_F(DemonFight, TheDemonDescendsAbsorbsEachBarAndFallsToTheLordResult) {
             if (!rays.taken && bullets_of(121) >= 5) take(rays);
             if (!boomerangs.taken && bullets_of(122) >= 4) take(boomerangs);
             if (!flames.taken && RunTest::count_type(28) >= 3 && l->boss_skill_time.num(3) < -120) take(flames);
+            // The seal comes late in a long fight: this one calls it once the first flames are over.
+            if (!seal_called && flames.taken && l->boss_pp == -1) {
+                eng::find<enemy>(id)->boss_skill_time.set(4, 1);
+                seal_called = true;
+            }
+            bool sealed_text = false;
+            eng::with<o_text>([&](o_text& t) { sealed_text = sealed_text || t.text == "能力封印"; });
+            // The banner has risen a little by then.
+            if (sealed_at < 0 && sealed_text && hero() && hero()->limit_time > 0) sealed_at = f;
+            if (!seal.taken && sealed_at >= 0 && f == sealed_at + 20) take(seal);
         }
         if (get_v2s(2) < 1e6) set_v2s(2, 1e7);
         player* p = hero();
@@ -110,10 +123,12 @@ TEST_F(DemonFight, TheDemonDescendsAbsorbsEachBarAndFallsToTheLordResult) {
     EXPECT_TRUE(tokens.taken);
     EXPECT_TRUE(rays.taken);
     EXPECT_TRUE(boomerangs.taken);
+    EXPECT_TRUE(flames.taken);
+    EXPECT_TRUE(seal.taken);
     EXPECT_TRUE(weak_seen);
     // Three bars at the second difficulty: three absorptions of one essence each.
     EXPECT_EQ(absorbed, 3);
-    for (double s : {-1.0, 0.0, 1.0, 2.0, 5.0}) EXPECT_TRUE(states.count(s)) << "state " << s;
+    for (double s : {-1.0, 0.0, 1.0, 2.0, 3.0, 4.0, 5.0}) EXPECT_TRUE(states.count(s)) << "state " << s;
     // The demon took its orbs, rings and pillars with it.
     for (double k : {28.0, 29.0, 30.0}) EXPECT_EQ(RunTest::count_type(k), 0) << "kind " << k;
     EXPECT_EQ(g().count<o_anima>(), 0);

@@ -18,6 +18,7 @@
 #include "engine/gfx/draw.h"
 #include "equipment/attributes.h"
 #include "guns/o_bu.h"
+#include "player/jump.h"
 #include "guns/ob_bu2.h"
 #include "skills/curves.h"
 #include "skills/ef_circle.h"
@@ -873,6 +874,28 @@ TEST_F(Demon, TheHerosHitsMeetTheBlockDodgeAndOrbEssencesAtTheirChances) {
         if (c.slot == 0) {
             EXPECT_LE(longest, 25 * c.n);
         }
+    }
+}
+
+
+TEST_F(Demon, ThePerceptionEssenceLiftsTheHerosBulletTimeTowardFullSpeed) {
+    enemy& e = lord(2);
+    player* p = hero();
+    auto slowed = [&](double n) {
+        e.anima.set(9, -n);
+        p->supertime = 0;
+        global.GAME_SPEED = 1;
+        s_do_supertime(*p);
+        const double s = global.GAME_SPEED;
+        global.GAME_SPEED = 1;
+        p->supertime = 0;
+        return s;
+    };
+    const double base = slowed(0);
+    ASSERT_LT(base, 1);
+    for (double n : {1.0, 3.0, 6.0, 40.0}) {
+        SCOPED_TRACE(n);
+        EXPECT_NEAR(slowed(n), std::min(base * (1 + 0.2 * n), 1.0), 1e-9);
     }
 }
 
