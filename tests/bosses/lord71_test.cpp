@@ -538,14 +538,23 @@ TEST_F(Demon, AShotTokenWinsTwentyClockStepsLaterEvenInTheLastTwenty) {
         e.boss_skill_v.set(1, 0);
         // Played out by the running game: the tokens grow and circle.
         while (e.boss_skill_time.num(5) > c.shot_at) g().step();
+        // A token clear of the lord's body: over the body a shot meets the shielded lord first.
         o_anima* pick = nullptr;
         eng::with<o_anima>([&](o_anima& t) {
-            if (!pick && t.index != e.boss_skill_v.num(6)) pick = &t;
+            if (t.index == e.boss_skill_v.num(6)) return;
+            if (!pick || std::fabs(t.x - e.x) > std::fabs(pick->x - e.x)) pick = &t;
         });
         ASSERT_NE(pick, nullptr);
         ASSERT_EQ(pick->pp, 1);
         const int slot = static_cast<int>(pick->index);
-        ASSERT_TRUE(anima_pick(pick->x, pick->y));
+        // The hero's own bullet meets it: the bullet is spent on the token.
+        o_bu* shot = fire_bu(hero(), pick->x, pick->y + 20);
+        shot->myid = hero()->id();
+        shot->pp = 1;
+        const double shot_id = shot->id();
+        check_col(*shot);
+        EXPECT_EQ(eng::find<o_bu>(shot_id), nullptr);
+        ASSERT_EQ(pick->pp, 3);
         int steps = 0;
         while (e.boss_pp == 5 && steps < 400) {
             g().step();
@@ -897,6 +906,41 @@ TEST_F(Demon, ThePerceptionEssenceLiftsTheHerosBulletTimeTowardFullSpeed) {
         SCOPED_TRACE(n);
         EXPECT_NEAR(slowed(n), std::min(base * (1 + 0.2 * n), 1.0), 1e-9);
     }
+}
+
+
+TEST_F(Demon, TheEnduranceOrbsStopTheHerosBulletsAndItsBurstRingsComeBack) {
+    enemy& e = fresh(4, false, 0, false);
+    e.big_boss_life = 1;   // level 4: two orbs, rings of 2 and 1.75
+    for (int k = 0; k <= 16; ++k) e.anima.set(static_cast<std::size_t>(k), k == 4 ? 30 : 0);
+    cast(e, 5);
+    ASSERT_EQ(e.anima.num(4), -4);
+    e.boss_pp = 99;   // tired, so it holds still and keeps its fire
+    e.boss_skill_v.set(1, 1);
+    e.gunnum = 0;
+    g().step(40);   // the rings and orbs grow into place
+    ASSERT_EQ(circles_of(29).size(), 2u);
+    ASSERT_EQ(circles_of(30).size(), 2u);
+    for (ef_circle* o : circles_of(30)) {
+        EXPECT_NEAR(std::hypot(o->x - e.x, o->y - (e.y + e.digy)), 280, 1);
+    }
+    // A burst ring comes back 600 steps later.
+    ef_circle* ring = circles_of(29)[0];
+    ring->pp = 1;
+    g().step(30);
+    EXPECT_EQ(ring->pp, 2);
+    g().step(560);
+    EXPECT_EQ(ring->pp, 2);
+    g().step(60);
+    EXPECT_EQ(ring->pp, 0);
+    // A shot into a guard orb is stopped.
+    ef_circle* orb = circles_of(30)[0];
+    o_bu* c = fire_bu(hero(), orb->x, orb->y);
+    c->myid = hero()->id();
+    c->pp = 1;
+    const double cid = c->id();
+    g().step();
+    EXPECT_EQ(eng::find<o_bu>(cid), nullptr);
 }
 
 }  // namespace
