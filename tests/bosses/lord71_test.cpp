@@ -943,5 +943,31 @@ TEST_F(Demon, TheEnduranceOrbsStopTheHerosBulletsAndItsBurstRingsComeBack) {
     EXPECT_EQ(eng::find<o_bu>(cid), nullptr);
 }
 
+
+TEST_F(Demon, AnAbsorptionWithNothingLeftOnOfferOrAStalePickEndsSoundly) {
+    struct Case {
+        double pick;
+        bool any_left;
+    } cases[] = {{-1, false}, {40, false}, {7, true}, {-3, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "pick " << c.pick << " left " << c.any_left);
+        enemy& e = fresh(2, false, 0, false);
+        for (int k = 0; k <= 16; ++k) e.anima.set(static_cast<std::size_t>(k), -1);
+        if (c.any_left) e.anima.set(9, 45);
+        e.big_boss_life = 1;   // level 2
+        e.boss_pp = 5;
+        e.boss_skill_time.set(5, 0);
+        e.boss_skill_v.set(1, 0);
+        big_boss_skill(e);
+        EXPECT_EQ(g().count<o_anima>(), c.any_left ? 1 : 0);
+        // A pick from elsewhere (a restored fight) that names no essence on offer.
+        e.boss_skill_v.set(6, c.pick);
+        for (int k = 0; k < 1000 && e.boss_pp == 5; ++k) big_boss_skill(e);
+        EXPECT_EQ(e.boss_pp, 0);
+        EXPECT_EQ(e.anima.num(9), c.any_left ? -2 : -1);
+        EXPECT_EQ(e.mask_index, sprite_of("spr_mask"));
+    }
+}
+
 }  // namespace
 }  // namespace game::testing
