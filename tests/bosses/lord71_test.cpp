@@ -16,6 +16,7 @@
 #include "effects/ef_num.h"
 #include "effects/effects.h"
 #include "engine/gfx/draw.h"
+#include "engine/gfx/image.h"
 #include "equipment/attributes.h"
 #include "guns/o_bu.h"
 #include "player/jump.h"
@@ -909,7 +910,7 @@ TEST_F(Demon, ThePerceptionEssenceLiftsTheHerosBulletTimeTowardFullSpeed) {
 }
 
 
-TEST_F(Demon, TheEnduranceOrbsStopTheHerosBulletsAndItsBurstRingsComeBack) {
+TEST_F(Demon, TheEnduranceRingsAndOrbsStopTheHerosBulletsAndABurstRingComesBack) {
     enemy& e = fresh(4, false, 0, false);
     e.big_boss_life = 1;   // level 4: two orbs, rings of 2 and 1.75
     for (int k = 0; k <= 16; ++k) e.anima.set(static_cast<std::size_t>(k), k == 4 ? 30 : 0);
@@ -921,17 +922,34 @@ TEST_F(Demon, TheEnduranceOrbsStopTheHerosBulletsAndItsBurstRingsComeBack) {
     g().step(40);   // the rings and orbs grow into place
     ASSERT_EQ(circles_of(29).size(), 2u);
     ASSERT_EQ(circles_of(30).size(), 2u);
+    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), std::string(STAIRDUEL_DATA_DIR) + "/../demon_endurance.png"));
     for (ef_circle* o : circles_of(30)) {
         EXPECT_NEAR(std::hypot(o->x - e.x, o->y - (e.y + e.digy)), 280, 1);
     }
-    // A burst ring comes back 600 steps later.
-    ef_circle* ring = circles_of(29)[0];
-    ring->pp = 1;
-    g().step(30);
-    EXPECT_EQ(ring->pp, 2);
-    g().step(560);
-    EXPECT_EQ(ring->pp, 2);
-    g().step(60);
+    // A shot from the side meets the outer ring before the body: the ring bursts, the lord
+    // is unhurt, and the ring comes back 600 steps later.
+    const double hp = e.hp;
+    o_bu* side = fire_bu(hero(), e.x + 420, e.y + e.digy + 30);
+    side->direction = 180;
+    side->myid = hero()->id();
+    const double side_id = side->id();
+    for (int k = 0; k < 40 && eng::find<o_bu>(side_id); ++k) g().step();
+    EXPECT_EQ(eng::find<o_bu>(side_id), nullptr);
+    EXPECT_EQ(e.hp, hp);
+    ef_circle* ring = nullptr;
+    for (ef_circle* r : circles_of(29))
+        if (r->pp >= 1) ring = r;
+    ASSERT_NE(ring, nullptr);
+    auto full_speed_step = [&] {
+        global.GAME_SPEED = 1;
+        hero()->supertime = 0;
+        g().step();
+    };
+    for (int k = 0; k < 30 && ring->pp == 1; ++k) full_speed_step();
+    ASSERT_EQ(ring->pp, 2);
+    int down = 0;
+    for (; down < 700 && ring->pp == 2; ++down) full_speed_step();
+    EXPECT_NEAR(down, 600, 2);
     EXPECT_EQ(ring->pp, 0);
     // A shot into a guard orb is stopped.
     ef_circle* orb = circles_of(30)[0];
