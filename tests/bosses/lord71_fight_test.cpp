@@ -169,5 +169,62 @@ TEST_F(DemonFight, TheTrueFormFightsAsAHeadWithItsSpiralsAndRing) {
     EXPECT_LE(e->y, 800);
 }
 
+
+TEST_F(DemonFight, TheEventFormShedsItsBodyOnItsLastBarAndItsHeadFallsToTheLordResult) {
+    start_duel(0);
+    set_v2s(9, 1);
+    move_to_map(10);
+    run()->event_status = 1;   // the final challenge taken at the wheel
+    enemy* e = await_lord();
+    ASSERT_NE(e, nullptr);
+    ASSERT_EQ(e->boss_skill_v.num(8), 1);
+    ASSERT_EQ(e->big_boss_life, 2);
+    set_v2s(2, 1e7);
+    e->hp = e->hpmax = 1500;
+    const double id = e->id();
+    bool headed = false;
+    int absorbed = 0, head_frames = 0;
+    for (int f = 0; f < 90000 && !g().exists<ui_result>(); ++f) {
+        const enemy* l = eng::find<enemy>(id);
+        if (l && l->die == 0) {
+            headed = headed || l->boss_skill_v.num(8) == 2;
+            // The head high over the stairs is beyond this hero's sweep for long stretches:
+            // once it has fought as a head for a while, the last blow is dealt for it.
+            if (headed && ++head_frames > 1500) eng::find<enemy>(id)->hp = 0;
+            int now = 0;
+            for (int k = 0; k <= 16; ++k) now += l->anima.num(static_cast<std::size_t>(k)) == -6 ? 1 : 0;
+            absorbed = std::max(absorbed, now);
+        }
+        if (get_v2s(2) < 1e6) set_v2s(2, 1e7);
+        player* p = hero();
+        bool aimed = false;
+        if (p && l && l->die == 0) {
+            double gun = 1;
+            while (gun < 56 && q_pres(s_get_qqres(gun), l->boss_res) != 1) ++gun;
+            if (global.g_gunid != gun) {
+                global.g_gunid = gun;
+                change_qq_spr(*p, gun);
+            }
+            set_v2s(3, 5000);
+            if (p->pp == 1) {
+                const double want = fx::point_direction(p->x, p->y + p->digy, l->x, l->y + l->digy);
+                aimed = std::fabs(fx::angle_difference(p->shotangle, want)) < 5 && p->nofire <= 0;
+            }
+        }
+        if (aimed || (p && p->pp == 1 && f % 30 == 0)) g().tap(200, 900);
+        else g().step();
+    }
+    const enemy* l = eng::find<enemy>(id);
+    ASSERT_TRUE(g().exists<ui_result>()) << (l ? ::testing::Message() << "hp " << l->hp << "/" << l->hpmax << " lives "
+                                                  << l->big_boss_life << " state " << l->boss_pp << " form "
+                                                  << l->boss_skill_v.num(8) << " txt " << run()->bosstxt
+                                           : ::testing::Message() << "no lord");
+    EXPECT_TRUE(headed);
+    // Three bars, two essences at the top level each.
+    EXPECT_EQ(absorbed, 6);
+    EXPECT_EQ(g().count<o_anima>(), 0);
+    EXPECT_EQ(global.GAME_PP, 3);
+}
+
 }  // namespace
 }  // namespace game::testing
