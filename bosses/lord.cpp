@@ -272,7 +272,7 @@ void lord_block(enemy& self, double id, const LordSetup* s) {
 // The per-lord script registry.
 const LordScript kScript58{1, 1, &big_boss_skill_58, &big_boss_refill_58, 900, 60, -70, 0.2};
 
-// stand-in: the skill scripts of lords 68, 71 and 88 arrive with their own work; a
+// stand-in: the skill scripts of lords 68 and 88 arrive with their own work; a
 // slot that starts ends at once with its cooldown of 300 steps, so the machine keeps its rhythm.
 void unbuilt_cast(enemy& self, int slot) {
     if (self.boss_skill_v.num(1) == 0) {
@@ -581,6 +581,7 @@ const LordScript& lord_script(double id) {
     if (id == 67) return lord_script_67();
     if (id == 66) return lord_script_66();
     if (id == 69) return lord_script_69();
+    if (id == 71) return lord_script_71();
     static LordScript tuned[std::size(kExhaust)];
     for (std::size_t k = 0; k < std::size(kExhaust); ++k) {
         if (kExhaust[k].id != id) continue;

@@ -83,6 +83,8 @@ const LordScript& lord_script_82();
 const LordScript& lord_script_63();
 const LordScript& lord_script_67();
 const LordScript& lord_script_69();
+// The chaos demon of the last map.
+const LordScript& lord_script_71();
 
 // Tier 0-5 and encyclopedia record index.
 double get_boss_level(double id);
