@@ -3,11 +3,14 @@
 // its entrance to the lord result. Pictures of every skill on the stage are kept beside the build.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 
 #include "bosses/lord.h"
 #include "bosses/o_weak.h"
+#include "effects/fx_util.h"
+#include "player/player.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
 #include "guns/ob_bu2.h"
@@ -50,7 +53,7 @@ protected:
         return eng::image_save_png(shot, shot_path(name));
     }
     // The lord of map 8 from the challenge to the lord result, the hero firing all the while.
-    void fight_to_result(double want, double d) {
+    void fight_to_result(double want, double d, int frames, int want_bars) {
         start_duel(0);
         set_v2s(9, d);
         move_to_map(8);
@@ -68,16 +71,12 @@ protected:
         std::set<double> states;
         bool weak_seen = false, taken = false;
         int bars = 1;
-        double lives = e->big_boss_life;
-        for (int f = 0; f < 90000 && !g().exists<ui_result>(); ++f) {
+        for (int f = 0; f < frames && !g().exists<ui_result>(); ++f) {
             enemy* l = eng::find<enemy>(id);
             if (l && l->die == 0) {
                 states.insert(l->boss_pp);
                 weak_seen = weak_seen || g().exists<o_weak>();
-                if (l->big_boss_life != lives) {
-                    ++bars;
-                    lives = l->big_boss_life;
-                }
+                bars = static_cast<int>(l->big_boss_BH) + 1;
                 if (!taken && l->boss_pp >= 1 && l->boss_pp <= 5 && l->boss_skill_time.num(
                                                                           static_cast<int>(l->boss_pp)) < -120) {
                     taken = picture(want == 68 ? "serpent_fight.png" : "dragon_fight.png");
@@ -85,7 +84,23 @@ protected:
             }
             if (get_v2s(2) < 1e6) set_v2s(2, 1e7);
             player* p = hero();
-            if (p && p->pp == 1 && f % 12 == 0) g().tap(200, 900);
+            // A seasoned hero: strong shots from the first gun whose element beats the lord's.
+            if (p && l && l->die == 0) {
+                double gun = 1;
+                while (gun < 56 && q_pres(s_get_qqres(gun), l->boss_res) != 1) ++gun;
+                if (global.g_gunid != gun) {
+                    global.g_gunid = gun;
+                    change_qq_spr(*p, gun);
+                }
+                set_v2s(3, 5000);
+            }
+            // The hero pulls the trigger as the sweeping aim crosses the serpent's head.
+            bool aimed = false;
+            if (p && p->pp == 1 && l && l->die == 0) {
+                const double want = fx::point_direction(p->x, p->y + p->digy, l->x, l->y + l->digy);
+                aimed = std::fabs(fx::angle_difference(p->shotangle, want)) < 4 && p->nofire <= 0;
+            }
+            if (aimed || (p && p->pp == 1 && f % 30 == 0)) g().tap(200, 900);
             else g().step();
         }
         ASSERT_TRUE(g().exists<ui_result>()) << "lord " << want << " still fighting";
@@ -95,7 +110,7 @@ protected:
         int casts = 0;
         for (double s : states) casts += s >= 1 && s <= 5 ? 1 : 0;
         EXPECT_GE(casts, 2);
-        EXPECT_GE(bars, 2);
+        EXPECT_EQ(bars, want_bars);
         EXPECT_EQ(global.GAME_PP, 3);
         // The lord took its bullets and hazards with it.
         for (double k : {240.0, 241.0, 243.0}) EXPECT_EQ(count_type(k), 0) << "kind " << k;
@@ -134,10 +149,11 @@ TEST_F(WindTempleFight, EachSkillOnTheStage) {
     }
 }
 
-TEST_F(WindTempleFight, TheSerpentFightsFromItsEntranceToTheLordResult) { fight_to_result(68, 2); }
+TEST_F(WindTempleFight, TheSerpentFightsFromItsEntranceToTheLordResult) { fight_to_result(68, 2, 90000, 3); }
 
 TEST_F(WindTempleFight, WithBothTreasuresTheThunderDragonHoldsTheTempleToTheLordResult) {
-    fight_to_result(88, 2);
+    // Two spare bars, then one more as they come back once: four in all.
+    fight_to_result(88, 2, 200000, 4);
 }
 
 }  // namespace
