@@ -73,7 +73,8 @@ protected:
     }
     // One slot from its first step to its end with the machine alone; every ground strike made
     // is logged with the clock at which it appeared.
-    int cast(enemy& e, int slot, std::vector<Strike>* strikes = nullptr, double* mp_spent = nullptr) {
+    int cast(enemy& e, int slot, std::vector<Strike>* strikes = nullptr, double* mp_spent = nullptr,
+             double speed = 1) {
         e.boss_pp = slot;
         e.boss_skill_time.set(slot, 0);
         e.boss_skill_v.set(1, 0);
@@ -82,7 +83,9 @@ protected:
         std::set<double> seen;
         int steps = 0;
         for (; steps < 50000 && e.boss_pp == slot; ++steps) {
+            global.GAME_SPEED = speed;
             big_boss_skill(e);
+            global.GAME_SPEED = 1;
             if (!strikes) continue;
             for (ef_circle* c : of_kind(241)) {
                 if (seen.count(c->id())) continue;
@@ -190,6 +193,30 @@ TEST_F(Dragon, EachSkillSpendsItsCostPlacesItsWeakPointsAndEndsWithItsCooldown) 
     }
 }
 
+TEST_F(Dragon, ItsStandardShotLeavesFromEitherClawTowardTheHero) {
+    enemy& e = lord(5);
+    for (int s = 1; s <= 5; ++s) e.boss_skill_time.set(s, 100000);
+    e.boss_pp = -1;
+    std::set<double> seen;
+    int left = 0, right = 0;
+    for (int f = 0; f < 1500; ++f) {
+        if (get_v2s(2) < 1e6) set_v2s(2, 1e7);
+        g().step();
+        for (ob_bu2* b : bullets_of(241)) {
+            if (seen.count(b->id())) continue;
+            seen.insert(b->id());
+            const eng::GArray& l = e.boss_skill_v.get(8).arr();
+            const eng::GArray& r = e.boss_skill_v.get(9).arr();
+            const double dl = std::hypot(b->x - l.num(0), b->y - l.num(1));
+            const double dr = std::hypot(b->x - r.num(0), b->y - r.num(1));
+            EXPECT_LT(std::min(dl, dr), 60) << b->x << "," << b->y;
+            (dl < dr ? left : right) += 1;
+        }
+    }
+    EXPECT_GT(left, 0);
+    EXPECT_GT(right, 0);
+}
+
 // ---- slot 1: the lightning ball --------------------------------------------------------------------
 
 TEST_F(Dragon, TheBallFliesOnceAndTheWideBeamBoxOutlivesTheSkill) {
@@ -208,13 +235,17 @@ TEST_F(Dragon, TheBallFliesOnceAndTheWideBeamBoxOutlivesTheSkill) {
 // ---- slot 2: the thunderbolts ----------------------------------------------------------------------
 
 TEST_F(Dragon, ClawVolleysLayFourStrikesFromOneSideAndTheMouthStrikesUnderTheHero) {
-    for (double d : {1.0, 5.0}) {
-        SCOPED_TRACE(d);
+    struct Case {
+        double d, speed;
+    } cases[] = {{1, 1}, {5, 1}, {3, 0.1}};
+    for (const Case& k : cases) {
+        const double d = k.d;
+        SCOPED_TRACE(::testing::Message() << "d " << d << " speed " << k.speed);
         fresh();
         enemy& e = lord(d);
         hero()->x = 222;
         std::vector<Strike> strikes;
-        cast(e, 2, &strikes);
+        cast(e, 2, &strikes, nullptr, k.speed);
         const std::set<double> left{70, 157.5, 245, 332.5}, right{630, 542.5, 455, 367.5};
         std::map<double, std::vector<Strike>> by_clock;
         for (const Strike& s : strikes) by_clock[s.clock].push_back(s);
@@ -312,27 +343,28 @@ TEST_F(Dragon, TheBeamStrikesAHeroUnderTheHeadAndThrowsIt) {
     struct Case {
         double offset;
         bool hit;
-    } cases[] = {{0, true}, {60, true}, {150, false}};
+        double wudi;
+        double thrown;   // the hero's rvsp afterwards
+    } cases[] = {{0, true, 0, -15}, {60, true, 0, -15}, {150, false, 0, 0}, {0, true, 1000, 0}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.offset);
+        SCOPED_TRACE(::testing::Message() << c.offset << " wudi " << c.wudi);
         fresh();
         enemy& e = lord(2);
         e.boss_pp = 3;
         e.boss_skill_time.set(3, -100);
         e.boss_skill_v.set(1, 1);
         e.atime2 = 0;
-        hero()->wudi = 0;
         hero()->rvsp = 0;
         int packets = 0;
         for (int k = 0; k < 40; ++k) {
+            hero()->wudi = c.wudi;
             hero()->x = e.x + c.offset;
             big_boss_skill(e);
             packets = std::max(packets, static_cast<int>(bullets_of(199).size()));
         }
+        // The beam's hit must land; only an invulnerable hero keeps its feet.
         EXPECT_EQ(packets > 0, c.hit);
-        if (c.hit) {
-            EXPECT_EQ(hero()->rvsp, -15);
-        }
+        EXPECT_EQ(hero()->rvsp, c.thrown);
     }
 }
 
