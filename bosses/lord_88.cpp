@@ -29,6 +29,7 @@
 #include "player/player.h"
 #include "player/player_mask.h"
 #include "skills/ef_circle.h"
+#include "skills/last_lord_hazards.h"
 
 namespace game {
 
@@ -93,16 +94,6 @@ bool begin(enemy& e, int slot, double mp, double life) {
     return true;
 }
 
-// A ground strike at floor x: it grows, waits its delay and strikes.
-void strike(const enemy& e, double x, double delay) {
-    eng::Instance* c = c_ef_circle(x, 1005, 1, kYellow);
-    if (!c) return;
-    c->set_field("type", 241);
-    c->set_field("myid", e.id());
-    c->set_field("ptime", delay);
-    c->image_xscale = c->image_yscale = 0;
-}
-
 // ---- slot 1: the lightning ball -----------------------------------------------------------------
 
 void ball(enemy& e) {
@@ -156,19 +147,18 @@ void thunderbolts(enemy& e) {
                 claw(e, 8, cx, cy);
                 c_ef_glow(cx, cy, 1, kYellow);
                 SC_Sound_n(143, 2 + eng::random(0.1));
-                for (int i = 0; i < 4; ++i) strike(e, 70 + 87.5 * i, 60 + 10 * i);
+                ground_bolt_row(true);
             } else {
                 claw(e, 9, cx, cy);
                 c_ef_glow(cx, cy, 1, kYellow);
-                for (int i = 0; i < 4; ++i) strike(e, 630 - 87.5 * i, 60 + 10 * i);
+                ground_bolt_row(false);
             }
         }
         if (due[1]) {
             serpent::open_mouth(e);
             mouth_glow(e, 1);
             SC_Sound_n(143, 2 + eng::random(0.1));
-            const player* p = eng::first<player>();
-            strike(e, p ? p->x : e.x, 60);
+            ground_bolt_under_hero();
         }
     }
     if (t < -480 - 60 * d) {
@@ -269,13 +259,7 @@ void eternal_spark(enemy& e) {
     if (!wind_up(e, t, {-59, 350, 2, 60}) && v.num(1) == 1) {
         mouth_ring(e);
         q_ps(15);
-        const player* p = eng::first<player>();
-        if (eng::Instance* seed = c_ef_circle(e.x, e.y + e.digy + 60, 1, kYellow)) {
-            seed->set_field("type", 243);
-            seed->set_field("myid", p ? p->id() : -1);
-            seed->set_field("ptime", 120);
-            seed->image_xscale = seed->image_yscale = 0;
-        }
+        c_yellow_mark(e.x, e.y + e.digy + 60);
         SC_Sound_n(133, 0.8);
         v.set(1, 2);
     }

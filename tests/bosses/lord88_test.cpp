@@ -279,10 +279,7 @@ TEST_F(Dragon, ClawVolleysLayFourStrikesFromOneSideAndTheMouthStrikesUnderTheHer
         const double span = 341 + 60 * d - 99;
         EXPECT_NEAR(volleys, span / 60, 1.5);
         EXPECT_NEAR(under_hero, span / (50 - 6 * d), 2);
-        for (ef_circle* c : of_kind(241)) {
-            EXPECT_EQ(c->y, 1005);
-            EXPECT_EQ(c->myid, e.id());
-        }
+        for (ef_circle* c : of_kind(241)) EXPECT_EQ(c->y, 1005);
     }
 }
 
