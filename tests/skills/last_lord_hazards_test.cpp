@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "achievements/badges.h"
 #include "bosses/lord.h"
 #include "engine/gfx/draw.h"
+#include "engine/gfx/image.h"
 #include "guns/beams.h"
 #include "guns/enemy_fire.h"
 #include "guns/o_bu.h"
@@ -463,6 +465,45 @@ TEST_F(LastHazards, ALaserTargetWithoutItsShooterFadesWithoutAShot) {
     int beams = 0;
     eng::with<ob_bu2>([&](ob_bu2& b) { beams += b.laser == 1 ? 1 : 0; });
     EXPECT_EQ(beams, 0);
+}
+
+// ---- as the player sees them ------------------------------------------------------------------
+
+TEST_F(LastHazards, TheHazardsOnTheStage) {
+    struct Case {
+        const char* name;
+        void (*lay)();
+        int steps;
+    } cases[] = {
+        {"last_hazards_storm.png",
+         [] {
+             ground_bolt_row(true);
+             c_ground_bolt(560, 10);
+             c_yellow_mark(500, 500);
+         },
+         66},
+        {"last_hazards_costume.png",
+         [] {
+             tentacle_row(5);
+             for (int i = 0; i < 3; ++i) c_heart(200 + 150 * i, 450, static_cast<HeartKind>(i), 90 * i, 2);
+         },
+         92},
+        {"last_hazards_chaos.png", [] { geyser_skill(3); }, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g().world().destroy_all<ef_circle>();
+        lord(69);
+        c.lay();
+        for (int k = 0; k < c.steps; ++k) {
+            set_v2s(2, 100000);
+            g().step();
+        }
+        EXPECT_GT(g().count_calls("spr_circle_small") + g().count_calls("bbs_9_tentacle") +
+                      g().count_calls("spr_ef_blackhole"),
+                  0);
+        EXPECT_TRUE(eng::image_save_png(g().shot_frame(), std::string(STAIRDUEL_DATA_DIR) + "/../" + c.name));
+    }
 }
 
 }  // namespace
