@@ -682,8 +682,8 @@ const std::vector<Piece>& pieces() {
         add("bbs_10_mask", -1, 1, -78, -48, 78, 62, 0, 0, 0.7, [](Canvas& c, int) { demon_mask(c); });
         // 68 / 88: the serpents draw their own heads; these numbered heads carry the height the
         // size rule stands the bars on, so the bars clear the big head the chain ends in.
-        add("spr_lord68_head", 675, 1, -90, -428, 90, 0, 0, 0, 1.5, [](Canvas& c, int) { serpent_head(c, false); });
-        add("spr_lord88_head", 678, 1, -90, -428, 90, 0, 0, 0, 1.5, [](Canvas& c, int) { serpent_head(c, true); });
+        add("spr_lord68_head", 675, 1, -90, -350, 90, 0, 0, 0, 1.5, [](Canvas& c, int) { serpent_head(c, false); });
+        add("spr_lord88_head", 678, 1, -90, -350, 90, 0, 0, 0, 1.5, [](Canvas& c, int) { serpent_head(c, true); });
         add_costume(add);
         // 70. The head's box reaches past the hat, so the bars sit above it.
         add("spr_lord70_body", 641, 1, -80, 0, 80, 210, 0, 0, 0.6, [](Canvas& c, int) { witch_body(c); });

@@ -11,6 +11,7 @@
 #include "art/pet_art.h"
 #include "art/hero_page_art.h"
 #include "art/sea_beast_art.h"
+#include "art/serpent_art.h"
 #include "art/thorn_art.h"
 #include "art/costume_hazard_art.h"
 
@@ -188,6 +189,9 @@ void add_figures(Builder& b) {
         if (p.number >= 0) num(d, p.number);
         d.shape = MaskShape::circle;
     }
+    // The wind temple's serpent and dragon.
+    for (const art_detail::SerpentDef& p : art_detail::serpent_defs())
+        b.add(p.name, p.w, p.h, p.xo, p.yo, p.frames, F::lord_piece, 68, 0.9).shape = MaskShape::circle;
     // The thorn hills' stems stand on their foot; a bullet hits a stalk anywhere along it.
     for (const art_detail::SeaBeastDef& p : art_detail::thorn_stem_defs())
         shape(b.add(p.name, p.w, p.h, p.xo, p.yo, p.frames, F::lord_piece, 62, 0.9), MaskShape::box, p.w * 0.25, 0,
@@ -213,7 +217,7 @@ void add_figures(Builder& b) {
         "bbs_ds_hat", "bbs_vi"};
     int k = 0;
     for (const char* p : pieces) {
-        if (art_detail::is_lord_figure(p)) continue;
+        if (art_detail::is_lord_figure(p) || art_detail::is_serpent_piece(p)) continue;
         std::string n = p;
         int w = 160, h = 160, frames = n == "bbs_6_cloak" ? 3 : 2;
         bool bottom = false;

@@ -12,6 +12,7 @@
 #include "bosses/lord_64.h"
 #include "bosses/lord_65.h"
 #include "bosses/lord_66.h"
+#include "bosses/lord_68.h"
 #include "bosses/roster.h"
 #include "bosses/scaling.h"
 #include "companions/pet.h"
@@ -272,8 +273,8 @@ void lord_block(enemy& self, double id, const LordSetup* s) {
 // The per-lord script registry.
 const LordScript kScript58{1, 1, &big_boss_skill_58, &big_boss_refill_58, 900, 60, -70, 0.2};
 
-// stand-in: the skill scripts of lords 68 and 88 arrive with their own work; a
-// slot that starts ends at once with its cooldown of 300 steps, so the machine keeps its rhythm.
+// A skill slot of an id without a script of its own (every lord has one now) ends at once with
+// its cooldown of 300 steps, so the machine keeps its rhythm.
 void unbuilt_cast(enemy& self, int slot) {
     if (self.boss_skill_v.num(1) == 0) {
         boss_mp(self, self.boss_mp_v.num(slot));
@@ -582,6 +583,8 @@ const LordScript& lord_script(double id) {
     if (id == 66) return lord_script_66();
     if (id == 69) return lord_script_69();
     if (id == 71) return lord_script_71();
+    if (id == 68) return lord_script_68();
+    if (id == 88) return lord_script_88();
     static LordScript tuned[std::size(kExhaust)];
     for (std::size_t k = 0; k < std::size(kExhaust); ++k) {
         if (kExhaust[k].id != id) continue;
@@ -598,6 +601,7 @@ const LordScript& lord_script(double id) {
 void big_boss_skill(enemy& self) {
     if (self.big_boss <= 0 || self.die != 0 || self.pp != 1) return;
     const LordScript& script = lord_script(self.big_boss);
+    if (script.before) script.before(self);
     const double state = self.boss_pp;
     if (state == 0) {
         if (script.over) script.over(self);

@@ -66,6 +66,8 @@ struct LordScript {
     void (*life_lost)(enemy&) = nullptr;
     // Optional: replaces the shared ready pass (a lord whose slot starts with a move of its own).
     void (*ready)(enemy&) = nullptr;
+    // Optional: before the state branch, every fight step (a lord that moves whatever it casts).
+    void (*before)(enemy&) = nullptr;
 };
 const LordScript& lord_script(double id);
 

@@ -121,71 +121,10 @@ void lord_draw_back(enemy& e, double X, double Y) {
     piece("bbs_0_ear", frame, e.x - 25, Y - 45.64 + h, -0.8 * s, 0.8 * sy, r - 5 * std::sin(t / 2), kWhite, a);
 }
 
-namespace {
-
-void pair_at(eng::GArray& v, int slot, double x, double y) {
-    eng::GArray p;
-    p.set(0, x);
-    p.set(1, y);
-    v.set(slot, p);
-}
-
-// The serpents: a swaying neck from the head down toward the far end, then the head group.
-void draw_serpent(enemy& e, double X, double Y) {
-    const int id = eng::to_int(e.big_boss);
-    const double t = e.atime2, h = e._hy, r = e.image_angle, a = e.image_alpha;
-    eng::GArray& v = e.boss_skill_v;
-    const double far_x = v.num(0), mouth = v.num(6);
-    const double Yh = Y + h + 5 * std::sin(t);
-    if (id == 68) {
-        if (e.die == 0 || e.ntime <= 100) {
-            for (int i = 0; i < 24; ++i) {
-                const double bx = X + (far_x - X) * i / 24, by = Y + 110 + (1150 - Y) * i / 24;
-                const double px = bx + 80 * std::sin(t / 2 + 3 * kPi_ * i / 24);
-                const double rot = std::clamp(10 * std::cos(t / 2 + 3 * kPi_ * i / 24), -15.0, 15.0);
-                const double xs = 1.1 + 0.01 * std::sin(t + i / 3.0) + 0.05 * i, ys = 1.2 + 0.05 * i;
-                piece("bbs_8_body2", 0, px, by, xs, ys, rot, kWhite, a);
-                piece("bbs_8_body2", 0, px, by, xs, ys, rot, kNearBlack, (0.1 + 0.95 * i / 24) * a);
-            }
-        }
-        piece("bbs_8_body", 0, X, Yh, 1.5, 1.5, r, kWhite, a);
-        piece("bbs_8_head", 0, X, Yh - 50, 1.5, 1.5 - 0.3 * mouth, r, kWhite, a);
-        return;
-    }
-    // The thunder dragon: its upper body rises above the head, mirrored.
-    for (int i = 0; i < 20; ++i) {
-        const double bx = X + (far_x - X) * i / 20, by = Y + 110 - 1300.0 * i / 20;
-        const double px = bx + 80 * std::sin(t / 2 + 3 * kPi_ * i / 20);
-        const int colour = eng::merge_colour(kWhite, kNearBlack, 0.1 + 0.4 * i / 20);
-        piece("bbs_81_body2", 0, px, by, 1.3 + 0.01 * std::sin(t + i / 3.0) + 0.05 * i, -1.2 - 0.05 * i, 0, colour, a);
-    }
-    // The claw points: its standard shot leaves from one of them.
-    const double c8x = X - 261, c8y = Yh + 230 + 40 * std::sin(t / 1.2);
-    const double c9x = X + 265, c9y = Yh + 230 + 40 * std::sin(t / 1.5);
-    pair_at(v, 8, c8x, c8y);
-    pair_at(v, 9, c9x, c9y);
-    piece("bbs_81_4", 0, c9x, c9y, -1.5, 1.5, r, kWhite, a);
-    piece("bbs_81_5", 0, c9x, c9y, -1.4 - 0.1 * std::sin(t / 1.2), 1.4 + 0.1 * std::sin(t / 1.2), r, kWhite, a);
-    piece("bbs_81_4", 0, c8x, c8y, 1.5, 1.5, r, kWhite, a);
-    piece("bbs_81_5", 0, c8x, c8y, 1.4 + 0.1 * std::sin(t / 1.7), 1.4 + 0.1 * std::sin(t / 1.7), r, kWhite, a);
-    piece("bbs_81_body", 0, X, Yh, 1.5, 1.5, r, kWhite, a);
-    piece("bbs_81_head", 0, X, Yh - 50, 1.5, 1.5 - 0.3 * mouth, r, kWhite, a);
-    piece("bbs_81_1", 0, X + 100, Yh + 20, 1.5, 1.5 - 0.1 * mouth, r, kWhite, a);
-    piece("bbs_81_1", 0, X - 100, Yh + 20, -1.5, 1.5 - 0.1 * mouth, r, kWhite, a);
-    piece("bbs_81_2", 0, X + 25, Yh + 143 - 30 * mouth, 1.5 + 0.1 * std::sin(1.3 * t), 1.5 + 0.1 * std::sin(1.3 * t), r,
-          kWhite, a);
-    piece("bbs_81_2", 0, X - 21, Yh + 143 - 30 * mouth, -1.5 - 0.1 * std::sin(1.3 * t), 1.5 + 0.1 * std::sin(1.3 * t),
-          r, kWhite, a);
-    piece("bbs_81_3", 0, X, Yh + 60 - 10 * mouth, 1.5 + 0.05 * std::sin(t / 1.5), 1.5 + 0.05 * std::sin(t / 2),
-          r + 3 * std::sin(t / 2), kWhite, a);
-}
-
-}  // namespace
-
 bool lord_draw_body(enemy& e, double X, double Y) {
     const int id = eng::to_int(e.big_boss);
     if (id == 68 || id == 88) {
-        draw_serpent(e, X, Y);
+        serpent_body_draw(e, X, Y);
         return true;
     }
     if (figure_lord(id)) {

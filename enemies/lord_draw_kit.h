@@ -38,6 +38,9 @@ void costume_back(enemy& e, double Y);
 void costume_body(enemy& e, double X, double Y);
 void costume_front(enemy& e, double Y);
 
+// The serpent of the wind temple and its hidden form, the thunder dragon (lord_draw_serpent.cpp).
+void serpent_body_draw(enemy& e, double X, double Y);
+
 // The puppet lords (see lord_draw_figures.cpp); false when `big_boss` is none of them.
 bool figure_lord(int id);
 void figure_back(enemy& e, double X, double Y);

@@ -22,6 +22,7 @@
 #include "player/player.h"
 #include "skills/curves.h"
 #include "skills/ef_circle.h"
+#include "skills/last_lord_hazards.h"
 
 namespace game::lordfire {
 
@@ -190,13 +191,10 @@ bool ball_lightning(ob_bu2& b, double g) {
     b.rsp += 0.3 * g;
     if (b.x < 30 || b.x > 690 || b.y < 0 || b.y > 1100) {
         const double dir = bounce_angle(b.x, b.y, b.direction, 30, 690, 0, 1100);
-        ef_circle* bolt = eng::instance_create<ef_circle>(b.x, b.y);
-        bolt->type = 240;
-        bolt->visible = false;
-        bolt->depth = b.depth + 1;
-        bolt->direction = dir;
-        bolt->sp_flag = b.sp_flag;
-        bolt->ptime = b.atime3;
+        if (ef_circle* bolt = c_thunder_chain(b.x, b.y, dir, b.sp_flag, b.atime3)) {
+            bolt->visible = false;
+            bolt->depth = b.depth + 1;
+        }
         c_ef_circle(b.x, b.y, 3, kYellow);
         q_ps(15);
         c_ef_hit(b.x, b.y, 1, kYellow);
