@@ -22,6 +22,7 @@
 #include "effects/gain_fx.h"
 #include "effects/screen_fx.h"
 #include "effects/ui_bg_star.h"
+#include "growth/ui_awake.h"
 #include "effects/fonts.h"
 #include "engine/gfx/draw.h"
 #include "engine/input/input.h"
@@ -221,7 +222,7 @@ bool ui_3dinfo::input_open() const {
     if (info_filter == 0 && eng::exists<ui_info>()) return false;
     if (info_filter == 1 && ui_call >= 0 && eng::find(ui_call)) return false;
     if (image_alpha < 1 || pp == 9) return false;
-    if (eng::exists<ui_get_swipe>()) return false;
+    if (eng::exists<ui_get_swipe>() || eng::exists<ui_awake>()) return false;
     if (sp_type == 3 && (eng::exists<ui_flag>() || eng::exists<ui_info>())) return false;
     return faces_ready();
 }
