@@ -22,6 +22,7 @@
 #include "effects/gain_fx.h"
 #include "effects/screen_fx.h"
 #include "effects/ui_bg_star.h"
+#include "growth/o_symbol_text.h"
 #include "growth/ui_awake.h"
 #include "effects/fonts.h"
 #include "engine/gfx/draw.h"
@@ -179,7 +180,8 @@ void ui_3dinfo::step() {
         tilt_y = a->tilt_y;
     }
     twins_secret();
-    if (eng::back_pressed() && pp != 9) start_closing(0.6);
+    // The awakening screen over the card takes the back key for itself.
+    if (eng::back_pressed() && pp != 9 && !eng::exists<ui_awake>()) start_closing(0.6);
     if (pp == 9) {
         image_alpha -= 0.1;
         if (image_alpha <= 1e-9) eng::instance_destroy(*this);
@@ -422,7 +424,7 @@ void ui_3dinfo::destroy() {
     free_face(surf_spr1);
     free_face(surf_spr2);
     surf_spr1 = surf_spr2 = -1;
-    if (isitem == 1 && type == 63) imprint_lines_end();
+    if (isitem == 1 && type == 63) imprint_lines_clear();
 }
 
 }  // namespace game

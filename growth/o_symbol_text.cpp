@@ -80,13 +80,12 @@ void imprint_line_add(double x, double y, double outfit, double times) {
     line->num = times;
 }
 
-// The card calls this as it starts closing (the lines fade) and again when it is gone
-// (whatever is left goes at once).
 void imprint_lines_end() {
-    eng::with<o_symbol_text>([](o_symbol_text& l) {
-        if (l.pp == 9) eng::instance_destroy(l);
-        else l.pp = 9;
-    });
+    eng::with<o_symbol_text>([](o_symbol_text& l) { l.pp = 9; });
+}
+
+void imprint_lines_clear() {
+    eng::with<o_symbol_text>([](o_symbol_text& l) { eng::instance_destroy(l); });
 }
 
 }  // namespace game

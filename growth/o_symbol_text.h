@@ -23,6 +23,8 @@ struct o_symbol_text : eng::Object<o_symbol_text> {
     void draw() override;
 };
 
+// Removes every line at once: the card that showed them is gone.
+void imprint_lines_clear();
 // The line of an outfit as it reads with `points` imprint points.
 std::string imprint_line_text(double outfit, double points);
 

@@ -86,23 +86,26 @@ void ui_awake::draw() {
     if (!(a > 0)) return;
 
     // Frame.
-    kit::box(m, 20, 40, 700, 1250, eng::merge_colour(tint, kInk, 0.88), 0.92 * a);
-    kit::box(m, 20, 40, 700, 1250, tint, 0.7 * a, true);
-    kit::box(m, 34, 54, 686, 336, eng::merge_colour(tint, kInk, 0.75), 0.7 * a);
+    // The theatre's wallet counter stands above the frame.
+    kit::box(m, 20, 76, 700, 1250, eng::merge_colour(tint, kInk, 0.88), 0.92 * a);
+    kit::box(m, 20, 76, 700, 1250, tint, 0.7 * a, true);
+    kit::box(m, 34, 88, 686, 330, eng::merge_colour(tint, kInk, 0.75), 0.7 * a);
 
-    // The set bonuses.
-    heading(m, 360, 82, "套 装 强 化", tint, a);
+    // The set bonuses, each label over its line; a wrapped line pushes the next one down.
+    heading(m, 360, 110, "套 装 强 化", tint, a);
     const char* labels[] = {"-头部效果-", "-衣服效果-", "-套装效果-"};
+    double y = 144;
     for (int k = 0; k < 3; ++k) {
-        const double y = 122 + 72 * k;
+        const std::string line_text = ak_str.get(3 + k).text();
         kit::text(m, 360, y, labels[k], 1.1, eng::merge_colour(tint, eng::c_white, 0.4), 0.8 * a);
-        markup(m, 360, y + 16, ak_str.get(3 + k).text(), 0.7, eng::c_white, a);
+        markup(m, 360, y + 13, line_text, 0.7, eng::c_white, a);
+        y += 32 + 25 * (1 + std::count(line_text.begin(), line_text.end(), '#'));
     }
 
     // Left: the awakened look, breathing, with its number, grade and title.
-    const double lx = 150, neck = 560;
-    kit::box(m, 34, 350, 266, 870, eng::merge_colour(tint, kInk, 0.75), 0.6 * a);
-    for (int r = 0; r < 3; ++r) disc(m, lx, 610, 70 + 28 * r, tint, (0.10 - 0.03 * r) * a);
+    const double lx = 150, neck = 552;
+    kit::box(m, 34, 340, 266, 798, eng::merge_colour(tint, kInk, 0.75), 0.6 * a);
+    for (int r = 0; r < 3; ++r) disc(m, lx, 600, 70 + 28 * r, tint, (0.10 - 0.03 * r) * a);
     const double breath = std::sin(atime / 20);
     if (sprb >= 0)
         eng::draw_sprite_ext(static_cast<int>(sprb), 0, m.X(lx), m.Y(neck), (1 + 0.03 * breath) * m.d.sxs, m.d.sys, 0,
@@ -110,47 +113,47 @@ void ui_awake::draw() {
     if (sprh >= 0)
         eng::draw_sprite_ext(static_cast<int>(sprh), 0, m.X(lx), m.Y(neck + 3 * std::sin(atime / 20 + 1)), m.d.sxs,
                              m.d.sys, 0, eng::c_white, a);
-    kit::text(m, lx + 30, 378, ak_str.get(1).text(), 1.3, eng::c_white, a);
+    kit::text(m, lx + 30, 368, ak_str.get(1).text(), 1.3, eng::c_white, a);
     const double g = ak_str.get(2).num();
     const int gc = s_get_color(g + 1);
-    disc(m, 68, 390, 26, kInk, a);
-    disc(m, 68, 390, 26, gc, a, true);
-    disc(m, 68, 390, 22, gc, a, true);
-    kit::text(m, 68, 390, grade_letter(g), 2.0, gc, a);
-    kit::box(m, 50, 800, 250, 850, eng::merge_colour(gc, kInk, 0.6), a);
-    kit::box(m, 50, 800, 250, 850, gc, a, true);
+    disc(m, 68, 380, 26, kInk, a);
+    disc(m, 68, 380, 26, gc, a, true);
+    disc(m, 68, 380, 22, gc, a, true);
+    kit::text(m, 68, 380, grade_letter(g), 2.0, gc, a);
+    kit::box(m, 50, 738, 250, 784, eng::merge_colour(gc, kInk, 0.6), a);
+    kit::box(m, 50, 738, 250, 784, gc, a, true);
     const std::string title = ak_str.get(0).text();
-    kit::text(m, lx, 825, title, kit::fit_scale(title, 1.6, 190), eng::c_white, a);
+    kit::text(m, lx, 761, title, kit::fit_scale(title, 1.6, 190), eng::c_white, a);
 
     // Right: the effect and the skill.
     const double rx = 480;
-    kit::box(m, 280, 350, 686, 870, eng::merge_colour(tint, kInk, 0.75), 0.6 * a);
-    heading(m, rx, 376, "觉 醒 特 效", tint, a);
-    markup(m, rx, 402, ak_str.get(6).text(), 0.6, eng::merge_colour(tint, eng::c_white, 0.5), a);
-    markup(m, 296, 452, ak_str.get(7).text(), 0.55, eng::c_white, a, eng::HAlign::left);
-    heading(m, rx, 606, "觉 醒 技 能", tint, a);
-    markup(m, rx, 632, ak_str.get(8).text(), 0.6, eng::merge_colour(tint, eng::c_white, 0.5), a);
+    kit::box(m, 280, 340, 686, 798, eng::merge_colour(tint, kInk, 0.75), 0.6 * a);
+    heading(m, rx, 366, "觉 醒 特 效", tint, a);
+    markup(m, rx, 392, ak_str.get(6).text(), 0.6, eng::merge_colour(tint, eng::c_white, 0.5), a);
+    markup(m, 296, 440, ak_str.get(7).text(), 0.55, eng::c_white, a, eng::HAlign::left);
+    heading(m, rx, 576, "觉 醒 技 能", tint, a);
+    markup(m, rx, 602, ak_str.get(8).text(), 0.6, eng::merge_colour(tint, eng::c_white, 0.5), a);
     const double o = type;
     const double skill_s = (o == 1 || o == 4 || o == 16 || o == 29 || o == 30 || o == 33) ? 0.5 : 0.6;
     if (!ak_str_ex.empty()) {
         const double a1 = std::clamp(3 * std::fabs(std::cos(skill_t / 2)) - 2, 0.0, 1.0);
         const double a2 = std::clamp(3 * std::fabs(std::sin(skill_t / 2)) - 2, 0.0, 1.0);
-        if (a1 > 0) markup(m, 296, 682, ak_str.get(9).text(), skill_s, eng::c_white, a1 * a, eng::HAlign::left);
-        if (a2 > 0) markup(m, 296, 682, ak_str_ex, skill_s, eng::c_white, a2 * a, eng::HAlign::left);
+        if (a1 > 0) markup(m, 296, 650, ak_str.get(9).text(), skill_s, eng::c_white, a1 * a, eng::HAlign::left);
+        if (a2 > 0) markup(m, 296, 650, ak_str_ex, skill_s, eng::c_white, a2 * a, eng::HAlign::left);
     } else {
-        markup(m, 296, 682, ak_str.get(9).text(), skill_s, eng::c_white, a, eng::HAlign::left);
+        markup(m, 296, 650, ak_str.get(9).text(), skill_s, eng::c_white, a, eng::HAlign::left);
     }
 
     // The imprint.
-    heading(m, 360, 892, "觉 醒 刻 印", tint, a);
-    markup(m, 360, 918, ak_str.get(10).text(), 0.6, eng::c_white, a);
+    heading(m, 360, 814, "觉 醒 刻 印", tint, a);
+    markup(m, 360, 836, ak_str.get(10).text(), 0.6, eng::c_white, a);
 
     // The four point rings: ten marks each, the marks past ten glow.
     const char* captions[] = {"头部", "衣服", "觉醒", "刻印"};
     const double shrink = 1 + (1 - ani);
     for (int k = 0; k < 4; ++k) {
         const auto b = static_cast<std::size_t>(k + 1);
-        const double bx = btn_x.num(b), by = btn_y.num(b) + 50, s = btn_s.num(b);
+        const double bx = btn_x.num(b), by = btn_y.num(b), s = btn_s.num(b);
         const double p = awake_alv.num(static_cast<std::size_t>(k));
         disc(m, bx, by, 52 * s, eng::merge_colour(tint, kInk, 0.7), a);
         disc(m, bx, by, 52 * s, tint, 0.8 * a, true);
@@ -187,10 +190,10 @@ void ui_awake::draw() {
     };
     const double up = slide(5);
     round_button(5, "升级", kGold);
-    kit::text(m, up, 1168, "上限:" + eng::num_to_text(awake_lv + 30), 1.1, eng::c_white, 0.85 * a);
     const std::string price = "X" + eng::num_to_text(lv_cost);
-    star(m, up - 60, 1040, 12, atime / 20, kGold, a);
-    kit::text(m, up - 44, 1040, price, 1.2, kGold, a, kit::Align::left);
+    star(m, up + 62, 1084, 11, atime / 20, kGold, a);
+    kit::text(m, up + 74, 1084, price, kit::fit_scale(price, 1.2, 680 - up - 74), kGold, a, kit::Align::left);
+    kit::text(m, up + 56, 1116, "上限:" + eng::num_to_text(awake_lv + 30), 1.1, eng::c_white, 0.85 * a, kit::Align::left);
     round_button(6, "重置", tint);
     round_button(0, "关闭", tint);
 
@@ -198,8 +201,8 @@ void ui_awake::draw() {
     const double sm = show_more_time;
     if (sm > 0.01) {
         const double top = 1280 - 880 * sm;
-        kit::box(m, 30, top, 690, top + 740, eng::merge_colour(tint, kInk, 0.9), 0.97 * a);
-        kit::box(m, 30, top, 690, top + 740, tint, a, true);
+        kit::box(m, 30, top, 690, top + 762, eng::merge_colour(tint, kInk, 0.9), 0.97 * a);
+        kit::box(m, 30, top, 690, top + 762, tint, a, true);
         kit::text(m, 360, top + 36, "觉 醒 条 件", 1.5, tint, a);
         markup(m, 360, top + 64, ak_str.get(11).text(), 0.7, eng::c_white, a);
         line(m, 80, top + 200, 640, top + 200, 2, tint, 0.6 * a);

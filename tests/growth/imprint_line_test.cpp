@@ -1,0 +1,138 @@
+// The imprint lines of the imprint treasure's card in a run: one per awakened outfit, filled
+// with the run's imprint points, drifting left at the speed the awakenings give, wrapping,
+// fading as the card closes and gone with it; none in the theatre.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "companions/ui_3dinfo.h"
+#include "engine/gfx/image.h"
+#include "engine/gfx/draw.h"
+#include "engine/input/keys.h"
+#include "growth/awakening_data.h"
+#include "growth/o_symbol_text.h"
+#include "tests/run/run_fixture.h"
+
+namespace game::testing {
+namespace {
+
+class ImprintLine : public RunTest {
+protected:
+    void awaken(double outfit, double imprint_points) {
+        run()->ak_ok.set(static_cast<std::size_t>(outfit), 1);
+        run()->sys_awake_alv.set(static_cast<std::size_t>(outfit), eng::GArray{0, 0, 0, imprint_points});
+    }
+    ui_3dinfo* open_card() {
+        ui_3dinfo* c = eng::instance_create<ui_3dinfo>(0, 0);
+        c->type = 63;
+        c->isitem = 1;
+        c->depth = -10008;
+        EXPECT_TRUE(g().step_until([&] { return c->image_alpha >= 1; }, 40));
+        return c;
+    }
+    std::vector<o_symbol_text*> lines() {
+        std::vector<o_symbol_text*> out;
+        eng::with<o_symbol_text>([&](o_symbol_text& l) { out.push_back(&l); });
+        return out;
+    }
+};
+
+TEST_F(ImprintLine, EachAwakenedOutfitGetsItsLineInOrderWithItsImprintValue) {
+    start_duel(0);
+    awaken(17, 0);
+    awaken(3, 2);
+    awaken(30, 3);
+    run()->ak_times = 5;
+    const ui_3dinfo* card = open_card();
+    const std::vector<o_symbol_text*> l = lines();
+    ASSERT_EQ(l.size(), 3u);
+    struct Case {
+        double type;
+        const char* text;
+    };
+    const Case cases[] = {
+        {3, "(3)装弹速度:[$=cc(4)]8"},
+        {17, "(17)防御罩消时进入子弹时间#触发概率:[$=cc(4)]0%"},
+        {30, "(30)根据复活的次数减少受伤#最多:[$=cc(4)]6"},
+    };
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(l[i]->type, cases[i].type);
+        EXPECT_EQ(l[i]->text, cases[i].text);
+        EXPECT_EQ(l[i]->pp, 1);
+        EXPECT_NEAR(l[i]->spd, 3 + 5.0 / 7, 1e-9);
+        EXPECT_EQ(l[i]->depth, card->depth - 1);
+        // Rows of 150 by position, a random start 200-300 inside each, 360 apart from 720.
+        const double row = 150 * static_cast<double>(i % 3);
+        EXPECT_GE(l[i]->ystart, 200 + row);
+        EXPECT_LE(l[i]->ystart, 300 + row);
+        EXPECT_EQ(l[i]->xstart, 720 + 360 * static_cast<double>(i));
+    }
+    // All move together: after 10 more frames each is 10 steps further left.
+    const double x0 = l[0]->x, x2 = l[2]->x;
+    g().step(10);
+    EXPECT_NEAR(l[0]->x, x0 - 10 * (3 + 5.0 / 7), 1e-6);
+    EXPECT_NEAR(l[2]->x - l[0]->x, x2 - x0, 1e-6);
+    // Five awakenings: a line passing x = -2300 comes back at 1080.
+    l[0]->x = -2300 + (3 + 5.0 / 7) - 0.01;
+    g().step();
+    EXPECT_EQ(l[0]->x, 1080);
+}
+
+TEST_F(ImprintLine, TheLinesFadeAsTheCardClosesAndNoneOutliveIt) {
+    start_duel(0);
+    awaken(8, 4);
+    ui_3dinfo* card = open_card();
+    ASSERT_EQ(lines().size(), 1u);
+    EXPECT_EQ(lines()[0]->text, "(8)子弹分裂+2#触发概率:[$=cc(4)]8%");
+    // The back key closes the card; the lines fade over seven frames, the first one included.
+    g().press_key(eng::keys::back);
+    g().step();
+    g().release_key(eng::keys::back);
+    EXPECT_EQ(card->pp, 9);
+    g().step(5);
+    ASSERT_EQ(lines().size(), 1u);
+    EXPECT_NEAR(lines()[0]->image_alpha, 1 - 6 * 0.15, 1e-9);
+    g().step();
+    EXPECT_TRUE(lines().empty()) << "gone after seven frames";
+    ASSERT_TRUE(g().step_until([&] { return !g().exists<ui_3dinfo>(); }, 30));
+
+    // A card removed at once takes its lines with it.
+    card = open_card();
+    ASSERT_EQ(lines().size(), 1u);
+    eng::instance_destroy(*card);
+    EXPECT_TRUE(lines().empty());
+}
+
+TEST_F(ImprintLine, NoAwakeningNoLineAndOtherTreasuresMakeNone) {
+    // Outside a run (the theatre) there are no lines, whatever the save holds.
+    ak_save_points(4, akf_imprint, 6);
+    open_card();
+    EXPECT_TRUE(lines().empty());
+    g().world().destroy_all<ui_3dinfo>();
+    start_duel(0);
+    open_card();
+    EXPECT_TRUE(lines().empty());
+    g().world().destroy_all<ui_3dinfo>();
+    awaken(5, 3);
+    ui_3dinfo* other = eng::instance_create<ui_3dinfo>(0, 0);
+    other->type = 62;
+    other->isitem = 1;
+    g().step(2);
+    EXPECT_TRUE(lines().empty());
+}
+
+TEST_F(ImprintLine, ALookAtTheLinesDriftingOverTheCard) {
+    start_duel(0);
+    for (auto [o, p] : {std::pair{21.0, 6.0}, {3.0, 5.0}, {28.0, 2.0}}) awaken(o, p);
+    run()->ak_times = 3;
+    open_card();
+    g().step(130);   // the first two lines have come in from the right
+    const eng::Image img = g().shot_frame();
+    ASSERT_EQ(img.w, 720);
+    EXPECT_TRUE(eng::image_save_png(img, std::string(STAIRDUEL_DATA_DIR) + "/../imprint_lines.png"));
+}
+
+}  // namespace
+}  // namespace game::testing
