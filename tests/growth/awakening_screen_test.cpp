@@ -13,6 +13,7 @@
 #include "effects/gain_fx.h"
 #include "effects/ui_bg_star.h"
 #include "engine/input/keys.h"
+#include "engine/util/utf8.h"
 #include "growth/awakening.h"
 #include "growth/awakening_data.h"
 #include "growth/ui_awake.h"
@@ -213,6 +214,31 @@ TEST_F(AwakeScreen, TheCardsDriftingStarsRestWhileTheScreenCoversThemAndTheCardW
     ASSERT_TRUE(g->step_until([&] { return !g->exists<ui_awake>(); }, 60));
     EXPECT_EQ(g->count<ui_bg_star>(), stars_before);
     EXPECT_EQ(c->pp, 0);
+}
+
+TEST_F(AwakeScreen, WrappedBonusLinesKeepEveryCharacterAndColourOnlyTheirNumbers) {
+    struct Case {
+        double outfit, head, clothes;
+    };
+    for (const Case& c : {Case{28, 3, 7}, Case{29, 12, 5}, Case{26, 1, 20}, Case{11, 7, 9}, Case{25, 2, 2}}) {
+        SCOPED_TRACE(c.outfit);
+        ak_save_level(c.outfit, 30);
+        ak_save_points(c.outfit, akf_head, c.head);
+        ak_save_points(c.outfit, akf_clothes, c.clothes);
+        ui_awake_open(c.outfit, -20000);
+        g->step();
+        const ui_awake* s = g->first<ui_awake>();
+        const std::string tag = "[$=cc(" + std::to_string(ak_grade(c.outfit) + 2) + ")]";
+        for (int k : {0, 1}) {
+            const std::string shown = s->ak_str.get(3 + k).text();
+            const double points = k == 0 ? c.head : c.clothes;
+            const std::string n = ak_num(ak_text_get(0, c.outfit, k).num() * points);
+            std::string plain = eng::string_replace_all(eng::string_replace_all(shown, tag, ""), "[$=/]", "");
+            EXPECT_EQ(eng::string_replace_all(plain, "#", ""), ak_fill(ak_text_get(1, c.outfit, k).text(), ak_text_get(0, c.outfit, k), points));
+            EXPECT_NE(shown.find(tag + n + "[$=/]"), std::string::npos) << shown;
+        }
+        close_all();
+    }
 }
 
 TEST_F(AwakeScreen, AnOutfitOutsideTheRangeIsShownAsTheNearestOne) {

@@ -1,6 +1,7 @@
-// The imprint lines of the imprint treasure's card in a run: one per awakened outfit, filled
-// with the run's imprint points, drifting left at the speed the awakenings give, wrapping,
-// fading as the card closes and gone with it; none in the theatre.
+// The awakening screens of a run. The imprint lines of the imprint treasure's card: one per
+// awakened outfit, filled with the run's imprint points, drifting left at the speed the
+// awakenings give, wrapping, fading as the card closes and gone with it; none in the theatre.
+// The awakening screen opened from an outfit's card in a run only shows.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,13 +12,17 @@
 #include "engine/gfx/draw.h"
 #include "engine/input/keys.h"
 #include "growth/awakening_data.h"
+#include "core/message_box.h"
+#include "core/run_values.h"
+#include "core/save_store.h"
 #include "growth/o_symbol_text.h"
+#include "growth/ui_awake.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {
 namespace {
 
-class ImprintLine : public RunTest {
+class AwakeningInRun : public RunTest {
 protected:
     void awaken(double outfit, double imprint_points) {
         run()->ak_ok.set(static_cast<std::size_t>(outfit), 1);
@@ -38,7 +43,7 @@ protected:
     }
 };
 
-TEST_F(ImprintLine, EachAwakenedOutfitGetsItsLineInOrderWithItsImprintValue) {
+TEST_F(AwakeningInRun, EachAwakenedOutfitGetsItsLineInOrderWithItsImprintValue) {
     start_duel(0);
     awaken(17, 0);
     awaken(3, 2);
@@ -80,7 +85,7 @@ TEST_F(ImprintLine, EachAwakenedOutfitGetsItsLineInOrderWithItsImprintValue) {
     EXPECT_EQ(l[0]->x, 1080);
 }
 
-TEST_F(ImprintLine, TheLinesFadeAsTheCardClosesAndNoneOutliveIt) {
+TEST_F(AwakeningInRun, TheLinesFadeAsTheCardClosesAndNoneOutliveIt) {
     start_duel(0);
     awaken(8, 4);
     ui_3dinfo* card = open_card();
@@ -105,7 +110,7 @@ TEST_F(ImprintLine, TheLinesFadeAsTheCardClosesAndNoneOutliveIt) {
     EXPECT_TRUE(lines().empty());
 }
 
-TEST_F(ImprintLine, NoAwakeningNoLineAndOtherTreasuresMakeNone) {
+TEST_F(AwakeningInRun, NoAwakeningNoLineAndOtherTreasuresMakeNone) {
     // Outside a run (the theatre) there are no lines, whatever the save holds.
     ak_save_points(4, akf_imprint, 6);
     open_card();
@@ -123,7 +128,7 @@ TEST_F(ImprintLine, NoAwakeningNoLineAndOtherTreasuresMakeNone) {
     EXPECT_TRUE(lines().empty());
 }
 
-TEST_F(ImprintLine, ALookAtTheLinesDriftingOverTheCard) {
+TEST_F(AwakeningInRun, ALookAtTheLinesDriftingOverTheCard) {
     start_duel(0);
     for (auto [o, p] : {std::pair{21.0, 6.0}, {3.0, 5.0}, {28.0, 2.0}}) awaken(o, p);
     run()->ak_times = 3;
@@ -132,6 +137,48 @@ TEST_F(ImprintLine, ALookAtTheLinesDriftingOverTheCard) {
     const eng::Image img = g().shot_frame();
     ASSERT_EQ(img.w, 720);
     EXPECT_TRUE(eng::image_save_png(img, std::string(STAIRDUEL_DATA_DIR) + "/../imprint_lines.png"));
+}
+
+TEST_F(AwakeningInRun, InARunTheAwakeningScreenShowsTheSavedPointsAndRefusesEveryChange) {
+    SC_INI_W("game_db", "canbe_use12", 1);
+    ak_save_level(5, 6);
+    ak_save_points(5, akf_head, 2);
+    ak_save_points(5, akf_awake, 3);
+    start_duel(0);
+    set_v2s(2, 100000);   // the duel goes on under the screens
+    set_v2s(51, 1e6);
+    ui_3dinfo* c = eng::instance_create<ui_3dinfo>(0, 0);
+    c->type = 5;
+    c->depth = -10008;
+    ASSERT_TRUE(g().step_until([&] { return c->image_alpha >= 1; }, 40));
+    g().tap(c->btn_x.num(4), c->btn_y.num(4));
+    ui_awake* s = g().first<ui_awake>();
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(g().step_until([&] { return s->image_alpha >= 1; }, 60));
+    EXPECT_EQ(s->ak_str.get(3).text(), "跳跃高度+[$=cc(2)]2[$=/]");
+    EXPECT_EQ(s->ak_str.get(7).text().substr(0, 30), "飞刀数量:[$=cc(2)]3#击中");
+    EXPECT_EQ(s->ak_p, 6 - 5);
+    const std::string save_before = SC_INI_STR_R("game_db", "awake_alv", "0") + SC_INI_STR_R("game_db", "awake_clv", "0");
+    const char* notices[] = {"在剧场里才可以加点哦~", "在剧场里才可以加点哦~", "在剧场里才可以加点哦~",
+                             "在剧场里才可以加点哦~", "在剧场里才可以升级捏~", "在剧场里才可以重置嗷！"};
+    for (int b = 1; b <= 6; ++b) {
+        SCOPED_TRACE(b);
+        g().tap(s->btn_x.num(static_cast<std::size_t>(b)), s->btn_y.num(static_cast<std::size_t>(b)));
+        std::string text;
+        eng::with<ui_info>([&](ui_info& box) { text = box.text; });
+        EXPECT_EQ(text, notices[b - 1]);
+        g().world().destroy_all<ui_info>();
+        g().step(2);
+    }
+    EXPECT_EQ(SC_INI_STR_R("game_db", "awake_alv", "0") + SC_INI_STR_R("game_db", "awake_clv", "0"), save_before);
+    g().tap(s->btn_x.num(7), s->btn_y.num(7));
+    EXPECT_EQ(s->show_more, 1);
+    g().tap(s->btn_x.num(7), s->btn_y.num(7));
+    EXPECT_EQ(s->show_more, 0);
+    g().tap(s->btn_x.num(0), s->btn_y.num(0));
+    EXPECT_EQ(s->pp, 9);
+    EXPECT_TRUE(g().step_until([&] { return !g().exists<ui_awake>(); }, 60));
+    EXPECT_TRUE(g().exists<ui_3dinfo>());
 }
 
 }  // namespace
