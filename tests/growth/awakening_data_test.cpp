@@ -15,6 +15,7 @@
 #include "growth/awakening_data.h"
 #include "player/player.h"
 #include "run/system.h"
+#include "tests/equipment/floor_shop_fixture.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {
@@ -306,6 +307,25 @@ TEST_F(AwakeningRun, SavedFieldsSitAtTheirPositionsAndOutfitZeroIsNeverWritten) 
     EXPECT_EQ(mended.substr(0, 4), "0102");
     EXPECT_EQ(ak_saved_points(20, akf_head), 4);
 }
+
+// The key's value at the shop's opening: 1 shows the lines, 0 hides them.
+class AwakeningShop : public ShopTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(AwakeningShop, TheShopShowsTheWornOutfitsLinesOnlyWhileAwakeningIsOpen) {
+    ak_save_points(6, akf_head, 3);
+    ak_save_points(6, akf_clothes, 2);
+    SC_INI_W("game_db", "canbe_use12", GetParam());
+    into_walk();
+    hero()->head_id = hero()->body_id = 6;
+    sys_choose& shop = open(kShopPlain);
+    shop.user_event(5);
+    const bool shown = GetParam() > 0;
+    EXPECT_EQ(shop.text_ak.get(6).text(), shown ? "★伤害+45%" : "");
+    EXPECT_EQ(shop.text_ak.get(7).text(), shown ? "★伤害+30%" : "");
+    EXPECT_EQ(shop.text_ak.get(8).text(), shown ? "★攻击+50,伤害+50%" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(KeyOpenOrNot, AwakeningShop, ::testing::Values(1.0, 0.0));
 
 }  // namespace
 }  // namespace game::testing
