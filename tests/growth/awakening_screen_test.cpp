@@ -92,7 +92,10 @@ TEST_F(AwakeScreen, LevelsBoughtAndPointsPlacedAreSavedAndSurviveARestart) {
     EXPECT_EQ(get_v2s(kAwakePointSlot), 0);
     EXPECT_EQ(s->ak_str.get(3).text(), "每次换装/枪生命+[$=cc(3)]3[$=/]");
     EXPECT_EQ(s->ak_str.get(10).text(), "击败头目能量:[$=cc(3)]0.50");
+    EXPECT_EQ(g->count_plays("snd_awake_buy"), 2);
+    EXPECT_EQ(g->count_plays("snd_awake_ok"), 2);
     EXPECT_EQ(notice_after(*s, 3), "觉醒点数不足");
+    EXPECT_EQ(g->count_plays("snd_awake_ok"), 2) << "a refused point confirms nothing";
     EXPECT_EQ(notice_after(*s, 5), "星星不足~");
     EXPECT_EQ(ak_saved_level(7), 2) << "no level without the full price";
     EXPECT_EQ(stars(), 400);
@@ -143,6 +146,15 @@ TEST_F(AwakeScreen, EveryRefusalShowsItsNoticeAndChangesNothing) {
         EXPECT_EQ(ak_saved_level(c.outfit), c.level_after);
         EXPECT_EQ(s->ak_p, c.points_after);
         EXPECT_EQ(stars(), c.wallet - (c.level_after > c.level ? price : 0));
+        if (c.head_after > c.head) {
+            // The confirmation rises in pitch from the tenth point of a field on.
+            const auto plays = g->audio().plays_of("snd_awake_ok");
+            ASSERT_FALSE(plays.empty());
+            double pitch = 1;
+            for (const eng::AudioCall& a : g->audio().calls())
+                if (a.kind == eng::AudioCall::Kind::pitch && a.voice == plays.back().voice) pitch = a.pitch;
+            EXPECT_GT(pitch, 1);
+        }
         close_all();
     }
 }
