@@ -244,11 +244,33 @@ TEST_F(AwakeningRun, HpOnceAddsWithEveryEquipmentChangeButNotWithAPlainRecompute
     EXPECT_EQ(get_v2s(2), after_two_changes);
 }
 
+TEST_F(AwakeningRun, OrbPointsOfTheWornSetPutOrbsAroundTheHeroAtTheRecompute) {
+    ak_save_points(19, akf_head, 20);
+    ak_save_points(19, akf_clothes, 15);
+    start_duel(0);
+    player& p = *hero();
+    p.head_id = p.body_id = 19;
+    s_set_atr(p, 0);
+    // Head 0.1 x 20 = 2, clothes 0.1 x 15 = 1.5 floored to 1, set 0.2 x 35 = 7.
+    EXPECT_EQ(p.r_autoojj, 2 + 1 + 7);
+    g().step(2);
+    EXPECT_EQ(count_type(119), 10);
+    // Taking the body off leaves only the head's two.
+    p.body_id = 0;
+    s_set_atr(p, 1);
+    EXPECT_EQ(p.r_autoojj, 2);
+}
+
 TEST_F(AwakeningRun, AnAwakenedOutfitWearsItsAwakenedLookOnlyWhileAwakened) {
     start_duel(0);
     EXPECT_EQ(get_is_ak(7), 0);
+    const eng::GArray plain = get_of_spr(7);
     run()->ak_ok.set(7, 1);
     EXPECT_EQ(get_is_ak(7), 1);
+    const std::array<int, 2> awake = get_ak_spr(7);
+    EXPECT_EQ(get_of_spr(7), (eng::GArray{awake[0], awake[1]}));
+    EXPECT_EQ(get_of_spr(7, 0), plain) << "asked for the plain look";
+    EXPECT_NE(plain, get_of_spr(7));
     EXPECT_EQ(get_is_ak(8), 0);
     EXPECT_EQ(get_is_ak(-3), 0);
     EXPECT_EQ(get_is_ak(99), 0);
