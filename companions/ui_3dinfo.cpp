@@ -413,6 +413,7 @@ void ui_3dinfo::awaken() {
         picker->depth = depth - 2;
         picker->myid = myid;
         picker->my_back_id = kAnswerOutfit;
+        picker->user_event(2);   // fills its list of outfits
     }
 }
 

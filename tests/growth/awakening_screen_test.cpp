@@ -16,7 +16,9 @@
 #include "engine/util/utf8.h"
 #include "growth/awakening.h"
 #include "growth/awakening_data.h"
+#include "growth/o_symbol_text.h"
 #include "growth/ui_awake.h"
+#include "achievements/ui_flag.h"
 #include "guide/obj_dialog.h"
 #include "guide/obj_sp_dialog.h"
 #include "tests/hub/theatre_fixture.h"
@@ -251,6 +253,27 @@ TEST_F(AwakeScreen, WrappedBonusLinesKeepEveryCharacterAndColourOnlyTheirNumbers
         }
         close_all();
     }
+}
+
+TEST_F(AwakeScreen, TheImprintTreasuresCardOpensTheScreenForTheOutfitPickedFromItsList) {
+    ui_3dinfo* c = eng::instance_create<ui_3dinfo>(0, 0);
+    c->type = 63;
+    c->isitem = 1;
+    ASSERT_TRUE(g->step_until([&] { return c->image_alpha >= 1; }, 30));
+    g->tap(c->btn_x.num(4), c->btn_y.num(4));
+    ui_flag* f = g->first<ui_flag>();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(g->step_until([&] { return f->image_alpha >= 1; }, 60));
+    g->step(12);
+    const double picked = f->item.get(3).num();
+    ASSERT_GE(picked, 1);
+    g->tap(ui_flag::slot_x(3), ui_flag::slot_y(3));
+    ASSERT_TRUE(g->step_until([&] { return g->exists<ui_awake>(); }, 120));
+    g->step();
+    EXPECT_EQ(g->first<ui_awake>()->type, picked);
+    EXPECT_EQ(g->first<ui_awake>()->ak_str.get(0).text(), "[" + ak_text_get(2, picked, 0).text() + "]");
+    EXPECT_TRUE(g->step_until([&] { return g->count<o_symbol_text>() == 0 && g->first<ui_awake>()->image_alpha >= 1; }, 60))
+        << "no imprint lines in the theatre";
 }
 
 TEST_F(AwakeScreen, AnOutfitOutsideTheRangeIsShownAsTheNearestOne) {
