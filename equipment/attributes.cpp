@@ -73,7 +73,7 @@ void seal_notice(player& self, double id, double& state, const char* text, doubl
 void awakening_buttons(player& self) {
     const double item24 = self.item_sp.num(24);
     const bool full_set = self.head_id == self.body_id && self.body_id > 0;
-    if (full_set && br::get_is_ak(self.body_id) > 0) {
+    if (full_set && get_is_ak(self.body_id) > 0) {
         if (self.aks_show == 0) self.aks_show = 1;
         if (self.ako_id != self.body_id) {
             self.ako_id = self.body_id;
@@ -82,7 +82,7 @@ void awakening_buttons(player& self) {
     } else {
         self.aks_show = 0;
     }
-    if (item24 > 0 && br::get_is_ak(item24) > 0 && (!full_set || self.body_id != item24)) {
+    if (item24 > 0 && get_is_ak(item24) > 0 && (!full_set || self.body_id != item24)) {
         if (self.aks_show2 == 0) self.aks_show2 = 1;
         if (self.ako_id2 != item24) {
             self.ako_id2 = item24;

@@ -6,8 +6,7 @@
 
 namespace game::gun_bridge {
 
-// stand-in: awakened outfits arrive with the growth systems; none is awakened.
-double get_is_ak(double outfit);
+// stand-in: awakening skill cooldowns arrive with awakening in a run; nothing is set.
 void ask_set_cd(double outfit, double slot);
 
 // A field of the run controller by name; 0 without a run.
