@@ -89,10 +89,11 @@ void ui_evo::create() {
         btn_s.set(at(k), 1);
     }
     btn_num = kButtons;
-    s_ui_btn_set(*this, 0, 130, 1195, 55);
-    s_ui_btn_set(*this, 1, 590, 1050, 70);
-    s_ui_btn_set(*this, 2, 360, 1075, 85);
-    s_ui_btn_set(*this, 4, 130, 1050, 70);
+    // The bottom corners belong to the run's two HUD keys, which stay live under the screen.
+    s_ui_btn_set(*this, 0, 130, 1125, 50);
+    s_ui_btn_set(*this, 1, 590, 1005, 64);
+    s_ui_btn_set(*this, 2, 360, 1050, 85);
+    s_ui_btn_set(*this, 4, 130, 1005, 64);
     block_on<ui_info>();
     block_on<par_info>();
     block_on<ui_flag>();
@@ -125,7 +126,7 @@ void ui_evo::refresh() {
     // 1.
     if (evo_forced_open()) {
         EXEVO = get_v2s(123);
-        s_ui_btn_set(*this, 3, 590, 1205, 55);
+        s_ui_btn_set(*this, 3, 590, 1125, 50);
     } else {
         s_ui_btn_set(*this, 3, kOff, kOff, 60);
     }
@@ -178,7 +179,7 @@ void ui_evo::refresh() {
 }
 
 void ui_evo::evolve() {
-    if (can_evo == 1) return;
+    if (can_evo == 1 || get_evo_data(gunid).empty()) return;
     // 1.
     const double cost = price();
     const double stars = get_v2s(10);
@@ -211,6 +212,7 @@ void ui_evo::evolve() {
 }
 
 void ui_evo::force_evolve() {
+    if (get_evo_data(gunid).empty()) return;
     if (can_evo == 1) {
         s_call_info(0, "该武器已经进化了");
         return;
@@ -322,7 +324,8 @@ void ui_evo::step() {
     gun_info_r = eng::utf8_substr(gun_info, 0, static_cast<std::size_t>(std::floor(gun_info_i + 1e-9)));
     // The picker's answer.
     if (call_id == 0) {
-        if (call_c_id > 0) {
+        // Only a gun with a recipe can be shown; anything else the picker sends is dropped.
+        if (!get_evo_data(call_c_id).empty()) {
             gunid = std::floor(call_c_id);
             refresh();
         }

@@ -63,8 +63,8 @@ void ui_evo::draw() {
     eng::draw_set_colour(0);
     eng::draw_set_alpha(0.55 * a);
     eng::draw_rectangle(m.X(0), m.Y(-400), m.X(720), m.Y(1680), false);
-    pk::box(m, 30, 40, 690, 1270, kPlate, 0.94 * a);
-    pk::box(m, 30, 40, 690, 1270, kEvo, 0.8 * a, true);
+    pk::box(m, 30, 40, 690, 1180, kPlate, 0.94 * a);
+    pk::box(m, 30, 40, 690, 1180, kEvo, 0.8 * a, true);
 
     // Title and name.
     pk::text(m, 360, 95, "武器进化", 2.0, kEvo, a);
@@ -154,13 +154,14 @@ void ui_evo::draw() {
     const double pulse = 1 + (pressed || can_evo == 1 ? 0.05 * std::sin(t / 3) : 0.03 * std::sin(t / 15));
     round_button(m, btn_x.num(2), btn_y.num(2), 80, can_evo == 1 ? "已进化" : "进化",
                  can_evo == 1 ? kGrey : rgb(36, 118, 168), bs(2) * pulse, a);
-    round_button(m, btn_x.num(1), btn_y.num(1), 62, "武器详情", rgb(60, 90, 140), bs(1), a);
-    round_button(m, btn_x.num(4), btn_y.num(4), 62, "选择武器", rgb(60, 90, 140), bs(4), a);
-    round_button(m, btn_x.num(0), btn_y.num(0), 48, "关闭", rgb(150, 60, 60), bs(0), a);
+    round_button(m, btn_x.num(1), btn_y.num(1), 58, "武器详情", rgb(60, 90, 140), bs(1), a);
+    round_button(m, btn_x.num(4), btn_y.num(4), 58, "选择武器", rgb(60, 90, 140), bs(4), a);
+    round_button(m, btn_x.num(0), btn_y.num(0), 46, "关闭", rgb(150, 60, 60), bs(0), a);
     if (EXEVO >= 0) {
-        round_button(m, btn_x.num(3), btn_y.num(3), 52, "强制进化", rgb(146, 2, 255), bs(3), a);
-        pk::text(m, btn_x.num(3), btn_y.num(3) - 72, "进化点数:" + eng::num_to_text(EXEVO), 1.1, kEvo, a);
-        pk::text(m, btn_x.num(3) - 66, btn_y.num(3), "上限:" + eng::num_to_text(exevo_max), 1.1, kDim, a,
+        round_button(m, btn_x.num(3), btn_y.num(3), 46, "强制进化", rgb(146, 2, 255), bs(3), a);
+        pk::text(m, btn_x.num(3) - 56, btn_y.num(3) - 16, "进化点数:" + eng::num_to_text(EXEVO), 1.1, kEvo, a,
+                 pk::Align::right);
+        pk::text(m, btn_x.num(3) - 56, btn_y.num(3) + 16, "上限:" + eng::num_to_text(exevo_max), 1.1, kDim, a,
                  pk::Align::right);
     }
     eng::draw_set_alpha(1);

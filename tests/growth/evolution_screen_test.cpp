@@ -304,6 +304,52 @@ TEST_F(EvoScreen, TheFifteenthEvolutionOfHeroElevenCompletesItsBadgeStep) {
     }
 }
 
+TEST_F(EvoScreen, HeroElevensTalentsOpenForcedEvolutionAndGrowWithEachOne) {
+    global.g_hero = 11;
+    hero()->ability.set(4, 2);   // guard: damage cut grows by a x difficulty
+    hero()->ability.set(5, 3);   // power: attack grows by 1 to b x difficulty
+    hero()->ability.set(6, 1);   // forced evolution
+    set_v2s(12, 299);            // stage base: cap 2
+    set_v2s(123, 5);
+    global.g_gunid = 7;          // difficulty 1
+    ui_evo& s = open();
+    EXPECT_EQ(s.exevo_max, 2);
+    EXPECT_EQ(s.EXEVO, 5);
+    EXPECT_GT(s.btn_x.num(3), 0);
+    EXPECT_EQ(s.evo_cost_str, "X50") << "outside practice the stars still count";
+    const double def = hero()->evo_def;
+    press(s, 3);
+    EXPECT_EQ(get_gunevo(7), 1);
+    EXPECT_EQ(get_v2s(123), 4);
+    EXPECT_EQ(s.EXEVO, 4) << "the refresh shows the points left";
+    EXPECT_EQ(hero()->evo_def, def + 2);
+    EXPECT_TRUE(logged("进化守护发动:当前拥有["));
+    EXPECT_TRUE(logged("进化之力发动:提升了["));
+    EXPECT_EQ(run()->ac_flag_count.num(38), 1);
+    // Without the talent the screen offers no forced evolution at all.
+    eng::instance_destroy(s);
+    hero()->ability.set(6, 0);
+    ui_evo& plain = open();
+    EXPECT_EQ(plain.EXEVO, -1);
+    EXPECT_LT(plain.btn_x.num(3), 0);
+}
+
+TEST_F(EvoScreen, TheGunKeyStillSwapsGunsAndTheScreenFollowsTheGunInHand) {
+    hero()->com_gun.set(hero()->gun_no == 1 ? 0 : 1, 20);
+    global.g_guide = -1;
+    const double before = global.g_gunid;
+    ui_evo& s = open();
+    ASSERT_EQ(s.gunid, before);
+    const sys_ALL* app = eng::first<sys_ALL>();
+    const bool skill_left = app && app->control_mode2 == 0;
+    const double size = app ? app->btn_size1 : 1;
+    g().tap(skill_left ? 720 - 85 * size : 85 * size, 1280 - 45 * size);
+    EXPECT_EQ(global.g_gunid, 20);
+    EXPECT_EQ(s.gunid, 20);
+    EXPECT_EQ(s.gun_name, text_get("evo_name", 20));
+    EXPECT_NE(g().first<ui_evo>(), nullptr) << "the key press is not one of the screen's buttons";
+}
+
 TEST_F(EvoScreen, TheDetailButtonsOpenTheirCardsAndThePickerShowsAnotherGun) {
     global.g_gunid = 2;
     ui_evo& s = open();
@@ -336,11 +382,22 @@ TEST_F(EvoScreen, TheDetailButtonsOpenTheirCardsAndThePickerShowsAnotherGun) {
     show(s, 33);
     EXPECT_EQ(s.gun_name, "无畏屠戮");
     EXPECT_EQ(s.call_id, -1);
-    // A cancelled picker answers nothing.
-    s.call_id = 0;
-    s.call_c_id = -1;
-    g().step();
-    EXPECT_EQ(s.gunid, 33);
+    // A cancelled picker answers nothing, and an answer that is no gun is dropped.
+    for (double junk : {-1.0, 0.0, 57.0, 12.5}) {
+        s.call_id = 0;
+        s.call_c_id = junk;
+        g().step();
+        EXPECT_EQ(s.gunid, 33) << junk;
+        EXPECT_EQ(s.call_id, -1);
+    }
+    // A screen left on no gun evolves nothing, whatever it is given.
+    s.gunid = 0;
+    s.user_event(0);
+    set_v2s(10, 1000);
+    set_v2s(123, 50);
+    press(s, 2);
+    EXPECT_EQ(run()->gunevo.num(0), 0);
+    EXPECT_EQ(get_v2s(10), 1000);
 }
 
 TEST_F(EvoScreen, TheScreenAsAPlayerSeesIt) {
