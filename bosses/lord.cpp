@@ -35,6 +35,7 @@
 #include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "equipment/items.h"
+#include "growth/evolution.h"
 #include "growth/rebirth.h"
 #include "guide/guide.h"
 #include "player/player.h"
@@ -649,7 +650,7 @@ void boss_die_skill(enemy& self) {
     self.e_evo_48_count = 0;
     // 8. The hero gets a moment of bullet time.
     if (player* p = eng::first<player>()) {
-        nb::evo_45_reset();
+        evo_45_reset(*p);
         c_ef_blured(p->x, p->y + p->digy, 3, p->cc);
         global.GAME_SPEED = 0.1;
         p->supertime = p->supertimeMAX = 140;

@@ -17,6 +17,7 @@
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
+#include "growth/evolution.h"
 #include "growth/awakening.h"
 #include "guns/o_bu.h"
 #include "player/jump.h"
@@ -113,7 +114,7 @@ void o_weak::user_event(int n) {
     if (ac_flag == 1) ac_eneny(0, 54, 2);
     // 3.
     if (player* p = eng::first<player>()) {
-        enemy_standin::evo_45_reset();
+        evo_45_reset(*p);
         p->evo_56_count = std::min(p->evo_56_count + 3, p->evo_56_count2);
     }
     // 4. Every opponent pays: MP and a slice of HP that grows with it.

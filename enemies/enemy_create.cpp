@@ -25,6 +25,7 @@
 #include "engine/world/world.h"
 #include "equipment/items.h"
 #include "guns/o_rune.h"
+#include "growth/evolution.h"
 #include "growth/awakening.h"
 #include "guide/guide.h"
 #include "hub/sys_level.h"
@@ -210,7 +211,7 @@ void hero_resets(const enemy& e) {
     p.evo_21_count = 0;
     p.evo_23_count = 0;
     p.evo_32_count = 0;
-    nb::evo_45_reset();
+    evo_45_reset(p);
     p.evo_48_count = 0;
     if (e.boss >= 1 && e.boss <= 50) evo_23_charges(p, e);
     p.ako_1_on = 1;

@@ -21,7 +21,4 @@ void each_named(std::string_view name, F&& fn) {
     });
 }
 
-// ---- growth and quests (stand-in: counted once their subsystems land) ------------------------
-void evo_45_reset();
-
 }  // namespace game::enemy_standin

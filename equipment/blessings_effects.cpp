@@ -96,7 +96,7 @@ void evolve_random_gun(player& p, system& s) {
     for (int guard = 0;; ++guard) {
         if (evo_is_item(g) == 0 && s.gunevo.num(static_cast<std::size_t>(g)) == 0) {
             const double r = u(1, 5 - eng::irand(2));
-            if (r >= get_evo_data(g).at(1) || guard > 100000) break;
+            if (r >= get_evo_data(g, 1) || guard > 100000) break;
             g = next(g);
         } else {
             g = next(g);

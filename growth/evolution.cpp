@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cmath>
+#include <string>
 #include <utility>
 
 #include "art/art.h"
 #include "engine/world/world.h"
+#include "player/player.h"
 #include "run/system.h"
 
 namespace game {
@@ -13,15 +15,18 @@ namespace game {
 double get_gunevo(double gun) {
     if (!(gun >= 1 && gun <= 56) || gun != std::floor(gun)) return -1;
     const system* s = eng::first<system>();
-    // Without a run nothing is evolved; the guns' own tests fire without a run controller.
-    if (!s) return 0;
+    if (!s) return -1;
     return s->gunevo.num(static_cast<std::size_t>(gun)) > 0 ? 1 : 0;
 }
 
 double get_evo_qq_spr(double gun) {
-    // stand-in: the evolved gun pictures arrive with weapon evolution; the plain one for now.
-    return s_qq(static_cast<int>(gun));
+    if (!(gun >= 1 && gun <= 56) || gun != std::floor(gun)) return -1;
+    const int id = static_cast<int>(gun);
+    if (evo_is_item(gun) > 0) return s_qq(id);
+    return sprite_of("gun00" + std::to_string(id));
 }
+
+void evo_45_reset(player& self) { self.evo_45_count = get_supqq(self) == 45 ? 2 : 1; }
 
 namespace {
 
@@ -107,6 +112,12 @@ std::vector<double> get_evo_data(double gun) {
                             static_cast<double>(r.stars)};
     for (int k = 0; k < r.count; ++k) out.push_back(r.materials[static_cast<std::size_t>(k)]);
     return out;
+}
+
+double get_evo_data(double gun, double k) {
+    const std::vector<double> r = get_evo_data(gun);
+    if (!(k >= 0) || k != std::floor(k) || k >= static_cast<double>(r.size())) return 0;
+    return r[static_cast<std::size_t>(k)];
 }
 
 }  // namespace game

@@ -1,3 +1,4 @@
+#include "growth/evolution.h"
 #include "growth/rebirth.h"
 
 #include <cmath>
@@ -85,7 +86,7 @@ void hero_side_of_revival(enemy& e) {
     e.e_evo_48_count = 0;
     player* p = eng::first<player>();
     if (!p) return;
-    nb::evo_45_reset();
+    evo_45_reset(*p);
     p->evo_56_count = std::min(p->evo_56_count + eng::irand2(1, 10), p->evo_56_count2);
     if (p->supertime <= 0) {
         global.GAME_SPEED = 0.05;

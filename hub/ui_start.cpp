@@ -21,6 +21,7 @@
 #include "engine/util/numtext.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
+#include "growth/ui_rebirth.h"
 #include "hub/hub_font.h"
 #include "growth/rebirth.h"
 #include "online/league.h"
@@ -99,8 +100,7 @@ void ui_start::create() {
         hard_vv.set(k, 90.0);
     }
     show_samsara = IS_RB_OPEN() > 0 ? 1 : 0;
-    RBLV = SC_INI_STR_R(kSave, "RBLV", eng::Value{std::string("0")});
-    RBS = number_of(RBLV) < 10 ? 1 : 80 / std::max(1.0, 0.8 * eng::string_width(RBLV));
+    reload_samsara();
     gear_set = eng::irand(14);
     for (std::size_t k = 0; k < 5; ++k) btn_s.set(k, 1.0);
     place_buttons();
@@ -109,6 +109,11 @@ void ui_start::create() {
     bu_y = std::fmod(std::fmod(saved, kDrumWrap) + kDrumWrap, kDrumWrap);
     show_mode_str = mode_str.get(0).text();
     show_mode_str2 = mode_str2.get(0).text();
+}
+
+void ui_start::reload_samsara() {
+    RBLV = SC_INI_STR_R(kSave, "RBLV", eng::Value{std::string("0")});
+    RBS = number_of(RBLV) < 10 ? 1 : 80 / std::max(1.0, 0.8 * eng::string_width(RBLV));
 }
 
 void ui_start::place_buttons() {
@@ -385,9 +390,10 @@ void ui_start::user_event(int n) {
             if (pp == kStartHard) hard_down();
             break;
         case 4:
-            if (pp == kStartHard && global.g_mode == 0 && show_samsara == 1 && !first_named("ui_rebirth")) {
+            if (pp == kStartHard && global.g_mode == 0 && show_samsara == 1 && bu_sp == 0 &&
+                !first_named("ui_rebirth")) {
                 SC_Sound_n(17, 2);
-                // stand-in: the samsara chooser arrives with the growth screens; nothing opens.
+                eng::instance_create<ui_rebirth>(360, 640);
             }
             break;
         default: break;
@@ -456,7 +462,10 @@ void ui_start::draw() {
         eng::draw_rectangle(X(150), Y(1150 - 450 * hard_v), X(190), Y(1150), false);
         eng::draw_set_colour(0xFFFFFF);
         eng::draw_text_transformed(X(360), Y(1100), kHardNames[h], 1.2, 1.2, 0);
-        if (show_samsara == 1) eng::draw_text_transformed(X(360), Y(900), RBLV, 0.8 * RBS, 0.8 * RBS, 0);
+        // The chooser shows the level itself while it is open.
+        const ui_rebirth* chooser = eng::first<ui_rebirth>();
+        if (show_samsara == 1 && (!chooser || chooser->pp >= kRbConfirmed))
+            eng::draw_text_transformed(X(360), Y(900), RBLV, 0.8 * RBS, 0.8 * RBS, 0);
         eng::draw_set_halign(eng::HAlign::left);
         for (std::size_t k = 0; k < kDrumEntries; ++k) {
             const double v = hard_vv.num(k);

@@ -71,6 +71,8 @@ struct ui_start : eng::Object<ui_start> {
     int entry_at_pointer() const;
     // Whether a popup of the blocking list is up.
     bool blocked() const;
+    // Rereads the saved samsara level for the dial.
+    void reload_samsara();
 
 private:
     void state_step();

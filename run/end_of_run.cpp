@@ -163,8 +163,10 @@ void cleared() {
     }
     if (open_nodie("RB") == 1) return;
     if (get_v2s(3) < 100) ac_aac(193);
+    // Samsara is a ladder of normal runs: challenge mode climbs slot 121 on its own, and
+    // that climb must not open levels the player never cleared.
     const double r = get_v2s(v2s_rblv);
-    if (r > 0) raise_samsara_max(r);
+    if (global.g_mode == 0 && r > 0) raise_samsara_max(r);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "equipment/items.h"
 #include "equipment/network_shop.h"
 #include "equipment/sys_event.h"
+#include "growth/ui_evo.h"
 #include "skills/ef_circle.h"
 #include "companions/pet.h"
 #include "companions/ui_elf.h"
@@ -239,6 +240,26 @@ TEST_F(Wheel, TheFusionEventOpensTheMedalViewForFusionWhichHoldsTheRun) {
     EXPECT_GE(v->btn_x.num(2), 0) << "the fuse button is in reach";
     g().tap(v->btn_x.num(0), v->btn_y.num(0));
     ASSERT_TRUE(g().step_until([&] { return !g().exists<ui_medal_view>(); }, 60));
+    EXPECT_EQ(global.G_UI_ISOPEN, 0);
+}
+
+TEST_F(Wheel, TheEvolutionEventOpensTheEvolutionScreenOnTheGunInHandWhichHoldsTheRun) {
+    start_run(0);
+    hero()->db_item.set(62, 1);   // the wheel offers evolution only with this treasure
+    sys_event& w = open_now(7);
+    const double id = w.id();
+    const int k = index_of(w, 14);
+    ASSERT_GE(k, 0);
+    tap_button(w, k);
+    ui_evo* v = g().first<ui_evo>();
+    ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(gone_within(id, 60));
+    ASSERT_TRUE(g().step_until([&] { return v->image_alpha >= 1; }, 60));
+    EXPECT_EQ(v->gunid, global.g_gunid);
+    EXPECT_EQ(global.G_UI_ISOPEN, 1) << "the wheel closing under it does not release the duel";
+    EXPECT_TRUE(g().drew_text("武器进化"));
+    g().tap(v->btn_x.num(0), v->btn_y.num(0));
+    ASSERT_TRUE(g().step_until([&] { return !g().exists<ui_evo>(); }, 60));
     EXPECT_EQ(global.G_UI_ISOPEN, 0);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/audio/headless_audio.h"
 #include "guns/fire.h"
 #include "guns/o_bu.h"
+#include "run/system.h"
 #include "tests/player/duel_fixture.h"
 
 namespace game::testing {
@@ -20,6 +21,8 @@ protected:
 
 TEST_F(Trigger, APullOfTheStartingGunSendsOneBulletFromTheMuzzleAlongTheAim) {
     player& p = duel();
+    // The pull's sound asks the run's table of evolved guns, so the run controller stands by.
+    eng::instance_create<system>(0, 0);
     hold(p, 1, 0);
     p.shotangle = 30;
     const int before = plays();

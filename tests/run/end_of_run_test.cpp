@@ -2,6 +2,7 @@
 // each mode, the once-per-run payment, and the unlocks of the orderly endings.
 #include <string>
 
+#include "achievements/badges.h"
 #include "core/message_box.h"
 #include "core/str_catalogue.h"
 #include "growth/wallet.h"
@@ -253,6 +254,37 @@ TEST_F(SettleTest, ARebirthClearRaisesTheMaximumOnlyAtTheTop) {
     end_game(2);
     EXPECT_EQ(SC_INI_STR_R(kSaveSection, "RBLVMAX", "1"), "4");
     EXPECT_TRUE(box_texts().back() == "轮回难度提升!\n轮回上限:4");
+}
+
+TEST_F(SettleTest, OnlyANormalClearAtTheTopLevelRaisesTheSamsaraMaximumAndItsBadge) {
+    struct Case {
+        const char* what;
+        double mode, level;
+        const char* top_before;
+        const char* top_after;
+        bool badge;
+    } cases[] = {
+        {"normal at the top", 0, 1, "1", "2", true},
+        {"normal at level 0", 0, 0, "1", "1", false},
+        {"challenge whose climb reached the top", 2, 1, "1", "1", false},
+        {"challenge climbed high", 2, 40, "40", "40", false},
+        {"arcade", 3, 1, "1", "1", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        eng::with<ui_info>([](ui_info& b) { eng::instance_destroy(b); });
+        SC_INI_STR_W(kSaveSection, "ac0", eng::Value{std::string(500, '0')});
+        SC_INI_STR_W(kSaveSection, "RBLVMAX", eng::Value{std::string(c.top_before)});
+        save_set("op_hard", 5);
+        global.g_mode = c.mode;
+        set_v2s(v2s_rblv, c.level);
+        end_game(2);
+        EXPECT_EQ(SC_INI_STR_R(kSaveSection, "RBLVMAX", "1"), c.top_after);
+        bool raised = false;
+        for (const std::string& t : box_texts()) raised = raised || t.rfind("轮回难度提升!", 0) == 0;
+        EXPECT_EQ(raised, c.badge);
+        EXPECT_EQ(get_ac(97) > 0, c.badge) << "badge 97";
+    }
 }
 
 TEST_F(SettleTest, PassingALevelClosesTheShopAndMarksTheRunEnded) {
