@@ -20,7 +20,7 @@
 #include "equipment/outfits.h"
 #include "growth/awakening.h"
 #include "growth/evolution.h"
-#include "guns/bridge.h"
+#include "growth/awakening_run.h"
 #include "guns/fire.h"
 #include "player/player.h"
 #include "run/system.h"
@@ -28,7 +28,6 @@
 
 namespace game {
 
-namespace br = gun_bridge;
 
 namespace {
 
@@ -73,20 +72,20 @@ void seal_notice(player& self, double id, double& state, const char* text, doubl
 void awakening_buttons(player& self) {
     const double item24 = self.item_sp.num(24);
     const bool full_set = self.head_id == self.body_id && self.body_id > 0;
-    if (full_set && br::get_is_ak(self.body_id) > 0) {
+    if (full_set && get_is_ak(self.body_id) > 0) {
         if (self.aks_show == 0) self.aks_show = 1;
         if (self.ako_id != self.body_id) {
             self.ako_id = self.body_id;
-            br::ask_set_cd(self.body_id, 0);
+            ask_set_cd(self.body_id, 0);
         }
     } else {
         self.aks_show = 0;
     }
-    if (item24 > 0 && br::get_is_ak(item24) > 0 && (!full_set || self.body_id != item24)) {
+    if (item24 > 0 && get_is_ak(item24) > 0 && (!full_set || self.body_id != item24)) {
         if (self.aks_show2 == 0) self.aks_show2 = 1;
         if (self.ako_id2 != item24) {
             self.ako_id2 = item24;
-            br::ask_set_cd(item24, 1);
+            ask_set_cd(item24, 1);
         }
     } else {
         self.aks_show2 = 0;

@@ -21,7 +21,7 @@
 #include "engine/world/world.h"
 #include "equipment/items.h"
 #include "growth/quests.h"
-#include "guns/bridge.h"
+#include "growth/awakening_run.h"
 #include "player/abilities.h"
 #include "player/hp.h"
 #include "player/player.h"
@@ -165,7 +165,7 @@ void s_set_of_atr(player& self, double head, double body, double mode) {
     // Awakening progress counts only for a worn set not yet awakened; the hook itself knows
     // whether awakening runs at all.
     auto worn_set = [&](double id) {
-        return self.head_id == id && self.body_id == id && gun_bridge::get_is_ak(id) <= 0;
+        return self.head_id == id && self.body_id == id && get_is_ak(id) <= 0;
     };
     if (double n = s_item_num(43); n > 0 && worn_set(3)) ako_to_suc(3, 2, n);
     if (double n = s_item_num(45); n > 0 && worn_set(4)) ako_to_suc(4, 2, n);
@@ -228,7 +228,7 @@ void s_set_of(player& self) {
 
 eng::GArray get_of_spr(double id, std::optional<double> plain) {
     const int n = static_cast<int>(std::floor(id));
-    if (!(plain && *plain == 0) && gun_bridge::get_is_ak(id) == 1) {
+    if (!(plain && *plain == 0) && get_is_ak(id) == 1) {
         const int a = std::clamp(n, 1, 35);
         char digits[8];
         std::snprintf(digits, sizeof digits, "%04d", a);

@@ -12,7 +12,8 @@ struct player;
 
 // Imprint value of an awakened outfit, -1 when it has none in this run.
 double ako_symbol(double outfit, std::optional<double> k = {});
-// 1: strength in % of awakening 1 when active, else -1; 2: the hook run at each new stair.
+// Awakening effect of an awakened outfit worn as a full set or copied: applies it and returns
+// its strength; -1 without one.
 double ako_ex(double n);
 // Uses awakening skill 0 or 1; -1 on cooldown or too low a level, above 0 when used.
 double ako_skill(double slot);

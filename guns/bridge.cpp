@@ -17,7 +17,4 @@ void sys_set(std::string_view name, double v) {
     if (system* s = eng::first<system>()) s->set_field(name, v);
 }
 
-double get_is_ak(double) { return 0; }
-void ask_set_cd(double, double) {}
-
 }  // namespace game::gun_bridge
