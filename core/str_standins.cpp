@@ -9,9 +9,4 @@ void evo_text_ini(StrCatalogue&) {
     // evo_detail 1-56) arrive with weapon evolution.
 }
 
-void ak_text_ini(StrCatalogue&) {
-    // stand-in: the outfit-awakening values, templates and texts (ak_v, ak_str, ak_bstr
-    // 1-35, one list per outfit) arrive with outfit awakening.
-}
-
 }  // namespace game

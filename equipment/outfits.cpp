@@ -18,10 +18,10 @@
 #include "core/run_values.h"
 #include "core/ui_button.h"
 #include "effects/ef_num.h"
+#include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "equipment/items.h"
 #include "growth/quests.h"
-#include "growth/awakening_run.h"
 #include "player/abilities.h"
 #include "player/hp.h"
 #include "player/player.h"
@@ -229,19 +229,48 @@ void s_set_of(player& self) {
 eng::GArray get_of_spr(double id, std::optional<double> plain) {
     const int n = static_cast<int>(std::floor(id));
     if (!(plain && *plain == 0) && get_is_ak(id) == 1) {
-        const int a = std::clamp(n, 1, 35);
-        char digits[8];
-        std::snprintf(digits, sizeof digits, "%04d", a);
-        return eng::GArray{sprite_of(std::string("ahead") + digits), sprite_of(std::string("abody") + digits)};
+        const std::array<int, 2> a = get_ak_spr(id);
+        return eng::GArray{a[0], a[1]};
     }
     return eng::GArray{sprite_of("s_of_" + std::to_string(2 * n - 1)), sprite_of("s_of_" + std::to_string(2 * n))};
 }
 
+namespace {
+
+// The awakened part of a bought piece's gains. Each factor halves (or so) per purchase and
+// never recovers in the run, so buying the same piece again and again pays less and less.
+void awakened_byshop(player& self, int c, double& h, double& a) {
+    system* s = eng::first<system>();
+    if (!s) return;
+    const double id = c > 100 ? c - 100 : c;
+    const double level = get_ak_data(0, id, c > 100 ? akf_head : akf_clothes).num();
+    if (!(level > 0)) return;
+    const double sym = ako_symbol(24);
+    const double m = sym > 0 ? 1 + sym / 100 : 1;
+    auto fall = [&](std::size_t k, double by, double floor_at) {
+        const double f = s->buylow.num(k);
+        s->buylow.set(k, std::max(f * by, floor_at));
+        return f;
+    };
+    auto f = [&](double outfit, int slot) { return get_ak_data(1, outfit, slot).num(); };
+    if (c == 101) a += eng::rfloor(level * f(1, 0) * fall(0, 0.5, 0.1) * m);
+    if (c == 1) a += eng::rfloor(level * f(1, 1) * fall(1, 0.5, 0.1) * m);
+    if (c == 2) h += eng::rfloor(level * f(2, 1) * fall(3, 0.6, 0.2) * m);
+    if (c == 7) h += eng::rfloor(level * f(7, 1) * fall(5, 0.8, 0.4) * m);
+    if (self.head_id == self.body_id && self.body_id > 0) {
+        const double set = self.body_id;
+        const double sum = get_ak_data(0, set, akf_head).num() + get_ak_data(0, set, akf_clothes).num();
+        if (set == 1) a += sum * f(1, 2) * fall(2, 0.5, 0.1) * m;
+        if (set == 6) a += sum * f(6, 2) * fall(4, 0.7, 0.2) * m;
+    }
+}
+
+}  // namespace
+
 void s_of_byshop(player& self, double code) {
-    // stand-in: the awakened part of the purchase gains arrives with the awakening levels and
-    // factors; only the fixed gains of the pieces and sets are paid.
     double h = 0, a = 0;
     const int c = static_cast<int>(std::floor(code));
+    awakened_byshop(self, c, h, a);
     switch (c) {
         case 132: case 32: h += 100; break;
         case 2: h += 5; break;

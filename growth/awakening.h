@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/util/value.h"
+#include "growth/awakening_data.h"
 
 namespace game {
 
@@ -17,7 +18,7 @@ double ako_symbol(double outfit, std::optional<double> k = {});
 double ako_ex(double n);
 // Uses awakening skill 0 or 1; -1 on cooldown or too low a level, above 0 when used.
 double ako_skill(double slot);
-// Ends the awakening-5 stance if it is on and fires its stored charge.
+// Ends outfit 5's invisibility if it is on; its cooldown follows the time it lasted.
 void ako_5_do();
 // Adds the awakening bonus of awakened pieces to the outfit entry of the hero's stats: kind 0
 // the head level of `head` and the body level of `body`, kind 1 the set level of `head`;
@@ -25,19 +26,10 @@ void ako_5_do();
 void set_ak_atr(player& self, double head, double body, double gains, double kind);
 // Progress of an awakening condition of `outfit`: kind 0 adds n, others as each condition says.
 void ako_to_suc(double outfit, double kind, double n);
-// The awakening lines of an outfit (head, body, set), each starting with `prefix`.
-// stand-in: the awakening tables arrive with the awakening screens; every line is empty.
-std::array<std::string, 3> get_ako_info(double outfit, const std::string& prefix);
-// Entry `slot` of an outfit's awakening table: kind 0 the targets (a number or a list), kind 1
-// the texts. Slot 6 is the awakening condition, its placeholders "vv" or "vv0", "vv1", ...
-// stand-in: the awakening tables arrive with the awakening screens; every entry is empty.
-eng::Value ak_text_get(double kind, double outfit, double slot);
 // Opens the awakening screen of an outfit at a depth.
-// stand-in: the awakening screen arrives with the awakening screens; nothing opens yet.
 void ui_awake_open(double outfit, double depth);
 // One scrolling imprint line of an outfit awakened in the run (`times` the run's awakenings),
 // starting at (x, y); imprint_lines_end() lets every line fade out and go.
-// stand-in: the imprint lines arrive with the imprints; no line is shown yet.
 void imprint_line_add(double x, double y, double outfit, double times);
 void imprint_lines_end();
 
@@ -45,7 +37,7 @@ void imprint_lines_end();
 
 namespace game {
 
-// Awakens outfit `id` for the rest of the run (the practice mode's special charge).
+// Awakens outfit `id` for the rest of the run (the thresholds met, the pet, the shop, the console).
 void ako_do(double id);
 
 }  // namespace game

@@ -17,7 +17,6 @@
 #include "equipment/items.h"
 #include "growth/awakening.h"
 #include "growth/awakening_run.h"
-#include "growth/awakening_run_parts.h"
 #include "player/abilities.h"
 #include "player/damage.h"
 #include "player/energy.h"
@@ -93,7 +92,7 @@ void apply_effect(player& p, double outfit, double X, double L3) {
 }
 
 // Imprint value Y = points x entry (element k of a list entry).
-double imprint_value(double outfit, double L5, double k) { return L5 * akrun::value_at(outfit, 5, k); }
+double imprint_value(double outfit, double L5, double k) { return L5 * ak_value_at(outfit, 5, k); }
 
 }  // namespace
 
@@ -102,15 +101,15 @@ double ako_ex(double outfit) {
     if (!p || !(outfit >= 1 && outfit <= 8) || get_is_ak(outfit) != 1) return -1;
     const bool worn = p->head_id == outfit && p->body_id == outfit;
     if (!worn && p->item_sp.num(24) != outfit) return -1;
-    const double L3 = akrun::points(outfit, 2);
-    const double X = L3 * akrun::value_at(outfit, 3);
+    const double L3 = ak_run_points(outfit, 2);
+    const double X = L3 * ak_value_at(outfit, 3);
     apply_effect(*p, outfit, X, L3);
     return X;
 }
 
 double ako_symbol(double outfit, std::optional<double> k) {
     if (s_item_num(kImprintTreasure) <= 0 || get_is_ak(outfit) != 1) return -1;
-    const double L5 = akrun::points(outfit, 3);
+    const double L5 = ak_run_points(outfit, 3);
     if (L5 <= 0) return -1;
     player* hero = eng::first<player>();
     const double Y = imprint_value(outfit, L5, k.value_or(0));
@@ -130,9 +129,9 @@ double ako_symbol(double outfit, std::optional<double> k) {
             if (hero) q_addps(*hero, std::floor(Y));
             return std::floor(Y);
         case 14: {
-            double chance = L5 * akrun::value_at(outfit, 5, 1);
+            double chance = L5 * ak_value_at(outfit, 5, 1);
             if (global.g_gunid == 56) chance /= 2;
-            return chance > v_random() ? L5 * akrun::value_at(outfit, 5, 0) : 0;
+            return chance > v_random() ? L5 * ak_value_at(outfit, 5, 0) : 0;
         }
         case 17:
             if (hero && Y > eng::irand(99)) s_do_supertime(*hero);
@@ -159,8 +158,8 @@ double ako_symbol(double outfit, std::optional<double> k) {
             }
             return Y;
         case 28: {
-            const double chance = L5 * akrun::value_at(outfit, 5, 1);
-            return chance > eng::irand(99) ? L5 * akrun::value_at(outfit, 5, 0) : 0;
+            const double chance = L5 * ak_value_at(outfit, 5, 1);
+            return chance > eng::irand(99) ? L5 * ak_value_at(outfit, 5, 0) : 0;
         }
         case 29:
             if (hero) hero->getimmune += std::floor(Y);

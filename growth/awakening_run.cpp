@@ -2,16 +2,13 @@
 #include "growth/awakening_run.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cmath>
 #include <string>
 
 #include "achievements/badges.h"
-#include "art/art.h"
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/sound.h"
-#include "core/str_catalogue.h"
 #include "core/utility.h"
 #include "effects/particle_catalogue.h"
 #include "engine/util/numtext.h"
@@ -21,7 +18,6 @@
 #include "equipment/goods.h"
 #include "equipment/outfits.h"
 #include "growth/awakening.h"
-#include "growth/awakening_run_parts.h"
 #include "guide/obj_sp_dialog.h"
 #include "player/abilities.h"
 #include "player/player.h"
@@ -39,11 +35,10 @@ constexpr int kAwakeningSound = 230;
 bool valid_outfit(double outfit) { return outfit >= 1 && outfit <= kOutfits && outfit == std::floor(outfit); }
 std::size_t at(double i) { return static_cast<std::size_t>(i); }
 
-// The awakening title and quote of an outfit: texts 0 and 4 of its row.
-std::string awakening_text(double outfit, std::size_t k) {
-    const eng::Value& row = str_catalogue().ak_bstr.at(outfit);
-    if (!row.is_array() || row.arr().size() <= k) return "";
-    return row.arr().get(k).text();
+// The awakening title (text 0) and quote (text 4) of an outfit.
+std::string awakening_text(double outfit, double k) {
+    const eng::Value t = ak_text_get(2, outfit, k);
+    return t.is_string() ? t.text() : "";
 }
 
 void cut_in(const player& p, double outfit) {
@@ -60,26 +55,20 @@ void cut_in(const player& p, double outfit) {
     const eng::GArray plain = get_of_spr(outfit, 0);
     d->spr_head = plain.num(0);
     d->spr_body = plain.num(1);
-    const eng::GArray awake = akrun::awakened_art(outfit);
-    d->spr_head2 = awake.num(0);
-    d->spr_body2 = awake.num(1);
+    const std::array<int, 2> awake = get_ak_spr(outfit);
+    d->spr_head2 = awake[0];
+    d->spr_body2 = awake[1];
 }
 
 }  // namespace
-
-double get_is_ak(double outfit) {
-    const system* s = eng::first<system>();
-    if (!s || !valid_outfit(outfit)) return 0;
-    return s->ak_ok.num(at(outfit)) == 1 ? 1 : 0;
-}
 
 bool ako_thresholds_met(double outfit) {
     const system* s = eng::first<system>();
     if (!s || !valid_outfit(outfit)) return false;
     const double a = s->ak_avv.num(at(2 * outfit)), b = s->ak_avv.num(at(2 * outfit + 1));
-    if (outfit <= 25) return eng::rge(a, akrun::value_at(outfit, 6));
-    if (outfit == 29) return eng::rge(a, akrun::value_at(outfit, 6)) && eng::rge(b, 1);
-    return eng::rge(a, akrun::value_at(outfit, 6, 0)) && eng::rge(b, akrun::value_at(outfit, 6, 1));
+    if (outfit <= 25) return eng::rge(a, ak_value_at(outfit, 6));
+    if (outfit == 29) return eng::rge(a, ak_value_at(outfit, 6)) && eng::rge(b, 1);
+    return eng::rge(a, ak_value_at(outfit, 6, 0)) && eng::rge(b, ak_value_at(outfit, 6, 1));
 }
 
 void ako_to_suc(double outfit, double kind, double n) {
@@ -140,35 +129,12 @@ void ako_do(double outfit) {
     if (p) s_set_atr(*p, 1);
 }
 
-// ---- temporary readers ----------------------------------------------------------------------
-
-namespace akrun {
-
-double points(double outfit, double field) {
-    const system* s = eng::first<system>();
-    if (!s || !(outfit >= 0 && outfit <= kOutfits) || !(field >= 0 && field <= 3)) return 0;
-    return s->sys_awake_alv.get(at(outfit)).arr().num(at(field));
-}
-
-eng::Value value(double outfit, double slot) {
-    if (!valid_outfit(outfit) || !(slot >= 0 && slot <= 6)) return 0;
-    const eng::Value& row = str_catalogue().ak_v.at(outfit);
-    if (!row.is_array()) return 0;
-    return row.arr().get(at(slot));
-}
-
-double value_at(double outfit, double slot, double k) {
-    const eng::Value v = value(outfit, slot);
+double ak_value_at(double outfit, double slot, double k) {
+    const eng::Value v = get_ak_data(1, outfit, slot);
     if (v.is_array()) return v.arr().num(at(std::max(0.0, k)));
     return v.num();
 }
 
-eng::GArray awakened_art(double outfit) {
-    char digits[8];
-    std::snprintf(digits, sizeof digits, "%04d", static_cast<int>(std::clamp(outfit, 1.0, kOutfits)));
-    return eng::GArray{sprite_of(std::string("ahead") + digits), sprite_of(std::string("abody") + digits)};
-}
-
-}  // namespace akrun
+double ak_run_points(double outfit, double k) { return get_ak_data(0, outfit, k).num(); }
 
 }  // namespace game

@@ -6,8 +6,10 @@
 
 namespace game {
 
-// 1 when `outfit` has awakened in the current run, else 0 (also without a run).
-double get_is_ak(double outfit);
+// Element k of an outfit's value entry `slot`: the number itself for a single number.
+double ak_value_at(double outfit, double slot, double k = 0);
+// Points of field k (head, clothes, awakening, imprint) in the run copy.
+double ak_run_points(double outfit, double k);
 
 // Whether the counters of `outfit` meet its awakening thresholds.
 bool ako_thresholds_met(double outfit);

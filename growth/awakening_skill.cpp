@@ -19,7 +19,6 @@
 #include "enemies/enemy.h"
 #include "growth/awakening.h"
 #include "growth/awakening_run.h"
-#include "growth/awakening_run_parts.h"
 #include "guns/o_bu.h"
 #include "player/abilities.h"
 #include "player/energy.h"
@@ -101,7 +100,7 @@ bool skill_timing_game(player& p, double L) {
     eng::with<ef_circle>([&](ef_circle& c) { running = running || c.type == kTimingGame; });
     if (running) return false;
     const double k = e->big_boss > 0 ? 2 : (e->boss > 0 ? 1 : 0);
-    const double P = L * akrun::value_at(4, 4, k);
+    const double P = L * ak_value_at(4, 4, k);
     if (eng::rle(p.supertime, 300)) {
         global.GAME_SPEED = 0.01;
         p.supertime = 300;
@@ -146,7 +145,7 @@ void skill_orbs(player& p, double L, double V) {
 
 // 8: the gun in hand becomes stored homing shots.
 void skill_homing(player& p, double L) {
-    const double V0 = akrun::value_at(8, 4, 0);
+    const double V0 = ak_value_at(8, 4, 0);
     p.ako_8_count += std::min(std::floor(get_v2s(4) * L * V0 / 100), 2000.0);
     s_drop_qq(p, 2);
 }
@@ -160,7 +159,7 @@ double button_outfit(const player& p, double slot) {
 }  // namespace
 
 std::array<double, 2> get_akex_cd(double outfit, std::optional<double> n) {
-    const double L = akrun::points(outfit, 2);
+    const double L = ak_run_points(outfit, 2);
     double secs = 0, kills = 0, fixed = 0;
     switch (static_cast<int>(outfit == std::floor(outfit) ? outfit : -1)) {
         case 1: secs = 5; break;
@@ -223,8 +222,8 @@ double ako_skill(double slot) {
     if ((slot == 0 ? s->aks_cd : s->aks_cd2) > 0) return -1;
     const double outfit = button_outfit(p, slot);
     if (outfit <= 0 || get_is_ak(outfit) != 1) return -1;
-    const double L = akrun::points(outfit, 2);
-    const double V = akrun::value_at(outfit, 4);
+    const double L = ak_run_points(outfit, 2);
+    const double V = ak_value_at(outfit, 4);
     if (L <= 0) {
         float_text(p, "觉醒技能等级过低");
         return -1;
