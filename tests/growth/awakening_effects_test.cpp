@@ -198,16 +198,19 @@ TEST_F(AwakeningEffects, ChanceImprintsPayTheirAmountOnlyWhenTheRollComesUp) {
     }
     EXPECT_GT(paid, 30);
     EXPECT_LT(paid, 150);
-    // 14 with 5 points of [5, 2]: 25 ammo with a 10 % chance, halved in chance with gun 56.
+    // 14 with 5 points of [5, 2]: 25 ammo when the run's virtual roll is below 10, below 5
+    // with gun 56 in hand.
     awakened(14, 0, 5);
-    int refills = 0;
-    for (int k = 0; k < 2000; ++k) {
-        const double v = ako_symbol(14);
-        ASSERT_TRUE(v == 0 || v == 25) << v;
-        refills += v > 0 ? 1 : 0;
+    const struct {
+        double roll, gun, refill;
+    } rolls[] = {{9.9, 1, 25}, {10, 1, 0}, {4.9, 56, 25}, {5, 56, 0}};
+    for (const auto& r : rolls) {
+        SCOPED_TRACE(::testing::Message() << "roll " << r.roll << " gun " << r.gun);
+        for (std::size_t k = 0; k < 40; ++k) run()->virtual_random_list.set(k, r.roll);
+        global.g_gunid = r.gun;
+        for (int k = 0; k < 5; ++k) EXPECT_EQ(ako_symbol(14), r.refill);
     }
-    EXPECT_GT(refills, 100);
-    EXPECT_LT(refills, 320);
+    global.g_gunid = 1;
     // 18: a clearing ring at the hero when the roll comes up (5 points x 2: 10 %).
     awakened(18, 0, 5);
     int rings = 0;

@@ -37,6 +37,15 @@ std::string points_for(int n, int awake, int imprint) {
     return s;
 }
 
+// A part of a frame blown up `k` times, to look at the hero closely.
+eng::Image zoom(const eng::Image& img, int x0, int y0, int w, int h, int k) {
+    eng::Image out(w * k, h * k);
+    for (int y = 0; y < h * k; ++y)
+        for (int x = 0; x < w * k; ++x)
+            if (img.contains(x0 + x / k, y0 + y / k)) out.at(x, y) = img.at(x0 + x / k, y0 + y / k);
+    return out;
+}
+
 class AwakeningInRun : public RunTest {
 protected:
     void start(int outfit, int awake) {
@@ -126,7 +135,7 @@ TEST_F(AwakeningInRun, ScreenshotOfTheAwakenedHeroUsingItsSkill) {
     g().step(40);   // the cut-in slides in over the duel
     eng::Image cut = g().shot_frame();
     EXPECT_TRUE(eng::image_save_png(cut, std::string(STAIRDUEL_DATA_DIR) + "/../awakening_cutin.png"));
-    g().world().destroy_all<obj_sp_dialog>();
+    ASSERT_TRUE(g().step_until([&] { return g().count<obj_sp_dialog>() == 0; }, 1500)) << "the cut-in leaves";
     global.GAME_SPEED = 1;
     hero()->supertime = 0;
     run()->aks_cd = 0;
@@ -137,6 +146,12 @@ TEST_F(AwakeningInRun, ScreenshotOfTheAwakenedHeroUsingItsSkill) {
     eng::Image img = g().shot_frame();
     ASSERT_EQ(img.w, 720);
     EXPECT_TRUE(eng::image_save_png(img, std::string(STAIRDUEL_DATA_DIR) + "/../awakening_skill.png"));
+    const int hx = static_cast<int>(hero()->x), hy = static_cast<int>(hero()->y);
+    EXPECT_TRUE(eng::image_save_png(zoom(img, hx - 100, hy - 200, 200, 220, 3),
+                                    std::string(STAIRDUEL_DATA_DIR) + "/../awakening_skill_hero.png"));
+    const int bx = static_cast<int>(hero()->aksx), by = static_cast<int>(hero()->aksy);
+    EXPECT_TRUE(eng::image_save_png(zoom(img, bx - 80, by - 80, 160, 160, 3),
+                                    std::string(STAIRDUEL_DATA_DIR) + "/../awakening_skill_button.png"));
 }
 
 }  // namespace
