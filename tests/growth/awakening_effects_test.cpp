@@ -8,7 +8,9 @@
 
 #include "core/global.h"
 #include "core/run_values.h"
+#include "bosses/o_weak.h"
 #include "enemies/enemy.h"
+#include "guns/o_bu.h"
 #include "guide/obj_sp_dialog.h"
 #include "player/player.h"
 #include "run/system.h"
@@ -221,6 +223,31 @@ TEST_F(AwakeningEffects, ChanceImprintsPayTheirAmountOnlyWhenTheRollComesUp) {
     }
     EXPECT_GT(rings, 10);
     EXPECT_LT(rings, 70);
+}
+
+TEST_F(AwakeningEffects, EveryWeakPointHitRaisesTheLordsDamageCapByImprint35) {
+    imprint_treasure(1);
+    awakened(35, 0, 5);   // 5 points x 3 = 15 %
+    enemy& e = *g().first<enemy>();
+    o_weak* w = c_weak(e.x, e.y, e.depth - 1, 20, 500, e.id(), 100, 20, 0, -100, 0.23);
+    w->vaild = 1;
+    ASSERT_TRUE(g().step_until([&] { return w->pp == 1; }, 200));
+    const double before = e.e_ako_35_count;
+    for (int k = 0; k < 2; ++k) {
+        o_bu* b = eng::instance_create<o_bu>(w->x, w->y);
+        b->myid = hero()->id();
+        b->pp = 1;
+        b->atk = 1;
+        ASSERT_TRUE(weak_points_hit(*b));
+    }
+    EXPECT_NEAR(e.e_ako_35_count, before + 0.3, 1e-9);
+    imprint_treasure(0);
+    o_bu* b = eng::instance_create<o_bu>(w->x, w->y);
+    b->myid = hero()->id();
+    b->pp = 1;
+    b->atk = 1;
+    ASSERT_TRUE(weak_points_hit(*b));
+    EXPECT_NEAR(e.e_ako_35_count, before + 0.3, 1e-9) << "without the treasure nothing more";
 }
 
 }  // namespace
