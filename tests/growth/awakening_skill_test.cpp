@@ -237,6 +237,36 @@ TEST_F(AwakeningSkill, InvisibilityEndsIntoACooldownOfFiveTimesItsLength) {
     EXPECT_EQ(slot0(), (Cd{1, 10}));
 }
 
+TEST_F(AwakeningSkill, TheButtonShowsEachCooldownKindsCaption) {
+    const struct {
+        double outfit;
+        const char* caption;
+    } cases[] = {
+        {15, "领主"}, {34, "领主"}, {21, "未知"}, {22, "未知"}, {30, "未知"}, {31, "未知"},
+        {4, "遇敌\n破心\n觉醒"}, {6, "40"}, {3, "59.98"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.outfit);
+        awakened(c.outfit, 3, 0);
+        g().world().destroy_all<obj_sp_dialog>();
+        g().step();
+        EXPECT_TRUE(g().drew_text(c.caption));
+        g().step(30);
+        if (c.outfit != 3) {
+            EXPECT_TRUE(g().drew_text(c.caption)) << "a marker or a kill count stays";
+        }
+    }
+    // Outfit 5 in use, and its end in the very step it began.
+    ready(5, 4);
+    ASSERT_EQ(ako_skill(0), 1);
+    g().step();
+    EXPECT_TRUE(g().drew_text("使用中"));
+    hero()->ako_5_time = 0;
+    ako_5_do();
+    g().step();
+    EXPECT_TRUE(g().drew_text("异常"));
+}
+
 class AwakeningPetCut : public PetInRun {};
 
 TEST_F(AwakeningPetCut, ThePetsCooldownSkillCutsTimesAndKillsButNotASingleKill) {
