@@ -8,6 +8,7 @@
 
 #include "core/global.h"
 #include "core/run_values.h"
+#include "core/snapshot.h"
 #include "engine/input/keys.h"
 #include "guide/obj_sp_dialog.h"
 #include "player/player.h"
@@ -160,6 +161,29 @@ TEST_F(Awakening, HeroTwelveGrowsItsMeterAndImmunityWithEachAwakening) {
     EXPECT_EQ(hero()->getimmune, 3);
     awakened(1);    // grade C: one more
     EXPECT_EQ(run()->hero_energy.num(1), 46);
+}
+
+TEST_F(Awakening, TheSnapshotKeepsCountersAwakeningsAndCooldowns) {
+    wear(1);
+    ako_to_suc(1, 0, 5);
+    awakened(6);
+    run()->aks_cd = 12;
+    save_now();
+    // The fight goes on, then a revive puts it back.
+    wear(1);
+    ako_to_suc(1, 0, 2);
+    awakened(2);
+    run()->aks_cd = 3;
+    load_now();
+    g().step();
+    ASSERT_NE(run(), nullptr);
+    EXPECT_EQ(a(1), 5);
+    EXPECT_EQ(get_is_ak(6), 1);
+    EXPECT_EQ(get_is_ak(2), 0);
+    EXPECT_EQ(get_v2s(106), 1);
+    EXPECT_EQ(run()->ak_times, 1);
+    EXPECT_EQ(run()->ako_on, 1);
+    EXPECT_NEAR(run()->aks_cd, 12, 1);
 }
 
 }  // namespace
