@@ -25,14 +25,12 @@
 #include "player/hp.h"
 #include "player/player.h"
 #include "run/system.h"
-#include "skills/ef_circle.h"
+#include "skills/mini_games.h"
 #include "skills/o_jj.h"
 
 namespace game {
 
 namespace {
-
-constexpr double kTimingGame = 104;
 
 void float_text(const player& p, const std::string& text) {
     if (ef_num* n = c_ef_num(p.x, p.y - 180, eng::Value{text}, 20)) {
@@ -92,32 +90,14 @@ void skill_heal(player& p, double L, double V) {
     burst(p, parts()._p_cure_t, 20 + 4 * L);
 }
 
-// 4: the aimed strike. Refused while there is nothing to aim at or a game already runs.
+// 4: the aimed strike, the timing game, as strong as the opponent's kind asks. Refused
+// while there is nothing to aim at or a game already runs.
 bool skill_timing_game(player& p, double L) {
     const enemy* e = eng::first<enemy>();
     if (!e) return false;
-    bool running = false;
-    eng::with<ef_circle>([&](ef_circle& c) { running = running || c.type == kTimingGame; });
-    if (running) return false;
     const double k = e->big_boss > 0 ? 2 : (e->boss > 0 ? 1 : 0);
-    const double P = L * ak_value_at(4, 4, k);
-    if (eng::rle(p.supertime, 300)) {
-        global.GAME_SPEED = 0.01;
-        p.supertime = 300;
-    } else {
-        global.GAME_SPEED = std::min(global.GAME_SPEED, 0.01);
-    }
+    if (!start_timing_game(L * ak_value_at(4, 4, k))) return false;
     burst(p, parts().part_ak_skill, 100);
-    ef_circle* c = eng::instance_create<ef_circle>(360, 600);
-    c->type = kTimingGame;
-    c->ptime2 = P;
-    c->depth = -500;
-    c->atime3 = 0.02 + eng::random(0.03);
-    c->atime2 = eng::random(2);
-    c->pp = 0;
-    c->image_alpha = 0;
-    c->ptime = 300;
-    c->sp_v.set(1, eng::irand(360));
     return true;
 }
 

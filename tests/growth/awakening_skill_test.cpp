@@ -196,6 +196,26 @@ TEST_F(AwakeningSkill, TheAimedStrikeStartsOneTimingGameAndWaitsForTheNextOppone
     EXPECT_EQ(count_type(104), 1);
     EXPECT_EQ(run()->aks_cd, 0);
 
+    // Played: a tap with the marker on the centre strikes 5-25 % of the opponent's HP.
+    enemy& foe = *g().first<enemy>();
+    foe.hp = foe.hpmax = 100000;
+    ASSERT_TRUE(g().step_until([&] { return game->pp == 1; }, 60));
+    game->atime2 = 0;
+    game->atime3 = 0;
+    g().tap(360, 900);
+    EXPECT_EQ(game->sp_v.num(2), 1) << "a hit";
+    EXPECT_LE(foe.hp, 100000 - 5000);
+    EXPECT_GE(foe.hp, 100000 - 25000);
+
+    // The strike waits for the next opponent, however the game went.
+    ask_set_cd(4, 0);
+    EXPECT_EQ(slot0(), (Cd{4, 4}));
+    g().step(30);
+    EXPECT_EQ(run()->aks_cd, 4);
+    g().world().destroy_all<enemy>();
+    eng::instance_create<enemy>(570, 809);
+    EXPECT_EQ(run()->aks_cd, 0);
+
     // Nothing to aim at: refused too.
     g().world().destroy_all<ef_circle>();
     g().world().destroy_all<enemy>();
