@@ -138,6 +138,7 @@ void timing_game_step(ef_circle& c) {
         }
     }
     // Fading out begins in the very step that ends the game.
+    if (c.pp != 9) return;
     c.image_alpha -= 0.1;
     if (eng::rgt(c.image_alpha, 0)) return;
     if (player* hero = eng::first<player>()) {

@@ -17,6 +17,8 @@
 #include "growth/awakening.h"
 #include "growth/awakening_run.h"
 #include "guide/obj_sp_dialog.h"
+#include "enemies/enemy.h"
+#include "skills/ef_circle.h"
 #include "player/player.h"
 #include "run/system.h"
 #include "tests/run/run_fixture.h"
@@ -152,6 +154,34 @@ TEST_F(AwakeningInRun, ScreenshotOfTheAwakenedHeroUsingItsSkill) {
     const int bx = static_cast<int>(hero()->aksx), by = static_cast<int>(hero()->aksy);
     EXPECT_TRUE(eng::image_save_png(zoom(img, bx - 80, by - 80, 160, 160, 3),
                                     std::string(STAIRDUEL_DATA_DIR) + "/../awakening_skill_button.png"));
+}
+
+TEST_F(AwakeningInRun, ScreenshotOfTheAimedStrikeBeingPlayed) {
+    start(4, 5);
+    s_get_item(45);   // the condition: one treasure 45 at a recompute
+    s_set_atr(*hero(), 1);
+    ASSERT_EQ(get_is_ak(4), 1);
+    ASSERT_TRUE(g().step_until([&] { return g().count<obj_sp_dialog>() == 0; }, 1500));
+    global.GAME_SPEED = 1;
+    hero()->supertime = 0;
+    run()->aks_cd = 0;
+    g().step(5);
+    g().tap(hero()->aksx, hero()->aksy);
+    ASSERT_EQ(count_type(104), 1) << "the dial opens";
+    g().step(60);
+    ASSERT_EQ(count_type(104), 1) << "the game plays on for its five seconds";
+    ef_circle* dial = nullptr;
+    eng::with<ef_circle>([&](ef_circle& c) { dial = c.type == 104 ? &c : dial; });
+    ASSERT_EQ(dial->pp, 1);
+    dial->atime2 = 0;   // the marker on the centre: a hit
+    enemy& foe = *g().first<enemy>();
+    const double hp = foe.hp;
+    g().tap(360, 900);
+    EXPECT_EQ(dial->sp_v.num(2), 1);
+    EXPECT_LT(foe.hp, hp);
+    g().step(3);
+    eng::Image img = g().shot_frame();
+    EXPECT_TRUE(eng::image_save_png(img, std::string(STAIRDUEL_DATA_DIR) + "/../awakening_strike.png"));
 }
 
 }  // namespace
