@@ -223,6 +223,22 @@ TEST_F(AwakeningSkill, TheAimedStrikeStartsOneTimingGameAndWaitsForTheNextOppone
     EXPECT_EQ(run()->aks_cd, 0);
 }
 
+TEST_F(AwakeningSkill, UntouchedTheTimingGamePlaysItsFiveSecondsThenGivesTheFightBack) {
+    ready(4, 5);
+    g().first<enemy>()->hp = g().first<enemy>()->hpmax = 1e9;
+    o_bu* shot = eng::instance_create<o_bu>(300, 600);
+    const double shot_id = shot->id();
+    ASSERT_EQ(ako_skill(0), 1);
+    g().step(200);
+    ASSERT_EQ(count_type(104), 1) << "still playing after 200 steps at 60 frames a second";
+    EXPECT_EQ(eng::find(shot_id), nullptr) << "the hero's bullets wait out of play";
+    EXPECT_EQ(global.g_save_pause, 1);
+    ASSERT_TRUE(g().step_until([&] { return count_type(104) == 0; }, 200)) << "over after its 300";
+    EXPECT_EQ(global.g_save_pause, 0);
+    EXPECT_DOUBLE_EQ(global.GAME_SPEED, 0.1);
+    EXPECT_NE(eng::find(shot_id), nullptr) << "back in play";
+}
+
 TEST_F(AwakeningSkill, InvisibilityEndsIntoACooldownOfFiveTimesItsLength) {
     ready(5, 4);   // 4 points of 0.25 s: at most a second
     EXPECT_EQ(ako_skill(0), 1);
