@@ -141,7 +141,8 @@ double button_outfit(const player& p, double slot) {
 std::array<double, 2> get_akex_cd(double outfit, std::optional<double> n) {
     const double L = ak_run_points(outfit, 2);
     double secs = 0, kills = 0, fixed = 0;
-    switch (static_cast<int>(outfit == std::floor(outfit) ? outfit : -1)) {
+    const bool known = outfit >= 1 && outfit <= 35 && outfit == std::floor(outfit);
+    switch (known ? static_cast<int>(outfit) : 0) {
         case 1: secs = 5; break;
         case 2: kills = 5; break;
         case 3: secs = 60; break;

@@ -55,11 +55,12 @@ TEST_F(AwakeningSkill, EachOutfitsCooldownIsItsTableEntryInFramesOrKills) {
         {15, 3, {}, {3, 3}},      {17, 3, {}, {30, 1}},      {21, 3, {}, {5, 5}},     {22, 3, {}, {6, 6}},
         {24, 3, {}, {60, 0}},     {25, 4, {}, {780, 0}},     {26, 3, {}, {6000, 0}},  {30, 3, {}, {7, 7}},
         {31, 3, {}, {8, 8}},      {32, 3, {}, {1, 1}},       {33, 5, {}, {3000, 0}},  {34, 3, {}, {3, 3}},
-        {35, 5, {}, {2400, 0}},   {36, 3, {}, {1, 10}},      {0, 3, {}, {1, 10}},
+        {35, 5, {}, {2400, 0}},   {36, 3, {}, {1, 10}},      {0, 3, {}, {1, 10}},     {1e300, 3, {}, {1, 10}},
+        {-7, 3, {}, {1, 10}},     {6.5, 3, {}, {1, 10}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "outfit " << c.outfit << " L " << c.L);
-        points(c.outfit, 0, 0, c.L, 0);
+        if (c.outfit >= 0 && c.outfit <= 36) points(c.outfit, 0, 0, c.L, 0);
         const Cd got = c.n ? get_akex_cd(c.outfit, c.n) : get_akex_cd(c.outfit);
         EXPECT_NEAR(got[0], c.cd[0], 1e-9);
         EXPECT_EQ(got[1], c.cd[1]);
