@@ -2,6 +2,8 @@
 // who may feed a counter, and what the awakening moment does.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -184,6 +186,29 @@ TEST_F(Awakening, TheSnapshotKeepsCountersAwakeningsAndCooldowns) {
     EXPECT_EQ(run()->ak_times, 1);
     EXPECT_EQ(run()->ako_on, 1);
     EXPECT_NEAR(run()->aks_cd, 12, 1);
+}
+
+TEST_F(Awakening, DamagedIdsAndKindsAreIgnored) {
+    const double nan = std::nan("");
+    hero()->head_id = hero()->body_id = 1e300;
+    hero()->item_sp.set(24, nan);
+    EXPECT_EQ(ako_skill(0), -1);
+    EXPECT_EQ(ako_skill(1), -1);
+    for (double id : {nan, 1e300, -1e300, -0.5}) {
+        ako_to_suc(id, 0, 1);
+        ako_do(id);
+        EXPECT_EQ(ako_ex(id), -1);
+        EXPECT_EQ(ako_symbol(id), -1);
+        EXPECT_EQ(get_akex_cd(id), (std::array<double, 2>{1, 10}));
+        ask_set_cd(id, 0);
+        EXPECT_EQ(run()->aks_cd_t, 10);
+    }
+    EXPECT_EQ(get_v2s(106), 0);
+    // Unknown kinds move nothing.
+    wear(1);
+    for (double kind : {-1.0, 6.0, 2.5, nan}) ako_to_suc(1, kind, 50);
+    EXPECT_EQ(a(1), 0);
+    EXPECT_EQ(b(1), 0);
 }
 
 }  // namespace
