@@ -110,6 +110,10 @@ std::vector<SoundRow> build() {
         int n = 4300;
         for (const auto& [name, family] : pet_screen) t.push_back({name, -1, false, family, n++});
     }
+    // The awakening screen: a point placed, its confirmation, a level bought.
+    t.push_back({"snd_awake_point", -1, false, f_click, 4401});
+    t.push_back({"snd_awake_ok", -1, false, f_chime, 4402});
+    t.push_back({"snd_awake_buy", -1, false, f_skill_rise, 4403});
     // The title's opening stings, one picked at random each time the menu appears.
     for (int k = 1; k <= 6; ++k) t.push_back({"BGM_op" + std::to_string(k), -1, false, f_chime, 4100 + k});
     return t;

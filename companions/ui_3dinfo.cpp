@@ -22,6 +22,8 @@
 #include "effects/gain_fx.h"
 #include "effects/screen_fx.h"
 #include "effects/ui_bg_star.h"
+#include "growth/o_symbol_text.h"
+#include "growth/ui_awake.h"
 #include "effects/fonts.h"
 #include "engine/gfx/draw.h"
 #include "engine/input/input.h"
@@ -178,7 +180,8 @@ void ui_3dinfo::step() {
         tilt_y = a->tilt_y;
     }
     twins_secret();
-    if (eng::back_pressed() && pp != 9) start_closing(0.6);
+    // The awakening screen over the card takes the back key for itself.
+    if (eng::back_pressed() && pp != 9 && !eng::exists<ui_awake>()) start_closing(0.6);
     if (pp == 9) {
         image_alpha -= 0.1;
         if (image_alpha <= 1e-9) eng::instance_destroy(*this);
@@ -221,7 +224,7 @@ bool ui_3dinfo::input_open() const {
     if (info_filter == 0 && eng::exists<ui_info>()) return false;
     if (info_filter == 1 && ui_call >= 0 && eng::find(ui_call)) return false;
     if (image_alpha < 1 || pp == 9) return false;
-    if (eng::exists<ui_get_swipe>()) return false;
+    if (eng::exists<ui_get_swipe>() || eng::exists<ui_awake>()) return false;
     if (sp_type == 3 && (eng::exists<ui_flag>() || eng::exists<ui_info>())) return false;
     return faces_ready();
 }
@@ -410,6 +413,7 @@ void ui_3dinfo::awaken() {
         picker->depth = depth - 2;
         picker->myid = myid;
         picker->my_back_id = kAnswerOutfit;
+        picker->user_event(2);   // fills its list of outfits
     }
 }
 
@@ -421,7 +425,7 @@ void ui_3dinfo::destroy() {
     free_face(surf_spr1);
     free_face(surf_spr2);
     surf_spr1 = surf_spr2 = -1;
-    if (isitem == 1 && type == 63) imprint_lines_end();
+    if (isitem == 1 && type == 63) imprint_lines_clear();
 }
 
 }  // namespace game

@@ -31,6 +31,7 @@
 #include "engine/util/numtext.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
+#include "growth/awakening_data.h"
 #include "online/net_requests.h"
 #include "run/system.h"
 
@@ -99,9 +100,7 @@ void delete_save_key(std::string_view key) {
 // The save migrations, in order. Each reads the save after the one before, so a new save
 // runs them all at its first start; a save already migrated runs none and writes nothing.
 void run_migrations() {
-    if (SC_INI_STR_R(kDb, "awake_lv", "0") == "0") {
-        for (const char* key : {"awake_lv", "awake_alv", "awake_clv"}) SC_INI_STR_W(kDb, key, ini_sv(key));
-    }
+    ak_save_ini();
     if (SC_INI_STR_R(kDb, "bug1", "0") == "0") {
         for (const char* key : {"spelfad", "spelfad2"}) SC_INI_STR_W(kDb, key, ini_sv(key));
         SC_INI_STR_W(kDb, "bug1", "1");

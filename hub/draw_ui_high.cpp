@@ -31,7 +31,7 @@ constexpr const char* kCaptions[4] = {"出击", "剧场", "百科", "联赛"};
 constexpr int kColours[4] = {0x5A5FFF, 0x7D1BFF, 0xF7A733, 0x68C8E8};
 // The popups whose presence stops the bar.
 constexpr std::string_view kBlocking[] = {"ui_rebirth", "ui_get_swipe", "ui_flag", "ui_info", "ui_music",
-                                          "ui_notice",  "ui_elf",       "ui_medal", "obj_ui_guide"};
+                                          "ui_notice",  "ui_elf",       "ui_medal", "obj_ui_guide", "ui_awake"};
 
 void ease(double& v, double goal, double rate) { v += (goal - v) * rate; }
 
