@@ -20,7 +20,7 @@
 namespace game::testing {
 namespace {
 
-using Awakening = AwakeningRun;
+using Awakening = AwakeningDuel;
 
 TEST_F(Awakening, CountersFollowTheirKindsAndTheOutfitAwakensAtItsThresholds) {
     struct Call {

@@ -20,7 +20,7 @@
 namespace game::testing {
 namespace {
 
-class AwakeningEffects : public AwakeningRun {
+class AwakeningEffects : public AwakeningDuel {
 protected:
     void imprint_treasure(double n) { hero()->db_item.set(63, n); }
     void calm() {

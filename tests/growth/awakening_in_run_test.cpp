@@ -48,7 +48,7 @@ eng::Image zoom(const eng::Image& img, int x0, int y0, int w, int h, int k) {
     return out;
 }
 
-class AwakeningInRun : public RunTest {
+class AwakeningPlayed : public RunTest {
 protected:
     void start(int outfit, int awake) {
         SC_INI_W("game_db", "canbe_use12", 1);
@@ -68,7 +68,7 @@ protected:
     }
 };
 
-TEST_F(AwakeningInRun, TheReloadSetAwakensItsSkillReloadsAndItsCooldownRunsOnlyInPlay) {
+TEST_F(AwakeningPlayed, TheReloadSetAwakensItsSkillReloadsAndItsCooldownRunsOnlyInPlay) {
     start(3, 4);
     EXPECT_EQ(run()->sys_awake_alv.get(3).arr().num(2), 4) << "the run copy of the save's points";
     EXPECT_EQ(get_is_ak(3), 0) << "worn, but treasure 43 not held yet";
@@ -111,7 +111,7 @@ TEST_F(AwakeningInRun, TheReloadSetAwakensItsSkillReloadsAndItsCooldownRunsOnlyI
     EXPECT_LE(hero()->ako_3_add, 0.6);
 }
 
-TEST_F(AwakeningInRun, AKillCooldownCountsKillsAndTheAttackSkillPaysOnceReady) {
+TEST_F(AwakeningPlayed, AKillCooldownCountsKillsAndTheAttackSkillPaysOnceReady) {
     start(6, 5);
     ako_do(6);
     ASSERT_EQ(get_is_ak(6), 1);
@@ -130,7 +130,7 @@ TEST_F(AwakeningInRun, AKillCooldownCountsKillsAndTheAttackSkillPaysOnceReady) {
     EXPECT_EQ(run()->aks_cd, 40);
 }
 
-TEST_F(AwakeningInRun, ScreenshotOfTheAwakenedHeroUsingItsSkill) {
+TEST_F(AwakeningPlayed, ScreenshotOfTheAwakenedHeroUsingItsSkill) {
     start(5, 4);
     ako_do(5);
     ASSERT_EQ(get_is_ak(5), 1);
@@ -156,7 +156,7 @@ TEST_F(AwakeningInRun, ScreenshotOfTheAwakenedHeroUsingItsSkill) {
                                     std::string(STAIRDUEL_DATA_DIR) + "/../awakening_skill_button.png"));
 }
 
-TEST_F(AwakeningInRun, ScreenshotOfTheAimedStrikeBeingPlayed) {
+TEST_F(AwakeningPlayed, ScreenshotOfTheAimedStrikeBeingPlayed) {
     start(4, 5);
     s_get_item(45);   // the condition: one treasure 45 at a recompute
     s_set_atr(*hero(), 1);

@@ -11,7 +11,7 @@
 
 namespace game::testing {
 
-class AwakeningRun : public RunTest {
+class AwakeningDuel : public RunTest {
 protected:
     void SetUp() override {
         RunTest::SetUp();

@@ -23,7 +23,7 @@
 namespace game::testing {
 namespace {
 
-class AwakeningSkill : public AwakeningRun {
+class AwakeningSkill : public AwakeningDuel {
 protected:
     // Awakened with `awake` points, the awakening's bullet time and cut-in gone, slot 0 ready.
     void ready(double outfit, double awake) {
