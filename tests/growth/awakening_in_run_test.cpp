@@ -19,6 +19,7 @@
 #include "guide/obj_sp_dialog.h"
 #include "enemies/enemy.h"
 #include "skills/ef_circle.h"
+#include "player/energy.h"
 #include "player/player.h"
 #include "run/system.h"
 #include "tests/run/run_fixture.h"
@@ -182,6 +183,33 @@ TEST_F(AwakeningPlayed, ScreenshotOfTheAimedStrikeBeingPlayed) {
     g().step(3);
     eng::Image img = g().shot_frame();
     EXPECT_TRUE(eng::image_save_png(img, std::string(STAIRDUEL_DATA_DIR) + "/../awakening_strike.png"));
+}
+
+TEST_F(AwakeningPlayed, TheRunsOwnEventsFeedTheWornSet) {
+    // Kills without a damaging hit in between: outfit 18's streak.
+    start(18, 3);
+    ASSERT_TRUE(next_opponent());
+    ASSERT_TRUE(next_opponent());
+    EXPECT_EQ(run()->ak_avv.num(36), 2);
+    EXPECT_EQ(get_is_ak(18), 0);
+
+    // Six casts of the hero's skill awaken outfit 7.
+    hero()->head_id = hero()->body_id = 7;
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_EQ(get_is_ak(7), 0);
+        playerskill_do(*hero());
+    }
+    EXPECT_EQ(get_is_ak(7), 1);
+
+    // On the deep-space map a recompute awakens outfit 16 at once.
+    hero()->head_id = hero()->body_id = 16;
+    s_set_atr(*hero(), 1);
+    EXPECT_EQ(get_is_ak(16), 0);
+    global.GAME_MAP = 5;
+    s_set_atr(*hero(), 1);
+    EXPECT_EQ(get_is_ak(16), 1);
+    EXPECT_EQ(get_v2s(106), 2);
+    EXPECT_EQ(g().count<obj_sp_dialog>(), 2) << "one cut-in each";
 }
 
 }  // namespace
