@@ -250,5 +250,28 @@ TEST_F(AwakeningEffects, EveryWeakPointHitRaisesTheLordsDamageCapByImprint35) {
     EXPECT_NEAR(e.e_ako_35_count, before + 0.3, 1e-9) << "without the treasure nothing more";
 }
 
+TEST_F(AwakeningEffects, TheFirstShotAtEachOpponentCarriesEffectOne) {
+    awakened(1, 1, 0);   // X = 1000: eleven times the attack
+    calm();
+    hero()->ako_1_on = 1;
+    enemy& foe = *g().first<enemy>();
+    foe.hp = foe.hpmax = 1e12;
+    o_bu* first = fire_bu(hero(), hero()->x, hero()->y + hero()->digy);
+    o_bu* second = fire_bu(hero(), hero()->x, hero()->y + hero()->digy);
+    first->cri = second->cri = 0;
+    first->myid = second->myid = hero()->id();
+    first->atk = first->batk = second->atk = second->batk = 100;
+    const double first_id = first->id(), second_id = second->id();
+    g().step(2);
+    first = eng::find<o_bu>(first_id);
+    second = eng::find<o_bu>(second_id);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->ptype, 101);
+    EXPECT_NE(second->ptype, 101);
+    EXPECT_NEAR(first->atk - second->atk, 1000, 1) << "1000 % more of the base 100";
+    EXPECT_EQ(hero()->ako_1_on, 0) << "one such shot per opponent";
+}
+
 }  // namespace
 }  // namespace game::testing
