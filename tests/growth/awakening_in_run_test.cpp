@@ -138,6 +138,15 @@ TEST_F(AwakeningPlayed, ScreenshotOfTheAwakenedHeroUsingItsSkill) {
     g().step(40);   // the cut-in slides in over the duel
     eng::Image cut = g().shot_frame();
     EXPECT_TRUE(eng::image_save_png(cut, std::string(STAIRDUEL_DATA_DIR) + "/../awakening_cutin.png"));
+    // A hero on the right half gets the panel from the other side.
+    const double x = hero()->x;
+    hero()->x = 600;
+    hero()->head_id = hero()->body_id = 30;
+    ako_do(30);
+    hero()->x = x;
+    hero()->head_id = hero()->body_id = 5;
+    g().step(40);
+    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), std::string(STAIRDUEL_DATA_DIR) + "/../awakening_cutin_right.png"));
     ASSERT_TRUE(g().step_until([&] { return g().count<obj_sp_dialog>() == 0; }, 1500)) << "the cut-in leaves";
     global.GAME_SPEED = 1;
     hero()->supertime = 0;
