@@ -11,6 +11,7 @@
 #include "core/run_values.h"
 #include "effects/ef_num.h"
 #include "enemies/enemy.h"
+#include "equipment/attributes.h"
 #include "guide/obj_sp_dialog.h"
 #include "guns/o_bu.h"
 #include "player/player.h"
@@ -272,6 +273,27 @@ TEST_F(AwakeningSkill, InvisibilityEndsIntoACooldownOfFiveTimesItsLength) {
     // Off already: nothing changes.
     ako_5_do();
     EXPECT_EQ(slot0(), (Cd{1, 10}));
+}
+
+TEST_F(AwakeningSkill, TheSecondButtonBelongsToTheCopiedSet) {
+    awakened(6, 5, 0);          // the copied set: attack
+    ready(2, 5);                // the worn set: heal
+    hero()->item_sp.set(24, 6);
+    s_set_atr(*hero(), 1);
+    EXPECT_EQ(hero()->aks_show2, 1);
+    EXPECT_EQ(hero()->ako_id2, 6);
+    EXPECT_EQ(run()->aks_cd2, 40) << "its first showing starts a full cooldown";
+    EXPECT_EQ(ako_skill(1), -1);
+    run()->aks_cd2 = 0;
+    const double attack = get_v2s(3);
+    EXPECT_EQ(ako_skill(1), 1);
+    EXPECT_GT(get_v2s(3), attack);
+    EXPECT_EQ(run()->aks_cd2, 40);
+    EXPECT_EQ(run()->aks_cd, 0) << "button 1 is untouched";
+    // Worn and copied the same: one button.
+    hero()->item_sp.set(24, 2);
+    s_set_atr(*hero(), 1);
+    EXPECT_EQ(hero()->aks_show2, 0);
 }
 
 TEST_F(AwakeningSkill, TheButtonShowsEachCooldownKindsCaption) {
