@@ -186,10 +186,12 @@ void heart_burst(const ef_circle& c, enemy& lord) {
 
 // The darkness window opens a little wider for each yellow heart the hero shoots.
 void widen_window() {
-    enemy_standin::each_named("o_envelop", [](eng::Instance& w) {
+    bool widened = false;
+    enemy_standin::each_named("o_envelop", [&](eng::Instance& w) {
         w.set_field("ptime", std::min(4.0, w.get_field("ptime").num() + 3));
+        widened = true;
     });
-    SC_Sound_n(144, 2);
+    if (widened) SC_Sound_n(144, 2);
 }
 
 }  // namespace
@@ -223,7 +225,7 @@ double tentacle_row(double d) {
 ef_circle* c_heart(double x, double y, HeartKind kind, double direction, double speed) {
     auto* c = static_cast<ef_circle*>(c_ef_circle(x, y, 0.7, colour_of(kind)));
     c->type = 35;
-    c->sprite_index = sprite_of("full_heart");
+    c->sprite_index = sprite_of("spr_heart_white");   // pale, so its colour shows true
     c->direction = direction;
     c->atime = speed;
     c->image_xscale = c->image_yscale = 0.7;

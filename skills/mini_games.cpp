@@ -137,8 +137,8 @@ void timing_game_step(ef_circle& c) {
             if (c.pp == 1 && eng::rle(c.ptime, 0)) c.pp = 9;
         }
     }
-    // Fading out begins in the very step that ends the game.
     if (c.pp != 9) return;
+    // Fading out begins in the very step that ends the game.
     c.image_alpha -= 0.1;
     if (eng::rgt(c.image_alpha, 0)) return;
     if (player* hero = eng::first<player>()) {
