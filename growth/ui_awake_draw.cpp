@@ -201,7 +201,7 @@ void ui_awake::draw() {
     const double sm = show_more_time;
     if (sm > 0.01) {
         const double top = 1280 - 880 * sm;
-        kit::box(m, 30, top, 690, top + 762, eng::merge_colour(tint, kInk, 0.9), 0.97 * a);
+        kit::box(m, 30, top, 690, top + 762, eng::merge_colour(tint, kInk, 0.9), a);
         kit::box(m, 30, top, 690, top + 762, tint, a, true);
         kit::text(m, 360, top + 36, "觉 醒 条 件", 1.5, tint, a);
         markup(m, 360, top + 64, ak_str.get(11).text(), 0.7, eng::c_white, a);

@@ -7,6 +7,7 @@
 #include "art/art.h"
 #include "core/run_values.h"
 #include "core/save_store.h"
+#include "core/snapshot.h"
 #include "engine/gfx/sprite.h"
 #include "engine/util/utf8.h"
 #include "equipment/attributes.h"
@@ -175,6 +176,23 @@ TEST_F(AwakeningRun, TheSaveIsReadIntoTheRunCopyAtRunStartAndNotAfter) {
     EXPECT_EQ(get_ak_data(0, 6, 4).num(), 0);
     ak_save_points(6, akf_head, 9);
     EXPECT_EQ(get_ak_data(0, 6, akf_head).num(), 3) << "the run keeps its copy";
+}
+
+TEST_F(AwakeningRun, AContinuedRunKeepsItsOwnCopyOfThePointsAndItsAwakenings) {
+    ak_save_points(11, akf_imprint, 5);
+    start_duel(0);
+    run()->ak_ok.set(11, 1);
+    run()->ak_times = 1;
+    save_now();
+    // The save changes and the run's copy drifts; loading the run brings its own copy back.
+    ak_save_points(11, akf_imprint, 9);
+    points(11, 0, 0, 0, 1);
+    run()->ak_ok.set(11, 0);
+    load_now();
+    g().step();
+    EXPECT_EQ(get_ak_data(0, 11, akf_imprint).num(), 5);
+    EXPECT_EQ(get_is_ak(11), 1);
+    EXPECT_EQ(run()->ak_times, 1);
 }
 
 TEST_F(AwakeningRun, PointsBecomeStatBonusesFlooredAndAppliedByOutfit) {

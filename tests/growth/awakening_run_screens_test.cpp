@@ -158,6 +158,8 @@ TEST_F(AwakeningInRun, InARunTheAwakeningScreenShowsTheSavedPointsAndRefusesEver
     EXPECT_EQ(s->ak_str.get(3).text(), "跳跃高度+[$=cc(2)]2[$=/]");
     EXPECT_EQ(s->ak_str.get(7).text().substr(0, 30), "飞刀数量:[$=cc(2)]3#击中");
     EXPECT_EQ(s->ak_p, 6 - 5);
+    g().step(40);
+    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), std::string(STAIRDUEL_DATA_DIR) + "/../awakening_screen_run.png"));
     const std::string save_before = SC_INI_STR_R("game_db", "awake_alv", "0") + SC_INI_STR_R("game_db", "awake_clv", "0");
     const char* notices[] = {"在剧场里才可以加点哦~", "在剧场里才可以加点哦~", "在剧场里才可以加点哦~",
                              "在剧场里才可以加点哦~", "在剧场里才可以升级捏~", "在剧场里才可以重置嗷！"};
