@@ -256,12 +256,14 @@ ob_bu2* lord_71(enemy& self, int pattern) {
             b.lineshot.set(3, 10);
             break;
         case 122:
-            dress(b, {122, kKeep, 1, 20, 57, kUntinted, nullptr, 0, kSpecial});
+            // The sun's picture would hide the demon behind a wall of suns: a dark orb in a
+            // violet ring spins out instead.
+            dress(b, {122, kKeep, 1, 20, 57, eng::make_colour_rgb(247, 115, 255), "spr_bullet_void", 0, kSpecial});
             b.atime2 = 50 + eng::irand(40);
             b.pp = 0;   // in flight from its arming
             break;
         default:
-            dress(b, {124, kKeep, 0.5, 10, 57, kNearBlack, nullptr, 0, kSpecial});
+            dress(b, {124, kKeep, 0.5, 10, 57, kNearBlack, "spr_bullet_void", 0, kSpecial});
             b.pp = 0;
             break;
     }

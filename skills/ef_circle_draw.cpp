@@ -337,7 +337,8 @@ void ef_circle::draw() {
     if (skill::ward_draw(*this)) return;
     const Pen p{*this, image_xscale, image_alpha, atime, fx::tint(image_blend)};
     switch (static_cast<int>(type)) {
-        case 3: draw_shield(*this, p); return;
+        case 3:
+        case 29: draw_shield(*this, p); return;   // the lord's bubbles: as wide as they take
         case 15:
         case 243: draw_mark(p, 0.4, 0.5, 0.5, 0.2); return;
         case 753: draw_mark(p, 0.2, 0.1, 0.2, 0.1); return;

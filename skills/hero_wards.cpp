@@ -271,7 +271,16 @@ void bubble_step(ef_circle& c) {
         if (!centre_of(c.myid, x, y, &die)) return;
         c.x = x;
         c.y = y + 30;
-        if (die > 0) eng::instance_destroy(c);
+        if (die > 0) {
+            eng::instance_destroy(c);
+            return;
+        }
+        // The bubble is drawn far wider than its picture's own shape, and the lord's body
+        // inside it would take a shot first: it takes what has crossed its rim.
+        const double r = shield_radius(c);
+        eng::with<o_bu>([&](o_bu& b) {
+            if (c.pp == 0 && std::hypot(b.x - c.x, b.y - c.y) < r) c.touch_shot(b);
+        });
     } else if (c.pp == 1) {
         c.image_alpha -= 0.1 * g;
         c.image_xscale += g * c.size / 10;

@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/util/random.h"
 #include "effects/gain_fx.h"
 #include "tests/hub/arena_fixture.h"
 
@@ -49,6 +50,8 @@ TEST_F(ArenaSpawn, AnItemWaitsWhileItsSpotIsTakenAndSpawnsAnywayOnTheHundredthTr
 }
 
 TEST_F(ArenaSpawn, TheTwentyBodiesOfAGunShowStandApart) {
+    // The show is laid out from a fixed seed, so the theatre's own draws before it do not move it.
+    eng::random_set_seed(3);
     lv->dotype = kBtnGunShow;
     show_start(*lv);
     std::vector<phy_item*> items;
