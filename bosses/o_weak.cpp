@@ -163,6 +163,9 @@ bool weak_points_hit(o_bu& b) {
         SC_Sound_n(113, 2);
         w.dicc = b.direction;
         w.hp -= b.atk;
+        // The imprint of outfit 35 wears the lord's damage cap down with every weak-point hit.
+        if (const double v = ako_symbol(35); v > 0)
+            if (enemy* e = eng::first<enemy>()) e->e_ako_35_count += v / 100;
         if (w.hp <= 0) w.user_event(0);
         if (b.alive()) b.user_event(0);
     });

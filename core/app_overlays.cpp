@@ -186,7 +186,8 @@ void awakening_button(const kit::Map& m, double x, double y, double size, double
             case 5: case 6: case 7: case 8: label = "未知"; break;
             default: break;
         }
-        if (label.empty()) label = eng::num_to_text(std::ceil(v));
+        // Seconds left of a timed wait keep their two decimals; kills are whole anyway.
+        if (label.empty()) label = eng::num_to_text(v);
         kit::text(m, x, y - 10 * S, label, 1.6 * S, kWhite, 1, kit::Align::centre, kind == 4 ? 45 / 1.6 : -1);
     } else {
         icon::gear(m, x, y, 0.47 * S * 4.5, angle, kWhite, A);

@@ -38,6 +38,7 @@
 #include "equipment/gun_table.h"
 #include "equipment/items.h"
 #include "equipment/sys_event.h"
+#include "growth/awakening.h"
 #include "growth/sins.h"
 #include "bosses/roster.h"
 #include "player/energy.h"
@@ -324,7 +325,7 @@ void sys_ALL::key_press(int key) {
     } else if (key == k::f(5)) {
         if (hero) hero->getimmune = 0;
         set_v2s(10, 500);
-        // stand-in: outfit awakening (ako_do) arrives with the growth systems; none awakens.
+        if (hero) ako_do(hero->body_id);
         if (run) run->aks_cd = run->aks_cd2 = 0;
     } else if (key == k::f(6)) {
         if (!run) return;

@@ -20,7 +20,7 @@
 #include "equipment/outfits.h"
 #include "growth/awakening.h"
 #include "growth/evolution.h"
-#include "guns/bridge.h"
+#include "growth/awakening_run.h"
 #include "guns/fire.h"
 #include "player/player.h"
 #include "run/system.h"
@@ -28,7 +28,6 @@
 
 namespace game {
 
-namespace br = gun_bridge;
 
 namespace {
 
@@ -77,7 +76,7 @@ void awakening_buttons(player& self) {
         if (self.aks_show == 0) self.aks_show = 1;
         if (self.ako_id != self.body_id) {
             self.ako_id = self.body_id;
-            br::ask_set_cd(self.body_id, 0);
+            ask_set_cd(self.body_id, 0);
         }
     } else {
         self.aks_show = 0;
@@ -86,7 +85,7 @@ void awakening_buttons(player& self) {
         if (self.aks_show2 == 0) self.aks_show2 = 1;
         if (self.ako_id2 != item24) {
             self.ako_id2 = item24;
-            br::ask_set_cd(item24, 1);
+            ask_set_cd(item24, 1);
         }
     } else {
         self.aks_show2 = 0;

@@ -13,11 +13,12 @@ struct player;
 
 // Imprint value of an awakened outfit, -1 when it has none in this run.
 double ako_symbol(double outfit, std::optional<double> k = {});
-// 1: strength in % of awakening 1 when active, else -1; 2: the hook run at each new stair.
+// Awakening effect of an awakened outfit worn as a full set or copied: applies it and returns
+// its strength; -1 without one.
 double ako_ex(double n);
 // Uses awakening skill 0 or 1; -1 on cooldown or too low a level, above 0 when used.
 double ako_skill(double slot);
-// Ends the awakening-5 stance if it is on and fires its stored charge.
+// Ends outfit 5's invisibility if it is on; its cooldown follows the time it lasted.
 void ako_5_do();
 // Adds the awakening bonus of awakened pieces to the outfit entry of the hero's stats: kind 0
 // the head level of `head` and the body level of `body`, kind 1 the set level of `head`;
@@ -36,7 +37,7 @@ void imprint_lines_end();
 
 namespace game {
 
-// Awakens outfit `id` for the rest of the run (the practice mode's special charge).
+// Awakens outfit `id` for the rest of the run (the thresholds met, the pet, the shop, the console).
 void ako_do(double id);
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "engine/world/world.h"
 #include "guide/beats.h"
 #include "guide/obj_dialog.h"
+#include "player/stages.h"
 #include "effects/effects.h"
 
 namespace game {
@@ -231,7 +232,15 @@ void obj_sp_dialog::draw_portrait(double px, double py) {
                 }
                 atime -= 100;
             }
-            person(1.8, spr_head, spr_body, mode == 3 ? -60 : 60, -60);
+            // Outfit pieces are painted larger than the duel draws them, and the body hangs
+            // from its neck: the figure stands on the window's foot line, head on the neck.
+            const double s = 2.2 * painted_factor(static_cast<int>(spr_body), 1);
+            const double hx = px + (mode == 3 ? -60 : 60), feet = py + 120;
+            const double neck = feet - eng::sprite_get_height(static_cast<int>(spr_body)) * s;
+            const double breathe = 1 + 0.05 * std::sin(atime);
+            eng::draw_sprite_ext(static_cast<int>(spr_body), 0, hx, neck, -fx * s * breathe, s, 0, 0xFFFFFF, 1);
+            eng::draw_sprite_ext(static_cast<int>(spr_head), 0, hx, neck - std::fabs(2 * std::sin(atime)), -fx * s, s,
+                                 0, 0xFFFFFF, 1);
             break;
         }
         case 15: case 16: case 17: case 18: case 21: case 22:

@@ -17,6 +17,4 @@ void sys_set(std::string_view name, double v) {
     if (system* s = eng::first<system>()) s->set_field(name, v);
 }
 
-void ask_set_cd(double, double) {}
-
 }  // namespace game::gun_bridge

@@ -6,9 +6,6 @@
 
 namespace game::gun_bridge {
 
-// stand-in: awakening skill cooldowns arrive with awakening in a run; nothing is set.
-void ask_set_cd(double outfit, double slot);
-
 // A field of the run controller by name; 0 without a run.
 double sys_num(std::string_view name);
 void sys_set(std::string_view name, double v);

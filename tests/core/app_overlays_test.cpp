@@ -82,7 +82,7 @@ TEST_F(Overlays, PadsShowOnlyInAStagedLordFightWithFreeMovement) {
 TEST_F(Overlays, AwakeningButtonsShowTheirCoolDownOrTheirReadyFlash) {
     start_duel(0);
     hero()->aks_show = 10;   // just pressed
-    run()->aks_cd = 120;     // timed: two seconds
+    run()->aks_cd = 121;     // timed: two seconds once this step has ticked
     run()->aks_cd_t = 0;
     g().step();
     EXPECT_TRUE(g().drew_text("2"));
