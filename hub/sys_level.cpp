@@ -36,6 +36,7 @@
 #include "hub/draw_ui_high.h"
 #include "hub/draw_ui_star.h"
 #include "hub/obj_nova.h"
+#include "hub/quest_centre.h"
 #include "hub/star_arena.h"
 #include "hub/star_shows.h"
 #include "hub/theatre_backdrop.h"
@@ -207,6 +208,7 @@ void sys_level::create() {
     call_id = call_c_id = -1;
     // 15.
     set_buttons();
+    quest_centre_ini(*this);
     // 16.
     vt = 2;
     starting = kIdle;
@@ -328,6 +330,8 @@ void sys_level::input() {
             }
         }
     }
+    // Holding the refresh button redraws the quests every 61 steps, without a question.
+    if (!pointer_pressed() && eng::touch_held(0) && btnid == kBtnRefresh) quest_centre_hold(*this);
     if (eng::touch_held(0) && tomove == 1) {
         const double y = raw_y();
         tomove_y = tomove_y3 - y;
@@ -376,9 +380,11 @@ void sys_level::answers() {
         if (answer == 1) hero_unlock(*this);
     } else if (id == 31) {
         if (answer == 1) free_draw_accept(*this);
+    } else if ((id >= 32 && id <= 35) || id == 41 || id == 42) {
+        quest_centre_answer(*this, id, answer);
     }
-    // stand-in: the answers of the arrival offers, the quest centre and the tutorial replay
-    // (30, 32-35, 41, 42, 50) arrive with those screens; their boxes are not opened yet.
+    // stand-in: the answers of the arrival offers and the tutorial replay (30, 50) arrive
+    // with those screens; their boxes are not opened yet.
 }
 
 bool sys_level::can_pay(double price) {
@@ -449,14 +455,8 @@ void sys_level::user_event(int n) {
             } else if (b == kBtnSignIn) {
                 net_dayReward();
                 canDR = SC_INI_R(kSaveSection, "canDR", 0);
-            } else if (b == kBtnWorldQuests) {
-                // The take runs in the daily check after the time sync's answer.
-                if (net* client = net_find()) {
-                    quest_net_get = 1;
-                    net_busy(*client);
-                    net_get_time(*client);
-                    net_get_center_hide(*client);
-                }
+            } else if (b >= kBtnClaim0 && b <= kBtnWorldQuests) {
+                quest_centre_button(*this, b);
             } else if (b == kBtnBadgeHint) {
                 nova_talk(300, ac_hidden_hint());
             } else if (b == 46) {
@@ -467,8 +467,8 @@ void sys_level::user_event(int n) {
                     SC_Sound_n(4, 0.5);
                 }
             }
-            // stand-in: the code-word service, the rest of the quest centre and the help and
-            // extras trays (3, 31-37, 39-44, 47-51) arrive with their own screens; they do nothing yet.
+            // stand-in: the code-word service, the chatter switch and the help and extras trays
+            // (3, 31, 39-44, 47-51) arrive with their own screens; they do nothing yet.
             break;
         }
         case 2: build_idle_arena(*this); break;
