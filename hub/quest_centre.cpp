@@ -214,6 +214,7 @@ void quest_centre_hold(sys_level& lv) {
         return;
     }
     lv.quick_re_quest_time = 0;
+    lv.quest_hold_fired = true;
     lv.call_id = kAnswerRefresh;
     lv.call_c_id = 1;
 }

@@ -312,6 +312,7 @@ void sys_level::input() {
     if (pointer_pressed()) {
         btnid = -1;
         quick_re_quest_time = 0;
+        quest_hold_fired = false;
         tomove_y2 = 0;
         for (int k = 0; k < kTheatreButtons; ++k) {
             if (skipped(k) || !hit(k)) continue;
@@ -344,8 +345,9 @@ void sys_level::input() {
             if (tomove_y2 > 6) vt = std::min(3.0, vt + 1);
             else if (tomove_y2 < -6) vt = std::max(0.0, vt - 1);
         }
-        if (quick_re_quest_time > 10) btnid = -1;
+        if (quick_re_quest_time > 10 || quest_hold_fired) btnid = -1;
         quick_re_quest_time = 0;
+        quest_hold_fired = false;
         const int b = static_cast<int>(btnid);
         if (b >= 0 && b < kTheatreButtons && hit(b)) {
             i = b;

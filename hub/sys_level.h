@@ -168,6 +168,7 @@ struct sys_level : eng::Object<sys_level> {
         (double, upbox_c, 16777215))
 
     bool owns_arena = false;   // the one theatre that made the arena's world
+    bool quest_hold_fired = false;   // this press has redrawn by holding: its release is no tap
 
     void create() override;
     void step_begin() override;

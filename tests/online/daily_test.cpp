@@ -168,6 +168,7 @@ TEST_F(DailyTest, TheTheatresSignInButtonClaimsAndItsMarkGoes) {
 
 TEST_F(DailyTest, WorldQuestsComeOncePerTwoHourWindow) {
     net* n = registered();
+    SC_INI_W(kSaveSection, "q_time", kDayOne - kDay);   // the last take was yesterday
     sys_level* lv = enter_theatre();
     for (int k = 0; k < 24; ++k) n->world_quest.set(static_cast<std::size_t>(k), std::to_string(k + 1) + "|2|0");
     lv->quest_net_get = 1;
@@ -179,7 +180,9 @@ TEST_F(DailyTest, WorldQuestsComeOncePerTwoHourWindow) {
         EXPECT_EQ(lv->quest_id.num(static_cast<std::size_t>(j)), j + 1);
         EXPECT_EQ(SC_INI_STR_R(kSaveSection, "q_sta" + std::to_string(j), ""), "0");
     }
-    EXPECT_EQ(lv->quest_net_time, 1800);
+    // The take dates the new window and the theatre counts down to its end (14:00).
+    EXPECT_EQ(s_time_text(lv->quest_net_time), "2026-06-15 13:30:00");
+    EXPECT_EQ(lv->quest_sec, 1800);
     // Again within the window: the time still to wait.
     net_close_boxes();
     lv->quest_net_get = 1;
@@ -201,6 +204,8 @@ namespace {
 
 TEST_F(DailyTest, TheQuestCentresButtonTakesTheServersWorldQuests) {
     net* n = registered();
+    // The last take was yesterday: that window has long ended.
+    SC_INI_W(kSaveSection, "q_time", kDayOne - kDay);
     sys_level* lv = enter_theatre();
     ASSERT_NE(lv, nullptr);
     // The server's configuration carries the day's quests.
@@ -210,7 +215,12 @@ TEST_F(DailyTest, TheQuestCentresButtonTakesTheServersWorldQuests) {
     net_close_boxes();
     const eng::ViewRect v = eng::view_get();
     g->tap(lv->btn_x.num(kBtnWorldQuests) - v.x, lv->btn_y.num(kBtnWorldQuests) - v.y);
-    EXPECT_EQ(lv->quest_net_get, 1);
+    // The player is asked first; OK sends the time sync.
+    ui_info* ask = box_starting("是否现在领取世界任务？");
+    ASSERT_NE(ask, nullptr);
+    ask->i = 0;   // its OK button
+    ask->user_event(1);
+    ASSERT_TRUE(run_until(*g, [&] { return lv->quest_net_get == 1; }, 5));
     EXPECT_EQ(busy_open(), 1);
     ASSERT_TRUE(run_until(*g, [&] { return box_with("成功领取世界任务") != nullptr; }));
     EXPECT_EQ(busy_open(), 0);
