@@ -174,7 +174,7 @@ void globe_icon(double x, double y, double r, int colour) {
 
 void draw_quest_frame(const sys_level& s) {
     // Top half and its mirror below: a rail with a crest in the middle and curls at the ends.
-    const double top = kRowY - 62, bottom = kRowY + 3 * kRowStep + 62;
+    const double top = kRowY - 50, bottom = kRowY + 3 * kRowStep + 50;
     const int c = tint(s, 120, 220);
     for (int half = 0; half < 2; ++half) {
         const double y = half == 0 ? top : bottom, dir = half == 0 ? 1 : -1;
@@ -204,14 +204,14 @@ void draw_quest_centre(sys_level& s) {
     // Title, bobbing, with a scroll swinging either side.
     align(eng::HAlign::centre);
     const double bob = 7 * std::fabs(std::sin(s.atime * 2));
-    text_at(360, top + 34 - bob, "任务中心", 0.75, eng::c_white);
+    text_at(360, top + 34 - bob, "任务中心", 1.0, eng::c_white);
     const double swing = 15 * std::sin(s.atime * 3);
     scroll_icon(236, top + 34, 1, swing, kGold, 1);
     scroll_icon(484, top + 34, 1, -swing, kGold, 1);
 
     // Special claims left today.
     align(eng::HAlign::right);
-    text_at(672, 3222, "特殊奖励次数: " + eng::num_to_text(s.quest_db), 0.42, s.quest_db > 0 ? kGold : kGrey);
+    text_at(672, 3222, "特殊奖励次数: " + eng::num_to_text(s.quest_db), 0.6, s.quest_db > 0 ? kGold : kGrey);
 
     draw_quest_frame(s);
 
@@ -239,18 +239,20 @@ void draw_quest_centre(sys_level& s) {
         // The text, two lines: the mode and the goal.
         align(eng::HAlign::left);
         eng::draw_set_colour(state == 2 ? kGrey : eng::c_white);
-        eng::draw_text_ext_transformed(kRowLeft + 84, y, s.quest_text.get(kk).text(), 60, -1, 0.27 * kCaption,
-                                       0.27 * kCaption, 0);
+        // Two lines 30 pixels apart fill the row; the font's own size sets the spacing value.
+        constexpr double kTextScale = 1.35;
+        eng::draw_text_ext_transformed(kRowLeft + 84, y, s.quest_text.get(kk).text(), 30 / kTextScale, -1, kTextScale,
+                                       kTextScale, 0);
         // The claim button.
         const int b = kBtnClaim0 + k;
         align(eng::HAlign::centre);
         if (state == 1) {
             const double pulse = 0.8 + 0.2 * std::fabs(std::sin(s.atime * 3));
             round_box(s, b, s_get_color(5), pulse);
-            text_at(s.btn_x.num(kk + 32), s.btn_y.num(kk + 32), s.text.get(kk + 32).text(), 0.22, eng::c_white);
+            text_at(s.btn_x.num(kk + 32), s.btn_y.num(kk + 32), s.text.get(kk + 32).text(), 0.6, eng::c_white);
         } else {
             round_box(s, b, kDarkGrey, 0.8);
-            text_at(s.btn_x.num(kk + 32), s.btn_y.num(kk + 32), state == 2 ? "已领取" : "未完成", 0.22, kGrey);
+            text_at(s.btn_x.num(kk + 32), s.btn_y.num(kk + 32), state == 2 ? "已领取" : "未完成", 0.6, kGrey);
         }
     }
 
@@ -260,7 +262,7 @@ void draw_quest_centre(sys_level& s) {
     star_shape(s.btn_x.num(kBtnChain) - 18, s.btn_y.num(kBtnChain) - 2, 10, 4, 5, kPi / 2, kGold, 0.7);
     star_shape(s.btn_x.num(kBtnChain) + 18, s.btn_y.num(kBtnChain) - 2, 10, 4, 5, kPi / 2, kGold, 0.7);
     align(eng::HAlign::centre);
-    text_at(s.btn_x.num(kBtnChain), s.btn_y.num(kBtnChain) + 22, "连锁奖励", 0.2, eng::c_white);
+    text_at(s.btn_x.num(kBtnChain), s.btn_y.num(kBtnChain) + 24, "连锁奖励", 0.5, eng::c_white);
     const int lit = tint(s, 200, 255) == kGrey ? kGold : tint(s, 200, 255);
     for (int jj = 0; jj < 4; ++jj) {
         const double y = kRowY + kRowStep * jj;
@@ -286,7 +288,7 @@ void draw_quest_centre(sys_level& s) {
     long_box(s, kBtnRefresh, tint(s, 140, 150) == kGrey ? eng::make_colour_rgb(70, 100, 150) : tint(s, 140, 150), 0.95);
     refresh_icon(rx - 110, ry, 16, s.atime, eng::c_white);
     align(eng::HAlign::centre);
-    text_at(rx - 10, ry, "刷新任务", 0.36, eng::c_white);
+    text_at(rx - 20, ry, "刷新任务", 0.75, eng::c_white);
     eng::draw_set_font(fx_font());
     eng::draw_set_colour(kGold);
     align(eng::HAlign::right);
@@ -313,7 +315,8 @@ void draw_quest_centre(sys_level& s) {
     globe_icon(wx - 110, wy, 18, ready ? kGold : eng::c_white);
     align(eng::HAlign::centre);
     eng::draw_set_colour(eng::c_white);
-    eng::draw_text_ext_transformed(wx + 14, wy, world, 30 / (0.3 * kCaption), -1, 0.3 * kCaption, 0.3 * kCaption, 0);
+    constexpr double kWorldScale = 1.2;
+    eng::draw_text_ext_transformed(wx + 14, wy, world, 24 / kWorldScale, -1, kWorldScale, kWorldScale, 0);
     align(eng::HAlign::left, eng::VAlign::top);
 }
 

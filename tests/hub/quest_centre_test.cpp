@@ -221,6 +221,7 @@ TEST_F(QuestCentre, HoldingTheRefreshButtonRedrawsEverySixtyOneStepsAndALongHold
             EXPECT_TRUE(frame);
             EXPECT_TRUE(fill) << want;
         }
+        if (c.held == 90) shot("quest_hold.png");   // one more held step: still short of the second redraw
         g->release();
         g->step();
         EXPECT_EQ(get_v2s(51), 1000 - c.paid);
@@ -274,6 +275,36 @@ TEST_F(QuestCentre, TheWorldButtonCountsDownTakesOnceTheWindowTurnsAndRetriesWit
     tap_theatre(kBtnWorldQuests);
     EXPECT_LT(app->get_quest_time, paused);
     EXPECT_EQ(newest_box(), nullptr);
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+int brightness(const eng::Rgba& c) { return c.r + c.g + c.b; }
+
+// Kept beside the build as quest_centre.png for a look: four ranks, every slot state, a
+// chain of two waiting and the countdown running.
+TEST_F(QuestCentre, TheQuestPageShowsEveryRowItsRewardAndTheChainColumn) {
+    Save s;
+    s.quests = {"1|0", "15|2|27", "17|3|7", "13|4"};
+    s.states = {1, 0, 2, -1};
+    s.cb = 2;
+    s.q_time = eng::from_utc({2024, 1, 1, 0, 0, 0});
+    ASSERT_NE(open(s), nullptr);
+    g->step(30);
+    for (const char* t : {"任务中心", "领取奖励", "未完成", "已领取", "X200", "X800", "X1600", "X3200", "连锁奖励", "刷新任务", "X100",
+                          "500", "4000"})
+        EXPECT_TRUE(g->drew_text(t)) << t;
+    eng::Image img = shot("quest_centre.png");
+    if (img.w != 720) return;
+    const double top = eng::view_get().y;
+    // The done slot's claim button is lit; the claimed one is dark.
+    EXPECT_GT(brightness(img.at(610, static_cast<int>(3320 - top - 30))), brightness(img.at(610, static_cast<int>(3500 - top - 30))));
+    // The rows stand on their dark frames, not on the bare backdrop.
+    for (int k = 0; k < 4; ++k) EXPECT_LT(brightness(img.at(400, static_cast<int>(3320 + 90 * k - top + 34))), 300) << k;
 }
 
 }  // namespace
