@@ -121,6 +121,8 @@ void net_daily_check(net& self) {
     self.ntime_day = today;
     const double last_reset = SC_INI_R(kSaveSection, "d_daytime", default_reset_date());
     if (today != last && midnight(self.nettime) > midnight(last_reset)) self.alarms[kResetAlarm] = 120;
+    // The new clock offset moves the theatre's countdown at once.
+    quest_quest_time_set();
     if (sys_level* lv = eng::first<sys_level>(); lv && lv->quest_net_get == 1) world_quest_take(self, *lv);
 }
 

@@ -5,6 +5,8 @@
 
 #include "engine/gfx/image.h"
 #include "engine/util/clock.h"
+#include "core/utility.h"
+#include "growth/quests.h"
 #include "growth/wallet.h"
 #include "hub/draw_ui_high.h"
 #include "online/daily.h"
@@ -201,6 +203,39 @@ TEST_F(DailyTest, WorldQuestsComeOncePerTwoHourWindow) {
 
 namespace game::testing {
 namespace {
+
+TEST_F(DailyTest, EachServerHourTakesItsWindowsSetAndAnUnplayableEntryIsDrawnAnew) {
+    net* n = registered();
+    sys_level* lv = enter_theatre();
+    ASSERT_NE(lv, nullptr);
+    for (int k = 0; k < 24; ++k) n->world_quest.set(static_cast<std::size_t>(k), std::to_string(k % 20 + 1) + "|" + std::to_string(k % 5));
+    n->world_quest.set(21, std::string(""));          // set 5, slot 1: empty
+    n->world_quest.set(22, std::string("99|2"));      // set 5, slot 2: no such quest
+    // Server hours (UTC+8) from the 13:30 of day one; the set is (hour mod 12) / 2, at most 5.
+    struct Case {
+        std::int64_t offset;
+        int set;
+    } cases[] = {{0, 0}, {6000, 1}, {9 * 3600, 5}, {10 * 3600 + 1740, 5}, {12 * 3600, 0}, {22 * 3600, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offset);
+        SC_INI_W(kSaveSection, "q_time", 0);   // long ago: every window has ended
+        net_close_boxes();
+        lv->quest_net_get = 1;
+        sync_at(n, kDayOne + c.offset);
+        ASSERT_NE(box_with("成功领取世界任务"), nullptr);
+        for (int j = 0; j < 4; ++j) {
+            const std::string got = SC_INI_STR_R(kSaveSection, "q_str" + std::to_string(j), "");
+            const std::string sent = n->world_quest.get(static_cast<std::size_t>(4 * c.set + j)).text();
+            if (c.set == 5 && (j == 1 || j == 2)) {
+                const double id = eng::Value(string_extract(got, "|", 0)).num();
+                EXPECT_TRUE(id >= 1 && id <= 20) << got;
+                EXPECT_EQ(lv->quest_text.get(static_cast<std::size_t>(j)).text(), get_quest_text(id, lv->quest_rank.num(static_cast<std::size_t>(j)), lv->quest_ex.num(static_cast<std::size_t>(j))));
+            } else {
+                EXPECT_EQ(got, sent) << j;
+            }
+        }
+    }
+}
 
 TEST_F(DailyTest, TheQuestCentresButtonTakesTheServersWorldQuests) {
     net* n = registered();
