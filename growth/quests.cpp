@@ -176,6 +176,8 @@ void quest_ini() {
 void quest_ck(double id, double value, std::optional<double> extra_in) {
     system* s = eng::first<system>();
     if (!s || global.g_load_status == 1 || global.g_guide > 0) return;
+    // A slot whose string cannot be read holds id 0: no event may finish it.
+    if (!whole_in(id, 1, 20)) return;
     const double extra = extra_in.value_or(0);
     for (std::size_t k = 0; k < 4; ++k) {
         if (s->quest_id.num(k) != id || s->quest_state.num(k) != 0) continue;

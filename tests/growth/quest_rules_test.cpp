@@ -93,6 +93,19 @@ TEST_F(Quests, TextsCarryTheModeTheTargetAndTheNamedBossOrMap) {
     for (const Case& c : cases) EXPECT_EQ(get_quest_text(c.id, c.rank, c.extra), c.text) << c.id << "|" << c.rank;
 }
 
+TEST_F(Quests, DamagedQuestStringsShowSomethingAndCountNothing) {
+    // Out-of-range bosses and maps, unknown ids and ranks: a text, never a crash.
+    EXPECT_EQ(get_quest_text(15, 2, 999).rfind("<任意模式>\n击败[", 0), 0u);
+    EXPECT_EQ(get_quest_text(17, 1, -5).rfind("<常规>\n在[", 0), 0u);
+    EXPECT_EQ(get_quest_text(13, 9, 0), "<挑战>\n游戏开始即可完成,白嫖之王~");
+    EXPECT_EQ(get_quest_text(0, 0, 0).rfind("<任意模式>\n", 0), 0u);
+    EXPECT_EQ(get_quest_text(99, -3, 0).rfind("<任意模式>\n", 0), 0u);
+    hold({"abc", "", "7|x|y", "1|0|0|0"});
+    start_run(0);
+    for (double id = 0; id <= 21; ++id) quest_ck(id, 100000, 1);
+    EXPECT_EQ(states(), (std::vector<double>{0, 0, 1, 1})) << "only the readable quests count";
+}
+
 TEST_F(Quests, DrawnQuestsKeepToEachIdsRanksAndExtraRanges) {
     eng::random_set_seed(11);
     std::set<double> ids;
