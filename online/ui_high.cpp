@@ -24,6 +24,7 @@
 #include "online/league.h"
 #include "online/net.h"
 #include "online/net_requests.h"
+#include "online/ui_battle_player_info.h"
 
 namespace game {
 
@@ -364,8 +365,11 @@ void ui_high::button(int b) {
             return;
         }
         if (net* n = net_find()) net_battle_info(*n, uuid, league_joined(type));
-        // stand-in: the record viewer arrives with its own work; the record is asked for and
-        // reaches no screen yet.
+        const DesignMap m = DesignMap::now();
+        auto* viewer = eng::instance_create<ui_battle_player_info>(m.room_x(360), m.room_y(640));
+        viewer->depth = depth - 1;
+        viewer->base_id = uuid;
+        viewer->mode = type == 2 ? 3 : type == 3 ? 1 : 0;
     }
 }
 

@@ -16,7 +16,9 @@
 #include "hub/draw_ui_high.h"
 #include "online/league.h"
 #include "online/net_sign.h"
+#include "online/ui_battle_player_info.h"
 #include "online/ui_high.h"
+#include "run/run_record.h"
 #include "tests/online/live_server_fixture.h"
 
 namespace game::testing {
@@ -74,13 +76,14 @@ protected:
         net_close_boxes();
         return s;
     }
-    void tap_button(const ui_high& s, int b) {
+    template <class Screen>
+    void tap_button(const Screen& s, int b) {
         const auto bb = static_cast<std::size_t>(b);
         g->tap(s.btn_x.num(bb), s.btn_y.num(bb));
         g->step();
     }
     // Another player signed up to the contest type, with a posted result when given.
-    void rival(const std::string& name, int type, const std::string& score = "") {
+    void rival(const std::string& name, int type, const std::string& score = "", bool with_record = false) {
         httplib::Client c("127.0.0.1", server->port());
         auto reg = c.Get("/register/?name=" + eng::url_encode(name) + "&mac=&random=5");
         ASSERT_TRUE(reg);
@@ -89,7 +92,10 @@ protected:
         auto joined = c.Post("/league/", "cmd=signup&type=" + t + "&uuid=" + uuid, "application/x-www-form-urlencoded");
         ASSERT_TRUE(joined);
         if (score.empty()) return;
-        const std::string id = joined->body, info = "[name]" + name + "[/name]";
+        const std::string id = joined->body;
+        const std::string info = with_record ? record_field("v0", uuid) + record_field("v1", name) +
+                                                   record_field("v4", score) + record_field("v17", "6003")
+                                             : "[name]" + name + "[/name]";
         c.Post("/league/",
                "cmd=submit&uuid=" + uuid + "&leagueid=" + id + "&score=" + score + "&type=" + t + "&info=" +
                    eng::url_encode(info) + "&sign=" + net_sign({id, score, t, info}),
@@ -137,7 +143,7 @@ TEST_F(LeagueScreen, ARunningContestShowsItsRankingWithTheOwnRowAndItsRecords) {
     ASSERT_NE(s, nullptr);
     tap_button(*s, 6);
     ASSERT_TRUE(run_until(*g, [&] { return s->battle_state == 1; }));
-    rival("快手", 1, "150000");   // the second player starts the contest
+    rival("快手", 1, "150000", true);   // the second player starts the contest
     n->n_info = "[name]" + n->d_name + "[/name]";
     const double before = n->battle_post_score;
     net_post_score(90000);
@@ -160,6 +166,17 @@ TEST_F(LeagueScreen, ARunningContestShowsItsRankingWithTheOwnRowAndItsRecords) {
     const double asked = n->battle_get_info;
     tap_button(*s, ui_high::kRowButton);
     EXPECT_NE(n->battle_get_info, asked);
+    // The row's viewer shows the record the server kept with the score.
+    auto* viewer = g->first<ui_battle_player_info>();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->mode, 0);
+    ASSERT_TRUE(run_until(*g, [&] { return viewer->net_ok == 1; }));
+    EXPECT_EQ(viewer->p_name, "快手");
+    EXPECT_EQ(viewer->result_str, "150000");
+    g->step(30);
+    EXPECT_TRUE(eng::image_save_png(g->shot_frame(), shot_path("record_viewer_league.png")));
+    tap_button(*viewer, 0);
+    ASSERT_TRUE(run_until(*g, [&] { return !g->exists<ui_battle_player_info>(); }));
     tap_button(*s, ui_high::kRowButton + 5);
     EXPECT_NE(box_with("这个位置还木有玩家信息噢"), nullptr);
     net_close_boxes();
