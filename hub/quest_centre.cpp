@@ -215,6 +215,7 @@ void quest_centre_hold(sys_level& lv) {
     }
     lv.quick_re_quest_time = 0;
     lv.quest_hold_fired = true;
+    lv.i = kBtnRefresh;   // a refusal puffs at the held button
     lv.call_id = kAnswerRefresh;
     lv.call_c_id = 1;
 }

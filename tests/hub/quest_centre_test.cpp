@@ -230,6 +230,19 @@ TEST_F(QuestCentre, HoldingTheRefreshButtonRedrawsEverySixtyOneStepsAndALongHold
     }
 }
 
+TEST_F(QuestCentre, AHeldRedrawStopsWhenTheStarsRunOut) {
+    ASSERT_NE(open(Save{}, 250), nullptr);
+    const eng::ViewRect v = eng::view_get();
+    g->press(lv->btn_x.num(kBtnRefresh) - v.x, lv->btn_y.num(kBtnRefresh) - v.y);
+    g->step();
+    g->step(122);   // the second redraw would cost 200 of the 150 left
+    EXPECT_EQ(get_v2s(51), 150);
+    EXPECT_EQ(saved("q_re"), "2");
+    EXPECT_EQ(box_text(), "星星不足");
+    g->release();
+    g->step();
+}
+
 TEST_F(QuestCentre, TheWorldButtonCountsDownTakesOnceTheWindowTurnsAndRetriesWithoutATime) {
     const double start = eng::from_utc({2024, 1, 1, 0, 0, 0});   // the harness's clock at launch
     // 1. The window began with this launch: two hours to wait, whole seconds, and a tap asks nothing.
