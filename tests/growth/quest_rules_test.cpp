@@ -15,6 +15,7 @@
 #include "core/str_catalogue.h"
 #include "engine/util/random.h"
 #include "engine/util/value.h"
+#include "equipment/sys_event.h"
 #include "growth/quests.h"
 #include "growth/wallet.h"
 #include "tests/enemies/enemy_fixture.h"
@@ -201,6 +202,46 @@ TEST_F(Quests, ProgressCompletesAndFailsByEachQuestsKind) {
         }
         leave();
     }
+}
+
+TEST_F(Quests, TheDuelsOwnEventsMoveTheQuests) {
+    // A trait boss counts once for each of its traits; an opponent without ammunition counts
+    // for quest 5; the arrival that makes the floor count 261 fails the rank-X floor limit.
+    hold({"15|4|7", "15|0|3", "5|0", "10|4"});
+    start_run(0);
+    ASSERT_TRUE(g().step_until([&] { return hero()->pp == 1; }, 200));
+    struct Kill {
+        double boss, boss2, ammo;
+    } kills[] = {{7, 7, 10}, {3, 0, 0}};
+    auto fighting = [&](double not_id) {
+        return g().step_until([&] {
+            // A boss's fall opens the event wheel: passed by, as a player leaving it.
+            eng::with<sys_event>([](sys_event& w) { eng::instance_destroy(w); });
+            global.G_UI_ISOPEN = 0;
+            const enemy* n = g().first<enemy>();
+            return n && n->id() != not_id && n->pp == 1 && global.g_save_pause == 0;
+        }, 1500);
+    };
+    ASSERT_TRUE(fighting(-1));
+    for (const Kill& k : kills) {
+        enemy& e = *g().first<enemy>();
+        const double id = e.id();
+        e.boss = k.boss;
+        e.boss2 = k.boss2;
+        e.gunnum = k.ammo;
+        e.hp = 0;
+        ASSERT_TRUE(fighting(id));
+    }
+    EXPECT_EQ(get_v2s(111), 2) << "both traits 7";
+    EXPECT_EQ(run()->quest_state.num(0), 1);
+    EXPECT_EQ(run()->quest_state.num(1), 1);
+    EXPECT_EQ(get_v2s(113), 1) << "the boss without ammunition";
+    EXPECT_EQ(run()->quest_state.num(3), 0);
+    enemy& e = next_foe(260);   // its arrival counts the 261st floor
+    until_fighting(e);
+    EXPECT_EQ(get_v2s(114), 261);
+    EXPECT_EQ(run()->quest_state.num(3), -1);
+    EXPECT_EQ(saved_state(3), -1);
 }
 
 TEST_F(Quests, EachSuccessCountsTheRunsChainAndTheBestChainIsKept) {
