@@ -7,6 +7,7 @@
 #include "art/pet_art.h"
 #include "art/sea_beast_art.h"
 #include "art/thorn_art.h"
+#include "art/costume_hazard_art.h"
 #include "bosses/roster.h"
 
 namespace game::art_detail {
@@ -317,7 +318,7 @@ void paint_lord_body(Canvas& cv, const SpriteDef& d, int frame) {
 }
 
 void paint_lord_piece(Canvas& cv, const SpriteDef& d, int frame) {
-    if (paint_sea_beast(cv, d, frame) || paint_thorn_stem(cv, d, frame)) return;
+    if (paint_sea_beast(cv, d, frame) || paint_thorn_stem(cv, d, frame) || paint_costume_hazard(cv, d, frame)) return;
     const std::string& n = d.name;
     auto has = [&](const char* s) { return n.find(s) != std::string::npos; };
     // Lords are numbered in their piece names; the colour follows the number.

@@ -12,6 +12,7 @@
 #include "art/hero_page_art.h"
 #include "art/sea_beast_art.h"
 #include "art/thorn_art.h"
+#include "art/costume_hazard_art.h"
 
 namespace game {
 
@@ -191,6 +192,8 @@ void add_figures(Builder& b) {
     for (const art_detail::SeaBeastDef& p : art_detail::thorn_stem_defs())
         shape(b.add(p.name, p.w, p.h, p.xo, p.yo, p.frames, F::lord_piece, 62, 0.9), MaskShape::box, p.w * 0.25, 0,
               p.w * 0.75, p.h);
+    for (const art_detail::SeaBeastDef& p : art_detail::costume_hazard_defs())
+        b.add(p.name, p.w, p.h, p.xo, p.yo, p.frames, F::lord_piece, 69, 0.9);
     // Lord pieces drawn by the lords' own layers.
     static const char* pieces[] = {
         "bbs_0_ear", "bbs_0_eye", "bbs_0_mouth", "bbs_10_body", "bbs_10_eye", "bbs_10_head", "bbs_10_mask",

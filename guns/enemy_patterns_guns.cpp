@@ -9,6 +9,7 @@
 #include "core/sound.h"
 #include "effects/effects.h"
 #include "skills/ef_circle.h"
+#include "skills/last_lord_hazards.h"
 #include "enemies/enemy.h"
 #include "engine/gfx/sprite.h"
 #include "engine/gfx/draw.h"
@@ -84,12 +85,7 @@ void laser_marker(enemy& self, PatternResult& r) {
     player* p = eng::first<player>();
     if (!p) return;
     const double area = self.get_field("angle_area").num();
-    ef_circle* m = eng::instance_create<ef_circle>(p->x, p->y + p->digy + eng::irand2(-area, area));
-    m->type = 36;
-    m->depth = -2;
-    m->set_field("myid", self.id());
-    m->set_field("atime", self.laser_sp);
-    m->image_blend = eng::c_white;
+    c_laser_target(self, p->x, p->y + p->digy + eng::irand2(-area, area), self.laser_sp);
 }
 
 void map_gun(enemy& self, PatternResult& r) {

@@ -297,7 +297,8 @@ void draw_soul(const Pen& p) {
     const ef_circle& c = p.c;
     p.spr("spr_projectile", 0, c.x, c.y, 6 * p.s, 6 * p.s, 0, p.col, 0.3 * p.a);
     const double h = 2 * p.s + 0.2 * std::fabs(std::sin(p.t / 5));
-    p.spr("full_heart", 0, c.x, c.y, h, h, 0, p.col, p.a);
+    // The pale heart takes the soul's colour cleanly (the red one would darken under blue).
+    p.spr("spr_heart_white", 0, c.x, c.y, h, h, 0, p.col, p.a);
     p.spr("spr_te", 0, c.x, c.y, p.s, p.s, c.image_angle + 10 * p.t, p.col, 0.8 * p.a);
     if (c.sp_flag2 > 0) {
         eng::draw_set_font(fx_font());

@@ -16,16 +16,15 @@
 #include "skills/lord_hazards_magma.h"
 #include "skills/lord_hazards_frost.h"
 #include "skills/lord_hazards_temple.h"
+#include "skills/last_lord_hazards.h"
+#include "skills/mini_games.h"
 #include "skills/trait_guards.h"
 #include "skills/sin_strikes.h"
 
 namespace game::skill {
 
 KindStep kind_step(ef_circle& c) {
-    // stand-in: the hazards of the lords of maps 8 to 10 and the mini-games with rules of their
-    // own arrive with their kinds' work; until then souls (202) hold still until bullet time
-    // clears them.
-    // Every other kind runs the shared fade.
+    // Every kind without rules of its own runs the shared fade.
     if (trait_guard_step(c)) return KindStep::done;
     if (ward_step(c)) return KindStep::done;
     const double t = c.type;
@@ -36,20 +35,22 @@ KindStep kind_step(ef_circle& c) {
         guard_orb_step(c);
         return KindStep::done;
     }
-    if (t == 202) return KindStep::done;
+    if (mini_game_step(c)) return KindStep::done;
     if (sea_hazard_step(c) || thorn_hazard_step(c)) return KindStep::done;
     if (magma_vent_step(c)) return KindStep::done;
     if (frost_hazard_step(c)) return KindStep::done;
     if (seal_hazard_step(c)) return KindStep::done;
     if (temple_hazard_step(c)) return KindStep::done;
+    if (storm_hazard_step(c) || costume_hazard_step(c) || chaos_hazard_step(c)) return KindStep::done;
     return KindStep::fade;
 }
 
 void kind_shot_any(ef_circle& c, o_bu& b) {
     flame_orb_shot(c, b);
     if (seal_orb_shot(c, b)) return;
-    // stand-in: the draining orb, souls and hearts answer the hero's bullets
-    // with their kinds' work; nothing is taken yet.
+    if (heart_shot(c, b)) return;
+    if (soul_shot(c, b)) return;
+    draining_orb_shot(c, b);
 }
 
 void kind_shot(ef_circle& c, o_bu& b) {

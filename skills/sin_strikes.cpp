@@ -68,24 +68,6 @@ void feed(ef_circle& self, enemy& sin) {
     eng::instance_destroy(self);
 }
 
-// A hero's own bullet that touches the morsel takes the bite back.
-bool shot_down(ef_circle& self, enemy& sin) {
-    player* p = eng::first<player>();
-    if (!p) return false;
-    const double reach = 24 * std::max(0.3, self.image_xscale);
-    bool hit = false;
-    eng::with<o_bu>([&](o_bu& b) {
-        if (hit || b.myid != p->id()) return;
-        hit = std::hypot(b.x - self.x, b.y - self.y) <= reach;
-    });
-    if (!hit) return false;
-    put(self, "pp", 1);
-    ac_eneny(0, 72, 1);
-    q_pcure(p, num(self, "sp_flag2"));
-    sin.bbsafe += 0.01;
-    return true;
-}
-
 void draining_orb(ef_circle& self, double g) {
     enemy* sin = eng::world().find(num(self, "myid")) ? eng::world().find(num(self, "myid"))->as<enemy>() : nullptr;
     if (num(self, "pp") == 0 && !sin) put(self, "pp", 1);
@@ -108,7 +90,6 @@ void draining_orb(ef_circle& self, double g) {
             self.y = cubic(bq.num(1), bq.num(3), bq.num(5), ey, t);
         }
     }
-    if (shot_down(self, *sin)) return;
     if (eng::rge(t, 1)) feed(self, *sin);
 }
 
@@ -161,6 +142,20 @@ void claw_mark(ef_circle& self, double g) {
 }
 
 }  // namespace
+
+bool draining_orb_shot(ef_circle& self, o_bu& b) {
+    if (self.type != 721) return false;
+    player* p = eng::first<player>();
+    enemy* sin = eng::find<enemy>(self.myid);
+    // A hero's own bullet takes the bite back; the bullet flies on.
+    if (num(self, "pp") != 0 || !p || !sin || b.myid != p->id()) return true;
+    put(self, "pp", 1);
+    self.speed = 0;
+    ac_eneny(0, 72, 1);
+    q_pcure(p, num(self, "sp_flag2"));
+    sin->bbsafe += 0.01;
+    return true;
+}
 
 bool sin_strike_step(ef_circle& self) {
     if (self.type != 721 && self.type != 753) return false;

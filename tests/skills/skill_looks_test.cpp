@@ -69,7 +69,7 @@ TEST_F(Looks, ASoulShowsItsOrderNumberOnlyWhenItHasOne) {
         s.sp_flag2 = n;
         g().step();
         EXPECT_EQ(g().drew_text("3"), n > 0);
-        EXPECT_EQ(calls_of("full_heart").size(), 1u);
+        EXPECT_EQ(calls_of("spr_heart_white").size(), 1u);
     }
 }
 
