@@ -37,6 +37,7 @@
 #include "hub/draw_ui_star.h"
 #include "hub/obj_nova.h"
 #include "hub/quest_centre.h"
+#include "hub/theatre_arrival.h"
 #include "hub/star_arena.h"
 #include "hub/star_shows.h"
 #include "hub/theatre_backdrop.h"
@@ -159,18 +160,15 @@ void sys_level::create() {
     bunum = 0;
     addpoint = 0;
     // 7. The hub intro plays once per save.
-    bool intro = false;
     if (platform() == Platform::ios) {
         if (SC_INI_R(kSaveSection, "g_guide_ios", 0) == 0) {
             SC_INI_W(kSaveSection, "g_guide_ios", 1);
             SC_INI_W(kSaveSection, "g_guide_r", 1);
             guide_do(17);
-            intro = true;
         }
     } else if (SC_INI_R(kSaveSection, "g_guide_r", 0) == 0) {
         SC_INI_W(kSaveSection, "g_guide_r", 1);
         guide_do(17);
-        intro = true;
     }
     story_log_on_theatre();
     // 8. The arena's physics world and walls.
@@ -201,6 +199,8 @@ void sys_level::create() {
     if (SC_INI_R(kSaveSection, "Review", 0) == 1) {
         requestReview();
         SC_INI_W(kSaveSection, "Review", 2);
+    } else {
+        theatre_popup(*this);
     }
     // 13.
     s_back_ini(*this);
@@ -239,14 +239,10 @@ void sys_level::create() {
     dm_pname.set(0, std::string(""));
     dm_pnum = 0;
     dm_pid.set(0, 0.0);
-    // The update notes open by themselves on the first visit after an update. A new player,
-    // still in the hub intro, has nothing to catch up on: the version is only recorded. A save
-    // from a newer version is left as it is (that one is refused elsewhere).
-    const double code = SC_INI_R(kSaveSection, "nGUNCODE", 0);
-    if (code < kSaveDataVersion) {
-        SC_INI_W(kSaveSection, "nGUNCODE", kSaveDataVersion);
-        if (!intro) s_call_notice(0, "");
-    }
+    // The configuration and mailbox looks, the version check, the challenge's moons and the
+    // red dots; the server's windows now, and again from alarm 3.
+    theatre_arrival(*this);
+    user_event(8);
 }
 
 // The arena moves before anything in it acts, so every Step reads this step's contacts.
@@ -289,7 +285,10 @@ void sys_level::step() {
     show_end_test(*this);
     // 8.
     answers();
+    theatre_notices(*this);
 }
+
+void sys_level::async_dialog(const eng::AsyncEvent& e) { theatre_code_reply(*this, e); }
 
 void sys_level::input() {
     const DesignMap m = DesignMap::now();
@@ -376,6 +375,7 @@ void sys_level::answers() {
     call_id = -1;
     call_c_id = -1;
     if (answer != 1 && answer != 2) return;
+    if (theatre_extras_answer(*this, id, answer)) return;
     if (id >= 5 && id <= 7) {
         if (answer == 1) show_interrupt(*this, id);
     } else if (id == 10) {
@@ -385,8 +385,6 @@ void sys_level::answers() {
     } else if ((id >= 32 && id <= 35) || id == 41 || id == 42) {
         quest_centre_answer(*this, id, answer);
     }
-    // stand-in: the answers of the arrival offers and the tutorial replay (30, 50) arrive
-    // with those screens; their boxes are not opened yet.
 }
 
 bool sys_level::can_pay(double price) {
@@ -402,8 +400,7 @@ void sys_level::alarm(int n) {
         case 0: show_start(*this); break;
         case 2: show_prize(*this); break;
         case 3:
-            // stand-in: the server windows (rate-up hours, notices) arrive with the arrival
-            // checks; the refresh keeps its rhythm.
+            user_event(8);
             alarms[3] = 3000;
             break;
         case 5:
@@ -442,6 +439,7 @@ void sys_level::user_event(int n) {
         case 0: build_gun_show(*this); break;
         case 1: {
             const int b = static_cast<int>(i);
+            if (theatre_extras_button(*this, b)) break;
             if (b == kBtnPageUp || b == kBtnPageDown) {
                 vt = b == kBtnPageUp ? std::max(0.0, vt - 1) : std::min(3.0, vt + 1);
                 arrow_time = -180;
@@ -454,9 +452,6 @@ void sys_level::user_event(int n) {
                 s_call_notice(0, "");
             } else if (b == 4) {
                 if (!eng::exists<ui_music>()) eng::instance_create<ui_music>(0, 0);
-            } else if (b == kBtnSignIn) {
-                net_dayReward();
-                canDR = SC_INI_R(kSaveSection, "canDR", 0);
             } else if (b >= kBtnClaim0 && b <= kBtnWorldQuests) {
                 quest_centre_button(*this, b);
             } else if (b == kBtnBadgeHint) {
@@ -469,13 +464,12 @@ void sys_level::user_event(int n) {
                     SC_Sound_n(4, 0.5);
                 }
             }
-            // stand-in: the code-word service, the chatter switch and the help and extras trays
-            // (3, 31, 39-44, 47-51) arrive with their own screens; they do nothing yet.
             break;
         }
         case 2: build_idle_arena(*this); break;
         case 3: build_outfit_show(*this); break;
         case 4: rebuild_scenery(*this); break;
+        case 8: theatre_windows(*this); break;
         case 6: {
             const int b = static_cast<int>(i);
             if (b >= 1 && b <= 51) {

@@ -91,6 +91,10 @@ struct sys_level : eng::Object<sys_level> {
         (double, upTimeE, 22)
         (std::string, ac_txt_gun, "")
         (std::string, ac_txt_out, "")
+        (double, sprg, -1)            // the featured gun's picture, the featured outfit's head and body
+        (double, sprh, -1)
+        (double, sprb, -1)
+        (std::string, Notice, "null")   // the server notice, "&id&text"
         (double, map_type, 0)
         (double, cca, 0)
         (double, flash_alpha, 0)
@@ -177,6 +181,7 @@ struct sys_level : eng::Object<sys_level> {
     void draw() override;
     void alarm(int n) override;
     void user_event(int n) override;
+    void async_dialog(const eng::AsyncEvent& e) override;
     void key_press(int key) override;
 
     // The view top of a page (dpi_fix_y taken off).

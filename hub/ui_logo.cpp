@@ -41,7 +41,7 @@ namespace {
 
 constexpr const char* kSave = "game_db";
 constexpr int kBackKey = 8;
-constexpr double kTintCycle = 2100;
+
 
 void ease(double& v, double goal, double rate) { v += (goal - v) * rate; }
 
@@ -52,26 +52,6 @@ double pointer_design_y(const DesignMap& m) { return (pointer_room_y(m) - m.vy -
 bool menu_blocked() {
     return eng::exists<ui_info>() || first_named("ui_flag") || first_named("ui_18") ||
            global.G_TAPING == 1;
-}
-
-// An HSV colour (0-255 each) as 0xBBGGRR.
-int hsv(double h, double s, double v) {
-    h = std::fmod(std::fmod(h, 256) + 256, 256) / 256 * 6;
-    s /= 255;
-    v /= 255;
-    const int k = static_cast<int>(h);
-    const double f = h - k, p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
-    double r = v, g = t, b = p;
-    switch (k % 6) {
-        case 1: r = q; g = v; b = p; break;
-        case 2: r = p; g = v; b = t; break;
-        case 3: r = p; g = q; b = v; break;
-        case 4: r = t; g = p; b = v; break;
-        case 5: r = v; g = p; b = q; break;
-        default: break;
-    }
-    auto c = [](double x) { return std::clamp(static_cast<int>(x * 255 + 0.5), 0, 255); };
-    return c(r) | (c(g) << 8) | (c(b) << 16);
 }
 
 ui_logo* the_title() { return eng::first<ui_logo>(); }
@@ -142,10 +122,10 @@ void ui_logo::state_step() {
         if (atime > 10) {
             ease(atime2, 0.2, 0.2);
             const double whole = std::round(atime * 10) / 10;
-            if (std::fabs(whole - std::round(whole)) < 1e-6 && static_cast<long long>(std::round(whole)) % 2 == 1) {
-                // the rising sparks are pure decoration; the art draws them with the scene
-            }
+            if (std::fabs(whole - std::round(whole)) < 1e-6 && static_cast<long long>(std::round(whole)) % 2 == 1)
+                title_sparks();
             if (std::fabs(atime - 11) < 1e-6) {
+                title_star_burst();
                 if (ef_flash* f = c_ef_flash(0xFFFFFF, 1)) (void)f;
                 alarms[1] = 10;
             }
@@ -162,6 +142,7 @@ void ui_logo::state_step() {
             BGM_MSG(0, sound_of_number(239), 1, 1);
             BGM_MSG(0, -1, 2, 7.5);
             BGM_MSG(1, sound_of_number(242), 1, 0, 0);
+            title_reveal_bursts();
             if (ef_flash* f = c_ef_flash(0xFFFFFF, 0.1)) {
                 f->depth = depth - 1;
                 f->sp_flag = 1;
@@ -171,7 +152,7 @@ void ui_logo::state_step() {
     }
     if (pp >= kLogoMenu) {
         bg_time += 1;
-        if (bg_time >= kTintCycle) {
+        if (bg_time >= kLogoTintCycle) {
             bg_time = 0;
             user_event(2);
             c_ef_flash(0xFFFFFF, 0.2);
@@ -382,79 +363,5 @@ void ui_logo::key_press(int key) {
 // The camera's zoom and shake belong to the title alone: the next room starts on the plain
 // design view.
 void ui_logo::destroy() { eng::view_set(0, 0, 720, global.GHV); }
-
-void ui_logo::draw() {
-    use_text_font();
-    if (pp <= kLogoSplashHold) {
-        const double a = std::clamp(image_alpha, 0.0, 1.0);
-        const double slide = (1 - a) * 80;
-        eng::draw_rectangle_colour(0, 0, 720, global.GHV, 0, 0, 0, 0, false);
-        eng::draw_set_alpha(a);
-        eng::draw_set_halign(eng::HAlign::centre);
-        eng::draw_set_valign(eng::VAlign::middle);
-        eng::draw_set_colour(0xFFFFFF);
-        eng::draw_text_transformed(360 - slide, 560, "STAIR DUEL", 2, 2, 0);
-        eng::draw_text_transformed(360 + slide, 700, "a small game studio", 1, 1, 0);
-        eng::draw_set_alpha(1);
-        return;
-    }
-    if (opened == 0) return;
-    // The scene: a gradient sky in the tint, a sinking moon, the throne and the masked figure.
-    const double H = global.GHV;
-    const int top = hsv(bg_hue, 160, 90), bottom = hsv(bg_hue + 20, 200, 30);
-    eng::draw_rectangle_colour(0, 0, 720, H, top, top, bottom, bottom, false);
-    const double moon_y = 200 + 400 * (bg_time / kTintCycle);
-    eng::draw_set_colour(0xD8F0FF);
-    eng::draw_circle(560, moon_y, 90, false);
-    eng::draw_set_colour(hsv(bg_hue, 120, 40));
-    eng::draw_rectangle(250, 700, 470, 1100, false);          // throne
-    eng::draw_set_colour(0x202020);
-    eng::draw_circle(360, 820, 70, false);                      // mask
-    eng::draw_set_colour(0xFFFFFF);
-    const double ex = 12 * std::cos(eye_dir * M_PI / 180), ey = 8 * std::sin(eye_dir * M_PI / 180);
-    eng::draw_circle(335 + ex, 810 + ey, 9, false);
-    eng::draw_circle(385 + ex, 810 + ey, 9, false);
-    eng::draw_set_halign(eng::HAlign::centre);
-    eng::draw_set_valign(eng::VAlign::middle);
-    // The logo grows in during the title and leaves upward during the lead-in.
-    const double logo_y = 300 - 12 * atime8;
-    if (pp > kLogoTitle || atime > 10) {
-        eng::draw_set_colour(0x68C8E8);
-        eng::draw_text_transformed(360, logo_y, "STAIR DUEL", 3, 3, 0);
-    }
-    if (pp == kLogoTitle && atime > 10) {
-        eng::draw_set_alpha(0.6 + 0.4 * std::sin(atime * 2));
-        eng::draw_set_colour(0xFFFFFF);
-        eng::draw_text_transformed(360, 1050, "点击任意处开始", 1, 1, 0);
-        eng::draw_set_alpha(1);
-    }
-    if (pp == kLogoMenu || pp == kLogoLeadIn) {
-        const double sink = 8 * atime8;
-        const char* caps[2] = {"开始游戏", "继承数据"};
-        const int discs[2] = {0x5A5FFF, 0xF7A733};
-        for (std::size_t k = 0; k < 2; ++k) {
-            const double bx = btn_x.num(k), by = btn_y.num(k) + sink, s = btn_s.num(k);
-            if (bx < 0) continue;
-            eng::draw_set_colour(discs[k]);
-            eng::draw_circle(bx, by, 100 * s, false);
-            eng::draw_set_colour(0xFFFFFF);
-            eng::draw_text_transformed(bx, by, caps[k], s, s, 0);
-        }
-    }
-    if (pp == kLogoMenu) {
-        eng::draw_set_colour(0xFFFFFF);
-        eng::draw_rectangle(40, 1195, 80, 1235, true);
-        eng::draw_set_alpha(privacy == 1 ? 1 : 0.2);
-        eng::draw_text_transformed(60, 1212, "✔", 1, 1, 0);
-        eng::draw_set_alpha(1);
-        eng::draw_set_halign(eng::HAlign::left);
-        eng::draw_text_transformed(95, 1215, "我已经阅读并同意", 0.8, 0.8, 0);
-        eng::draw_set_colour(0x51CD15);
-        eng::draw_text_transformed(kPrivacySplitX, 1215, "《用户隐私协议》", 0.8, 0.8, 0);
-    }
-    eng::draw_set_halign(eng::HAlign::left);
-    eng::draw_set_valign(eng::VAlign::top);
-    eng::draw_set_colour(0xFFFFFF);
-}
 
 }  // namespace game

@@ -18,6 +18,11 @@ inline constexpr double kLogoStartX = 110, kLogoTransferX = 610, kLogoButtonY = 
                         kLogoButtonR = 160;
 // The privacy strip spans this band of the design height; left of kPrivacySplitX toggles.
 inline constexpr double kPrivacyTop = 1150, kPrivacyBottom = 1280, kPrivacySplitX = 405;
+// Where the logo stands, in design pixels of the screen: under the figure in the close-up,
+// in the sky over the throne once the scene is revealed.
+inline constexpr double kLogoTitleY = 960, kLogoMenuY = 300;
+// Steps of one background cycle: the moon sinks through it and the tint changes after it.
+inline constexpr double kLogoTintCycle = 2100;
 // Data version of the save; a save of another version loses its interrupted run.
 inline constexpr double kSaveDataVersion = 6003;
 
@@ -69,6 +74,15 @@ private:
     void input();
     void start_action();
     void transfer_action(double release_x, double release_y);
+    // The title's particles: the rising drizzle through the close-up, the star burst as the
+    // logo arrives, and the reveal's bursts over the logo and along the bottom edge.
+    void title_sparks();
+    void title_star_burst();
+    void title_reveal_bursts();
+    // Drawing, in ui_logo_draw.cpp.
+    void draw_splash();
+    void draw_scene();
+    void draw_overlay();
     // Where the last release of a button landed, in design pixels.
     double release_x_ = 0, release_y_ = 0;
 };

@@ -8,6 +8,7 @@
 
 #include "core/message_box.h"
 #include "core/save_store.h"
+#include "core/sys_all.h"
 #include "core/utility.h"
 #include "engine/crypto/hash.h"
 #include "engine/net/http.h"
@@ -91,6 +92,9 @@ void net_getCenter(net& self) {
 }
 
 void net_get_center_hide(net& self) {
+    // A cool-down: the theatre's arrival right after a run's own refresh sends no second one,
+    // whose superseded reply would otherwise read as a stray answer.
+    if (sys_ALL* app = eng::first<sys_ALL>()) app->get_center_time = 600;
     double r = net_new_random();
     std::string rs = net_num_text(r);
     self.getCenter_hide = net_http_get(

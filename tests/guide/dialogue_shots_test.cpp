@@ -21,6 +21,7 @@ protected:
         HubTest::SetUp();
         g->tap(360, 640);
         g->tap(360, 640);
+        no_offer_popup();
         g->world().room_goto(kHubRoom);
         g->step(2);
         eng::with<obj_sp_dialog>([](obj_sp_dialog& p) { eng::instance_destroy(p); });

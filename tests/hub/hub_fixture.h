@@ -15,6 +15,7 @@
 #include "core/global.h"
 #include "core/message_box.h"
 #include "core/save_store.h"
+#include "core/sys_all.h"
 #include "engine/gfx/draw.h"
 #include "engine/net/http.h"
 #include "engine/world/world.h"
@@ -60,9 +61,15 @@ protected:
     }
     // Enters the hub room the way the title's hand-off does.
     void to_hub() {
+        no_offer_popup();
         g->world().room_goto(kHubRoom);
         g->step(2);
         ASSERT_NE(g->first<draw_ui_high>(), nullptr);
+    }
+    // The theatre's free-stars pop-up (a coin flip at each visit) is switched off, as the
+    // settings allow, so a box does not cover what a test looks at; its own test turns it on.
+    void no_offer_popup() {
+        if (sys_ALL* app = g->first<sys_ALL>()) app->ad_flag = 0;
     }
     // Taps a tab of the bar (the bar stands at the bottom of the view, in room pixels).
     void tap_button(int k) {

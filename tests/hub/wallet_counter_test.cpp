@@ -124,9 +124,12 @@ TEST_F(CompanionSpeech, ASecondLineReplacesTheFirstAndIsTypedAlone) {
     EXPECT_EQ(d->ptime, 120 + 6 * 4);
     EXPECT_EQ(nova->logid, d->id());
     EXPECT_EQ(nova->talk, 1);
-    ASSERT_TRUE(g->step_until([&] { return nova->talk == 0; }, 100));
-    EXPECT_EQ(nova->talk_now_str, "第二句话");
-    EXPECT_EQ(nova->alarms[0], 60);
+    // Typed out, the line stays up 60 steps more.
+    ASSERT_TRUE(g->step_until([&] { return nova->talk_now_str == "第二句话"; }, 100));
+    EXPECT_EQ(nova->talk, 1);
+    EXPECT_GE(nova->alarms[0], 59);
+    ASSERT_TRUE(g->step_until([&] { return nova->talk == 0; }, 61));
+    EXPECT_GE(nova->alarms[1], 179);
 }
 
 TEST_F(CompanionSpeech, WithoutACompanionNothingIsSaid) {

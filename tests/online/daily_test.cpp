@@ -35,10 +35,14 @@ protected:
         net_get_time(*n);
         ASSERT_TRUE(answered(n, n->Time));
     }
-    // Steps until the armed reset alarm has fired (once).
+    // Steps until the armed reset alarm has fired (once). A daily check answered meanwhile (the
+    // theatre's own refreshes bring one) arms it afresh, and the reset comes that much later.
     void run_reset(net* n) {
-        const int left = static_cast<int>(n->alarms[5]);
-        if (left > 0) g->step(left);
+        for (int k = 0; k < 400 && n->alarms[5] > 0; ++k) {
+            const bool firing = n->alarms[5] <= 1;
+            g->step();
+            if (firing) return;
+        }
     }
     static double key(const char* k, double fallback = 0) { return SC_INI_R(kSaveSection, k, fallback); }
     std::atomic<std::int64_t> server_now{kDayOne};
@@ -172,6 +176,8 @@ TEST_F(DailyTest, WorldQuestsComeOncePerTwoHourWindow) {
     net* n = registered();
     SC_INI_W(kSaveSection, "q_time", kDayOne - kDay);   // the last take was yesterday
     sys_level* lv = enter_theatre();
+    // The theatre's silent configuration refresh brings the server's own list; ours comes after.
+    ASSERT_TRUE(answered(n, n->getCenter_hide));
     for (int k = 0; k < 24; ++k) n->world_quest.set(static_cast<std::size_t>(k), std::to_string(k + 1) + "|2|0");
     lv->quest_net_get = 1;
     sync_at(n, kDayOne);   // 13:30: the window of 12:00, set 0

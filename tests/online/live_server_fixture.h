@@ -29,6 +29,9 @@ protected:
     }
     // (Re)starts the server with these options on a fresh database.
     void start_server(ServerProcessOptions options) {
+        // The theatre shows the server's notice at every visit; these tests look at other
+        // things, so their server has none unless a test brings its own content.
+        if (options.config_path.empty() && options.config_text.empty()) options.config_text = R"({"notice": "null"})";
         server.reset();
         server = std::make_unique<ServerProcess>(std::move(options));
         ASSERT_TRUE(server->start()) << server->error();
@@ -64,6 +67,7 @@ protected:
         if (sys_level* lv = g->first<sys_level>()) return lv;
         SC_INI_W(kSaveSection, "g_guide_r", 1);   // the hub's first-visit tour has been seen
         SC_INI_W(kSaveSection, "nGUNCODE", kSaveDataVersion);   // and this version's update notes
+        if (sys_ALL* app = g->first<sys_ALL>()) app->ad_flag = 0;   // no free-stars pop-up
         g->world().room_goto(kHubRoom);
         g->step(2);
         return g->first<sys_level>();

@@ -45,9 +45,10 @@ protected:
         LiveServerTest::SetUp();
         n = registered();
         ASSERT_NE(enter_theatre(), nullptr);
-        // Registration and the theatre's arrival upload the save; an answer arriving while the
-        // settings screen is open opens a notice over it, which would hold the editor's taps.
-        EXPECT_TRUE(run_until(*g, [&] { return n->saveup_now != 1; }, 10));
+        // Registration and the new day's reset in the theatre upload the save; an answer
+        // arriving while the settings screen is open opens a notice over it, which would hold
+        // the editor's taps. The reset waits for the theatre's refreshes to be answered.
+        EXPECT_TRUE(run_until(*g, [&] { return n->alarms[5] < 0 && n->saveup_now != 1; }, 10));
         g->step(2);
         net_close_boxes();
     }

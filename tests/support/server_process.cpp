@@ -1,5 +1,7 @@
 #include "tests/support/server_process.h"
 
+#include <fstream>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -105,6 +107,10 @@ bool ServerProcess::start() {
     if (data_dir_.empty()) {
         error_ = "no temporary folder for the database";
         return false;
+    }
+    if (options_.config_path.empty() && !options_.config_text.empty()) {
+        options_.config_path = data_dir_ + "/config.json";
+        std::ofstream(options_.config_path, std::ios::binary) << options_.config_text;
     }
     return options_.in_process ? start_in_process() : start_child();
 }

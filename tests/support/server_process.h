@@ -24,6 +24,7 @@ namespace game {
 struct ServerProcessOptions {
     bool in_process = false;  // a thread of this process instead of the executable
     std::string config_path;  // the configuration content; "" the built-in content
+    std::string config_text;  // without a path: content written as the data folder's configuration
     std::string data_dir;     // "" a fresh temporary folder, removed by the destructor
     // Unix seconds the server reads as now (in-process only; a child reads the system clock).
     std::function<std::int64_t()> clock;
