@@ -214,6 +214,9 @@ TEST_F(DailyTest, EachServerHourTakesItsWindowsSetAndAnUnplayableEntryIsDrawnAne
     net* n = registered();
     sys_level* lv = enter_theatre();
     ASSERT_NE(lv, nullptr);
+    // The theatre's arrival refreshes the configuration: its answer comes in before the list is set.
+    int quiet = 0;
+    ASSERT_TRUE(run_until(*g, [&] { return (quiet = eng::http_in_flight() == 0 ? quiet + 1 : 0) >= 30; }));
     for (int k = 0; k < 24; ++k) n->world_quest.set(static_cast<std::size_t>(k), std::to_string(k % 20 + 1) + "|" + std::to_string(k % 5));
     n->world_quest.set(21, std::string(""));          // set 5, slot 1: empty
     n->world_quest.set(22, std::string("99|2"));      // set 5, slot 2: no such quest
