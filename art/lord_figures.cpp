@@ -438,6 +438,13 @@ void garment(Canvas& cv, double dy, C c, int look, bool glow) {
         if (glow) cv.stroke(p, 8, Paint(with_alpha(rgb(255, 240, 200), 0.9f)));
         else cv.shape(p, c, true);
     };
+    if (dy >= -50 && dy < 0) {   // at the chin: a choker with a heart, and earrings
+        put(Path::round_rect(-30, dy + 30, 60, 9, 4));
+        for (double side : {-1.0, 1.0}) put(Path::circle(side * 6, dy + 46, 7));
+        put(Path::polygon({{-12.5, dy + 48}, {12.5, dy + 48}, {0, dy + 61}}));
+        for (double side : {-1.0, 1.0}) put(Path::circle(side * 50, dy - 6, 6));
+        return;
+    }
     if (dy < -50) {   // headwear: horns, a hat or a bow
         if (look % 2 == 0) {
             put(Path::polygon({{-44, dy + 30}, {-20, dy - 40}, {-10, dy + 30}}));
@@ -493,10 +500,12 @@ void costume_hair(Canvas& cv, int style, bool front) {
     cv.shape(p.normalised(), darker(c, 0.12f), true);
 }
 void costume_wing(Canvas& cv) {
-    Path w = Path::polygon({{25, 120}, {70, 40}, {150, -10}, {200, -20}, {170, 30}, {186, 60}, {140, 70}, {150, 110},
-                            {100, 100}, {60, 140}});
+    // It rises over the shoulder, so its tip is where the wing's weak point sits.
+    Path w = Path::polygon({{25, 120}, {60, 60}, {130, -38}, {200, -105}, {255, -135}, {236, -82}, {246, -45},
+                            {206, -33}, {216, 7}, {172, 19}, {174, 60}, {124, 69}, {104, 105}, {60, 135}});
     cv.shape(w, rgb(90, 30, 90), true);
-    cv.stroke(Path::polygon({{30, 118}, {150, -6}}), 4, Paint(rgb(160, 90, 160)));
+    cv.stroke(Path::polygon({{30, 118}, {250, -129}}), 4, Paint(rgb(160, 90, 160)));
+    cv.stroke(Path::polygon({{70, 75}, {210, -5}}), 3, Paint(rgb(160, 90, 160)));
 }
 void costume_tail(Canvas& cv) {
     cv.shape(Path::polygon({{-12, 0}, {10, -22}, {46, 0}, {10, 22}}), rgb(146, 2, 255), true);
@@ -524,7 +533,7 @@ constexpr Garment kGarments[] = {
     {"bbs_9_cc41", -1, 4, -5, 110, false},   {"bbs_9_cc55", -1, 5, -19, 254, false},
     {"spr_cc_725", 725, 5, -35, 158, false}, {"spr_cc_724", 724, 5, -20, 239, false},
     {"spr_cc_723", 723, 5, -24, 213, false}, {"spr_cc_722", 722, 5, -3, 14, false},
-    {"spr_cc_727", 727, 5, -19, 254, false}, {"bbs_9_cc52", -1, 5, -24, 213, true},
+    {"spr_cc_727", 727, 5, 0, -41, false}, {"bbs_9_cc52", -1, 5, -24, 213, true},
 };
 
 void add_costume(const std::function<void(const char*, int, int, double, double, double, double, double, double,
@@ -564,7 +573,7 @@ void add_costume(const std::function<void(const char*, int, int, double, double,
         else
             add(h.name, h.number, 1, -86, -132, 86, 150, h.dx, h.dy, 0.7, [copy](Canvas& c, int) { costume_hair(c, copy.style, false); });
     }
-    add("bbs_9_wing", -1, 1, 20, -30, 205, 146, 25, 120, 0.7, [](Canvas& c, int) { costume_wing(c); });
+    add("bbs_9_wing", -1, 1, 20, -150, 262, 146, 25, 120, 0.7, [](Canvas& c, int) { costume_wing(c); });
     add("bbs_9_tail", -1, 1, -20, -30, 54, 30, 0, 0, 0.7, [](Canvas& c, int) { costume_tail(c); });
 }
 

@@ -28,6 +28,7 @@
 #include "enemies/enemy_name.h"
 #include "enemies/neighbours.h"
 #include "engine/gfx/draw.h"
+#include "engine/gfx/particles.h"
 #include "engine/util/numtext.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
@@ -271,7 +272,7 @@ void lord_block(enemy& self, double id, const LordSetup* s) {
 // The per-lord script registry.
 const LordScript kScript58{1, 1, &big_boss_skill_58, &big_boss_refill_58, 900, 60, -70, 0.2};
 
-// stand-in: the skill scripts of lords 68, 69, 71 and 88 arrive with their own work; a
+// stand-in: the skill scripts of lords 68, 71 and 88 arrive with their own work; a
 // slot that starts ends at once with its cooldown of 300 steps, so the machine keeps its rhythm.
 void unbuilt_cast(enemy& self, int slot) {
     if (self.boss_skill_v.num(1) == 0) {
@@ -540,9 +541,12 @@ void phase_block(enemy& self) {
     }
     if (id == 69) {
         self.boss_skill_v.set(7, self.boss_skill_v.num(7) - 1);
-        SC_Sound_n(186, 1);
-        SC_Sound_n(184, 1);
-        q_ppc(parts()._p_OBJ, self.x, self.y + self.digy, parts()._p_succubus_heart2, 60);
+        SC_Sound_n(186, eng::cosmetic_rng().random_range(0.3, 0.4));
+        SC_Sound_n(184, eng::cosmetic_rng().random_range(0.9, 1.1));
+        const ParticleHandles& ph = parts();
+        eng::part_emitter_region(ph._p_OBJ, ph._p_OBJ_em, self.x - 70, self.x + 70, self.y - 400, self.y,
+                                 eng::ps_shape_rectangle, eng::ps_distr_linear);
+        eng::part_emitter_burst(ph._p_OBJ, ph._p_OBJ_em, ph._p_succubus_heart2, 60);
         if (ef_flash* f = c_ef_flash(0xFFFFFF, 0.2)) f->type = 0;
     }
 }
@@ -576,6 +580,7 @@ const LordScript& lord_script(double id) {
     if (id == 63) return lord_script_63();
     if (id == 67) return lord_script_67();
     if (id == 66) return lord_script_66();
+    if (id == 69) return lord_script_69();
     static LordScript tuned[std::size(kExhaust)];
     for (std::size_t k = 0; k < std::size(kExhaust); ++k) {
         if (kExhaust[k].id != id) continue;
@@ -749,8 +754,7 @@ double get_bmiss(double id) {
 double succubus_chaos() {
     enemy* e = eng::first<enemy>();
     if (!e || e->big_boss != 69) return 0;
-    // stand-in: the falling gun picture of the chaos throw arrives with lord 69's own skills;
-    // only its answer is given.
+    chaos_gun(e->x, e->y + e->digy);
     return 1;
 }
 

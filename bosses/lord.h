@@ -33,6 +33,8 @@ void boss_debuff_re(enemy& self);
 // Lord 69 answers a screen-clearing finish with its chaos throw: 1 while it is on the floor
 // (the caller then makes no final bomb), else 0.
 double succubus_chaos();
+// The chaos throw's picture: a random gun flashes at the top edge, turned toward (x, y).
+void chaos_gun(double toward_x, double toward_y);
 
 // What the lords' scripts share in their slots.
 namespace lord_kit {
@@ -80,6 +82,7 @@ const LordScript& lord_script_62();
 const LordScript& lord_script_82();
 const LordScript& lord_script_63();
 const LordScript& lord_script_67();
+const LordScript& lord_script_69();
 
 // Tier 0-5 and encyclopedia record index.
 double get_boss_level(double id);

@@ -9,6 +9,7 @@
 #include "achievements/medal_run.h"
 #include "art/art.h"
 #include "bosses/o_cg.h"
+#include "bosses/o_envelop.h"
 #include "guide/story_log.h"
 #include "core/global.h"
 #include "core/run_values.h"
@@ -983,7 +984,11 @@ void first_death_frame(enemy& e, const DeathRow& row) {
             break;
         case 69:
             snd(137, 0.2);
-            enemy_standin::each_named("o_envelop", [](eng::Instance& i) { eng::instance_destroy(i); });
+            eng::world().destroy_all<o_envelop>();
+            // Falling in the dark, she shows again for her death, and the nightmare's loop ends.
+            e.real_alpha = e.image_alpha = 1;
+            e.depth = 0;
+            if (e.boss_pp == 5 && e.boss_skill_v.num(4) >= 0) eng::audio_stop_sound(eng::to_int(e.boss_skill_v.num(4)));
             break;
         case 71:
             snd(137, 0.2);

@@ -6,6 +6,7 @@
 #include "effects/fx_util.h"
 #include "achievements/badges.h"
 #include "achievements/medal.h"
+#include "bosses/lord.h"
 #include "bosses/traits.h"
 #include "art/art.h"
 #include "core/global.h"
@@ -319,22 +320,7 @@ void o_bu::step() {
 void o_bu::turn_aside() {
     kill = 0;
     c_ef_circle(x, y, 0.3, eng::make_colour_rgb(255, 27, 125));
-    const double fx = eng::irand2(100, 620);
-    if (eng::Instance* gun = c_ef_circle(fx, 0, 0, eng::c_white)) {
-        gun->set_field("type", 33);
-        gun->sprite_index = s_qq(static_cast<int>(eng::irand2(2, 56)));
-        gun->set_field("pp", 4);
-        gun->set_field("ptime", 10);
-        gun->set_field("atime", 0);
-        gun->image_angle = point_direction(fx, 0, x, y);
-        gun->direction = gun->image_angle;   // the beam is laid along its direction
-    }
-    SC_Sound_n(24, 0.5 + eng::cosmetic_rng().random(0.1));
-    SC_Sound_n(139, 1.5 + eng::cosmetic_rng().random(0.2));
-    if (ef_glow* flash = c_ef_hit(fx, 0, 2, eng::make_colour_rgb(255, 27, 125))) {
-        flash->sprite_index = sprite_of("spr_ef_hit5");
-        flash->image_angle = eng::cosmetic_rng().random(360);
-    }
+    chaos_gun(x, y);
     eng::instance_destroy(*this);
 }
 

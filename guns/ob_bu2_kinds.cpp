@@ -13,6 +13,7 @@
 #include "core/sound.h"
 #include "core/utility.h"
 #include "achievements/badges.h"
+#include "bosses/o_envelop.h"
 #include "effects/effects.h"
 #include "effects/fx_util.h"
 #include "effects/particle_catalogue.h"
@@ -438,9 +439,13 @@ bool hunter(ob_bu2& b, double g) {
     if (b.atime2 == 0) {
         const double e = angle_difference(p, b.direction);
         b.direction += std::clamp(e, -5 * g, 5 * g);
-        // stand-in: the darkness windows that send hunters back arrive with the chaos lord's
-        // skills; until then nothing turns a hunter round.
-        if (b.atime3 >= 0) b.atime3 -= g;
+        // A wide enough light sends it back; it cannot be turned again for 10 steps.
+        if (b.atime3 >= 0) {
+            b.atime3 -= g;
+        } else if (envelop_turns_back(b.x, b.y)) {
+            b.direction = p + eng::irand2(160, 200);
+            b.atime3 = 10;
+        }
     } else if (b.atime2 == 1) {
         b.direction = p + 180;
         b.atime2 = 2;

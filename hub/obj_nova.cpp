@@ -17,6 +17,7 @@
 #include "engine/gfx/sprite.h"
 #include "engine/input/input.h"
 #include "engine/util/clock.h"
+#include "engine/util/random.h"
 #include "engine/util/utf8.h"
 #include "engine/world/world.h"
 #include "growth/wallet.h"
@@ -109,8 +110,8 @@ void obj_nova::create() {
             net_nova.set(k, n->net_nova.get(k));
     }
     alarms[1] = 120;
-    ear_time = irand2(60, 120);
-    blink_time = irand2(20, 160);
+    ear_time = eng::cosmetic_rng().irand2(60, 120);
+    blink_time = eng::cosmetic_rng().irand2(20, 160);
 }
 
 void obj_nova::start_line(const std::string& text) {
@@ -255,12 +256,12 @@ void obj_nova::step() {
     _a = std::remainder(_a + turn, 360.0);
     if (--ear_time <= 0) {
         ear_s = 0.6;
-        ear_time = irand2(60, 120);
+        ear_time = eng::cosmetic_rng().irand2(60, 120);
     }
     ear_s = std::min(1.0, ear_s + 0.08);
     if (--blink_time <= 0) {
         blink_s = 0.1;
-        blink_time = irand2(20, 160);
+        blink_time = eng::cosmetic_rng().irand2(20, 160);
     }
     blink_s = std::min(1.0, blink_s + 0.15);
 }

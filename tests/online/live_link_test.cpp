@@ -14,6 +14,7 @@
 #include "engine/input/keys.h"
 #include "engine/net/http.h"
 #include "engine/util/numtext.h"
+#include "engine/util/random.h"
 #include "engine/util/utf8.h"
 #include "online/dm_sys.h"
 #include "tests/hub/arena_fixture.h"
@@ -187,6 +188,9 @@ TEST_F(LiveLink, OrdersReachTheirAvatarsAndF9ArmsThemAllUntilTheLastOneIsAnnounc
         p.ghp = 1;   // a short fight
         p.gasp = 10;
     });
+    // From here the fight is played by the seeded stream alone, so how it ends does not hang on
+    // how many draws the real-time polls and the theatre's arrival made before it.
+    eng::random_set_seed(11);
     // The fight runs to the last one standing, whose score is announced.
     ASSERT_TRUE(until([&] { return lv->alarms[2] >= 0; }, 20000));
     std::string winner;

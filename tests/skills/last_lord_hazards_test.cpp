@@ -21,7 +21,7 @@
 #include "skills/ef_circle.h"
 #include "skills/last_lord_hazards.h"
 #include "skills/o_jj.h"
-#include "tests/run/run_fixture.h"
+#include "tests/skills/hazard_fixture.h"
 
 namespace game::testing {
 namespace {
@@ -30,38 +30,11 @@ constexpr int kYellow = eng::make_colour_rgb(235, 235, 2);
 constexpr int kRed = eng::make_colour_rgb(255, 95, 90);
 constexpr int kBlue = eng::make_colour_rgb(106, 206, 255);
 
-class LastHazards : public RunTest {
+class LastHazards : public HazardTest {
 protected:
     void SetUp() override {
-        RunTest::SetUp();
-        start_duel(0);
-        set_v2s(2, 100000);
-        g().world().destroy_all<ob_bu2>();
+        HazardTest::SetUp();
         global.GAME_SPEED = 1;
-    }
-    void difficulty(double d) { set_v2s(9, d); }
-    void hero_at(double x, double y) {
-        player* p = hero();
-        p->x = p->xprevious = x;
-        p->y = p->yprevious = y;
-        p->digy = -40;
-        p->rvsp = p->rhsp = 0;
-        p->hsp_at = 50;
-    }
-    // Damage packets landed on `target` (of attack `atk` when given) since the last call.
-    int packets(double target, double atk = -1) {
-        int n = 0;
-        eng::with<ob_bu2>([&](ob_bu2& b) {
-            if (b.type != 199 || b.myid != target) return;
-            if (atk < 0 || b.atk_add == atk) ++n;
-            eng::instance_destroy(b);
-        });
-        return n;
-    }
-    o_jj& orb_at(double x, double y, double type = 0) {
-        o_jj* j = eng::instance_create<o_jj>(x, y);
-        j->type = type;
-        return *j;
     }
     enemy& lord(double id = 69) {
         enemy* e = g().first<enemy>();

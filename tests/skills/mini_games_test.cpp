@@ -14,7 +14,7 @@
 #include "skills/ef_circle.h"
 #include "skills/mini_games.h"
 #include "skills/o_jj.h"
-#include "tests/run/run_fixture.h"
+#include "tests/skills/hazard_fixture.h"
 
 namespace game::testing {
 namespace {
@@ -24,13 +24,10 @@ std::string shot_path(const char* name) { return std::string(STAIRDUEL_DATA_DIR)
 constexpr int kBlue = eng::make_colour_rgb(106, 206, 255);
 constexpr int kRed = eng::make_colour_rgb(255, 95, 90);
 
-class TimingGame : public RunTest {
+class TimingGame : public HazardTest {
 protected:
     void SetUp() override {
-        RunTest::SetUp();
-        start_duel(0);
-        set_v2s(2, 100000);
-        g().world().destroy_all<ob_bu2>();
+        HazardTest::SetUp();
         foe().hpmax = foe().hp = 100000;
     }
     void TearDown() override {
@@ -179,13 +176,10 @@ TEST_F(TimingGame, TheDialOverTheDuel) {
 
 // ---- the soul hunt ----------------------------------------------------------------------------
 
-class SoulHunt : public RunTest {
+class SoulHunt : public HazardTest {
 protected:
     void SetUp() override {
-        RunTest::SetUp();
-        start_duel(0);
-        set_v2s(2, 100000);
-        g().world().destroy_all<ob_bu2>();
+        HazardTest::SetUp();
     }
     enemy& foe() { return *g().first<enemy>(); }
     ef_circle* soul(double x, double y, bool decoy, double number = 0) {
