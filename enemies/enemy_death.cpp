@@ -595,7 +595,7 @@ void enemy::pay_out() {
         }
         if (global.USE_REBORN == 1) {
             global.USE_REBORN = 0;
-            if (s) quest_fail(*s, 12);
+            if (s) quest_fail(*s, 12, 1);
         }
         if (p) kill_badges(*this, *p, s, d);
         stars(*this, d, n);

@@ -50,16 +50,19 @@ void sin_reset() {
 
 namespace {
 // The marks are kept as a digit string, one digit per outfit id, grown as it is written.
-std::string marks(const player& p) {
-    const eng::Value& v = p.item_sp.get(40);
+std::string marks(const eng::GArray& item_sp) {
+    const eng::Value& v = item_sp.get(40);
     return v.is_string() ? std::get<std::string>(v.v) : std::string();
 }
 }  // namespace
 
 double get_2blessing(double outfit) {
-    player* p = eng::first<player>();
-    if (!p || outfit < 0 || outfit > 99) return 0;
-    const std::string s = marks(*p);
+    if (outfit < 0 || outfit > 99) return 0;
+    // While the pause menu has put the hero away, the copy it took stands in.
+    std::string s;
+    if (const player* p = eng::first<player>()) s = marks(p->item_sp);
+    else if (const system* run = eng::first<system>()) s = marks(run->item_sp);
+    else return 0;
     const auto k = static_cast<std::size_t>(outfit);
     return k < s.size() && s[k] >= '0' && s[k] <= '9' ? s[k] - '0' : 0;
 }
@@ -67,7 +70,7 @@ double get_2blessing(double outfit) {
 void set_2blessing(double v, double outfit) {
     player* p = eng::first<player>();
     if (!p || outfit < 0 || outfit > 99 || v < 0 || v > 9) return;
-    std::string s = marks(*p);
+    std::string s = marks(p->item_sp);
     const auto k = static_cast<std::size_t>(outfit);
     if (s.size() <= k) s.resize(k + 1, '0');
     s[k] = static_cast<char>('0' + static_cast<int>(v));

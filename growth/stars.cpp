@@ -4,13 +4,17 @@
 
 #include "engine/world/world.h"
 #include "player/player.h"
+#include "run/system.h"
 
 namespace game {
 
 double get_estar(double k) {
+    if (!(k >= 1 && k <= 8) || k != std::floor(k)) return 0;
+    // While the pause menu has put the hero away, the copy it took stands in.
     const player* p = eng::first<player>();
-    if (!p || !(k >= 1 && k <= 8) || k != std::floor(k)) return 0;
-    const eng::Value& v = p->item_sp.get(29);
+    const system* run = p ? nullptr : eng::first<system>();
+    if (!p && !run) return 0;
+    const eng::Value& v = p ? p->item_sp.get(29) : run->item_sp.get(29);
     if (!v.is_string()) return 0;
     const std::string& s = v.str();
     std::size_t i = static_cast<std::size_t>(k) - 1;

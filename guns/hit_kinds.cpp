@@ -180,6 +180,7 @@ void star_counter(player& p, const enemy& e, bool head) {
         if (total <= 0) {
             star_line(p, "↑已经进化到最强了↑", 3);
             progress -= 1000;
+            s_set_atr(p, 1);
         } else {
             double pick = eng::random(total);
             int k = 1;

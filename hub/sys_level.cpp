@@ -36,6 +36,7 @@
 #include "hub/draw_ui_high.h"
 #include "hub/draw_ui_star.h"
 #include "hub/obj_nova.h"
+#include "hub/quest_centre.h"
 #include "hub/theatre_arrival.h"
 #include "hub/star_arena.h"
 #include "hub/star_shows.h"
@@ -207,6 +208,7 @@ void sys_level::create() {
     call_id = call_c_id = -1;
     // 15.
     set_buttons();
+    quest_centre_ini(*this);
     // 16.
     vt = 2;
     starting = kIdle;
@@ -309,6 +311,7 @@ void sys_level::input() {
     if (pointer_pressed()) {
         btnid = -1;
         quick_re_quest_time = 0;
+        quest_hold_fired = false;
         tomove_y2 = 0;
         for (int k = 0; k < kTheatreButtons; ++k) {
             if (skipped(k) || !hit(k)) continue;
@@ -327,6 +330,8 @@ void sys_level::input() {
             }
         }
     }
+    // Holding the refresh button redraws the quests every 61 steps, without a question.
+    if (!pointer_pressed() && eng::touch_held(0) && btnid == kBtnRefresh) quest_centre_hold(*this);
     if (eng::touch_held(0) && tomove == 1) {
         const double y = raw_y();
         tomove_y = tomove_y3 - y;
@@ -339,8 +344,9 @@ void sys_level::input() {
             if (tomove_y2 > 6) vt = std::min(3.0, vt + 1);
             else if (tomove_y2 < -6) vt = std::max(0.0, vt - 1);
         }
-        if (quick_re_quest_time > 10) btnid = -1;
+        if (quick_re_quest_time > 10 || quest_hold_fired) btnid = -1;
         quick_re_quest_time = 0;
+        quest_hold_fired = false;
         const int b = static_cast<int>(btnid);
         if (b >= 0 && b < kTheatreButtons && hit(b)) {
             i = b;
@@ -376,9 +382,9 @@ void sys_level::answers() {
         if (answer == 1) hero_unlock(*this);
     } else if (id == 31) {
         if (answer == 1) free_draw_accept(*this);
+    } else if ((id >= 32 && id <= 35) || id == 41 || id == 42) {
+        quest_centre_answer(*this, id, answer);
     }
-    // stand-in: the answers of the arrival offers, the quest centre and the tutorial replay
-    // (32-35, 41, 42) arrive with those screens; their boxes are not opened yet.
 }
 
 bool sys_level::can_pay(double price) {
@@ -446,14 +452,8 @@ void sys_level::user_event(int n) {
                 s_call_notice(0, "");
             } else if (b == 4) {
                 if (!eng::exists<ui_music>()) eng::instance_create<ui_music>(0, 0);
-            } else if (b == kBtnWorldQuests) {
-                // The take runs in the daily check after the time sync's answer.
-                if (net* client = net_find()) {
-                    quest_net_get = 1;
-                    net_busy(*client);
-                    net_get_time(*client);
-                    net_get_center_hide(*client);
-                }
+            } else if (b >= kBtnClaim0 && b <= kBtnWorldQuests) {
+                quest_centre_button(*this, b);
             } else if (b == kBtnBadgeHint) {
                 nova_talk(300, ac_hidden_hint());
             } else if (b == 46) {
@@ -464,8 +464,6 @@ void sys_level::user_event(int n) {
                     SC_Sound_n(4, 0.5);
                 }
             }
-            // stand-in: the code-word service, the rest of the quest centre and the help and
-            // extras trays (32-37) arrive with their own screens; they do nothing yet.
             break;
         }
         case 2: build_idle_arena(*this); break;

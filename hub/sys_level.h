@@ -20,6 +20,7 @@ inline constexpr int kBtnPageUp = 14, kBtnPageDown = 15, kBtnSkip = 16, kBtnFree
 inline constexpr int kBtnHeroPrev = 18, kBtnHeroNext = 19, kBtnHeroChoose = 20, kBtnTalentPanel = 21;
 inline constexpr int kBtnTalent0 = 22, kBtnHeroItem = 26, kBtnWear = 27, kBtnTalentKind = 28;
 inline constexpr int kBtnHeroCard = 29, kBtnElfScreen = 30, kBtnChatter = 31, kBtnWorldQuests = 38;
+inline constexpr int kBtnClaim0 = 32, kBtnChain = 36, kBtnRefresh = 37;
 inline constexpr int kBtnBadgeHint = 45;   // extras tray: the companion hints at a secret badge
 
 // Show states (`starting`) and what alarm 0 builds (`dotype`).
@@ -144,7 +145,11 @@ struct sys_level : eng::Object<sys_level> {
         (eng::GArray, quest_id, {})
         (eng::GArray, quest_ex, {})
         (double, quest_net_get, 0)        // 1 while the player waits for the world quests
-        (double, quest_net_time, 0)       // seconds from the last take to the next window
+        (double, quest_net_time, 0)       // q_time: the date-time of the window's last take
+        (double, quest_sec, 7200)         // seconds from quest_net_time to its window's end
+        (double, quest_show_time, 0)      // seconds since quest_net_time, by the server's clock
+        (double, quest_show_min, 0)       // the countdown to the next window
+        (double, quest_show_sec, 0)
         (double, notice_ok, 0)
         (std::string, Notice_show, "")
         (double, Notice_w, 0)
@@ -167,6 +172,7 @@ struct sys_level : eng::Object<sys_level> {
         (double, upbox_c, 16777215))
 
     bool owns_arena = false;   // the one theatre that made the arena's world
+    bool quest_hold_fired = false;   // this press has redrawn by holding: its release is no tap
 
     void create() override;
     void step_begin() override;

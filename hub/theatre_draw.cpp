@@ -15,6 +15,7 @@
 #include "engine/util/numtext.h"
 #include "engine/world/world.h"
 #include "hub/hub_font.h"
+#include "hub/quest_centre.h"
 #include "hub/star_arena.h"
 #include "hub/sys_level.h"
 #include "hub/theatre_draw.h"
@@ -274,35 +275,6 @@ void hall_buttons(const sys_level& s, double fade) {
     }
 }
 
-void quest_centre(const sys_level& s) {
-    const double top = 3130;
-    eng::draw_set_alpha(0.7);
-    eng::draw_set_colour(tint(s, 80));
-    eng::draw_rectangle(20, top, 700, 3770, false);
-    eng::draw_set_alpha(1);
-    centred();
-    use_text_font();
-    text_at(360, top + 40 - 7 * std::fabs(std::sin(s.atime * 2)), "任务中心", 0.8, eng::c_white);
-    text_at(200, 3220, "特殊奖励次数: " + eng::num_to_text(s.quest_db), 0.45, eng::c_white);
-    for (int k = 0; k < 4; ++k) {
-        const double ry = 3320 + 90 * k;
-        eng::draw_set_colour(0x302830);
-        eng::draw_rectangle(40, ry - 38, 680, ry + 38, false);
-        const int b = 32 + k;
-        const double state = s.quest_state.num(static_cast<std::size_t>(k));
-        const std::string label = state == 2 ? "已领取" : state == 1 ? s.text.get(static_cast<std::size_t>(b)).text() : "未完成";
-        button_box(s, b, state == 1 ? s_get_color(5) : kDarkGrey);
-        caption(s, b, label, 0, 0.35);
-    }
-    for (int k = 37; k <= 38; ++k) {
-        const auto kk = static_cast<std::size_t>(k);
-        eng::draw_set_colour(kGrey);
-        eng::draw_rectangle(s.btn_x.num(kk) - 150, s.btn_y.num(kk) - 30, s.btn_x.num(kk) + 150, s.btn_y.num(kk) + 30, false);
-    }
-    caption(s, 37, "刷新任务", 0, 0.45);
-    caption(s, 38, "领取世界任务", 0, 0.45);
-}
-
 void trays(sys_level& s) {
     if (s.vt != 2) s.ex_show = s.ex2_show = 0;
     auto slide = [](double& v, double open) {
@@ -392,9 +364,11 @@ void sys_level::draw() {
     // 9-10.
     hall_buttons(*this, 1 - arrow_x / 100);
     // 11.
-    quest_centre(*this);
+    draw_quest_centre(*this);
     // 12.
     trays(*this);
+    // 13.
+    draw_quest_hold_bar(*this);
     // 14.
     physics_overlay(*this);
     reset_draw();

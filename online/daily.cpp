@@ -15,6 +15,7 @@
 #include "engine/world/world.h"
 #include "growth/quests.h"
 #include "growth/wallet.h"
+#include "hub/quest_centre.h"
 #include "hub/sys_level.h"
 #include "online/net.h"
 #include "online/net_requests.h"
@@ -44,36 +45,35 @@ double midnight(double t) {
 
 double default_reset_date() { return eng::from_utc({2018, 9, 2, 12, 0, 0}); }
 
+// A world quest the game can play: a known id and rank. The server's list is copied as it
+// comes; only an entry that could never be done is replaced, by a quest drawn here.
+std::string playable(const std::string& q) {
+    const double id = eng::Value(string_extract(q, "|", 0)).num();
+    const double rank = eng::Value(string_extract(q, "|", 1)).num();
+    const bool whole = id == std::floor(id) && rank == std::floor(rank);
+    if (whole && id >= 1 && id <= 20 && rank >= 0 && rank <= 4) return q;
+    return get_quest();
+}
+
 // The world-quest take, inside the daily check.
 void world_quest_take(net& self, sys_level& lv) {
     net_close_info();
     lv.quest_net_get = 0;
     double ref = SC_INI_R(kSaveSection, "q_time", 0);
-    const auto left_of = [](double r) { return kWindow - std::fmod(r - midnight(r), kWindow); };
-    double left = left_of(ref);
+    double left = quest_window_left(ref);
     const double passed = self.nettime - ref;
     if (passed > left) {
         ref = self.nettime;
         SC_INI_W(kSaveSection, "q_time", ref);
-        left = left_of(ref);
-        // stand-in: the quest centre's countdown (quest_quest_time_set) arrives with the quest
-        // centre; the theatre keeps the seconds to the next window.
-        lv.quest_net_time = left;
+        lv.quest_net_time = ref;
+        lv.quest_sec = quest_window_left(ref);
+        quest_quest_time_set();
         const int k = std::min(5, (eng::utc_time(self.nettime).hour % 12) / 2);
         for (int j = 0; j < 4; ++j) {
-            const auto jj = static_cast<std::size_t>(j);
-            const std::string q = self.world_quest.get(static_cast<std::size_t>(k * 4 + j)).text();
-            lv.quest_str.set(jj, q);
+            const std::string q = playable(self.world_quest.get(static_cast<std::size_t>(k * 4 + j)).text());
             SC_INI_STR_W(kSaveSection, "q_str" + std::to_string(j), q);
-            const double id = eng::Value(string_extract(q, "|", 0)).num();
-            const double rank = eng::Value(string_extract(q, "|", 1)).num();
-            const double ex = eng::Value(string_extract(q, "|", 2)).num();
-            lv.quest_id.set(jj, id);
-            lv.quest_rank.set(jj, rank);
-            lv.quest_ex.set(jj, ex);
-            lv.quest_state.set(jj, 0.0);
             SC_INI_STR_W(kSaveSection, "q_sta" + std::to_string(j), "0");
-            lv.quest_text.set(jj, get_quest_text(id, rank, ex));
+            quest_centre_slot(lv, j);
         }
         lv.quest_combo = 0;
         SC_INI_STR_W(kSaveSection, "q_cb", "0");
@@ -90,6 +90,8 @@ void world_quest_take(net& self, sys_level& lv) {
 }
 
 }  // namespace
+
+double quest_window_left(double t) { return kWindow - std::fmod(t - midnight(t), kWindow); }
 
 double s_time(const std::string& text) {
     eng::DateTime d;
@@ -119,6 +121,8 @@ void net_daily_check(net& self) {
     self.ntime_day = today;
     const double last_reset = SC_INI_R(kSaveSection, "d_daytime", default_reset_date());
     if (today != last && midnight(self.nettime) > midnight(last_reset)) self.alarms[kResetAlarm] = 120;
+    // The new clock offset moves the theatre's countdown at once.
+    quest_quest_time_set();
     if (sys_level* lv = eng::first<sys_level>(); lv && lv->quest_net_get == 1) world_quest_take(self, *lv);
 }
 

@@ -12,6 +12,9 @@ struct net;
 double s_time(const std::string& text);
 // The same reading written back, with zero-filled fields.
 std::string s_time_text(double t);
+// Seconds from date-time t to the end of its two-hour world-quest window (windows start at
+// even hours).
+double quest_window_left(double t);
 // After every accepted time sync.
 void net_daily_check(net& self);
 // The client's alarm 5: waits for the theatre, then clears the day's counters and uploads.

@@ -125,7 +125,12 @@ void draw_quests(system& s, const Layers& l, double slide) {
             mark = eng::num_to_text(s.quest_num.num(k)) + "/" + eng::num_to_text(s.quest_num2.num(k));
         eng::draw_set_colour(0xFFFFFF);
         eng::draw_text_transformed(rx + 60, ry, s.quest_text.get(k).text(), 0.59, 0.59, 0);
-        if (!mark.empty()) eng::draw_text_transformed(rx + 450, ry, mark, 0.59, 0.59, 0);
+        // Right-aligned, so a five-digit target still ends inside the screen.
+        if (!mark.empty()) {
+            eng::draw_set_halign(eng::HAlign::right);
+            eng::draw_text_transformed(rx + 490, ry, mark, 0.59, 0.59, 0);
+            eng::draw_set_halign(eng::HAlign::left);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // What a landed hit adds for the bullet's kind and marks, and what a kill pays.
 #include <cmath>
 
+#include "equipment/attributes.h"
 #include "growth/stars.h"
 #include "guns/o_gold.h"
 #include "player/player.h"
@@ -236,6 +237,18 @@ TEST_F(HitKinds, WithEveryStarStatFullAMilestoneStopsTheCounter) {
     player& p = star_head_kill("99999000", 14);
     EXPECT_EQ(p.item_sp.num(28), -1000);
     EXPECT_EQ(get_estar(6), 0);
+}
+
+TEST_F(HitKinds, TheStrongestMessageStillRecomputesTheGrowthGunsStats) {
+    global.g_gunid = 51;
+    player& p = make_hero();
+    p.item_sp.set(29, eng::Value("00000000"));
+    s_set_atr(p, 1);
+    const double reach = p.r_gunlen;
+    // Written behind the recompute's back: only the milestone's own recompute can show it.
+    star_head_kill("99999000", 14);
+    EXPECT_EQ(p.item_sp.num(28), -1000);
+    EXPECT_EQ(p.r_gunlen, reach + 900) << "perception 9 reaches 1000 instead of 100";
 }
 
 TEST_F(HitKinds, EvolvedMarkerTenTakesAShareOfTheOpponentsAmmunition) {

@@ -11,6 +11,7 @@
 #include "hub/star_arena.h"
 #include "hub/star_shows.h"
 #include "hub/ui_logo.h"
+#include "engine/util/random.h"
 #include "tests/hub/theatre_fixture.h"
 
 namespace game::testing {
@@ -24,6 +25,8 @@ protected:
             SC_INI_W("game_db", "nGUNCODE", kSaveDataVersion);
         });
         ASSERT_NE(enter(5000), nullptr);
+        // The arena's own draws start from a known point, whatever the theatre drew on arrival.
+        eng::random_set_seed(3);
         go_page(0);
         g->step(60);
         empty();

@@ -524,10 +524,11 @@ TEST_F(HeroPage, ColumnsRiseToTheirLevelsAndAFullOneShowsNoPrice) {
         const std::string price = "X" + std::to_string(static_cast<int>(lv->cost.num(static_cast<std::size_t>(k))));
         EXPECT_EQ(text_call(price) != nullptr, cases[k].priced) << price;
     }
-    // Every price is drawn 68 pixels wide, short or long.
+    // Every price is drawn 68 pixels wide, short or long (the quest page below draws its own).
     int prices = 0;
     for (const eng::DrawCall& c : g->drawn()) {
         if (c.kind != eng::DrawKind::text || c.text.empty() || c.text[0] != 'X') continue;
+        if (c.y >= kTheatrePageTop[3]) continue;
         eng::draw_set_font(c.font);
         EXPECT_NEAR(eng::string_width(c.text) * c.xscale, 68, 1e-6) << c.text;
         ++prices;

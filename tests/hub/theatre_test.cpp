@@ -8,6 +8,7 @@
 #include "companions/ui_3dinfo.h"
 #include "companions/ui_elf.h"
 #include "core/save_store.h"
+#include "engine/util/random.h"
 #include "hub/star_shows.h"
 #include "player/player.h"
 #include "run/rooms.h"
@@ -87,6 +88,9 @@ TEST_F(Theatre, WhileABoxIsOpenTheTheatreIgnoresTouches) {
 
 TEST_F(Theatre, AGunShowCostsAHundredStarsAndItsSurvivorsGunBecomesOwned) {
     ASSERT_NE(enter(1000), nullptr);
+    // A show may end with no survivor at all; the fight is seeded here, so what the theatre
+    // drew before (quests, arrival offers) does not decide whether this one has a winner.
+    eng::random_set_seed(5);
     const auto before = gun_levels();
     go_page(0);
     tap_theatre(kBtnGunShow);

@@ -5,6 +5,8 @@
 
 #include "engine/gfx/image.h"
 #include "engine/util/clock.h"
+#include "core/utility.h"
+#include "growth/quests.h"
 #include "growth/wallet.h"
 #include "hub/draw_ui_high.h"
 #include "online/daily.h"
@@ -172,6 +174,7 @@ TEST_F(DailyTest, TheTheatresSignInButtonClaimsAndItsMarkGoes) {
 
 TEST_F(DailyTest, WorldQuestsComeOncePerTwoHourWindow) {
     net* n = registered();
+    SC_INI_W(kSaveSection, "q_time", kDayOne - kDay);   // the last take was yesterday
     sys_level* lv = enter_theatre();
     // The theatre's silent configuration refresh brings the server's own list; ours comes after.
     ASSERT_TRUE(answered(n, n->getCenter_hide));
@@ -185,7 +188,9 @@ TEST_F(DailyTest, WorldQuestsComeOncePerTwoHourWindow) {
         EXPECT_EQ(lv->quest_id.num(static_cast<std::size_t>(j)), j + 1);
         EXPECT_EQ(SC_INI_STR_R(kSaveSection, "q_sta" + std::to_string(j), ""), "0");
     }
-    EXPECT_EQ(lv->quest_net_time, 1800);
+    // The take dates the new window and the theatre counts down to its end (14:00).
+    EXPECT_EQ(s_time_text(lv->quest_net_time), "2026-06-15 13:30:00");
+    EXPECT_EQ(lv->quest_sec, 1800);
     // Again within the window: the time still to wait.
     net_close_boxes();
     lv->quest_net_get = 1;
@@ -205,8 +210,46 @@ TEST_F(DailyTest, WorldQuestsComeOncePerTwoHourWindow) {
 namespace game::testing {
 namespace {
 
+TEST_F(DailyTest, EachServerHourTakesItsWindowsSetAndAnUnplayableEntryIsDrawnAnew) {
+    net* n = registered();
+    sys_level* lv = enter_theatre();
+    ASSERT_NE(lv, nullptr);
+    // The theatre's arrival refreshes the configuration: its answer comes in before the list is set.
+    int quiet = 0;
+    ASSERT_TRUE(run_until(*g, [&] { return (quiet = eng::http_in_flight() == 0 ? quiet + 1 : 0) >= 30; }));
+    for (int k = 0; k < 24; ++k) n->world_quest.set(static_cast<std::size_t>(k), std::to_string(k % 20 + 1) + "|" + std::to_string(k % 5));
+    n->world_quest.set(21, std::string(""));          // set 5, slot 1: empty
+    n->world_quest.set(22, std::string("99|2"));      // set 5, slot 2: no such quest
+    // Server hours (UTC+8) from the 13:30 of day one; the set is (hour mod 12) / 2, at most 5.
+    struct Case {
+        std::int64_t offset;
+        int set;
+    } cases[] = {{0, 0}, {6000, 1}, {9 * 3600, 5}, {10 * 3600 + 1740, 5}, {12 * 3600, 0}, {22 * 3600, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.offset);
+        SC_INI_W(kSaveSection, "q_time", 0);   // long ago: every window has ended
+        net_close_boxes();
+        lv->quest_net_get = 1;
+        sync_at(n, kDayOne + c.offset);
+        ASSERT_NE(box_with("成功领取世界任务"), nullptr);
+        for (int j = 0; j < 4; ++j) {
+            const std::string got = SC_INI_STR_R(kSaveSection, "q_str" + std::to_string(j), "");
+            const std::string sent = n->world_quest.get(static_cast<std::size_t>(4 * c.set + j)).text();
+            if (c.set == 5 && (j == 1 || j == 2)) {
+                const double id = eng::Value(string_extract(got, "|", 0)).num();
+                EXPECT_TRUE(id >= 1 && id <= 20) << got;
+                EXPECT_EQ(lv->quest_text.get(static_cast<std::size_t>(j)).text(), get_quest_text(id, lv->quest_rank.num(static_cast<std::size_t>(j)), lv->quest_ex.num(static_cast<std::size_t>(j))));
+            } else {
+                EXPECT_EQ(got, sent) << j;
+            }
+        }
+    }
+}
+
 TEST_F(DailyTest, TheQuestCentresButtonTakesTheServersWorldQuests) {
     net* n = registered();
+    // The last take was yesterday: that window has long ended.
+    SC_INI_W(kSaveSection, "q_time", kDayOne - kDay);
     sys_level* lv = enter_theatre();
     ASSERT_NE(lv, nullptr);
     // The server's configuration carries the day's quests.
@@ -216,7 +259,12 @@ TEST_F(DailyTest, TheQuestCentresButtonTakesTheServersWorldQuests) {
     net_close_boxes();
     const eng::ViewRect v = eng::view_get();
     g->tap(lv->btn_x.num(kBtnWorldQuests) - v.x, lv->btn_y.num(kBtnWorldQuests) - v.y);
-    EXPECT_EQ(lv->quest_net_get, 1);
+    // The player is asked first; OK sends the time sync.
+    ui_info* ask = box_starting("是否现在领取世界任务？");
+    ASSERT_NE(ask, nullptr);
+    ask->i = 0;   // its OK button
+    ask->user_event(1);
+    ASSERT_TRUE(run_until(*g, [&] { return lv->quest_net_get == 1; }, 5));
     EXPECT_EQ(busy_open(), 1);
     ASSERT_TRUE(run_until(*g, [&] { return box_with("成功领取世界任务") != nullptr; }));
     EXPECT_EQ(busy_open(), 0);
