@@ -51,7 +51,7 @@ TEST_F(ArenaSpawn, AnItemWaitsWhileItsSpotIsTakenAndSpawnsAnywayOnTheHundredthTr
 
 TEST_F(ArenaSpawn, TheTwentyBodiesOfAGunShowStandApart) {
     // The show is laid out from a fixed seed, so the theatre's own draws before it do not move it.
-    eng::random_set_seed(3);
+    eng::random_set_seed(1);
     lv->dotype = kBtnGunShow;
     show_start(*lv);
     std::vector<phy_item*> items;
