@@ -178,6 +178,7 @@ TEST_F(PauseTest, CornerTogglesFlipSkipAndHoldUnlessTheRunIsHeld) {
 }
 
 TEST_F(PauseTest, SettleAsksTheNetworkClientAndEndsByDeathFiveStepsLater) {
+    run()->reborn_quest = 0;   // the quests drawn for the save hold no no-revive quest
     tap_pause();
     tap_ring(7);
     ui_info* box = last_box();
