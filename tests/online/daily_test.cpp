@@ -176,8 +176,6 @@ TEST_F(DailyTest, WorldQuestsComeOncePerTwoHourWindow) {
     net* n = registered();
     SC_INI_W(kSaveSection, "q_time", kDayOne - kDay);   // the last take was yesterday
     sys_level* lv = enter_theatre();
-    // The theatre's silent configuration refresh brings the server's own list; ours comes after.
-    ASSERT_TRUE(answered(n, n->getCenter_hide));
     for (int k = 0; k < 24; ++k) n->world_quest.set(static_cast<std::size_t>(k), std::to_string(k + 1) + "|2|0");
     lv->quest_net_get = 1;
     sync_at(n, kDayOne);   // 13:30: the window of 12:00, set 0

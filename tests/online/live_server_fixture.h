@@ -70,6 +70,9 @@ protected:
         if (sys_ALL* app = g->first<sys_ALL>()) app->ad_flag = 0;   // no free-stars pop-up
         g->world().room_goto(kHubRoom);
         g->step(2);
+        // The theatre's arrival asks the server a few things; their answers come first, so a
+        // test's own request is not answered in the same step as one of them.
+        run_until(*g, [] { return eng::http_in_flight() == 0; }, 5);
         return g->first<sys_level>();
     }
     void leave_theatre() {
