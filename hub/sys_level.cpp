@@ -375,7 +375,7 @@ void sys_level::answers() {
     call_id = -1;
     call_c_id = -1;
     if (answer != 1 && answer != 2) return;
-    if (theatre_extras_answer(*this, id, answer)) return;
+    if (theatre_extras_answer(id, answer)) return;
     if (id >= 5 && id <= 7) {
         if (answer == 1) show_interrupt(*this, id);
     } else if (id == 10) {

@@ -42,7 +42,6 @@ double daily_moons(double paid, double reached, double tier) {
 }
 
 void theatre_arrival(sys_level& s) {
-    (void)s;
     sys_ALL* app = eng::first<sys_ALL>();
     net* client = net_find();
     // A silent look at the server's configuration once its cool-down has run out.

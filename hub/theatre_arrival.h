@@ -29,7 +29,7 @@ double daily_moons(double paid, double reached, double tier);
 // The extras' buttons (1-3, 31, 39-45, 47-49); false for any other button.
 bool theatre_extras_button(sys_level& s, int b);
 // Answers 30 and 50; false for any other answer id.
-bool theatre_extras_answer(sys_level& s, double id, double answer);
+bool theatre_extras_answer(double id, double answer);
 // The code prompt's reply, when it is the theatre's.
 void theatre_code_reply(sys_level& s, const eng::AsyncEvent& e);
 

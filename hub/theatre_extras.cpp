@@ -83,8 +83,7 @@ void chatter_switch(sys_level& s) {
     }
 }
 
-void tray(double& open, double& other, bool help) {
-    (void)help;
+void tray(double& open, double& other) {
     if (open == 0) {
         open = 1;
         other = 0;
@@ -95,8 +94,7 @@ void tray(double& open, double& other, bool help) {
     }
 }
 
-void web_entry(sys_level& s, const char* url, const char* key, double version, double& dot) {
-    (void)s;
+void web_entry(const char* url, const char* key, double version, double& dot) {
     SC_Sound_n(kSndClick, 2);
     eng::open_url(url);
     SC_INI_STR_W(kSaveSection, key, eng::num_to_text(version));
@@ -116,7 +114,7 @@ bool theatre_extras_button(sys_level& s, int b) {
         case 3: code_prompt(s); return true;
         case kBtnChatter: chatter_switch(s); return true;
         case 39:
-            if (s.vt == 2 && s.ex2_show == 0) tray(s.ex_show, s.ex2_show, true);
+            if (s.vt == 2 && s.ex2_show == 0) tray(s.ex_show, s.ex2_show);
             return true;
         case 40:
             if (s.ex_show != 1) return true;
@@ -134,22 +132,21 @@ bool theatre_extras_button(sys_level& s, int b) {
             return true;
         }
         case 47:
-            if (s.vt == 2 && s.ex_show == 0) tray(s.ex2_show, s.ex_show, false);
+            if (s.vt == 2 && s.ex_show == 0) tray(s.ex2_show, s.ex_show);
             return true;
         case 48:
             if (s.ex2_show == 1)
-                web_entry(s, STAIRDUEL_DEVLOG_URL, "glogV", client ? client->reward.num(19) : 0, s.glog_tips);
+                web_entry(STAIRDUEL_DEVLOG_URL, "glogV", client ? client->reward.num(19) : 0, s.glog_tips);
             return true;
         case 49:
             if (s.ex2_show == 1)
-                web_entry(s, STAIRDUEL_PUZZLE_URL, "mitiV", client ? client->reward.num(18) : 0, s.miti_tips);
+                web_entry(STAIRDUEL_PUZZLE_URL, "mitiV", client ? client->reward.num(18) : 0, s.miti_tips);
             return true;
         default: return false;
     }
 }
 
-bool theatre_extras_answer(sys_level& s, double id, double answer) {
-    (void)s;
+bool theatre_extras_answer(double id, double answer) {
     if (id == kAnswerFreeStars) {
         if (answer == 1) show_ad("免费星星", 5);
         return true;
