@@ -299,15 +299,8 @@ constexpr Exhaust kExhaust[] = {
 };
 
 void ready_pass(enemy& self, const LordScript& script) {
-    const double g = global.GAME_SPEED;
     self.crazy_time = 0;
-    // Every spent slot overwrites the choice, so the highest one wins, and the timers after
-    // it still count down in this step.
-    for (int i = script.first_slot; i <= script.last_slot; ++i) {
-        const double t = self.boss_skill_time.num(i);
-        if (eng::rgt(t, 0)) self.boss_skill_time.set(i, t - g);
-        else self.boss_pp = i;
-    }
+    lord_kit::count_down(self, script.first_slot, script.last_slot);
 }
 
 void skill_over(enemy& self) {
@@ -765,6 +758,17 @@ double succubus_chaos() {
 }
 
 namespace lord_kit {
+
+void count_down(enemy& e, int first, int last, int never) {
+    const double g = global.GAME_SPEED;
+    // Every spent slot overwrites the choice, so the highest one wins, and the timers after
+    // it still count down in this step.
+    for (int i = first; i <= last; ++i) {
+        const double t = e.boss_skill_time.num(i);
+        if (eng::rgt(t, 0)) e.boss_skill_time.set(i, t - g);
+        else if (i != never) e.boss_pp = i;
+    }
+}
 
 bool every(double& t, double n) {
     if (std::fmod(std::floor(t), n) != 0) return false;

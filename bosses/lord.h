@@ -45,6 +45,9 @@ bool every(double& t, double n);
 bool first_step(enemy& e, int slot);
 // Ends the slot with its cooldown.
 void finish(enemy& e, int slot, double again);
+// The ready pass over slots first..last: running timers count down; a spent one is chosen
+// (the highest wins), except `never`, which counts down but another rule starts.
+void count_down(enemy& e, int first, int last, int never = 0);
 }  // namespace lord_kit
 
 // What a lord's own script supplies to the machine.

@@ -37,6 +37,7 @@ namespace game {
 
 namespace {
 
+using lord_kit::count_down;
 using lord_kit::every;
 
 constexpr int kYellow = eng::make_colour_rgb(235, 235, 2);
@@ -319,17 +320,12 @@ void sword_storm(enemy& e) {
 // ---- ready ---------------------------------------------------------------------------------------
 
 void ready(enemy& e) {
-    const double g = global.GAME_SPEED;
     e.crazy_time = 0;
     e.x += (360 - e.x) * 0.005;
     e.y += (600 - e.y) * 0.005;
     set_v(e, 4, slot_v(e, 4) + (1 - slot_v(e, 4)) * 0.1);
     // Slot 2 counts down with the rest but only a hurting hit starts it.
-    for (int i = 1; i <= 5; ++i) {
-        const double t = e.boss_skill_time.num(static_cast<std::size_t>(i));
-        if (eng::rgt(t, 0)) e.boss_skill_time.set(static_cast<std::size_t>(i), t - g);
-        else if (i != 2) e.boss_pp = i;
-    }
+    count_down(e, 1, 5, 2);
 }
 
 }  // namespace

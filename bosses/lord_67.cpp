@@ -31,6 +31,7 @@ namespace game {
 
 namespace {
 
+using lord_kit::count_down;
 using lord_kit::every;
 using lord_kit::first_step;
 using lord_kit::finish;
@@ -327,11 +328,7 @@ void ready(enemy& e) {
     v.set(0, ph);
     follow_sway(e);
     e.crazy_time = 0;
-    for (int i = 1; i <= 5; ++i) {
-        const double t = e.boss_skill_time.num(i);
-        if (eng::rgt(t, 0)) e.boss_skill_time.set(i, t - g);
-        else if (i != 4) e.boss_pp = i;
-    }
+    count_down(e, 1, 5, 4);
 }
 
 void over(enemy& e) {

@@ -35,6 +35,7 @@ namespace game {
 
 namespace {
 
+using lord_kit::count_down;
 using lord_kit::every;
 using lord_kit::finish;
 using lord_kit::first_step;
@@ -372,14 +373,9 @@ void cast(enemy& e, int slot) {
 }
 
 void ready(enemy& e) {
-    const double g = global.GAME_SPEED;
     e.crazy_time = 0;
     drift(e, 360, 900, 0.005);
-    for (int i = 1; i <= 5; ++i) {
-        const double t = e.boss_skill_time.num(i);
-        if (eng::rgt(t, 0)) e.boss_skill_time.set(i, t - g);
-        else if (i != 4) e.boss_pp = i;
-    }
+    count_down(e, 1, 5, 4);
 }
 
 void over(enemy& e) {

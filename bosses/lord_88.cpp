@@ -35,6 +35,7 @@ namespace game {
 
 namespace {
 
+using lord_kit::count_down;
 using lord_kit::every;
 using lord_kit::first_step;
 using lord_kit::finish;
@@ -296,13 +297,8 @@ void head(enemy& e) {
 
 // Every slot counts down, but the fifth never starts.
 void ready(enemy& e) {
-    const double g = global.GAME_SPEED;
     e.crazy_time = 0;
-    for (int i = 1; i <= 5; ++i) {
-        const double t = e.boss_skill_time.num(i);
-        if (eng::rgt(t, 0)) e.boss_skill_time.set(i, t - g);
-        else if (i != 5) e.boss_pp = i;
-    }
+    count_down(e, 1, 5, 5);
 }
 
 // The dragon's pressure: while it rests between skills the hero's blocks all but fail.
