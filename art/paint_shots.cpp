@@ -52,6 +52,11 @@ void paint_bullet(Canvas& cv, const SpriteDef& d, int frame) {
             cv.shape(Path::circle(cx, cy, r), lighter(pal::yellow, 0.85f));
             glow_disc(cv, cx, cy, r * 0.8, pal::white, 0.95f);
             return;
+        case 27:   // a pale bubble for its shooter to tint
+            cv.fill(Path::circle(cx, cy, r), Paint::rad({cx, cy}, r, with_alpha(pal::white, 0.35f), with_alpha(pal::white, 0.8f)));
+            cv.stroke(Path::circle(cx, cy, r), cv.outline() * 0.5, Paint(with_alpha(pal::white, 0.95f)));
+            cv.fill(Path::ellipse(cx - r * 0.35, cy - r * 0.4, r * 0.3, r * 0.2), Paint(with_alpha(pal::white, 1.0f)));
+            return;
         case 14: case 17:   // bubbles and orbs: hollow-looking spheres
             cv.fill(Path::circle(cx, cy, r), Paint::rad({cx - r * 0.3, cy - r * 0.3}, r * 1.4, with_alpha(pal::white, 0.3f), with_alpha(pal::cyan, 0.6f)));
             cv.stroke(Path::circle(cx, cy, r), cv.outline() * 0.7, Paint(with_alpha(lighter(pal::cyan, 0.4f), 0.9f)));

@@ -338,7 +338,9 @@ void add_bullets(Builder& b) {
     round("spr_ice_orb_c", 394, 72, 24, 22);
     round("bbs_4_bu", -1, 80, 26, 26);
     round("bbs_4_fireball", -1, 128, 40, 26);
-    round("p_pp", -1, 64, 22, 24);   // the snake lord's spit, tinted by its maker
+    // The snake lord's spit: a small pale bubble tinted by its maker. It swells to about eight
+    // times this size as it flies, so the picture and its circle start small.
+    round("p_pp", -1, 16, 6, 27);
 }
 
 void add_effects(Builder& b) {

@@ -618,8 +618,16 @@ void boss_die_skill(enemy& self) {
     // 1-2. Invulnerability and the shield that shows it.
     const double w = 60 * d;
     const LordScript& script = lord_script(self.big_boss);
-    if (ef_blured* ring = c_ef_blured(self.x, self.y + self.digy, 1.3 * script.shield, self.cc))
-        ring->depth = self.depth - 1;
+    ef_ani* shield = eng::instance_create<ef_ani>(self.x, self.y + self.digy);
+    shield->sprite_index = sprite_of("spr_ef_safe");
+    shield->depth = self.depth - 1;
+    shield->image_blend = self.cc;
+    shield->image_xscale = shield->image_yscale = 1.3 * script.shield;
+    shield->sp_time = w;
+    shield->image_angle = eng::cosmetic_rng().random(180);
+    shield->image_alpha = 0;   // it glows in while the lord cannot be hurt, then fades
+    shield->myid = self.id();
+    shield->fix_y = script.shield_drop;
     // 3. The phase block.
     if (self.big_boss == 58 && eng::rgt(self.local_y - self.y, 5)) ac_eneny(0, 51, 1);
     if (script.life_lost) script.life_lost(self);

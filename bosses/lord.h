@@ -58,6 +58,7 @@ struct LordScript {
     double refill_base = 900, refill_per_level = 60;  // D = base - per_level x difficulty
     double ring_offset = -70, ring_growth = 0.2;      // the red weak ring
     double shield = 2;                                // scale of the life-loss shield
+    double shield_drop = 0;                           // how far below the centre it sits
     int refill_index = 2;                             // scratch index holding the refill rate
     // Optional: replaces the shared skill-over branch (a lord that walks back to a post).
     void (*over)(enemy&) = nullptr;

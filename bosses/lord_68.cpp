@@ -437,14 +437,6 @@ void weak_point(enemy& e, double mp, double life, double delay) {
     c_weak(e.x, e.y, e.depth - 1, mp, life, e.id(), std::floor(e.hpmax * 0.05), delay, 0, 60, 0.25);
 }
 
-// The shield of a lost bar sits over the long body, lower than on other lords.
-void lower_shield(enemy& e) {
-    const double sy = e.y + e.digy;
-    eng::with<ef_blured>([&](ef_blured& b) {
-        if (b.depth == e.depth - 1 && std::fabs(b.x - e.x) < 1e-6 && std::fabs(b.y - sy) < 1e-6) b.y += 140;
-    });
-}
-
 void rise(enemy& e, double limit, double speed) {
     if (!(e.y > limit)) return;
     const double dy = speed * global.GAME_SPEED;
@@ -465,8 +457,8 @@ const LordScript& lord_script_68() {
         l.ring_offset = -180;
         l.ring_growth = 0.4;
         l.shield = 5;
+        l.shield_drop = 140;   // over the long body, not the head
         l.refill_index = 2;
-        l.life_lost = &serpent::lower_shield;
         l.before = &head;
         return l;
     }();

@@ -23,8 +23,6 @@ void open_mouth(enemy& e);
 void weak_point(enemy& e, double mp, double life, double delay);
 // The wind-up: the head rises by `speed` while above `limit`.
 void rise(enemy& e, double limit, double speed);
-// The life-loss shield of these long lords sits lower, over the body.
-void lower_shield(enemy& e);
 }  // namespace serpent
 
 }  // namespace game

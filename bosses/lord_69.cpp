@@ -425,6 +425,7 @@ const LordScript& lord_script_69() {
         l.ring_offset = -220;
         l.ring_growth = 0.25;
         l.shield = 5.6;
+        l.shield_drop = 160;   // over the body below the wings
         l.refill_index = 2;
         l.over = &over;
         l.ready = &ready;

@@ -322,10 +322,10 @@ const LordScript& lord_script_88() {
         l.ring_offset = -180;
         l.ring_growth = 0.4;
         l.shield = 5;
+        l.shield_drop = 140;   // over the long body, as the serpent's
         l.refill_index = 2;
         l.over = &over;
         l.ready = &ready;
-        l.life_lost = &serpent::lower_shield;
         l.before = &head;
         return l;
     }();

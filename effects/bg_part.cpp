@@ -7,6 +7,7 @@
 #include "achievements/badges.h"
 #include "achievements/medal.h"
 #include "art/art.h"
+#include "bosses/lord.h"
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/sound.h"
@@ -398,7 +399,9 @@ void bg_part::user_event(int n) {
                     SC_Sound_n(22, 0.5);
                     if (ef_blured* blur = c_ef_blured(x, y, 0.35, eng::make_colour_rgb(50, 17, 62)))
                         blur->sprite_index = sprite_of("p_circle_alpha");
-                    if (obj_finalbomb* f = make_finalbomb(360, 640, depth, 0)) f->cri = eng::irand(1);
+                    // The costume lord catches a thrown gun instead of the blast.
+                    if (succubus_chaos() != 1)
+                        if (obj_finalbomb* f = make_finalbomb(360, 640, depth, 0)) f->cri = eng::irand(1);
                 }
                 break;
             default: break;

@@ -63,6 +63,8 @@ ob_bu2* fire_late(enemy& self, int pattern, bool& known);    // lords 81, 82, 88
 // The flight of the late lord kinds.
 bool late_kind_step(ob_bu2& b, double g);
 bool late_kind_draw(const ob_bu2& b, double alpha);
+// The serpent's spit: a bubble drawn smooth at whatever size it has swollen to.
+void spit_draw(const ob_bu2& b, double alpha);
 
 }  // namespace lordfire
 }  // namespace game

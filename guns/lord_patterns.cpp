@@ -216,6 +216,10 @@ bool lord_kind_step(ob_bu2& b, double g) {
 }
 
 bool lord_kind_draw(const ob_bu2& b, double alpha) {
+    if (b.type == 103) {
+        lordfire::spit_draw(b, alpha);
+        return true;
+    }
     if (b.type >= 240 && b.type <= 243) return lordfire::late_kind_draw(b, alpha);
     return false;
 }

@@ -10,6 +10,7 @@
 #include "effects/particle_catalogue.h"
 #include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
+#include "engine/gfx/sprite.h"
 #include "engine/util/random.h"
 #include "engine/world/motion.h"
 #include "guns/lord_pattern_kit.h"
@@ -271,6 +272,33 @@ ob_bu2* lord_71(enemy& self, int pattern) {
 }
 
 }  // namespace
+
+void spit_draw(const ob_bu2& b, double alpha) {
+    // The bubble swells to eight times its size and more on its way up, so it is drawn from
+    // circles rather than its small picture, which would turn to blocks at that size.
+    const eng::Sprite* s = eng::sprites().get(static_cast<int>(b.sprite_index));
+    const double half = s ? (s->info.bbox_right - s->info.bbox_left) / 2 : 6;
+    const double r = half * std::fabs(b.image_xscale);
+    if (r <= 0 || alpha <= 0) return;
+    const int c = b.image_blend < 0 ? eng::c_white : static_cast<int>(b.image_blend);
+    const int deep = eng::merge_colour(c, eng::c_black, 0.45);
+    const int pale = eng::merge_colour(c, eng::c_white, 0.55);
+    eng::draw_set_alpha(0.25 * alpha);
+    eng::draw_circle_colour(b.x, b.y, r * 1.2, c, c, false);
+    eng::draw_set_alpha(0.6 * alpha);
+    eng::draw_circle_colour(b.x, b.y, r, deep, c, false);
+    // The rim, a few pixels thick however large the bubble.
+    eng::draw_set_alpha(0.9 * alpha);
+    const int rims = std::clamp(static_cast<int>(r / 12), 1, 4);
+    for (int k = 0; k < rims; ++k) eng::draw_circle_colour(b.x, b.y, r - k, pale, pale, true);
+    // Light from above: a shine that turns a little with the bubble's wobble.
+    const double a = (135 + 0.2 * b.a_fix) * 3.14159265358979323846 / 180;
+    eng::draw_set_alpha(0.85 * alpha);
+    eng::draw_circle_colour(b.x + std::cos(a) * r * 0.45, b.y - std::sin(a) * r * 0.45, r * 0.2, eng::c_white, pale, false);
+    eng::draw_set_alpha(0.5 * alpha);
+    eng::draw_circle_colour(b.x - std::cos(a) * r * 0.5, b.y + std::sin(a) * r * 0.5, r * 0.09, eng::c_white, pale, false);
+    eng::draw_set_alpha(1);
+}
 
 ob_bu2* fire_middle(enemy& self, int pattern, bool& known) {
     known = true;

@@ -7,6 +7,7 @@
 
 #include "achievements/badges.h"
 #include "art/art.h"
+#include "bosses/o_envelop.h"
 #include "core/global.h"
 #include "core/sound.h"
 #include "core/utility.h"
@@ -15,7 +16,6 @@
 #include "effects/particle_catalogue.h"
 #include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
-#include "enemies/neighbours.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
 #include "engine/world/motion.h"
@@ -187,11 +187,11 @@ void heart_burst(const ef_circle& c, enemy& lord) {
 // The darkness window opens a little wider for each yellow heart the hero shoots.
 void widen_window() {
     bool widened = false;
-    enemy_standin::each_named("o_envelop", [&](eng::Instance& w) {
-        w.set_field("ptime", std::min(4.0, w.get_field("ptime").num() + 3));
+    eng::with<o_envelop>([&](o_envelop& w) {
+        envelop_widen(w);
         widened = true;
     });
-    if (widened) SC_Sound_n(144, 2);
+    if (widened) SC_Sound_n(150, 1);
 }
 
 }  // namespace

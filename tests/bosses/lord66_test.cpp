@@ -655,13 +655,13 @@ TEST_F(Goblin, OnlyTheLastBarStartsTheStormAtOnce) {
     enemy& e = lord(2);
     quiet(e);
     ASSERT_EQ(e.big_boss_life, 2);
-    g().world().destroy_all<ef_blured>();
+    g().world().destroy_all<ef_ani>();
     e.hp = 0;
     g().step(1);
     EXPECT_EQ(e.big_boss_life, 1);
     EXPECT_NEAR(e.boss_wudi, 60 * 2, 2);
     double shield = 0;
-    eng::with<ef_blured>([&](ef_blured& r) { shield = std::max(shield, r.size); });
+    eng::with<ef_ani>([&](ef_ani& a) { if (a.myid == e.id()) shield = std::max(shield, a.image_xscale); });
     EXPECT_NEAR(shield, 1.3 * 3, 1e-9);   // three times the shared ring
     g().step(2);
     EXPECT_GT(e.boss_skill_time.num(5), 1000);

@@ -126,7 +126,7 @@ TEST_F(WindTempleFight, EachSkillOnTheStage) {
         double hero_x, at;   // the picture when the skill's clock passes `at`
         const char* name;
     } cases[] = {{68, 1, 500, -115, "serpent_fan.png"},     {68, 2, 250, -140, "serpent_orb.png"},
-                 {68, 3, 300, -118, "serpent_ram.png"},     {68, 4, 450, -260, "serpent_rain.png"},
+                 {68, 3, 300, -118, "serpent_ram.png"},     {68, 4, 450, -260, "serpent_rain.png"},     {68, 4, 450, -165, "serpent_spit.png"},
                  {68, 5, 200, -460, "serpent_venom.png"},   {88, 1, 450, -130, "dragon_ball.png"},
                  {88, 2, 250, -230, "dragon_thunder.png"},  {88, 3, 360, -300, "dragon_breath.png"},
                  {88, 4, 500, -90, "dragon_spark.png"}};

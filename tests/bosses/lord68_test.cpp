@@ -15,6 +15,8 @@
 #include "effects/effects.h"
 #include "engine/gfx/draw.h"
 #include "guns/ob_bu2.h"
+#include "skills/ef_ani.h"
+#include "guns/lord_patterns.h"
 #include "skills/ef_circle.h"
 #include "tests/run/run_fixture.h"
 
@@ -377,6 +379,60 @@ TEST_F(Serpent, TheRainSpitsByDifficultyAndDelaysSomeOfItsEightDrops) {
     }
 }
 
+TEST_F(Serpent, TheSpitSwellsByATenthAStepAlongItsArcThenComesBackAsASmallDrop) {
+    struct Case {
+        double d, speed;
+    } cases[] = {{1, 1}, {3, 1}, {5, 1}, {2, 0.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "d " << c.d << " speed " << c.speed);
+        fresh();
+        enemy& e = lord(c.d);
+        e.y = 400;
+        std::vector<ob_bu2*> spat = fire_lord_volley(e, 103);
+        ASSERT_EQ(spat.size(), 1u);
+        const double id = spat[0]->id();
+        EXPECT_EQ(spat[0]->image_xscale, 1);
+        // Nobody stands in its way, so the arc runs whole.
+        eng::deactivate<player>();
+        eng::deactivate<enemy>();
+        double last = 1, peak = 1, peak_drawn = 0;
+        int grown = 0;
+        bool fell = false;
+        for (int steps = 0; steps < 800 && !fell; ++steps) {
+            global.GAME_SPEED = c.speed;
+            const ob_bu2* before = eng::find<ob_bu2>(id);
+            ASSERT_NE(before, nullptr);
+            const bool on_arc = before->y >= -250 && before->image_alpha > 0;
+            g().step();
+            const ob_bu2* b = eng::find<ob_bu2>(id);
+            ASSERT_NE(b, nullptr) << "the spit is never lost on its way";
+            if (b->type == 104) {
+                fell = true;
+                EXPECT_EQ(b->image_xscale, 0.4);
+                EXPECT_NEAR(b->y, -100 + 5 * c.speed, 1e-9);   // and already falling
+                break;
+            }
+            if (on_arc && b->image_alpha > 0 && steps > 0) {
+                EXPECT_NEAR(b->image_xscale - last, 0.1 * c.speed, 1e-9);
+                ++grown;
+            }
+            last = b->image_xscale;
+            peak = std::max(peak, last);
+            // What is drawn of it: circles no wider than its hit circle and its glow.
+            for (const eng::DrawCall& dc : g().drawn())
+                if (dc.kind == eng::DrawKind::circle && std::fabs(dc.x - b->x) < 1 && std::fabs(dc.y - b->y) < 1)
+                    peak_drawn = std::max(peak_drawn, dc.w);
+        }
+        eng::activate_all();
+        EXPECT_TRUE(fell);
+        EXPECT_GT(grown, 20);
+        // However far it swells, the bubble stays a bubble, not a wall across the arena.
+        EXPECT_GT(peak, 4);
+        EXPECT_LT(peak_drawn, 110);
+        EXPECT_GT(peak_drawn, 30);
+    }
+}
+
 // ---- slot 5: the venom cloud -------------------------------------------------------------------
 
 TEST_F(Serpent, TheVenomGathersBoltsFromTheBorderThenLoosesACloudThatOutlivesIt) {
@@ -433,7 +489,7 @@ TEST_F(Serpent, LostBarsArmTheRainAndOnTheLastTheVenomFirst) {
         EXPECT_EQ(e.gunnum, e.gunnum_max);
         // The shield sits over the long body, 140 below the head.
         bool lowered = false;
-        eng::with<ef_blured>([&](ef_blured& b) { lowered = lowered || (b.y == e.y + e.digy + 140 && b.x == e.x); });
+        eng::with<ef_ani>([&](ef_ani& a) { lowered = lowered || (a.myid == e.id() && a.fix_y == 140); });
         EXPECT_TRUE(lowered);
     }
 }

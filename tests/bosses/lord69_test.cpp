@@ -18,11 +18,13 @@
 #include "bosses/o_envelop.h"
 #include "bosses/o_weak.h"
 #include "core/run_values.h"
+#include "effects/bg_part.h"
 #include "effects/ef_num.h"
 #include "effects/effects.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/renderer.h"
 #include "engine/util/real.h"
+#include "guns/bombs.h"
 #include "guns/lord_patterns.h"
 #include "guns/ob_bu2_kinds.h"
 #include "guns/ob_bu2.h"
@@ -673,6 +675,32 @@ TEST_F(Succubus, OnlyHerPresenceAnswersAFinishingBlastWithAFallingGunPicture) {
         EXPECT_NEAR(angle_norm(gpic.image_angle), angle_norm(toward), 1e-6);
         // It fades within ten steps and is gone.
         EXPECT_TRUE(g().step_until([&] { return of_kind(33).empty(); }, 12));
+    }
+}
+
+TEST_F(Succubus, ABigMeteorBrokenBeforeHerThrowsAGunInsteadOfItsBlast) {
+    struct Case {
+        double lord;
+        double big;
+        int blasts, guns;
+    } cases[] = {
+        {69, 1, 0, 1},   // her chaos answers the scenery's blast too
+        {67, 1, 1, 0},   // any other lord takes the blast
+        {69, 0, 0, 0},   // a small meteor has no blast to answer
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.lord << " big " << c.big);
+        TearDown();
+        SetUp();
+        enemy& e = lord(3);
+        e.big_boss = c.lord;
+        g().world().destroy_all<obj_finalbomb>();
+        bg_part* meteor = eng::instance_create<bg_part>(300, 400);
+        meteor->mtype = 10;
+        meteor->sptype = c.big;
+        meteor->user_event(0);
+        EXPECT_EQ(g().count<obj_finalbomb>(), c.blasts);
+        EXPECT_EQ(of_kind(33).size(), static_cast<std::size_t>(c.guns));
     }
 }
 

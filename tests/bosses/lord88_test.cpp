@@ -424,7 +424,7 @@ TEST_F(Dragon, ALossWhileTheSparkCastsLeavesItsClockAlone) {
     EXPECT_EQ(e.boss_skill_time.num(4), -30);
     // The shield sits over the long body, 140 below the head.
     bool lowered = false;
-    eng::with<ef_blured>([&](ef_blured& b) { lowered = lowered || (b.y == e.y + e.digy + 140 && b.x == e.x); });
+    eng::with<ef_ani>([&](ef_ani& a) { lowered = lowered || (a.myid == e.id() && a.fix_y == 140); });
     EXPECT_TRUE(lowered);
 }
 

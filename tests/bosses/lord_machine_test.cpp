@@ -8,6 +8,8 @@
 #include "bosses/o_weak.h"
 #include "effects/screen_fx.h"
 #include "bosses/traits.h"
+#include "art/art.h"
+#include "skills/ef_ani.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {
@@ -90,6 +92,54 @@ TEST_F(LordMachine, AtTheTopDifficultyTheNewGunIsAlwaysOneOfTheSix) {
         big_boss_skill(e);
         const double gun = e.gunid;
         EXPECT_TRUE(gun == 5 || gun == 6 || gun == 16 || gun == 28 || gun == 34 || gun == 23) << gun;
+    }
+}
+
+TEST_F(LordMachine, ALostLifeRaisesAGlowingShieldThatFollowsTheLordAndFadesWhenItCanBeHurt) {
+    struct Case {
+        double id, factor, drop;
+    } cases[] = {{58, 2, 0}, {64, 1, 0}, {63, 3, 0}, {68, 5, 140}, {88, 5, 140}, {69, 5.6, 160}, {71, 5, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        TearDown();
+        SetUp();
+        enemy& e = lord(c.id, 2);
+        g().world().destroy_all<ef_ani>();
+        e.big_boss_life = std::max(1.0, e.big_boss_life);
+        e.hp = 0;
+        global.GAME_SPEED = 1;
+        g().step();
+        ef_ani* shield = nullptr;
+        eng::with<ef_ani>([&](ef_ani& a) {
+            if (a.myid == e.id() && a.sprite_index == sprite_of("spr_ef_safe")) shield = &a;
+        });
+        ASSERT_NE(shield, nullptr);
+        EXPECT_DOUBLE_EQ(shield->image_xscale, 1.3 * c.factor);
+        EXPECT_DOUBLE_EQ(shield->image_yscale, 1.3 * c.factor);
+        EXPECT_EQ(shield->image_blend, e.cc);
+        EXPECT_EQ(shield->fix_y, c.drop);
+        EXPECT_EQ(shield->depth, e.depth - 1);
+        EXPECT_GE(shield->image_angle, 0);
+        EXPECT_LE(shield->image_angle, 180);
+        EXPECT_LE(shield->sp_time, 60 * 2);
+        EXPECT_GT(shield->sp_time, 60 * 2 - 1.01);
+        // It glows in over the lord's centre and the drop, following it as it moves.
+        const double id = shield->id();
+        e.x += 37;
+        g().step(3);
+        shield = eng::find<ef_ani>(id);
+        ASSERT_NE(shield, nullptr);
+        EXPECT_DOUBLE_EQ(shield->x, e.x);
+        EXPECT_DOUBLE_EQ(shield->y, e.y + e.digy + c.drop);
+        EXPECT_GT(shield->image_alpha, 0);
+        // It holds for the invulnerability's length of fight time at least, then fades away.
+        int held = 3;
+        while (eng::find<ef_ani>(id) && held < 3000) {
+            g().step();
+            ++held;
+        }
+        EXPECT_GE(held, 60 * 2);
+        EXPECT_EQ(eng::find<ef_ani>(id), nullptr);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "achievements/badges.h"
 #include "bosses/lord.h"
+#include "bosses/o_envelop.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
 #include "guns/beams.h"
@@ -295,6 +296,38 @@ TEST_F(LastHazards, AShotHeartPaysByItsColour) {
         } else {
             EXPECT_EQ(global.GAME_SPEED, 1);
         }
+    }
+}
+
+TEST_F(LastHazards, AYellowHeartWidensTheDarknessWithItsOwnChime) {
+    struct Case {
+        const char* name;
+        bool window, by_hero;
+        double before, after;   // the window's light target
+        int chimes;
+    } cases[] = {
+        {"shrunk to its floor", true, true, 1.5, 4, 1},
+        {"half shrunk", true, true, 0.5, 3.5, 1},
+        {"already wide", true, true, 4, 4, 1},
+        {"a summon's shot", true, false, 1.5, 1.5, 0},
+        {"no darkness", false, true, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g().world().destroy_all<ef_circle>();
+        g().world().destroy_all<o_envelop>();
+        lord(69);
+        o_envelop* w = c.window ? c_envelop(eng::make_colour_rgb(20, 0, 30)) : nullptr;
+        if (w) w->ptime = c.before;
+        ef_circle* h = c_heart(300, 500, HeartKind::yellow, 0, 1);
+        o_bu& b = shot_at(*h, c.by_hero ? hero()->id() : 999999);
+        const int chimes = g().count_plays("snd_150"), other = g().count_plays("snd_144");
+        h->touch_shot(b);
+        if (w) {
+            EXPECT_EQ(w->ptime, c.after);
+        }
+        EXPECT_EQ(g().count_plays("snd_150") - chimes, c.chimes);
+        EXPECT_EQ(g().count_plays("snd_144"), other) << "the widening has its own chime";
     }
 }
 
