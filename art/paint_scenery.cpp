@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "art/card_art.h"
+#include "art/pause_art.h"
 #include "art/painters.h"
 
 namespace game::art_detail {
@@ -154,7 +155,7 @@ void paint_scenery(Canvas& cv, const SpriteDef& d, int frame) {
             break;
         }
         case ArtFamily::block:
-            if (paint_card_art(cv, d, frame)) break;
+            if (paint_card_art(cv, d, frame) || paint_pause_art(cv, d, frame)) break;
             cv.set_outline(0);
             cv.fill(Path::rect(0, 0, d.w, d.h), Paint(rgb(255, 255, 255)));
             break;

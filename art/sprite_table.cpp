@@ -558,6 +558,11 @@ void add_pickups_and_ui(Builder& b) {
     b.add("spr_r_line", 10, 3, 0, 1.5, 1, F::block, 2);
     b.add("spr_3d_floor", 256, 128, 0, 0, 3, F::block, 3);   // the detail card's floor block
     b.mid("spr_3d_halo", 128, 128, 1, F::block, 4);
+    b.add("spr_pause_bar", 647, 33, 0, 16.5, 2, F::block, 5);   // frame and strip, drawn from the left
+    b.add("spr_pause_row", 500, 50, 10, 25, 1, F::block, 6);
+    b.mid("spr_pause_quest", 64, 64, 4, F::block, 7);
+    b.mid("spr_pause_icons", 128, 128, 10, F::block, 8);
+    b.mid("spr_pause_icons2", 64, 64, 2, F::block, 9);
     // A dark strip one pixel wide, darkest on its foot row (the origin) and clear at its top:
     // callers stretch it across the screen by the width they want and flip it as they need.
     b.add("spr_blackbg", 1, 72, 0, 72, 1, F::gradient, 1);

@@ -5,6 +5,7 @@
 #include "art/art.h"
 #include "bosses/roster.h"
 #include "core/global.h"
+#include "core/markup.h"
 #include "core/str_catalogue.h"
 #include "effects/fonts.h"
 #include "engine/gfx/draw.h"
@@ -39,6 +40,15 @@ double angle_gap(double a, double b) {
     if (d > 180) d -= 360;
     if (d < -180) d += 360;
     return d;
+}
+
+// The notice plate as the pause places it: a strip 500 rows long hanging from its bottom edge,
+// so a negative y scale turns it to hang below the point. Our plate is drawn 200 rows tall
+// about its middle, so it is moved and stretched to cover the same rows.
+void notice_strip(double x, double y, double xs, double ys, int colour, double alpha) {
+    constexpr double kLength = 500, kDrawn = 200;
+    eng::draw_sprite_ext(sprite_of("spr_notice"), 0, x, y - kLength / 2 * ys, xs, ys * kLength / kDrawn, 0, colour,
+                         alpha);
 }
 
 struct Layers {
@@ -100,38 +110,81 @@ void draw_centre(const system& s, const Layers& l, double slide) {
     }
 }
 
+// The state at the row's right end: progress over target with a line that fills, or a mark.
+void draw_quest_state(const system& s, std::size_t k, double cx, double cy, double a) {
+    const double state = s.quest_state.num(k);
+    const int marks = sprite_of("spr_pause_quest");
+    const int theme = tint(s.main_ccr);
+    if (state == 0) {
+        const double target = s.quest_num2.num(k);
+        if (!(target > 1)) return;
+        const double done = s.quest_num.num(k);
+        eng::draw_set_halign(eng::HAlign::centre);
+        eng::draw_set_valign(eng::VAlign::middle);
+        eng::draw_set_alpha(a);
+        eng::draw_set_colour(eng::make_colour_rgb(255, 95, 90));
+        eng::draw_text_transformed(cx, cy - 13, eng::num_to_text(done), 0.45, 0.45, 0);
+        eng::draw_set_colour(0xFFFFFF);
+        eng::draw_text_transformed(cx, cy + 13, eng::num_to_text(target), 0.45, 0.45, 0);
+        eng::draw_line_width_colour(cx - 35, cy, cx + 35, cy, 2, 0xFFFFFF, 0xFFFFFF);
+        const double part = eng::clamp(done / target, 0, 1);
+        if (part > 0) {
+            eng::draw_set_alpha(a * std::fabs(std::sin(s.ztime / 2)));
+            eng::draw_line_width_colour(cx - 35, cy, cx - 35 + 70 * part, cy, 4, theme, theme);
+        }
+        eng::draw_set_alpha(1);
+    } else if (state == -1) {
+        eng::draw_sprite_ext(marks, 2, cx, cy, 1, 1, 0, 0xFFFFFF, a);
+    } else if (state == 1) {
+        eng::draw_sprite_ext(marks, 3, cx, cy, 0.6, 0.6, 0, 0xFFFFFF, a);
+    } else if (state == 2) {
+        eng::draw_sprite_ext(marks, 3, cx, cy, 0.3, 0.3, 0, theme, 0.5 * a);
+    }
+}
+
 void draw_quests(system& s, const Layers& l, double slide) {
     const double drop = s.quest_show == 1 ? bounce_out(eng::clamp(s.quest_alpha, 0, 1)) : s.quest_alpha;
     const double x = 360 + l.x[3], top = 200 * drop - slide - 404 + l.y[3];
     const double a = s.quest_alpha;
-    eng::draw_sprite_ext(sprite_of("spr_notice"), 0, x, top, 0.98, -1, 0, tint(s.main_ccr), a);
+    const int theme = tint(s.main_ccr);
+    const int marks = sprite_of("spr_pause_quest");
+    notice_strip(x, top, 0.98, -1, theme, a);
+
+    // The chain: its icon rocking, a copy in the theme colour breathing over it, the caption,
+    // and a star for each quest of the chain already done.
+    const double ix = x - 250, iy = top + 330;
+    const double rock = 5 * std::sin(s.ztime);
+    eng::draw_sprite_ext(marks, 0, ix, iy, 1, 1, rock, 0xFFFFFF, a);
+    eng::draw_sprite_ext(marks, 0, ix, iy, 1, 1, rock, theme, a * std::fabs(std::sin(s.ztime / 2)));
     eng::draw_set_halign(eng::HAlign::centre);
-    eng::draw_set_colour(0xFFFFFF);
-    eng::draw_set_alpha(a);
-    eng::draw_text_transformed(x - 250, top + 420, "连锁奖励", 1, 1, 5 * std::sin(s.ztime));
+    eng::draw_set_valign(eng::VAlign::middle);
+    eng::draw_text_transformed_colour(ix, iy + 90, "连锁奖励", 1, 1, 0, 0xFFFFFF, 0xFFFFFF, theme, theme, a);
+    eng::draw_text_transformed_colour(ix, iy + 90, "连锁奖励", 1, 1, 0, theme, theme, theme, theme,
+                                      a * std::fabs(std::sin(s.ztime)));
     const int star = sprite_of("spr_star");
     for (int k = 0; k < 4; ++k) {
         const bool lit = k < s.quest_combo;
-        eng::draw_sprite_ext(star, 0, x - 250 + (k - 1.5) * 45, top + 470, 0.5, 0.5,
-                             lit ? 15 * std::sin(s.ztime) : 0, lit ? tint(s.main_ccr) : kGrey,
-                             lit ? a : 0.7 * a);
+        eng::draw_sprite_ext(star, 0, ix + (k - 1.5) * 45, iy + 140, 0.5, 0.5, lit ? 15 * std::sin(s.ztime) : 0,
+                             lit ? theme : kGrey, lit ? a : 0.7 * a);
     }
-    eng::draw_set_halign(eng::HAlign::left);
+
+    // One row a quest: its box in the rank's colour, the turning star under the rank's badge,
+    // the text, and the state at the right end.
+    const int box = sprite_of("spr_pause_row"), badge = sprite_of("spr_rank");
     for (std::size_t k = 0; k < 4; ++k) {
         const double rx = x - 150, ry = top + 300 + 55 * static_cast<double>(k);
-        const double state = s.quest_state.num(k);
-        std::string mark;
-        if (state == 0 && s.quest_num2.num(k) > 1)
-            mark = eng::num_to_text(s.quest_num.num(k)) + "/" + eng::num_to_text(s.quest_num2.num(k));
+        const double rank = eng::clamp(s.quest_rank.num(k), 0, 4);
+        eng::draw_sprite_ext(box, 0, rx, ry, 1, 1, 0, s_get_color(rank + 1), 0.5 * a);
+        eng::draw_sprite_ext(marks, 1, rx, ry, 0.8, 0.8, 10 * s.ztime + 10 * static_cast<double>(k), 0xFFFFFF, 0.8 * a);
+        eng::draw_sprite_ext(badge, rank, rx, ry, 0.55, 0.55, 0, 0xFFFFFF, a);
+        draw_quest_state(s, k, rx + 450, ry, a);
+        eng::draw_set_halign(eng::HAlign::left);
+        eng::draw_set_valign(eng::VAlign::middle);
         eng::draw_set_colour(0xFFFFFF);
+        eng::draw_set_alpha(a);
         eng::draw_text_transformed(rx + 60, ry, s.quest_text.get(k).text(), 0.59, 0.59, 0);
-        // Right-aligned, so a five-digit target still ends inside the screen.
-        if (!mark.empty()) {
-            eng::draw_set_halign(eng::HAlign::right);
-            eng::draw_text_transformed(rx + 490, ry, mark, 0.59, 0.59, 0);
-            eng::draw_set_halign(eng::HAlign::left);
-        }
     }
+    eng::draw_set_alpha(1);
 }
 
 }  // namespace
@@ -148,9 +201,10 @@ void draw_pause_menu(system& s) {
     eng::draw_rectangle(-30, -300, 720, 1700, false);
 
     const double cx = 360 + l.x[1], cy = 800 + slide + l.y[1];
-    const int panel = sprite_of("spr_notice");
-    eng::draw_sprite_ext(panel, 0, cx, cy, 1.2, 0.9, 0, tint(s.main_ccr), a);
-    eng::draw_sprite_ext(panel, 0, cx, cy, 1.2, -1.1, 0, tint(s.main_ccr), a);
+    notice_strip(cx, cy, 1.2, 0.9, tint(s.main_ccr), a);
+    notice_strip(cx, cy, 1.2, -1.1, tint(s.main_ccr), a);
+    // Each press sets the gear's goal a sixth of a turn on, and the gear eases after it.
+    ease(s.pause_angle, s.pause_angle2, 0.1);
     const int gear = sprite_of("spr_big_gear");
     eng::draw_sprite_ext(gear, 0, cx, cy, 2.3 + s.beat * s.beat2 / 10, 2.3 + s.beat * s.beat2 / 10,
                          s.pause_angle, 0xFFFFFF, 0.1 * a);
@@ -159,20 +213,23 @@ void draw_pause_menu(system& s) {
 
     // The bar collapses after each press and grows back as the gear catches up.
     const double fill = eng::clamp(a + angle_gap(s.pause_angle, s.pause_angle2) / 60, 0, 1);
-    const double bw = 647 * fill, bx = 36 + (647 - bw) / 2 + l.x[1], by = 370 + slide + l.y[1];
-    eng::draw_set_colour(tint(s.main_ccr));
-    eng::draw_set_alpha(fill);
-    eng::draw_rectangle(bx, by - 16.5, bx + bw, by + 16.5, false);
+    const double bx = 36 + l.x[1], by = 370 + slide + l.y[1];
+    const int bar = sprite_of("spr_pause_bar");
+    eng::draw_sprite_ext(bar, 0, bx, by, 1, 1, 0, tint(s.main_ccr), a);
+    const double bw = 647 * fill, left = (647 - bw) / 2;
+    if (bw > 0) eng::draw_sprite_part_ext(bar, 1, left, 0, bw, 33, bx + left, by - 16.5, 1, 1, 0xFFFFFF, fill);
 
     eng::draw_set_halign(eng::HAlign::centre);
     eng::draw_set_valign(eng::VAlign::middle);
-    const int icons = sprite_of("spr_ui_btn");
+    const int icons = sprite_of("spr_pause_icons"), icons2 = sprite_of("spr_pause_icons2");
     for (std::size_t k = 0; k < 10; ++k) {
         const double x = s.btn_x.num(k) + l.x[2], y = s.btn_y.num(k) + slide + l.y[2];
         const double bs = s.btn_s.num(k);
         const bool big = k <= 5;
-        const double is = (k == 1 || k == 5) ? 1.2 : (big ? 0.6 : 0.5);
-        eng::draw_sprite_ext(icons, static_cast<double>(k), x, y, bs * is, bs * is, 0, 0xFFFFFF, a);
+        const bool other_sheet = k == 1 || k == 5;
+        const double is = other_sheet ? 1.2 : (big ? 0.6 : 0.5);
+        eng::draw_sprite_ext(other_sheet ? icons2 : icons, other_sheet ? (k == 1 ? 0 : 1) : static_cast<double>(k), x, y,
+                             bs * is, bs * is, 0, 0xFFFFFF, a);
         eng::draw_set_colour(0xFFFFFF);
         eng::draw_set_alpha(1);
         const double ls = (big ? 0.8 : 0.6) * bs;
