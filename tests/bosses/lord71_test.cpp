@@ -15,6 +15,9 @@
 #include "bosses/o_weak.h"
 #include "effects/ef_num.h"
 #include "effects/effects.h"
+#include "effects/screen_fx.h"
+#include "art/art.h"
+#include "skills/ef_ani.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
 #include "equipment/attributes.h"
@@ -712,9 +715,28 @@ TEST_F(Demon, ALostBarArmsTheAbsorptionRefillsMpAndShieldsTheLord) {
         e.boss_skill_time.set(5, c.slot5);
         e.gunnum = 5;
         const double lives = e.big_boss_life;
+        auto open_rings = [] {
+            int n = 0;
+            eng::with<ef_ani>([&](ef_ani& a) { n += a.sprite_index == sprite_of("spr_r_lock") && a.pp < 2 ? 1 : 0; });
+            return n;
+        };
+        if (c.state == 99) {
+            c_ef_weak(e, -180, 0.4);   // the tired lord's red ring is up
+            ASSERT_GE(open_rings(), 1);
+        }
+        int white_glows = 0;
+        eng::with<ef_glow>([&](ef_glow& w) { white_glows += w.image_blend == eng::c_white ? 1 : 0; });
         e.hp = 0;
         g().step();
         EXPECT_EQ(e.big_boss_life, lives - 1);
+        if (c.state == 99) {
+            // The loss comes before the fight step, so the refilled pool ends the rest in that same
+            // step: the red ring closes and the white glow of a full pool shows.
+            int glows = 0;
+            eng::with<ef_glow>([&](ef_glow& w) { glows += w.image_blend == eng::c_white ? 1 : 0; });
+            EXPECT_EQ(open_rings(), 0);
+            EXPECT_GT(glows, white_glows);
+        }
         if (c.armed) {
             // Armed at 1: the ready pass may already have counted it down in the same step.
             EXPECT_LE(e.boss_skill_time.num(5), 1);
