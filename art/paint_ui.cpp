@@ -210,6 +210,23 @@ void plate(Canvas& cv, const SpriteDef& d) {
         cv.stroke(p, cv.outline(), Paint(rgb(236, 236, 244)));
         return;
     }
+    if (d.id == 6) {   // the resistance legend: each element beats the next, the last the first
+        cv.fill(p, Paint(with_alpha(rgb(36, 38, 50), 0.8f)));
+        cv.stroke(p, cv.outline() * 0.8, Paint(rgb(236, 236, 244)));
+        static const int kinds[3] = {10, 6, 9};
+        static const C backs[3] = {pal::red, pal::blue, pal::green};
+        const double r = h * 0.24, cy = h * 0.4;
+        for (int k = 0; k < 3; ++k) badge(cv, w * (0.18 + 0.32 * k), cy, r, backs[k], kinds[k], pal::white);
+        for (int k = 0; k < 2; ++k) {
+            const double ax = w * (0.34 + 0.32 * k);
+            cv.fill(Path::polygon({{ax - 7, cy - 7}, {ax + 7, cy}, {ax - 7, cy + 7}}), Paint(rgb(250, 236, 170)));
+        }
+        const double by = h * 0.82;
+        cv.fill(Path::rect(w * 0.2, by - 1.5, w * 0.62, 3), Paint(rgb(250, 236, 170)));
+        cv.fill(Path::rect(w * 0.82 - 1.5, cy + r, 3, by - cy - r), Paint(rgb(250, 236, 170)));
+        cv.fill(Path::polygon({{w * 0.18, cy + r + 2}, {w * 0.18 - 7, by}, {w * 0.18 + 7, by}}), Paint(rgb(250, 236, 170)));
+        return;
+    }
     if (d.id == 5) {   // the outline drawn over a key box: a light rim only
         cv.stroke(p, cv.outline() * 1.2, Paint(rgb(244, 244, 250)));
         return;

@@ -538,7 +538,7 @@ void add_pickups_and_ui(Builder& b) {
     b.mid("spr_qqinfo", 400, 400, 1, F::plate, 3);
     b.mid("spr_box_info_1", 160, 120, 1, F::plate, 4);
     b.mid("spr_box_info_2", 160, 120, 1, F::plate, 5);
-    b.mid("spr_ui_res_help", 240, 80, 1, F::plate, 6);
+    b.mid("spr_ui_res_help", 180, 80, 1, F::plate, 6);
     // The top bar leaves the corners to the toggles and the pause key; about as wide as the
     // badge banner's text measure (312 at scale 1).
     b.mid("spr_rec_info_1", 320, 64, 1, F::banner, 0);

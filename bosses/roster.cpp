@@ -222,7 +222,9 @@ void s_draw_bossline(double y, double alpha, double ox, double oy, double type) 
     system* s = eng::first<system>();
     if (type == 0) {
         const int tint = s && s->main_ccr >= 0 ? static_cast<int>(s->main_ccr) : 0xFFFFFF;
-        eng::draw_sprite_ext(sprite_of("spr_notice"), 0, 360 + ox, y - 404 + oy, 0.98, -1, 0, tint, alpha);
+        // The backdrop hangs from 404 above the panel's line down past its second row: the notice
+        // plate placed as a 520-row strip hanging from that point (ours is 200 rows about its middle).
+        eng::draw_sprite_ext(sprite_of("spr_notice"), 0, 360 + ox, y - 404 + 260 + oy, 0.98, -2.6, 0, tint, alpha);
     }
     eng::draw_sprite_ext(sprite_of("spr_ui_res_help"), 0, 80 + ox, y + oy, 0.8, 0.8, 0, 0xFFFFFF, alpha);
     const double n = get_v2s(1), fifth = std::floor(n / 5);

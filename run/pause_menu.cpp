@@ -42,11 +42,11 @@ double angle_gap(double a, double b) {
     return d;
 }
 
-// The notice plate as the pause places it: a strip 500 rows long hanging from its bottom edge,
+// The notice plate as the pause places it: a strip 520 rows long hanging from its bottom edge,
 // so a negative y scale turns it to hang below the point. Our plate is drawn 200 rows tall
 // about its middle, so it is moved and stretched to cover the same rows.
 void notice_strip(double x, double y, double xs, double ys, int colour, double alpha) {
-    constexpr double kLength = 500, kDrawn = 200;
+    constexpr double kLength = 520, kDrawn = 200;
     eng::draw_sprite_ext(sprite_of("spr_notice"), 0, x, y - kLength / 2 * ys, xs, ys * kLength / kDrawn, 0, colour,
                          alpha);
 }
@@ -232,8 +232,11 @@ void draw_pause_menu(system& s) {
                              bs * is, bs * is, 0, 0xFFFFFF, a);
         eng::draw_set_colour(0xFFFFFF);
         eng::draw_set_alpha(1);
+        // Labels stand on their line, so the two in the bottom corners end inside the screen.
         const double ls = (big ? 0.8 : 0.6) * bs;
+        eng::draw_set_valign(eng::VAlign::bottom);
         eng::draw_text_transformed(x, y + (big ? 105 : 75), s_get_str(20, 30 + static_cast<double>(k)), ls, ls, 0);
+        eng::draw_set_valign(eng::VAlign::middle);
     }
 
     eng::draw_set_alpha(a);

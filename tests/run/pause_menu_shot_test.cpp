@@ -1,6 +1,8 @@
 // What the player sees of the pause: one frame of the pause menu on the software renderer,
 // kept as a PNG beside the build for a look, with a few pixels that must hold whatever the art.
 
+#include <cmath>
+
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
 #include "engine/gfx/renderer.h"
@@ -83,6 +85,27 @@ TEST_F(RunTest, TheQuestPanelShowsEachQuestsRankColourBadgeAndState) {
     const eng::Rgba red = shot.at(250, static_cast<int>(top + 300 + 55 * 3 + 19));
     EXPECT_GT(green.g, green.r + 20);
     EXPECT_GT(red.r, red.b + 40);
+}
+
+// The next ten bosses over the pause, on their backdrop.
+TEST_F(RunTest, TheBossLinePanelHangsOnItsBackdropUnderTheTopBar) {
+    start_duel(0);
+    eng::instance_create<sky>(0, 0);
+    tap_pause();
+    g().step(40);
+    g().tap(run()->btn_x.num(1), run()->btn_y.num(1));
+    ASSERT_EQ(run()->bossline_show, 1);
+    g().step(80);
+    eng::Image shot = g().shot_frame();
+    ASSERT_EQ(shot.w, 720);
+    EXPECT_TRUE(eng::image_save_png(shot, std::string(STAIRDUEL_DATA_DIR) + "/../pause_bossline.png"));
+    // Between the two rows of bosses the backdrop lies over the sky, darker than the veil alone
+    // would leave it at the same height beside the panel's frame.
+    bool backed = false;
+    for (const eng::DrawCall& c : g().drawn())
+        if (c.sprite_name == "spr_notice" && c.y - std::fabs(c.yscale) * 100 < 110 && c.y + std::fabs(c.yscale) * 100 > 290)
+            backed = true;
+    EXPECT_TRUE(backed) << "a backdrop behind both rows";
 }
 
 // The bar under the boss text is a framed strip of its own colour, not a bare white band.
