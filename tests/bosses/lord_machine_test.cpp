@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "bosses/lord.h"
 #include "bosses/o_weak.h"
 #include "effects/screen_fx.h"
 #include "bosses/traits.h"
+#include "engine/gfx/draw.h"
+#include "engine/gfx/image.h"
+#include "engine/util/numtext.h"
 #include "art/art.h"
 #include "skills/ef_ani.h"
 #include "tests/run/run_fixture.h"
@@ -132,8 +136,16 @@ TEST_F(LordMachine, ALostLifeRaisesAGlowingShieldThatFollowsTheLordAndFadesWhenI
         EXPECT_DOUBLE_EQ(shield->x, e.x);
         EXPECT_DOUBLE_EQ(shield->y, e.y + e.digy + c.drop);
         EXPECT_GT(shield->image_alpha, 0);
-        // It holds for the invulnerability's length of fight time at least, then fades away.
+        // A look at it once it has glowed in, for the long lords whose shield sits lower.
         int held = 3;
+        if (c.drop > 0) {
+            for (; held < 80 && eng::find<ef_ani>(id); ++held) g().step();
+            const eng::Image shot = g().shot_frame();
+            ++held;
+            EXPECT_TRUE(eng::image_save_png(shot, std::string(STAIRDUEL_DATA_DIR) + "/../lost_life_shield_" +
+                                                      eng::num_to_text(c.id) + ".png"));
+        }
+        // It holds for the invulnerability's length of fight time at least, then fades away.
         while (eng::find<ef_ani>(id) && held < 3000) {
             g().step();
             ++held;
