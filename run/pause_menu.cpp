@@ -126,7 +126,8 @@ void draw_quest_state(const system& s, std::size_t k, double cx, double cy, doub
         eng::draw_text_transformed(cx, cy - 13, eng::num_to_text(done), 0.45, 0.45, 0);
         eng::draw_set_colour(0xFFFFFF);
         eng::draw_text_transformed(cx, cy + 13, eng::num_to_text(target), 0.45, 0.45, 0);
-        eng::draw_line_width_colour(cx - 35, cy, cx + 35, cy, 2, 0xFFFFFF, 0xFFFFFF);
+        // A grey divider, so the progress line over it shows in any theme, white included.
+        eng::draw_line_width_colour(cx - 35, cy, cx + 35, cy, 2, kGrey, kGrey);
         const double part = eng::clamp(done / target, 0, 1);
         if (part > 0) {
             eng::draw_set_alpha(a * std::fabs(std::sin(s.ztime / 2)));

@@ -20,7 +20,15 @@ TEST_F(RunTest, ThePausesQuestPanelListsTheQuestsWithTheirProgress) {
     g().step(10);
     run()->quest_show = 1;
     g().step(90);
-    EXPECT_TRUE(g().drew_text("120/250"));
+    // The progress in red over its target in white.
+    bool red_done = false, white_target = false;
+    for (const eng::DrawCall& c : g().drawn()) {
+        if (c.kind != eng::DrawKind::text) continue;
+        red_done = red_done || (c.text == "120" && c.colour == eng::make_colour_rgb(255, 95, 90));
+        white_target = white_target || (c.text == "250" && c.colour == 0xFFFFFF);
+    }
+    EXPECT_TRUE(red_done);
+    EXPECT_TRUE(white_target);
     EXPECT_TRUE(g().drew_text(get_quest_text(17, 0, 0)));
     eng::Image shot = g().shot_frame();
     ASSERT_EQ(shot.w, 720);
