@@ -46,9 +46,18 @@ double angle_gap(double a, double b) {
 // so a negative y scale turns it to hang below the point. Our plate is drawn 200 rows tall
 // about its middle, so it is moved and stretched to cover the same rows.
 void notice_strip(double x, double y, double xs, double ys, int colour, double alpha) {
-    constexpr double kLength = 520, kDrawn = 200;
-    eng::draw_sprite_ext(sprite_of("spr_notice"), 0, x, y - kLength / 2 * ys, xs, ys * kLength / kDrawn, 0, colour,
-                         alpha);
+    constexpr double kLength = 520, kDrawn = 200, kWidth = 720;
+    // The rim at the hanging edge is left out, so two strips meeting there join without a seam.
+    constexpr double kRim = 8;
+    const int plate = sprite_of("spr_notice");
+    const double stretch = std::fabs(ys) * kLength / (kDrawn - kRim);
+    const double left = x - kWidth / 2 * xs;
+    if (ys >= 0) {
+        eng::draw_sprite_part_ext(plate, 0, 0, 0, kWidth, kDrawn - kRim, left, y - kLength * ys, xs, stretch, colour,
+                                  alpha);
+    } else {
+        eng::draw_sprite_part_ext(plate, 0, 0, kRim, kWidth, kDrawn - kRim, left, y, xs, stretch, colour, alpha);
+    }
 }
 
 struct Layers {
@@ -89,14 +98,18 @@ void draw_centre(const system& s, const Layers& l, double slide) {
     eng::draw_set_valign(eng::VAlign::middle);
     if (s.time_star == 1 && star > 0) {
         const double x = s.btn_x.num(10) + l.x[2], y = s.btn_y.num(10) + slide + l.y[2];
+        // Five faint gears turning behind the star, spread and narrowed with it as it turns in.
         const int gear = sprite_of("spr_gear");
         const double rates[] = {30, -50, -150, 70, -100};
+        const double sizes[] = {1.2, 1.8, 2.4, 1.6, 1.1};
         for (int k = 0; k < 5; ++k) {
-            const double off = (k - 2) * 30 * star;
-            eng::draw_sprite_ext(gear, 0, x + off, y, 0.5 * star, 0.5, rates[k] * t, tint(s.main_ccr),
-                                 (0.1 + 0.05 * k) * a);
+            const double off = (k - 2) * 55 * star;
+            eng::draw_sprite_ext(gear, k % 3, x + off, y + (k % 2 == 0 ? -12 : 14), sizes[k] * star, sizes[k],
+                                 rates[k] * t, tint(s.main_ccr), (0.1 + 0.05 * k) * a);
         }
-        eng::draw_sprite_ext(sprite_of("spr_star"), 0, x, y, star, 1, 0, 0xFFFFFF, a);
+        // The star icon glowing behind the star itself.
+        eng::draw_sprite_ext(sprite_of("spr_box_icon"), 20, x, y, 1.6 * star, 1.6, 0, 0xFFFFFF, 0.6 * a);
+        eng::draw_sprite_ext(sprite_of("spr_star"), 0, x, y, 1.8 * star, 1.8, 0, 0xFFFFFF, a);
         eng::draw_set_colour(0xFFFFFF);
         eng::draw_set_alpha(a);
         eng::draw_text_transformed(x, y - 70, eng::num_to_text(s.skiplose), 0.6 * star, 0.6, 0);

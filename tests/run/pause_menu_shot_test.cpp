@@ -6,6 +6,7 @@
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
 #include "engine/gfx/renderer.h"
+#include "engine/util/numtext.h"
 #include "run/system.h"
 #include "tests/run/run_fixture.h"
 
@@ -106,6 +107,22 @@ TEST_F(RunTest, TheBossLinePanelHangsOnItsBackdropUnderTheTopBar) {
         if (c.sprite_name == "spr_notice" && c.y - std::fabs(c.yscale) * 100 < 110 && c.y + std::fabs(c.yscale) * 100 > 290)
             backed = true;
     EXPECT_TRUE(backed) << "a backdrop behind both rows";
+}
+
+// The ring's centre turns to the time star and back; a look at the star.
+TEST_F(RunTest, TheRingsCentreShowsTheTimeStarWithItsCost) {
+    start_duel(0);
+    eng::instance_create<sky>(0, 0);
+    run()->time_star = 1;
+    tap_pause();
+    g().step(40);
+    run()->time_star_time = 6;   // the star's half of the cycle
+    g().step(2);
+    EXPECT_TRUE(g().drew_text("时间之星"));
+    EXPECT_TRUE(g().drew_text(eng::num_to_text(run()->skiplose)));
+    eng::Image shot = g().shot_frame();
+    ASSERT_EQ(shot.w, 720);
+    EXPECT_TRUE(eng::image_save_png(shot, std::string(STAIRDUEL_DATA_DIR) + "/../pause_time_star.png"));
 }
 
 // The bar under the boss text is a framed strip of its own colour, not a bare white band.
