@@ -90,7 +90,9 @@ std::string nova_shake_line() {
 }
 
 void nova_mute_toggle(double& hub_flag) {
-    const double now = SC_INI_R(kSaveSection, "shutup", 0) == 1 ? 0 : 1;
+    // The companion's own flag decides; without one the hub's copy does.
+    const obj_nova* nova = eng::first<obj_nova>();
+    const double now = (nova ? nova->shutup : hub_flag) == 0 ? 1 : 0;
     SC_INI_STR_W(kSaveSection, "shutup", now == 1 ? "1" : "0");
     hub_flag = now;
     eng::with<obj_nova>([&](obj_nova& n) { n.shutup = now; });

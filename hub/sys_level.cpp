@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "achievements/badges.h"
-#include "achievements/medal_run.h"
-#include "achievements/ui_medal.h"
 #include "core/app_overlays.h"
 #include "core/app_services.h"
 #include "core/design_space.h"
@@ -18,7 +16,6 @@
 #include "core/sys_all.h"
 #include "core/ui_basic.h"
 #include "core/ui_button.h"
-#include "core/ui_music.h"
 #include "core/ui_notice.h"
 #include "core/utility.h"
 #include "effects/bbg.h"
@@ -124,10 +121,6 @@ void sys_level::create() {
     // 1.
     ability_type = 0;
     if (sys_ALL* a = eng::first<sys_ALL>()) a->show_hud = 1;
-    IDC_INI();
-    // Lifetime badges: finished runs and stars spent.
-    ac_theatre_open();
-    ac_theatre_secrets();
     alarms[5] = 1;
     global.dpi_fix_y = 304 * dpi_ratio();
     // The view starts at the room's top and glides to the hall.
@@ -155,10 +148,12 @@ void sys_level::create() {
     eng::instance_create<ui_backbg>(0, 0);
     // 5.
     for (std::size_t k = 5; k <= 7; ++k) cost.set(k, kShowPrice);
+    theatre_config_refresh();
     // 6.
     bunummax = 10;
     bunum = 0;
     addpoint = 0;
+    user_event(8);
     // 7. The hub intro plays once per save.
     if (platform() == Platform::ios) {
         if (SC_INI_R(kSaveSection, "g_guide_ios", 0) == 0) {
@@ -170,7 +165,6 @@ void sys_level::create() {
         SC_INI_W(kSaveSection, "g_guide_r", 1);
         guide_do(17);
     }
-    story_log_on_theatre();
     // 8. The arena's physics world and walls.
     arena_open();
     owns_arena = true;
@@ -235,14 +229,14 @@ void sys_level::create() {
     // 18.
     for (int k = 0; k < 4; ++k)
         element.set(static_cast<std::size_t>(k), SC_INI_R(kSaveSection, "el" + std::to_string(k), 0));
+    story_log_on_theatre();
     // 21.
     dm_pname.set(0, std::string(""));
     dm_pnum = 0;
     dm_pid.set(0, 0.0);
-    // The configuration and mailbox looks, the version check, the challenge's moons and the
-    // red dots; the server's windows now, and again from alarm 3.
+    // The version check, the watermark, the lifetime badges, the challenge's moons and the
+    // red dots.
     theatre_arrival(*this);
-    user_event(8);
 }
 
 // The arena moves before anything in it acts, so every Step reads this step's contacts.
@@ -448,21 +442,8 @@ void sys_level::user_event(int n) {
                 show_button(*this, b);
             } else if (b >= 18 && b <= 30) {
                 hero_button(*this, b);
-            } else if (b == 2) {
-                s_call_notice(0, "");
-            } else if (b == 4) {
-                if (!eng::exists<ui_music>()) eng::instance_create<ui_music>(0, 0);
             } else if (b >= kBtnClaim0 && b <= kBtnWorldQuests) {
                 quest_centre_button(*this, b);
-            } else if (b == kBtnBadgeHint) {
-                nova_talk(300, ac_hidden_hint());
-            } else if (b == 46) {
-                // The star medal: only while neither extras tray covers it.
-                if (ex_show == 0 && ex2_show == 0) {
-                    ui_medal* medal = eng::instance_create<ui_medal>(0, 0);
-                    medal->type = 0;
-                    SC_Sound_n(4, 0.5);
-                }
             }
             break;
         }
