@@ -136,7 +136,11 @@ void theatre_windows(sys_level& s) {
 void theatre_notices(sys_level& s) {
     if (s.notice_ok != 1 || eng::exists<par_ui>() || eng::exists<obj_sp_dialog>()) return;
     s.notice_ok = 0;
-    if (SC_INI_R(kSaveSection, "nGUNCODE", 0) != kDataVersion) {
+    const double seen = SC_INI_R(kSaveSection, "nGUNCODE", 0);
+    // A save from a newer build keeps its mark: writing ours over it would let this build
+    // take the save on the next launch.
+    if (seen > kDataVersion) return;
+    if (seen != kDataVersion) {
         SC_INI_W(kSaveSection, "nGUNCODE", kDataVersion);
         const net* client = eng::first<net>();
         s_call_notice(0, client ? client->News : std::string());
