@@ -15,6 +15,7 @@
 #include "core/sys_all.h"
 #include "core/ui_music.h"
 #include "core/ui_notice.h"
+#include "engine/app/app.h"
 #include "engine/audio/sound.h"
 #include "engine/world/async.h"
 #include "growth/wallet.h"
@@ -363,6 +364,77 @@ TEST_F(TheatreOpening, MoreThanTenMapBadgesAboveLevelThreeAwardTheSecretOneOnArr
                   }),
                   nullptr);
         EXPECT_EQ(get_ac(152) >= 1, c.awarded) << c.maps << " at " << c.level;
+    }
+}
+
+TEST_F(TheatreOpening, TheExtrasTrayPagesClearTheirRedDotsUntilTheServerHasANewerOne) {
+    restart([] {
+        SC_INI_W("game_db", "g_guide_r", 1);
+        SC_INI_STR_W("game_db", "mitiV", "2");
+        SC_INI_STR_W("game_db", "glogV", "5");
+    });
+    net* client = eng::instance_create<net>(0, 0);
+    client->reward.set(18, 3.0);   // a newer puzzle than the one last opened
+    client->reward.set(19, 5.0);   // the log already read
+    ASSERT_NE(enter(1000), nullptr);
+    EXPECT_EQ(lv->miti_tips, 1);
+    EXPECT_EQ(lv->glog_tips, 0);
+    clear_screens();
+    go_page(2);
+    struct Case {
+        int button;
+        const char* key;
+        double version;
+        const char* page;
+    };
+    const Case cases[] = {{49, "mitiV", 3, "/puzzle"}, {48, "glogV", 5, "/devlog"}};
+    for (const Case& c : cases) {
+        const std::size_t asked = eng::urls_asked().size();
+        press(c.button);   // the tray is shut: nothing
+        EXPECT_EQ(eng::urls_asked().size(), asked) << c.button;
+        press(47);
+        g->audio().clear_calls();
+        press(c.button);
+        ASSERT_EQ(eng::urls_asked().size(), asked + 1) << c.button;
+        EXPECT_NE(eng::urls_asked().back().find(c.page), std::string::npos) << c.button;
+        EXPECT_EQ(SC_INI_R("game_db", c.key, 0), c.version) << c.button;
+        EXPECT_TRUE(played(kSndClick, 2)) << c.button;
+        press(47);
+        EXPECT_EQ(lv->ex2_show, 0);
+    }
+    EXPECT_EQ(lv->miti_tips, 0);
+    // The next visit finds nothing newer.
+    relaunch();
+    client = eng::instance_create<net>(0, 0);
+    client->reward.set(18, 3.0);
+    client->reward.set(19, 5.0);
+    ASSERT_NE(enter(1000), nullptr);
+    EXPECT_EQ(lv->miti_tips, 0);
+    EXPECT_EQ(lv->glog_tips, 0);
+}
+
+TEST_F(TheatreOpening, TheTutorialReplayLeavesForTheRunRoomOnlyOnOk) {
+    ASSERT_NE(open([] {}, true), nullptr);
+    clear_screens();
+    go_page(2);
+    press(39);
+    struct Case {
+        int slot;   // 0 OK, 1 Cancel
+        bool leaves;
+    };
+    for (const Case c : {Case{1, false}, Case{0, true}}) {
+        press(40);
+        ui_info* box = box_saying("是否想要回到游戏最开始?");
+        ASSERT_NE(box, nullptr);
+        answer(box, c.slot);
+        if (!c.leaves) {
+            EXPECT_EQ(g->world().room(), kHubRoom);
+            EXPECT_NE(g->first<sys_level>(), nullptr);
+            continue;
+        }
+        ASSERT_TRUE(g->step_until([&] { return g->world().room() == kRunRoom; }, 10));
+        EXPECT_EQ(global.g_guide, 0);   // the tutorial's run
+        EXPECT_EQ(g->first<sys_level>(), nullptr);
     }
 }
 
