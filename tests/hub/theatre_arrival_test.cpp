@@ -9,6 +9,7 @@
 #include "achievements/badges.h"
 #include "achievements/ui_medal.h"
 #include "art/art.h"
+#include "core/app_services.h"
 #include "core/message_box.h"
 #include "core/save_store.h"
 #include "core/sound.h"
@@ -436,6 +437,64 @@ TEST_F(TheatreOpening, TheTutorialReplayLeavesForTheRunRoomOnlyOnOk) {
         EXPECT_EQ(global.g_guide, 0);   // the tutorial's run
         EXPECT_EQ(g->first<sys_level>(), nullptr);
     }
+}
+
+TEST_F(TheatreOpening, TheArrivalsQuietRequestsAndTheCloudSaveKeepToTheirThrottles) {
+    struct Case {
+        const char* what;
+        double mail_alarm, center_time, hours_played;
+        bool mail, center, save;
+    };
+    const Case cases[] = {
+        {"every throttle run out", -1, -1, 31, true, true, true},
+        {"every throttle still running", 500, 100, 29, false, false, false},
+    };
+    for (const Case& c : cases) {
+        restart([] { SC_INI_W("game_db", "g_guide_r", 1); });
+        net* client = eng::instance_create<net>(0, 0);
+        sys_ALL* app = g->first<sys_ALL>();
+        ASSERT_NE(app, nullptr);
+        app->alarms[4] = c.mail_alarm;
+        app->get_center_time = c.center_time;
+        app->runtime = c.hours_played * 3600 * 60;
+        const double mail_before = client->getitem_hide, center_before = client->getCenter_hide;
+        to_hub();
+        EXPECT_EQ(client->getitem_hide != mail_before, c.mail) << c.what;
+        EXPECT_EQ(client->getCenter_hide != center_before, c.center) << c.what;
+        if (c.mail) {
+            // The mailbox is looked at again no sooner than 1000 to 4600 steps later.
+            EXPECT_GE(app->alarms[4], 1000 - 3) << c.what;
+            EXPECT_LE(app->alarms[4], 4600) << c.what;
+        }
+        // Thirty hours of play per cloud save.
+        EXPECT_EQ(app->auto_up_save_time, c.save ? 2 : 1) << c.what;
+    }
+}
+
+TEST_F(TheatreOpening, AWantedReviewIsAskedOnceAndOnlyAPhoneStoreAnswersIt) {
+    struct PlatformKept {
+        ~PlatformKept() { set_platform(Platform::windows); }
+    } kept;
+    struct Case {
+        Platform platform;
+        bool thanked;
+    };
+    for (const Case c : {Case{Platform::android, false}, Case{Platform::windows, false}, Case{Platform::ios, true}}) {
+        set_platform(c.platform);
+        ASSERT_NE(open([] {
+                      SC_INI_W("game_db", "g_guide_ios", 1);
+                      SC_INI_W("game_db", "Review", 1);
+                      SC_INI_W("game_db", "d_star", 0);
+                  }),
+                  nullptr);
+        EXPECT_EQ(SC_INI_R("game_db", "Review", 0), 2) << static_cast<int>(c.platform);
+        EXPECT_EQ(box_saying("感谢您的游玩~") != nullptr, c.thanked) << static_cast<int>(c.platform);
+    }
+    // Asked once: the next visit on the phone brings no second thank-you.
+    close_boxes();
+    relaunch();
+    ASSERT_NE(enter(1000), nullptr);
+    EXPECT_EQ(box_saying("感谢您的游玩~"), nullptr);
 }
 
 }  // namespace
