@@ -185,6 +185,9 @@ TEST_F(TheatreOpening, TheHelpEntriesOpenWithTheOrbsTheyNeed) {
     EXPECT_EQ(lv->ex_show, 0);
     press(47);
     EXPECT_EQ(lv->ex2_show, 1);
+    press(39);   // nor does the help tray open over the extras tray
+    EXPECT_EQ(lv->ex_show, 0);
+    EXPECT_EQ(lv->ex2_show, 1);
 }
 
 TEST_F(TheatreOpening, TheCodePromptWaitsItsTurnAndKnowsItsWord) {
