@@ -135,5 +135,46 @@ TEST_F(TheatreExtrasShots, AServerNoticeRunsAsATickerOnATallScreen) {
     shot("theatre_ticker.png");
 }
 
+TEST_F(TheatreExtrasShots, TheLongerLinesFitTheirBubbles) {
+    // The hidden-badge hint (300 wide) and the special minute's five lines (360 wide).
+    std::string levels(500, '0');
+    for (int id = 151; id <= 211; ++id) levels[static_cast<std::size_t>(id - 1)] = '9';
+    levels[194] = '0';
+    SC_INI_STR_W(kSaveSection, "ac0", levels);
+    lv->ex_show = 1;
+    lv->i = kBtnBadgeHint;
+    lv->user_event(1);
+    type_out();
+    shot("theatre_badge_hint.png");
+    nova_talk(360, "$4在这个特殊的时间\n希望她能天天开心\n也希望看到这条的你\n也能每天好心情\n感谢您的游玩~");
+    type_out();
+    const eng::Image img = shot("theatre_special_line.png");
+    obj_dialog* bubble = g->first<obj_dialog>();
+    ASSERT_NE(bubble, nullptr);
+    // The five lines stand on screen, clear of the top bar.
+    const double top = bubble->y - eng::view_get().y - bubble->text_h_r * bubble->sh / 2;
+    EXPECT_GT(top, 100);
+}
+
+TEST_F(TheatreExtrasShots, AShakenCompanionWobblesAndSendsAStarUp) {
+    go_page(1);
+    ASSERT_TRUE(g->step_until([&] { return nova->x == nova->tx && std::fabs(nova->y - nova->ty) < 1; }, 400));
+    const eng::ViewRect v = eng::view_get();
+    double fx = nova->x - v.x, fy = nova->y - v.y;
+    g->press(fx, fy);
+    g->step();
+    for (int k = 0; k < 7; ++k) {
+        fy += k % 2 == 0 ? -60 : 60;
+        g->move(design(fx, fy));
+        g->step(12);
+    }
+    EXPECT_EQ(nova->press, 1);
+    EXPECT_GE(nova->sss, 1);
+    shot("theatre_companion_shaken.png");
+    g->release();
+    g->step();
+    EXPECT_EQ(nova->press, 0);
+}
+
 }  // namespace
 }  // namespace game::testing
