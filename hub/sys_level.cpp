@@ -173,22 +173,21 @@ void sys_level::create() {
     // 9.
     allin = 1;
     user_event(2);
+    // 10. A silent look in the mailbox now and then.
+    sys_ALL* app = eng::first<sys_ALL>();
+    if (app && app->alarms[4] < 0) {
+        net_get_item_hide();
+        app->alarms[4] = 1000 + irand(3600);
+    }
     // 11.
     canDR = SC_INI_R(kSaveSection, "canDR", 0);
     shutup = SC_INI_R(kSaveSection, "shutup", 0);
-    // The theatre's traffic: a silent look in the mailbox now and then, and a cloud save
-    // after long play.
-    if (sys_ALL* app = eng::first<sys_ALL>()) {
-        if (app->alarms[4] < 0) {
-            net_get_item_hide();
-            app->alarms[4] = 1000 + irand(3600);
-        }
-        if (app->runtime / 60 > 108000 * app->auto_up_save_time) {
-            app->auto_up_save_time += 1;
-            net_save();
-        }
+    // 12. A cloud save after long play, the platform's offers and the store review asked
+    // once after a good run.
+    if (app && app->runtime / 60 > 108000 * app->auto_up_save_time) {
+        app->auto_up_save_time += 1;
+        net_save();
     }
-    // 12. The platform's offers and the store review asked once after a good run.
     show_sp_ad();
     if (SC_INI_R(kSaveSection, "Review", 0) == 1) {
         requestReview();
@@ -202,7 +201,6 @@ void sys_level::create() {
     call_id = call_c_id = -1;
     // 15.
     set_buttons();
-    quest_centre_ini(*this);
     // 16.
     vt = 2;
     starting = kIdle;
@@ -210,7 +208,6 @@ void sys_level::create() {
     pp = pp2 = 0;
     auto_get = combo_10 = 0;
     ex_show = ex2_show = 0;
-    const sys_ALL* app = eng::first<sys_ALL>();
     upbox_c = app && app->main_cc != 0 ? app->main_cc * 255 : 16777215;
     alarms[3] = 100;
     now_star = get_v2s(51);
@@ -230,13 +227,15 @@ void sys_level::create() {
     for (int k = 0; k < 4; ++k)
         element.set(static_cast<std::size_t>(k), SC_INI_R(kSaveSection, "el" + std::to_string(k), 0));
     story_log_on_theatre();
+    // 19.
+    quest_centre_ini(*this);
+    // 20. The version check, the watermark, the lifetime badges, the challenge's moons and
+    // the red dots.
+    theatre_arrival(*this);
     // 21.
     dm_pname.set(0, std::string(""));
     dm_pnum = 0;
     dm_pid.set(0, 0.0);
-    // The version check, the watermark, the lifetime badges, the challenge's moons and the
-    // red dots.
-    theatre_arrival(*this);
 }
 
 // The arena moves before anything in it acts, so every Step reads this step's contacts.
