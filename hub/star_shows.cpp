@@ -169,7 +169,7 @@ void ceiling_box(sys_level& lv) {
 void train_item(sys_level& lv, bool gun, int id) {
     if (id <= 0) return;
     const double old = db_level(gun ? lv.db_gun : lv.db_out, id);
-    double level = std::max(0.0, old);
+    double level = old;
     const int rounds = lv.combo_10 == 1 ? 10 : 1;
     for (int k = 0; k < rounds; ++k) level += std::max(irand2(1, lv.addpoint), 1.0) + lv.ac_point_up;
     level = std::min(kMaxLevel, level);
@@ -328,6 +328,8 @@ void show_interrupt(sys_level& lv, int button) {
     lv.alarms[0] = 40;
     lv.alarms[2] = -1;   // the pending prize is lost
     lv.dotype = button;
+    // Paid at the single price, so it pays as a single show even when it cut a 10-pull short.
+    lv.combo_10 = 0;
 }
 
 void free_draw_accept(sys_level& lv) {
@@ -429,9 +431,10 @@ void show_prize(sys_level& lv) {
         return;
     }
     if (left.empty()) {
-        // 3.
+        // 3. A 10-pull that leaves nobody ends here too: the next show is a single one again.
         s_call_info(0, "真是精彩的演出~\n可惜你什么都得不到~");
         ac_aac(170);
+        lv.combo_10 = 0;
     } else {
         // 4. The server's training window, by the local hour.
         const int h = eng::local_now().hour;
@@ -576,7 +579,6 @@ void rebuild_scenery(sys_level& lv) {
     lv.map_type = irand(5);
     lv.flash_alpha = 1;
     eng::with<phy_obj>([&](phy_obj& o) {
-        if (o.type == 0) o.cca = lv.cca;
         if (o.type == 2) eng::instance_destroy(o);
     });
     eng::world().destroy_all<bgs>();

@@ -54,6 +54,7 @@ namespace game {
 namespace {
 
 constexpr double kDragFloor = 890;   // on page 0 the arena above this takes no drags
+constexpr int kSndPage = 16;         // the page arrows' swish
 
 struct BtnDef {
     int id;
@@ -283,9 +284,9 @@ void sys_level::step() {
     scroll();
     // 6.
     show_end_test(*this);
-    // 8.
-    answers();
+    // 7. The notices, then 8. the answers.
     theatre_notices(*this);
+    answers();
 }
 
 void sys_level::async_dialog(const eng::AsyncEvent& e) { theatre_code_reply(*this, e); }
@@ -341,8 +342,10 @@ void sys_level::input() {
     if (pointer_released()) {
         if (tomove == 1) {
             tomove = 0;
+            const double was = vt;
             if (tomove_y2 > 6) vt = std::min(3.0, vt + 1);
             else if (tomove_y2 < -6) vt = std::max(0.0, vt - 1);
+            if (vt != was) arrow_time = -180;
         }
         if (quick_re_quest_time > 10 || quest_hold_fired) btnid = -1;
         quick_re_quest_time = 0;
@@ -443,7 +446,7 @@ void sys_level::user_event(int n) {
             if (b == kBtnPageUp || b == kBtnPageDown) {
                 vt = b == kBtnPageUp ? std::max(0.0, vt - 1) : std::min(3.0, vt + 1);
                 arrow_time = -180;
-                SC_Sound_n(kSndClick, 1.1);
+                SC_Sound_n(kSndPage, 1.3);
             } else if ((b >= 5 && b <= 8) || b == kBtnSkip || b == kBtnFreeDraw) {
                 show_button(*this, b);
             } else if (b >= 18 && b <= 30) {

@@ -7,7 +7,10 @@
 #include "companions/heroes.h"
 #include "companions/ui_3dinfo.h"
 #include "companions/ui_elf.h"
+#include "art/art.h"
 #include "core/save_store.h"
+#include "core/ui_notice.h"
+#include "engine/audio/headless_audio.h"
 #include "engine/util/random.h"
 #include "hub/star_shows.h"
 #include "player/player.h"
@@ -82,6 +85,107 @@ TEST_F(Theatre, WhileABoxIsOpenTheTheatreIgnoresTouches) {
     flick(-20);
     EXPECT_EQ(eng::count<ui_info>(), 1);
     EXPECT_EQ(lv->vt, 0);
+}
+
+TEST_F(Theatre, ThePageArrowsStepOnePageWithTheirSwishAndStopAtTheEnds) {
+    ASSERT_NE(enter(), nullptr);
+    const int swish = sound_of_number(16);
+    struct Step {
+        int button;
+        double page;
+    };
+    // From the hall: up to the arena and past it, then down to the quest centre and past it.
+    const Step steps[] = {{kBtnPageUp, 1}, {kBtnPageUp, 0}, {kBtnPageUp, 0},   {kBtnPageDown, 1},
+                          {kBtnPageDown, 2}, {kBtnPageDown, 3}, {kBtnPageDown, 3}};
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.page);
+        g->step(60);   // the arrows have tucked away again
+        g->audio().clear_calls();
+        tap_theatre(st.button);
+        EXPECT_EQ(lv->vt, st.page);
+        EXPECT_LT(lv->arrow_time, -170);
+        int swishes = 0, voice = -1;
+        double pitch = 0;
+        for (const eng::AudioCall& a : g->audio().calls()) {
+            if (a.kind == eng::AudioCall::Kind::play && a.sound == swish) {
+                ++swishes;
+                voice = a.voice;
+            }
+            if (a.kind == eng::AudioCall::Kind::pitch && voice >= 0 && a.voice == voice) pitch = a.pitch;
+        }
+        EXPECT_EQ(swishes, 1);
+        EXPECT_DOUBLE_EQ(pitch, 1.3);
+        settle();
+    }
+}
+
+TEST_F(Theatre, AFlickThatChangesThePageBringsThePageArrowsOutFromItsRelease) {
+    ASSERT_NE(enter(), nullptr);
+    struct Case {
+        double dy;
+        bool moves;
+    };
+    for (const Case& c : {Case{20, true}, Case{3, false}}) {
+        SCOPED_TRACE(c.dy);
+        g->step(60);
+        const double page = lv->vt;
+        flick(c.dy);
+        EXPECT_EQ(lv->vt != page, c.moves);
+        // The press set -180 two steps before the release; the tab bar counts one a step after
+        // the theatre, so a release that turned the page shows -179 and one that did not -177.
+        EXPECT_EQ(lv->arrow_time, c.moves ? -179 : -177);
+        settle();
+    }
+}
+
+TEST_F(Theatre, DueNoticesOpenBeforeAnAnswerOfTheSameStepCanCoverThem) {
+    // No intro, and a player coming from an older version: the update notes are due.
+    restart([] {
+        SC_INI_W(kSaveSection, "g_guide_r", 1);
+        SC_INI_W(kSaveSection, "nGUNCODE", 6002);
+    });
+    ASSERT_NE(enter(0), nullptr);
+    close_boxes();
+    tap_theatre(kBtnHeroNext);   // hero 1, locked
+    g->step(2);
+    ASSERT_FALSE(g->exists<ui_notice>());
+    // In one step the notes fall due and the unlock is answered with too few stars.
+    lv->notice_ok = 1;
+    lv->call_id = 10;
+    lv->call_c_id = 1;
+    g->step();
+    EXPECT_TRUE(g->exists<ui_notice>());
+    EXPECT_EQ(box_text(), "星星不足");
+    EXPECT_EQ(lv->call_id, -1);
+    EXPECT_EQ(lv->call_c_id, -1);
+}
+
+TEST_F(Theatre, AnAnswerOtherThanOkOrCancelDoesNothing) {
+    struct Case {
+        double id, answer;
+    };
+    ASSERT_NE(enter(5000), nullptr);
+    close_boxes();
+    tap_theatre(kBtnHeroNext);   // hero 1, locked, 800 stars
+    g->step(2);
+    for (const Case& c : {Case{10, 0}, Case{10, 3}, Case{5, -1}, Case{31, 4}, Case{42, 0}}) {
+        SCOPED_TRACE(c.id);
+        const double stars = get_v2s(51);
+        lv->call_id = c.id;
+        lv->call_c_id = c.answer;
+        g->step(2);
+        EXPECT_EQ(lv->call_id, -1);
+        EXPECT_EQ(get_v2s(51), stars);
+        EXPECT_EQ(lv->hero_islock, 1);
+        EXPECT_EQ(lv->alarms[0], -1);
+        EXPECT_EQ(eng::count<ui_info>(), 0);
+    }
+    // The same answer with 1 does act: the unlock is paid.
+    lv->call_id = 10;
+    lv->call_c_id = 1;
+    g->step(2);
+    EXPECT_EQ(lv->hero_islock, 0);
+    EXPECT_EQ(get_v2s(51), 5000 - 800);
 }
 
 // ---- star shows ------------------------------------------------------------------------------
@@ -180,6 +284,86 @@ TEST_F(Theatre, TheAutoTenPullChargesTenShowsAndPaysTenGuns) {
     // A tap on the switch turns the repeats off.
     tap_theatre(kBtnAutoTen);
     EXPECT_EQ(lv->auto_get, 0);
+}
+
+TEST_F(Theatre, AShowThatCutATenPullShortPaysAsASingleShow) {
+    eng::random_set_seed(7);
+    // 2000 stars: a 10-pull (1000), the interrupting outfit show (100), and then too few
+    // for the 10-pull to repeat, so the auto mode switches itself off.
+    ASSERT_NE(enter(2000), nullptr);
+    go_page(0);
+    tap_theatre(kBtnAutoTen);
+    answer(newest_box(), 2);
+    tap_theatre(kBtnGunShow);
+    ASSERT_EQ(lv->combo_10, 1);
+    ASSERT_TRUE(g->step_until([&] { return lv->starting == kGunShow; }, 60));
+    std::map<int, double> outfits;
+    for (int o = 1; o <= 35; ++o) outfits[o] = s_get_db_outfits(o);
+    tap_theatre(kBtnOutfitShow);
+    answer(newest_box(), 0);
+    EXPECT_EQ(get_v2s(51), 900);
+    EXPECT_EQ(lv->combo_10, 0);
+    ASSERT_TRUE(g->step_until([&] { return lv->starting == kOutfitShow; }, 60));
+    g->step(3);
+    tap_theatre(kBtnSkip);   // ten puppets stand: a random one's outfit is the prize
+    ASSERT_TRUE(g->step_until([&] { return lv->starting == kIdle; }, 40));
+    double total = 0;
+    for (int o = 1; o <= 35; ++o) total += s_get_db_outfits(o) - outfits[o];
+    EXPECT_EQ(total, 1);
+}
+
+TEST_F(Theatre, ATenPullThatLeavesNobodyStandingLeavesTheNextShowSingle) {
+    ASSERT_NE(enter(1000), nullptr);
+    lv->alarms[0] = -1;
+    clear_arena(*lv);
+    lv->starting = kGunShow;
+    lv->combo_10 = 1;
+    lv->alarms[2] = 1;
+    g->step(2);
+    EXPECT_EQ(box_text(), "真是精彩的演出~\n可惜你什么都得不到~");
+    EXPECT_EQ(lv->combo_10, 0);
+    EXPECT_EQ(lv->dotype, kBuildIdle);
+}
+
+TEST_F(Theatre, TrainingRaisesTheSurvivorsGunByItsGainsFromWhereverItStood) {
+    struct Case {
+        const char* what;
+        double before, ten, after;
+        std::string line;
+    };
+    // The lone survivor scored 1, so each gain is exactly 1 level.
+    const Case cases[] = {
+        {"a gun not owned comes in at level 0", -1, 0, 0, "+0\n暴击率"},
+        {"an owned gun gains one", 20, 0, 21, "+20 -> +21\n暴击率"},
+        {"a full gun stays full", 50, 0, 50, "+50 -> +50\n暴击率"},
+        {"a 10-pull gains ten", 3, 1, 13, "+3 -> +13\n暴击率"},
+        {"a 10-pull stops at fifty", 45, 1, 50, "+45 -> +50\n暴击率"},
+    };
+    ASSERT_NE(enter(1000), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        close_boxes();
+        lv->alarms[0] = -1;
+        clear_arena(*lv);
+        s_set_db_qq(7, c.before);
+        lv->db_gun.set(7, c.before);
+        phy_item* p = eng::instance_create<phy_item>(360, 500);
+        p->type = 1;
+        p->gunid = 7;
+        p->kill = 1;
+        lv->starting = kTrainingShow;
+        lv->addpoint = 0;
+        lv->combo_10 = c.ten;
+        lv->alarms[2] = 1;
+        g->step(2);
+        EXPECT_EQ(s_get_db_qq(7), c.after);
+        EXPECT_EQ(lv->db_gun.num(7), c.after);
+        ui_info* box = newest_box();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->type, 3);
+        EXPECT_EQ(box->sp_id, 7);
+        EXPECT_EQ(box->sp_text, c.line);
+    }
 }
 
 TEST_F(Theatre, DrawnItemsRiseOnceForEachDrawAndStopAtFifty) {
