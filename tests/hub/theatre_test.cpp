@@ -2,6 +2,8 @@
 // talents, down to a run that carries a bought talent.
 #include <cmath>
 #include <map>
+#include <set>
+#include <vector>
 #include <string>
 
 #include "companions/heroes.h"
@@ -10,6 +12,10 @@
 #include "art/art.h"
 #include "core/save_store.h"
 #include "core/ui_notice.h"
+#include "effects/particle_catalogue.h"
+#include "engine/gfx/particles.h"
+#include "hub/theatre_heroes.h"
+#include "hub/ui_start.h"
 #include "engine/audio/headless_audio.h"
 #include "engine/util/random.h"
 #include "hub/star_shows.h"
@@ -22,6 +28,11 @@ namespace {
 
 class Theatre : public TheatreTest {
 protected:
+    // A room point as the finger meets it through the view as it stands.
+    static DesignPoint room_to_design(double x, double y) {
+        const eng::ViewRect v = eng::view_get();
+        return design(x - v.x, y - v.y);
+    }
     // Owned gun levels as the save holds them.
     static std::map<int, double> gun_levels() {
         std::map<int, double> m;
@@ -186,6 +197,165 @@ TEST_F(Theatre, AnAnswerOtherThanOkOrCancelDoesNothing) {
     g->step(2);
     EXPECT_EQ(lv->hero_islock, 0);
     EXPECT_EQ(get_v2s(51), 5000 - 800);
+}
+
+TEST_F(Theatre, APressRunsAButtonOnlyWhenItsReleaseLandsOnTheSameButton) {
+    ASSERT_NE(enter(), nullptr);
+    struct Case {
+        const char* what;
+        double px, py, rx, ry;   // press and release, room pixels
+        double hero_after;
+    };
+    // On the hall the hero arrows stand at (50, 2200) and (670, 2200).
+    const Case cases[] = {
+        {"press and release on next", 670, 2200, 675, 2205, 1},
+        {"released off any button", 670, 2200, 500, 2300, 0},
+        {"released on the other arrow", 670, 2200, 50, 2200, 0},
+        {"pressed off, released on it", 500, 2300, 670, 2200, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        lv->hero_id = 0;
+        rest_hero_spr(*lv);
+        const DesignPoint p = room_to_design(c.px, c.py), r = room_to_design(c.rx, c.ry);
+        g->press(p.x, p.y);
+        g->step();
+        g->move(r);
+        g->step();
+        g->release();
+        g->step();
+        EXPECT_EQ(lv->hero_id, c.hero_after);
+        EXPECT_EQ(lv->btnid, -1);
+        settle();
+    }
+}
+
+TEST_F(Theatre, APressTakesTheHighestButtonItHitsAndPanelButtonsOnlyWithThePanelOpen) {
+    ASSERT_NE(enter(), nullptr);
+    struct Case {
+        const char* what;
+        double page, x, y, panel;
+        double btnid, drags;
+    };
+    const Case cases[] = {
+        // The help tray's switch (39) and its first entry (40) overlap at x 126-130.
+        {"overlap of 39 and 40", 2, 128, 2540, 0, 40, 0},
+        {"39 alone", 2, 40, 2540, 0, 39, 0},
+        {"constellation card, panel closed", 2, 360, 2200, 0, -1, 1},
+        {"constellation card, panel open", 2, 360, 2200, 1, 29, 0},
+        {"talent 0, panel closed", 1, 70, 2000, 0, -1, 1},
+        {"talent 0, panel open", 1, 70, 2000, 1, 22, 0},
+        {"bare hall floor", 2, 500, 2300, 0, -1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        go_page(c.page);
+        lv->show_ability = c.panel;
+        const DesignPoint p = room_to_design(c.x, c.y);
+        g->press(p.x, p.y);
+        g->step();
+        EXPECT_EQ(lv->btnid, c.btnid);
+        EXPECT_EQ(lv->tomove, c.drags);
+        // Let go without running anything: slide away first.
+        g->move(design(500, 380));
+        g->step();
+        lv->tomove = 0;
+        g->release();
+        g->step();
+        lv->show_ability = 0;
+        close_boxes();
+        settle();
+    }
+}
+
+TEST_F(Theatre, TheAmbienceSprinklesTheHallWithItsScenerysParticlesWhileNoScreenIsUp) {
+    ASSERT_NE(enter(), nullptr);
+    const ParticleHandles& ph = parts();
+    const int act = ph._p_act;
+    struct Spot {
+        int type;
+        double x0, x1, y0, y1;
+    };
+    struct Case {
+        double map;
+        std::vector<Spot> spots;
+        int least, most;   // ambience particles of one firing
+    };
+    const Case cases[] = {
+        {0, {{ph._p_bg_star, 0, 720, 1920, 2020}}, 1, 1},
+        {1, {{ph._p_map1_1, 0, 720, 2480, 2480}}, 1, 1},
+        {2, {{ph._p_map2_1, 50, 670, 1920, 2420}, {ph._p_map2_2, 50, 670, 1920, 2420}, {ph._p_map2_3, 0, 720, 2480, 2480}}, 1, 3},
+        {3, {{ph._p_map3_1, 0, 720, 1920, 1950}}, 1, 1},
+        {4, {{ph._p_challenge_t, 0, 720, 2480, 2480}, {ph._p_normal_t, 0, 720, 2480, 2480}}, 0, 4},
+        {5, {}, 0, 0},
+    };
+    std::set<int> ambience_types;
+    for (const Case& c : cases)
+        for (const Spot& sp : c.spots) ambience_types.insert(sp.type);
+    for (const Case& c : cases) {
+        SCOPED_TRACE("kind " + std::to_string(static_cast<int>(c.map)));
+        lv->map_type = c.map;
+        for (int firing = 0; firing < 12; ++firing) {
+            ASSERT_TRUE(g->step_until([&] { return lv->alarms[5] == 1; }, 20));
+            eng::part_particles_clear(act);
+            g->step();
+            EXPECT_GE(lv->alarms[5], 5);   // re-armed 5-15 steps on
+            EXPECT_LE(lv->alarms[5], 15);
+            int n = 0;
+            for (const eng::PartView& v : eng::part_particles_view(act)) {
+                if (!ambience_types.count(v.type)) continue;
+                ++n;
+                bool placed = false;
+                // Born this step: one step of motion (the fastest kinds move some 20 pixels) from its spot.
+                for (const Spot& sp : c.spots)
+                    placed = placed || (v.type == sp.type && v.x >= sp.x0 - 25 && v.x <= sp.x1 + 25 &&
+                                        v.y >= sp.y0 - 25 && v.y <= sp.y1 + 25);
+                EXPECT_TRUE(placed) << v.type << " at " << v.x << ", " << v.y;
+            }
+            EXPECT_GE(n, c.least);
+            EXPECT_LE(n, c.most);
+        }
+    }
+    // With a hub screen up nothing is sprinkled, and the alarm still comes round.
+    lv->map_type = 0;
+    ui_start* modes = open_mode_select();
+    ASSERT_NE(modes, nullptr);
+    ASSERT_TRUE(g->step_until([&] { return lv->alarms[5] == 1; }, 20));
+    eng::part_particles_clear(act);
+    g->step();
+    int n = 0;
+    for (const eng::PartView& v : eng::part_particles_view(act)) n += v.type == ph._p_bg_star;
+    EXPECT_EQ(n, 0);
+    EXPECT_GE(lv->alarms[5], 5);
+}
+
+TEST_F(Theatre, WithoutStarsTheRefusalPuffsAtTheButtonOrElseAtThePointer) {
+    ASSERT_NE(enter(0), nullptr);
+    const ParticleHandles& ph = parts();
+    struct Case {
+        double button;
+        double x, y;   // where the puff rises, room pixels
+    };
+    g->press(300, 400);   // the pointer rests at design (300, 400): room (300, 2320) on the hall
+    g->step();
+    const Case cases[] = {{5, 160, 1110}, {20, 360, 2390}, {51, 265, 2540}, {0, 300, 2320}, {-1, 300, 2320}, {52, 300, 2320}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        close_boxes();
+        eng::part_particles_clear(ph._p_ui);
+        lv->i = c.button;
+        lv->user_event(6);
+        int puffs = 0;
+        for (const eng::PartView& v : eng::part_particles_view(ph._p_ui)) {
+            if (v.type != ph._p_smoke) continue;
+            ++puffs;
+            EXPECT_NEAR(v.x, c.x, 1);
+            EXPECT_NEAR(v.y, c.y, 1);
+        }
+        EXPECT_EQ(puffs, 6);
+        EXPECT_EQ(box_text(), "星星不足");
+    }
+    g->release();
 }
 
 // ---- star shows ------------------------------------------------------------------------------
