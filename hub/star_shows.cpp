@@ -40,6 +40,7 @@ namespace game {
 namespace {
 
 constexpr double kMaxLevel = 50;
+constexpr int kSndFreeDraw = 9;   // the gift chime of a free draw
 constexpr int kGuns = 56, kOutfits = 35;
 
 // Grade bands by roll: C 40%, B 30%, A 20%, S 9%, X 1%.
@@ -340,7 +341,7 @@ void free_draw_accept(sys_level& lv) {
 }
 
 void free_draw_reward(sys_level& lv) {
-    SC_Sound_n(77, 1);
+    SC_Sound_n(kSndFreeDraw, 1.3);
     lv.pp2 = 0;
     lv.alarms[0] = 40;
     lv.dotype = irand2(5, 7);

@@ -11,7 +11,9 @@
 #include "companions/ui_elf.h"
 #include "art/art.h"
 #include "core/save_store.h"
+#include "core/sys_all.h"
 #include "core/ui_notice.h"
+#include "engine/util/clock.h"
 #include "effects/particle_catalogue.h"
 #include "engine/gfx/particles.h"
 #include "hub/theatre_heroes.h"
@@ -534,6 +536,79 @@ TEST_F(Theatre, TrainingRaisesTheSurvivorsGunByItsGainsFromWhereverItStood) {
         EXPECT_EQ(box->sp_id, 7);
         EXPECT_EQ(box->sp_text, c.line);
     }
+}
+
+TEST_F(Theatre, TheFreeDrawOffersOneShowADayUpToFiveOnceItsCoolDownHasPassed) {
+    struct Case {
+        const char* what;
+        double offers_on, taken_today, seconds_ago, show_running;
+        std::string box;   // "" none
+    };
+    const Case cases[] = {
+        {"offers switched off", 0, 0, 3600, 0, ""},
+        {"five taken today", 1, 5, 3600, 0, "今日次数已满"},
+        {"cool-down not passed", 1, 0, 10, 0, ""},
+        {"a show is running", 1, 0, 3600, 1, ""},
+        {"offered", 1, 4, 31, 0, "是否观看广告免费抽取1次物品？"},
+    };
+    ASSERT_NE(enter(500), nullptr);
+    go_page(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        close_boxes();
+        g->first<sys_ALL>()->noad = c.offers_on;
+        SC_INI_W(kSaveSection, "free_ad_gift_num_1", c.taken_today);
+        lv->ad_time1 = eng::now_seconds() - c.seconds_ago;
+        lv->starting = c.show_running == 1 ? kGunShow : kIdle;
+        lv->alarms[0] = lv->alarms[2] = -1;
+        tap_theatre(kBtnFreeDraw);
+        EXPECT_EQ(box_text(), c.box);
+        EXPECT_EQ(lv->alarms[0], -1);
+    }
+    // The offer is titled and answers into the theatre: Cancel does nothing...
+    lv->starting = kIdle;
+    ui_info* box = newest_box();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text_title, "免费礼包？");
+    answer(box, 4);   // the offer's Cancel
+    EXPECT_EQ(lv->alarms[0], -1);
+    EXPECT_EQ(SC_INI_R(kSaveSection, "free_ad_gift_num_1", 0), 4);
+    // ...and OK runs a random show free of charge, with the gift chime, and counts the draw.
+    const int chime = sound_of_number(9);
+    tap_theatre(kBtnFreeDraw);
+    box = newest_box();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(g->step_until([&] { return box->image_alpha >= 0.9; }, 200));
+    g->audio().clear_calls();
+    const double before = eng::now_seconds();
+    g->tap(box->btn_x.num(2), box->btn_y.num(2));   // its OK
+    ASSERT_TRUE(g->step_until([&] { return lv->alarms[0] >= 0; }, 200));
+    EXPECT_GE(lv->dotype, 5);
+    EXPECT_LE(lv->dotype, 7);
+    EXPECT_EQ(lv->pp2, 0);
+    EXPECT_GT(lv->alarms[0], 30);
+    EXPECT_EQ(get_v2s(51), 500);
+    EXPECT_EQ(SC_INI_R(kSaveSection, "free_ad_gift_num_1", 0), 5);
+    EXPECT_EQ(box_text(), "成功领取广告奖励");
+    EXPECT_GE(lv->ad_time1, before);
+    EXPECT_EQ(SC_INI_R(kSaveSection, "ad_time1", 0), lv->ad_time1);
+    int voice = -1;
+    double pitch = 0;
+    for (const eng::AudioCall& a : g->audio().calls()) {
+        if (a.kind == eng::AudioCall::Kind::play && a.sound == chime) voice = a.voice;
+        if (a.kind == eng::AudioCall::Kind::pitch && voice >= 0 && a.voice == voice) pitch = a.pitch;
+    }
+    EXPECT_GE(voice, 0);
+    EXPECT_DOUBLE_EQ(pitch, 1.3);
+    // The sixth of the day is refused.
+    close_boxes();
+    ASSERT_TRUE(g->step_until([&] { return lv->starting > 0; }, 60));
+    lv->alarms[2] = 1;   // end the show
+    ASSERT_TRUE(g->step_until([&] { return lv->starting == kIdle && lv->alarms[0] < 0; }, 200));
+    close_boxes();
+    lv->ad_time1 = eng::now_seconds() - 3600;
+    tap_theatre(kBtnFreeDraw);
+    EXPECT_EQ(box_text(), "今日次数已满");
 }
 
 TEST_F(Theatre, DrawnItemsRiseOnceForEachDrawAndStopAtFifty) {
