@@ -611,6 +611,52 @@ TEST_F(Theatre, TheFreeDrawOffersOneShowADayUpToFiveOnceItsCoolDownHasPassed) {
     EXPECT_EQ(box_text(), "今日次数已满");
 }
 
+TEST_F(Theatre, TheAutoTenPullClosesItsPrizeBoxesTopmostFirstThenBuysAgainUntilTheStarsRunOut) {
+    eng::random_set_seed(11);
+    ASSERT_NE(enter(2500), nullptr);
+    go_page(0);
+    tap_theatre(kBtnAutoTen);
+    answer(newest_box(), 2);
+    tap_theatre(kBtnGunShow);
+    ASSERT_EQ(get_v2s(51), 1500);
+    // A notice of another kind stands among the prize boxes and is left alone.
+    ASSERT_TRUE(g->step_until([&] { return lv->starting == kGunShow; }, 60));
+    ui_info* other = s_call_info(0, "另一个消息");
+    auto prize_boxes = [] {
+        std::vector<ui_info*> v;
+        eng::with<ui_info>([&](ui_info& b) {
+            if ((b.type == 2 || b.type == 3) && b.pp != 9) v.push_back(&b);
+        });
+        return v;
+    };
+    ASSERT_TRUE(g->step_until([&] { return lv->starting == kIdle && lv->alarms[7] >= 0; }, 200));
+    std::vector<ui_info*> open = prize_boxes();
+    ASSERT_FALSE(open.empty());
+    // One box a go, the nearest (smallest depth) first, 30 steps apart.
+    while (!open.empty()) {
+        ui_info* top = open.front();
+        for (ui_info* b : open)
+            if (b->depth < top->depth) top = b;
+        ASSERT_TRUE(g->step_until([&] { return top->pp == 9 || eng::find(top->id()) == nullptr; }, 40));
+        EXPECT_EQ(prize_boxes().size(), open.size() - 1);
+        if (open.size() > 1) {
+            EXPECT_EQ(lv->alarms[7], 30);   // re-armed in the step that closed it
+        }
+        open = prize_boxes();
+    }
+    // No prize box left: the same 10-pull is bought again.
+    ASSERT_TRUE(g->step_until([&] { return get_v2s(51) == 500; }, 40));
+    EXPECT_EQ(lv->combo_10, 1);
+    EXPECT_EQ(lv->auto_get, kBtnGunShow);
+    EXPECT_NE(eng::find(other->id()), nullptr);
+    // After that one the stars do not cover a third: the mode switches itself off.
+    ASSERT_TRUE(g->step_until([&] { return lv->auto_get == 0; }, 1500));
+    EXPECT_EQ(get_v2s(51), 500);
+    bool told = false;
+    eng::with<ui_info>([&](ui_info& b) { told = told || b.text == "当前星星不足以10连抽\n自动10连抽已经关闭"; });
+    EXPECT_TRUE(told);
+}
+
 TEST_F(Theatre, DrawnItemsRiseOnceForEachDrawAndStopAtFifty) {
     ASSERT_NE(enter(), nullptr);
     struct Start {
