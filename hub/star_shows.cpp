@@ -308,6 +308,9 @@ void show_button(sys_level& lv, int button) {
     }
     if (button == kBtnFreeDraw) {
         if (lv.starting > 0 && lv.alarms[2] < 0 && lv.alarms[0] < 0) return;
+        // Nor while a start or a prize is on its way: the free show would take the place of
+        // a show already paid for, or the prize's return to idle would take the free show's.
+        if (show_pending(lv) || lv.alarms[2] >= 0) return;
         if (ad_isopen() != 1) return;
         if (SC_INI_R(kSaveSection, "free_ad_gift_num_1", 0) >= 5) {
             s_call_info(0, "今日次数已满");

@@ -541,15 +541,19 @@ TEST_F(Theatre, TrainingRaisesTheSurvivorsGunByItsGainsFromWhereverItStood) {
 TEST_F(Theatre, TheFreeDrawOffersOneShowADayUpToFiveOnceItsCoolDownHasPassed) {
     struct Case {
         const char* what;
-        double offers_on, taken_today, seconds_ago, show_running;
+        double offers_on, taken_today, seconds_ago, show_running, start_pending, prize_pending;
         std::string box;   // "" none
     };
     const Case cases[] = {
-        {"offers switched off", 0, 0, 3600, 0, ""},
-        {"five taken today", 1, 5, 3600, 0, "今日次数已满"},
-        {"cool-down not passed", 1, 0, 10, 0, ""},
-        {"a show is running", 1, 0, 3600, 1, ""},
-        {"offered", 1, 4, 31, 0, "是否观看广告免费抽取1次物品？"},
+        {"offers switched off", 0, 0, 3600, 0, 0, 0, ""},
+        {"five taken today", 1, 5, 3600, 0, 0, 0, "今日次数已满"},
+        {"cool-down not passed", 1, 0, 10, 0, 0, 0, ""},
+        {"a show is running", 1, 0, 3600, 1, 0, 0, ""},
+        // A bought show still behind the curtain, or a prize about to be paid, keeps the
+        // free draw from taking its place.
+        {"a bought show is starting", 1, 0, 3600, 0, 1, 0, ""},
+        {"a prize is pending", 1, 0, 3600, 1, 0, 1, ""},
+        {"offered", 1, 4, 31, 0, 0, 0, "是否观看广告免费抽取1次物品？"},
     };
     ASSERT_NE(enter(500), nullptr);
     go_page(0);
@@ -560,10 +564,17 @@ TEST_F(Theatre, TheFreeDrawOffersOneShowADayUpToFiveOnceItsCoolDownHasPassed) {
         SC_INI_W(kSaveSection, "free_ad_gift_num_1", c.taken_today);
         lv->ad_time1 = eng::now_seconds() - c.seconds_ago;
         lv->starting = c.show_running == 1 ? kGunShow : kIdle;
-        lv->alarms[0] = lv->alarms[2] = -1;
+        lv->alarms[0] = c.start_pending == 1 ? 1000 : -1;
+        lv->alarms[2] = c.prize_pending == 1 ? 1000 : -1;
         tap_theatre(kBtnFreeDraw);
         EXPECT_EQ(box_text(), c.box);
-        EXPECT_EQ(lv->alarms[0], -1);
+        // Nothing started: a pending start keeps counting down from where it was.
+        if (c.start_pending == 1) {
+            EXPECT_GT(lv->alarms[0], 900);
+        } else {
+            EXPECT_EQ(lv->alarms[0], -1);
+        }
+        lv->alarms[0] = lv->alarms[2] = -1;
     }
     // The offer is titled and answers into the theatre: Cancel does nothing...
     lv->starting = kIdle;
