@@ -520,5 +520,46 @@ TEST_F(ArenaShow, TheLidSinksWithTheCurtainAndTheShowEndsWithAtMostOnePuppet) {
     EXPECT_EQ(lid->pp, 2);
 }
 
+TEST_F(ArenaShow, TheEndFreesTheLastPuppetStandingAndLetsTheFallenFadeOut) {
+    struct Case {
+        const char* what;
+        int standing, fallen;
+        bool ends;
+    };
+    // Knocked-out puppets still fading do not count and are not stood up again.
+    const Case cases[] = {
+        {"one standing, two fading", 1, 2, true},
+        {"none standing, one fading", 0, 1, true},
+        {"two standing, one fading", 2, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        empty();
+        std::vector<phy_item*> up, down;
+        for (int k = 0; k < c.standing; ++k) up.push_back(puppet(200 + 200 * k, 700));
+        for (int k = 0; k < c.fallen; ++k) down.push_back(puppet(300 + 150 * k, 400));
+        for (phy_item* p : up) p->ok = 2;
+        ASSERT_TRUE(until([&] {
+            for (phy_item* p : up)
+                if (p->body == 0) return false;
+            for (phy_item* p : down)
+                if (p->body == 0) return false;
+            return true;
+        }, 50));
+        for (phy_item* p : down) p->pp = 9;
+        lv->starting = kGunShow;
+        g->step();
+        EXPECT_EQ(lv->alarms[2] >= 0, c.ends);
+        for (phy_item* p : up) EXPECT_EQ(p->pp, c.ends ? 1 : 2);
+        for (phy_item* p : down) EXPECT_EQ(p->pp, 9);
+        // The fallen go within 20 steps.
+        std::vector<double> ids;
+        for (phy_item* p : down) ids.push_back(p->id());
+        g->step(21);
+        for (double id : ids) EXPECT_EQ(eng::find(id), nullptr);
+        lv->alarms[2] = -1;
+    }
+}
+
 }  // namespace
 }  // namespace game::testing
