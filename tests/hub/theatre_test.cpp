@@ -708,6 +708,21 @@ TEST_F(Theatre, DrawnItemsRiseOnceForEachDrawAndStopAtFifty) {
 
 // ---- heroes and talents ----------------------------------------------------------------------
 
+TEST_F(Theatre, TheTheatreOpensOnTheSavedHeroAndOnTheFirstOneWhenTheSaveNamesNone) {
+    struct Case {
+        double saved, shown;
+    };
+    for (const Case& c : {Case{7, 7}, Case{12, 12}, Case{13, 0}, Case{-1, 0}, Case{2.5, 0}, Case{1e9, 0}}) {
+        SCOPED_TRACE(c.saved);
+        restart([&] { SC_INI_W("game_db", "g_hero", c.saved); });
+        ASSERT_NE(enter(), nullptr);
+        EXPECT_EQ(lv->hero_id, c.shown);
+        EXPECT_EQ(global.g_hero, c.shown);
+        EXPECT_EQ(lv->spr_hero_item, 50 + c.shown);
+        EXPECT_EQ(SC_INI_R("game_db", "hero_islock0", 1), 0);   // the first hero is always free
+    }
+}
+
 TEST_F(Theatre, BrowsingWrapsAtBothEnds) {
     ASSERT_NE(enter(), nullptr);
     tap_theatre(kBtnHeroPrev);
