@@ -360,6 +360,60 @@ TEST_F(Theatre, WithoutStarsTheRefusalPuffsAtTheButtonOrElseAtThePointer) {
     g->release();
 }
 
+TEST_F(Theatre, TheViewGlidesATenthOfTheWayAndADragStopsAtTheRoomsEnds) {
+    struct Case {
+        double dpi_ratio, fix;   // a tall screen shows a band above each page
+    };
+    for (const Case& c : {Case{0, 0}, Case{0.5, 152}}) {
+        SCOPED_TRACE(c.dpi_ratio);
+        ASSERT_NE(enter(), nullptr);
+        g->first<sys_ALL>()->dpi_ratio = c.dpi_ratio;
+        ASSERT_TRUE(g->step_until([&] { return std::fabs(global.dpi_fix_y - c.fix) < 1e-9; }, 600));
+        settle();
+        EXPECT_EQ(eng::view_get().y, 1920 - c.fix);
+        // The glide: a tenth of the distance a step, at least a pixel, landing exactly.
+        lv->vt = 3;
+        double top = eng::view_get().y;
+        for (int k = 0; k < 200 && top != 2560 - c.fix; ++k) {
+            g->step();
+            const double now = eng::view_get().y;
+            const double left = 2560 - c.fix - top;
+            EXPECT_NEAR(now - top, left <= 1 ? left : std::max(1.0, left / 10), 1e-6);
+            top = now;
+        }
+        EXPECT_EQ(top, 2560 - c.fix);
+        // A long drag past either end of the room stops there.
+        struct Drag {
+            double page, dy, stop;
+        };
+        for (const Drag& d : {Drag{3, -900, 2560 - c.fix}, Drag{0, 170, -c.fix}}) {
+            go_page(d.page);
+            // Below the arena and clear of the show buttons, whatever band stands above.
+            g->press(260, 1100);
+            g->step();
+            ASSERT_EQ(lv->tomove, 1);
+            double extreme = eng::view_get().y;
+            for (int k = 1; k <= 30; ++k) {
+                g->move(design(260, 1100 + d.dy * k / 30));
+                g->step();
+                extreme = d.dy < 0 ? std::max(extreme, eng::view_get().y) : std::min(extreme, eng::view_get().y);
+            }
+            for (int k = 0; k < 60; ++k) {
+                g->step();
+                extreme = d.dy < 0 ? std::max(extreme, eng::view_get().y) : std::min(extreme, eng::view_get().y);
+            }
+            EXPECT_EQ(extreme, d.stop);
+            g->move(design(260, 1100 + d.dy));   // no flick: the last step stood still
+            g->step();
+            g->release();
+            g->step();
+            EXPECT_EQ(lv->vt, d.page);
+            settle();
+        }
+        relaunch();
+    }
+}
+
 // ---- star shows ------------------------------------------------------------------------------
 
 TEST_F(Theatre, AGunShowCostsAHundredStarsAndItsSurvivorsGunBecomesOwned) {
