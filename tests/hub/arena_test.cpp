@@ -9,6 +9,7 @@
 
 #include "engine/util/random.h"
 #include "effects/gain_fx.h"
+#include "equipment/goods.h"
 #include "tests/hub/arena_fixture.h"
 
 namespace game::testing {
@@ -534,6 +535,7 @@ TEST_F(ArenaShow, TheGunAndOutfitShowsLayOutTenGradedPrizesTenFightersAndTheFeat
             EXPECT_EQ(b.show_rank, c.gun ? 1 : 0);
             if (c.gun) {
                 EXPECT_EQ(b.rank, item_rank(true, b.gunid));
+                EXPECT_EQ(b.rank_c, s_get_cc(1, b.gunid));   // C green ... X red
                 featured += b.gunid == c.featured;
             } else {
                 EXPECT_EQ(b.gunid, static_cast<double>(k + 1));   // guns 1-10 in turn
@@ -552,6 +554,7 @@ TEST_F(ArenaShow, TheGunAndOutfitShowsLayOutTenGradedPrizesTenFightersAndTheFeat
                 EXPECT_GE(p.bodyn, 1);
                 EXPECT_EQ(p.show_rank, 1);
                 EXPECT_EQ(p.rank, item_rank(false, p.bodyn));
+                EXPECT_EQ(p.rank_c, s_get_cc(2, p.bodyn));
                 featured += p.bodyn == c.featured;
             }
         }
