@@ -791,6 +791,36 @@ TEST_F(Theatre, BrowsingWrapsAtBothEnds) {
     EXPECT_EQ(lv->cost.num(0), 15);   // hero 1 buys on the cheapest curve
 }
 
+TEST_F(Theatre, EachStepOfTheHeroRestartsTheWheelsFromWhereTheyStandExceptAroundTheFirstHero) {
+    ASSERT_NE(enter(), nullptr);
+    struct Case {
+        double from;
+        int button;
+        double to;
+        const char* start;   // "now": the wheel's current angle; "kept": unchanged; else a number
+    };
+    const Case cases[] = {
+        {5, kBtnHeroNext, 6, "now"}, {5, kBtnHeroPrev, 4, "now"}, {12, kBtnHeroNext, 0, "now"},
+        {1, kBtnHeroPrev, 0, "kept"}, {0, kBtnHeroPrev, 12, "330"}, {0, kBtnHeroNext, 1, "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.from)) + " -> " + std::to_string(static_cast<int>(c.to)));
+        lv->hero_id = c.from;
+        rest_hero_spr(*lv);
+        lv->hero_angle = 123;       // the wheel caught mid-turn
+        lv->hero_angle_old = 77;
+        lv->hero_time = 0.6;
+        // The release's handler, caught before the next frame turns the wheel on.
+        lv->i = c.button;
+        lv->user_event(1);
+        EXPECT_EQ(lv->hero_id, c.to);
+        EXPECT_EQ(lv->hero_time, 0);
+        const std::string start = c.start;
+        const double want = start == "now" ? 123 : start == "kept" ? 77 : std::stod(start);
+        EXPECT_EQ(lv->hero_angle_old, want);
+    }
+}
+
 TEST_F(Theatre, HeroOneUnlocksForEightHundredStarsAndASecondPressChoosesIt) {
     ASSERT_NE(enter(1000), nullptr);
     tap_theatre(kBtnHeroNext);
