@@ -248,6 +248,11 @@ TEST_F(Theatre, APressTakesTheHighestButtonItHitsAndPanelButtonsOnlyWithThePanel
         {"talent 0, panel closed", 1, 70, 2000, 0, -1, 1},
         {"talent 0, panel open", 1, 70, 2000, 1, 22, 0},
         {"bare hall floor", 2, 500, 2300, 0, -1, 1},
+        // The refresh bar is a 300 x 60 rectangle: strictly inside counts, its edge does not.
+        {"refresh bar, inside its corner", 3, 349, 3729, 0, 37, 0},
+        {"refresh bar, on its right edge", 3, 350, 3700, 0, -1, 1},
+        {"refresh bar, on its lower edge", 3, 200, 3730, 0, -1, 1},
+        {"world bar, inside", 3, 371, 3671, 0, 38, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
