@@ -278,8 +278,10 @@ void sys_level::step() {
             return;
         }
     }
-    // 4.
+    // 4. A box or screen that opens under a dragging finger ends the drag, so the view
+    // still glides to its page while the theatre ignores the touches.
     if (!input_blocked()) input();
+    else tomove = 0;
     // 5.
     scroll();
     // 6.

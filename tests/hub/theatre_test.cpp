@@ -89,6 +89,34 @@ TEST_F(Theatre, OnTheArenaPageAPressInTheArenaStartsNoDrag) {
     EXPECT_EQ(lv->vt, 0);
 }
 
+TEST_F(Theatre, ABoxThatOpensUnderADraggingFingerEndsTheDragAndTheViewGlidesBackToItsPage) {
+    ASSERT_NE(enter(), nullptr);
+    g->press(500, 600);   // bare hall
+    g->step();
+    ASSERT_EQ(lv->tomove, 1);
+    for (int k = 1; k <= 10; ++k) {
+        g->move(design(500, 600 - 30 * k));
+        g->step();
+    }
+    ASSERT_GT(eng::view_get().y, 1920 + 100);   // the hall follows the finger upward
+    s_call_info(0, "演出结束");
+    for (int k = 11; k <= 20; ++k) {
+        g->move(design(500, 600 - 30 * k));
+        g->step();
+    }
+    g->release();
+    g->step();
+    EXPECT_EQ(lv->tomove, 0);
+    EXPECT_EQ(lv->vt, 2);   // ignored touches turn no page
+    ASSERT_TRUE(g->step_until([&] { return eng::view_get().y == 1920; }, 200));
+    // Once the box is gone a plain tap runs its button, with no stale drag behind it.
+    close_boxes();
+    g->step(2);
+    tap_theatre(kBtnHeroNext);
+    EXPECT_EQ(lv->hero_id, 1);
+    EXPECT_EQ(lv->vt, 2);
+}
+
 TEST_F(Theatre, WhileABoxIsOpenTheTheatreIgnoresTouches) {
     ASSERT_NE(enter(50), nullptr);
     go_page(0);
