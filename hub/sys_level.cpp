@@ -86,6 +86,15 @@ double dpi_ratio() {
 // The pointer's raw y: design rows of the window, whatever the view shows.
 double raw_y() { return eng::touch_design_y(0); }
 
+// Whether a room point lies on one of the tab bar's six buttons while the bar takes presses.
+bool on_tab_bar(double x, double y) {
+    const draw_ui_high* bar = eng::first<draw_ui_high>();
+    if (!bar || bar->blocked()) return false;
+    for (std::size_t k = 0; k < 6; ++k)
+        if (std::hypot(x - bar->btn_x.num(k), y - bar->btn_y.num(k)) < bar->btn_area.num(k)) return true;
+    return false;
+}
+
 }  // namespace
 
 double sys_level::page_top(double page) {
@@ -316,6 +325,9 @@ void sys_level::input() {
         quick_re_quest_time = 0;
         quest_hold_fired = false;
         tomove_y2 = 0;
+        // The tab bar's tabs and corners lie over the theatre's edge buttons: a press on them
+        // is the bar's alone, so one tap never both buys here and opens a screen there.
+        if (on_tab_bar(mx, my)) return;
         for (int k = 0; k < kTheatreButtons; ++k) {
             if (skipped(k) || !hit(k)) continue;
             btnid = k;

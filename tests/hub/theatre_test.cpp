@@ -16,6 +16,7 @@
 #include "engine/util/clock.h"
 #include "effects/particle_catalogue.h"
 #include "engine/gfx/particles.h"
+#include "hub/draw_ui_high.h"
 #include "hub/theatre_heroes.h"
 #include "hub/ui_start.h"
 #include "engine/audio/headless_audio.h"
@@ -444,6 +445,58 @@ TEST_F(Theatre, TheViewGlidesATenthOfTheWayAndADragStopsAtTheRoomsEnds) {
             settle();
         }
         relaunch();
+    }
+}
+
+TEST_F(Theatre, APressWhereATabOrCornerOfTheBarLiesOverATheatreButtonIsTheBarsAlone) {
+    struct Case {
+        const char* what;
+        double page;
+        int button, tab;   // the theatre's button and the bar's under the same finger
+        double panel;
+    };
+    const Case cases[] = {
+        {"sign-in under the sortie tab", 2, kBtnSignIn, kTabSortie, 0},
+        {"patch notes under the theatre tab", 2, 2, kTabTheatre, 0},
+        {"first talent under the inbox corner", 2, kBtnTalent0, kBtnInbox, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        relaunch();
+        ASSERT_NE(enter(5000), nullptr);
+        close_boxes();
+        go_page(c.page);
+        lv->show_ability = c.panel;
+        g->step();
+        const draw_ui_high* bar = g->first<draw_ui_high>();
+        ASSERT_NE(bar, nullptr);
+        const auto b = static_cast<std::size_t>(c.button), t = static_cast<std::size_t>(c.tab);
+        // The middle of the lens where the two circles overlap.
+        const double bx = lv->btn_x.num(b), by = lv->btn_y.num(b), tx = bar->btn_x.num(t), ty = bar->btn_y.num(t);
+        const double d = std::hypot(tx - bx, ty - by), rb = lv->btn_area.num(b), rt = bar->btn_area.num(t);
+        ASSERT_LT(d, rb + rt);
+        const double f = (rb + d - rt) / 2 / d;
+        const double x = bx + (tx - bx) * f, y = by + (ty - by) * f;
+        ASSERT_LT(std::hypot(x - bx, y - by), rb);
+        ASSERT_LT(std::hypot(x - tx, y - ty), rt);
+        const double talent = s_get_ability(0), stars = get_v2s(51);
+        const DesignPoint p = room_to_design(x, y);
+        g->press(p.x, p.y);
+        g->step();
+        EXPECT_EQ(lv->btnid, -1);
+        EXPECT_EQ(lv->tomove, 0);
+        EXPECT_EQ(bar->btnid, c.tab);
+        g->release();
+        g->step(3);
+        EXPECT_EQ(s_get_ability(0), talent);
+        EXPECT_EQ(get_v2s(51), stars);
+        EXPECT_FALSE(g->exists<ui_notice>());   // the patch notes did not open
+        if (c.tab == kTabSortie) {
+            EXPECT_TRUE(g->exists<ui_start>());
+        }
+        if (c.tab == kBtnInbox) {
+            EXPECT_NE(first_named("ui_message"), nullptr);
+        }
     }
 }
 
