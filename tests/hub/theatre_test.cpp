@@ -808,6 +808,49 @@ TEST_F(Theatre, TheAutoTenPullClosesItsPrizeBoxesTopmostFirstThenBuysAgainUntilT
     EXPECT_TRUE(told);
 }
 
+TEST_F(Theatre, TheGunShowsPrizeIsTheWinnersGunOrAGunLyingAboutOrElseTheFirstGun) {
+    struct Case {
+        const char* what;
+        std::vector<double> left;   // the guns of the puppets still standing (0 unarmed)
+        double lying;               // a gun ball still in the arena, 0 none
+        double prize;
+    };
+    const Case cases[] = {
+        {"a lone survivor without a gun", {0}, 0, 1},
+        {"a lone survivor with a gun", {33}, 12, 33},
+        {"two unarmed, a gun lying about", {0, 0}, 12, 12},
+        {"two unarmed, nothing lying about", {0, 0}, 0, 1},
+        {"two with the same gun", {9, 9}, 12, 9},
+    };
+    ASSERT_NE(enter(1000), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        close_boxes();
+        lv->alarms[0] = -1;
+        clear_arena(*lv);
+        for (int gun = 1; gun <= 56; ++gun) {
+            s_set_db_qq(gun, 3);
+            lv->db_gun.set(static_cast<std::size_t>(gun), 3.0);
+        }
+        double k = 0;
+        for (double gun : c.left) {
+            phy_item* p = eng::instance_create<phy_item>(200 + 100 * k++, 500);
+            p->type = 1;
+            p->gunid = gun;
+        }
+        if (c.lying > 0) {
+            phy_item* b = eng::instance_create<phy_item>(600, 500);
+            b->type = 0;
+            b->gunid = c.lying;
+        }
+        lv->starting = kGunShow;
+        lv->combo_10 = 0;
+        lv->alarms[2] = 1;
+        g->step(2);
+        for (int gun = 1; gun <= 56; ++gun) EXPECT_EQ(s_get_db_qq(gun), gun == c.prize ? 4 : 3) << gun;
+    }
+}
+
 TEST_F(Theatre, DrawnItemsRiseOnceForEachDrawAndStopAtFifty) {
     ASSERT_NE(enter(), nullptr);
     struct Start {
