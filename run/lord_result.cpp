@@ -406,8 +406,11 @@ void ui_result::draw() {
         const int c = icon_suc.num(s) == 1 ? kMet : kMissed;
         eng::draw_sprite_ext(disc, 0, ix, iy, 0.55 * sc * k, 0.55 * sc * k, 0, s == 0 || s == 5 ? 0xFFFFFF : c, al);
         if (s == 0) {
-            const double grow = 1 + 0.15 * rank;
-            eng::draw_text_transformed_colour(ix, iy, eng::num_to_text(std::floor(shown_score)), grow * k, grow * k,
+            // A long score is narrowed to the disc before it grows with the rank.
+            const std::string score = eng::num_to_text(std::floor(shown_score));
+            const double room = 0.55 * sc * eng::sprite_get_width(disc) * 0.8, wide = eng::string_width(score);
+            const double grow = (wide > room && wide > 0 ? room / wide : 1) * (1 + 0.15 * rank);
+            eng::draw_text_transformed_colour(ix, iy, score, grow * k, grow * k,
                                               6 * rank, s_get_color(rank + 1), s_get_color(rank + 1),
                                               s_get_color(rank + 1), s_get_color(rank + 1), al);
         } else if (s == 5) {
@@ -423,6 +426,8 @@ void ui_result::draw() {
     if (pp >= 8) {
         const double s = btn_s.num(0);
         eng::draw_sprite_ext(sprite_of("spr_ui_btn"), 0, X(570), Y(1060), 1.2 * s * k, 1.2 * s * k, 0, 0xFFFFFF, a);
+        // The exit picture, as on the shops' leave button, so the plain disc reads as the way on.
+        eng::draw_sprite_ext(sprite_of("spr_shop_icon"), 0, X(570), Y(1060), 1.2 * s * k, 1.2 * s * k, 0, 0xFFFFFF, a);
     }
     eng::draw_set_alpha(1);
     eng::draw_set_colour(0xFFFFFF);

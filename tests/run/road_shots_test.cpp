@@ -1,0 +1,251 @@
+// The main road outside the theatre as a player walks it, kept beside the build as PNGs in
+// road/: a fresh save from the title through the masked voice, the crack intro and the
+// monologue into the tutorial's first lessons; then a normal run's floors, its first boss,
+// the event wheel, a shop and a chest, the lord of the first map, its result and the
+// next-map choice, the floors of the maps further along the route, and the death's result.
+// Each picture also checks that its screen's main objects are there.
+#include <filesystem>
+#include <string>
+
+#include "core/global.h"
+#include "core/message_box.h"
+#include "core/save_store.h"
+#include "bosses/floors.h"
+#include "effects/bbg.h"
+#include "effects/bg.h"
+#include "enemies/enemy.h"
+#include "engine/gfx/draw.h"
+#include "engine/gfx/image.h"
+#include "engine/util/numtext.h"
+#include "equipment/floor_shop.h"
+#include "equipment/sys_event.h"
+#include "guide/guide.h"
+#include "guide/obj_sp_dialog.h"
+#include "hub/intro.h"
+#include "player/player.h"
+#include "run/lord_result.h"
+#include "run/map_entry.h"
+#include "run/rooms.h"
+#include "run/system.h"
+#include "run/ui_pass.h"
+#include "tests/hub/hub_fixture.h"
+#include "tests/run/run_fixture.h"
+#include "tests/support/server_process.h"
+
+namespace game::testing {
+namespace {
+
+std::string road_path(const std::string& name) {
+    const std::string d = std::string(STAIRDUEL_DATA_DIR) + "/../road";
+    std::filesystem::create_directories(d);
+    return d + "/" + name + ".png";
+}
+
+// Keeps the frame as road/NAME.png; false when no picture could be made or written.
+bool keep(GameHarness& g, const std::string& name) {
+    const eng::Image img = g.shot_frame();
+    return img.w == 720 && eng::image_save_png(img, road_path(name));
+}
+
+bool drew_containing(GameHarness& g, const std::string& part) {
+    for (const std::string& t : g.texts())
+        if (t.find(part) != std::string::npos) return true;
+    return false;
+}
+
+// ---- the title, the intro and the tutorial --------------------------------------------------
+
+class RoadIntro : public HubTest {
+protected:
+    ui_logo* title() { return g->first<ui_logo>(); }
+};
+
+TEST_F(RoadIntro, ANewPlayerGoesFromTheTitleThroughTheIntroIntoTheTutorial) {
+    ServerProcess srv{in_process_options()};
+    ASSERT_TRUE(srv.start()) << srv.error();
+    net_set_servers(srv.base_url(), srv.base_url());
+    g->step(150);
+    ASSERT_NE(title(), nullptr);
+    EXPECT_TRUE(g->drew_text("STAIR DUEL"));
+    EXPECT_TRUE(keep(*g, "title_waiting"));
+    g->tap(360, 640);
+    g->tap(360, 640);
+    g->step(125);
+    g->tap(360, 640);
+    ASSERT_TRUE(run_until([&] { return title() && title()->pp == kLogoMenu; }, 20));
+    ASSERT_TRUE(until_requests_settle());
+    close_boxes();
+    g->step(2);
+    EXPECT_TRUE(keep(*g, "title_menu"));
+    g->tap(200, 1215);   // consent
+    g->tap(kLogoStartX, kLogoButtonY);
+
+    // The masked voice over the title, then the crack intro, then the monologue.
+    ASSERT_TRUE(g->step_until([&] { return g->exists<obj_sp_dialog>(); }, 600));
+    g->step(60);
+    EXPECT_TRUE(g->exists<ui_logo>());
+    EXPECT_TRUE(keep(*g, "intro_voice"));
+    ASSERT_TRUE(g->step_until([&] { return g->exists<obj_story>(); }, 900));
+    g->step(90);
+    EXPECT_TRUE(keep(*g, "intro_crack"));
+    ASSERT_TRUE(g->step_until([&] {
+        const obj_sp_dialog* p = g->first<obj_sp_dialog>();
+        return p && p->did == 1;
+    }, 900));
+    g->step(60);
+    EXPECT_TRUE(keep(*g, "intro_monologue"));
+    ASSERT_TRUE(g->step_until([&] { return g->world().room() == kRunRoom; }, 2500));
+    net_reset_servers();
+
+    // The tutorial's first lesson: the hero at its stair, the opponent, the prompt.
+    ASSERT_TRUE(g->step_until([] { return guide_now() == 1; }, 900));
+    g->step(40);
+    EXPECT_EQ(global.g_guide, 0);
+    EXPECT_TRUE(g->exists<player>());
+    EXPECT_TRUE(g->exists<enemy>());
+    EXPECT_TRUE(keep(*g, "tutorial_first"));
+    g->tap(180, 640);
+    ASSERT_TRUE(g->step_until([] { return guide_now() == 1 && global.g_guide >= 1; }, 1500));
+    g->step(40);
+    EXPECT_TRUE(keep(*g, "tutorial_second"));
+}
+
+// ---- a normal run -----------------------------------------------------------------------
+
+class RoadRun : public RunTest {
+protected:
+    // A floor of the running map as the player meets it: the opponent at its post.
+    void floor_shot(const std::string& name) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(g().step_until([&] {
+            const enemy* e = g().first<enemy>();
+            return e && e->pp == 1 && hero() && hero()->pp == 1;
+        }, 1500));
+        g().step(30);
+        EXPECT_TRUE(g().exists<bg>()) << "no stair";
+        EXPECT_TRUE(g().exists<player>());
+        EXPECT_TRUE(g().exists<enemy>());
+        // The HUD: the gold in the top bar and the gun key's slot letter.
+        EXPECT_TRUE(g().drew_text(eng::num_to_text(get_v2s(5)))) << "no gold in the top bar";
+        EXPECT_TRUE(g().drew_text("L") || g().drew_text("R")) << "no gun key";
+        EXPECT_TRUE(keep(g(), name));
+    }
+    // The map changed as the next-map choice changes it: the curtain, then its first opponent.
+    void to_map(double map) {
+        g().world().destroy_all<enemy>();
+        ef_change_scene* c = eng::instance_create<ef_change_scene>(0, 0);
+        c->map_id = map;
+        ASSERT_TRUE(g().step_until([&] { return global.GAME_MAP == map && !g().exists<ef_change_scene>(); }, 600));
+    }
+    int wheel_button(const sys_event& w, double kind) {
+        for (int k = 0; k < static_cast<int>(w.btn_num); ++k)
+            if (w.type.num(static_cast<std::size_t>(k)) == kind) return k;
+        return -1;
+    }
+    // Steps until the shop of `kind` stands open; the picture then leaves it by its button.
+    void shop_shot(sys_choose& s, const std::string& name, const char* title) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(g().step_until([&] { return s.image_alpha >= 1 && s.btn_s.num(0) >= 0.7 - 1e-6; }, 200));
+        g().step(10);
+        EXPECT_TRUE(drew_containing(g(), title)) << title;
+        EXPECT_TRUE(drew_containing(g(), "离开"));
+        shop_cards_free(s);
+        s.re_surf = 1;
+        EXPECT_TRUE(keep(g(), name));
+        const double id = s.id();
+        g().tap(s.btn_x.num(kShopLeave), s.btn_y.num(kShopLeave));
+        EXPECT_TRUE(g().step_until([&] { return eng::find(id) == nullptr; }, 300));
+        g().step(5);
+    }
+};
+
+TEST_F(RoadRun, ANormalRunFromItsFirstFloorThroughBossWheelShopsLordAndMapsToItsDeath) {
+    setting("ad_flag", 0);
+    start_duel(0);
+    set_v2s(2, 100000);
+    run()->gphpmax = 100000;
+    floor_shot("map0_floor");
+
+    // The first boss, every fifth floor.
+    set_v2s(1, 4);
+    ASSERT_TRUE(next_opponent());
+    enemy* boss = g().first<enemy>();
+    ASSERT_NE(boss, nullptr);
+    EXPECT_GT(boss->boss, 0) << "floor " << get_v2s(1);
+    g().step(30);
+    EXPECT_TRUE(keep(g(), "map0_boss"));
+
+    // The wheel after it.
+    boss->hp = 0;
+    ASSERT_TRUE(g().step_until([&] { return g().exists<sys_event>(); }, 2000));
+    sys_event* w = g().first<sys_event>();
+    g().step(static_cast<int>(w->btn_num) * 6 + 30);
+    EXPECT_GE(w->btn_num, 2);
+    EXPECT_TRUE(keep(g(), "wheel"));
+    // Its shop event opens the floor shop.
+    const int shop_k = wheel_button(*w, 0);
+    ASSERT_GE(shop_k, 0) << "the desktop wheel offers every event";
+    g().tap(w->btn_x.num(static_cast<std::size_t>(shop_k)), w->btn_y.num(static_cast<std::size_t>(shop_k)));
+    ASSERT_TRUE(g().step_until([&] { return g().exists<sys_choose>(); }, 300));
+    shop_shot(*g().first<sys_choose>(), "shop", "商店");
+    ASSERT_TRUE(g().step_until([&] { return !g().exists<sys_event>() && !g().exists<sys_choose>(); }, 600));
+
+    // A chest, as the detector finds one.
+    ASSERT_TRUE(g().step_until([&] {
+        const enemy* e = g().first<enemy>();
+        return e && e->pp == 1 && global.g_save_pause == 0;
+    }, 1500));
+    sys_choose* chest = open_floor_shop(5);
+    ASSERT_NE(chest, nullptr);
+    shop_shot(*chest, "chest", "宝箱");
+
+    // The lord of the first map, its result and the next-map choice.
+    enemy* lord = await_lord();
+    ASSERT_NE(lord, nullptr);
+    EXPECT_GT(lord->big_boss, 0);
+    g().step(200);
+    EXPECT_TRUE(g().exists<sys_boss>());
+    EXPECT_TRUE(keep(g(), "map0_lord"));
+    const double lord_id = lord->id();
+    for (int f = 0; f < 6000 && !g().exists<ui_result>(); ++f) {
+        if (enemy* l = eng::find<enemy>(lord_id); l && l->die == 0) {
+            l->big_boss_life = 0;
+            l->boss_wudi = 0;
+            l->hp = 0;
+        }
+        g().step();
+    }
+    ui_result* r = g().first<ui_result>();
+    ASSERT_NE(r, nullptr);
+    ASSERT_TRUE(g().step_until([&] { return r->pp == 8; }, 1500));
+    g().step(20);
+    EXPECT_TRUE(drew_containing(g(), "战斗耗时"));
+    EXPECT_TRUE(keep(g(), "lord_result"));
+    g().tap(570, 1060);
+    g().step(20);
+    ui_pass* pass = g().first<ui_pass>();
+    ASSERT_NE(pass, nullptr);
+    ASSERT_TRUE(g().step_until([&] { return pass->image_alpha >= 1; }, 60));
+    g().step();
+    EXPECT_TRUE(g().drew_text("遗迹深海"));
+    EXPECT_TRUE(keep(g(), "next_map"));
+    g().tap(360, 640);
+    ASSERT_TRUE(g().step_until([] { return global.GAME_MAP == 1; }, 300));
+    floor_shot("map1_floor");
+
+    // Further along the route.
+    for (double map : {3.0, 5.0, 8.0, 10.0}) {
+        to_map(map);
+        floor_shot("map" + std::to_string(static_cast<int>(map)) + "_floor");
+    }
+
+    // The death and its result.
+    run()->alarms[9] = 1;
+    ASSERT_TRUE(g().step_until([&] { return run()->pp == 9 && get_player_die() == 1; }, 900));
+    g().step(150);
+    EXPECT_TRUE(drew_containing(g(), "常规"));
+    EXPECT_TRUE(keep(g(), "death_result"));
+}
+
+}  // namespace
+}  // namespace game::testing
