@@ -406,9 +406,9 @@ void ui_result::draw() {
         const int c = icon_suc.num(s) == 1 ? kMet : kMissed;
         eng::draw_sprite_ext(disc, 0, ix, iy, 0.55 * sc * k, 0.55 * sc * k, 0, s == 0 || s == 5 ? 0xFFFFFF : c, al);
         if (s == 0) {
-            // A long score is narrowed to the disc before it grows with the rank.
+            // A long score is narrowed so that even at the top rank's growth it stays on its disc.
             const std::string score = eng::num_to_text(std::floor(shown_score));
-            const double room = 0.55 * sc * eng::sprite_get_width(disc) * 0.8, wide = eng::string_width(score);
+            const double room = 0.55 * sc * eng::sprite_get_width(disc) * 0.55, wide = eng::string_width(score) * 1.6;
             const double grow = (wide > room && wide > 0 ? room / wide : 1) * (1 + 0.15 * rank);
             eng::draw_text_transformed_colour(ix, iy, score, grow * k, grow * k,
                                               6 * rank, s_get_color(rank + 1), s_get_color(rank + 1),
