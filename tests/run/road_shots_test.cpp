@@ -120,7 +120,9 @@ protected:
         ASSERT_TRUE(g().step_until([&] {
             const enemy* e = g().first<enemy>();
             return e && e->pp == 1 && hero() && hero()->pp == 1;
-        }, 1500));
+        }, 1500)) << "no duel: " << g().count<enemy>() << " opponents, hero pp " << (hero() ? hero()->pp : -1)
+                  << ", wheel " << g().exists<sys_event>() << ", shop " << g().exists<sys_choose>() << ", speed "
+                  << global.GAME_SPEED << ", modal " << global.G_UI_ISOPEN;
         g().step(30);
         EXPECT_TRUE(g().exists<bg>()) << "no stair";
         EXPECT_TRUE(g().exists<player>());
@@ -131,7 +133,14 @@ protected:
         EXPECT_TRUE(keep(g(), name));
     }
     // The map changed as the next-map choice changes it: the curtain, then its first opponent.
+    // The opponent is shot down first (its last HP report is 0), so the panel at the top
+    // closes as it does after a lord.
     void to_map(double map) {
+        if (enemy* e = g().first<enemy>()) {
+            e->hp = 0;
+            boss_event(0, e->cc);
+        }
+        ASSERT_TRUE(g().step_until([&] { return run()->pp <= 0; }, 400)) << "the opponent panel stays open";
         g().world().destroy_all<enemy>();
         ef_change_scene* c = eng::instance_create<ef_change_scene>(0, 0);
         c->map_id = map;
@@ -233,7 +242,9 @@ TEST_F(RoadRun, ANormalRunFromItsFirstFloorThroughBossWheelShopsLordAndMapsToIts
     ASSERT_TRUE(g().step_until([] { return global.GAME_MAP == 1; }, 300));
     floor_shot("map1_floor");
 
-    // Further along the route.
+    // Further along the route; the wheels after boss floors skip themselves, as the
+    // player's setting lets them.
+    setting("skip_e", 1);
     for (double map : {3.0, 5.0, 8.0, 10.0}) {
         to_map(map);
         floor_shot("map" + std::to_string(static_cast<int>(map)) + "_floor");
@@ -244,6 +255,14 @@ TEST_F(RoadRun, ANormalRunFromItsFirstFloorThroughBossWheelShopsLordAndMapsToIts
     ASSERT_TRUE(g().step_until([&] { return run()->pp == 9 && get_player_die() == 1; }, 900));
     g().step(150);
     EXPECT_TRUE(drew_containing(g(), "常规"));
+    // The buttons' labels stand inside the view, the big home button's too.
+    const eng::ViewRect v = eng::view_get();
+    for (const char* label : {"返回主页", "复活", "上传分数", "联赛"}) {
+        for (const eng::DrawCall& c : g().drawn()) {
+            if (c.kind != eng::DrawKind::text || c.text != label) continue;
+            EXPECT_LT((c.y - v.y) * global.GHV / v.h, global.GHV - 12) << label;
+        }
+    }
     EXPECT_TRUE(keep(g(), "death_result"));
 }
 
