@@ -146,6 +146,42 @@ protected:
         c->map_id = map;
         ASSERT_TRUE(g().step_until([&] { return global.GAME_MAP == map && !g().exists<ef_change_scene>(); }, 600));
     }
+    // The running map's lord fought down, its result closed and map `next` taken on the
+    // next-map dialog; the fight is kept as road/NAME.png.
+    void through_lord(double next, const std::string& name) {
+        SCOPED_TRACE(name);
+        const double from = global.GAME_MAP;
+        enemy* lord = await_lord();
+        ASSERT_NE(lord, nullptr) << "no lord on map " << from;
+        g().step(120);
+        EXPECT_TRUE(g().exists<sys_boss>());
+        EXPECT_TRUE(keep(g(), name));
+        const double id = lord->id();
+        for (int f = 0; f < 6000 && !g().exists<ui_result>(); ++f) {
+            if (enemy* l = eng::find<enemy>(id); l && l->die == 0) {
+                l->big_boss_life = 0;
+                l->boss_wudi = 0;
+                l->hp = 0;
+            }
+            g().step();
+        }
+        ui_result* r = g().first<ui_result>();
+        ASSERT_NE(r, nullptr) << "no lord result on map " << from;
+        ASSERT_TRUE(g().step_until([&] { return r->pp == 8; }, 1500));
+        g().step(20);
+        g().tap(570, 1060);
+        g().step(20);
+        ui_pass* pass = g().first<ui_pass>();
+        ASSERT_NE(pass, nullptr) << "no next-map choice after map " << from;
+        ASSERT_TRUE(g().step_until([&] { return pass->image_alpha >= 1; }, 60));
+        g().step();
+        int k = -1;
+        for (int i = 0; i < static_cast<int>(pass->sp.size()); ++i)
+            if (pass->sp.num(static_cast<std::size_t>(i)) == next) k = i;
+        ASSERT_GE(k, 0) << "map " << from << " does not lead to map " << next;
+        g().tap(360, 640 + 80 * k);
+        ASSERT_TRUE(g().step_until([&] { return global.GAME_MAP == next; }, 300));
+    }
     int wheel_button(const sys_event& w, double kind) {
         for (int k = 0; k < static_cast<int>(w.btn_num); ++k)
             if (w.type.num(static_cast<std::size_t>(k)) == kind) return k;
@@ -170,6 +206,7 @@ protected:
 
 TEST_F(RoadRun, ANormalRunFromItsFirstFloorThroughBossWheelShopsLordAndMapsToItsDeath) {
     setting("ad_flag", 0);
+    SC_INI_W(kSaveSection, "el2", 1);   // the serpent temple's orb already won: it leads on
     start_duel(0);
     set_v2s(2, 100000);
     run()->gphpmax = 100000;
@@ -242,13 +279,18 @@ TEST_F(RoadRun, ANormalRunFromItsFirstFloorThroughBossWheelShopsLordAndMapsToIts
     ASSERT_TRUE(g().step_until([] { return global.GAME_MAP == 1; }, 300));
     floor_shot("map1_floor");
 
-    // Further along the route; the wheels after boss floors skip themselves, as the
-    // player's setting lets them.
+    // Further along the route, each map left through its lord, its result and the next-map
+    // choice; the deep sea's neighbour, the space map, is reached by a scene change of its
+    // own. The wheels after boss floors skip themselves, as the player's setting lets them.
     setting("skip_e", 1);
-    for (double map : {3.0, 5.0, 8.0, 10.0}) {
-        to_map(map);
-        floor_shot("map" + std::to_string(static_cast<int>(map)) + "_floor");
-    }
+    through_lord(3, "map1_lord");
+    floor_shot("map3_floor");
+    to_map(5);
+    floor_shot("map5_floor");
+    through_lord(8, "map5_lord");
+    floor_shot("map8_floor");
+    through_lord(10, "map8_lord");
+    floor_shot("map10_floor");
 
     // The death and its result.
     run()->alarms[9] = 1;
