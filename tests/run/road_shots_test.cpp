@@ -4,6 +4,7 @@
 // the event wheel, a shop and a chest, the lord of the first map, its result and the
 // next-map choice, the floors of the maps further along the route, and the death's result.
 // Each picture also checks that its screen's main objects are there.
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -125,6 +126,20 @@ protected:
                   << global.GAME_SPEED << ", modal " << global.G_UI_ISOPEN;
         g().step(30);
         EXPECT_TRUE(g().exists<bg>()) << "no stair";
+        // Both duellists stand on a stair of their own side.
+        auto on_stair = [](double x, double y) {
+            bool found = false;
+            eng::with<bg>([&](bg& b) {
+                found = found || (b.type == 0 && b.dir == (x < 360 ? 0 : 1) && std::fabs(b.y - 20 * b.fl - y) < 3);
+            });
+            return found;
+        };
+        const enemy* foe = g().first<enemy>();
+        // The very first floor's hero stands on the ground strip, below every stair.
+        if (get_v2s(1) > 1) {
+            EXPECT_TRUE(on_stair(hero()->x, hero()->y)) << "the hero at " << hero()->x << ", " << hero()->y;
+        }
+        EXPECT_TRUE(on_stair(foe->x, foe->local_y)) << "the opponent at " << foe->x << ", " << foe->local_y;
         EXPECT_TRUE(g().exists<player>());
         EXPECT_TRUE(g().exists<enemy>());
         // The HUD: the gold in the top bar and the gun key's slot letter.
@@ -132,30 +147,18 @@ protected:
         EXPECT_TRUE(g().drew_text("L") || g().drew_text("R")) << "no gun key";
         EXPECT_TRUE(keep(g(), name));
     }
-    // The map changed as the next-map choice changes it: the curtain, then its first opponent.
-    // The opponent is shot down first (its last HP report is 0), so the panel at the top
-    // closes as it does after a lord.
-    void to_map(double map) {
-        if (enemy* e = g().first<enemy>()) {
-            e->hp = 0;
-            boss_event(0, e->cc);
-        }
-        ASSERT_TRUE(g().step_until([&] { return run()->pp <= 0; }, 400)) << "the opponent panel stays open";
-        g().world().destroy_all<enemy>();
-        ef_change_scene* c = eng::instance_create<ef_change_scene>(0, 0);
-        c->map_id = map;
-        ASSERT_TRUE(g().step_until([&] { return global.GAME_MAP == map && !g().exists<ef_change_scene>(); }, 600));
-    }
     // The running map's lord fought down, its result closed and map `next` taken on the
-    // next-map dialog; the fight is kept as road/NAME.png.
-    void through_lord(double next, const std::string& name) {
+    // next-map dialog; the fight is kept as road/NAME.png when a name is given.
+    void through_lord(double next, const std::string& name = "") {
         SCOPED_TRACE(name);
         const double from = global.GAME_MAP;
         enemy* lord = await_lord();
         ASSERT_NE(lord, nullptr) << "no lord on map " << from;
         g().step(120);
         EXPECT_TRUE(g().exists<sys_boss>());
-        EXPECT_TRUE(keep(g(), name));
+        if (!name.empty()) {
+            EXPECT_TRUE(keep(g(), name));
+        }
         const double id = lord->id();
         for (int f = 0; f < 6000 && !g().exists<ui_result>(); ++f) {
             if (enemy* l = eng::find<enemy>(id); l && l->die == 0) {
@@ -280,14 +283,11 @@ TEST_F(RoadRun, ANormalRunFromItsFirstFloorThroughBossWheelShopsLordAndMapsToIts
     floor_shot("map1_floor");
 
     // Further along the route, each map left through its lord, its result and the next-map
-    // choice; the deep sea's neighbour, the space map, is reached by a scene change of its
-    // own. The wheels after boss floors skip themselves, as the player's setting lets them.
+    // choice. The wheels after boss floors skip themselves, as the player's setting lets them.
     setting("skip_e", 1);
     through_lord(3, "map1_lord");
     floor_shot("map3_floor");
-    to_map(5);
-    floor_shot("map5_floor");
-    through_lord(8, "map5_lord");
+    through_lord(8, "map3_lord");
     floor_shot("map8_floor");
     through_lord(10, "map8_lord");
     floor_shot("map10_floor");
@@ -306,6 +306,20 @@ TEST_F(RoadRun, ANormalRunFromItsFirstFloorThroughBossWheelShopsLordAndMapsToIts
         }
     }
     EXPECT_TRUE(keep(g(), "death_result"));
+}
+
+TEST_F(RoadRun, TheOtherBranchLeadsFromTheDeepSeaToTheSpaceMap) {
+    setting("ad_flag", 0);
+    setting("skip_e", 1);
+    start_duel(0);
+    set_v2s(2, 100000);
+    run()->gphpmax = 100000;
+    through_lord(1);
+    floor_shot("map1_floor_again");
+    through_lord(5);
+    floor_shot("map5_floor");
+    through_lord(7, "map5_lord");
+    floor_shot("map7_floor");
 }
 
 }  // namespace
