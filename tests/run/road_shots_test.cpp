@@ -6,6 +6,7 @@
 // Each picture also checks that its screen's main objects are there.
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "core/global.h"
@@ -20,6 +21,8 @@
 #include "engine/util/numtext.h"
 #include "equipment/floor_shop.h"
 #include "equipment/sys_event.h"
+#include "equipment/ui_bag.h"
+#include "engine/input/keys.h"
 #include "guide/guide.h"
 #include "guide/obj_sp_dialog.h"
 #include "hub/intro.h"
@@ -191,7 +194,8 @@ protected:
         return -1;
     }
     // Steps until the shop of `kind` stands open; the picture then leaves it by its button.
-    void shop_shot(sys_choose& s, const std::string& name, const char* title) {
+    void shop_shot(sys_choose& s, const std::string& name, const char* title,
+                   const std::function<void(sys_choose&)>& then = {}) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(g().step_until([&] { return s.image_alpha >= 1 && s.btn_s.num(0) >= 0.7 - 1e-6; }, 200));
         g().step(10);
@@ -200,6 +204,7 @@ protected:
         shop_cards_free(s);
         s.re_surf = 1;
         EXPECT_TRUE(keep(g(), name));
+        if (then) then(s);
         const double id = s.id();
         g().tap(s.btn_x.num(kShopLeave), s.btn_y.num(kShopLeave));
         EXPECT_TRUE(g().step_until([&] { return eng::find(id) == nullptr; }, 300));
@@ -236,7 +241,16 @@ TEST_F(RoadRun, ANormalRunFromItsFirstFloorThroughBossWheelShopsLordAndMapsToIts
     ASSERT_GE(shop_k, 0) << "the desktop wheel offers every event";
     g().tap(w->btn_x.num(static_cast<std::size_t>(shop_k)), w->btn_y.num(static_cast<std::size_t>(shop_k)));
     ASSERT_TRUE(g().step_until([&] { return g().exists<sys_choose>(); }, 300));
-    shop_shot(*g().first<sys_choose>(), "shop", "商店");
+    shop_shot(*g().first<sys_choose>(), "shop", "商店", [&](sys_choose& s) {
+        // The bag, opened from the shop, and closed again by the back key.
+        g().tap(s.btn_x.num(kShopBag), s.btn_y.num(kShopBag));
+        ASSERT_TRUE(g().step_until([&] { return g().exists<ui_bag>(); }, 60));
+        g().step(60);
+        EXPECT_TRUE(keep(g(), "bag"));
+        g().tap_key(eng::keys::back);
+        ASSERT_TRUE(g().step_until([&] { return !g().exists<ui_bag>(); }, 120));
+        g().step(20);
+    });
     ASSERT_TRUE(g().step_until([&] { return !g().exists<sys_event>() && !g().exists<sys_choose>(); }, 600));
 
     // A chest, as the detector finds one.
@@ -246,7 +260,17 @@ TEST_F(RoadRun, ANormalRunFromItsFirstFloorThroughBossWheelShopsLordAndMapsToIts
     }, 1500));
     sys_choose* chest = open_floor_shop(5);
     ASSERT_NE(chest, nullptr);
-    shop_shot(*chest, "chest", "宝箱");
+    shop_shot(*chest, "chest", "宝箱", [&](sys_choose& s) {
+        // The chest's first good taken: what the player is shown of it.
+        g().tap(s.btn_x.num(0), s.btn_y.num(0));
+        g().step(40);
+        EXPECT_EQ(s.item.num(0), 1) << "the chest's good was not taken";
+        EXPECT_TRUE(keep(g(), "chest_taken"));
+        eng::with<ui_info>([&](ui_info& b) {
+            if (b.image_alpha >= 0.9) g().tap(b.btn_x.num(0), b.btn_y.num(0));
+        });
+        g().step(40);
+    });
 
     // The lord of the first map, its result and the next-map choice.
     enemy* lord = await_lord();
