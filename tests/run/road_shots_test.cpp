@@ -15,6 +15,8 @@
 #include "bosses/floors.h"
 #include "effects/bbg.h"
 #include "effects/bg.h"
+#include "effects/ef_num.h"
+#include "effects/fx_util.h"
 #include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
@@ -219,6 +221,24 @@ TEST_F(RoadRun, ANormalRunFromItsFirstFloorThroughBossWheelShopsLordAndMapsToIts
     set_v2s(2, 100000);
     run()->gphpmax = 100000;
     floor_shot("map0_floor");
+    // Shots fired as the sweep crosses the opponent until one hits: the damage number and
+    // the hit sparks on the opponent's side.
+    auto on_target = [&] {
+        const player* h = hero();
+        const enemy* e = g().first<enemy>();
+        if (!h || !e || h->pp != 1 || h->nofire > 0 || e->pp != 1) return false;
+        const double to_foe = fx::point_direction(h->x, h->y + h->digy, e->x, e->y + e->digy);
+        return std::fabs(fx::angle_difference(h->shotangle, to_foe)) < 4;
+    };
+    bool hit = false;
+    for (int f = 0; f < 1500 && !hit; ++f) {
+        eng::with<ef_num>([&](ef_num& n) { hit = hit || n.x > 360; });
+        if (on_target()) g().tap(200, 900);
+        else g().step();
+    }
+    ASSERT_TRUE(hit) << "no shot hit the opponent";
+    g().step(6);
+    EXPECT_TRUE(keep(g(), "map0_hit"));
 
     // The first boss, every fifth floor.
     set_v2s(1, 4);
