@@ -1,9 +1,10 @@
 // The main road outside the theatre as a player walks it, kept beside the build as PNGs in
 // road/: a fresh save from the title through the masked voice, the crack intro and the
-// monologue into the tutorial's first lessons; then a normal run's floors, its first boss,
-// the event wheel, a shop and a chest, the lord of the first map, its result and the
-// next-map choice, the floors of the maps further along the route, and the death's result.
-// Each picture also checks that its screen's main objects are there.
+// monologue into the tutorial's first lessons; then a normal run's floors, a hit, its first
+// boss, the event wheel, a shop with the bag and a chest, the lord of the first map, its
+// result and the next-map choice, every later map reached through its lord, the death's
+// result, and a second run down the other branch. Each picture also checks that its
+// screen's main objects are there.
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -214,7 +215,7 @@ protected:
     }
 };
 
-TEST_F(RoadRun, ANormalRunFromItsFirstFloorThroughBossWheelShopsLordAndMapsToItsDeath) {
+TEST_F(RoadRun, NormalRunsClimbThroughBossWheelShopsAndLordsAlongTwoBranches) {
     setting("ad_flag", 0);
     SC_INI_W(kSaveSection, "el2", 1);   // the serpent temple's orb already won: it leads on
     start_duel(0);
@@ -350,9 +351,10 @@ TEST_F(RoadRun, ANormalRunFromItsFirstFloorThroughBossWheelShopsLordAndMapsToIts
         }
     }
     EXPECT_TRUE(keep(g(), "death_result"));
-}
 
-TEST_F(RoadRun, TheOtherBranchLeadsFromTheDeepSeaToTheSpaceMap) {
+    // A second run takes the other branch after the deep sea: the space map, then a temple.
+    TearDown();
+    SetUp();
     setting("ad_flag", 0);
     setting("skip_e", 1);
     start_duel(0);
