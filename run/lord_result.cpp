@@ -22,6 +22,7 @@
 #include "core/save_store.h"
 #include "core/digit_string.h"
 #include "core/sound.h"
+#include "effects/ef_num.h"
 #include "effects/effects.h"
 #include "effects/screen_fx.h"
 #include "enemies/enemy.h"
@@ -308,6 +309,11 @@ void ui_result::destroy() {
     // 1-2. The score and its stars.
     const double score = get_v2s(11);
     s_add_score(*this, score);
+    // Every score popup on its way to the HUD, this one too, flies on unseen: the screens
+    // that follow stay clear of them, and each still lands in the score.
+    eng::with<ef_num>([](ef_num& n) {
+        if (n.type == 5) n.visible = false;
+    });
     set_v2s(10, get_v2s(10) + std::floor(score / 500));
     set_v2s(11, 0);
     // 3-5.

@@ -322,6 +322,12 @@ TEST_F(RoadRun, NormalRunsClimbThroughBossWheelShopsAndLordsAlongTwoBranches) {
     ASSERT_TRUE(g().step_until([&] { return pass->image_alpha >= 1; }, 60));
     g().step();
     EXPECT_TRUE(g().drew_text("遗迹深海"));
+    // The lord's score popup flies to the HUD unseen rather than over the dialog.
+    eng::with<ef_num>([](ef_num& n) {
+        if (n.type == 5) {
+            EXPECT_FALSE(n.visible) << "a score popup shows over the dialog";
+        }
+    });
     EXPECT_TRUE(keep(g(), "next_map"));
     g().tap(360, 640);
     ASSERT_TRUE(g().step_until([] { return global.GAME_MAP == 1; }, 300));
