@@ -17,6 +17,8 @@ inline constexpr int kDrumEntries = 6;
 inline constexpr double kDrumWrap = 5220;
 // The drum's tap bands (btnid) and the y they answer at, in design pixels.
 inline constexpr double kBandUp = -2, kBandDown = -3, kBandLaunch = -4;
+// How far back the hammer is drawn at a full difficulty gauge, in degrees.
+inline constexpr double kHammerCock = 45;
 
 struct ui_start : eng::Object<ui_start> {
     FIELDS(ui_start,

@@ -131,6 +131,14 @@ void hard_emblem(int d, double x, double y, double t, double a) {
 void ui_start::draw() {
     use_text_font();
     select();
+    // The hammer: cocked with the gauge on the difficulty page (shaking at the top
+    // difficulty), snapping down once launched.
+    if (pp == kStartHard) {
+        const double tremble = hard >= 5 ? eng::cosmetic_rng().random(4) - 2 : 0;
+        gun_angle = kHammerCock * hard_v + tremble;
+    } else if (pp == kStartLaunch) {
+        gun_angle *= 0.4;
+    }
     const DesignMap m = DesignMap::now();
     eng::draw_set_halign(eng::HAlign::centre);
     eng::draw_set_valign(eng::VAlign::middle);
