@@ -259,8 +259,11 @@ void ui_logo::draw_scene() {
     rect(424, 952, 478, 964, rgb(60, 60, 72));
     rect(462, 949, 482, 955, rgb(90, 90, 104));
     rect(428, 962, 440, 980, rgb(44, 40, 52));
-    disc(298, 966, 11, kPorcelain);
-    disc(422, 966, 11, kPorcelain);
+    // Gloved hands, dark cuffs first.
+    disc(298, 962, 8, kCloak);
+    disc(422, 962, 8, kCloak);
+    disc(298, 966, 5.5, kPorcelain);
+    disc(422, 966, 5.5, kPorcelain);
     // The gold collar and the clasp with its red stone.
     line(326, 846, 360, 874, 5, kGold);
     line(394, 846, 360, 874, 5, kGold);
@@ -341,12 +344,15 @@ void ui_logo::draw_overlay() {
     }
     // The caption waits for the tap.
     if (pp == kLogoTitle && atime > 10) {
-        const double a = (0.55 + 0.45 * std::sin(atime * 2)) * grow;
-        colour(kInk, 0.5 * grow);
-        eng::draw_roundrect_ext(X(190), Y(1118), X(530), Y(1182), 30 * s, 30 * s, false);
-        text(X(360), Y(1150), "点击任意处开始", 1.6 * s, 0xFFFFFF, a);
-        star(X(212), Y(1150), 9 * s, atime * 20, kGold, a);
-        star(X(508), Y(1150), 9 * s, -atime * 20, kGold, a);
+        // It pulses, but never so faint that the wait for a tap goes unread.
+        const double a = (0.85 + 0.15 * std::sin(atime * 0.6)) * grow;
+        colour(kInk, 0.6 * grow);
+        eng::draw_roundrect_ext(X(170), Y(1112), X(550), Y(1188), 34 * s, 34 * s, false);
+        colour(kGold, 0.5 * grow);
+        eng::draw_roundrect_ext(X(170), Y(1112), X(550), Y(1188), 34 * s, 34 * s, true);
+        text(X(360), Y(1150), "点击任意处开始", 1.8 * s, 0xFFFFFF, a);
+        star(X(198), Y(1150), 10 * s, atime * 20, kGold, a);
+        star(X(522), Y(1150), 10 * s, -atime * 20, kGold, a);
     }
     // The two buttons: a disc with its icon and caption, sinking away in the lead-in.
     if (pp == kLogoMenu || pp == kLogoLeadIn) {
