@@ -2,7 +2,9 @@
 #include <array>
 
 #include "art/art.h"
+#include "companions/heroes.h"
 #include "core/run_values.h"
+#include "core/str_catalogue.h"
 #include "core/ui_button.h"
 #include "effects/particle_catalogue.h"
 #include "engine/audio/sound.h"
@@ -342,6 +344,54 @@ TEST_F(ModeSelect, TheGunFadesAndCocksWithThePage) {
         g->step(30);
         EXPECT_GT(s->gun_alpha, 0.95);
         EXPECT_GT(s->gun_alpha2, 0.95);
+    }
+}
+
+TEST_F(ModeSelect, TheArcadeSpeedAndChallengeEntriesShowTheirLiveInformation) {
+    struct Case {
+        int entry;
+        double j_hero, j_map, t_map, timebattle, creward;
+        std::string line;   // "" : no line, the stars instead (challenge) or nothing
+        int lit;            // lit stars under the challenge entry
+    } cases[] = {
+        {1, 2, 3, -1, 0, -1, "地图:[" + s_get_str(21, 3) + "]\n英雄:" + get_hero_name(2), 0},
+        {1, -1, 3, -1, 0, -1, "", 0},   // no league hero known: no line
+        {2, -1, -1, 5, 1, -1, "地图:[" + s_get_str(21, 5) + "]", 0},
+        {2, -1, -1, 5, 0, -1, "", 0},   // the speed league not loaded
+        {3, -1, -1, -1, 0, 4, "", 4},
+        {3, -1, -1, -1, 0, -1, "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry * 100 + c.creward);
+        restart([&] { SC_INI_W("game_db", "creward", c.creward); });
+        net* n = net_find() ? net_find() : g->world().create<net>(0, 0);
+        n->j_hero = c.j_hero;
+        n->j_map = c.j_map;
+        n->t_map = c.t_map;
+        n->net_timebattle = c.timebattle;
+        save_state(c.entry, 1, 2);
+        to_hub();
+        close_boxes();   // the client's busy box, with no server to answer it
+        g->step();
+        close_boxes();
+        ui_start* s = open_mode_select();
+        ASSERT_NE(s, nullptr);
+        ASSERT_EQ(s->mode_i, c.entry);
+        EXPECT_EQ(c.entry == 1 ? s->show_map : c.entry == 2 ? s->show_map2 : std::string(), c.line);
+        if (!c.line.empty()) {
+            EXPECT_TRUE(g->drew_text(c.line));
+        }
+        if (c.entry != 3) continue;
+        // The ten stars of the day: the lit ones gold, the rest dark.
+        const DesignMap m = DesignMap::now();
+        int gold = 0, dark = 0;
+        for (const eng::DrawCall& d : g->drawn()) {
+            if (d.kind != eng::DrawKind::triangle || std::fabs(d.y - m.room_y(520)) > 1) continue;
+            gold += d.colour == 0x54CEFF;
+            dark += d.colour != 0x54CEFF;
+        }
+        EXPECT_EQ(gold, 10 * c.lit);   // ten triangles a star
+        EXPECT_EQ(dark, 10 * (10 - c.lit));
     }
 }
 
