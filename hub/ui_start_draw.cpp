@@ -332,7 +332,7 @@ void ui_start::draw_buttons(const DesignMap& m) {
 }
 
 void ui_start::draw_hard_page(const DesignMap& m) {
-    const double a = clamp01(uitime2) * clamp01(image_alpha > 0 ? 1 : 0);
+    const double a = clamp01(uitime2) * clamp01(image_alpha);
     if (a <= 0.01) return;
     auto X = [&](double x) { return m.room_x(x); };
     auto Y = [&](double y) { return m.room_y(y); };
