@@ -270,6 +270,8 @@ void ui_start::drum() {
 }
 
 void ui_start::select() {
+    // Closing, the Step fades every highlight out and the drum stands still.
+    if (pp == kStartClosing) return;
     const int sel = entry_at_pointer();
     for (int k = 0; k < kDrumEntries; ++k) {
         const auto kk = static_cast<std::size_t>(k);

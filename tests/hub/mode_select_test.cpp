@@ -327,6 +327,7 @@ TEST_F(ModeSelect, TheGunFadesAndCocksWithThePage) {
         EXPECT_LT(s->gun_alpha2, 0.1);
         ASSERT_TRUE(g->step_until([&] { return s->back_x < 100; }, 200));
         EXPECT_LT(s->gun_alpha, 0.01);
+        for (std::size_t k = 0; k < kDrumEntries; ++k) EXPECT_LT(s->bu_alpha.num(k), 0.01) << k;
     }
     // The difficulty page: the body fades to half, the hammer to full and back with the gauge.
     for (int d = 1; d <= 5; ++d) {
