@@ -112,7 +112,12 @@ void ui_start::create() {
 
 void ui_start::reload_samsara() {
     RBLV = SC_INI_STR_R(kSave, "RBLV", eng::Value{std::string("0")});
-    RBS = number_of(RBLV) < 10 ? 1 : 80 / std::max(1.0, 0.8 * eng::string_width(RBLV));
+    // Measured in the font the dial writes with, whatever font is set now.
+    const int font = eng::draw_get_font();
+    use_text_font();
+    const double w = eng::string_width(RBLV);
+    eng::draw_set_font(font);
+    RBS = number_of(RBLV) < 10 ? 1 : 80 / std::max(1.0, 0.8 * kDialText * w);
 }
 
 void ui_start::place_buttons() {

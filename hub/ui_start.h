@@ -17,6 +17,9 @@ inline constexpr int kDrumEntries = 6;
 inline constexpr double kDrumWrap = 5220;
 // The drum's tap bands (btnid) and the y they answer at, in design pixels.
 inline constexpr double kBandUp = -2, kBandDown = -3, kBandLaunch = -4;
+// The text font is small: the samsara dial's digits are drawn this many times their
+// nominal scale of 0.8, and RBS fits a number of two digits into 80 pixels at that size.
+inline constexpr double kDialText = 2.2;
 // How far back the hammer is drawn at a full difficulty gauge, in degrees.
 inline constexpr double kHammerCock = 45;
 

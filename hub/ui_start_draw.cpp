@@ -375,7 +375,7 @@ void ui_start::draw_hard_page(const DesignMap& m) {
     // chooser shows the level itself.
     const ui_rebirth* chooser = eng::first<ui_rebirth>();
     if (show_samsara == 1 && (!chooser || chooser->pp >= kRbConfirmed)) {
-        const double bs = btn_s.num(4), x = X(360), y = Y(900), r = 38 * bs * s;
+        const double bs = btn_s.num(4), x = X(360), y = Y(900), r = 46 * bs * s;
         glow(x, y, r * 1.5 * (1 + 0.1 * std::sin(t * 0.7)), rgb(150, 90, 255), a * 0.7);
         disc(x, y, r, rgb(40, 24, 70), a);
         ring(x, y, r, rgb(190, 150, 255), a);
@@ -384,7 +384,7 @@ void ui_start::draw_hard_page(const DesignMap& m) {
         turn(x, y, t * 0.5 - 90, mx2, my2);
         line(x, y, hx, hy, 3 * s, rgb(190, 150, 255), a * 0.7);
         line(x, y, mx2, my2, 5 * s, rgb(190, 150, 255), a * 0.7);
-        rim_text(x, y, RBLV, 0.8 * RBS * 2.2, 0.8 * RBS * 2.2, 0xFFFFFF, a);
+        rim_text(x, y, RBLV, 0.8 * RBS * kDialText, 0.8 * RBS * kDialText, 0xFFFFFF, a);
     }
     // The modifier lines at the right: each turns in as it is shown and carries its stars.
     eng::draw_set_halign(eng::HAlign::left);

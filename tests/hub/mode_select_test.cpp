@@ -396,5 +396,35 @@ TEST_F(ModeSelect, TheArcadeSpeedAndChallengeEntriesShowTheirLiveInformation) {
     }
 }
 
+TEST_F(ModeSelect, TheSamsaraDialFitsTwoDigitsIntoEightyPixels) {
+    struct Case {
+        const char* level;
+        bool fitted;   // two digits shrink to 80 pixels; one digit keeps its scale
+    } cases[] = {{"0", false}, {"7", false}, {"12", true}, {"41", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        restart([&] {
+            SC_INI_W("game_db", "g_guide_r", 7);
+            SC_INI_STR_W("game_db", "RBLV", eng::Value{std::string(c.level)});
+        });
+        ui_start* s = difficulty_page(1, 2);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->RBLV, c.level);
+        const DesignMap m = DesignMap::now();
+        const eng::DrawCall* dial = nullptr;
+        for (const eng::DrawCall& d : g->drawn())
+            if (d.kind == eng::DrawKind::text && d.text == c.level && std::fabs(d.x - m.room_x(360)) < 0.01 &&
+                std::fabs(d.y - m.room_y(900)) < 0.01)
+                dial = &d;
+        ASSERT_NE(dial, nullptr);
+        if (c.fitted) {
+            eng::draw_set_font(dial->font);
+            EXPECT_NEAR(eng::string_width(c.level) * dial->xscale, 80, 0.5);
+        } else {
+            EXPECT_DOUBLE_EQ(dial->xscale, 0.8 * kDialText);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace game::testing
