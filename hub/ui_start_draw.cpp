@@ -244,11 +244,20 @@ void ui_start::draw_gun(const DesignMap& m) {
             q[1] = hy + q[1] * s;
             turn(hx, hy, -gun_angle, q[0], q[1]);
         }
-        const int c = hammer(kSteelDark);
+        const int c = hammer(kSteel);
         quad(pts[0][0], pts[0][1], pts[1][0], pts[1][1], pts[5][0], pts[5][1], pts[6][0], pts[6][1], c);
         quad(pts[1][0], pts[1][1], pts[2][0], pts[2][1], pts[4][0], pts[4][1], pts[5][0], pts[5][1], c);
         tri(pts[2][0], pts[2][1], pts[3][0], pts[3][1], pts[4][0], pts[4][1], c);
+        // The ribbed thumb spur and its lit edge.
+        for (int k = 0; k < 3; ++k) {
+            const double t = 0.3 + 0.2 * k;
+            line(pts[2][0] + (pts[4][0] - pts[2][0]) * t, pts[2][1] + (pts[4][1] - pts[2][1]) * t,
+                 pts[3][0] + (pts[4][0] - pts[3][0]) * t * 0.6, pts[3][1] + (pts[4][1] - pts[3][1]) * t * 0.6,
+                 2 * s, hammer(kSteelDark));
+        }
+        line(pts[1][0], pts[1][1], pts[3][0], pts[3][1], 2 * s, hammer(kSteelLight));
         disc(hx, hy, 7 * s, hammer(kSteelLight));
+        disc(hx, hy, 3 * s, hammer(kSteelDark));
     }
     if (ba <= 0.01) return;
     // The grip, running down and back from the frame, with a rounded butt.
@@ -311,7 +320,8 @@ void ui_start::draw_buttons(const DesignMap& m) {
         const double bs = btn_s.num(0), x = X(btn_x.num(0)), y = Y(btn_y.num(0));
         const double breathe = pp < kStartLaunch ? 1 + 0.04 * std::sin(atime * 0.5) : 1;
         const double r = 50 * bs * breathe * s;
-        disc(x, y + 5 * s, r, kInk, a * 0.4);
+        // A dark halo keeps it apart from a band of its own colour.
+        disc(x, y + 3 * s, r + 9 * s, kInk, a * 0.55);
         eng::draw_set_alpha(a);
         eng::draw_circle_colour(x, y, r, lighten(kLaunch, 0.35), kLaunch, false);
         ring(x, y, r, 0xFFFFFF, a);
