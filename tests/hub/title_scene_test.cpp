@@ -1,7 +1,8 @@
 // The title's scene as it runs: the close-up that widens and pans, the logo's arrival with
 // its stars, flash and shake, the sparks at every odd tick, the reveal with its sound, music,
 // bursts and flash, the tint cycle and the wandering gaze of the menu, the lead-in that
-// carries the logo off and sinks the buttons, and the privacy page link.
+// carries the logo off and sinks the buttons, the privacy page link and the order of the
+// start button's checks.
 #include <cmath>
 #include <vector>
 
@@ -214,6 +215,43 @@ TEST_F(TitleScene, TheConsentStripTicksOnTheLeftAndOpensThePageOnTheRight) {
         EXPECT_EQ(SC_INI_R("game_db", "privacy", -1), c.privacy);
         EXPECT_EQ(plays(10, c.pitch), clicks + 1);
         EXPECT_EQ(eng::urls_asked().size(), urls + (c.page ? 1 : 0));
+    }
+}
+
+TEST_F(TitleScene, TheStartButtonsChecksStopAtTheFirstThatFails) {
+    struct Case {
+        const char* what;
+        double off_game, idcard, privacy, first_game;
+        bool form;          // the real-name form opens
+        const char* box;    // the notice shown, "" none
+        double pp;          // the title's state afterwards
+    } cases[] = {
+        // The app's own notice stands over the menu while it ends: the start does nothing.
+        {"the app is ending", 1, 1, 1, 0, false, "请关闭游戏,重新启动游戏", kLogoMenu},
+        {"no real name yet", 0, 0, 1, 0, true, "", kLogoMenu},
+        {"no consent", 0, 1, 0, 0, false, "请先点击屏幕下方#阅读并同意《用户隐私协议》", kLogoMenu},
+        {"a first run", 0, 1, 1, 0, false, "", kLogoLeadIn},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart([&] { SC_INI_W("game_db", "privacy", c.privacy); });
+        force_menu();
+        ui_logo* t = title();
+        t->first_game = c.first_game;
+        global.OFF_GAME = c.off_game;
+        global.IDCARD_CK = c.idcard;
+        g->tap(kLogoStartX, kLogoButtonY);
+        EXPECT_EQ(first_named("ui_18") != nullptr, c.form);
+        EXPECT_EQ(box_text(), c.box);
+        EXPECT_EQ(t->pp, c.pp);
+        // The transfer button asks for nothing either while the app ends.
+        if (c.off_game == 1) {
+            g->tap(kLogoTransferX, kLogoButtonY);
+            EXPECT_EQ(g->prompt(), nullptr);
+        }
+        global.OFF_GAME = 0;
+        global.IDCARD_CK = 1;
+        close_boxes();
     }
 }
 
