@@ -86,8 +86,9 @@ void gear(double x, double y, double r, int teeth, double angle, int c, double a
     if (hole >= 0) disc(x, y, r * 0.3, hole, a);
 }
 
-void glow(double x, double y, double r, int c, double a) {
-    for (int k = 10; k >= 1; --k) disc(x, y, r * k / 10, c, a * 0.1);
+void glow(double x, double y, double r, int c, double a, int steps) {
+    steps = steps < 1 ? 1 : steps;
+    for (int k = steps; k >= 1; --k) disc(x, y, r * k / steps, c, a / steps);
 }
 
 void turn(double cx, double cy, double angle, double& x, double& y) {

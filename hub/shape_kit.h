@@ -22,8 +22,8 @@ void round_box(double x1, double y1, double x2, double y2, double r, int c, doub
 void star(double x, double y, double r, double angle, int c, double a = 1);
 // A toothed wheel with a hole, turned by `angle` degrees.
 void gear(double x, double y, double r, int teeth, double angle, int c, double a = 1, int hole = -1);
-// A soft glow: discs of falling alpha.
-void glow(double x, double y, double r, int c, double a);
+// A soft glow: discs of falling alpha; more steps for a smoother edge under a close camera.
+void glow(double x, double y, double r, int c, double a, int steps = 10);
 // A point (x, y) turned by `angle` degrees about (cx, cy).
 void turn(double cx, double cy, double angle, double& x, double& y);
 
