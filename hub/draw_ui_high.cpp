@@ -12,11 +12,8 @@
 #include "effects/screen_fx.h"
 #include "engine/gfx/draw.h"
 #include "engine/world/world.h"
-#include "hub/hub_font.h"
-#include "hub/draw_ui_star.h"
 #include "hub/sys_dic.h"
 #include "hub/sys_level.h"
-#include "hub/theatre_draw.h"
 #include "hub/ui_setting.h"
 #include "hub/ui_start.h"
 #include "online/ui_high.h"
@@ -203,52 +200,6 @@ void draw_ui_high::user_event(int n) {
         return;
     }
     SC_Sound_n(16, 1.1);
-}
-
-void draw_ui_high::draw() {
-    use_text_font();
-    const double top = eng::view_get().y + global.dpi_fix_y;
-    sys_level* lv = eng::first<sys_level>();
-    if (lv) draw_abilitybar(*lv);
-    if (lv && global.G_MAIN_UI == kTabTheatre && !first_named("ui_setting")) {
-        for (int k = 14; k <= 15; ++k) {
-            const auto kk = static_cast<std::size_t>(k);
-            const bool active = k == 14 ? lv->vt > 0 : lv->vt < 3;
-            const double bob = active ? 4 * std::sin(atime * 6) * (k == 14 ? -1 : 1) : 0;
-            eng::draw_set_alpha(active ? 1 : 0.35);
-            eng::draw_set_colour(0xFFFFFF);
-            const double ax = lv->btn_x.num(kk), ay = lv->btn_y.num(kk) + bob;
-            const double d = k == 14 ? -1 : 1;
-            eng::draw_triangle(ax - 25, ay - 12 * d, ax + 25, ay - 12 * d, ax, ay + 18 * d, false);
-        }
-        eng::draw_set_alpha(1);
-    }
-    eng::draw_set_alpha(0.6);
-    eng::draw_set_colour(0x101010);
-    eng::draw_rectangle(0, top, 720, top + 100, false);
-    eng::draw_rectangle(0, top + 1180, 720, top + 1280, false);
-    eng::draw_set_alpha(1);
-    eng::draw_set_halign(eng::HAlign::centre);
-    eng::draw_set_valign(eng::VAlign::middle);
-    for (std::size_t k = 0; k < 4; ++k) {
-        const bool current = static_cast<double>(k) == global.G_MAIN_UI;
-        const double s = btn_s.num(k), hop = current ? 6 * std::fabs(std::sin(atime * 4)) : 0;
-        eng::draw_set_colour(current ? static_cast<int>(cc.num(k)) : 0x505050);
-        eng::draw_circle(btn_x.num(k), btn_y.num(k) - hop, 55 * s, false);
-        eng::draw_set_colour(0xFFFFFF);
-        eng::draw_text_transformed(btn_x.num(k), btn_y.num(k) - hop, text.get(k).text(), s, s, 0);
-    }
-    for (std::size_t k = 4; k < 6; ++k) {
-        const double s = btn_s.num(k), rock = 5 * std::sin(atime * 3 + static_cast<double>(k));
-        eng::draw_set_colour(0xC0C0C0);
-        eng::draw_circle(btn_x.num(k), btn_y.num(k), 36 * s, false);
-        eng::draw_set_colour(0x202020);
-        eng::draw_text_transformed(btn_x.num(k), btn_y.num(k), k == 4 ? "⚙" : "✉", s, s, rock);
-    }
-    eng::draw_set_halign(eng::HAlign::left);
-    eng::draw_set_valign(eng::VAlign::top);
-    eng::draw_set_colour(0xFFFFFF);
-    draw_ui_star();
 }
 
 }  // namespace game

@@ -83,6 +83,8 @@ void ui_logo::create() {
     Pfirst();
     privacy = SC_INI_R(kSave, "privacy", 0);
     global.dpi_fix_y = 0;
+    // The splash stands on the plain design view, wherever an earlier room left the camera.
+    eng::view_set(0, 0, 720, global.GHV);
     image_alpha = 0;
     global.SDK_LOGIN = 1;
     eng::randomize();
@@ -134,8 +136,9 @@ void ui_logo::state_step() {
     } else if (pp == kLogoReveal) {
         ease(atime2, 1, 0.1);
         atime += 0.1;
-        if (vy > 0) vy = 0.9 * vy - 10;
-        if (vy <= 0) {
+        if (vy > 0) {
+            vy = 0.9 * vy - 10;
+        } else {
             pp = kLogoMenu;
             vy = 0;
             SC_Sound_n(76, 1.5);

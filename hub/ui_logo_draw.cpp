@@ -13,15 +13,19 @@
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "hub/hub_font.h"
+#include "hub/shape_kit.h"
 #include "hub/ui_logo.h"
 
 namespace game {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+using namespace shape_kit;
 
-constexpr int rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
+// The close-up magnifies the scene up to twenty times: glows take more steps.
+constexpr int kCloseSteps = 12;
+
+constexpr double kPi = std::numbers::pi;
 
 constexpr int kGold = rgb(255, 206, 84);
 constexpr int kGoldDark = rgb(170, 112, 30);
@@ -51,63 +55,9 @@ int hsv(double h, double s, double v) {
     return c(r) | (c(g) << 8) | (c(b) << 16);
 }
 
-int lighten(int c, double t) {
-    auto ch = [&](int shift) {
-        const int v = (c >> shift) & 255;
-        return static_cast<int>(v + (255 - v) * t) << shift;
-    };
-    return ch(0) | ch(8) | ch(16);
-}
-
 void colour(int c, double a = 1) {
     eng::draw_set_colour(c);
     eng::draw_set_alpha(a);
-}
-
-void disc(double x, double y, double r, int c, double a = 1) {
-    colour(c, a);
-    eng::draw_circle(x, y, r, false);
-}
-
-void ring(double x, double y, double r, int c, double a = 1) {
-    colour(c, a);
-    eng::draw_circle(x, y, r, true);
-}
-
-void tri(double x1, double y1, double x2, double y2, double x3, double y3, int c, double a = 1) {
-    colour(c, a);
-    eng::draw_triangle(x1, y1, x2, y2, x3, y3, false);
-}
-
-void quad(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4, int c,
-          double a = 1) {
-    tri(x1, y1, x2, y2, x3, y3, c, a);
-    tri(x1, y1, x3, y3, x4, y4, c, a);
-}
-
-void rect(double x1, double y1, double x2, double y2, int c, double a = 1) {
-    colour(c, a);
-    eng::draw_rectangle(x1, y1, x2, y2, false);
-}
-
-void line(double x1, double y1, double x2, double y2, double w, int c, double a = 1) {
-    colour(c, a);
-    eng::draw_line_width(x1, y1, x2, y2, w);
-}
-
-void star(double x, double y, double r, double angle, int c, double a = 1) {
-    const double ri = r * 0.45;
-    for (int k = 0; k < 5; ++k) {
-        const double a0 = (angle - 90 + k * 72) * kPi / 180;
-        const double a1 = a0 + 36 * kPi / 180, a2 = a0 - 36 * kPi / 180;
-        tri(x, y, x + std::cos(a0) * r, y + std::sin(a0) * r, x + std::cos(a1) * ri, y + std::sin(a1) * ri, c, a);
-        tri(x, y, x + std::cos(a0) * r, y + std::sin(a0) * r, x + std::cos(a2) * ri, y + std::sin(a2) * ri, c, a);
-    }
-}
-
-// A soft glow: rings of falling alpha, many, since the close-up magnifies every edge.
-void glow(double x, double y, double r, int c, double a) {
-    for (int k = 12; k >= 1; --k) disc(x, y, r * k / 12, c, a * 0.08);
 }
 
 // The logo's letters, in a size of their own so they stay crisp at the logo's scale.
@@ -197,13 +147,13 @@ void ui_logo::draw_scene() {
         disc(sx, sy, 1 + 1.6 * hash01(k + 300), 0xFFFFFF, 0.25 + 0.6 * tw);
     }
     const double moon_y = 200 + 400 * (bg_time / kLogoTintCycle);
-    glow(560, moon_y, 150, rgb(255, 240, 210), 0.35);
+    glow(560, moon_y, 150, rgb(255, 240, 210), 0.35, kCloseSteps);
     disc(560, moon_y, 90, rgb(255, 246, 224));
     disc(530, moon_y - 25, 16, rgb(232, 222, 200));
     disc(585, moon_y + 20, 22, rgb(236, 226, 206));
     disc(548, moon_y + 42, 9, rgb(232, 222, 200));
     // A glow behind the throne, in the tint.
-    glow(360, 820, 330, hsv(bg_hue + 128, 120, 255), 0.18);
+    glow(360, 820, 330, hsv(bg_hue + 128, 120, 255), 0.18, kCloseSteps);
 
     // The stair up to the throne: five steps, widening downward.
     const int stone = hsv(bg_hue, 60, 52), stone_dark = hsv(bg_hue, 70, 30);
@@ -226,7 +176,7 @@ void ui_logo::draw_scene() {
     line(236, 641, 484, 641, 4, kGold);
     line(236, 640, 236, 1060, 4, kGold, 0.9);
     line(484, 640, 484, 1060, 4, kGold, 0.9);
-    glow(360, 596, 34, rgb(255, 80, 140), 0.6 + 0.3 * std::sin(atime * 1.5));
+    glow(360, 596, 34, rgb(255, 80, 140), 0.6 + 0.3 * std::sin(atime * 1.5), kCloseSteps);
     tri(360, 578, 376, 598, 360, 618, rgb(236, 40, 110));
     tri(360, 578, 344, 598, 360, 618, rgb(255, 110, 160));
     // Arms and the seat.
@@ -259,8 +209,11 @@ void ui_logo::draw_scene() {
     rect(424, 952, 478, 964, rgb(60, 60, 72));
     rect(462, 949, 482, 955, rgb(90, 90, 104));
     rect(428, 962, 440, 980, rgb(44, 40, 52));
-    disc(298, 966, 11, kPorcelain);
-    disc(422, 966, 11, kPorcelain);
+    // Gloved hands, dark cuffs first.
+    disc(298, 962, 8, kCloak);
+    disc(422, 962, 8, kCloak);
+    disc(298, 966, 5.5, kPorcelain);
+    disc(422, 966, 5.5, kPorcelain);
     // The gold collar and the clasp with its red stone.
     line(326, 846, 360, 874, 5, kGold);
     line(394, 846, 360, 874, 5, kGold);
@@ -275,7 +228,7 @@ void ui_logo::draw_scene() {
     disc(360, 808, 32, kPorcelain);
     disc(360, 816, 28, rgb(222, 214, 232), 0.6);
     // The star on the forehead.
-    glow(360, 786, 14, kGold, 0.7);
+    glow(360, 786, 14, kGold, 0.7, kCloseSteps);
     star(360, 786, 8, 0, kGold);
     star(360, 786, 4, 0, rgb(255, 246, 200));
     // Eyes that follow the gaze, glowing in their sockets.
@@ -284,7 +237,7 @@ void ui_logo::draw_scene() {
         const double cx = 360 + 13 * side, cy = 805;
         tri(cx - 9, cy - 1, cx + 9, cy - 1, cx + 6 * side, cy - 6, kInk);
         disc(cx, cy, 7.5, kInk);
-        glow(cx + ex, cy + ey, 6, kEyeGlow, 0.8);
+        glow(cx + ex, cy + ey, 6, kEyeGlow, 0.8, kCloseSteps);
         disc(cx + ex, cy + ey, 3.6, kEyeGlow);
         disc(cx + ex - 1.2, cy + ey - 1.3, 1.2, 0xFFFFFF);
         // The painted marks under each eye.
@@ -326,7 +279,7 @@ void ui_logo::draw_overlay() {
         // Five gold steps climb under the name toward the star.
         for (int k = 0; k < 5; ++k)
             rect(cx + (-150 + 60 * k) * z, cy + (42 - 5 * k) * z, cx + (-92 + 60 * k) * z, cy + 50 * z, kGoldDark, 0.8);
-        glow(cx - 236 * z, cy - 50 * z, 30 * z, kGold, 0.8);
+        glow(cx - 236 * z, cy - 50 * z, 30 * z, kGold, 0.8, kCloseSteps);
         star(cx - 236 * z, cy - 50 * z, 24 * z, atime * 8, kGold);
         const int font = logo_font();
         if (font >= 0) eng::draw_set_font(font);
@@ -341,12 +294,15 @@ void ui_logo::draw_overlay() {
     }
     // The caption waits for the tap.
     if (pp == kLogoTitle && atime > 10) {
-        const double a = (0.55 + 0.45 * std::sin(atime * 2)) * grow;
-        colour(kInk, 0.5 * grow);
-        eng::draw_roundrect_ext(X(190), Y(1118), X(530), Y(1182), 30 * s, 30 * s, false);
-        text(X(360), Y(1150), "点击任意处开始", 1.6 * s, 0xFFFFFF, a);
-        star(X(212), Y(1150), 9 * s, atime * 20, kGold, a);
-        star(X(508), Y(1150), 9 * s, -atime * 20, kGold, a);
+        // It pulses, but never so faint that the wait for a tap goes unread.
+        const double a = (0.85 + 0.15 * std::sin(atime * 0.6)) * grow;
+        colour(kInk, 0.6 * grow);
+        eng::draw_roundrect_ext(X(170), Y(1112), X(550), Y(1188), 34 * s, 34 * s, false);
+        colour(kGold, 0.5 * grow);
+        eng::draw_roundrect_ext(X(170), Y(1112), X(550), Y(1188), 34 * s, 34 * s, true);
+        text(X(360), Y(1150), "点击任意处开始", 1.8 * s, 0xFFFFFF, a);
+        star(X(198), Y(1150), 10 * s, atime * 20, kGold, a);
+        star(X(522), Y(1150), 10 * s, -atime * 20, kGold, a);
     }
     // The two buttons: a disc with its icon and caption, sinking away in the lead-in.
     if (pp == kLogoMenu || pp == kLogoLeadIn) {

@@ -15,6 +15,8 @@
 #include "core/sound.h"
 #include "core/str_catalogue.h"
 #include "core/ui_button.h"
+#include "core/utility.h"
+#include "effects/particle_catalogue.h"
 #include "effects/screen_fx.h"
 #include "engine/gfx/draw.h"
 #include "engine/input/input.h"
@@ -34,9 +36,6 @@ namespace game {
 namespace {
 
 constexpr const char* kSave = "game_db";
-constexpr const char* kLabels[kDrumEntries] = {"常规", "街机", "竞速", "挑战", "试炼", "未知"};
-constexpr int kHighlight[kDrumEntries] = {0x68C8E8, 0x5A5FFF, 0xFFCE6A, 0x7D1BFF, 0x51CD15, 0xFF0292};
-constexpr const char* kHardNames[5] = {"-轻松-", "-正常-", "-困难-", "-噩梦-", "-深渊-"};
 constexpr double kHardFill[5] = {0.2, 0.45, 0.73, 1, 1};
 // Modifier line targets by difficulty 1-5: 90 hidden, 0 shown, below 0 with stars.
 constexpr double kLineTargets[6][5] = {{90, -20, -40, -60, -120}, {90, -20, -40, -60, -120},
@@ -113,7 +112,12 @@ void ui_start::create() {
 
 void ui_start::reload_samsara() {
     RBLV = SC_INI_STR_R(kSave, "RBLV", eng::Value{std::string("0")});
-    RBS = number_of(RBLV) < 10 ? 1 : 80 / std::max(1.0, 0.8 * eng::string_width(RBLV));
+    // Measured in the font the dial writes with, whatever font is set now.
+    const int font = eng::draw_get_font();
+    use_text_font();
+    const double w = eng::string_width(RBLV);
+    eng::draw_set_font(font);
+    RBS = number_of(RBLV) < 10 ? 1 : 80 / std::max(1.0, 0.8 * kDialText * w);
 }
 
 void ui_start::place_buttons() {
@@ -153,6 +157,8 @@ void ui_start::state_step() {
             ease(my, 1050 + 5 * std::sin(atime / 10), 0.2);
             ms = std::min(2.0, ms + 0.1);
             if (std::fabs(ms - 2) < 1e-9) ms = 2;
+            ease(gun_alpha, 0.9, 0.1);
+            ease(gun_alpha2, 0.9, 0.1);
         }
     } else if (pp == kStartHard) {
         ease(mx, 800, 0.15);
@@ -161,13 +167,27 @@ void ui_start::state_step() {
         if (mx > 750) {
             spring(uitime2, uitime2_sp, 1, 1 / 1.5, 0.3);
             ease(my, 1150 + 5 * std::sin(atime / 10), 0.3);
+            ease(gun_alpha2, 1, 0.1);
+            ease(gun_alpha, 0.5, 0.1);
         }
     } else if (pp == kStartLaunch) {
         gun_angle -= 1;
         atime += 0.3 + 0.1 * hard;
         if (gun_angle <= 1) {
-            if (uitime2 > 0.9) SC_Sound_n(117, 0.9);
+            if (uitime2 > 0.9) {
+                // The shot leaves at the right edge, where the difficulty page stood.
+                SC_Sound_n(117, 0.9);
+                const ParticleHandles& p = parts();
+                const DesignMap m = DesignMap::now();
+                const double x = m.room_x(720), y = m.room_y(740);
+                q_ppc(p._p_ui, x, y, p._p_lock_star, 5 * hard);
+                q_ppc(p._p_ui, x, y, p._p_line_t, 5 * hard);
+                q_ppc(p._p_ui, x, y, p._p_circle_alpha, 1);
+                eng::instance_create<ui_start_flash>(x, y);
+            }
             ease(uitime2, 0, 0.1);
+            ease(gun_alpha, 1, 0.1);
+            ease(gun_alpha2, 1, 0.1);
         }
         if (uitime2 <= 0.1) {
             ease(ms, 1.5, 0.1);
@@ -255,6 +275,8 @@ void ui_start::drum() {
 }
 
 void ui_start::select() {
+    // Closing, the Step fades every highlight out and the drum stands still.
+    if (pp == kStartClosing) return;
     const int sel = entry_at_pointer();
     for (int k = 0; k < kDrumEntries; ++k) {
         const auto kk = static_cast<std::size_t>(k);
@@ -274,6 +296,13 @@ void ui_start::select() {
 
 void ui_start::step() {
     if (pp == kStartClosing) {
+        for (std::size_t k = 0; k < kDrumEntries; ++k) {
+            double a = bu_alpha.num(k);
+            ease(a, 0, 0.2);
+            bu_alpha.set(k, a);
+        }
+        ease(gun_alpha, 0, 0.2);
+        ease(gun_alpha2, 0, 0.2);
         ease(uitime1, 0, 0.2);
         ease(uitime2, 0, 0.2);
         ease(mx, -2000, 0.2);
@@ -291,7 +320,7 @@ void ui_start::step() {
     drum();
     uitime4 = std::min(1.0, uitime4 + 0.05);
     const auto h = static_cast<std::size_t>(std::clamp(hard, 1.0, 5.0) - 1);
-    ease(hard_v, kHardFill[h], 0.1);
+    spring(hard_v, hard_v_sp_, kHardFill[h], 0.5, 0.2);
     for (std::size_t k = 0; k < kDrumEntries; ++k) {
         double v = hard_vv.num(k);
         const double goal = kLineTargets[k][h];
@@ -351,6 +380,18 @@ void ui_start::launch_button() {
     }
     BGM_MSG(0, -1, 1, 1000, 0);
     BGM_MSG(1, -1, 1, 1000, 0);
+    const DesignMap m = DesignMap::now();
+    const ParticleHandles& p = parts();
+    q_ppc(p._p_ui, m.room_x(btn_x.num(0)), m.room_y(btn_y.num(0)), p._p_circle_t, 1);
+}
+
+void ui_start::button_burst(int button) {
+    const auto b = static_cast<std::size_t>(button);
+    const DesignMap m = DesignMap::now();
+    const ParticleHandles& p = parts();
+    const double x = m.room_x(btn_x.num(b)), y = m.room_y(btn_y.num(b));
+    q_ppc(p._p_ui, x, y, p._p_circle_t, 1);
+    q_ppc(p._p_ui, x, y, p._p_title_t, 10 * hard);
 }
 
 void ui_start::hard_up() {
@@ -360,6 +401,7 @@ void ui_start::hard_up() {
         hard += 1;
         set_v2s(9, hard);
         SC_INI_W(kSave, "g_hard", get_v2s(9));
+        button_burst(2);
         return;
     }
     if (hard == 2) notice("任意通关一次,即可解锁更高难度");
@@ -374,6 +416,7 @@ void ui_start::hard_down() {
     hard -= 1;
     set_v2s(9, hard);
     SC_INI_W(kSave, "g_hard", get_v2s(9));
+    button_burst(3);
 }
 
 void ui_start::user_event(int n) {
@@ -393,93 +436,13 @@ void ui_start::user_event(int n) {
             if (pp == kStartHard && global.g_mode == 0 && show_samsara == 1 && bu_sp == 0 &&
                 !first_named("ui_rebirth")) {
                 SC_Sound_n(17, 2);
-                eng::instance_create<ui_rebirth>(360, 640);
+                button_burst(4);
+                // In front of everything but the message boxes its own notice opens.
+                if (ui_rebirth* r = eng::instance_create<ui_rebirth>(360, 640)) r->depth = -9999;
             }
             break;
         default: break;
     }
-}
-
-void ui_start::draw() {
-    use_text_font();
-    select();
-    const DesignMap m = DesignMap::now();
-    auto X = [&](double x) { return m.room_x(x); };
-    auto Y = [&](double y) { return m.room_y(y); };
-    const int sel = static_cast<int>(mode_i);
-    const int tint = kHighlight[std::clamp(sel, 0, kDrumEntries - 1)];
-    eng::draw_set_alpha(0.85);
-    eng::draw_set_colour(tint);
-    eng::draw_rectangle(X(0), Y(0), X(std::min(back_x, 720.0)), Y(1280), false);
-    eng::draw_set_alpha(std::clamp(image_alpha, 0.0, 1.0));
-    eng::draw_set_halign(eng::HAlign::centre);
-    eng::draw_set_valign(eng::VAlign::middle);
-    // The gear with the six icons turns with the drum.
-    eng::draw_set_colour(0x303030);
-    eng::draw_circle(X(360), Y(260), 150, false);
-    eng::draw_set_colour(0xFFFFFF);
-    eng::draw_text_transformed(X(360), Y(420) + 40 * (1 - uitime4), show_mode_str, 1.4, 1.4, 0);
-    eng::draw_text_transformed(X(360), Y(480), show_mode_str2, 0.8, 0.8, 0);
-    if (sel == 1) eng::draw_text_transformed(X(360), Y(540), show_map, 0.7, 0.7, 0);
-    if (sel == 2) eng::draw_text_transformed(X(360), Y(540), show_map2, 0.7, 0.7, 0);
-    if (sel == 3)
-        for (int k = 0; k < 10; ++k) {
-            eng::draw_set_colour(k < creward ? 0x00D7FF : 0x505050);
-            eng::draw_circle(X(225 + 30 * k), Y(540), 10, false);
-        }
-    // The drum: the gun at (mx, my) and its visible entries around the pointer.
-    eng::draw_set_alpha(1);
-    eng::draw_set_colour(0x404040);
-    eng::draw_rectangle(X(mx - 200 * ms / 2), Y(my - 60 * ms), X(mx + 100 * ms), Y(my + 60 * ms), false);
-    const double px = mx + 94 * ms, py = my - 89 * ms;
-    for (int k = 0; k < kDrumEntries; ++k) {
-        const double off = std::fmod(bu_y + k * bu_h, kDrumEntries * bu_h) - 2 * bu_h;
-        if (std::fabs(off) > 1.3 * bu_h) continue;
-        const double ys = std::min(ms, (1.3 - std::fabs(off) / bu_h) * ms);
-        const auto kk = static_cast<std::size_t>(k);
-        eng::draw_set_colour(bu_alpha.num(kk) > 0.5 ? kHighlight[k] : 0x202020);
-        eng::draw_rectangle(X(px - 70), Y(py + off - 40 * ys / 2), X(px + 70), Y(py + off + 40 * ys / 2), false);
-        eng::draw_set_colour(0xFFFFFF);
-        eng::draw_text_transformed(X(px), Y(py + off), kLabels[k], 1, ys / 2, 0);
-    }
-    // Launch and back.
-    const double s0 = btn_s.num(0), s1 = btn_s.num(1);
-    eng::draw_set_colour(0x5A5FFF);
-    eng::draw_circle(X(btn_x.num(0)), Y(btn_y.num(0)), 45 * s0, false);
-    eng::draw_set_colour(0x808080);
-    eng::draw_circle(X(btn_x.num(1)), Y(btn_y.num(1)), 45 * s1, false);
-    eng::draw_set_colour(0xFFFFFF);
-    eng::draw_text_transformed(X(btn_x.num(0)), Y(btn_y.num(0)), "▶", s0, s0, 0);
-    eng::draw_text_transformed(X(btn_x.num(1)), Y(btn_y.num(1)), "◀", s1, s1, 0);
-    if (uitime2 > 0.01) {
-        const auto h = static_cast<std::size_t>(std::clamp(hard, 1.0, 5.0) - 1);
-        eng::draw_set_alpha(std::clamp(uitime2, 0.0, 1.0));
-        if (hard < 5) eng::draw_triangle(X(330), Y(1050), X(390), Y(1050), X(360), Y(990), false);
-        if (hard > 1) eng::draw_triangle(X(330), Y(1160), X(390), Y(1160), X(360), Y(1220), false);
-        eng::draw_set_colour(0x303030);
-        eng::draw_rectangle(X(150), Y(700), X(190), Y(1150), false);
-        eng::draw_set_colour(0x5A5FFF);
-        eng::draw_rectangle(X(150), Y(1150 - 450 * hard_v), X(190), Y(1150), false);
-        eng::draw_set_colour(0xFFFFFF);
-        eng::draw_text_transformed(X(360), Y(1100), kHardNames[h], 1.2, 1.2, 0);
-        // The chooser shows the level itself while it is open.
-        const ui_rebirth* chooser = eng::first<ui_rebirth>();
-        if (show_samsara == 1 && (!chooser || chooser->pp >= kRbConfirmed))
-            eng::draw_text_transformed(X(360), Y(900), RBLV, 0.8 * RBS, 0.8 * RBS, 0);
-        eng::draw_set_halign(eng::HAlign::left);
-        for (std::size_t k = 0; k < kDrumEntries; ++k) {
-            const double v = hard_vv.num(k);
-            if (v >= 89) continue;
-            eng::draw_set_alpha(std::clamp(uitime2 * (1 - std::max(v, 0.0) / 90), 0.0, 1.0));
-            eng::draw_text_transformed(X(430), Y(640 + 60 * static_cast<double>(k)), hard_str.get(k).text(), 0.6, 0.6, 0);
-            const int stars = v < 0 ? static_cast<int>(std::ceil(-v / 20 - 1e-9)) : 0;
-            for (int s = 0; s < stars; ++s) eng::draw_circle(X(440 + 18 * s), Y(665 + 60 * static_cast<double>(k)), 6, false);
-        }
-    }
-    eng::draw_set_alpha(1);
-    eng::draw_set_halign(eng::HAlign::left);
-    eng::draw_set_valign(eng::VAlign::top);
-    eng::draw_set_colour(0xFFFFFF);
 }
 
 }  // namespace game

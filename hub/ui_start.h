@@ -7,6 +7,8 @@
 
 namespace game {
 
+struct DesignMap;
+
 // States (pp).
 inline constexpr double kStartSweep = 0, kStartChoose = 1, kStartHard = 2, kStartLaunch = 3,
                         kStartClosing = 9;
@@ -15,6 +17,11 @@ inline constexpr int kDrumEntries = 6;
 inline constexpr double kDrumWrap = 5220;
 // The drum's tap bands (btnid) and the y they answer at, in design pixels.
 inline constexpr double kBandUp = -2, kBandDown = -3, kBandLaunch = -4;
+// The text font is small: the samsara dial's digits are drawn this many times their
+// nominal scale of 0.8, and RBS fits a number of two digits into 80 pixels at that size.
+inline constexpr double kDialText = 2.2;
+// How far back the hammer is drawn at a full difficulty gauge, in degrees.
+inline constexpr double kHammerCock = 45;
 
 struct ui_start : eng::Object<ui_start> {
     FIELDS(ui_start,
@@ -57,6 +64,8 @@ struct ui_start : eng::Object<ui_start> {
         (double, uitime4, 0)
         (double, back_x, 0)
         (double, gun_angle, 0)
+        (double, gun_alpha, 0)     // the gun's body
+        (double, gun_alpha2, 0)    // its moving part, the hammer
         (double, gear_set, 0)
         (double, atime, 0)
         (double, held, 0))         // 1 while the finger that pressed here is down
@@ -84,6 +93,23 @@ private:
     void hard_up();
     void hard_down();
     void select();
+    double hard_v_sp_ = 0;   // the gauge's spring
+    // The bursts of a pressed button: a ring and a spray of sparks growing with the difficulty.
+    void button_burst(int button);
+    // Drawing, in ui_start_draw.cpp.
+    void draw_backdrop(const DesignMap& m);
+    void draw_mode_page(const DesignMap& m);
+    void draw_gun(const DesignMap& m);
+    void draw_buttons(const DesignMap& m);
+    void draw_hard_page(const DesignMap& m);
+};
+
+// The launch's white ellipse: it swells from where the shot leaves and fades.
+struct ui_start_flash : eng::Object<ui_start_flash> {
+    double life = 0;
+    void create() override;
+    void step() override;
+    void draw() override;
 };
 
 }  // namespace game

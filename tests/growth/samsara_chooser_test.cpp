@@ -70,7 +70,8 @@ TEST_F(SamsaraChooser, ANewSaveShowsZeroAndAllowsOnlyZeroAndOne) {
     ui_rebirth* c = open_chooser(*s);
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->level, 0);
-    EXPECT_EQ(c->depth, s->depth - 10) << "in front of the mode select";
+    EXPECT_EQ(c->depth, -9999) << "in front of the mode select and the tab bar";
+    EXPECT_LT(c->depth, s->depth);
 
     g->tap(210, 640);   // down at 0 stays
     EXPECT_EQ(c->level, 0);
