@@ -188,15 +188,19 @@ TEST_F(Title, TheTransferButtonAsksForACodeAndAnEmptyAnswerSendsNothing) {
     EXPECT_EQ(title()->dev_skip, 0);
 }
 
-TEST_F(Title, WithoutADeveloperWordTheBackKeySkipNeverArms) {
-    ASSERT_TRUE(logo_dev_word().empty());
+TEST_F(Title, TheDeveloperWordArmsABackKeySkipThatHandsOffOnTheTwelfthPress) {
+    ASSERT_EQ(logo_dev_word(), "kovel");
     force_menu();
     g->tap(kLogoTransferX, kLogoButtonY);
     g->answer_prompt("kovel");
     g->step(2);
-    EXPECT_EQ(title()->dev_skip, 0);
-    for (int k = 0; k < 13; ++k) g->tap_key(8);
+    EXPECT_EQ(title()->dev_skip, 1);
+    for (int k = 0; k < 11; ++k) g->tap_key(8);
+    g->step(2);
     EXPECT_EQ(g->world().room(), 0);
+    g->tap_key(8);
+    g->step(5);
+    EXPECT_NE(g->world().room(), 0);
 }
 
 TEST_F(Title, TheStoreReviewFlagSkipsTheIntroOnAFirstRun) {
