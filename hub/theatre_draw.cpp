@@ -4,15 +4,20 @@
 #include <cmath>
 #include <string>
 
+#include "art/art.h"
 #include "companions/heroes.h"
 #include "core/easing.h"
 #include "core/global.h"
 #include "core/markup.h"
 #include "core/ui_button.h"
+#include "effects/bbg.h"
 #include "effects/fonts.h"
+#include "effects/particle_catalogue.h"
 #include "engine/gfx/draw.h"
+#include "engine/gfx/particles.h"
 #include "engine/util/clock.h"
 #include "engine/util/numtext.h"
+#include "engine/util/random.h"
 #include "engine/world/world.h"
 #include "hub/hub_font.h"
 #include "hub/quest_centre.h"
@@ -53,16 +58,6 @@ void reset_draw() {
     eng::draw_set_valign(eng::VAlign::top);
 }
 
-// A grey box behind a round button of the table, at its drawn scale.
-void button_box(const sys_level& s, int k, int colour, double alpha = 1, double size = 1) {
-    const auto kk = static_cast<std::size_t>(k);
-    const double r = std::fabs(s.btn_area.num(kk)) * 0.75 * s.btn_s.num(kk) / 0.7 * size;
-    eng::draw_set_alpha(alpha);
-    eng::draw_set_colour(colour);
-    eng::draw_circle(s.btn_x.num(kk), s.btn_y.num(kk), r, false);
-    eng::draw_set_alpha(1);
-}
-
 void caption(const sys_level& s, int k, const std::string& t, double dy, double scale = 0.5, double alpha = 1) {
     const auto kk = static_cast<std::size_t>(k);
     text_at(s.btn_x.num(kk), s.btn_y.num(kk) + dy, t, scale, eng::c_white, alpha);
@@ -72,6 +67,37 @@ int tint(const sys_level& s, double saturation) {
     if (s.upbox_c == 16777215) return kGrey;
     return eng::make_colour_hsv(s.upbox_c, saturation, 160);
 }
+
+// Icons of the theatre's pictogram sheet.
+enum Icon {
+    kIcSignIn = 0, kIcNotice, kIcCode, kIcMusic, kIcHelp, kIcExtras, kIcTalk, kIcQuiet, kIcAuto, kIcGift,
+    kIcTutorial, kIcEnemyTalk, kIcProof, kIcBlessCurse, kIcNetwork, kIcBadge, kIcDevLog, kIcPuzzle, kIcSkip,
+    kIcClose, kIcGun, kIcOutfit, kIcTraining,
+};
+
+void spr(const char* name, double frame, double x, double y, double sc, double rot, int colour, double alpha) {
+    eng::draw_sprite_ext(sprite_of(name), frame, x, y, sc, sc, rot, colour, alpha);
+}
+
+// The plate of a round button of the table, sized to its touch area and press scale.
+double plate_scale(const sys_level& s, int k) {
+    const auto kk = static_cast<std::size_t>(k);
+    return std::fabs(s.btn_area.num(kk)) * 1.5 / 110 * s.btn_s.num(kk) / 0.7;
+}
+
+void plate(const sys_level& s, int k, int colour, double alpha, double dx = 0) {
+    const auto kk = static_cast<std::size_t>(k);
+    spr("spr_th_plate", 0, s.btn_x.num(kk) + dx, s.btn_y.num(kk), plate_scale(s, k), 0, colour, alpha);
+}
+
+void icon_at(const sys_level& s, int k, int icon, double dy, double size, double rot, int colour, double alpha,
+             double dx = 0) {
+    const auto kk = static_cast<std::size_t>(k);
+    spr("spr_th_icon", icon, s.btn_x.num(kk) + dx, s.btn_y.num(kk) + dy, size * plate_scale(s, k), rot, colour, alpha);
+}
+
+// Something new or waiting: the red dot at a button's upper right.
+void red_dot(double x, double y, double alpha = 1) { spr("spr_th_dot", 0, x, y, 1, 0, eng::c_white, alpha); }
 
 void training_meter(sys_level& s) {
     if (s.starting != kTrainingShow) return;
@@ -106,18 +132,38 @@ void training_meter(sys_level& s) {
     eng::draw_set_alpha(1);
 }
 
+// The featured outfit on the stage front, its body breathing and its head bobbing, with the
+// featured gun turned a quarter clockwise in front of it.
+void rate_up_pictures(const sys_level& s) {
+    constexpr double kFoot = 968, kScale = 0.42;
+    const int body = static_cast<int>(s.sprb), head = static_cast<int>(s.sprh), gun = static_cast<int>(s.sprg);
+    const double breathe = 1 + 0.1 * std::sin(s.atime * 2);
+    const double top = body >= 0 ? kFoot - eng::sprite_get_height(body) * kScale : kFoot;
+    eng::draw_set_alpha(0.35);
+    eng::draw_set_colour(s_get_color(5));
+    eng::draw_ellipse(300, kFoot - 10, 420, kFoot + 8, false);
+    eng::draw_set_alpha(1);
+    if (body >= 0) eng::draw_sprite_ext(body, 0, 360, top, kScale * breathe, kScale, 0, eng::c_white, 1);
+    if (head >= 0) eng::draw_sprite_ext(head, 0, 360, top - 2 * std::fabs(std::sin(s.atime * 2)), kScale, kScale, 0,
+                                        eng::c_white, 1);
+    if (gun >= 0) eng::draw_sprite_ext(gun, 0, 380, kFoot - 40, 0.9, 0.9, -90, eng::c_white, 1);
+}
+
 void stage_front(const sys_level& s) {
     eng::draw_set_alpha(0.85);
     eng::draw_set_colour(0x141018);
     eng::draw_rectangle(0, 790, 720, 1010, false);
     eng::draw_set_alpha(1);
+    eng::draw_set_colour(tint(s, 120) == kGrey ? eng::make_colour_rgb(120, 90, 150) : tint(s, 120));
+    eng::draw_line_width(0, 791, 720, 791, 4);
     centred();
     use_text_font();
     if (s.ac_point_up > 0) text_at(360, 770, "当前训练点数提升:" + eng::num_to_text(s.ac_point_up), 0.5, s_get_color(5));
     if (s.ac_outup >= 2) {
-        text_at(360, 960, "概率提升", 0.6, s_get_color(5));
-        text_at(150, 900, s.ac_txt_gun, 0.4, eng::c_white);
-        text_at(570, 900, s.ac_txt_out, 0.4, eng::c_white);
+        rate_up_pictures(s);
+        text_at(360, 990, "概率提升", 0.55, s_get_color(5));
+        text_at(150, 900, s.ac_txt_gun, 0.3, eng::c_white);
+        text_at(570, 900, s.ac_txt_out, 0.3, eng::c_white);
     } else {
         text_at(360, 900,
                 eng::num_to_text(std::floor(s.upTimeS)) + ":00到" + eng::num_to_text(std::floor(s.upTimeE)) + ":00会有限时提升",
@@ -164,36 +210,48 @@ void curtain(sys_level& s) {
     eng::draw_set_colour(eng::c_white);
 }
 
+// Where orb k's stone stands and where its ball floats (orbs 0 and 3 ride higher).
+constexpr double kStoneY = 2835;
+double stone_x(int k) { return 165 + 130 * k; }
+double orb_y(int k, double atime) { return kStoneY - (k == 0 || k == 3 ? 95 : 75) + 10 * std::sin(atime * 2 + k); }
+
+int element_kind(int k) {
+    const ParticleHandles& p = parts();
+    const int kinds[4] = {p._p_element0, p._p_element1, p._p_element2, p._p_element3};
+    return kinds[k];
+}
+
 void throne(const sys_level& s) {
-    const double ty = 2800;
-    const int c = tint(s, 60);
-    eng::draw_set_colour(c);
-    eng::draw_set_alpha(0.8);
-    eng::draw_rectangle(80, ty + 40, 640, ty + 110, false);
-    eng::draw_set_alpha(0.35 + 0.15 * std::sin(s.atime * 2));
-    eng::draw_circle(360, ty - 20, 170, true);
-    eng::draw_set_alpha(1);
+    const int c = s.upbox_c == 16777215 ? eng::c_white : eng::make_colour_hsv(s.upbox_c, 70, 255);
+    // The dais: two mirrored halves.
+    spr("spr_th_dais", 0, 360, kStoneY - 20, 1, 0, c, 0.95);
+    eng::draw_sprite_ext(sprite_of("spr_th_dais"), 0, 360, kStoneY - 20, -1, 1, 0, c, 0.95);
+    // Two halos turning against each other behind the throne, one breathing.
+    spr("spr_hero_ring", 0, 360, 2660, 1.1, 6 * s.atime, c, 0.45);
+    spr("spr_hero_ring", 2, 360, 2660, 1.25, -4 * s.atime, c, 0.25 + 0.2 * std::fabs(std::sin(s.atime * 2)));
+    spr("spr_th_throne", 0, 360, kStoneY - 20, 1, 0, c, 1);
     const int orb_colour[4] = {s_get_color(6), s_get_color(5), s_get_color(1), s_get_color(2)};
-    const char* symbols[4] = {"地", "火", "风", "水"};
-    centred();
-    use_text_font();
+    const ParticleHandles& p = parts();
+    const bool can_spark = p._p_act >= 0 && eng::part_system_exists(p._p_act) && p._p_act_em >= 0;
+    eng::Rng& r = scenery_rng();
     for (int k = 0; k < 4; ++k) {
-        const double ox = 165 + 130 * k, oy = ty + 20;
-        eng::draw_set_colour(0x404040);
-        eng::draw_rectangle(ox - 40, oy - 30, ox + 40, oy + 30, false);
-        eng::draw_set_alpha(0.4 + 0.3 * std::sin(1.5 * s.atime));
-        eng::draw_set_colour(orb_colour[k]);
-        eng::draw_circle(ox, oy, 36, true);
-        eng::draw_set_alpha(1);
-        text_at(ox, oy, symbols[k], 0.5, orb_colour[k]);
-        if (s.element.num(static_cast<std::size_t>(k)) > 0) {
-            const double float_y = oy - (k == 0 || k == 3 ? 80 : 65) + 10 * std::sin(s.atime * 2 + k);
-            eng::draw_set_colour(orb_colour[k]);
-            eng::draw_circle(ox, float_y, 18, false);
-            eng::draw_set_alpha(0.3 * std::fabs(std::sin(1.2 * s.atime)));
-            eng::draw_circle(ox, float_y, 30, false);
-            eng::draw_set_alpha(1);
+        const double ox = stone_x(k);
+        spr("spr_glow", 0, ox, kStoneY - 10, 1.1, 0, orb_colour[k], 0.35 + 0.25 * std::sin(1.5 * s.atime));
+        spr("spr_th_stone", 0, ox, kStoneY, 1, 0, c, 1);
+        spr("spr_hero_ele", k, ox, kStoneY + 22, 0.55, 0, orb_colour[k], 0.9);
+        if (s.element.num(static_cast<std::size_t>(k)) <= 0) continue;
+        const double oy = orb_y(k, s.atime);
+        // Earth and wind spark now and then, fire and water often.
+        const bool spark = k == 0 || k == 2 ? r.irand(10) == 1 : r.irand(3) == 1;
+        if (spark && can_spark) {
+            eng::part_emitter_region(p._p_act, p._p_act_em, ox - 50, ox + 50, oy - 50, oy + 50, eng::ps_shape_rectangle,
+                                     eng::ps_distr_linear);
+            eng::part_emitter_burst(p._p_act, p._p_act_em, element_kind(k), 1);
         }
+        spr("spr_glow", 0, ox, oy, 0.8 + 0.2 * std::fabs(std::sin(1.2 * s.atime)), 0, orb_colour[k],
+            0.3 + 0.4 * std::fabs(std::sin(1.2 * s.atime)));
+        spr("spr_hero_bubble", 0, ox, oy, 0.42, 0, orb_colour[k], 0.95);
+        spr("spr_hero_ele", k, ox, oy, 0.6, 0, eng::c_white, 1);
     }
 }
 
@@ -214,66 +272,60 @@ void arena_controls(const sys_level& s) {
     use_text_font();
     const bool running = s.starting > 0 && s.alarms[2] < 0 && s.alarms[0] < 0;
     if (ad_isopen() == 1 && !running) {
-        button_box(s, kBtnFreeDraw, kGrey);
+        plate(s, kBtnFreeDraw, kGrey, 1);
+        icon_at(s, kBtnFreeDraw, kIcGift, -8 - 4 * std::fabs(std::sin(s.atime * 3)), 0.8, 0, eng::c_white, 1);
         const double left = s.ad_time_max - eng::seconds_between(s.ad_time1, eng::now_seconds());
-        caption(s, kBtnFreeDraw, left > 0 ? eng::num_to_text(std::round(left)) + "秒" : "可领取", 40, 0.4);
+        caption(s, kBtnFreeDraw, left > 0 ? eng::num_to_text(std::round(left)) + "秒" : "可领取", 30, 0.32);
     }
     if (running) {
-        button_box(s, kBtnSkip, kGrey);
-        const double nudge = 6 * std::fabs(std::sin(s.atime * 4));
-        const double bx = s.btn_x.num(kBtnSkip) + nudge, by = s.btn_y.num(kBtnSkip);
-        eng::draw_set_colour(eng::c_white);
-        eng::draw_triangle(bx - 20, by - 20, bx - 20, by + 20, bx + 10, by, false);
-        eng::draw_triangle(bx, by - 20, bx, by + 20, bx + 30, by, false);
+        plate(s, kBtnSkip, kGrey, 1);
+        icon_at(s, kBtnSkip, kIcSkip, 0, 0.9, 0, eng::c_white, 1, 6 * std::fabs(std::sin(s.atime * 4)));
     }
-    button_box(s, kBtnAutoTen, s.auto_get > 0 ? s_get_color(5) : kGrey);
-    {
-        const double bx = s.btn_x.num(kBtnAutoTen), by = s.btn_y.num(kBtnAutoTen);
-        const double a = s.auto_get > 0 ? -200 * s.atime * M_PI / 180 : 0;
-        const double r = s.auto_get > 0 ? 18 * (0.9 + 0.1 * std::sin(s.atime * 6)) : 18;
-        eng::draw_set_colour(eng::c_white);
-        eng::draw_line_width(bx - r * std::cos(a), by - r * std::sin(a), bx + r * std::cos(a), by + r * std::sin(a), 5);
-        eng::draw_line_width(bx - r * std::sin(a), by + r * std::cos(a), bx + r * std::sin(a), by - r * std::cos(a), 5);
-        caption(s, kBtnAutoTen, "自动10连", 62, 0.4);
-    }
-    const char* names[3] = {"武器演出", "服装演出", "训练演出"};
+    plate(s, kBtnAutoTen, kGrey, 1);
+    if (s.auto_get > 0)
+        icon_at(s, kBtnAutoTen, kIcAuto, -8, 0.8 + 0.2 * std::sin(s.atime * 6), -200 * s.atime, s_get_color(5), 1);
+    else
+        icon_at(s, kBtnAutoTen, kIcAuto, -8, 0.9, 0, eng::c_white, 1);
+    caption(s, kBtnAutoTen, "自动10连", 26, 0.3);
+    const int pictures[3] = {kIcGun, kIcOutfit, kIcTraining};
     for (int k = kBtnGunShow; k <= kBtnTrainingShow; ++k) {
         const auto kk = static_cast<std::size_t>(k);
         const double bx = s.btn_x.num(kk), by = s.btn_y.num(kk), sc = s.btn_s.num(kk) / 0.7;
-        eng::draw_set_colour(static_cast<int>(s.cc.num(kk)));
-        eng::draw_rectangle(bx - 85 * sc, by - 80 * sc, bx + 85 * sc, by + 80 * sc, false);
-        eng::draw_set_colour(0x202020);
-        eng::draw_rectangle(bx - 85 * sc, by - 80 * sc, bx + 85 * sc, by + 80 * sc, true);
-        text_at(bx, by - 30, names[k - kBtnGunShow], 0.55, eng::c_white);
+        const int c = static_cast<int>(s.cc.num(kk));
+        eng::draw_sprite_ext(sprite_of("spr_th_plate"), 0, bx, by, 1.45 * sc, 1.3 * sc, 0, c, 1);
+        spr("spr_th_icon", pictures[k - kBtnGunShow], bx, by - 22 * sc + 3 * std::sin(s.atime * 2 + k), 1.3 * sc, 0,
+            eng::merge_colour(c, 0x000000, 0.45), 0.6);
+        spr("spr_th_icon", pictures[k - kBtnGunShow], bx, by - 25 * sc + 3 * std::sin(s.atime * 2 + k), 1.3 * sc, 0,
+            eng::c_white, 1);
         const std::string price = "    X" + eng::num_to_text(s.cost.num(kk));
-        text_at(bx, by + 38 + 3, price, 0.5, kDarkGrey);
-        text_at(bx, by + 38, price, 0.5, eng::c_white);
-        eng::draw_set_colour(eng::make_colour_rgb(255, 220, 60));
-        const double a = s.atime * 3;
-        eng::draw_circle(bx - 42 + 2 * std::sin(a), by + 38, 12, false);
+        text_at(bx, by + 42 * sc + 3, price, 0.42, kDarkGrey);
+        text_at(bx, by + 42 * sc, price, 0.42, eng::c_white);
+        spr("spr_star", 0, bx - 34 * sc, by + 42 * sc, 0.3, 40 * s.atime, eng::c_white, 1);
     }
 }
 
 void hall_buttons(const sys_level& s, double fade) {
     centred();
     use_text_font();
-    button_box(s, kBtnChatter, kGrey, fade);
-    caption(s, kBtnChatter, s.shutup == 0 ? "话" : "静", 0, 0.5, fade);
+    plate(s, kBtnChatter, kGrey, fade);
+    icon_at(s, kBtnChatter, s.shutup == 0 ? kIcTalk : kIcQuiet, 0, 0.85, 0, eng::c_white, fade);
     if (s.ex_show == 0) {
-        eng::draw_set_alpha(fade * std::fabs(std::sin(3 * s.atime)));
-        eng::draw_set_colour(eng::make_colour_rgb(255, 220, 60));
-        eng::draw_circle(s.btn_x.num(46), s.btn_y.num(46), 40, false);
-        eng::draw_set_alpha(1);
+        const double pulse = std::fabs(std::sin(3 * s.atime));
+        spr("spr_glow", 0, s.btn_x.num(46), s.btn_y.num(46), 0.9 + 0.3 * pulse, 0, eng::make_colour_rgb(255, 220, 60),
+            fade * (0.3 + 0.4 * pulse));
+        spr("spr_star", 0, s.btn_x.num(46), s.btn_y.num(46), 0.9 + 0.15 * pulse, 10 * std::sin(s.atime), eng::c_white, fade);
     }
+    const int icons[4] = {kIcSignIn, kIcNotice, kIcCode, kIcMusic};
     for (int k = 1; k <= 4; ++k) {
-        button_box(s, k, kGrey);
-        caption(s, k, s.text.get(static_cast<std::size_t>(k)).text(), 0, 0.45);
+        plate(s, k, kGrey, 1);
+        icon_at(s, k, icons[k - 1], -10, 0.9, 0, eng::c_white, 1);
+        caption(s, k, s.text.get(static_cast<std::size_t>(k)).text(), 34, 0.32);
     }
-    if (s.canDR == 0) {
-        eng::draw_set_colour(s_get_color(5));
-        eng::draw_circle(s.btn_x.num(1) + 55, s.btn_y.num(1) - 55, 12, false);
-    }
+    if (s.canDR == 0) red_dot(s.btn_x.num(1) + 44, s.btn_y.num(1) - 44);
 }
+
+// How many orbs each help entry needs, for its row of pips (entries 41 to 44).
+double help_pips(int entry) { return entry >= 41 && entry <= 44 ? entry - 40 : 0; }
 
 void trays(sys_level& s) {
     if (s.vt != 2) s.ex_show = s.ex2_show = 0;
@@ -292,37 +344,51 @@ void trays(sys_level& s) {
     slide(s.ex2_x, s.ex2_show);
     eng::draw_set_colour(0x181018);
     eng::draw_set_alpha(0.7 * s.ex_x);
-    eng::draw_rectangle((s.ex_x - 1) * 720, 2490, (s.ex_x - 1) * 720 + 720, 2590, false);
+    eng::draw_roundrect_ext((s.ex_x - 1) * 720 - 20, 2478, (s.ex_x - 1) * 720 + 700, 2616, 30, 30, false);
     eng::draw_set_alpha(0.7 * s.ex2_x);
-    eng::draw_rectangle((1 - s.ex2_x) * 720, 2490, (1 - s.ex2_x) * 720 + 720, 2590, false);
+    eng::draw_roundrect_ext((1 - s.ex2_x) * 720 + 20, 2478, (1 - s.ex2_x) * 720 + 740, 2616, 30, 30, false);
     eng::draw_set_alpha(1);
     centred();
     use_text_font();
-    button_box(s, 39, kGrey, 1 - s.ex2_x);
-    caption(s, 39, s.ex_show == 1 ? "关闭" : "帮助", 0, 0.45, 1 - s.ex2_x);
-    button_box(s, 47, kGrey, 1 - s.ex_x);
-    caption(s, 47, s.ex2_show == 1 ? "关闭" : "附加功能", 0, 0.4, 1 - s.ex_x);
-    if (s.ex_show == 0 && s.ex2_show == 0 && (s.glog_tips > 0 || s.miti_tips > 0)) {
-        eng::draw_set_colour(s_get_color(5));
-        eng::draw_circle(s.btn_x.num(47) + 48, s.btn_y.num(47) - 48, 10, false);
+    {
+        const double a = 1 - s.ex2_x;
+        plate(s, 39, kGrey, a);
+        const double turn = -45 + (-360 + 45) * s.ex_x;
+        icon_at(s, 39, s.ex_show == 1 ? kIcClose : kIcHelp, -10, 0.8 + 0.3 * s.ex_x, turn, eng::c_white, a);
+        caption(s, 39, s.ex_show == 1 ? "关闭" : "帮助", 36, 0.32, a);
+    }
+    {
+        const double a = 1 - s.ex_x;
+        plate(s, 47, kGrey, a);
+        const double turn = -45 + (270 + 45) * s.ex2_x;
+        icon_at(s, 47, s.ex2_show == 1 ? kIcClose : kIcExtras, -10, 0.8, turn, eng::c_white, a);
+        caption(s, 47, s.ex2_show == 1 ? "关闭" : "附加功能", 36, 0.3, a);
+        if (s.ex_show == 0 && s.ex2_show == 0 && (s.glog_tips > 0 || s.miti_tips > 0))
+            red_dot(s.btn_x.num(47) + 40, s.btn_y.num(47) - 40, a);
     }
     const char* help[] = {"新手教程", "敌人对话", "强者证明", "祝福/诅咒", "网络", "隐藏徽章"};
+    const int help_icons[] = {kIcTutorial, kIcEnemyTalk, kIcProof, kIcBlessCurse, kIcNetwork, kIcBadge};
     for (int k = 0; k < 6 && s.ex_x > 0; ++k) {
-        const auto kk = static_cast<std::size_t>(40 + k);
-        const double bx = s.btn_x.num(kk) + (s.ex_x - 1) * 720;
-        eng::draw_set_alpha(s.ex_x);
-        eng::draw_set_colour(kGrey);
-        eng::draw_circle(bx, s.btn_y.num(kk), 40, false);
-        text_at(bx, s.btn_y.num(kk), help[k], 0.25, eng::c_white, s.ex_x);
+        const int b = 40 + k;
+        const double dx = (s.ex_x - 1) * 720;
+        const double bx = s.btn_x.num(static_cast<std::size_t>(b)) + dx, by = s.btn_y.num(static_cast<std::size_t>(b));
+        spr("spr_th_disc", 0, bx, by - 8, 0.8, 0, kGrey, s.ex_x);
+        spr("spr_th_icon", help_icons[k], bx, by - 10, 0.7, 0, eng::c_white, s.ex_x);
+        text_at(bx, by + 32, help[k], 0.22, eng::c_white, s.ex_x);
+        const double need = help_pips(b);
+        for (int j = 0; j < 4 && need > 0; ++j)
+            spr("spr_th_pip", 0, bx - 21 + 14 * j, by + 56, 0.7, 0, j < need ? eng::c_white : kDarkGrey, s.ex_x);
     }
     const char* extras[] = {"开发日志", "场外谜题"};
+    const int extra_icons[] = {kIcDevLog, kIcPuzzle};
     for (int k = 0; k < 2 && s.ex2_x > 0; ++k) {
         const auto kk = static_cast<std::size_t>(48 + k);
-        const double bx = s.btn_x.num(kk) + (1 - s.ex2_x) * 720;
-        eng::draw_set_alpha(s.ex2_x);
-        eng::draw_set_colour(kGrey);
-        eng::draw_circle(bx, s.btn_y.num(kk), 40, false);
-        text_at(bx, s.btn_y.num(kk), extras[k], 0.25, eng::c_white, s.ex2_x);
+        const double bx = s.btn_x.num(kk) + (1 - s.ex2_x) * 720, by = s.btn_y.num(kk);
+        spr("spr_th_disc", 0, bx, by - 8, 0.8, 0, kGrey, s.ex2_x);
+        spr("spr_th_icon", extra_icons[k], bx, by - 10, 0.7, 0, eng::c_white, s.ex2_x);
+        text_at(bx, by + 32, extras[k], 0.22, eng::c_white, s.ex2_x);
+        const double tips = k == 0 ? s.glog_tips : s.miti_tips;
+        if (tips > 0) red_dot(bx + 30, by - 38, s.ex2_x);
     }
     eng::draw_set_alpha(1);
 }
