@@ -82,12 +82,12 @@ void icon(Canvas& cv, double w, int frame) {
             line(51, 40, 51, 10, 4);
             fill(Path::polygon({{25 * u, 12 * u}, {53 * u, 6 * u}, {53 * u, 14 * u}, {25 * u, 20 * u}}));
             break;
-        case 4:   // a question mark
-            cv.fill(Path::arc_band(c, 22 * u, 14 * u, 7 * u, -200, 40), Paint(wh));
-            line(42, 30, 33, 38, 7);
-            line(33, 38, 33, 43, 7);
-            fill(Path::circle(33 * u, 53 * u, 4.5 * u));
+        case 4: {   // a question mark
+            const double pts[][2] = {{19, 22}, {22, 13}, {32, 8}, {42, 13}, {45, 22}, {39, 30}, {32, 35}, {32, 43}};
+            for (int k = 0; k + 1 < 8; ++k) line(pts[k][0], pts[k][1], pts[k + 1][0], pts[k + 1][1], 7);
+            fill(Path::circle(32 * u, 54 * u, 5 * u));
             break;
+        }
         case 5:   // four small squares: more things
             for (int k = 0; k < 4; ++k) {
                 const double x = k % 2 ? 35 : 11, y = k / 2 ? 35 : 11;
@@ -233,7 +233,8 @@ void throne(Canvas& cv, double w, double h) {
     cv.fill(Path::star(w / 2, h * 0.07, w * 0.1, w * 0.045, 5), Paint(rgb(255, 214, 90)));
     cv.fill(Path::round_rect(w * 0.08, h * 0.5, w * 0.18, h * 0.3, 10), Paint::lin({0, h * 0.5}, face, {0, h * 0.8}, shade));
     cv.fill(Path::round_rect(w * 0.74, h * 0.5, w * 0.18, h * 0.3, 10), Paint::lin({0, h * 0.5}, face, {0, h * 0.8}, shade));
-    cv.fill(Path::round_rect(w * 0.14, h * 0.66, w * 0.72, h * 0.14, 10), Paint(rim));
+    cv.fill(Path::round_rect(w * 0.14, h * 0.66, w * 0.72, h * 0.14, 10), Paint::lin({0, h * 0.66}, rim, {0, h * 0.8}, shade));
+    cv.fill(Path::round_rect(w * 0.18, h * 0.67, w * 0.64, h * 0.06, 8), Paint(rgb(110, 40, 70)));
     cv.fill(Path::rect(w * 0.2, h * 0.8, w * 0.08, h * 0.18), Paint(shade));
     cv.fill(Path::rect(w * 0.72, h * 0.8, w * 0.08, h * 0.18), Paint(shade));
 }

@@ -146,7 +146,7 @@ void rate_up_pictures(const sys_level& s) {
     if (body >= 0) eng::draw_sprite_ext(body, 0, 360, top, kScale * breathe, kScale, 0, eng::c_white, 1);
     if (head >= 0) eng::draw_sprite_ext(head, 0, 360, top - 2 * std::fabs(std::sin(s.atime * 2)), kScale, kScale, 0,
                                         eng::c_white, 1);
-    if (gun >= 0) eng::draw_sprite_ext(gun, 0, 380, kFoot - 40, 0.9, 0.9, -90, eng::c_white, 1);
+    if (gun >= 0) eng::draw_sprite_ext(gun, 0, 400, kFoot - 30, 0.6, 0.6, -90, eng::c_white, 1);
 }
 
 void stage_front(const sys_level& s) {
@@ -161,9 +161,12 @@ void stage_front(const sys_level& s) {
     if (s.ac_point_up > 0) text_at(360, 770, "当前训练点数提升:" + eng::num_to_text(s.ac_point_up), 0.5, s_get_color(5));
     if (s.ac_outup >= 2) {
         rate_up_pictures(s);
-        text_at(360, 990, "概率提升", 0.55, s_get_color(5));
-        text_at(150, 900, s.ac_txt_gun, 0.3, eng::c_white);
-        text_at(570, 900, s.ac_txt_out, 0.3, eng::c_white);
+        text_at(360, 990, "概率提升", 0.8, s_get_color(5));
+        // Each description keeps to its side of the pictures, wrapped again at the size drawn.
+        constexpr double kSide = 1.1, kSideWidth = 230;
+        eng::draw_set_colour(eng::c_white);
+        eng::draw_text_ext_transformed(135, 900, s.ac_txt_gun, -1, kSideWidth / kSide, kSide, kSide, 0);
+        eng::draw_text_ext_transformed(585, 900, s.ac_txt_out, -1, kSideWidth / kSide, kSide, kSide, 0);
     } else {
         text_at(360, 900,
                 eng::num_to_text(std::floor(s.upTimeS)) + ":00到" + eng::num_to_text(std::floor(s.upTimeE)) + ":00会有限时提升",
@@ -286,7 +289,7 @@ void arena_controls(const sys_level& s) {
         icon_at(s, kBtnAutoTen, kIcAuto, -8, 0.8 + 0.2 * std::sin(s.atime * 6), -200 * s.atime, s_get_color(5), 1);
     else
         icon_at(s, kBtnAutoTen, kIcAuto, -8, 0.9, 0, eng::c_white, 1);
-    caption(s, kBtnAutoTen, "自动10连", 26, 0.3);
+    caption(s, kBtnAutoTen, "自动10连", 24, 0.36);
     const int pictures[3] = {kIcGun, kIcOutfit, kIcTraining};
     for (int k = kBtnGunShow; k <= kBtnTrainingShow; ++k) {
         const auto kk = static_cast<std::size_t>(k);
@@ -298,9 +301,9 @@ void arena_controls(const sys_level& s) {
         spr("spr_th_icon", pictures[k - kBtnGunShow], bx, by - 25 * sc + 3 * std::sin(s.atime * 2 + k), 1.3 * sc, 0,
             eng::c_white, 1);
         const std::string price = "    X" + eng::num_to_text(s.cost.num(kk));
-        text_at(bx, by + 42 * sc + 3, price, 0.42, kDarkGrey);
-        text_at(bx, by + 42 * sc, price, 0.42, eng::c_white);
-        spr("spr_star", 0, bx - 34 * sc, by + 42 * sc, 0.3, 40 * s.atime, eng::c_white, 1);
+        text_at(bx, by + 42 * sc + 3, price, 0.6, kDarkGrey);
+        text_at(bx, by + 42 * sc, price, 0.6, eng::c_white);
+        spr("spr_star", 0, bx - 40 * sc, by + 42 * sc, 0.4, 40 * s.atime, eng::make_colour_rgb(255, 220, 60), 1);
     }
 }
 
@@ -319,7 +322,7 @@ void hall_buttons(const sys_level& s, double fade) {
     for (int k = 1; k <= 4; ++k) {
         plate(s, k, kGrey, 1);
         icon_at(s, k, icons[k - 1], -10, 0.9, 0, eng::c_white, 1);
-        caption(s, k, s.text.get(static_cast<std::size_t>(k)).text(), 34, 0.32);
+        caption(s, k, s.text.get(static_cast<std::size_t>(k)).text(), 34, 0.45);
     }
     if (s.canDR == 0) red_dot(s.btn_x.num(1) + 44, s.btn_y.num(1) - 44);
 }
@@ -355,14 +358,14 @@ void trays(sys_level& s) {
         plate(s, 39, kGrey, a);
         const double turn = -45 + (-360 + 45) * s.ex_x;
         icon_at(s, 39, s.ex_show == 1 ? kIcClose : kIcHelp, -10, 0.8 + 0.3 * s.ex_x, turn, eng::c_white, a);
-        caption(s, 39, s.ex_show == 1 ? "关闭" : "帮助", 36, 0.32, a);
+        caption(s, 39, s.ex_show == 1 ? "关闭" : "帮助", 34, 0.42, a);
     }
     {
         const double a = 1 - s.ex_x;
         plate(s, 47, kGrey, a);
         const double turn = -45 + (270 + 45) * s.ex2_x;
         icon_at(s, 47, s.ex2_show == 1 ? kIcClose : kIcExtras, -10, 0.8, turn, eng::c_white, a);
-        caption(s, 47, s.ex2_show == 1 ? "关闭" : "附加功能", 36, 0.3, a);
+        caption(s, 47, s.ex2_show == 1 ? "关闭" : "附加功能", 34, 0.42, a);
         if (s.ex_show == 0 && s.ex2_show == 0 && (s.glog_tips > 0 || s.miti_tips > 0))
             red_dot(s.btn_x.num(47) + 40, s.btn_y.num(47) - 40, a);
     }
@@ -374,10 +377,10 @@ void trays(sys_level& s) {
         const double bx = s.btn_x.num(static_cast<std::size_t>(b)) + dx, by = s.btn_y.num(static_cast<std::size_t>(b));
         spr("spr_th_disc", 0, bx, by - 8, 0.8, 0, kGrey, s.ex_x);
         spr("spr_th_icon", help_icons[k], bx, by - 10, 0.7, 0, eng::c_white, s.ex_x);
-        text_at(bx, by + 32, help[k], 0.22, eng::c_white, s.ex_x);
+        text_at(bx, by + 34, help[k], 0.36, eng::c_white, s.ex_x);
         const double need = help_pips(b);
         for (int j = 0; j < 4 && need > 0; ++j)
-            spr("spr_th_pip", 0, bx - 21 + 14 * j, by + 56, 0.7, 0, j < need ? eng::c_white : kDarkGrey, s.ex_x);
+            spr("spr_th_pip", 0, bx - 21 + 14 * j, by + 58, 0.7, 0, j < need ? eng::c_white : kDarkGrey, s.ex_x);
     }
     const char* extras[] = {"开发日志", "场外谜题"};
     const int extra_icons[] = {kIcDevLog, kIcPuzzle};
@@ -386,7 +389,7 @@ void trays(sys_level& s) {
         const double bx = s.btn_x.num(kk) + (1 - s.ex2_x) * 720, by = s.btn_y.num(kk);
         spr("spr_th_disc", 0, bx, by - 8, 0.8, 0, kGrey, s.ex2_x);
         spr("spr_th_icon", extra_icons[k], bx, by - 10, 0.7, 0, eng::c_white, s.ex2_x);
-        text_at(bx, by + 32, extras[k], 0.22, eng::c_white, s.ex2_x);
+        text_at(bx, by + 34, extras[k], 0.36, eng::c_white, s.ex2_x);
         const double tips = k == 0 ? s.glog_tips : s.miti_tips;
         if (tips > 0) red_dot(bx + 30, by - 38, s.ex2_x);
     }
