@@ -283,6 +283,43 @@ TEST_F(TheatreDrawing, RedDotsMarkNewDevLogsAndPuzzlesOnTheirEntriesAndOnTheClos
     }
 }
 
+// The first visit's welcome stands above every screen of the theatre, as every cut-in does,
+// so it must go on its own: five lines of 200 frames after a 50-frame slide, then it slides
+// out, and its bubbles fade with it.
+TEST_F(TheatreDrawing, TheFirstVisitsWelcomeLeavesAfterItsFiveLinesAndTakesItsBubbles) {
+    to_hub();
+    lv = g->first<sys_level>();
+    ASSERT_NE(lv, nullptr);
+    obj_sp_dialog* panel = g->first<obj_sp_dialog>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->did, 3);
+    EXPECT_EQ(panel->depth, -20001);
+    EXPECT_EQ(panel->textnum, 4);
+    const double owner = panel->id();
+    auto bubbles = [&] {
+        int n = 0;
+        eng::with<obj_dialog>([&](obj_dialog& b) { n += b.myid == owner; });
+        return n;
+    };
+    // A screen opened over the theatre meanwhile does not hold the welcome up.
+    g->step(100);
+    lv->ex_show = 1;
+    const long long start = g->frames();
+    ASSERT_TRUE(g->step_until([&] { return !g->exists<obj_sp_dialog>(); }, 1400));
+    const long long lasted = g->frames() - start + 100;
+    EXPECT_GT(lasted, 50 + 4 * 201);   // all five lines were shown
+    EXPECT_LT(lasted, 50 + 5 * 201 + 51 + 20);
+    EXPECT_TRUE(g->step_until([&] { return bubbles() == 0; }, 300));
+    // Nothing of it is drawn any more over the hall.
+    g->step();
+    for (const eng::DrawCall& c : g->drawn()) EXPECT_NE(c.text, "我先去睡一会儿了\n呼...");
+    // The next visit does not play it again.
+    relaunch();
+    to_hub();
+    g->step(60);
+    EXPECT_FALSE(g->exists<obj_sp_dialog>());
+}
+
 TEST_F(TheatreDrawing, OnlyOneTheatreRunsAtATime) {
     ASSERT_NE(enter(), nullptr);
     g->world().create<sys_level>(0, 0);
