@@ -99,6 +99,9 @@ void icon_at(const sys_level& s, int k, int icon, double dy, double size, double
 // Something new or waiting: the red dot at a button's upper right.
 void red_dot(double x, double y, double alpha = 1) { spr("spr_th_dot", 0, x, y, 1, 0, eng::c_white, alpha); }
 
+// The meter hangs just below the tab bar's top strip, so the wallet never hides it.
+constexpr double kMeterY = 104;
+
 void training_meter(sys_level& s) {
     if (s.starting != kTrainingShow) return;
     if (s.bunum >= s.bunummax) {
@@ -108,27 +111,25 @@ void training_meter(sys_level& s) {
     }
     const int colour = s.addpoint <= 0 ? eng::c_white : s.addpoint <= 4 ? s_get_color(s.addpoint) : s_get_color(5);
     centred();
-    eng::draw_set_alpha(std::min(1.0, 0.5 + s.addpoint / 10));
-    eng::draw_set_colour(colour);
-    const double burst = 30 * (0.4 + s.addpoint / 10);
-    for (int k = 0; k < 6; ++k) {
-        const double a = (40 * s.atime + 60 * k) * M_PI / 180;
-        eng::draw_line_width(360, 120, 360 + burst * 2 * std::cos(a), 120 - burst * 2 * std::sin(a), 4);
-    }
+    spr("spr_hero_burst", 0, 360, kMeterY + 80, 0.4 + s.addpoint / 10, 40 * s.atime, colour, std::min(1.0, 0.5 + s.addpoint / 10));
     eng::draw_set_font(fx_font());
     const std::string level = eng::num_to_text(s.addpoint);
     eng::draw_set_colour(0x101010);
-    eng::draw_text_transformed(360, 120, level, 0.55, 0.55, 0);
+    eng::draw_text_transformed(360, kMeterY + 80, level, 0.55, 0.55, 0);
     eng::draw_set_colour(colour);
-    eng::draw_text_transformed(360, 120, level, 0.5, 0.5, 0);
+    eng::draw_text_transformed(360, kMeterY + 80, level, 0.5, 0.5, 0);
     use_text_font();
     s.ww = SC_VS_TO(s.ww, 633 * 100 * s.bunum / s.bunummax);
     if (s.ww < 0) s.ww = 0;
-    eng::draw_set_colour(kDarkGrey);
-    eng::draw_rectangle(40, 60, 40 + 633, 90, true);
+    eng::draw_set_alpha(0.6);
+    eng::draw_set_colour(0x101010);
+    eng::draw_rectangle(40, kMeterY, 40 + 633, kMeterY + 30, false);
+    eng::draw_set_alpha(1);
+    eng::draw_set_colour(eng::c_white);
+    eng::draw_rectangle(38, kMeterY - 2, 40 + 635, kMeterY + 32, true);
     eng::draw_set_alpha(0.8);
     eng::draw_set_colour(colour);
-    eng::draw_rectangle(40, 60, 40 + s.ww / 100, 90, false);
+    eng::draw_rectangle(40, kMeterY, 40 + s.ww / 100, kMeterY + 30, false);
     eng::draw_set_alpha(1);
 }
 
@@ -170,7 +171,7 @@ void stage_front(const sys_level& s) {
     } else {
         text_at(360, 900,
                 eng::num_to_text(std::floor(s.upTimeS)) + ":00到" + eng::num_to_text(std::floor(s.upTimeE)) + ":00会有限时提升",
-                0.5, eng::c_white);
+                0.65, eng::c_white);
     }
 }
 
@@ -261,12 +262,21 @@ void throne(const sys_level& s) {
 void ribbon(sys_level& s) {
     s.btime += std::fabs(std::sin(s.atime)) / 500;
     if (s.btime >= 1) s.btime -= 1;
-    eng::draw_set_colour(0x281830);
-    eng::draw_rectangle(0, 2070, 720, 2100, false);
-    eng::draw_set_colour(0x100810);
+    const int c = tint(s, 90) == kGrey ? eng::make_colour_rgb(70, 40, 90) : tint(s, 90);
+    eng::draw_set_colour(eng::merge_colour(c, 0x000000, 0.5));
+    eng::draw_rectangle(0, 2068, 720, 2102, false);
+    eng::draw_set_colour(c);
+    eng::draw_line_width(0, 2069, 720, 2069, 3);
+    eng::draw_line_width(0, 2101, 720, 2101, 3);
+    // The dark band: slanted bars, one copy a screen width behind the other.
+    eng::draw_set_colour(eng::merge_colour(c, 0x000000, 0.8));
     for (int k = 0; k < 2; ++k) {
         const double bx = 720 * (1 - s.btime) - 720 * k;
-        eng::draw_rectangle(bx, 2074, bx + 300, 2096, false);
+        for (int j = 0; j < 18; ++j) {
+            const double x = bx + 40 * j;
+            eng::draw_triangle(x, 2098, x + 16, 2072, x + 32, 2072, false);
+            eng::draw_triangle(x, 2098, x + 32, 2072, x + 16, 2098, false);
+        }
     }
 }
 
@@ -301,7 +311,7 @@ void arena_controls(const sys_level& s) {
         spr("spr_th_icon", pictures[k - kBtnGunShow], bx, by - 25 * sc + 3 * std::sin(s.atime * 2 + k), 1.3 * sc, 0,
             eng::c_white, 1);
         const std::string price = "    X" + eng::num_to_text(s.cost.num(kk));
-        text_at(bx, by + 42 * sc + 3, price, 0.6, kDarkGrey);
+        text_at(bx, by + 42 * sc + 3, price, 0.6, kGrey);
         text_at(bx, by + 42 * sc, price, 0.6, eng::c_white);
         spr("spr_star", 0, bx - 40 * sc, by + 42 * sc, 0.4, 40 * s.atime, eng::make_colour_rgb(255, 220, 60), 1);
     }
@@ -356,15 +366,18 @@ void trays(sys_level& s) {
     {
         const double a = 1 - s.ex2_x;
         plate(s, 39, kGrey, a);
+        // The turn runs from -45 to -360; the pictures are painted upright at -45 and at -360.
         const double turn = -45 + (-360 + 45) * s.ex_x;
-        icon_at(s, 39, s.ex_show == 1 ? kIcClose : kIcHelp, -10, 0.8 + 0.3 * s.ex_x, turn, eng::c_white, a);
+        icon_at(s, 39, s.ex_show == 1 ? kIcClose : kIcHelp, -10, 0.8 + 0.3 * s.ex_x, turn + (s.ex_show == 1 ? 90 : 45),
+                eng::c_white, a);
         caption(s, 39, s.ex_show == 1 ? "关闭" : "帮助", 34, 0.42, a);
     }
     {
         const double a = 1 - s.ex_x;
         plate(s, 47, kGrey, a);
         const double turn = -45 + (270 + 45) * s.ex2_x;
-        icon_at(s, 47, s.ex2_show == 1 ? kIcClose : kIcExtras, -10, 0.8, turn, eng::c_white, a);
+        icon_at(s, 47, s.ex2_show == 1 ? kIcClose : kIcExtras, -10, 0.8, turn + (s.ex2_show == 1 ? 90 : 45), eng::c_white,
+                a);
         caption(s, 47, s.ex2_show == 1 ? "关闭" : "附加功能", 34, 0.42, a);
         if (s.ex_show == 0 && s.ex2_show == 0 && (s.glog_tips > 0 || s.miti_tips > 0))
             red_dot(s.btn_x.num(47) + 40, s.btn_y.num(47) - 40, a);

@@ -1,5 +1,5 @@
 // The theatre's pages drawn by the software renderer and kept beside the build as PNGs for a
-// look (theatre_arena.png, theatre_show.png, theatre_heroes.png, theatre_hall.png,
+// look (theatre_arena.png, theatre_show.png, theatre_training.png, theatre_heroes.png, theatre_hall.png,
 // theatre_help.png, theatre_extras.png, theatre_quests.png). Only what any sane drawing must
 // show is asserted.
 #include <string>
@@ -54,6 +54,22 @@ TEST_F(TheatreShots, TheArenaIdleAndDuringAGunShow) {
     // The three show boxes stand lit below the stage.
     EXPECT_GT(brightness(idle.at(160, 1110 - 60)), 150);
     EXPECT_GT(brightness(idle.at(560, 1110 - 60)), 150);
+}
+
+TEST_F(TheatreShots, TheTrainingShowsMeterAtItsThirdLevel) {
+    ASSERT_NE(enter_later(), nullptr);
+    go_page(0);
+    tap_theatre(kBtnTrainingShow);
+    ASSERT_TRUE(g->step_until([&] { return lv->starting == kTrainingShow; }, 60));
+    lv->addpoint = 3;
+    lv->bunummax = 40;
+    lv->bunum = 25;
+    g->step(40);
+    EXPECT_TRUE(g->drew_text("3"));
+    eng::Image img = shot("theatre_training.png");
+    if (img.w != 720) return;
+    // The meter's fill reaches past half its frame.
+    EXPECT_GT(lv->ww / 100, 633 * 0.5);
 }
 
 TEST_F(TheatreShots, TheHeroPageWithItsTalentPanel) {
