@@ -249,6 +249,47 @@ void dais(Canvas& cv, double w, double h) {
     }
 }
 
+// A halo of dashes and dots for behind the throne; frame 1 is finer.
+void halo(Canvas& cv, double w, int frame) {
+    const double c = w / 2, r = w * 0.46;
+    cv.set_outline(0);
+    cv.fill(Path::ring(c, c, r, r - (frame ? 1.5 : 3)), Paint(rgb(255, 255, 255, 0.8f)));
+    const int n = frame ? 36 : 18;
+    for (int k = 0; k < n; ++k) {
+        const double a0 = 360.0 * k / n, a1 = a0 + 360.0 / n * 0.55;
+        cv.fill(Path::arc_band(c, c, r - 10, r - (frame ? 14 : 20), a0, a1), Paint(rgb(255, 255, 255, 0.9f)));
+    }
+    for (int k = 0; k < 8; ++k) {
+        const double a = k * kPi / 4;
+        cv.fill(Path::star(c + (r - 32) * std::cos(a), c + (r - 32) * std::sin(a), 7, 3, 4), Paint(rgb(255, 255, 255)));
+    }
+}
+
+// The element signs of the orb stones: earth, fire, wind, water, in white for tinting.
+void element_sign(Canvas& cv, double w, int frame) {
+    const double u = w / 64;
+    const C wh = rgb(255, 255, 255);
+    cv.set_outline(0);
+    switch (frame) {
+        case 0:
+            cv.fill(Path::polygon({{6 * u, 52 * u}, {24 * u, 18 * u}, {34 * u, 34 * u}, {42 * u, 24 * u}, {58 * u, 52 * u}}), Paint(wh));
+            break;
+        case 1:
+            cv.fill(Path::polygon({{32 * u, 4 * u}, {46 * u, 26 * u}, {50 * u, 42 * u}, {42 * u, 56 * u}, {22 * u, 56 * u},
+                                   {14 * u, 42 * u}, {18 * u, 26 * u}, {26 * u, 34 * u}}),
+                    Paint(wh));
+            break;
+        case 2:
+            for (int k = 0; k < 3; ++k)
+                cv.fill(Path::arc_band(32 * u, (22 + 12 * k) * u, (20 - 3 * k) * u, (15 - 3 * k) * u, 180, 360), Paint(wh));
+            break;
+        default:
+            cv.fill(Path::polygon({{32 * u, 4 * u}, {46 * u, 30 * u}, {18 * u, 30 * u}}), Paint(wh));
+            cv.fill(Path::circle(32 * u, 40 * u, 16 * u), Paint(wh));
+            break;
+    }
+}
+
 }  // namespace
 
 std::vector<SpriteDef> theatre_sprite_defs() {
@@ -261,6 +302,8 @@ std::vector<SpriteDef> theatre_sprite_defs() {
         entry("spr_th_stone", 100, 90, 50, 30, 1, 5),
         entry("spr_th_throne", 300, 320, 150, 320, 1, 6),
         entry("spr_th_dais", 300, 120, 300, 0, 1, 7),
+        entry("spr_th_halo", 300, 300, 150, 150, 2, 8),
+        entry("spr_th_ele", 64, 64, 32, 32, 4, 9),
     };
 }
 
@@ -274,6 +317,8 @@ void paint_theatre(Canvas& cv, const SpriteDef& d, int frame) {
         case 5: stone(cv, d.w, d.h); break;
         case 6: throne(cv, d.w, d.h); break;
         case 7: dais(cv, d.w, d.h); break;
+        case 8: halo(cv, d.w, frame); break;
+        case 9: element_sign(cv, d.w, frame); break;
         default: break;
     }
 }

@@ -231,8 +231,8 @@ void throne(const sys_level& s) {
     spr("spr_th_dais", 0, 360, kStoneY - 20, 1, 0, c, 0.95);
     eng::draw_sprite_ext(sprite_of("spr_th_dais"), 0, 360, kStoneY - 20, -1, 1, 0, c, 0.95);
     // Two halos turning against each other behind the throne, one breathing.
-    spr("spr_hero_ring", 0, 360, 2660, 1.1, 6 * s.atime, c, 0.45);
-    spr("spr_hero_ring", 2, 360, 2660, 1.25, -4 * s.atime, c, 0.25 + 0.2 * std::fabs(std::sin(s.atime * 2)));
+    spr("spr_th_halo", 0, 360, 2660, 1.1, 6 * s.atime, c, 0.45);
+    spr("spr_th_halo", 1, 360, 2660, 1.25, -4 * s.atime, c, 0.25 + 0.2 * std::fabs(std::sin(s.atime * 2)));
     spr("spr_th_throne", 0, 360, kStoneY - 20, 1, 0, c, 1);
     const int orb_colour[4] = {s_get_color(6), s_get_color(5), s_get_color(1), s_get_color(2)};
     const ParticleHandles& p = parts();
@@ -242,7 +242,7 @@ void throne(const sys_level& s) {
         const double ox = stone_x(k);
         spr("spr_glow", 0, ox, kStoneY - 10, 1.1, 0, orb_colour[k], 0.35 + 0.25 * std::sin(1.5 * s.atime));
         spr("spr_th_stone", 0, ox, kStoneY, 1, 0, c, 1);
-        spr("spr_hero_ele", k, ox, kStoneY + 22, 0.55, 0, orb_colour[k], 0.9);
+        spr("spr_th_ele", k, ox, kStoneY + 22, 0.55, 0, orb_colour[k], 0.9);
         if (s.element.num(static_cast<std::size_t>(k)) <= 0) continue;
         const double oy = orb_y(k, s.atime);
         // Earth and wind spark now and then, fire and water often.
@@ -254,8 +254,8 @@ void throne(const sys_level& s) {
         }
         spr("spr_glow", 0, ox, oy, 0.8 + 0.2 * std::fabs(std::sin(1.2 * s.atime)), 0, orb_colour[k],
             0.3 + 0.4 * std::fabs(std::sin(1.2 * s.atime)));
-        spr("spr_hero_bubble", 0, ox, oy, 0.42, 0, orb_colour[k], 0.95);
-        spr("spr_hero_ele", k, ox, oy, 0.6, 0, eng::c_white, 1);
+        spr("spr_th_disc", 0, ox, oy, 0.5, 0, orb_colour[k], 0.95);
+        spr("spr_th_ele", k, ox, oy, 0.6, 0, eng::c_white, 1);
     }
 }
 
