@@ -80,9 +80,12 @@ void spr(const char* name, double frame, double x, double y, double sc, double r
 }
 
 // The plate of a round button of the table, sized to its touch area and press scale.
+// A plate near a screen edge shrinks to stay whole on screen.
 double plate_scale(const sys_level& s, int k) {
     const auto kk = static_cast<std::size_t>(k);
-    return std::fabs(s.btn_area.num(kk)) * 1.5 / 110 * s.btn_s.num(kk) / 0.7;
+    const double x = s.btn_x.num(kk);
+    const double half = std::min(std::fabs(s.btn_area.num(kk)) * 0.75, std::min(x, 720 - x) - 4);
+    return half * 2 / 110 * s.btn_s.num(kk) / 0.7;
 }
 
 void plate(const sys_level& s, int k, int colour, double alpha, double dx = 0) {
@@ -288,7 +291,7 @@ void arena_controls(const sys_level& s) {
         plate(s, kBtnFreeDraw, kGrey, 1);
         icon_at(s, kBtnFreeDraw, kIcGift, -8 - 4 * std::fabs(std::sin(s.atime * 3)), 0.8, 0, eng::c_white, 1);
         const double left = s.ad_time_max - eng::seconds_between(s.ad_time1, eng::now_seconds());
-        caption(s, kBtnFreeDraw, left > 0 ? eng::num_to_text(std::round(left)) + "秒" : "可领取", 30, 0.32);
+        caption(s, kBtnFreeDraw, left > 0 ? eng::num_to_text(std::round(left)) + "秒" : "可领取", 30, 0.38);
     }
     if (running) {
         plate(s, kBtnSkip, kGrey, 1);

@@ -43,9 +43,12 @@ TEST_F(TheatreShots, TheArenaIdleAndDuringAGunShow) {
     lv->sprg = s_getpic(3, 3);
     lv->sprh = get_of_spr(5).num(0);
     lv->sprb = get_of_spr(5).num(1);
+    // Reward offers are open: the free draw stands in the top right corner.
+    g->first<sys_ALL>()->noad = 1;
     g->step(60);   // the curtain has risen
     EXPECT_LT(lv->curtain_y, -700);
     eng::Image idle = shot("theatre_arena.png");
+    EXPECT_TRUE(g->drew_text("可领取"));
     tap_theatre(kBtnGunShow);
     ASSERT_TRUE(g->step_until([&] { return lv->starting == kGunShow; }, 60));
     g->step(90);
