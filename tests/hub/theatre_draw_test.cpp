@@ -10,6 +10,7 @@
 #include "engine/util/clock.h"
 #include "guide/obj_dialog.h"
 #include "guide/obj_sp_dialog.h"
+#include "hub/sys_dic.h"
 #include "hub/theatre_arrival.h"
 #include "online/net.h"
 #include "tests/hub/theatre_fixture.h"
@@ -303,13 +304,15 @@ TEST_F(TheatreDrawing, TheFirstVisitsWelcomeLeavesAfterItsFiveLinesAndTakesItsBu
     };
     // A screen opened over the theatre meanwhile does not hold the welcome up.
     g->step(100);
-    lv->ex_show = 1;
+    tap_button(kTabDictionary);
+    ASSERT_TRUE(g->exists<sys_dic>());
     const long long start = g->frames();
     ASSERT_TRUE(g->step_until([&] { return !g->exists<obj_sp_dialog>(); }, 1400));
     const long long lasted = g->frames() - start + 100;
     EXPECT_GT(lasted, 50 + 4 * 201);   // all five lines were shown
     EXPECT_LT(lasted, 50 + 5 * 201 + 51 + 20);
     EXPECT_TRUE(g->step_until([&] { return bubbles() == 0; }, 300));
+    EXPECT_TRUE(g->exists<sys_dic>());
     // Nothing of it is drawn any more over the hall.
     g->step();
     for (const eng::DrawCall& c : g->drawn()) EXPECT_NE(c.text, "我先去睡一会儿了\n呼...");
