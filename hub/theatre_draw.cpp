@@ -211,9 +211,15 @@ void curtain(sys_level& s) {
     eng::draw_rectangle(0, y0 + 820, 720, y0 + 832, false);
     // Side drapes hang fixed and breathe.
     const double breathe = 1 + 0.03 * std::sin(s.atime * 2);
+    const double tilt = 3 * std::sin(s.atime * 1.5) * M_PI / 180;
     eng::draw_set_colour(kDrapeDark);
-    eng::draw_triangle(0, 0, 110 * breathe, 0, 0, 820, false);
-    eng::draw_triangle(720, 0, 720 - 110 * breathe, 0, 720, 820, false);
+    for (int side = 0; side < 2; ++side) {
+        // Hung from its top corner, scaled and turned about it; the right one mirrors the left.
+        const double m = side == 0 ? 1 : -1, ox = side == 0 ? 0 : 720;
+        auto px = [&](double u, double v) { return ox + m * (u * std::cos(tilt) - v * std::sin(tilt)) * breathe; };
+        auto py = [&](double u, double v) { return (u * std::sin(tilt) + v * std::cos(tilt)) * breathe; };
+        eng::draw_triangle(px(0, 0), py(0, 0), px(110, 0), py(110, 0), px(0, 820), py(0, 820), false);
+    }
     eng::draw_set_colour(eng::c_white);
 }
 

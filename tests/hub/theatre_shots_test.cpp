@@ -1,5 +1,5 @@
 // The theatre's pages drawn by the software renderer and kept beside the build as PNGs for a
-// look (theatre_arena.png, theatre_show.png, theatre_training.png, theatre_heroes.png, theatre_hall.png,
+// look (theatre_arena.png, theatre_curtain.png, theatre_show.png, theatre_training.png, theatre_heroes.png, theatre_hall.png,
 // theatre_help.png, theatre_extras.png, theatre_quests.png). Only what any sane drawing must
 // show is asserted.
 #include <string>
@@ -50,10 +50,16 @@ TEST_F(TheatreShots, TheArenaIdleAndDuringAGunShow) {
     eng::Image idle = shot("theatre_arena.png");
     EXPECT_TRUE(g->drew_text("可领取"));
     tap_theatre(kBtnGunShow);
+    // The curtain falls and waits closed until the show starts.
+    ASSERT_TRUE(g->step_until([&] { return lv->pp2 == 1; }, 30));
+    g->step(3);
+    eng::Image closed = shot("theatre_curtain.png");
     ASSERT_TRUE(g->step_until([&] { return lv->starting == kGunShow; }, 60));
     g->step(90);
     eng::Image show = shot("theatre_show.png");
-    if (idle.w != 720 || show.w != 720) return;
+    if (idle.w != 720 || show.w != 720 || closed.w != 720) return;
+    // Closed, the drapes hide the arena's middle.
+    EXPECT_GT(closed.at(360, 400).r, closed.at(360, 400).b + 40);
     // The three show boxes stand lit below the stage.
     EXPECT_GT(brightness(idle.at(160, 1110 - 60)), 150);
     EXPECT_GT(brightness(idle.at(560, 1110 - 60)), 150);
