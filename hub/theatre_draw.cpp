@@ -305,7 +305,9 @@ void arena_controls(const sys_level& s) {
     }
     plate(s, kBtnAutoTen, kGrey, 1);
     if (s.auto_get > 0)
-        icon_at(s, kBtnAutoTen, kIcAuto, -8, 0.8 + 0.2 * std::sin(s.atime * 6), -200 * s.atime, s_get_color(5), 1);
+        // Spins and pulses between 0.4 and 0.5 of the plate's icon size.
+        icon_at(s, kBtnAutoTen, kIcAuto, -8, 0.9 * (0.8 + 0.2 * std::fabs(std::sin(s.atime * 6))), -200 * s.atime,
+                s_get_color(5), 1);
     else
         icon_at(s, kBtnAutoTen, kIcAuto, -8, 0.9, 0, eng::c_white, 1);
     caption(s, kBtnAutoTen, "自动10连", 24, 0.36);

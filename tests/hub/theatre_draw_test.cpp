@@ -323,6 +323,44 @@ TEST_F(TheatreDrawing, TheFirstVisitsWelcomeLeavesAfterItsFiveLinesAndTakesItsBu
     EXPECT_FALSE(g->exists<obj_sp_dialog>());
 }
 
+TEST_F(TheatreDrawing, TheSkipButtonAndTheFreeDrawTakeTurnsInTheArenasCorner) {
+    ASSERT_NE(enter_hall(), nullptr);
+    go_page(0);
+    sys_ALL* app = g->first<sys_ALL>();
+    ASSERT_NE(app, nullptr);
+    const int skip = 18, gift = 9;   // their icons in the theatre's sheet
+    auto icon_at = [&](int frame, int b) {
+        for (const eng::DrawCall& c : sprite_calls("spr_th_icon"))
+            if (c.frame == frame && std::fabs(c.x - lv->btn_x.num(static_cast<std::size_t>(b))) < 20 &&
+                std::fabs(c.y - lv->btn_y.num(static_cast<std::size_t>(b))) < 30)
+                return true;
+        return false;
+    };
+    struct Case {
+        double starting, prize, start, offers;
+        bool skip, free_draw;
+    };
+    const Case cases[] = {
+        {0, -1, -1, 1, false, true},   // idle with offers open
+        {0, -1, -1, 0, false, false},  // idle, offers shut
+        {1, -1, -1, 1, true, false},   // a show runs
+        {1, 50, -1, 1, false, true},   // its prize is pending
+        {1, -1, 50, 1, false, true},   // its start is pending
+        {2, -1, -1, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        app->noad = c.offers;
+        lv->starting = c.starting;
+        lv->alarms[2] = c.prize;
+        lv->alarms[0] = c.start;
+        lv->ad_time1 = eng::now_seconds() - 100;
+        g->step();
+        EXPECT_EQ(icon_at(skip, kBtnSkip), c.skip) << c.starting << c.prize << c.start << c.offers;
+        EXPECT_EQ(icon_at(gift, kBtnFreeDraw), c.free_draw) << c.starting << c.prize << c.start << c.offers;
+        EXPECT_EQ(g->drew_text("可领取"), c.free_draw);
+    }
+}
+
 TEST_F(TheatreDrawing, OnlyOneTheatreRunsAtATime) {
     ASSERT_NE(enter(), nullptr);
     g->world().create<sys_level>(0, 0);
