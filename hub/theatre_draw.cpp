@@ -279,6 +279,7 @@ void ribbon(sys_level& s) {
     eng::draw_line_width(0, 2101, 720, 2101, 3);
     // The dark band: slanted bars, one copy a screen width behind the other.
     eng::draw_set_colour(eng::merge_colour(c, 0x000000, 0.8));
+    eng::draw_set_alpha(0.55);
     for (int k = 0; k < 2; ++k) {
         const double bx = 720 * (1 - s.btime) - 720 * k;
         for (int j = 0; j < 18; ++j) {
@@ -287,6 +288,7 @@ void ribbon(sys_level& s) {
             eng::draw_triangle(x, 2098, x + 32, 2072, x + 16, 2098, false);
         }
     }
+    eng::draw_set_alpha(1);
 }
 
 void arena_controls(const sys_level& s) {
@@ -404,7 +406,7 @@ void trays(sys_level& s) {
         text_at(bx, by + 34, help[k], 0.36, eng::c_white, s.ex_x);
         const double need = help_pips(b);
         for (int j = 0; j < 4 && need > 0; ++j)
-            spr("spr_th_pip", 0, bx - 21 + 14 * j, by + 58, 0.7, 0, j < need ? eng::c_white : kDarkGrey, s.ex_x);
+            spr("spr_th_pip", 0, bx - 21 + 14 * j, by + 58, 0.7, 0, j < need ? eng::c_white : kGrey, s.ex_x);
     }
     const char* extras[] = {"开发日志", "场外谜题"};
     const int extra_icons[] = {kIcDevLog, kIcPuzzle};
