@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "art/art.h"
+#include "core/markup.h"
 #include "core/sys_all.h"
 #include "engine/gfx/particles.h"
 #include "engine/util/clock.h"
+#include "engine/util/numtext.h"
 #include "guide/obj_dialog.h"
 #include "guide/obj_sp_dialog.h"
 #include "hub/sys_dic.h"
@@ -85,6 +87,33 @@ TEST_F(TheatreDrawing, TheTrainingMeterLevelsUpAtTenTwentyAndThirtyBullets) {
         EXPECT_EQ(lv->addpoint, l.level);
         EXPECT_EQ(lv->bunummax, l.threshold + 10);
         EXPECT_EQ(lv->bunum, 0);
+    }
+}
+
+TEST_F(TheatreDrawing, TheTrainingLevelTakesItsPaletteColourUpToFourThenRed) {
+    ASSERT_NE(enter(1000), nullptr);
+    go_page(0);
+    tap_theatre(kBtnTrainingShow);
+    ASSERT_TRUE(g->step_until([&] { return lv->starting == kTrainingShow; }, 60));
+    eng::with<phy_item>([](phy_item& p) { p.ok = p.pp = 1; });   // hold the fight still
+    struct Case {
+        double level;
+        int colour;
+    };
+    const Case cases[] = {{0, eng::c_white}, {1, s_get_color(1)}, {2, s_get_color(2)}, {3, s_get_color(3)},
+                          {4, s_get_color(4)}, {5, s_get_color(5)}, {6, s_get_color(5)}, {7, s_get_color(5)}};
+    for (const Case& c : cases) {
+        lv->addpoint = c.level;
+        lv->bunum = 0;
+        g->step();
+        bool found = false;
+        for (const eng::DrawCall& d : g->drawn())
+            if (d.kind == eng::DrawKind::text && d.text == eng::num_to_text(c.level) && d.colour == c.colour) found = true;
+        EXPECT_TRUE(found) << c.level;
+        // Its burst grows with the level.
+        const auto bursts = sprite_calls("spr_hero_burst");
+        ASSERT_FALSE(bursts.empty());
+        EXPECT_NEAR(bursts.back().xscale, 0.4 + c.level / 10, 1e-9) << c.level;
     }
 }
 
