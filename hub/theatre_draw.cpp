@@ -19,6 +19,7 @@
 #include "engine/util/numtext.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
+#include "equipment/outfits.h"
 #include "hub/hub_font.h"
 #include "hub/quest_centre.h"
 #include "hub/star_arena.h"
@@ -140,7 +141,15 @@ void training_meter(sys_level& s) {
 // featured gun turned a quarter clockwise in front of it.
 void rate_up_pictures(const sys_level& s) {
     constexpr double kFoot = 968, kScale = 0.42;
-    const int body = static_cast<int>(s.sprb), head = static_cast<int>(s.sprh), gun = static_cast<int>(s.sprg);
+    int body = static_cast<int>(s.sprb), head = static_cast<int>(s.sprh), gun = static_cast<int>(s.sprg);
+    if (s.ac_gunup <= 0) {
+        // No gun featured: the pictures an earlier window left are not this outfit's, so the
+        // featured outfit stands alone.
+        const eng::GArray pics = get_of_spr(s.ac_outup);
+        head = static_cast<int>(pics.num(0));
+        body = static_cast<int>(pics.num(1));
+        gun = -1;
+    }
     const double breathe = 1 + 0.1 * std::sin(s.atime * 2);
     const double top = body >= 0 ? kFoot - eng::sprite_get_height(body) * kScale : kFoot;
     eng::draw_set_alpha(0.35);

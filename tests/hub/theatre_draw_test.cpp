@@ -10,6 +10,7 @@
 #include "engine/gfx/particles.h"
 #include "engine/util/clock.h"
 #include "engine/util/numtext.h"
+#include "equipment/outfits.h"
 #include "guide/obj_dialog.h"
 #include "guide/obj_sp_dialog.h"
 #include "hub/sys_dic.h"
@@ -206,8 +207,7 @@ TEST_F(TheatreDrawing, TheRateUpPicturesStandOnTheStageOnlyWhileTheServersWindow
         bool pictures;
     };
     for (const Case& c : {Case{21, 3, 5, true}, Case{12, 3, 5, false}, Case{22, 3, 5, false}, Case{20, 4, 2, true},
-                          Case{21, 3, 1, false}}) {
-        lv->sprg = lv->sprh = lv->sprb = -1;
+                          Case{21, 3, 1, false}, Case{21, 0, 7, true}}) {
         client->upTimeS = 20;
         client->upTimeE = 22;
         client->GunUP = c.gun;
@@ -222,6 +222,15 @@ TEST_F(TheatreDrawing, TheRateUpPicturesStandOnTheStageOnlyWhileTheServersWindow
             // Whatever an earlier window left in the fields, a closed window draws none of it.
             for (int spr : {gun, head, body})
                 for (const eng::DrawCall& d : sprite_calls(spr)) EXPECT_FALSE(d.y > 790 && d.y < 1010) << c.hour;
+            continue;
+        }
+        if (c.gun <= 0) {
+            // The outfit alone: its own pictures, not the ones the last window left, and no gun.
+            const eng::GArray pics = get_of_spr(c.outfit);
+            EXPECT_FALSE(sprite_calls(static_cast<int>(pics.num(1))).empty());
+            EXPECT_FALSE(sprite_calls(static_cast<int>(pics.num(0))).empty());
+            for (const eng::DrawCall& d : g->drawn())
+                EXPECT_FALSE(d.kind == eng::DrawKind::sprite && d.rotation == -90 && d.y > 790 && d.y < 1010);
             continue;
         }
         ASSERT_GE(gun, 0);
