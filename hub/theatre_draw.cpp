@@ -80,8 +80,8 @@ void spr(const char* name, double frame, double x, double y, double sc, double r
     eng::draw_sprite_ext(sprite_of(name), frame, x, y, sc, sc, rot, colour, alpha);
 }
 
-// The plate of a round button of the table, sized to its touch area and press scale.
-// A plate near a screen edge shrinks to stay whole on screen.
+// The plate of a round button of the table, sized to its touch area and press scale; near a
+// screen edge it shrinks to stay whole on screen.
 double plate_scale(const sys_level& s, int k) {
     const auto kk = static_cast<std::size_t>(k);
     const double x = s.btn_x.num(kk);
@@ -89,9 +89,9 @@ double plate_scale(const sys_level& s, int k) {
     return half * 2 / 110 * s.btn_s.num(kk) / 0.7;
 }
 
-void plate(const sys_level& s, int k, int colour, double alpha, double dx = 0) {
+void plate(const sys_level& s, int k, int colour, double alpha) {
     const auto kk = static_cast<std::size_t>(k);
-    spr("spr_th_plate", 0, s.btn_x.num(kk) + dx, s.btn_y.num(kk), plate_scale(s, k), 0, colour, alpha);
+    spr("spr_th_plate", 0, s.btn_x.num(kk), s.btn_y.num(kk), plate_scale(s, k), 0, colour, alpha);
 }
 
 void icon_at(const sys_level& s, int k, int icon, double dy, double size, double rot, int colour, double alpha,
