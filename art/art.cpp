@@ -9,6 +9,7 @@
 
 #include "art/companion_art.h"
 #include "art/hero_page_art.h"
+#include "art/theatre_art.h"
 #include "art/map_art.h"
 #include "art/painters.h"
 #include "art/sprite_table.h"
@@ -59,6 +60,7 @@ eng::Image paint_frame(const SpriteDef& d, int frame) {
             paint_companion(cv, d, frame);
             break;
         case ArtFamily::hero_page: paint_hero_page(cv, d, frame); break;
+        case ArtFamily::theatre: paint_theatre(cv, d, frame); break;
         case ArtFamily::blank:
             break;
         default:

@@ -10,6 +10,7 @@
 #include "art/map_art.h"
 #include "art/pet_art.h"
 #include "art/hero_page_art.h"
+#include "art/theatre_art.h"
 #include "art/sea_beast_art.h"
 #include "art/serpent_art.h"
 #include "art/thorn_art.h"
@@ -588,6 +589,7 @@ std::vector<SpriteDef> build() {
     add_pickups_and_ui(b);
     for (SpriteDef& d : art_detail::companion_sprite_defs()) b.out.push_back(std::move(d));
     for (SpriteDef& d : art_detail::hero_page_sprite_defs()) b.out.push_back(std::move(d));
+    for (SpriteDef& d : art_detail::theatre_sprite_defs()) b.out.push_back(std::move(d));
     return std::move(b.out);
 }
 

@@ -28,6 +28,7 @@ enum class ArtFamily {
     summon,                      // the floating summons' own picture
     companion,                   // the heroes' companions and the element elves
     hero_page,                   // the hub hero page and its talent panel
+    theatre,                     // the star theatre's plates, icons, stones and throne
 };
 
 struct SpriteDef {

@@ -205,6 +205,8 @@ void draw_abilitybar(sys_level& s) {
     eng::draw_sprite_part_ext(orn, 0, 0, 0, s.atime5 * 306, 200, 8, kName - 50 + oy, 0.5, 0.5, eng::c_white, a);
     eng::draw_sprite_part_ext(orn, 0, 0, 0, s.atime5 * 306, 200, 712, kName - 50 + oy, -0.5, 0.5, eng::c_white, a);
     // 5.
+    // A dark copy under the name keeps it legible over the pulsing ellipses.
+    text(362, kName + 3 + oy, get_hero_name(s.hero_id), 1.3 * 0.75, 0x201018, a * 0.8);
     text(360, kName + oy, get_hero_name(s.hero_id), 1.3 * 0.75, get_hero_color(s.hero_id), a);
     eng::draw_set_valign(eng::VAlign::top);
     text(360, kName + 36 + oy, s.hero_detail_str, kHeroDetailScale / kText, eng::c_white, a);

@@ -113,7 +113,13 @@ void draw_ui_star(double dx, double dy) {
         const int spr = sprite_of("spr_moon");
         star_icon(spr, ix, iy, 1.0, 50 * std::sin(s.atime), eng::c_white, glow * 0.2);
         star_icon(spr, ix, iy, 0.5, 10 * std::sin(s.atime), eng::make_colour_rgb(250, 240, 200), a);
-        star_icon(sprite_of("spr_star"), ix - 18, iy - 16, 0.2, 40 * s.atime, kSkyBlue, a);
+        // The small star at the moon's upper left: white, a pulsing glow, a sky-blue core.
+        const int glow_spr = sprite_of("spr_glow");
+        if (glow_spr >= 0)
+            eng::draw_sprite_ext(glow_spr, 0, ix - 18, iy - 16, 0.3, 0.3, 0, eng::c_white,
+                                 a * (0.3 + 0.4 * std::fabs(std::sin(3 * s.atime))));
+        star_icon(sprite_of("spr_star"), ix - 18, iy - 16, 0.26, 40 * s.atime, eng::c_white, a);
+        star_icon(sprite_of("spr_star"), ix - 18, iy - 16, 0.14, 40 * s.atime, kSkyBlue, a);
         strips(cy, kSkyBlue, 0.5, s.ms_alpha, std::fabs(std::sin(2 * s.atime)));
         s.show_moon = SC_VS_TO(s.show_moon, s.now_moon);
         if (s.show_moon != s.now_moon) SC_Sound_n(96, 3);

@@ -243,16 +243,21 @@ void draw_quest_centre(sys_level& s) {
         constexpr double kTextScale = 1.35;
         eng::draw_text_ext_transformed(kRowLeft + 84, y, s.quest_text.get(kk).text(), 30 / kTextScale, -1, kTextScale,
                                        kTextScale, 0);
-        // The claim button.
-        const int b = kBtnClaim0 + k;
+        // The claim button: a plate with the gift, bright once the quest is done.
+        const double bx = s.btn_x.num(kk + 32), by = s.btn_y.num(kk + 32);
+        const double sc = std::fabs(s.btn_area.num(kk + 32)) * 2 / 90 * s.btn_s.num(kk + 32) / 0.7;
         align(eng::HAlign::centre);
         if (state == 1) {
             const double pulse = 0.8 + 0.2 * std::fabs(std::sin(s.atime * 3));
-            round_box(s, b, s_get_color(5), pulse);
-            text_at(s.btn_x.num(kk + 32), s.btn_y.num(kk + 32), s.text.get(kk + 32).text(), 0.6, eng::c_white);
+            eng::draw_sprite_ext(sprite_of("spr_glow"), 0, bx, by, sc * 1.2, sc * 1.2, 0, s_get_color(5), 0.5 * pulse);
+            eng::draw_sprite_ext(sprite_of("spr_th_disc"), 0, bx, by, sc, sc, 0, s_get_color(5), 1);
+            eng::draw_sprite_ext(sprite_of("spr_th_icon"), 9, bx, by - 12, sc * 0.7, sc * 0.7, 8 * std::sin(s.atime * 6),
+                                 eng::c_white, 1);
+            text_at(bx, by + 22, s.text.get(kk + 32).text(), 0.42, eng::c_white);
         } else {
-            round_box(s, b, kDarkGrey, 0.8);
-            text_at(s.btn_x.num(kk + 32), s.btn_y.num(kk + 32), state == 2 ? "已领取" : "未完成", 0.6, kGrey);
+            eng::draw_sprite_ext(sprite_of("spr_th_disc"), 0, bx, by, sc, sc, 0, kDarkGrey, 0.9);
+            eng::draw_sprite_ext(sprite_of("spr_th_icon"), state == 2 ? 0 : 9, bx, by - 12, sc * 0.6, sc * 0.6, 0, kGrey, 0.8);
+            text_at(bx, by + 22, state == 2 ? "已领取" : "未完成", 0.42, kGrey);
         }
     }
 

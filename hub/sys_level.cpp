@@ -127,7 +127,8 @@ void sys_level::create() {
         eng::instance_destroy(*this);
         return;
     }
-    depth = 0;
+    // Just in front of the front floor strip (-50), which would hide the stage front.
+    depth = -60;
     // 1.
     ability_type = 0;
     if (sys_ALL* a = eng::first<sys_ALL>()) a->show_hud = 1;
