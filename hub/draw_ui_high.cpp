@@ -160,8 +160,8 @@ void draw_ui_high::step() {
 }
 
 void draw_ui_high::key_press(int key) {
-    // Over the encyclopedia the Back key only closes it.
-    if (key == kBackKey && !blocked() && !first_named("sys_dic")) game_to_end();
+    // Over the encyclopedia, the inbox or a card the Back key only closes that screen.
+    if (key == kBackKey && !blocked() && !first_named("sys_dic") && !eng::exists<ui_message>() && !eng::exists<par_info>()) game_to_end();
 }
 
 void draw_ui_high::user_event(int n) {
