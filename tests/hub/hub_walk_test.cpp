@@ -4,6 +4,8 @@
 // name; one that does nothing, or opens a screen that draws nothing or a notice that reads like
 // a debug line, fails naming the button and the page.
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <set>
@@ -13,10 +15,13 @@
 #include "achievements/ui_medal.h"
 #include "companions/ui_3dinfo.h"
 #include "companions/ui_elf.h"
+#include "art/art.h"
 #include "core/save_store.h"
+#include "engine/audio/sound.h"
 #include "growth/wallet.h"
 #include "core/ui_music.h"
 #include "core/ui_notice.h"
+#include "engine/util/numtext.h"
 #include "engine/input/keys.h"
 #include "guide/obj_sp_dialog.h"
 #include "hub/obj_nova.h"
@@ -62,6 +67,7 @@ public:
     using TheatreTest::lv;
     using TheatreTest::tap_button;
     using TheatreTest::tap_theatre;
+    using TheatreTest::g;
 
 protected:
     // A new player meets the hub with the intro's cut-in: tap it away as a player would.
@@ -72,6 +78,43 @@ protected:
         }
         ASSERT_FALSE(g->exists<obj_sp_dialog>()) << "the hub intro never let the player through";
         g->step(10);
+        // What a box makes heard as it opens, what the companion makes heard as it types and
+        // what the arena's fighters make heard on their own are no button's sound: learn them.
+        int n = plays();
+        g->step(240);
+        for (const std::string& name : sound_names_since(n)) incidental_.insert(name);
+        n = plays();
+        s_call_info(0, "测试");
+        g->step(3);
+        for (const std::string& name : sound_names_since(n)) incidental_.insert(name);
+        close_boxes();
+        g->step(2);
+        n = plays();
+        nova_talk(200, "测试测试测试");
+        g->step(30);
+        for (const std::string& name : sound_names_since(n)) incidental_.insert(name);
+        if (getenv("WALK_WHY"))
+            for (const std::string& name : incidental_) std::printf("incidental %s\n", name.c_str());
+    }
+    std::set<std::string> incidental_;
+    std::vector<std::string> sound_names_since(int n) const {
+        std::vector<std::string> out;
+        int k = 0;
+        for (const eng::AudioCall& c : g->audio().calls())
+            if (c.kind == eng::AudioCall::Kind::play && k++ >= n) out.push_back(c.name);
+        return out;
+    }
+    // Sounds since the n-th play that are a button's own: not a box's, not the arena's, and
+    // not the chime of a star landing on the counter (sound 16).
+    int own_sounds_since(int n) const {
+        const eng::SoundData* chime = eng::sounds().get(sound_of_number(16));
+        int own = 0, k = 0;
+        for (const eng::AudioCall& c : g->audio().calls()) {
+            if (c.kind != eng::AudioCall::Kind::play || k++ < n) continue;
+            if (incidental_.count(c.name) || (chime && c.name == chime->name)) continue;
+            ++own;
+        }
+        return own;
     }
     // Every live instance, by id, with its type.
     static std::map<double, std::string> census() {
@@ -84,12 +127,20 @@ protected:
         for (const std::string& f : inst.field_names()) m[f] = inst.get_field(f).text();
         return m;
     }
+    // A field moved: numbers by more than an easing's last creep, anything else when it differs.
+    static bool moved(const std::string& a, const std::string& b) {
+        char* ea = nullptr;
+        char* eb = nullptr;
+        const double x = std::strtod(a.c_str(), &ea), y = std::strtod(b.c_str(), &eb);
+        if (!a.empty() && !b.empty() && *ea == 0 && *eb == 0) return std::fabs(x - y) > 0.05;
+        return a != b;
+    }
     int plays() const { return g->audio().count(eng::AudioCall::Kind::play); }
     std::string sounds_since(int n) const {
         std::string out;
         int k = 0;
         for (const eng::AudioCall& c : g->audio().calls())
-            if (c.kind == eng::AudioCall::Kind::play && k++ >= n) out += c.name + " ";
+            if (c.kind == eng::AudioCall::Kind::play && k++ >= n) out += c.name + "@" + eng::num_to_text(c.pitch) + " ";
         return out;
     }
     // Types present now that were not before, except the particles and effects a tap may
@@ -187,8 +238,9 @@ protected:
             EXPECT_NE(g->prompt(), nullptr) << where << " opened no prompt";
         }
         if (e.sound) {
-            EXPECT_GT(plays(), sounds) << where << " played no sound";
+            EXPECT_GT(own_sounds_since(sounds), 0) << where << " played no sound of its own: " << sounds_since(sounds);
         }
+        if (getenv("WALK_WHY")) std::printf("%s: sounds %s\n", where.c_str(), sounds_since(sounds).c_str());
     }
     // Closes what a case left open: boxes, a prompt, screens, and lets the theatre rest.
     void tidy() {
@@ -305,8 +357,13 @@ protected:
         } else if (prep == "hero1") {
             tap_theatre(kBtnHeroNext);
         } else if (prep == "broke") {
-            // Between shows: nothing pending.
-            ASSERT_TRUE(g->step_until([&] { return lv->starting == 0 && lv->alarms[0] < 0 && lv->alarms[2] < 0; }, 600));
+            // Between shows: nothing pending for a second.
+            int calm = 0;
+            ASSERT_TRUE(g->step_until([&] {
+                const bool idle = lv->starting == 0 && lv->alarms[0] < 0 && lv->alarms[2] < 0;
+                return (calm = idle ? calm + 1 : 0) >= 60;
+            }, 900));
+            close_boxes();   // the last show's prize
             set_v2s(51, 10);
             SC_INI_W("game_db", "d_star", 10);
         } else if (prep == "show") {
@@ -479,6 +536,9 @@ struct ScreenCase {
     bool tab = false;         // a tab's screen: another tab closes it
     // Whether button k takes presses as the screen stands (empty: every placed button).
     std::function<bool(eng::Instance&, int)> live = {};
+    std::vector<int> order = {};   // the buttons to walk, in this order (empty: all, by index)
+    // State the screen keeps outside its fields, as text (empty: none).
+    std::function<std::string(eng::Instance&)> state = {};
 };
 
 class HubWalkScreens : public HubWalk {
@@ -503,7 +563,9 @@ protected:
     // one that changes nothing: no field of the screen beyond its clocks, no new instance, no
     // sound, no box, no prompt.
     void probe(const ScreenCase& c) {
-        for (int k = 0;; ++k) {
+        for (int step = 0;; ++step) {
+            if (!c.order.empty() && step >= static_cast<int>(c.order.size())) break;
+            const int k = c.order.empty() ? step : c.order[static_cast<std::size_t>(step)];
             eng::Instance* s = screen(c.name);
             if (!s) {
                 c.open(*this);
@@ -518,25 +580,45 @@ protected:
             const double x = s->get_field("btn_x").arr().num(kk), y = s->get_field("btn_y").arr().num(kk);
             if (x <= 0 || x > 720 || y <= 0 || y > 1280) continue;   // not on the screen now
             const std::string where = std::string(c.name) + " button " + std::to_string(k);
-            // Fields that move by themselves are left out of the comparison.
-            const auto a = fields_of(*s);
+            // Fields and words that move by themselves are left out of the comparison, and so
+            // is the press bookkeeping every tap leaves behind.
+            // The screen's fields and those of the app controller, which several buttons set.
+            auto watched = [&](eng::Instance& scr) {
+                auto m = fields_of(scr);
+                if (eng::Instance* app = first_named("sys_ALL"))
+                    for (const auto& [f, v] : fields_of(*app)) m["sys_ALL." + f] = v;
+                return m;
+            };
+            const auto a = watched(*s);
+            const std::vector<std::string> words_a = g->texts();
             g->step(3);
-            const auto b = fields_of(*s);
-            std::set<std::string> clocks;
+            const auto b = watched(*s);
+            const std::vector<std::string> words_b = g->texts();
+            std::set<std::string> clocks = {"i", "j", "btnid", "btn_s", "press_hit", "anioy", "tomove", "drag_y", "bu_y_start"};
             for (const auto& [f, v] : a)
                 if (b.at(f) != v) clocks.insert(f);
+            const std::string state_b = c.state ? c.state(*s) : "";
             const auto before = census();
             const int sounds = plays();
             const int boxes = g->count<ui_info>();
             g->tap(x, y);
             g->step(3);
-            bool acted = plays() > sounds || g->count<ui_info>() > boxes || g->prompt() != nullptr ||
-                         !new_types(before).empty() || screen(c.name) != s;
-            if (!acted) {
-                for (const auto& [f, v] : fields_of(*s))
-                    if (!clocks.count(f) && b.at(f) != v && f != "btnid" && f != "btn_s") acted = true;
+            std::string why;
+            if (plays() > sounds) why += "sound " + sounds_since(sounds);
+            if (g->count<ui_info>() > boxes) why += "box ";
+            if (g->prompt()) why += "prompt ";
+            for (const std::string& t : new_types(before)) why += "new " + t + " ";
+            if (screen(c.name) != s) {
+                why += "closed ";
+            } else {
+                for (const auto& [f, v] : watched(*s))
+                    if (!clocks.count(f) && b.count(f) && moved(b.at(f), v)) why += f + " ";
+                if (c.state && c.state(*s) != state_b) why += "state ";
             }
+            if (words_a == words_b && g->texts() != words_b) why += "words ";
+            const bool acted = !why.empty();
             EXPECT_TRUE(acted) << where << " at (" << x << ", " << y << ") does nothing";
+            if (getenv("WALK_WHY")) std::printf("%s: %s\n", where.c_str(), why.c_str());
             if (g->count<ui_info>() > boxes) {
                 EXPECT_FALSE(debug_like(box_text())) << where << " box \"" << box_text() << "\"";
             }
@@ -605,13 +687,37 @@ protected:
     }
 };
 
+// Normal mode under the drum's pointer, then the launch button.
+void open_difficulty_page(HubWalk& w) {
+    SC_INI_STR_W("game_db", "ui_start_y", "348");
+    w.tap_button(kTabSortie);
+    ui_start* s = eng::first<ui_start>();
+    if (!s) return;
+    w.g->step_until([&] { return s->pp == kStartChoose && s->ms >= 2 && s->bu_sp == 0; }, 400);
+    w.g->step(30);
+    w.g->tap(s->btn_x.num(0), s->btn_y.num(0));
+    w.g->step_until([&] { return s->uitime2 > 0.95; }, 300);
+}
+
 TEST_F(HubWalkScreens, EveryTabAndCornerOpensADrawnScreenWhoseButtonsActAndWhichClosesAgain) {
     ASSERT_NE(enter(1000), nullptr);
     through_intro();
     const ScreenCase cases[] = {
-        {"ui_start", [](HubWalk& w) { w.tap_button(kTabSortie); }, -1, false, true},
+        // The mode page: launch refuses speed mode without a network; the difficulty
+        // buttons and the samsara button wait for the difficulty page.
+        {"ui_start", [](HubWalk& w) { w.tap_button(kTabSortie); }, -1, false, true,
+         [](eng::Instance& s, int k) { return k == 0 || (k == 1 && s.get_field("pp").num() == kStartHard); }},
+        // The difficulty page of normal mode: up, down, back (launching would leave the hub).
+        {"ui_start", open_difficulty_page, -1, false, true, {}, {2, 3, 1}},
         {"sys_dic", [](HubWalk& w) { w.tap_button(kTabDictionary); }, -1, true, true},
-        {"ui_high", [](HubWalk& w) { w.tap_button(kTabLeague); }, -1, false, true},
+        // The page arrows of the ranking stop at its ends; the record button waits for a ranking.
+        {"ui_high", [](HubWalk& w) { w.tap_button(kTabLeague); }, -1, false, true,
+         [](eng::Instance& s, int k) {
+             const auto& h = static_cast<ui_high&>(s);
+             if (k == 3) return h.page_index > 0;
+             if (k == 7) return h.battle_state == 2 || h.battle_state == 3;
+             return true;
+         }},
         // Settings keeps its entries of all three tabs in one table; only the shown tab's act.
         {"ui_setting", [](HubWalk& w) { w.tap_button(kBtnSettings); }, 5, false, false,
          [](eng::Instance& s, int k) { return static_cast<ui_setting&>(s).entry_live(k); }},
@@ -637,8 +743,22 @@ TEST_F(HubWalkScreens, TheScreensTheTheatreOpensHaveWorkingButtonsAndClose) {
     };
     const ScreenCase cases[] = {
         {"ui_notice", from(2, 2), 0, true},
-        {"ui_music", from(2, 4), 0, true},
-        {"ui_medal", from(2, 46), 20, true},
+        // The first row is the track already playing: it is walked again after the second.
+        {"ui_music", from(2, 4), 0, true, false, {}, {1, 2, 4, 3}},
+        // Empty grid slots and the page arrows of a one-page grid wait for entries.
+        {"ui_medal", from(2, 46), 20, true, false,
+         [](eng::Instance& s, int k) {
+             auto& m = static_cast<ui_medal&>(s);
+             if (k < 20) return m.grid_id.num(static_cast<std::size_t>(k)) != 0;
+             if (k == 21 || k == 22) return m.page_max > 0;
+             return true;
+         },
+         // An entry first, so the search panel has a medal to take as its base.
+         {0, 23, 25, 26, 27, 28, 31, 32, 29, 30, 33, 34, 28, 21, 22, 24},
+         [](eng::Instance& s) {
+             const auto& m = static_cast<ui_medal&>(s);
+             return eng::num_to_text(m.ms.com_type) + "|" + m.ms.base_com_str;
+         }},
         {"ui_3dinfo", from(1, kBtnHeroCard, panel), -1, true},
     };
     for (const ScreenCase& c : cases) walk(c);
