@@ -29,7 +29,9 @@
 #include "hub/ui_setting.h"
 #include "online/ui_high.h"
 #include "online/ui_message.h"
+#include "run/system.h"
 #include "tests/hub/theatre_fixture.h"
+#include "tests/support/server_process.h"
 
 namespace game::testing {
 namespace {
@@ -675,7 +677,8 @@ protected:
         ASSERT_NE(s, nullptr) << c.name << " did not open";
         until_shown(s);
         expect_drawn(s, c.name);
-        shot(std::string("walk_") + c.name + ".png");
+        const std::string page = s->get_field("pp").num() == kStartHard && std::string(c.name) == "ui_start" ? "_hard" : "";
+        shot(std::string("walk_") + c.name + page + ".png");
         probe(c);
         if (!screen(c.name)) c.open(*this);
         s = screen(c.name);
@@ -762,6 +765,84 @@ TEST_F(HubWalkScreens, TheScreensTheTheatreOpensHaveWorkingButtonsAndClose) {
         {"ui_3dinfo", from(1, kBtnHeroCard, panel), -1, true},
     };
     for (const ScreenCase& c : cases) walk(c);
+}
+
+// ---- from the title --------------------------------------------------------------------------
+
+// A new player from the very first screen: the title, its voice and crack intro, into the
+// tutorial run, given up from the pause ring, and into the theatre with its intro; there every
+// tab opens its screen.
+TEST_F(HubWalkScreens, ANewPlayerFromTheTitleReachesTheTheatreAndItsTabs) {
+    ServerProcess srv{in_process_options()};
+    ASSERT_TRUE(srv.start()) << srv.error();
+    net_set_servers(srv.base_url(), srv.base_url());
+    g->tap(360, 640);
+    g->tap(360, 640);
+    g->step(125);
+    g->tap(360, 640);
+    ASSERT_TRUE(run_until([&] { return g->first<ui_logo>() && g->first<ui_logo>()->pp == kLogoMenu; }, 20));
+    ASSERT_TRUE(until_requests_settle());
+    close_boxes();
+    g->step(2);
+    g->tap(200, 1215);   // consent
+    g->tap(kLogoStartX, kLogoButtonY);
+    ASSERT_TRUE(g->step_until([&] { return g->world().room() == kRunRoom; }, 5000)) << "the title never led into the tutorial";
+    net_reset_servers();
+    // Give the tutorial up from the pause ring: its first entry, then OK.
+    ASSERT_TRUE(g->step_until([&] { return g->first<system>() && global.GAME_STOP == 0 && !g->exists<obj_sp_dialog>(); }, 3000));
+    for (int tries = 0; tries < 20 && g->world().room() == kRunRoom; ++tries) {
+        close_boxes();
+        g->tap(kPauseX, kPauseY);
+        g->step(20);
+        if (global.GAME_STOP != 1) continue;
+        const system* run = g->first<system>();
+        g->tap(run->btn_x.num(0), run->btn_y.num(0));
+        g->step(5);
+        if (ui_info* box = newest_box()) {
+            g->step_until([&] { return box->image_alpha >= 0.9; }, 200);
+            g->tap(box->btn_x.num(0), box->btn_y.num(0));
+        }
+        g->step(40);
+    }
+    ASSERT_EQ(g->world().room(), kHubRoom) << "giving the tutorial up did not lead to the theatre";
+    g->step(3);
+    no_offer_popup();
+    lv = g->first<sys_level>();
+    ASSERT_NE(lv, nullptr);
+    settle();
+    // What the theatre shows on arrival is read and closed as a player would: the notes
+    // board with its close button, a box with its last button, the intro's cut-in by taps.
+    for (int k = 0; k < 40; ++k) {
+        if (ui_notice* board = g->first<ui_notice>()) {
+            g->step(40);
+            g->tap(board->btn_x.num(0), board->btn_y.num(0));
+            g->step_until([&] { return !g->exists<ui_notice>(); }, 200);
+        } else if (ui_info* box = newest_box(); box && !box->is_wait()) {
+            g->step_until([&] { return box->image_alpha >= 0.9; }, 200);
+            const int slots = static_cast<int>(box->btn_num);
+            g->tap(box->btn_x.num(slots - 1), box->btn_y.num(slots - 1));
+            g->step(20);
+        } else if (g->exists<obj_sp_dialog>()) {
+            g->step_until([&] { return !g->exists<obj_sp_dialog>(); }, 3000);   // its lines keep their own time
+        } else {
+            g->step(30);
+            if (!g->exists<ui_notice>() && !newest_box() && !g->exists<obj_sp_dialog>()) break;
+        }
+    }
+    ASSERT_FALSE(g->exists<ui_notice>() || newest_box() || g->exists<obj_sp_dialog>()) << "the arrival never let the player in: board " << g->exists<ui_notice>()
+        << ", box \"" << box_text() << "\", cut-in " << g->exists<obj_sp_dialog>();
+    shot("walk_newcomer_theatre.png");
+    const char* screens[4] = {"ui_start", "", "sys_dic", "ui_high"};
+    for (int t : {kTabSortie, kTabDictionary, kTabLeague}) {
+        tap_button(t);
+        eng::Instance* s = screen(screens[t]);
+        ASSERT_NE(s, nullptr) << "tab " << t << " opened no " << screens[t];
+        until_shown(s);
+        expect_drawn(s, std::string("tab ") + std::to_string(t));
+    }
+    tap_button(kTabTheatre);
+    EXPECT_TRUE(until_gone("ui_high"));
+    EXPECT_EQ(global.G_MAIN_UI, kTabTheatre);
 }
 
 }  // namespace
