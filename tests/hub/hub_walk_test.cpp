@@ -4,7 +4,6 @@
 // name; one that does nothing, or opens a screen that draws nothing or a notice that reads like
 // a debug line, fails naming the button and the page.
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -22,6 +21,7 @@
 #include "core/ui_music.h"
 #include "core/ui_notice.h"
 #include "engine/util/numtext.h"
+#include "effects/screen_fx.h"
 #include "engine/input/keys.h"
 #include "guide/obj_sp_dialog.h"
 #include "hub/obj_nova.h"
@@ -95,8 +95,6 @@ protected:
         nova_talk(200, "测试测试测试");
         g->step(30);
         for (const std::string& name : sound_names_since(n)) incidental_.insert(name);
-        if (getenv("WALK_WHY"))
-            for (const std::string& name : incidental_) std::printf("incidental %s\n", name.c_str());
     }
     std::set<std::string> incidental_;
     std::vector<std::string> sound_names_since(int n) const {
@@ -242,7 +240,6 @@ protected:
         if (e.sound) {
             EXPECT_GT(own_sounds_since(sounds), 0) << where << " played no sound of its own: " << sounds_since(sounds);
         }
-        if (getenv("WALK_WHY")) std::printf("%s: sounds %s\n", where.c_str(), sounds_since(sounds).c_str());
     }
     // Closes what a case left open: boxes, a prompt, screens, and lets the theatre rest.
     void tidy() {
@@ -454,79 +451,6 @@ TEST_F(HubWalkButtons, ArrowsAndFlicksWalkThePagesAndTheButtonsOffTheRoomStayIne
     }
 }
 
-// A save that has played a while: orbs, a finished quest, a chain waiting, a full-talent
-// treasure and the constellation pet shown, and plenty of stars and moons.
-class HubWalkRich : public HubWalkButtons {
-protected:
-    void SetUp() override {
-        restart([] {
-            for (int k = 0; k < 4; ++k) SC_INI_W("game_db", "el" + std::to_string(k), 1);
-            SC_INI_W("game_db", "canbe_use0", 0);
-            SC_INI_W("game_db", "canbe_use10", 1);
-            SC_INI_W("game_db", "g_guide_r", 1);
-            SC_INI_W("game_db", "d_moon", 50);
-        });
-    }
-    // Answers the newest box: slot 0 the first button (OK), 1 the second.
-    void answer_newest(int slot) { answer(newest_box(), slot); }
-};
-
-TEST_F(HubWalkRich, PurchasesAndClaimsGoThroughForASeasonedSave) {
-    ASSERT_NE(enter(100000), nullptr);
-    through_intro();
-    // The help entries read once the orbs are held.
-    go_page(2);
-    tap_theatre(39);
-    const char* help[4] = {"可以看到敌人说的话啦~", "领主战开始后可以看到", "有概率触发<祝福>和<诅咒>事件", "网络事件里可以选择"};
-    for (int m = 0; m < 4; ++m) {
-        walk_button(41 + m, {.box = help[m], .sound = true}, "button " + std::to_string(41 + m) + " on page 2 (4 orbs)");
-        tidy();
-    }
-    tap_theatre(39);
-    // Hero 1: the unlock question, OK, stars paid; a second press chooses it.
-    tap_theatre(kBtnHeroNext);
-    const double stars = get_v2s(51);
-    walk_button(kBtnHeroChoose, {.box = "\n星星解锁:800"}, "button 20 on page 2 (hero 1 locked)");
-    answer_newest(0);
-    EXPECT_EQ(lv->hero_islock, 0) << "the unlock answer left hero 1 locked";
-    EXPECT_EQ(get_v2s(51), stars - 800);
-    walk_button(kBtnHeroChoose, {.sound = true}, "button 20 on page 2 (hero 1 unlocked)");
-    EXPECT_EQ(global.g_hero, 1);
-    tidy();
-    tap_theatre(kBtnHeroPrev);
-    // Hero 0's treasure is earned: the wear switch; hero 10's pet shows the elf screen.
-    go_page(1);
-    tap_theatre(kBtnTalentPanel);
-    walk_button(kBtnWear, {.field = "canbe_use", .value = 1, .sound = true}, "button 27 on page 1 (treasure earned)");
-    walk_button(kBtnWear, {.field = "canbe_use", .value = 0, .sound = true}, "button 27 on page 1 (treasure worn)");
-    walk_button(kBtnElfScreen, {.opens = "ui_elf", .sound = true}, "button 30 on page 1 (pet shown)");
-    tidy();
-    // A show bought with OK over a running one.
-    go_page(0);
-    walk_button(kBtnOutfitShow, {.field = "dotype", .value = 6, .sound = true}, "button 6 on page 0");
-    ASSERT_TRUE(g->step_until([&] { return lv->starting > 0; }, 200));
-    walk_button(kBtnTrainingShow, {.box = "正在进行演出"}, "button 7 on page 0 (show running)");
-    answer_newest(0);
-    EXPECT_EQ(lv->dotype, 7) << "the interrupt answer started no training show";
-    tidy();
-    // The quest centre: a finished quest claimed the special way, the chain, the refresh.
-    go_page(3);
-    SC_INI_STR_W("game_db", "q_sta1", "1");
-    const double moons = get_moon();
-    walk_button(kBtnClaim0 + 1, {.box = "\n是否使用特殊奖励?"}, "button 33 on page 3 (finished)");
-    answer_newest(0);
-    EXPECT_EQ(SC_INI_STR_R("game_db", "q_sta1", "0"), "2") << "the special claim left the quest unclaimed";
-    EXPECT_GT(get_moon(), moons);
-    SC_INI_STR_W("game_db", "q_cb", "2");
-    walk_button(kBtnChain, {.box = "获得连锁奖励#[星星X1000]"}, "button 36 on page 3 (chain of 2)");
-    tidy();
-    const double re = lv->quest_re;
-    walk_button(kBtnRefresh, {.box = "是否刷新所有任务?"}, "button 37 on page 3");
-    answer_newest(0);
-    EXPECT_EQ(lv->quest_re, re + 1) << "the refresh answer refreshed nothing";
-    tidy();
-}
-
 // ---- the tab bar and the screens ------------------------------------------------------------
 
 // How a screen is reached and left.
@@ -620,7 +544,6 @@ protected:
             if (words_a == words_b && g->texts() != words_b) why += "words ";
             const bool acted = !why.empty();
             EXPECT_TRUE(acted) << where << " at (" << x << ", " << y << ") does nothing";
-            if (getenv("WALK_WHY")) std::printf("%s: %s\n", where.c_str(), why.c_str());
             if (g->count<ui_info>() > boxes) {
                 EXPECT_FALSE(debug_like(box_text())) << where << " box \"" << box_text() << "\"";
             }
@@ -666,6 +589,7 @@ protected:
     void leave_by_tab(const ScreenCase& c) {
         if (!screen(c.name)) return;
         tap_button(kTabTheatre);
+        EXPECT_TRUE(g->exists<ef_down_change>()) << c.name << ": the theatre tab swept no curtain";
         EXPECT_TRUE(gone_or_closing(c.name)) << c.name << ": the theatre tab leaves it open";
         EXPECT_TRUE(until_gone(c.name)) << c.name;
         EXPECT_EQ(global.G_MAIN_UI, kTabTheatre);
@@ -765,6 +689,82 @@ TEST_F(HubWalkScreens, TheScreensTheTheatreOpensHaveWorkingButtonsAndClose) {
         {"ui_3dinfo", from(1, kBtnHeroCard, panel), -1, true},
     };
     for (const ScreenCase& c : cases) walk(c);
+}
+
+// A save that has played a while: orbs, a finished quest, a chain waiting, a full-talent
+// treasure and the constellation pet shown, and plenty of stars and moons.
+class HubWalkRich : public HubWalkScreens {
+protected:
+    void SetUp() override {
+        restart([] {
+            for (int k = 0; k < 4; ++k) SC_INI_W("game_db", "el" + std::to_string(k), 1);
+            SC_INI_W("game_db", "canbe_use0", 0);
+            SC_INI_W("game_db", "canbe_use10", 1);
+            SC_INI_W("game_db", "g_guide_r", 1);
+            SC_INI_W("game_db", "d_moon", 50);
+        });
+    }
+    // Answers the newest box: slot 0 the first button (OK), 1 the second.
+    void answer_newest(int slot) { answer(newest_box(), slot); }
+};
+
+TEST_F(HubWalkRich, PurchasesAndClaimsGoThroughForASeasonedSave) {
+    ASSERT_NE(enter(100000), nullptr);
+    through_intro();
+    // The help entries read once the orbs are held.
+    go_page(2);
+    tap_theatre(39);
+    const char* help[4] = {"可以看到敌人说的话啦~", "领主战开始后可以看到", "有概率触发<祝福>和<诅咒>事件", "网络事件里可以选择"};
+    for (int m = 0; m < 4; ++m) {
+        walk_button(41 + m, {.box = help[m], .sound = true}, "button " + std::to_string(41 + m) + " on page 2 (4 orbs)");
+        tidy();
+    }
+    tap_theatre(39);
+    // Hero 1: the unlock question, OK, stars paid; a second press chooses it.
+    tap_theatre(kBtnHeroNext);
+    const double stars = get_v2s(51);
+    walk_button(kBtnHeroChoose, {.box = "\n星星解锁:800"}, "button 20 on page 2 (hero 1 locked)");
+    answer_newest(0);
+    EXPECT_EQ(lv->hero_islock, 0) << "the unlock answer left hero 1 locked";
+    EXPECT_EQ(get_v2s(51), stars - 800);
+    walk_button(kBtnHeroChoose, {.sound = true}, "button 20 on page 2 (hero 1 unlocked)");
+    EXPECT_EQ(global.g_hero, 1);
+    tidy();
+    tap_theatre(kBtnHeroPrev);
+    // Hero 0's treasure is earned: the wear switch; hero 10's pet shows the elf screen.
+    go_page(1);
+    tap_theatre(kBtnTalentPanel);
+    walk_button(kBtnWear, {.field = "canbe_use", .value = 1, .sound = true}, "button 27 on page 1 (treasure earned)");
+    walk_button(kBtnWear, {.field = "canbe_use", .value = 0, .sound = true}, "button 27 on page 1 (treasure worn)");
+    walk_button(kBtnElfScreen, {.opens = "ui_elf", .sound = true}, "button 30 on page 1 (pet shown)");
+    tidy();
+    // The elf screen's own buttons, its close button and Back.
+    walk({"ui_elf", [](HubWalk& w) { w.tap_theatre(kBtnElfScreen); }, kElfClose, true});
+    if (lv->show_ability != 1) tap_theatre(kBtnTalentPanel);
+    // A show bought with OK over a running one.
+    go_page(0);
+    walk_button(kBtnOutfitShow, {.field = "dotype", .value = 6, .sound = true}, "button 6 on page 0");
+    ASSERT_TRUE(g->step_until([&] { return lv->starting > 0; }, 200));
+    walk_button(kBtnTrainingShow, {.box = "正在进行演出"}, "button 7 on page 0 (show running)");
+    answer_newest(0);
+    EXPECT_EQ(lv->dotype, 7) << "the interrupt answer started no training show";
+    tidy();
+    // The quest centre: a finished quest claimed the special way, the chain, the refresh.
+    go_page(3);
+    SC_INI_STR_W("game_db", "q_sta1", "1");
+    const double moons = get_moon();
+    walk_button(kBtnClaim0 + 1, {.box = "\n是否使用特殊奖励?"}, "button 33 on page 3 (finished)");
+    answer_newest(0);
+    EXPECT_EQ(SC_INI_STR_R("game_db", "q_sta1", "0"), "2") << "the special claim left the quest unclaimed";
+    EXPECT_GT(get_moon(), moons);
+    SC_INI_STR_W("game_db", "q_cb", "2");
+    walk_button(kBtnChain, {.box = "获得连锁奖励#[星星X1000]"}, "button 36 on page 3 (chain of 2)");
+    tidy();
+    const double re = lv->quest_re;
+    walk_button(kBtnRefresh, {.box = "是否刷新所有任务?"}, "button 37 on page 3");
+    answer_newest(0);
+    EXPECT_EQ(lv->quest_re, re + 1) << "the refresh answer refreshed nothing";
+    tidy();
 }
 
 // ---- from the title --------------------------------------------------------------------------
