@@ -156,13 +156,18 @@ protected:
         int calls = 0;
         std::vector<std::string> texts;
     };
-    Own own_drawing(eng::Instance& inst) {
-        inst.visible = false;
+    // The screen and what it made to draw its parts (helper objects created with it).
+    Own own_drawing(const std::vector<double>& parts) {
+        auto show = [&](bool on) {
+            for (double id : parts)
+                if (eng::Instance* p = eng::world().find(id)) p->visible = on;
+        };
+        show(false);
         g->step();
         const std::size_t without = g->drawn().size();
         const std::vector<std::string> hidden = g->texts();
         std::multiset<std::string> base(hidden.begin(), hidden.end());
-        inst.visible = true;
+        show(true);
         g->step();
         Own o;
         o.calls = static_cast<int>(g->drawn().size()) - static_cast<int>(without);
@@ -174,9 +179,10 @@ protected:
         return o;
     }
     // A screen worth the name draws a good number of shapes and some words, none unfinished.
-    void expect_drawn(eng::Instance* inst, const std::string& where) {
+    void expect_drawn(eng::Instance* inst, const std::string& where, std::vector<double> helpers = {}) {
         ASSERT_NE(inst, nullptr) << where;
-        const Own o = own_drawing(*inst);
+        helpers.push_back(inst->id());
+        const Own o = own_drawing(helpers);
         EXPECT_GE(o.calls, 8) << where << ": " << inst->object_name() << " draws next to nothing";
         EXPECT_FALSE(o.texts.empty()) << where << ": " << inst->object_name() << " shows no word";
         for (const std::string& t : o.texts) EXPECT_FALSE(unfinished(t)) << where << ": drew \"" << t << "\"";
@@ -489,6 +495,7 @@ protected:
     // one that changes nothing: no field of the screen beyond its clocks, no new instance, no
     // sound, no box, no prompt.
     void probe(const ScreenCase& c) {
+        int tapped = 0, others = 0;   // buttons walked; buttons besides the close button
         for (int step = 0;; ++step) {
             if (!c.order.empty() && step >= static_cast<int>(c.order.size())) break;
             const int k = c.order.empty() ? step : c.order[static_cast<std::size_t>(step)];
@@ -500,6 +507,7 @@ protected:
                 until_shown(s);
             }
             const double n = s->get_field("btn_num").num();
+            others = static_cast<int>(n) - (c.close_button >= 0 ? 1 : 0);
             if (k >= n) break;
             if (k == c.close_button || (c.live && !c.live(*s, k))) continue;
             const auto kk = static_cast<std::size_t>(k);
@@ -529,6 +537,7 @@ protected:
             const int boxes = g->count<ui_info>();
             g->tap(x, y);
             g->step(3);
+            ++tapped;
             std::string why;
             if (plays() > sounds) why += "sound " + sounds_since(sounds);
             if (g->count<ui_info>() > boxes) why += "box ";
@@ -557,6 +566,9 @@ protected:
             g->step(3);
             close_boxes();
             if (gone_or_closing(c.name)) until_gone(c.name);
+        }
+        if (others > 0) {
+            EXPECT_GT(tapped, 0) << c.name << ": no button of it stands on the screen";
         }
     }
     // The screen's close button and Back, each from a freshly opened screen.
@@ -596,11 +608,17 @@ protected:
     }
     void walk(const ScreenCase& c) {
         SCOPED_TRACE(c.name);
+        const auto before = census();
         c.open(*this);
         eng::Instance* s = screen(c.name);
         ASSERT_NE(s, nullptr) << c.name << " did not open";
         until_shown(s);
-        expect_drawn(s, c.name);
+        // Objects that came with the screen and draw parts of it (not particles and effects,
+        // which come and go by themselves).
+        std::vector<double> helpers;
+        for (const auto& [id, name] : census())
+            if (!before.count(id) && name != c.name && name.rfind("ef_", 0) != 0) helpers.push_back(id);
+        expect_drawn(s, c.name, helpers);
         const std::string page = s->get_field("pp").num() == kStartHard && std::string(c.name) == "ui_start" ? "_hard" : "";
         shot(std::string("walk_") + c.name + page + ".png");
         probe(c);
@@ -613,6 +631,39 @@ protected:
         tidy();
     }
 };
+
+// The encyclopedia opened on one of its quadrants' pages.
+template <int Quadrant>
+void dic_page(HubWalk& w) {
+    w.tap_button(kTabDictionary);
+    sys_dic* d = eng::first<sys_dic>();
+    if (!d) return;
+    w.g->step_until([&] { return d->pp == 0 && d->anitime > 1.2; }, 300);
+    static constexpr double kX[4] = {180, 540, 180, 540}, kY[4] = {320, 320, 960, 960};
+    w.g->tap(kX[Quadrant], kY[Quadrant]);
+    w.g->step_until([&] { return d->pp == 2; }, 300);
+}
+
+// The settings screen on one of its tabs.
+template <int Tab>
+void settings_tab(HubWalk& w) {
+    if (!eng::exists<ui_setting>()) w.tap_button(kBtnSettings);
+    ui_setting* s = eng::first<ui_setting>();
+    if (!s) return;
+    w.g->step_until([&] { return s->image_alpha >= 1; }, 200);
+    w.g->step(5);
+    w.g->tap(s->btn_x.num(Tab), s->btn_y.num(Tab));
+    w.g->step(5);
+}
+bool settings_live(eng::Instance& s, int k) { return static_cast<ui_setting&>(s).entry_live(k); }
+// The header's buttons and the rows, and on the first walk the tabs last (they leave the tab).
+std::vector<int> settings_order(bool header) {
+    std::vector<int> o;
+    if (header) o = {3, 4};
+    for (int k = 6; k < 41; ++k) o.push_back(k);
+    if (header) o.insert(o.end(), {1, 2, 0});
+    return o;
+}
 
 // Normal mode under the drum's pointer, then the launch button.
 void open_difficulty_page(HubWalk& w) {
@@ -637,6 +688,11 @@ TEST_F(HubWalkScreens, EveryTabAndCornerOpensADrawnScreenWhoseButtonsActAndWhich
         // The difficulty page of normal mode: up, down, back (launching would leave the hub).
         {"ui_start", open_difficulty_page, -1, false, true, {}, {2, 3, 1}},
         {"sys_dic", [](HubWalk& w) { w.tap_button(kTabDictionary); }, -1, true, true},
+        // Each quadrant's page with its own buttons; the scene page's practice run (4) would
+        // leave the hub. A list's own tab is walked after another one.
+        {"sys_dic", dic_page<0>, -1, true, true, {}, {1, 2, 3, 0}},
+        {"sys_dic", dic_page<1>, -1, true, true, {}, {0, 1, 2, 3, 5, 6}},
+        {"sys_dic", dic_page<3>, -1, true, true, {}, {1, 2, 0, 3, 4}},
         // The page arrows of the ranking stop at its ends; the record button waits for a ranking.
         {"ui_high", [](HubWalk& w) { w.tap_button(kTabLeague); }, -1, false, true,
          [](eng::Instance& s, int k) {
@@ -645,9 +701,11 @@ TEST_F(HubWalkScreens, EveryTabAndCornerOpensADrawnScreenWhoseButtonsActAndWhich
              if (k == 7) return h.battle_state == 2 || h.battle_state == 3;
              return true;
          }},
-        // Settings keeps its entries of all three tabs in one table; only the shown tab's act.
-        {"ui_setting", [](HubWalk& w) { w.tap_button(kBtnSettings); }, 5, false, false,
-         [](eng::Instance& s, int k) { return static_cast<ui_setting&>(s).entry_live(k); }},
+        // Settings keeps its entries of all three tabs in one table; only the shown tab's act,
+        // so each tab is walked on its own.
+        {"ui_setting", settings_tab<0>, 5, false, false, settings_live, settings_order(true)},
+        {"ui_setting", settings_tab<1>, 5, false, false, settings_live, settings_order(false)},
+        {"ui_setting", settings_tab<2>, 5, false, false, settings_live, settings_order(false)},
         {"ui_message", [](HubWalk& w) { w.tap_button(kBtnInbox); }, 0, true, false},
     };
     for (const ScreenCase& c : cases) walk(c);
