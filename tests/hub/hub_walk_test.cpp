@@ -606,6 +606,7 @@ protected:
         EXPECT_TRUE(until_gone(c.name)) << c.name;
         EXPECT_EQ(global.G_MAIN_UI, kTabTheatre);
     }
+    std::map<std::string, int> shots_;
     void walk(const ScreenCase& c) {
         SCOPED_TRACE(c.name);
         const auto before = census();
@@ -619,8 +620,9 @@ protected:
         for (const auto& [id, name] : census())
             if (!before.count(id) && name != c.name && name.rfind("ef_", 0) != 0) helpers.push_back(id);
         expect_drawn(s, c.name, helpers);
-        const std::string page = s->get_field("pp").num() == kStartHard && std::string(c.name) == "ui_start" ? "_hard" : "";
-        shot(std::string("walk_") + c.name + page + ".png");
+        // One picture per walk of a screen: the second walk of a name is its second page.
+        const int nth = ++shots_[c.name];
+        shot(std::string("walk_") + c.name + (nth > 1 ? "_" + std::to_string(nth) : "") + ".png");
         probe(c);
         if (!screen(c.name)) c.open(*this);
         s = screen(c.name);
