@@ -317,6 +317,9 @@ const ButtonCase kNewPlayer[] = {
     // the heroes page
     {22, 1, "panel", {.field = "ability.0", .value = 2, .sound = true}},
     {25, 1, "panel", {.field = "ability.3", .value = 2, .sound = true}},
+    {19, 1, "", {.field = "hero_id", .value = 1, .sound = true}},
+    {18, 1, "", {.field = "hero_id", .value = 0, .sound = true}},
+    {21, 1, "", {.field = "show_ability", .value = 1, .sound = true}},
     {26, 1, "panel", {.opens = "ui_3dinfo", .sound = true}},
     {27, 1, "panel", {.inert = true}},   // no full-talent treasure earned yet
     {28, 1, "panel", {.field = "ability_type", .value = 1, .sound = true}},
@@ -342,6 +345,7 @@ const ButtonCase kNewPlayer[] = {
     {36, 3, "", {.box = "连锁奖励是指在一局之内"}},
     {37, 3, "", {.box = "是否刷新所有任务?"}},
     {37, 3, "broke", {.box = "星星不足"}},
+    {38, 3, "", {.box = "是否现在领取世界任务？"}},
     {1, 3, "", {.talk = "每天都可以收获大量星星哦！"}},
     {2, 3, "", {.opens = "ui_notice"}},
     {4, 3, "", {.opens = "ui_music"}},
@@ -440,6 +444,17 @@ TEST_F(HubWalkButtons, ArrowsAndFlicksWalkThePagesAndTheButtonsOffTheRoomStayIne
         EXPECT_EQ(lv->vt, a.to) << where;
         EXPECT_GT(plays(), sounds) << where << " played no sound";
         EXPECT_EQ(lv->arrow_time, -180 + 1) << where;
+        settle();
+    }
+    // A flick moves one page the way the finger goes, from every page, and stops at the ends.
+    struct Flick {
+        double from, dy, to;
+    };
+    const Flick flicks[] = {{0, -20, 1}, {1, -20, 2}, {2, -20, 3}, {3, -20, 3}, {3, 20, 2}, {2, 20, 1}, {1, 20, 0}, {0, 20, 0}};
+    for (const Flick& f : flicks) {
+        go_page(f.from);
+        flick(f.dy);
+        EXPECT_EQ(lv->vt, f.to) << "a flick of " << f.dy << " on page " << f.from;
         settle();
     }
     // Buttons 9-13 stand off the room; 52 and 53 are past the scanned table.
@@ -824,6 +839,15 @@ TEST_F(HubWalkRich, PurchasesAndClaimsGoThroughForASeasonedSave) {
     walk_button(kBtnRefresh, {.box = "是否刷新所有任务?"}, "button 37 on page 3");
     answer_newest(0);
     EXPECT_EQ(lv->quest_re, re + 1) << "the refresh answer refreshed nothing";
+    tidy();
+    // Held for 61 steps the refresh button refreshes by itself, with no question.
+    const eng::ViewRect v = eng::view_get();
+    g->press(lv->btn_x.num(kBtnRefresh) - v.x, lv->btn_y.num(kBtnRefresh) - v.y);
+    g->step(63);
+    g->release();
+    g->step(3);
+    EXPECT_EQ(lv->quest_re, re + 2) << "button 37 held on page 3 refreshed nothing";
+    EXPECT_EQ(newest_box(), nullptr) << "button 37 held on page 3 asked \"" << box_text() << "\"";
     tidy();
 }
 
