@@ -12,17 +12,17 @@
 #include <vector>
 
 #include "achievements/ui_medal.h"
+#include "art/art.h"
 #include "companions/ui_3dinfo.h"
 #include "companions/ui_elf.h"
-#include "art/art.h"
 #include "core/save_store.h"
-#include "engine/audio/sound.h"
-#include "growth/wallet.h"
 #include "core/ui_music.h"
 #include "core/ui_notice.h"
-#include "engine/util/numtext.h"
 #include "effects/screen_fx.h"
+#include "engine/audio/sound.h"
 #include "engine/input/keys.h"
+#include "engine/util/numtext.h"
+#include "growth/wallet.h"
 #include "guide/obj_sp_dialog.h"
 #include "hub/obj_nova.h"
 #include "hub/sys_dic.h"
@@ -58,7 +58,7 @@ struct Effect {
     const char* field = nullptr;      // a field of the theatre ("name" or "name.index") ...
     double value = 0;                 // ... holds this afterwards
     bool prompt = false;              // a text prompt is open
-    bool sound = false;               // some sound played
+    bool sound = false;               // a sound of the button's own played
     bool inert = false;               // nothing at all: no box, no screen, no sound, no field
 };
 
@@ -80,6 +80,9 @@ protected:
         }
         ASSERT_FALSE(g->exists<obj_sp_dialog>()) << "the hub intro never let the player through";
         g->step(10);
+        learn_incidental_sounds();
+    }
+    void learn_incidental_sounds() {
         // What a box makes heard as it opens, what the companion makes heard as it types and
         // what the arena's fighters make heard on their own are no button's sound: learn them.
         int n = plays();
@@ -143,20 +146,18 @@ protected:
             if (c.kind == eng::AudioCall::Kind::play && k++ >= n) out += c.name + "@" + eng::num_to_text(c.pitch) + " ";
         return out;
     }
-    // Types present now that were not before, except the particles and effects a tap may
-    // leave behind anyway (they count as a visible answer only together with the rest).
+    // Types of the instances present now that were not before.
     static std::set<std::string> new_types(const std::map<double, std::string>& before) {
         std::set<std::string> s;
         for (const auto& [id, name] : census())
             if (!before.count(id)) s.insert(name);
         return s;
     }
-    // Draw calls and texts the instance adds to a frame: the frame drawn with it hidden, then shown.
+    // Draw calls and texts some instances add to a frame: the frame drawn with them hidden, then shown.
     struct Own {
         int calls = 0;
         std::vector<std::string> texts;
     };
-    // The screen and what it made to draw its parts (helper objects created with it).
     Own own_drawing(const std::vector<double>& parts) {
         auto show = [&](bool on) {
             for (double id : parts)
@@ -178,7 +179,8 @@ protected:
         }
         return o;
     }
-    // A screen worth the name draws a good number of shapes and some words, none unfinished.
+    // A screen worth the name (with the helpers that draw parts of it) draws a good number of
+    // shapes and some words, none unfinished.
     void expect_drawn(eng::Instance* inst, const std::string& where, std::vector<double> helpers = {}) {
         ASSERT_NE(inst, nullptr) << where;
         helpers.push_back(inst->id());
@@ -211,7 +213,7 @@ protected:
             for (const char* screen : {"ui_notice", "ui_music", "ui_medal", "ui_3dinfo", "ui_elf", "ui_setting",
                                        "ui_message", "ui_start", "sys_dic", "ui_high"})
                 EXPECT_FALSE(made.count(screen)) << where << " opened " << screen;
-            EXPECT_EQ(plays(), sounds) << where << " played " << sounds_since(sounds);
+            EXPECT_EQ(own_sounds_since(sounds), 0) << where << " played " << sounds_since(sounds);
             EXPECT_FALSE(g->prompt()) << where << " opened a prompt";
             for (const char* f : {"vt", "hero_id", "show_ability", "ex_show", "ex2_show", "starting", "dotype",
                                   "auto_get", "ability_type", "canbe_use", "show_pet", "shutup", "quest_combo"})
@@ -265,7 +267,7 @@ protected:
 struct ButtonCase {
     int button;
     int page;
-    const char* prep;   // "" none, "help", "extras", "panel", "hero1", "broke", "show", "finished"
+    const char* prep;   // "" none, "help", "extras", "panel", "hero1", "broke", "show", "offers", "finished"
     Effect effect;
 };
 
@@ -383,9 +385,7 @@ protected:
             SC_INI_STR_W("game_db", "q_sta0", "1");
         }
         g->step(2);
-        tidy_boxes_of_prep(prep);
-    }
-    void tidy_boxes_of_prep(const std::string& prep) {
+        // What the preparing taps said (the companion's lines aside) is not the case's answer.
         if (prep == "help" || prep == "extras" || prep == "panel" || prep == "hero1") close_boxes();
         g->step();
     }
@@ -442,7 +442,7 @@ TEST_F(HubWalkButtons, ArrowsAndFlicksWalkThePagesAndTheButtonsOffTheRoomStayIne
         const int sounds = plays();
         tap_theatre(a.button);
         EXPECT_EQ(lv->vt, a.to) << where;
-        EXPECT_GT(plays(), sounds) << where << " played no sound";
+        EXPECT_GT(own_sounds_since(sounds), 0) << where << " played no sound";
         EXPECT_EQ(lv->arrow_time, -180 + 1) << where;
         settle();
     }
@@ -478,7 +478,7 @@ TEST_F(HubWalkButtons, ArrowsAndFlicksWalkThePagesAndTheButtonsOffTheRoomStayIne
 struct ScreenCase {
     const char* name;
     std::function<void(HubWalk&)> open;
-    int close_button;         // its close button, -1: another tab closes it
+    int close_button;         // its close button, -1 none
     bool back_closes;         // Back closes it; otherwise the tab bar asks whether to quit
     bool tab = false;         // a tab's screen: another tab closes it
     // Whether button k takes presses as the screen stands (empty: every placed button).
@@ -506,9 +506,9 @@ protected:
     bool until_gone(const char* name) {
         return g->step_until([&] { return screen(name) == nullptr; }, 400);
     }
-    // Taps every button of the screen's table that stands on the screen, in turn, and fails on
-    // one that changes nothing: no field of the screen beyond its clocks, no new instance, no
-    // sound, no box, no prompt.
+    // Taps every button of the screen's table that stands on the screen and takes presses, in
+    // turn, and fails on one that changes nothing: no watched field beyond the clocks, no hidden
+    // state, no new instance, no sound of its own, no box, no prompt, no change of the words.
     void probe(const ScreenCase& c) {
         int tapped = 0, others = 0;   // buttons walked; buttons besides the close button
         for (int step = 0;; ++step) {
@@ -529,9 +529,9 @@ protected:
             const double x = s->get_field("btn_x").arr().num(kk), y = s->get_field("btn_y").arr().num(kk);
             if (x <= 0 || x > 720 || y <= 0 || y > 1280) continue;   // not on the screen now
             const std::string where = std::string(c.name) + " button " + std::to_string(k);
+            // Watched: the screen's fields and the app controller's, which several buttons set.
             // Fields and words that move by themselves are left out of the comparison, and so
             // is the press bookkeeping every tap leaves behind.
-            // The screen's fields and those of the app controller, which several buttons set.
             auto watched = [&](eng::Instance& scr) {
                 auto m = fields_of(scr);
                 if (eng::Instance* app = first_named("sys_ALL"))
@@ -554,7 +554,7 @@ protected:
             g->step(3);
             ++tapped;
             std::string why;
-            if (plays() > sounds) why += "sound " + sounds_since(sounds);
+            if (own_sounds_since(sounds) > 0) why += "sound " + sounds_since(sounds);
             if (g->count<ui_info>() > boxes) why += "box ";
             if (g->prompt()) why += "prompt ";
             for (const std::string& t : new_types(before)) why += "new " + t + " ";
