@@ -568,6 +568,12 @@ protected:
             if (words_a == words_b && g->texts() != words_b) why += "words ";
             const bool acted = !why.empty();
             EXPECT_TRUE(acted) << where << " at (" << x << ", " << y << ") does nothing";
+            // A tap on a screen belongs to it: the tab bar under it must not answer too.
+            for (const char* tab : {"ui_start", "sys_dic", "ui_high"}) {
+                if (tab != std::string(c.name)) {
+                    EXPECT_FALSE(new_types(before).count(tab)) << where << " also opened the tab screen " << tab;
+                }
+            }
             if (g->count<ui_info>() > boxes) {
                 EXPECT_FALSE(debug_like(box_text())) << where << " box \"" << box_text() << "\"";
             }
