@@ -309,16 +309,15 @@ const ButtonCase kNewPlayer[] = {
     {20, 2, "hero1", {.box = "\n星星解锁:800"}},
     {21, 2, "", {.field = "show_ability", .value = 1, .sound = true}},
     {21, 2, "panel", {.field = "show_ability", .value = 0, .sound = true}},
-    // On this page 22 and 25 lie under the inbox and settings corners, which answer the same tap.
-    {22, 2, "panel", {.field = "ability.0", .value = 1, .sound = true}},
+    // On this page 22 and 25 lie under the inbox and settings corners: they are walked on the
+    // heroes page.
     {23, 2, "panel", {.field = "ability.1", .value = 1, .sound = true}},
     {24, 2, "panel", {.field = "ability.2", .value = 1, .sound = true}},
-    {25, 2, "panel", {.field = "ability.3", .value = 1, .sound = true}},
     {23, 2, "", {.inert = true}},   // the talent buttons wait for the panel
     {29, 2, "", {.inert = true}},
     // the heroes page
-    {22, 1, "panel", {.field = "ability.0", .value = 2, .sound = true}},
-    {25, 1, "panel", {.field = "ability.3", .value = 2, .sound = true}},
+    {22, 1, "panel", {.field = "ability.0", .value = 1, .sound = true}},
+    {25, 1, "panel", {.field = "ability.3", .value = 1, .sound = true}},
     {19, 1, "", {.field = "hero_id", .value = 1, .sound = true}},
     {18, 1, "", {.field = "hero_id", .value = 0, .sound = true}},
     {21, 1, "", {.field = "show_ability", .value = 1, .sound = true}},
