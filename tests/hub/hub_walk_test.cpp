@@ -663,7 +663,7 @@ void dic_page(HubWalk& w) {
     w.g->step_until([&] { return d->pp == 0 && d->anitime > 1.2; }, 300);
     static constexpr double kX[4] = {180, 540, 180, 540}, kY[4] = {320, 320, 960, 960};
     w.g->tap(kX[Quadrant], kY[Quadrant]);
-    w.g->step_until([&] { return d->pp == 2; }, 300);
+    EXPECT_TRUE(w.g->step_until([&] { return d->pp == 2; }, 300)) << "quadrant " << Quadrant << " opened no page";
 }
 
 // The settings screen on one of its tabs.
@@ -696,7 +696,7 @@ void open_difficulty_page(HubWalk& w) {
     w.g->step_until([&] { return s->pp == kStartChoose && s->ms >= 2 && s->bu_sp == 0; }, 400);
     w.g->step(30);
     w.g->tap(s->btn_x.num(0), s->btn_y.num(0));
-    w.g->step_until([&] { return s->uitime2 > 0.95; }, 300);
+    EXPECT_TRUE(w.g->step_until([&] { return s->uitime2 > 0.95; }, 300)) << "launch in normal mode opened no difficulty page";
 }
 
 TEST_F(HubWalkScreens, EveryTabAndCornerOpensADrawnScreenWhoseButtonsActAndWhichClosesAgain) {
