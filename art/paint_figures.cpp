@@ -400,6 +400,10 @@ void paint_pet(Canvas& cv, const SpriteDef& d, int frame) {
         paint_pet_piece(cv, d, frame);
         return;
     }
+    if (d.id <= 203) {   // the theatre companion
+        paint_nova_piece(cv, d, frame);
+        return;
+    }
     int pet = d.id / 10, piece = d.id % 10;
     C c = hsv(static_cast<float>(pet * 30), 0.5f, frame ? 1.0f : 0.9f);
     double w = d.w, cx = w / 2, cy = d.h / 2.0;

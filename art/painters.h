@@ -22,6 +22,8 @@ void paint_summon(paint::Canvas& cv, const SpriteDef& d, int frame);
 void paint_flag_part(paint::Canvas& cv, const SpriteDef& d, int frame);
 // A small pictogram by kind (twelve kinds, repeating), centred in a box of size s.
 void glyph(paint::Canvas& cv, int kind, double cx, double cy, double s, paint::C c);
+// The theatre companion's body, ear, eye and hand.
+void paint_nova_piece(paint::Canvas& cv, const SpriteDef& d, int frame);
 // The flame spirit body of map 0's hidden lords.
 void paint_flame_body(paint::Canvas& cv, const SpriteDef& d, int frame);
 

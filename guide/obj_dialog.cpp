@@ -152,6 +152,8 @@ void obj_dialog::anchor(double& ax, double& ay) {
     }
     ax = x + fix_x;
     ay = y + fix_y - text_h_r * sh / 2 * down_flag;
+    // The companion's bubble stays above the tab bar when it stands on the heroes' stand.
+    if (real_location == 1) ay = std::min(ay, syy + 1165 * sys - text_h_r * sh / 2 * sys);
     if (real_location == 2) {
         // Kept inside the view sideways and between design rows 50 and 1050.
         const eng::ViewRect v = eng::view_get();

@@ -90,7 +90,9 @@ std::string nova_shake_line() {
 }
 
 void nova_mute_toggle(double& hub_flag) {
-    const double now = SC_INI_R(kSaveSection, "shutup", 0) == 1 ? 0 : 1;
+    // The companion's own flag decides; without one the hub's copy does.
+    const obj_nova* nova = eng::first<obj_nova>();
+    const double now = (nova ? nova->shutup : hub_flag) == 0 ? 1 : 0;
     SC_INI_STR_W(kSaveSection, "shutup", now == 1 ? "1" : "0");
     hub_flag = now;
     eng::with<obj_nova>([&](obj_nova& n) { n.shutup = now; });
@@ -294,11 +296,14 @@ void obj_nova::draw() {
     if (eng::sprite_exists(body)) eng::draw_sprite_ext(body, 0, x, cy, s, s * breath, rot, 0xFFFFFF, image_alpha);
     for (double side : {-1.0, 1.0}) {
         double ox = 0, oy = 0;
-        at(side * 17 * s + 5 * s * std::cos(g), -6 * s - 4 * s * std::sin(g), ox, oy);
+        at(side * 17 * s + 4 * s * std::cos(g), -12 * s - 4 * s * std::sin(g), ox, oy);
         if (eng::sprite_exists(eye)) eng::draw_sprite_ext(eye, 0, ox, oy, s, s * blink_s, rot, 0xFFFFFF, image_alpha);
     }
     double hx = 0, hy = 0;
-    at(44 * s * std::cos(g), 16 * s - 30 * s * std::sin(g), hx, hy);
+    // The hand reaches out from the body's edge toward the pointer, never across the eyes.
+    double reach = 58 * std::cos(g);
+    if (std::fabs(reach) < 44) reach = std::cos(g) >= 0 ? 44 : -44;
+    at(reach * s, 16 * s - 32 * s * std::sin(g), hx, hy);
     if (eng::sprite_exists(hand)) eng::draw_sprite_ext(hand, 0, hx, hy, s, s, rot, 0xFFFFFF, image_alpha);
 }
 

@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "achievements/badges.h"
-#include "achievements/medal_run.h"
-#include "achievements/ui_medal.h"
 #include "core/app_overlays.h"
 #include "core/app_services.h"
 #include "core/design_space.h"
@@ -18,7 +16,6 @@
 #include "core/sys_all.h"
 #include "core/ui_basic.h"
 #include "core/ui_button.h"
-#include "core/ui_music.h"
 #include "core/ui_notice.h"
 #include "core/utility.h"
 #include "effects/bbg.h"
@@ -124,10 +121,6 @@ void sys_level::create() {
     // 1.
     ability_type = 0;
     if (sys_ALL* a = eng::first<sys_ALL>()) a->show_hud = 1;
-    IDC_INI();
-    // Lifetime badges: finished runs and stars spent.
-    ac_theatre_open();
-    ac_theatre_secrets();
     alarms[5] = 1;
     global.dpi_fix_y = 304 * dpi_ratio();
     // The view starts at the room's top and glides to the hall.
@@ -155,10 +148,12 @@ void sys_level::create() {
     eng::instance_create<ui_backbg>(0, 0);
     // 5.
     for (std::size_t k = 5; k <= 7; ++k) cost.set(k, kShowPrice);
+    theatre_config_refresh();
     // 6.
     bunummax = 10;
     bunum = 0;
     addpoint = 0;
+    user_event(8);
     // 7. The hub intro plays once per save.
     if (platform() == Platform::ios) {
         if (SC_INI_R(kSaveSection, "g_guide_ios", 0) == 0) {
@@ -170,7 +165,6 @@ void sys_level::create() {
         SC_INI_W(kSaveSection, "g_guide_r", 1);
         guide_do(17);
     }
-    story_log_on_theatre();
     // 8. The arena's physics world and walls.
     arena_open();
     owns_arena = true;
@@ -179,22 +173,21 @@ void sys_level::create() {
     // 9.
     allin = 1;
     user_event(2);
+    // 10. A silent look in the mailbox now and then.
+    sys_ALL* app = eng::first<sys_ALL>();
+    if (app && app->alarms[4] < 0) {
+        net_get_item_hide();
+        app->alarms[4] = 1000 + irand(3600);
+    }
     // 11.
     canDR = SC_INI_R(kSaveSection, "canDR", 0);
     shutup = SC_INI_R(kSaveSection, "shutup", 0);
-    // The theatre's traffic: a silent look in the mailbox now and then, and a cloud save
-    // after long play.
-    if (sys_ALL* app = eng::first<sys_ALL>()) {
-        if (app->alarms[4] < 0) {
-            net_get_item_hide();
-            app->alarms[4] = 1000 + irand(3600);
-        }
-        if (app->runtime / 60 > 108000 * app->auto_up_save_time) {
-            app->auto_up_save_time += 1;
-            net_save();
-        }
+    // 12. A cloud save after long play, the platform's offers and the store review asked
+    // once after a good run.
+    if (app && app->runtime / 60 > 108000 * app->auto_up_save_time) {
+        app->auto_up_save_time += 1;
+        net_save();
     }
-    // 12. The platform's offers and the store review asked once after a good run.
     show_sp_ad();
     if (SC_INI_R(kSaveSection, "Review", 0) == 1) {
         requestReview();
@@ -208,7 +201,6 @@ void sys_level::create() {
     call_id = call_c_id = -1;
     // 15.
     set_buttons();
-    quest_centre_ini(*this);
     // 16.
     vt = 2;
     starting = kIdle;
@@ -216,7 +208,6 @@ void sys_level::create() {
     pp = pp2 = 0;
     auto_get = combo_10 = 0;
     ex_show = ex2_show = 0;
-    const sys_ALL* app = eng::first<sys_ALL>();
     upbox_c = app && app->main_cc != 0 ? app->main_cc * 255 : 16777215;
     alarms[3] = 100;
     now_star = get_v2s(51);
@@ -235,14 +226,16 @@ void sys_level::create() {
     // 18.
     for (int k = 0; k < 4; ++k)
         element.set(static_cast<std::size_t>(k), SC_INI_R(kSaveSection, "el" + std::to_string(k), 0));
+    story_log_on_theatre();
+    // 19.
+    quest_centre_ini(*this);
+    // 20. The version check, the watermark, the lifetime badges, the challenge's moons and
+    // the red dots.
+    theatre_arrival(*this);
     // 21.
     dm_pname.set(0, std::string(""));
     dm_pnum = 0;
     dm_pid.set(0, 0.0);
-    // The configuration and mailbox looks, the version check, the challenge's moons and the
-    // red dots; the server's windows now, and again from alarm 3.
-    theatre_arrival(*this);
-    user_event(8);
 }
 
 // The arena moves before anything in it acts, so every Step reads this step's contacts.
@@ -448,21 +441,8 @@ void sys_level::user_event(int n) {
                 show_button(*this, b);
             } else if (b >= 18 && b <= 30) {
                 hero_button(*this, b);
-            } else if (b == 2) {
-                s_call_notice(0, "");
-            } else if (b == 4) {
-                if (!eng::exists<ui_music>()) eng::instance_create<ui_music>(0, 0);
             } else if (b >= kBtnClaim0 && b <= kBtnWorldQuests) {
                 quest_centre_button(*this, b);
-            } else if (b == kBtnBadgeHint) {
-                nova_talk(300, ac_hidden_hint());
-            } else if (b == 46) {
-                // The star medal: only while neither extras tray covers it.
-                if (ex_show == 0 && ex2_show == 0) {
-                    ui_medal* medal = eng::instance_create<ui_medal>(0, 0);
-                    medal->type = 0;
-                    SC_Sound_n(4, 0.5);
-                }
             }
             break;
         }

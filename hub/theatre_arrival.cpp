@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "achievements/badges.h"
+#include "achievements/medal_run.h"
 #include "bosses/floors.h"
+#include "core/app_overlays.h"
 #include "core/app_services.h"
 #include "core/markup.h"
 #include "core/message_box.h"
@@ -41,11 +44,15 @@ double daily_moons(double paid, double reached, double tier) {
     return moons;
 }
 
-void theatre_arrival(sys_level& s) {
-    sys_ALL* app = eng::first<sys_ALL>();
-    net* client = net_find();
+void theatre_config_refresh() {
     // A silent look at the server's configuration once its cool-down has run out.
+    const sys_ALL* app = eng::first<sys_ALL>();
+    net* client = net_find();
     if (app && app->get_center_time < 0 && client) net_get_center_hide(*client);
+}
+
+void theatre_arrival(sys_level& s) {
+    net* client = net_find();
     // A save written by a newer build is refused: its message ends the app.
     if (SC_INI_R(kSaveSection, "nGUNCODE", 0) > kDataVersion && client) {
         ui_info* box = s_call_info(0, "游戏版本过低,无法使用来自高版本的存档#请更换到最新版本的游戏\n(不卸载游戏,不会丢失存档)\n" +
@@ -53,6 +60,9 @@ void theatre_arrival(sys_level& s) {
         if (box) client->call_die = box->id();
         client->gameend = 4;
     }
+    IDC_INI();
+    ac_theatre_open();
+    ac_theatre_secrets();
     // The moons of today's daily challenge not paid yet.
     const double reached = SC_INI_R(kSaveSection, "creward", -1), paid = SC_INI_R(kSaveSection, "GETCR", 0);
     if (reached > paid) {
@@ -126,9 +136,14 @@ void theatre_windows(sys_level& s) {
 void theatre_notices(sys_level& s) {
     if (s.notice_ok != 1 || eng::exists<par_ui>() || eng::exists<obj_sp_dialog>()) return;
     s.notice_ok = 0;
-    if (SC_INI_R(kSaveSection, "nGUNCODE", 0) != kDataVersion) {
+    const double seen = SC_INI_R(kSaveSection, "nGUNCODE", 0);
+    // A save from a newer build keeps its mark: writing ours over it would let this build
+    // take the save on the next launch.
+    if (seen > kDataVersion) return;
+    if (seen != kDataVersion) {
         SC_INI_W(kSaveSection, "nGUNCODE", kDataVersion);
-        s_call_notice(0, "");   // this version's notes
+        const net* client = eng::first<net>();
+        s_call_notice(0, client ? client->News : std::string());
         return;
     }
     if (s.Notice.empty() || s.Notice == "null") return;

@@ -14,7 +14,10 @@ struct sys_level;
 // Answer ids of the theatre's boxes handled here.
 inline constexpr double kAnswerFreeStars = 30, kAnswerTutorial = 50;
 
-// The arrival checks not run elsewhere in the theatre's set-up (after the hub intro).
+// Early in the set-up: the silent configuration refresh once its cool-down is over.
+void theatre_config_refresh();
+// Late in the set-up: the version refusal, the watermark, the lifetime badges, the daily
+// challenge's moons and the red dots.
 void theatre_arrival(sys_level& s);
 // The offer box or the review ask (the pop-up of the set-up, when no review was wanted).
 void theatre_popup(sys_level& s);
@@ -26,7 +29,7 @@ void theatre_notices(sys_level& s);
 // up to `reached` of the step plus the challenge map's tier.
 double daily_moons(double paid, double reached, double tier);
 
-// The extras' buttons (1-3, 31, 39-45, 47-49); false for any other button.
+// The extras' buttons (1-4, 31, 39-49); false for any other button.
 bool theatre_extras_button(sys_level& s, int b);
 // Answers 30 and 50; false for any other answer id.
 bool theatre_extras_answer(double id, double answer);

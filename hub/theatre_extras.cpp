@@ -7,7 +7,11 @@
 #include "core/save_store.h"
 #include "core/sound.h"
 #include "core/sys_all.h"
+#include "core/ui_music.h"
+#include "core/ui_notice.h"
+#include "achievements/badge_names.h"
 #include "achievements/medal_run.h"
+#include "achievements/ui_medal.h"
 #include "engine/app/app.h"
 #include "engine/input/prompt.h"
 #include "engine/util/numtext.h"
@@ -23,9 +27,6 @@
 #include "player/player.h"
 #include "run/system.h"
 
-#ifndef STAIRDUEL_CODE_WORD
-#define STAIRDUEL_CODE_WORD ""
-#endif
 #ifndef STAIRDUEL_LIVE_PAGE_URL
 #define STAIRDUEL_LIVE_PAGE_URL ""
 #endif
@@ -39,6 +40,9 @@
 namespace game {
 
 namespace {
+
+// The word a streamer hands out on air: it opens the live room instead of going to the server.
+constexpr const char* kCodeWord = "星光主播";
 
 struct HelpEntry {
     const char* text;
@@ -111,7 +115,12 @@ bool theatre_extras_button(sys_level& s, int b) {
             net_dayReward();
             s.canDR = SC_INI_R(kSaveSection, "canDR", 0);
             return true;
+        case 2: s_call_notice(0, client ? client->News : std::string()); return true;
         case 3: code_prompt(s); return true;
+        case 4:
+            if (!eng::exists<ui_music>()) eng::instance_create<ui_music>(0, 0);
+            SC_Sound_n(kSndClick, 1.1);
+            return true;
         case kBtnChatter: chatter_switch(s); return true;
         case 39:
             if (s.vt == 2 && s.ex2_show == 0) tray(s.ex_show, s.ex2_show);
@@ -131,6 +140,18 @@ bool theatre_extras_button(sys_level& s, int b) {
             notice(get_element_num() > m ? kHelp[m].text : kHelp[m].locked);
             return true;
         }
+        case kBtnBadgeHint:
+            if (s.ex_show != 1) return true;
+            SC_Sound_n(kSndClick, 2);
+            nova_talk(300, ac_hidden_hint());
+            return true;
+        case 46:
+            // The medal screen opens only while neither tray covers its button.
+            if (s.ex_show == 0 && s.ex2_show == 0) {
+                eng::instance_create<ui_medal>(0, 0)->type = 0;
+                SC_Sound_n(4, 0.5);
+            }
+            return true;
         case 47:
             if (s.vt == 2 && s.ex_show == 0) tray(s.ex2_show, s.ex_show);
             return true;
@@ -167,14 +188,13 @@ void theatre_code_reply(sys_level& s, const eng::AsyncEvent& e) {
     s.msg_tips = -1;
     const std::string text = e.text("result");
     if (e.num("status") == 1 && !text.empty()) {
-        const std::string word = STAIRDUEL_CODE_WORD;
-        if (!word.empty() && text == word) {
+        if (text == kCodeWord) {
             eng::open_url(STAIRDUEL_LIVE_PAGE_URL);
             nova_talk(300, "谢谢你来看直播~\n星光照亮舞台\n也照亮屏幕前的你\n下次直播见哦!");
             ac_aac(198);
         } else if (net* client = net_find()) {
             net_get_gift(*client, text);
-            s_call_info(0, "通信中...");
+            net_busy(*client);
         }
     }
     global.G_TAPING = 0;

@@ -177,6 +177,26 @@ TEST_F(Companion, MutedItKeepsItsPaceInSilenceExceptAtTheSpecialMinute) {
     EXPECT_EQ(SC_INI_STR_R(kSaveSection, "shutup", ""), "0");
 }
 
+TEST_F(Companion, ItsSpeechStopsItsChatterTimersAndLeavesOtherSpeakersBubbles) {
+    ASSERT_NE(open(2), nullptr);
+    g->world().destroy_all<obj_dialog>();
+    obj_dialog* other = c_dialog(nova->id(), 0, 0, "别人的话");   // not beside the companion
+    for (const char* line : {"第一句", "嘿\n第二句话"}) {
+        nova->alarms[0] = 30;
+        nova->alarms[1] = 90;
+        nova_talk(200, line);
+        EXPECT_EQ(nova->alarms[0], -1) << line;
+        EXPECT_EQ(nova->alarms[1], -1) << line;
+        EXPECT_EQ(nova->talk_now_str, "") << line;
+        const obj_dialog* mine = dynamic_cast<const obj_dialog*>(eng::find(nova->logid));
+        ASSERT_NE(mine, nullptr);
+        EXPECT_EQ(mine->real_location, 1);
+        EXPECT_EQ(mine->depth, nova->depth - 1);
+        EXPECT_NE(eng::find(other->id()), nullptr) << line;
+    }
+    EXPECT_EQ(g->count<obj_dialog>(), 2);
+}
+
 TEST(CompanionLines, AShakeLineIsAFixedOneOrAThreePartSentence) {
     for (int k = 0; k < 40; ++k) {
         const std::string s = nova_shake_line();

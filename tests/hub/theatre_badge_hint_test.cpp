@@ -20,6 +20,7 @@ TEST_F(TheatreBadges, TheHintButtonLetsTheCompanionNameAnUnearnedSecretBadge) {
     levels[194] = '0';   // badge 195
     SC_INI_STR_W(kSaveSection, "ac0", levels);
     ASSERT_NE(enter(), nullptr);
+    lv->ex_show = 1;   // the hint is an entry of the help tray
     lv->i = kBtnBadgeHint;
     lv->user_event(1);
     obj_nova* nova = g->first<obj_nova>();

@@ -8,7 +8,9 @@
 #include <SDL2/SDL.h>
 
 #include "core/boot.h"
+#include "core/data_dir.h"
 #include "core/save_store.h"
+#include "engine/app/prompt_view.h"
 #include "engine/app/world_app.h"
 #include "engine/audio/audio.h"
 #include "engine/gfx/draw.h"
@@ -96,7 +98,11 @@ eng::Image GameHarness::shot_frame() {
             // renderer that owns them.
             eng::SdlRenderer r(sdl);
             eng::set_renderer(&r);
+            // A shown text prompt is part of what the player sees, as the app draws it.
+            eng::prompt_view_set_font(data_dir() + "/ch.ttf");
+            shooting_ = true;
             step(1);
+            shooting_ = false;
             shot = r.read_pixels(eng::kScreen, 0, 0, 720, 1280);
             eng::set_renderer(&renderer_);
         }
@@ -112,6 +118,7 @@ void GameHarness::step(int frames) {
         eng::feed_keys_to(world_);
         eng::draw_frame_begin();
         world_.step();
+        if (shooting_) eng::draw_prompt_view(true);
         eng::draw_frame_end();
         eng::audio_update(1.0 / options_.fps);
         ++frames_;

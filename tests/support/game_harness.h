@@ -103,6 +103,7 @@ private:
     eng::HeadlessAudio audio_;
     eng::World world_;
     long long frames_ = 0;
+    bool shooting_ = false;   // the frame being stepped is a screenshot's
     DesignPoint touch_[3];
     // A save folder of this harness's own when the test set none: test processes run in
     // parallel in one working directory and must not share savedata.ini.
