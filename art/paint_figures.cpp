@@ -227,8 +227,10 @@ void paint_enemy_body(Canvas& cv) {
 }
 
 void paint_enemy_head(Canvas& cv) {
-    // A soldier's head under a round helmet with a red visor.
-    double cx = 30, cy = 28, r = 20;
+    // A soldier's head under a round helmet with a red visor, on a short neck that
+    // reaches down to the collar line, where the gun is held.
+    double cx = 30, cy = 30, r = 20;
+    cv.shape(Path::round_rect(cx - 7, cy + 12, 14, 26, 4), darker(pal::skin, 0.12f));
     cv.shape(Path::circle(cx, cy, r), pal::skin, true);
     cv.shape(Path::arc_band(cx, cy + 1, r + 3, 0, 175, 365), pal::steel);
     cv.shape(Path::round_rect(cx - 2, cy - 5, 26, 9, 4), pal::red);

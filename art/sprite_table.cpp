@@ -140,8 +140,9 @@ void add_figures(Builder& b) {
     // The plain soldier. Its body is drawn at half width, so it is painted twice as wide.
     // The body box is what a shot must overlap; the hit is a head hit above the neck line.
     shape(num(b.add("spr_enemy_body", 120, 60, 60, 0, 1, F::enemy_body, 0, 1), 382), MaskShape::box, 0, 0, 120, 60);
-    // An ellipse matches the round helmet, so shots that graze its corners miss.
-    shape(num(b.add("spr_enemy_head", 60, 52, 30, 48, 1, F::enemy_head, 0, 1), 384), MaskShape::ellipse, 2, 2, 58, 52);
+    // An ellipse matches the round helmet, so shots that graze its corners miss. The origin
+    // is the neck's foot: the gun is held on that line, so the chin sits above it.
+    shape(num(b.add("spr_enemy_head", 60, 68, 30, 66, 1, F::enemy_head, 0, 1), 384), MaskShape::ellipse, 2, 6, 58, 52);
     // Placeholder pieces: nothing drawn, for lords without a head or a body of their own.
     num(b.mid("spr_none", 4, 4, 1, F::blank), 383);
     num(b.mid("spr_blank", 4, 4, 1, F::blank), 18);

@@ -40,6 +40,7 @@ namespace game {
 namespace {
 
 constexpr double kMaxLevel = 50;
+constexpr int kSndFreeDraw = 9;   // the gift chime of a free draw
 constexpr int kGuns = 56, kOutfits = 35;
 
 // Grade bands by roll: C 40%, B 30%, A 20%, S 9%, X 1%.
@@ -169,7 +170,7 @@ void ceiling_box(sys_level& lv) {
 void train_item(sys_level& lv, bool gun, int id) {
     if (id <= 0) return;
     const double old = db_level(gun ? lv.db_gun : lv.db_out, id);
-    double level = std::max(0.0, old);
+    double level = old;
     const int rounds = lv.combo_10 == 1 ? 10 : 1;
     for (int k = 0; k < rounds; ++k) level += std::max(irand2(1, lv.addpoint), 1.0) + lv.ac_point_up;
     level = std::min(kMaxLevel, level);
@@ -307,6 +308,9 @@ void show_button(sys_level& lv, int button) {
     }
     if (button == kBtnFreeDraw) {
         if (lv.starting > 0 && lv.alarms[2] < 0 && lv.alarms[0] < 0) return;
+        // Nor while a start or a prize is on its way: the free show would take the place of
+        // a show already paid for, or the prize's return to idle would take the free show's.
+        if (show_pending(lv) || lv.alarms[2] >= 0) return;
         if (ad_isopen() != 1) return;
         if (SC_INI_R(kSaveSection, "free_ad_gift_num_1", 0) >= 5) {
             s_call_info(0, "今日次数已满");
@@ -328,6 +332,8 @@ void show_interrupt(sys_level& lv, int button) {
     lv.alarms[0] = 40;
     lv.alarms[2] = -1;   // the pending prize is lost
     lv.dotype = button;
+    // Paid at the single price, so it pays as a single show even when it cut a 10-pull short.
+    lv.combo_10 = 0;
 }
 
 void free_draw_accept(sys_level& lv) {
@@ -338,7 +344,7 @@ void free_draw_accept(sys_level& lv) {
 }
 
 void free_draw_reward(sys_level& lv) {
-    SC_Sound_n(77, 1);
+    SC_Sound_n(kSndFreeDraw, 1.3);
     lv.pp2 = 0;
     lv.alarms[0] = 40;
     lv.dotype = irand2(5, 7);
@@ -429,9 +435,10 @@ void show_prize(sys_level& lv) {
         return;
     }
     if (left.empty()) {
-        // 3.
+        // 3. A 10-pull that leaves nobody ends here too: the next show is a single one again.
         s_call_info(0, "真是精彩的演出~\n可惜你什么都得不到~");
         ac_aac(170);
+        lv.combo_10 = 0;
     } else {
         // 4. The server's training window, by the local hour.
         const int h = eng::local_now().hour;
@@ -576,7 +583,6 @@ void rebuild_scenery(sys_level& lv) {
     lv.map_type = irand(5);
     lv.flash_alpha = 1;
     eng::with<phy_obj>([&](phy_obj& o) {
-        if (o.type == 0) o.cca = lv.cca;
         if (o.type == 2) eng::instance_destroy(o);
     });
     eng::world().destroy_all<bgs>();

@@ -51,6 +51,7 @@ namespace game {
 namespace {
 
 constexpr double kDragFloor = 890;   // on page 0 the arena above this takes no drags
+constexpr int kSndPage = 16;         // the page arrows' swish
 
 struct BtnDef {
     int id;
@@ -81,6 +82,15 @@ double dpi_ratio() {
 
 // The pointer's raw y: design rows of the window, whatever the view shows.
 double raw_y() { return eng::touch_design_y(0); }
+
+// Whether a room point lies on one of the tab bar's six buttons while the bar takes presses.
+bool on_tab_bar(double x, double y) {
+    const draw_ui_high* bar = eng::first<draw_ui_high>();
+    if (!bar || bar->blocked()) return false;
+    for (std::size_t k = 0; k < 6; ++k)
+        if (std::hypot(x - bar->btn_x.num(k), y - bar->btn_y.num(k)) < bar->btn_area.num(k)) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -270,15 +280,17 @@ void sys_level::step() {
             return;
         }
     }
-    // 4.
+    // 4. A box or screen that opens under a dragging finger ends the drag, so the view
+    // still glides to its page while the theatre ignores the touches.
     if (!input_blocked()) input();
+    else tomove = 0;
     // 5.
     scroll();
     // 6.
     show_end_test(*this);
-    // 8.
-    answers();
+    // 7. The notices, then 8. the answers.
     theatre_notices(*this);
+    answers();
 }
 
 void sys_level::async_dialog(const eng::AsyncEvent& e) { theatre_code_reply(*this, e); }
@@ -306,6 +318,9 @@ void sys_level::input() {
         quick_re_quest_time = 0;
         quest_hold_fired = false;
         tomove_y2 = 0;
+        // The tab bar's tabs and corners lie over the theatre's edge buttons: a press on them
+        // is the bar's alone, so one tap never both buys here and opens a screen there.
+        if (on_tab_bar(mx, my)) return;
         for (int k = 0; k < kTheatreButtons; ++k) {
             if (skipped(k) || !hit(k)) continue;
             btnid = k;
@@ -334,8 +349,10 @@ void sys_level::input() {
     if (pointer_released()) {
         if (tomove == 1) {
             tomove = 0;
+            const double was = vt;
             if (tomove_y2 > 6) vt = std::min(3.0, vt + 1);
             else if (tomove_y2 < -6) vt = std::max(0.0, vt - 1);
+            if (vt != was) arrow_time = -180;
         }
         if (quick_re_quest_time > 10 || quest_hold_fired) btnid = -1;
         quick_re_quest_time = 0;
@@ -436,7 +453,7 @@ void sys_level::user_event(int n) {
             if (b == kBtnPageUp || b == kBtnPageDown) {
                 vt = b == kBtnPageUp ? std::max(0.0, vt - 1) : std::min(3.0, vt + 1);
                 arrow_time = -180;
-                SC_Sound_n(kSndClick, 1.1);
+                SC_Sound_n(kSndPage, 1.3);
             } else if ((b >= 5 && b <= 8) || b == kBtnSkip || b == kBtnFreeDraw) {
                 show_button(*this, b);
             } else if (b >= 18 && b <= 30) {

@@ -22,6 +22,7 @@
 #include "core/save_store.h"
 #include "core/digit_string.h"
 #include "core/sound.h"
+#include "effects/ef_num.h"
 #include "effects/effects.h"
 #include "effects/screen_fx.h"
 #include "enemies/enemy.h"
@@ -308,6 +309,11 @@ void ui_result::destroy() {
     // 1-2. The score and its stars.
     const double score = get_v2s(11);
     s_add_score(*this, score);
+    // Every score popup on its way to the HUD, this one too, flies on unseen: the screens
+    // that follow stay clear of them, and each still lands in the score.
+    eng::with<ef_num>([](ef_num& n) {
+        if (n.type == 5) n.visible = false;
+    });
     set_v2s(10, get_v2s(10) + std::floor(score / 500));
     set_v2s(11, 0);
     // 3-5.
@@ -406,8 +412,11 @@ void ui_result::draw() {
         const int c = icon_suc.num(s) == 1 ? kMet : kMissed;
         eng::draw_sprite_ext(disc, 0, ix, iy, 0.55 * sc * k, 0.55 * sc * k, 0, s == 0 || s == 5 ? 0xFFFFFF : c, al);
         if (s == 0) {
-            const double grow = 1 + 0.15 * rank;
-            eng::draw_text_transformed_colour(ix, iy, eng::num_to_text(std::floor(shown_score)), grow * k, grow * k,
+            // A long score is narrowed so that even at the top rank's growth it stays on its disc.
+            const std::string score = eng::num_to_text(std::floor(shown_score));
+            const double room = 0.55 * sc * eng::sprite_get_width(disc) * 0.55, wide = eng::string_width(score) * 1.6;
+            const double grow = (wide > room && wide > 0 ? room / wide : 1) * (1 + 0.15 * rank);
+            eng::draw_text_transformed_colour(ix, iy, score, grow * k, grow * k,
                                               6 * rank, s_get_color(rank + 1), s_get_color(rank + 1),
                                               s_get_color(rank + 1), s_get_color(rank + 1), al);
         } else if (s == 5) {
@@ -423,6 +432,8 @@ void ui_result::draw() {
     if (pp >= 8) {
         const double s = btn_s.num(0);
         eng::draw_sprite_ext(sprite_of("spr_ui_btn"), 0, X(570), Y(1060), 1.2 * s * k, 1.2 * s * k, 0, 0xFFFFFF, a);
+        // The exit picture, as on the shops' leave button, so the plain disc reads as the way on.
+        eng::draw_sprite_ext(sprite_of("spr_shop_icon"), 0, X(570), Y(1060), 1.2 * s * k, 1.2 * s * k, 0, 0xFFFFFF, a);
     }
     eng::draw_set_alpha(1);
     eng::draw_set_colour(0xFFFFFF);

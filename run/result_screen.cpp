@@ -249,7 +249,8 @@ void draw_buttons(const system& s, double dy) {
         const double sc = s.btn_s.num(e.index) * (e.index == 20 ? 1.0 : 0.7);
         const double alpha = e.dim ? 0.5 : 1;
         spr(btn, e.frame, x, y, sc, sc, 0, hud::tint(s.main_ccr), alpha);
-        text_at(x, y + 45 + (e.index == 20 ? 20 : 0), e.label, 0.6, 0xFFFFFF, alpha);
+        // The big home button's label sits a little lower, but never past the screen's foot.
+        text_at(x, y + 45 + (e.index == 20 ? 7 : 0), e.label, 0.6, 0xFFFFFF, alpha);
     }
 }
 
@@ -276,9 +277,10 @@ void draw_content(system& s, double dy) {
     }
     for (std::size_t i = 0; i < 5; ++i) {
         const double x = 260 + 50 * static_cast<double>(i);
-        spr(sprite_of("spr_qq_rank_" + std::to_string(i)), 0, x, 685 + dy, 0.5, 0.5, 0,
+        spr(sprite_of("spr_qq_rank_" + std::to_string(i)), 0, x, 685 + dy, 0.45, 0.45, 0,
                              0xFFFFFF, a);
-        text_at(x, 715 + dy, eng::num_to_text(s.qq_get.num(i)) + "-" + eng::num_to_text(s.cloth_get.num(i)), 0.45,
+        // Tucked close under the icon: the hero's two-line HP text starts just below.
+        text_at(x, 706 + dy, eng::num_to_text(s.qq_get.num(i)) + "-" + eng::num_to_text(s.cloth_get.num(i)), 0.4,
                 0xFFFFFF, a);
     }
     draw_hero(s, dy, a);

@@ -134,7 +134,7 @@ TEST_F(Art, HitRelevantSpritesCarryTheirDocumentedMasks) {
         {"spr_mask3", MaskShape::none, 5, 10, 0, 0, 10, 10},
         // The plain soldier: body hangs from the neck line; the head stands on it.
         {"spr_enemy_body", MaskShape::box, 60, 0, 0, 0, 120, 60},
-        {"spr_enemy_head", MaskShape::ellipse, 30, 48, 2, 2, 58, 52},
+        {"spr_enemy_head", MaskShape::ellipse, 30, 66, 2, 6, 58, 52},
         {"s_hero_0", MaskShape::circle, 100, 172, 22, 8, 178, 172},
         {"s_hero_1", MaskShape::box, 95, 0, 35, 0, 155, 170},
         {"s_of_1", MaskShape::circle, 100, 172, 22, 8, 178, 172},

@@ -2,11 +2,14 @@
 // themselves, one-way platforms, gun pick-ups, bullets and their element rules, fighters'
 // fire and orders, and the gun show under the sinking lid.
 #include <cmath>
+#include <initializer_list>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "engine/util/random.h"
 #include "effects/gain_fx.h"
+#include "equipment/goods.h"
 #include "tests/hub/arena_fixture.h"
 
 namespace game::testing {
@@ -494,6 +497,134 @@ TEST_F(ArenaFighter, UpgradesStackAndRerollsChangeTheElement) {
 
 using ArenaShow = ArenaTest;
 
+// Owned levels for a build: guns and outfits listed are owned at the level, the rest not.
+void own(sys_level& lv, std::initializer_list<std::pair<int, double>> guns, std::initializer_list<std::pair<int, double>> outfits) {
+    for (int g = 1; g <= 56; ++g) lv.db_gun.set(static_cast<std::size_t>(g), -1.0);
+    for (int o = 1; o <= 35; ++o) lv.db_out.set(static_cast<std::size_t>(o), -1.0);
+    for (const auto& [g, level] : guns) lv.db_gun.set(static_cast<std::size_t>(g), level);
+    for (const auto& [o, level] : outfits) lv.db_out.set(static_cast<std::size_t>(o), level);
+}
+
+TEST_F(ArenaShow, TheGunAndOutfitShowsLayOutTenGradedPrizesTenFightersAndTheFeaturedPrize) {
+    struct Case {
+        bool gun;
+        double featured;
+    };
+    for (const Case& c : {Case{true, 44}, Case{false, 30}}) {
+        SCOPED_TRACE(c.gun ? "gun show" : "outfit show");
+        empty();
+        // The featured prize is full, so only its slot can bring it.
+        own(*lv, {{44, 50}, {3, 2}}, {{30, 50}, {2, 1}});
+        lv->ac_gunup = c.gun ? c.featured : 0;
+        lv->ac_outup = c.gun ? 0 : c.featured;
+        if (c.gun) build_gun_show(*lv);
+        else build_outfit_show(*lv);
+        EXPECT_EQ(lv->bunum, -1);
+        std::vector<phy_item*> balls, puppets;
+        eng::with<phy_item>([&](phy_item& p) { (p.type == 0 ? balls : puppets).push_back(&p); });
+        ASSERT_EQ(balls.size(), 10u);
+        ASSERT_EQ(puppets.size(), 10u);
+        int featured = 0;
+        for (std::size_t k = 0; k < 10; ++k) {
+            const phy_item& b = *balls[k];
+            EXPECT_GE(b.x, 100);
+            EXPECT_LE(b.x, 620);
+            const double by = c.gun ? 250 : 650;
+            EXPECT_GE(b.y, by - 50);
+            EXPECT_LE(b.y, by + 50);
+            EXPECT_EQ(b.show_rank, c.gun ? 1 : 0);
+            if (c.gun) {
+                EXPECT_EQ(b.rank, item_rank(true, b.gunid));
+                EXPECT_EQ(b.rank_c, s_get_cc(1, b.gunid));   // C green ... X red
+                featured += b.gunid == c.featured;
+            } else {
+                EXPECT_EQ(b.gunid, static_cast<double>(k + 1));   // guns 1-10 in turn
+            }
+            const phy_item& p = *puppets[k];
+            const double py = c.gun ? 550 : 350;
+            EXPECT_GE(p.y, py - 50);
+            EXPECT_LE(p.y, py + 50);
+            EXPECT_EQ(p.psize, 30);
+            EXPECT_DOUBLE_EQ(std::fabs(p.image_xscale), c.gun ? 0.5 : 0.3);
+            EXPECT_EQ(p.gunid, 0);
+            if (c.gun) {
+                EXPECT_EQ(p.bodyn, 0);
+                EXPECT_EQ(p.show_rank, 0);
+            } else {
+                EXPECT_GE(p.bodyn, 1);
+                EXPECT_EQ(p.show_rank, 1);
+                EXPECT_EQ(p.rank, item_rank(false, p.bodyn));
+                EXPECT_EQ(p.rank_c, s_get_cc(2, p.bodyn));
+                featured += p.bodyn == c.featured;
+            }
+        }
+        EXPECT_EQ(featured, 1);
+        // A lid under the ceiling and no platforms.
+        int lids = 0, platforms = 0;
+        eng::with<phy_obj>([&](phy_obj& o) {
+            platforms += o.type == 2;
+            if (o.type != 1) return;
+            ++lids;
+            EXPECT_EQ(o.x, 360);
+            EXPECT_EQ(o.y, 60);
+            EXPECT_EQ(o.image_xscale, 15);
+            EXPECT_DOUBLE_EQ(o.image_yscale, 0.1);
+            EXPECT_EQ(o.groupid, 1);
+            EXPECT_EQ(o.cca, lv->cca);
+        });
+        EXPECT_EQ(lids, 1);
+        EXPECT_EQ(platforms, 0);
+    }
+    lv->ac_gunup = lv->ac_outup = 0;
+}
+
+TEST_F(ArenaShow, TheIdleArenaShowsTheCollectionOnTheFloorsAndTrainingOnlyWhatCanStillGrow) {
+    struct Case {
+        const char* what;
+        double allin;
+        std::initializer_list<std::pair<int, double>> guns, outfits;
+        std::vector<double> ball_guns, puppet_outfits;   // what stands, in id order
+    };
+    const Case cases[] = {
+        {"idle, every owned item", 1, {{2, 0}, {9, 50}, {30, 7}}, {{4, 50}, {12, 3}}, {2, 9, 30}, {4, 12}},
+        {"training, only below fifty", 0, {{2, 0}, {9, 50}, {30, 7}}, {{4, 50}, {12, 3}}, {2, 30}, {12}},
+        {"nothing that qualifies", 0, {{9, 50}}, {{4, 50}}, {1, 1, 1, 1, 1}, {0, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        empty();
+        own(*lv, c.guns, c.outfits);
+        lv->allin = c.allin;
+        build_idle_arena(*lv);
+        EXPECT_EQ(lv->bunum, 0);
+        EXPECT_EQ(lv->bunummax, 10);
+        EXPECT_EQ(lv->addpoint, 0);
+        std::vector<double> ball_guns, puppet_outfits;
+        auto in = [](double v, std::initializer_list<std::pair<double, double>> bands) {
+            for (const auto& [lo, hi] : bands)
+                if (v >= lo && v <= hi) return true;
+            return false;
+        };
+        eng::with<phy_item>([&](phy_item& p) {
+            const bool plain = p.type == 1 && p.bodyn == 0;
+            (p.type == 0 ? ball_guns : puppet_outfits).push_back(p.type == 0 ? p.gunid : p.bodyn);
+            EXPECT_EQ(p.show_rank, 0);
+            if (plain) {
+                // The fallback puppets stand as in a gun show.
+                EXPECT_TRUE(p.x >= 100 && p.x <= 620 && p.y >= 500 && p.y <= 600) << p.x << ", " << p.y;
+            } else {
+                EXPECT_TRUE(in(p.x, {{50, 250}, {570, 670}, {210, 410}})) << p.x;
+                EXPECT_TRUE(in(p.y, {{100, 200}, {410, 510}, {620, 690}})) << p.y;
+            }
+        });
+        EXPECT_EQ(ball_guns, c.ball_guns);
+        EXPECT_EQ(puppet_outfits, c.puppet_outfits);
+        int platforms = 0;
+        eng::with<phy_obj>([&](phy_obj& o) { platforms += o.type == 2; });
+        EXPECT_EQ(platforms, 2);
+    }
+}
+
 TEST_F(ArenaShow, TheLidSinksWithTheCurtainAndTheShowEndsWithAtMostOnePuppet) {
     // As a purchase does: the curtain falls for 40 steps, then the show is built behind it.
     lv->pp2 = 0;
@@ -518,6 +649,47 @@ TEST_F(ArenaShow, TheLidSinksWithTheCurtainAndTheShowEndsWithAtMostOnePuppet) {
     ASSERT_TRUE(until([&] { return lv->pp2 == 0; }, 100));
     g->step(1);
     EXPECT_EQ(lid->pp, 2);
+}
+
+TEST_F(ArenaShow, TheEndFreesTheLastPuppetStandingAndLetsTheFallenFadeOut) {
+    struct Case {
+        const char* what;
+        int standing, fallen;
+        bool ends;
+    };
+    // Knocked-out puppets still fading do not count and are not stood up again.
+    const Case cases[] = {
+        {"one standing, two fading", 1, 2, true},
+        {"none standing, one fading", 0, 1, true},
+        {"two standing, one fading", 2, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        empty();
+        std::vector<phy_item*> up, down;
+        for (int k = 0; k < c.standing; ++k) up.push_back(puppet(200 + 200 * k, 700));
+        for (int k = 0; k < c.fallen; ++k) down.push_back(puppet(300 + 150 * k, 400));
+        for (phy_item* p : up) p->ok = 2;
+        ASSERT_TRUE(until([&] {
+            for (phy_item* p : up)
+                if (p->body == 0) return false;
+            for (phy_item* p : down)
+                if (p->body == 0) return false;
+            return true;
+        }, 50));
+        for (phy_item* p : down) p->pp = 9;
+        lv->starting = kGunShow;
+        g->step();
+        EXPECT_EQ(lv->alarms[2] >= 0, c.ends);
+        for (phy_item* p : up) EXPECT_EQ(p->pp, c.ends ? 1 : 2);
+        for (phy_item* p : down) EXPECT_EQ(p->pp, 9);
+        // The fallen go within 20 steps.
+        std::vector<double> ids;
+        for (phy_item* p : down) ids.push_back(p->id());
+        g->step(21);
+        for (double id : ids) EXPECT_EQ(eng::find(id), nullptr);
+        lv->alarms[2] = -1;
+    }
 }
 
 }  // namespace

@@ -83,9 +83,10 @@ TEST_F(ResultTest, ButtonsAreLabelledAndDimmedByModeAndOutcome) {
         EXPECT_EQ(revive->alpha, 1);   // the hero is dead
         EXPECT_EQ(upload->alpha, c.upload_dim ? 0.5 : 1) << c.mode;
         EXPECT_EQ(league->alpha, c.league_dim ? 0.5 : 1) << c.mode;
-        // Under its button in design space, wherever the camera was left by the death.
+        // Under its button in design space, wherever the camera was left by the death, and
+        // still on the screen.
         const eng::ViewRect v = eng::view_get();
-        EXPECT_NEAR((home->y - v.y) * global.GHV / v.h, run()->btn_y.num(20) + 65, 1);
+        EXPECT_NEAR((home->y - v.y) * global.GHV / v.h, run()->btn_y.num(20) + 52, 1);
         TearDown();
         SetUp();
     }
