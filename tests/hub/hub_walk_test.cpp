@@ -108,13 +108,25 @@ protected:
         return out;
     }
     // Sounds since the n-th play that are a button's own: not a box's, not the arena's, and
-    // not the chime of a star landing on the counter (sound 16).
+    // not the chime of a star landing on the counter (sound 16 set to pitch 2 as it starts).
     int own_sounds_since(int n) const {
         const eng::SoundData* chime = eng::sounds().get(sound_of_number(16));
+        const std::vector<eng::AudioCall>& calls = g->audio().calls();
+        // A play with no voice gets no pitch call; the chimes come in bursts that can run out
+        // of voices, so a sound 16 counts as a chime unless it was set to another pitch.
+        auto chime_pitch = [&](std::size_t at) {
+            for (std::size_t j = at + 1; j < calls.size() && j <= at + 3; ++j)
+                if (calls[j].kind == eng::AudioCall::Kind::pitch && calls[at].voice >= 0 && calls[j].id == calls[at].voice)
+                    return calls[j].pitch == 2;
+            return true;
+        };
         int own = 0, k = 0;
-        for (const eng::AudioCall& c : g->audio().calls()) {
+        for (std::size_t at = 0; at < calls.size(); ++at) {
+            const eng::AudioCall& c = calls[at];
             if (c.kind != eng::AudioCall::Kind::play || k++ < n) continue;
-            if (incidental_.count(c.name) || (chime && c.name == chime->name)) continue;
+            // The arena's fighters shoot and reload on their own, with every gun's sounds.
+            const bool gunfire = c.name.rfind("snd_qq", 0) == 0;
+            if (gunfire || incidental_.count(c.name) || (chime && c.name == chime->name && chime_pitch(at))) continue;
             ++own;
         }
         return own;
