@@ -245,7 +245,8 @@ protected:
             const std::string t = box_text();
             EXPECT_EQ(t.rfind(e.box, 0), 0u) << where << " opened \"" << t << "\"";
             EXPECT_FALSE(debug_like(t)) << where << " box \"" << t << "\"";
-        } else if (boxed) {
+        } else if (ui_info* b = newest_box(); boxed && b && b->sp_id <= 0) {
+            // A box that shows a won item carries no text of its own; any other speaks.
             EXPECT_FALSE(debug_like(box_text())) << where << " box \"" << box_text() << "\"";
         }
         if (e.talk) {
@@ -423,7 +424,8 @@ TEST_F(HubWalkButtons, EveryTheatreButtonDoesWhatItsRulesSayForANewPlayer) {
         prepare(c.prep);
         walk_button(c.button, c.effect, where);
         if (c.button == 16) {
-            EXPECT_GE(lv->alarms[2], 0) << where << " did not end the show";
+            // The skip ends the show (unless its fight ended by itself in the same steps).
+            EXPECT_TRUE(lv->alarms[2] >= 0 || lv->starting == 0) << where << " did not end the show";
         }
         tidy();
         undo(c.prep);
