@@ -28,7 +28,8 @@ constexpr const char* kCaptions[4] = {"出击", "剧场", "百科", "联赛"};
 constexpr int kColours[4] = {0x5A5FFF, 0x7D1BFF, 0xF7A733, 0x68C8E8};
 // The popups whose presence stops the bar.
 constexpr std::string_view kBlocking[] = {"ui_rebirth", "ui_get_swipe", "ui_flag", "ui_info", "ui_music",
-                                          "ui_notice",  "ui_elf",       "ui_medal", "obj_ui_guide", "ui_awake"};
+                                          "ui_notice",  "ui_elf",       "ui_medal", "obj_ui_guide", "ui_awake",
+                                          "par_info"};
 
 void ease(double& v, double goal, double rate) { v += (goal - v) * rate; }
 
@@ -157,8 +158,8 @@ void draw_ui_high::step() {
 }
 
 void draw_ui_high::key_press(int key) {
-    // Over the encyclopedia the Back key only closes it.
-    if (key == kBackKey && !blocked() && !first_named("sys_dic")) game_to_end();
+    // Over the encyclopedia or the inbox the Back key only closes that screen.
+    if (key == kBackKey && !blocked() && !first_named("sys_dic") && !eng::exists<ui_message>()) game_to_end();
 }
 
 void draw_ui_high::user_event(int n) {
