@@ -45,6 +45,21 @@ struct SpriteDef {
     double scale = 1;    // the scale it is usually drawn at, so outlines look alike on screen
 };
 
+// An entry of a painter's own family, with its origin and frame count.
+inline SpriteDef family_entry(ArtFamily fam, const char* name, int w, int h, double xo, double yo,
+                              int frames, int id) {
+    SpriteDef d;
+    d.name = name;
+    d.w = w;
+    d.h = h;
+    d.xo = xo;
+    d.yo = yo;
+    d.frames = frames;
+    d.fam = fam;
+    d.id = id;
+    return d;
+}
+
 // The whole registry, built once, in a fixed order.
 const std::vector<SpriteDef>& sprite_table();
 // The entry of a name, or nullptr.

@@ -13,17 +13,7 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 SpriteDef entry(const char* name, int w, int h, double xo, double yo, int frames, int id) {
-    SpriteDef d;
-    d.name = name;
-    d.w = w;
-    d.h = h;
-    d.xo = xo;
-    d.yo = yo;
-    d.frames = frames;
-    d.fam = ArtFamily::theatre;
-    d.id = id;
-    d.scale = 1;
-    return d;
+    return family_entry(ArtFamily::theatre, name, w, h, xo, yo, frames, id);
 }
 
 // A rounded plate: light face, darker foot, a bright rim and a soft top shine.
