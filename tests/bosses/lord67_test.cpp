@@ -20,6 +20,7 @@
 #include "skills/ef_circle.h"
 #include "skills/lord_hazards.h"
 #include "skills/o_jj.h"
+#include "tests/bosses/lord_fixture.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {
@@ -31,22 +32,6 @@ int count_kind(double type) {
     int n = 0;
     eng::with<ef_circle>([&](ef_circle& c) { n += c.type == type ? 1 : 0; });
     return n;
-}
-
-std::vector<ef_circle*> of_kind(double type) {
-    std::vector<ef_circle*> out;
-    eng::with<ef_circle>([&](ef_circle& c) {
-        if (c.type == type) out.push_back(&c);
-    });
-    return out;
-}
-
-std::vector<ob_bu2*> bullets_of(double type) {
-    std::vector<ob_bu2*> out;
-    eng::with<ob_bu2>([&](ob_bu2& b) {
-        if (b.type == type) out.push_back(&b);
-    });
-    return out;
 }
 
 // The clocks at which new objects of each kind first appeared during a cast, and how many.

@@ -18,20 +18,13 @@
 #include "skills/ef_ani.h"
 #include "guns/lord_patterns.h"
 #include "skills/ef_circle.h"
+#include "tests/bosses/lord_fixture.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-
-std::vector<ob_bu2*> bullets_of(double type) {
-    std::vector<ob_bu2*> out;
-    eng::with<ob_bu2>([&](ob_bu2& b) {
-        if (b.type == type) out.push_back(&b);
-    });
-    return out;
-}
 
 struct CastLog {
     int steps = 0;

@@ -29,6 +29,7 @@
 #include "guns/ob_bu2_kinds.h"
 #include "guns/ob_bu2.h"
 #include "skills/ef_circle.h"
+#include "tests/bosses/lord_fixture.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {
@@ -36,22 +37,6 @@ namespace {
 
 int rgb(int r, int g, int b) { return eng::make_colour_rgb(r, g, b); }
 const int kRed = rgb(255, 95, 90), kBlue = rgb(106, 206, 255), kYellow = rgb(235, 235, 2);
-
-std::vector<ef_circle*> of_kind(double type, int colour = -1) {
-    std::vector<ef_circle*> out;
-    eng::with<ef_circle>([&](ef_circle& c) {
-        if (c.type == type && (colour < 0 || c.image_blend == colour)) out.push_back(&c);
-    });
-    return out;
-}
-
-std::vector<ob_bu2*> bullets_of(double type) {
-    std::vector<ob_bu2*> out;
-    eng::with<ob_bu2>([&](ob_bu2& b) {
-        if (b.type == type) out.push_back(&b);
-    });
-    return out;
-}
 
 double angle_norm(double a) { return std::fmod(std::fmod(a, 360) + 360, 360); }
 

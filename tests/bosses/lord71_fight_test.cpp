@@ -50,6 +50,28 @@ protected:
         const eng::Rgba corner = shot.at(2, 2);
         EXPECT_FALSE(corner.r > 240 && corner.g > 240 && corner.b > 240) << p.name;
     }
+    // A seasoned hero's frame: strong shots from the first gun whose element beats the demon's,
+    // fired as the sweeping aim crosses the demon's body (and every 30 frames anyway).
+    void play_frame(const enemy* l, int f) {
+        if (get_v2s(2) < 1e6) set_v2s(2, 1e7);
+        player* p = hero();
+        bool aimed = false;
+        if (p && l && l->die == 0) {
+            double gun = 1;
+            while (gun < 56 && q_pres(s_get_qqres(gun), l->boss_res) != 1) ++gun;
+            if (global.g_gunid != gun) {
+                global.g_gunid = gun;
+                change_qq_spr(*p, gun);
+            }
+            set_v2s(3, 5000);
+            if (p->pp == 1) {
+                const double want = fx::point_direction(p->x, p->y + p->digy, l->x, l->y + l->digy);
+                aimed = std::fabs(fx::angle_difference(p->shotangle, want)) < 5 && p->nofire <= 0;
+            }
+        }
+        if (aimed || (p && p->pp == 1 && f % 30 == 0)) g().tap(200, 900);
+        else g().step();
+    }
 };
 
 TEST_F(DemonFight, TheDemonDescendsAbsorbsEachBarAndFallsToTheLordResult) {
@@ -93,26 +115,7 @@ TEST_F(DemonFight, TheDemonDescendsAbsorbsEachBarAndFallsToTheLordResult) {
             if (sealed_at < 0 && sealed_text && hero() && hero()->limit_time > 0) sealed_at = f;
             if (!seal.taken && sealed_at >= 0 && f == sealed_at + 20) take(seal);
         }
-        if (get_v2s(2) < 1e6) set_v2s(2, 1e7);
-        player* p = hero();
-        // A seasoned hero: strong shots from the first gun whose element beats the demon's,
-        // fired as the sweeping aim crosses the demon's body.
-        bool aimed = false;
-        if (p && l && l->die == 0) {
-            double gun = 1;
-            while (gun < 56 && q_pres(s_get_qqres(gun), l->boss_res) != 1) ++gun;
-            if (global.g_gunid != gun) {
-                global.g_gunid = gun;
-                change_qq_spr(*p, gun);
-            }
-            set_v2s(3, 5000);
-            if (p->pp == 1) {
-                const double want = fx::point_direction(p->x, p->y + p->digy, l->x, l->y + l->digy);
-                aimed = std::fabs(fx::angle_difference(p->shotangle, want)) < 5 && p->nofire <= 0;
-            }
-        }
-        if (aimed || (p && p->pp == 1 && f % 30 == 0)) g().tap(200, 900);
-        else g().step();
+        play_frame(l, f);
     }
     const enemy* l = eng::find<enemy>(id);
     ASSERT_TRUE(g().exists<ui_result>()) << (l ? ::testing::Message() << "hp " << l->hp << "/" << l->hpmax << " lives "
@@ -195,24 +198,7 @@ TEST_F(DemonFight, TheEventFormShedsItsBodyOnItsLastBarAndItsHeadFallsToTheLordR
             for (int k = 0; k <= 16; ++k) now += l->anima.num(static_cast<std::size_t>(k)) == -6 ? 1 : 0;
             absorbed = std::max(absorbed, now);
         }
-        if (get_v2s(2) < 1e6) set_v2s(2, 1e7);
-        player* p = hero();
-        bool aimed = false;
-        if (p && l && l->die == 0) {
-            double gun = 1;
-            while (gun < 56 && q_pres(s_get_qqres(gun), l->boss_res) != 1) ++gun;
-            if (global.g_gunid != gun) {
-                global.g_gunid = gun;
-                change_qq_spr(*p, gun);
-            }
-            set_v2s(3, 5000);
-            if (p->pp == 1) {
-                const double want = fx::point_direction(p->x, p->y + p->digy, l->x, l->y + l->digy);
-                aimed = std::fabs(fx::angle_difference(p->shotangle, want)) < 5 && p->nofire <= 0;
-            }
-        }
-        if (aimed || (p && p->pp == 1 && f % 30 == 0)) g().tap(200, 900);
-        else g().step();
+        play_frame(l, f);
     }
     const enemy* l = eng::find<enemy>(id);
     ASSERT_TRUE(g().exists<ui_result>()) << (l ? ::testing::Message() << "hp " << l->hp << "/" << l->hpmax << " lives "

@@ -28,18 +28,11 @@
 #include "skills/ef_circle.h"
 #include "skills/o_anima.h"
 #include "skills/o_jj.h"
+#include "tests/bosses/lord_fixture.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {
 namespace {
-
-std::vector<ob_bu2*> bullets_of(double type) {
-    std::vector<ob_bu2*> out;
-    eng::with<ob_bu2>([&](ob_bu2& b) {
-        if (b.type == type) out.push_back(&b);
-    });
-    return out;
-}
 
 std::vector<ef_circle*> circles_of(double type) {
     std::vector<ef_circle*> out;

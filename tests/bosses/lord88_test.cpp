@@ -19,28 +19,13 @@
 #include "player/player_mask.h"
 #include "skills/ef_circle.h"
 #include "skills/ef_ani.h"
+#include "tests/bosses/lord_fixture.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-
-std::vector<ob_bu2*> bullets_of(double type) {
-    std::vector<ob_bu2*> out;
-    eng::with<ob_bu2>([&](ob_bu2& b) {
-        if (b.type == type) out.push_back(&b);
-    });
-    return out;
-}
-
-std::vector<ef_circle*> of_kind(double type) {
-    std::vector<ef_circle*> out;
-    eng::with<ef_circle>([&](ef_circle& c) {
-        if (c.type == type) out.push_back(&c);
-    });
-    return out;
-}
 
 struct Strike {
     double clock, x, delay;
