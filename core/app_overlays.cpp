@@ -72,7 +72,7 @@ void run_panel(const kit::Map& m, system& s) {
     gain(1400, s.hud_atk_add, s.hud_atk);
     sprite_at(m, "spr_pick_attack", 0, 685, 1408, 0.6, 0.6, 0, kWhite, 1);
     gain(1450, s.hud_hp_add, s.hud_hp);
-    sprite_at(m, "full_heart", 0, 685, 1458, 0.45, 0.45, 0, kWhite, 1);
+    sprite_at(m, "spr_ui_hp", 0, 685, 1458, 0.6, 0.6, 0, kWhite, 1);
     gain(1500, s.hud_gold_add, s.hud_gold);
     sprite_at(m, "spr_coin", 0, 685, 1508, std::sin(s.atime / 4) * 0.5, 0.5, 0, kWhite, 1);
     text(620, 1550, eng::num_to_text(s.hud_dps_show) + "(" + eng::num_to_text(s.hud_dps) + ")", 0.9, c,

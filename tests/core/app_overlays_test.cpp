@@ -125,7 +125,7 @@ TEST_F(Overlays, TheRunPanelMarksFloorsAttackAndHpWithTheirIcons) {
         double x, y;
     };
     for (const Icon i : {Icon{"spr_skull", 35, 1315}, Icon{"spr_pick_attack", 685, 1408},
-                         Icon{"full_heart", 685, 1458}, Icon{"spr_headshot", 685, 1315}}) {
+                         Icon{"spr_ui_hp", 685, 1458}, Icon{"spr_headshot", 685, 1315}}) {
         bool found = false;
         for (const eng::DrawCall& c : calls_of(i.sprite)) {
             const DesignPoint at = design_of(c);
