@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "core/app_overlays.h"
+#include "core/design_space.h"
 #include "core/sys_all.h"
 #include "engine/gfx/draw.h"
 #include "hub/panel_kit.h"
@@ -133,6 +134,20 @@ TEST_F(Overlays, TheRunPanelMarksFloorsAttackAndHpWithTheirIcons) {
         }
         EXPECT_TRUE(found) << i.sprite;
     }
+}
+
+TEST_F(Overlays, TheRunPanelOnATallScreenForALook) {
+    setting("dpi_ratio", 1);
+    set_dpi(720, design_height(1));
+    start_duel(0);
+    ASSERT_TRUE(g().step_until([&] { return hero()->pp == 1; }));
+    g().press(520, 900);
+    g().step(3);
+    g().release();
+    eng::Image img = g().shot_frame();
+    ASSERT_EQ(img.w, 720);
+    EXPECT_TRUE(eng::image_save_png(img, std::string(STAIRDUEL_DATA_DIR) + "/../run_panel_tall.png"));
+    set_dpi(720, 1280);
 }
 
 TEST_F(Overlays, BothReadyGearsTurnWithTheFirstButtonsAngle) {
