@@ -138,6 +138,7 @@ void icon_sheet(Canvas& cv, const SpriteDef& d, int frame) {
         case 901: glyph(cv, 3, cx, cy, s * 0.95, pal::red); return;        // attack
         case 902: glyph(cv, 5, cx, cy, s * 0.95, pal::yellow); return;     // ammunition pickup
         case 903: glyph(cv, 4, cx, cy, s * 0.85, pal::violet); return;     // treasure
+        case 904: glyph(cv, 1, cx, cy, s * 0.95, pal::red); return;        // HP
         case 6: case 7: {   // resistance element 0-2 (and 3 for none)
             static const int kinds[4] = {10, 6, 9, 4};
             static const C backs[4] = {pal::red, pal::blue, pal::green, pal::grey};
