@@ -104,15 +104,6 @@ struct RingCase {
     const char* picture;
 };
 
-// A dusk sky behind the duel, so the rings' glow shows in the pictures.
-struct dusk : eng::Object<dusk> {
-    void create() override { depth = 10000; }
-    void draw() override {
-        eng::draw_set_alpha(1);
-        eng::draw_set_colour(eng::make_colour_rgb(40, 48, 72));
-        eng::draw_rectangle(0, 0, 720, 1280, false);
-    }
-};
 
 TEST_F(IntakeFeedback, EachDodgeThatHoldsWearsItsRingAndTheDodgeEndsWithIt) {
     const int shield = eng::make_colour_rgb(106, 206, 255), rising = eng::make_colour_rgb(247, 115, 255),
@@ -125,7 +116,7 @@ TEST_F(IntakeFeedback, EachDodgeThatHoldsWearsItsRingAndTheDodgeEndsWithIt) {
         g_.reset();
         global = Globals{};
         player& p = ready();
-        g().world().create<dusk>(0, 0);
+        g().world().create<game::testing::dusk_backdrop>(0, 0);
         if (c.colour == shield) {
             p.getavoid = 12;   // as the pet's dodge skill hands it over
         } else if (c.colour == rising) {
