@@ -172,10 +172,4 @@ bool weak_points_hit(o_bu& b) {
     return hit;
 }
 
-void weak_points_claw() {
-    eng::with<o_weak>([](o_weak& w) {
-        if (w.hittable()) w.user_event(0);
-    });
-}
-
 }  // namespace game

@@ -14,10 +14,21 @@
 #include "core/save_store.h"
 #include "core/sys_all.h"
 #include "enemies/enemy.h"
+#include "engine/gfx/draw.h"
 #include "player/player.h"
 #include "tests/support/game_harness.h"
 
 namespace game::testing {
+
+// A dusk sky behind the duel, so glows and rings show in the pictures.
+struct dusk_backdrop : eng::Object<dusk_backdrop> {
+    void create() override { depth = 10000; }
+    void draw() override {
+        eng::draw_set_alpha(1);
+        eng::draw_set_colour(eng::make_colour_rgb(40, 48, 72));
+        eng::draw_rectangle(0, 0, 720, 1280, false);
+    }
+};
 
 class Duel : public ::testing::Test {
 protected:
