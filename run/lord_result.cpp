@@ -26,7 +26,6 @@
 #include "effects/effects.h"
 #include "effects/screen_fx.h"
 #include "enemies/enemy.h"
-#include "enemies/neighbours.h"
 #include "engine/gfx/draw.h"
 #include "engine/input/input.h"
 #include "engine/input/keys.h"
