@@ -13,7 +13,6 @@
 #include "core/sound.h"
 #include "effects/effects.h"
 #include "enemies/enemy.h"
-#include "enemies/neighbours.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"

@@ -21,7 +21,6 @@
 #include "effects/ef_num.h"
 #include "effects/gain_fx.h"
 #include "enemies/enemy.h"
-#include "enemies/neighbours.h"
 #include "enemies/score.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
@@ -48,8 +47,6 @@
 namespace game {
 
 namespace br = gun_bridge;
-namespace nb = enemy_standin;
-
 namespace {
 
 constexpr double kYellow = 0x00FFFF;   // (255, 255, 0)

@@ -29,7 +29,6 @@
 #include "effects/particle_catalogue.h"
 #include "effects/screen_fx.h"
 #include "enemies/enemy.h"
-#include "enemies/neighbours.h"
 #include "engine/gfx/draw.h"
 #include "engine/input/input.h"
 #include "engine/input/keys.h"
