@@ -150,10 +150,10 @@ void ui_3dinfo::build_faces() {
 bool ui_3dinfo::faces_ready() const { return built > 0; }
 
 void ui_3dinfo::place_buttons() {
-    if (_delete > 0) s_ui_btn_set(*this, 0, 110, 1190, kButtonRadius);
-    if (istype != 1) s_ui_btn_set(*this, 3, 610, 1190, kButtonRadius);
+    if (_delete > 0) s_ui_btn_set(*this, 0, 360, 1150, kButtonRadius);
+    if (istype != 1) s_ui_btn_set(*this, 3, 100, 1150, kButtonRadius);
     if (sp_type == 1) soul_stage();
-    if (sp_type == 2 || sp_type == 3) s_ui_btn_set(*this, 4, 360, 1130, kButtonRadius * 1.3);   // clear of the tilt tip
+    if (sp_type == 2 || sp_type == 3) s_ui_btn_set(*this, 4, 620, 1150, kButtonRadius);
 }
 
 void ui_3dinfo::soul_stage() {
@@ -166,10 +166,10 @@ void ui_3dinfo::soul_stage() {
     buy_soul_now = 0;
     buy_soul_max = std::max(0.0, std::min(hero_soul_next(bought), kSoulCap - have));
     buy_soul_cost = hero_soul_cost(bought);
-    s_ui_btn_set(*this, 1, 150, 250, kButtonRadius);
-    s_ui_btn_set(*this, 2, 570, 250, kButtonRadius * 1.3);
-    btn_text.set(1, std::string("数量"));
-    btn_text.set(2, std::string("购买"));
+    s_ui_btn_set(*this, 1, 120, 250, kButtonRadius);
+    s_ui_btn_set(*this, 2, 600, 250, kButtonRadius);
+    btn_text.set(1, std::string("选择数量"));
+    btn_text.set(2, std::string("购买灵魂"));
 }
 
 // ---- step -------------------------------------------------------------------------------
@@ -270,7 +270,7 @@ void ui_3dinfo::handle_answer() {
     if (!input_open() || call_id < 0) return;
     const double id_now = call_id, answer = call_c_id;
     call_id = -1;
-    call_c_id = 1;
+    call_c_id = -1;
     if (id_now == kAnswerRecycle && answer == 1) {
         recycle_do();
     } else if (id_now == kAnswerSouls) {

@@ -608,7 +608,14 @@ void enemy::pay_out() {
             }
             quest_ck(15, 1, boss);
             if (boss2 > 0) quest_ck(15, 1, boss2);
-            if (gunnum <= 0) quest_ck(5, 1);
+            if (gunnum <= 0) {
+                quest_ck(5, 1);
+                // Hero 3's great feat: fifty bosses beaten after their ammunition ran out.
+                if (s && d > 1 && global.g_hero == 3) {
+                    s->ac_flag_count.set(5, s->ac_flag_count.num(5) + 1);
+                    if (s->ac_flag_count.num(5) == 50) ac_player(0, 140, 8);
+                }
+            }
             if (global.g_mode == 1) {
                 s_out_coin(*this, 2);
                 s_out_coin(*this, 2);

@@ -211,6 +211,8 @@ void ui_bag::alarm(int n) {
     if (n == kLayoutAlarm) {
         lay_out();
     } else if (n == kRebuildAlarm) {
+        // A card recycled something: the hero's summary and the icons are made anew.
+        player_info_ini(*this);
         eng::world().destroy_all<ui_item>();
         alarms[kLayoutAlarm] = 1;
     }

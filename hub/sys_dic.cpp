@@ -26,6 +26,7 @@
 #include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "guide/guide.h"
+#include "guide/obj_ui_guide.h"
 #include "hub/dic_scene.h"
 #include "hub/draw_ui_high.h"
 #include "hub/panel_kit.h"
@@ -37,7 +38,8 @@ namespace {
 
 constexpr int kBackKey = 8;
 // The badge card is an info card too, though not of the card class.
-constexpr std::string_view kBlocking[] = {"par_info", "ui_info", "ui_setting", "ui_message", "ui_medal", "ui_acinfo"};
+constexpr std::string_view kBlocking[] = {"par_info", "ui_info", "ui_setting", "ui_message", "ui_medal", "ui_acinfo",
+                                          "obj_ui_guide"};
 constexpr int kPageColours[4] = {0xF7A733, 0x02EBEB, 0x5A5FFF, 0x956AE9};   // BGR of the four page buttons
 
 std::size_t at(double k) { return static_cast<std::size_t>(k); }
@@ -114,6 +116,8 @@ void sys_dic::destroy() {
     // Leaving by the Back key puts the bar back on the theatre, so tab 2 opens it again.
     if (gaming == 0 && global.G_MAIN_UI == kTabDictionary) global.G_MAIN_UI = kTabTheatre;
 }
+
+std::string_view dic_help_address() { return STAIRDUEL_HELP_URL; }
 
 bool sys_dic::blocked() const { return exists_named(kBlocking, this); }
 
@@ -432,8 +436,10 @@ void sys_dic::home_button(int q) {
             dic_scene_open(*this);
             break;
         case 2:
+            // The handbook waits under the notice; the web page only where the build names one.
             s_call_info(0, "WIKI持续施工中");
-            eng::open_url(STAIRDUEL_HELP_URL);
+            eng::instance_create<obj_ui_guide>(0, 0);
+            if (!dic_help_address().empty()) eng::open_url(dic_help_address());
             break;
         case 3:
             anitime3 = 0.1;

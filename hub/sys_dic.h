@@ -4,6 +4,7 @@
 // panel into that page; closing is the only way out. The scene page's logic and drawing
 // plug in through hub/dic_scene.h.
 #include <string>
+#include <string_view>
 
 #include "engine/world/instance.h"
 
@@ -154,5 +155,7 @@ void dic_draw_close_bar(const sys_dic& d);
 
 // Medal points of a badge-level string: the sum of 1 + ... + level over positions 1-299.
 double dic_medal_points(const std::string& ac0);
+// The help page the help quadrant opens beside the handbook, as the build names it; empty: none.
+std::string_view dic_help_address();
 
 }  // namespace game

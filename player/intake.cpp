@@ -70,7 +70,7 @@ void after_hurt_badges(ob_bu2& b) {
         {1, 0, false, 0},  {11, 0, false, 0}, {21, 0, false, 0}, {6, 1, false, 0},  {16, 1, false, 0},
         {26, 1, false, 0}, {10, 1, false, 0}, {27, 1, false, 0}, {36, 0, false, 0}, {46, -1, false, 0},
         {39, 0, false, 0}, {51, 6, true, 0},  {23, 0, true, 7},  {18, 0, true, 7},  {19, 0, true, 7},
-        {29, 0, true, 7},  {76, 3, false, 0}, {75, 1, false, 0}, {75, 6, false, 0}, {76, 3, false, 0}};
+        {29, 0, true, 7},  {76, 3, false, 0}, {75, 1, false, 0}, {75, 6, false, 0}};
     for (const Ev& e : kEvents) {
         if (e.has_n) ac_eneny(0, e.badge, e.level, e.n);
         else ac_eneny(0, e.badge, e.level);
@@ -267,7 +267,7 @@ void hurt(player& p, ob_bu2& b) {
         if (o_jj* pet = eng::find<o_jj>(p.spelf_obj)) pet->counter_atk = 1;
         if (b.clear_energy > 0 && irand(9) == 0) {
             s_clear_energy();
-            ac_eneny(71, 1, 0);
+            ac_eneny(0, 71, 1);
         }
         const double D = reduce_damage(b.atk);
         double E1 = std::max(RBSKILL_do(3) - std::max(ako_symbol(32, 0), 0.0), 0.0);

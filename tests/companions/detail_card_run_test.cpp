@@ -106,6 +106,35 @@ TEST_F(DetailCardRun, CancellingTheRecycleLeavesTheCardAndTheTreasure) {
     EXPECT_TRUE(g().exists<ui_3dinfo>());
     EXPECT_EQ(card()->pp, 0);
     EXPECT_EQ(s_item_num(3), 1);
+    // The answer is spent: both callback fields are back at "none".
+    EXPECT_EQ(card()->call_id, -1);
+    EXPECT_EQ(card()->call_c_id, -1);
+}
+
+// The recycle button sits at the bottom centre; a recycle that heals hero 7 shows the new
+// health in the bag's hero summary on the next step.
+TEST_F(DetailCardRun, ARecycleFromTheBagRefreshesItsHeroSummary) {
+    SC_INI_W(kSaveSection, "g_hero", 7);
+    start_duel(0);
+    ASSERT_EQ(global.g_hero, 7);
+    hero()->ability.set(7, 10);
+    run()->php_max = 100;
+    set_v2s(2, 50);
+    hold(3, 1);
+    open_over_shop();
+    ASSERT_EQ(bag()->txt.get(3).text().rfind("生命50/100", 0), 0u) << bag()->txt.get(3).text();
+    ui_3dinfo* k = long_press(*icons(3)[0]);
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->btn_x.num(0), 360);
+    EXPECT_EQ(k->btn_y.num(0), 1150);
+    EXPECT_EQ(k->btn_area.num(0), 60);
+    g().tap(360, 1150);
+    answer_box(0);
+    ASSERT_TRUE(g().step_until([&] { return !g().exists<ui_3dinfo>(); }, 30));
+    g().step(2);
+    ASSERT_GT(get_v2s(2), 50) << "hero 7 is healed by each recycle";
+    const std::string now = "生命" + eng::num_to_text(get_v2s(2)) + "/100";
+    EXPECT_EQ(bag()->txt.get(3).text().rfind(now, 0), 0u) << bag()->txt.get(3).text();
 }
 
 TEST_F(DetailCardRun, RecyclingAnElfPaysStarGlowOnlyWhileOneIsHeld) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "achievements/badges.h"
 #include "companions/elves.h"
@@ -185,6 +186,50 @@ TEST_F(DetailCard, TheCardKindDecidesItsButtonsAndLayout) {
     }
 }
 
+// Each offered button stands at its place with radius 60 and its caption drawn under it; a
+// tap at that place (not at the button's stored point) runs it.
+TEST_F(DetailCard, EachOfferedButtonStandsAtItsPlaceWithItsCaption) {
+    hero_set_soul(1, 1);
+    struct Button {
+        int k;
+        double x, y;
+        const char* caption;
+    };
+    struct Case {
+        const char* name;
+        Kind kind;
+        double id, sp_type;
+        std::vector<Button> buttons;
+    };
+    const Case cases[] = {
+        {"outfit", Kind::outfit, 7, 0, {{3, 100, 1150, "切换显示"}, {4, 620, 1150, "觉醒"}}},
+        {"souls", Kind::treasure, 59, 1, {{1, 120, 250, "选择数量"}, {2, 600, 250, "购买灵魂"}, {3, 100, 1150, "切换显示"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui_3dinfo* card = open(c.kind, c.id, [&](ui_3dinfo& k) { k.sp_type = c.sp_type; });
+        g->step();
+        for (const Button& b : c.buttons) {
+            SCOPED_TRACE(b.caption);
+            const auto k = static_cast<std::size_t>(b.k);
+            EXPECT_EQ(card->btn_x.num(k), b.x);
+            EXPECT_EQ(card->btn_y.num(k), b.y);
+            EXPECT_EQ(card->btn_area.num(k), 60);
+            EXPECT_EQ(card->btn_text.get(k).text(), b.caption);
+            EXPECT_TRUE(g->drew_text(b.caption));
+        }
+        close_all();
+    }
+    // The places are the ones a finger finds: the switch flips the layout, the amount button
+    // opens the slider.
+    ui_3dinfo* card = open(Kind::treasure, 59, [](ui_3dinfo& k) { k.sp_type = 1; });
+    const double layout = card->infost;
+    g->tap(100, 1150);
+    EXPECT_NE(card->infost, layout);
+    g->tap(120, 250);
+    EXPECT_TRUE(g->exists<ui_get_swipe>());
+}
+
 TEST_F(DetailCard, AwakeningWaitsForTheScorpiosTreasureThenTheImprintTreasureOffersThePicker) {
     SC_INI_W("game_db", "canbe_use12", 0);
     ui_3dinfo* card = open(Kind::outfit, 7);
@@ -317,7 +362,7 @@ TEST_F(DetailCard, APressOffTheButtonsClosesTheCardAndBackClosesItAnyTime) {
         bool closes;
     };
     // The faces and the figure are no buttons; the switch button is.
-    for (const Case& c : {Case{110, 650, true}, Case{360, 900, true}, Case{610, 1190, false}}) {
+    for (const Case& c : {Case{110, 650, true}, Case{360, 900, true}, Case{100, 1150, false}}) {
         SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);
         open(Kind::outfit, 3);
         g->tap(c.x, c.y);
@@ -335,10 +380,10 @@ TEST_F(DetailCard, APressOffTheButtonsClosesTheCardAndBackClosesItAnyTime) {
 TEST_F(DetailCard, APressThatLeavesTheButtonBeforeItsReleaseDoesNothing) {
     ui_3dinfo* card = open(Kind::outfit, 3);
     const double before = card->infost;
-    g->press(610, 1190);
+    g->press(100, 1150);
     g->step();
     EXPECT_DOUBLE_EQ(card->btn_s.num(3), 1.1);
-    g->move(design(610, 1000));
+    g->move(design(100, 1000));
     g->step();
     g->release();
     g->step();

@@ -7,6 +7,7 @@
 #include "effects/particle_catalogue.h"
 #include "engine/app/app.h"
 #include "engine/gfx/particles.h"
+#include "guide/obj_ui_guide.h"
 #include "hub/draw_ui_high.h"
 #include "tests/hub/dic_fixture.h"
 
@@ -126,7 +127,10 @@ TEST_F(DicLife, TapsBeforeTheBurstAndAfterAChoiceDoNothing) {
     EXPECT_EQ(d->big_type, 4);
 }
 
-TEST_F(DicLife, TheHelpQuadrantTellsOpensTheHelpPageAndLeavesTheHomeUsable) {
+// The help quadrant tells the wiki is unfinished and opens the newcomer's handbook under
+// that notice; the browser page only when the build names one. The home stays, usable once
+// the handbook has closed.
+TEST_F(DicLife, TheHelpQuadrantTellsThenOpensTheHandbookAndLeavesTheHomeUsable) {
     sys_dic* d = open_dic();
     ASSERT_NE(d, nullptr);
     const std::size_t asked = eng::urls_asked().size();
@@ -134,14 +138,30 @@ TEST_F(DicLife, TheHelpQuadrantTellsOpensTheHelpPageAndLeavesTheHomeUsable) {
     ui_info* box = g->first<ui_info>();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->text, "WIKI持续施工中");
-    ASSERT_EQ(eng::urls_asked().size(), asked + 1);
-    const std::string url = eng::urls_asked().back();
-    EXPECT_TRUE(url.size() >= 5 && url.compare(url.size() - 5, 5, "/help") == 0) << url;
+    obj_ui_guide* book = g->first<obj_ui_guide>();
+    ASSERT_NE(book, nullptr);
+    EXPECT_LT(book->depth, d->depth) << "drawn over the encyclopedia";
+    if (dic_help_address().empty()) {
+        EXPECT_EQ(eng::urls_asked().size(), asked) << "no dead page opened";
+    } else {
+        ASSERT_EQ(eng::urls_asked().size(), asked + 1);
+        EXPECT_EQ(eng::urls_asked().back(), dic_help_address());
+    }
     EXPECT_EQ(d->big_type, 0);
-    // While the box stands the home takes no taps; once it is gone a choice works at once.
+    // While the box stands neither the home nor the handbook takes taps.
     g->tap(180, 320);
     EXPECT_EQ(d->big_type, 0);
     close_boxes();
+    ASSERT_TRUE(g->step_until([&] { return book->image_alpha >= 1 && book->btn_s.num(0) >= 0.7 - 1e-6; }, 60));
+    EXPECT_TRUE(g->drew_text("新人手册"));
+    // The handbook covers the home: a tap on the catalogue's place wakes the book only.
+    g->tap(180, 320);
+    EXPECT_EQ(d->big_type, 0);
+    EXPECT_EQ(book->image_index, 0);
+    g->tap(620, 800);
+    EXPECT_EQ(book->image_index, 1) << "its own arrows turn its pages";
+    g->tap(650, 100);
+    ASSERT_TRUE(g->step_until([&] { return !g->exists<obj_ui_guide>(); }, 40));
     g->step();
     g->tap(180, 320);
     EXPECT_EQ(d->big_type, 1);
