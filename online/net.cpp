@@ -245,6 +245,9 @@ void net::async_http(const eng::AsyncEvent& e) {
             eng::Value(http_status).text() + "内容: " + h_result);
         net_fail_do(*this);
     }
+    // The request is over, answered or not: a failed or superseded one leaves its R behind
+    // otherwise, and a client without a server would collect one per retry for good.
+    net_random.erase(static_cast<int>(h_id));
 }
 
 namespace {
