@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/gfx/image.h"
 #include "equipment/floor_shop.h"
@@ -46,13 +47,52 @@ protected:
         none.y = -10000;
         return none;
     }
-    // The design rectangle a lesson panel covers (its frame, as drawn: 440 rows on its line).
-    static bool covers(const obj_sp_dialog& p, double x, double y) {
+    // Whether a lesson panel's frame, as drawn (rows y-446..y-6 standing on y, y+4..y+444
+    // hanging from it, across the screen), overlaps the rows y1..y2.
+    static bool covers(const obj_sp_dialog& p, double y1, double y2) {
         const bool hangs = p.mode >= 2;
-        const double top = hangs ? p.y : p.y - 440, bottom = hangs ? p.y + 440 : p.y;
-        return x >= 0 && x <= 720 && y >= top && y <= bottom;
+        const double top = hangs ? p.y + 4 : p.y - 446, bottom = hangs ? p.y + 444 : p.y - 6;
+        return top < y2 && bottom > y1;
+    }
+    // The lesson panels on screen (not leaving).
+    static std::vector<obj_sp_dialog*> panels() {
+        std::vector<obj_sp_dialog*> out;
+        eng::with<obj_sp_dialog>([&](obj_sp_dialog& p) {
+            if (p.did == 1 && p.pp < 2) out.push_back(&p);
+        });
+        return out;
     }
 };
+
+TEST_F(TutorialPanels, EachShopLessonHasOnePanelAndItLeavesTheLitButtonFree) {
+    sys_choose& s = shop_at_step(8);
+    struct Lesson {
+        double step;
+        double y1, y2;   // the lit rows
+        int press;       // the shop button that passes it, -1 the continue button
+    };
+    const Lesson lessons[] = {
+        {8, 1000, 1100, kShopRefresh}, {9, 260, 520, 0}, {10, 260, 520, 2}, {11, 50, 230, -1}, {12, 1010, 1100, kShopBag},
+    };
+    for (const Lesson& l : lessons) {
+        SCOPED_TRACE(l.step);
+        ASSERT_EQ(global.g_guide, l.step);
+        g().step(160);   // the refresh's roll, the panels' slides
+        const std::vector<obj_sp_dialog*> up = panels();
+        EXPECT_LE(up.size(), 1u) << "lesson panels stand one over another";
+        for (const obj_sp_dialog* p : up) EXPECT_FALSE(covers(*p, l.y1, l.y2)) << "a panel covers the lit place";
+        if (l.step == 8) eng::image_save_png(shot(s), shot_path("tutorial_refresh_lesson.png"));
+        if (l.step == 9) eng::image_save_png(shot(s), shot_path("tutorial_set_lesson.png"));
+        if (l.press < 0) {
+            g().tap(360, 1050);
+        } else {
+            tap_button(s, l.press);
+        }
+    }
+    // The bag's lesson line comes alone: the set's panel has gone.
+    g().step(120);
+    EXPECT_LE(panels().size(), 1u);
+}
 
 struct PreviewCase {
     const char* what;
