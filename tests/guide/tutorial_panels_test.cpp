@@ -92,6 +92,20 @@ TEST_F(TutorialPanels, EachShopLessonHasOnePanelAndItLeavesTheLitButtonFree) {
     // The bag's lesson line comes alone: the set's panel has gone.
     g().step(120);
     EXPECT_LE(panels().size(), 1u);
+    eng::image_save_png(shot(s), shot_path("tutorial_bag_lesson.png"));
+}
+
+TEST_F(TutorialPanels, TheCountersLessonLeavesItsChartAndTheContinueCaptionInSight) {
+    start_duel(0);
+    global.g_guide = 6;
+    guide_show(6);   // as the boss walking onto the screen at this step does
+    g().step(120);
+    const std::vector<obj_sp_dialog*> up = panels();
+    ASSERT_EQ(up.size(), 1u);
+    // The chart stands at rows 170-370; the continue button's caption sits over rows 860-940.
+    EXPECT_FALSE(covers(*up[0], 170, 370)) << "the panel covers the counter chart";
+    EXPECT_FALSE(covers(*up[0], 860, 940)) << "the panel covers the continue caption";
+    eng::image_save_png(g().shot_frame(), shot_path("tutorial_counters_lesson.png"));
 }
 
 struct PreviewCase {
