@@ -37,7 +37,6 @@
 #include "growth/evolution.h"
 #include "growth/quests.h"
 #include "guide/guide.h"
-#include "guide/obj_sp_dialog.h"
 #include "player/abilities.h"
 #include "player/player.h"
 #include "run/seeds.h"
