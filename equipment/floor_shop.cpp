@@ -37,7 +37,6 @@
 #include "growth/evolution.h"
 #include "growth/quests.h"
 #include "guide/guide.h"
-#include "guide/obj_sp_dialog.h"
 #include "online/net.h"
 #include "online/offers.h"
 #include "player/abilities.h"
@@ -667,13 +666,7 @@ void sys_choose::draw() {
 void sys_choose::destroy() {
     if (extra) return;
     shop_cards_free(*this);
-    if (global.g_guide > 0) {
-        eng::with<obj_sp_dialog>([](obj_sp_dialog& d) {
-            if (d.did != 1) return;
-            d.ptime = 0;
-            d.ptime_end = 1;
-        });
-    }
+    if (global.g_guide > 0) guide_cut_panels_short();
     ui_isopen_off(*this);
 }
 
