@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "online/league.h"
 #include "online/net_reply.h"
 #include "tests/online/client_fixture.h"
 
@@ -163,6 +164,47 @@ TEST_F(ReplyBoundsTest, ARegistrationWithANameOrIdTheGameCannotKeepIsAFailedOne)
         EXPECT_EQ(SC_INI_STR_R(kSaveSection, "d_net_id", ""), c.taken ? c.uuid : "");
         EXPECT_EQ(SC_INI_STR_R(kSaveSection, "d_name", ""), c.taken ? c.name : kPlaceholderName);
         expect_nothing_big_saved();
+    }
+}
+
+TEST_F(ReplyBoundsTest, ALeagueRankingIsTakenUpToWhatTheGameUsesAndRefusedPastIt) {
+    struct Case {
+        const char* what;
+        json row;       // the first row; the rest are plain
+        std::size_t rows;
+        bool taken;
+    };
+    std::string twenty, markup;
+    for (int k = 0; k < 20; ++k) twenty += "名";
+    while (markup.size() < 11000) markup += "[c=FF0000]名[/c]";
+    const json plain = {{"name", "甲"}, {"score", 5}, {"flag", 100000001}, {"uuid", "10002"}, {"detail", nullptr}};
+    auto with = [&](const char* key, json v) {
+        json r = plain;
+        r[key] = std::move(v);
+        return r;
+    };
+    const Case cases[] = {
+        {"a hundred rows, a name of twenty characters", with("name", twenty), 100, true},
+        {"a signature of sixty characters", with("detail", std::string(60, 's')), 1, true},
+        {"a markup name of 11 KB", with("name", markup), 1, false},
+        {"a signature of sixty-one characters", with("detail", std::string(61, 's')), 1, false},
+        {"an id that is not a number", with("uuid", "nan"), 1, false},
+        {"a flag that is not whole", with("flag", 1.5), 1, false},
+        {"a hundred and one rows", plain, 101, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        json rows = json::array({c.row});
+        while (rows.size() < c.rows) rows.push_back(plain);
+        peer.on("league", [body = rows.dump()](const httplib::Request&) { return Reply{200, body}; });
+        net* n = online();
+        global.g_battle_type = 1;
+        net_battle_rank(*n, 7, 1);
+        ASSERT_TRUE(answered(n, n->battle_rank));
+        EXPECT_EQ(n->getName.get(0).text(), c.taken ? c.row["name"].get<std::string>() : "");
+        EXPECT_EQ(box_with("请检查网络,保证网络畅通后启动游戏") != nullptr, !c.taken);
     }
 }
 
