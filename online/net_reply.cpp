@@ -40,12 +40,13 @@ constexpr std::size_t kSignChars = 64;
 constexpr std::size_t kDateChars = 32;
 constexpr std::size_t kTokenChars = 64;
 constexpr std::size_t kListMost = 100;   // the longest list a table of the client holds
-// The whole body of one reply: the transfer of a save carries the save and the entry book,
-// each well below a megabyte; everything else is small.
+// The whole body of one reply: most are small; a configuration and a league record carry
+// more, and the transfer of a save carries the save and the entry book, each below a megabyte.
 constexpr std::size_t kBodyMost = kReplyBodyMost;
-constexpr std::size_t kConfigBodyMost = 1u << 18;
+constexpr std::size_t kLargeBodyMost = 1u << 18;
 constexpr std::size_t kDownloadBodyMost = 3u << 20;
 constexpr std::size_t kSaveChars = 1u << 20;
+constexpr std::size_t kRecordChars = 20000;   // a run's record, as the server keeps it
 
 bool text_fits(const json& v, std::size_t chars) {
     if (v.is_string()) {
@@ -146,6 +147,7 @@ bool config_fits(const json& map, const json& inner) {
 
 // The mailbox's list: as many items as the server hands out at once, each a short one.
 constexpr std::size_t kMailMost = 50;
+constexpr std::size_t kMailTextMax = 1000;
 json decode_mail(const json& map) {
     auto it = map.is_object() ? map.find("str") : map.end();
     if (it == map.end()) return json::array();
@@ -158,7 +160,7 @@ bool mail_fits(const json& list) {
     if (!items->is_array()) return true;
     if (items->size() > kMailMost) return false;
     for (const json& it : *items)
-        if (!fits(it, {{"uuid", Form::text, 64}, {"details", Form::text, 200}, {"item", Form::text, 200}})) return false;
+        if (!fits(it, {{"uuid", Form::text, 64}, {"details", Form::text, kMailTextMax}, {"item", Form::text, 200}})) return false;
     return true;
 }
 
@@ -193,7 +195,7 @@ std::vector<const char*> signed_keys(ReplyKind kind) {
 }
 
 std::size_t body_most(ReplyKind kind) {
-    if (kind == ReplyKind::center) return kConfigBodyMost;
+    if (kind == ReplyKind::center || kind == ReplyKind::league_record) return kLargeBodyMost;
     if (kind == ReplyKind::download) return kDownloadBodyMost;
     return kBodyMost;
 }
@@ -237,7 +239,7 @@ bool kind_fits(NetReply& r) {
                               {"gunline", Form::numbers, 0, kListMost},
                               {"endtime", Form::text, kDateChars}});
         case ReplyKind::league_rank: return rows_fit(map);
-        case ReplyKind::league_record: return fits(map, {{"info", Form::text, kBodyMost}});
+        case ReplyKind::league_record: return fits(map, {{"info", Form::text, kRecordChars}});
         case ReplyKind::version: return fits(map, {{"code", Form::number}});
     }
     return false;

@@ -44,8 +44,8 @@ inline constexpr std::size_t kReplyNameMax = 20;
 inline constexpr std::size_t kReplyDetailMax = 60;
 inline constexpr std::size_t kThanksMax = 100;           // thanks entries
 inline constexpr std::size_t kThanksEntryMax = 48;       // "number|name"
-// The longest body of most replies, in bytes; a configuration and a save's transfer may
-// carry more.
+// The longest body of most replies, in bytes; a configuration, a league record and a save's
+// transfer may carry more.
 inline constexpr std::size_t kReplyBodyMost = 1u << 16;
 
 struct NetReply : eng::AsyncPayload {
