@@ -22,11 +22,8 @@ class HitPlay : public Duel {
 protected:
     // A duel whose opponent holds its own fire and takes every shot on the head.
     player& ready(double gun, double ammo = 100) {
-        player& p = duel();
-        enemy& e = foe_now();
-        e.set_field("guntimesp", 0);
-        e.must_head_shot = 1;
-        set_v2s(2, 1000);
+        player& p = quiet_duel(1000);
+        foe_now().must_head_shot = 1;
         hold(p, gun, ammo);
         return p;
     }
