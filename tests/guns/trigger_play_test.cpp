@@ -30,14 +30,7 @@ std::vector<eng::PartView> motes() {
 
 class TriggerPlay : public Duel {
 protected:
-    // A duel whose opponent holds its fire, the hero safe from stray shots.
-    player& ready() {
-        player& p = duel();
-        g().first<enemy>()->set_field("guntimesp", 0);
-        set_v2s(2, 1000);
-        return p;
-    }
-    void fire_tap() { g().tap(200, 900); }
+    player& ready() { return quiet_duel(1000); }
 };
 
 struct StreakCase {

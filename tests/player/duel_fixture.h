@@ -75,6 +75,13 @@ protected:
         EXPECT_TRUE(g_->step_until([&] { return p.pp == 1; }, 100));
         return p;
     }
+    // A duel whose opponent holds its own fire, the hero at `hp`.
+    player& quiet_duel(double hp) {
+        player& p = duel();
+        g_->first<enemy>()->set_field("guntimesp", 0);
+        set_v2s(2, hp);
+        return p;
+    }
     // The gun in hand with its ammunition, as a shop hands it over.
     void hold(player& p, double gun, double ammo) {
         global.g_gunid = gun;

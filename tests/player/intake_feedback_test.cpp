@@ -50,12 +50,10 @@ std::string shot_path(const std::string& name) { return std::string(STAIRDUEL_DA
 
 class IntakeFeedback : public Duel {
 protected:
-    // A duel whose opponent holds its own fire, the hero with health to spare.
+    // A quiet duel with no enemy bullet in the air, the hero with health to spare.
     player& ready() {
-        player& p = duel();
-        g().first<enemy>()->set_field("guntimesp", 0);
-        eng::with<ob_bu2>([](ob_bu2& b) { eng::instance_destroy(b); });
-        set_v2s(2, 1000);
+        player& p = quiet_duel(1000);
+        g().world().destroy_all<ob_bu2>();
         return p;
     }
 };
