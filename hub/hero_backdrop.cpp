@@ -83,22 +83,16 @@ void street(const Painter& p, double hue) {
     p.at("bbg_0_1", 0, 150, p.G(), 0, 0, 0.7 + 0.05 * std::sin(k), 0.7 + 0.05 * std::cos(k), 0, hsv(150, 165));
 }
 
-void sea(const Painter& p) {
-    p.sky(1);
-    p.breathing("bbg_1_6", 360, p.fix_y + 2430, 15, 15, 1.2, 0.05, 0.5);
-    p.breathing("bbg_1_5", 360, p.fix_y + 2512, 30, 30, 1.2, 0.05, 0.5);
-    p.breathing("bbg_1_4", 360, p.fix_y + 2372, 60, 60, 1.3, 0.05, 0.5);
+// The ground's own layers of each map, in front of its far layers (what the encyclopedia draws
+// again over its lord model).
+void sea_front(const Painter& p) {
     p.at("bbg_1_1", 0, 360, p.G() - 20, 0, 0);
     p.strip(1);
     p.breathing("bbg_part_1_6", 150, p.G(), 0, 0, 1, 0.05, 2, 0, 3 * std::cos(2 * p.atime));
 }
 
-void hills(const Painter& p) {
-    p.sky(2);
+void hills_front(const Painter& p) {
     const double a = 2 * std::sin(1.5 * p.atime), r = kPi / 180;
-    p.at("bbg_2_6", 0, 360, p.fix_y + 2280, 15, 15, 1.2, 1.2);
-    p.breathing("bbg_2_8", 360, p.fix_y + 2322, 30, 30, 1.2, 0.02, 1);
-    p.at("bbg_2_5", 0, 360, p.fix_y + 2562, 60, 60, 1.2, 1.2);
     const double turn = 9 * std::sin(3 * p.atime), k = 4 * p.atime;
     p.at("bbg_2_3", 0, 120 + 198 * std::cos((a + 110) * r), p.G() - 10 - 198 * std::sin((a + 110) * r), 0, 0,
          1 + 0.02 * std::sin(k), 1 + 0.02 * std::cos(k), turn);
@@ -108,6 +102,35 @@ void hills(const Painter& p) {
     p.breathing("bbg_2_2", 640, p.G() - 20, 0, 0, 1, 0.02, 1, 0.3, a);
     p.strip(2);
     p.breathing("bbg_2_15", 150, p.G(), 0, 0, 1, 0.05, 2, 0, 3 * std::cos(2 * p.atime));
+}
+
+void volcano_front(const Painter& p) {
+    p.at("bbg_4_1", 0, 360, p.G() - 20, 0, 0);
+    p.strip(4);
+}
+
+void temple_front(const Painter& p, int map) {
+    p.strip(map);
+    const std::string side = "bbg_" + std::to_string(map) + "_10";
+    const double s = map == 6 ? 1.5 : 1;
+    p.at(side, 0, 120, p.G(), 0, 0, s, s);
+    p.at(side, 0, 600, p.G(), 0, 0, -s, s);
+}
+
+void sea(const Painter& p) {
+    p.sky(1);
+    p.breathing("bbg_1_6", 360, p.fix_y + 2430, 15, 15, 1.2, 0.05, 0.5);
+    p.breathing("bbg_1_5", 360, p.fix_y + 2512, 30, 30, 1.2, 0.05, 0.5);
+    p.breathing("bbg_1_4", 360, p.fix_y + 2372, 60, 60, 1.3, 0.05, 0.5);
+    sea_front(p);
+}
+
+void hills(const Painter& p) {
+    p.sky(2);
+    p.at("bbg_2_6", 0, 360, p.fix_y + 2280, 15, 15, 1.2, 1.2);
+    p.breathing("bbg_2_8", 360, p.fix_y + 2322, 30, 30, 1.2, 0.02, 1);
+    p.at("bbg_2_5", 0, 360, p.fix_y + 2562, 60, 60, 1.2, 1.2);
+    hills_front(p);
 }
 
 void frost(const Painter& p) {
@@ -129,8 +152,7 @@ void volcano(const Painter& p) {
     p.at("bbg_4_5", 0, 560, p.fix_y + 2072 + 15 * std::sin(p.atime), 40, 40);
     p.at("bbg_4_2", 0, 360, p.fix_y + 2472, 90, 90, 1.3, 1.2);
     p.at("bbg_4_2", 1, 360, p.fix_y + 2472, 90, 90, 1.3, 1.2, 0, eng::c_white, p.a * std::fabs(std::sin(p.atime)));
-    p.at("bbg_4_1", 0, 360, p.G() - 20, 0, 0);
-    p.strip(4);
+    volcano_front(p);
 }
 
 void space(const Painter& p) {
@@ -173,10 +195,7 @@ void temple(const Painter& p, int map) {
     const int shaft = sprite_of("bbg_part_1_9");
     eng::draw_sprite_ext(shaft, 0, 360, -70, 2, 2, 270, ray, 0.5 * p.a * std::fabs(std::sin(p.atime)));
     eng::draw_sprite_ext(shaft, 1, 360, -70, 2, 2, 270, ray, 0.5 * p.a * std::fabs(std::cos(0.2 + p.atime)));
-    p.strip(map);
-    const double s = map == 6 ? 1.5 : 1;
-    p.at(n(10), 0, 120, p.G(), 0, 0, s, s);
-    p.at(n(10), 0, 600, p.G(), 0, 0, -s, s);
+    temple_front(p, map);
 }
 
 void chaos(const Painter& p) {
@@ -231,6 +250,15 @@ void draw_hero_bg(double map, double fix_y, double alpha, double atime, double h
     eng::draw_sprite_ext(band, 0, 720, 1760, w, 2, 180, eng::c_white, ba);
     eng::draw_sprite_ext(band, 0, 0, 2560, w, 2, 0, eng::c_white, ba);
     eng::draw_set_colour(eng::c_white);
+    eng::draw_set_alpha(1);
+}
+
+void draw_hero_fg(double map, double fix_y, double alpha, double atime) {
+    const Painter p{{}, fix_y, alpha, atime};
+    if (map == 1) sea_front(p);
+    else if (map == 2) hills_front(p);
+    else if (map == 4) volcano_front(p);
+    else if (map == 7 || map == 8) temple_front(p, static_cast<int>(map));
     eng::draw_set_alpha(1);
 }
 

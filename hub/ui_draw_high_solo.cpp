@@ -11,8 +11,10 @@
 #include "core/utility.h"
 #include "effects/particle_catalogue.h"
 #include "engine/gfx/draw.h"
+#include "engine/gfx/sprite.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
+#include "hub/hero_backdrop.h"
 #include "hub/panel_kit.h"
 #include "hub/sys_dic.h"
 #include "run/map_entry.h"
@@ -85,25 +87,36 @@ void advance(sys_dic& d) {
 
 // ---- the layers -----------------------------------------------------------------------------
 
-void scenery(const kit::Map& m, const sys_dic& d) {
-    const int map = eng::to_int(d.map_type);
-    if (map != 1 && map != 2 && map != 4 && map != 7 && map != 8) return;
-    // The floor band in front of the backdrop, rising into place with the page.
-    const double a = d.image_alpha;
-    const double rise = 1000 * (1 - a);
-    const int cc = eng::merge_colour(static_cast<int>(get_map_cc(map)), 0, 0.55);
-    rect(m, 0, 1180 + rise, 720, 1400 + rise, cc, a);
-    // The map's own floor strip, twice, mirrored about the centre.
-    const std::string strip = "spr_bg_" + std::to_string(map);
-    sprite(m, strip.c_str(), 0, 360, 1040 + rise, 1.2, 0, kWhite, a);
-    if (const int spr = sprite_of(strip); spr >= 0)
-        eng::draw_sprite_ext(spr, 0, m.X(360), m.Y(1040 + rise), -1.2 * m.d.sxs, 1.2 * m.d.sys, 0, kWhite, a);
-    line(m, 0, 1180 + rise, 720, 1180 + rise, 6, eng::merge_colour(cc, kWhite, 0.3), a);
-    for (double side : {-1.0, 1.0}) {
-        const double px = 360 + side * 320;
-        rect(m, px - 26, 900 + rise, px + 26, 1180 + rise, eng::merge_colour(cc, kWhite, 0.15), a);
-        rect(m, px - 40, 890 + rise, px + 40, 910 + rise, eng::merge_colour(cc, kWhite, 0.3), a);
-    }
+// The ground and its props once more, over the lord model; the backdrop's own copy lies under it.
+void scenery(const sys_dic& d) {
+    draw_hero_fg(d.map_type, -300 - 1000 * d.image_alpha, std::clamp(d.image_alpha, 0.0, 1.0), d.atime);
+}
+
+// The map's scene treasure, as the stairs show it, fitted into a circle of radius r.
+void scene_treasure(const kit::Map& m, int map, double x, double y, double r, double a) {
+    struct Look {
+        const char* sprite;
+        double frame;
+        int colour;
+    };
+    static constexpr Look kLooks[11] = {
+        {"spr_p_1", 0, kWhite},        {"bbg_part_1_8", 0, kWhite},
+        {"bbg_2_3", 0, kWhite},        {"spr_ef_snow1", 0, kWhite},
+        {"bbs_4_fireball", 0, kWhite}, {"bbs_5_body", 0, kWhite},
+        {"spr_element", 3, eng::make_colour_rgb(235, 235, 2)},  {"spr_element", 0, eng::make_colour_rgb(255, 95, 90)},
+        {"spr_element", 2, eng::make_colour_rgb(21, 205, 81)},  {"spr_element", 1, eng::make_colour_rgb(51, 167, 247)},
+        {"bbg_10_8", 0, kWhite},
+    };
+    const Look& look = kLooks[std::clamp(map, 0, 10)];
+    const int spr = sprite_of(look.sprite);
+    const eng::Sprite* info = spr >= 0 ? eng::sprites().peek(spr) : nullptr;
+    if (!info || !(a > 0)) return;
+    const double side = std::max(1, std::max(info->info.width, info->info.height));
+    const double s = std::min(1.2, 1.7 * r / side);
+    // Drawn about its middle, whatever the sprite's own origin.
+    const double cx = x + (info->info.xorigin - info->info.width / 2.0) * s;
+    const double cy = y + (info->info.yorigin - info->info.height / 2.0) * s;
+    eng::draw_sprite_ext(spr, look.frame, m.X(cx), m.Y(cy), s * m.d.sxs, s * m.d.sys, 0, look.colour, std::min(a, 1.0));
 }
 
 // A padlock: a shackle ring over a rounded body with a keyhole.
@@ -209,13 +222,7 @@ void details(const kit::Map& m, sys_dic& d, double pa, double before) {
     eng::draw_set_alpha(a);
     eng::draw_circle(m.X(ox), m.Y(oy), 52 * m.d.sxs, false);
     eng::draw_set_alpha(1);
-    if (map >= 6 && map <= 9) {
-        static constexpr int kOrb[] = {eng::make_colour_rgb(235, 235, 2), eng::make_colour_rgb(255, 95, 90),
-                                       eng::make_colour_rgb(21, 205, 81), eng::make_colour_rgb(51, 167, 247)};
-        sprite(m, "spr_element", 0, ox, oy, 1.2, 0, kOrb[map - 6], a);
-    } else {
-        sprite(m, "s_star", 0, ox, oy, 1.1, 0, cc, a);
-    }
+    scene_treasure(m, map, ox, oy, 52, a);
     eng::draw_set_colour(cc);
     eng::draw_set_alpha(a);
     eng::draw_circle(m.X(ox), m.Y(oy), 56 * m.d.sxs, true);
@@ -342,7 +349,7 @@ void ui_draw_high_solo::draw() {
         const double before = d->atime8;
         advance(*d);
         const double pa = std::clamp(d->image_alpha, 0.0, 1.0);
-        scenery(m, *d);
+        scenery(*d);
         rect(m, 0, 0, 720, 1280 * 2, kWhite, d->flash_alpha);
         title(m, *d, pa);
         details(m, *d, pa, before);

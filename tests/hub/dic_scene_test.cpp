@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 #include <tuple>
 
 #include "art/art.h"
@@ -446,6 +447,57 @@ namespace game::testing {
 namespace {
 
 // ---- screens ---------------------------------------------------------------------------------
+
+// The ground of maps 1, 2, 4, 7 and 8 is drawn again over the lord model, props and all: each
+// of its sprites comes twice a frame (the backdrop's copy and the one in front); other maps
+// draw their ground once. The scene details hold the map's own scene treasure.
+TEST_F(ScenePage, TheGroundIsDrawnAgainInFrontAndTheDetailsShowTheScenesOwnTreasure) {
+    struct Props {
+        const char* sprite;
+        int per_frame;
+    };
+    struct Case {
+        int map;
+        std::vector<Props> props;
+        const char* treasure;
+        int frame;
+        int colour;
+    };
+    const Case cases[] = {
+        {1, {{"bbg_1_1", 2}, {"bbg_part_1_6", 2}, {"spr_bg_1", 8}}, "bbg_part_1_8", 0, 0xFFFFFF},
+        {2, {{"bbg_2_3", 4}, {"bbg_2_1", 2}, {"bbg_2_2", 2}, {"bbg_2_15", 2}, {"spr_bg_2", 8}}, "bbg_2_3", 0, 0xFFFFFF},
+        {3, {{"bbg_3_1", 1}, {"spr_bg_3", 4}}, "spr_ef_snow1", 0, 0xFFFFFF},
+        {4, {{"bbg_4_1", 2}, {"spr_bg_4", 8}}, "bbs_4_fireball", 0, 0xFFFFFF},
+        {7, {{"bbg_7_10", 4}, {"spr_bg_7", 8}}, "spr_element", 0, eng::make_colour_rgb(255, 95, 90)},
+        {8, {{"bbg_8_10", 4}, {"spr_bg_8", 8}}, "spr_element", 2, eng::make_colour_rgb(21, 205, 81)},
+    };
+    visit("11111111111");
+    open_page();
+    int at = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.map);
+        while (at < c.map) {
+            press(kRight);
+            ++at;
+        }
+        ASSERT_EQ(dic->map_type, c.map);
+        g->step(60);
+        for (const Props& p : c.props) EXPECT_EQ(g->count_calls(p.sprite), p.per_frame) << p.sprite;
+        if (c.map == 1 || c.map == 2 || c.map == 4 || c.map == 7) {
+            shot("scene_page_map_" + std::to_string(c.map) + ".png");
+        }
+        press(kDetails);
+        g->step(100);
+        bool found = false;
+        for (const eng::DrawCall& k : g->drawn())
+            found = found || (k.sprite_name == c.treasure && k.frame == c.frame && k.colour == c.colour);
+        EXPECT_TRUE(found) << c.treasure;
+        if (c.map == 1 || c.map == 7) shot("scene_page_map_" + std::to_string(c.map) + "_details.png");
+        press(kDetails);
+        g->step(30);
+    }
+}
+
 
 TEST_F(ScenePage, ScreensOfALockedSceneAMetSceneWithItsDetailsAndItsLordCard) {
     visit("03", "");
