@@ -76,8 +76,8 @@ std::string text_of(const json& j) { return j.dump(-1, ' ', false, json::error_h
 Content::Content() {
     values_ = {
         // No announcement: a notice numbered above the build's data version opens at every
-        // theatre visit and again every few minutes there, so it is kept for real news such
-        // as a maintenance warning.
+        // theatre visit and again every 3000 steps there, so it is kept for real news such as
+        // a maintenance warning.
         {"notice", "null"},
         {"news", "6.0.3版本更新#新增地图[星海回廊]#联赛结算时可以选择自动上传分数"},
         {"guncode", kDataVersion},
