@@ -227,14 +227,16 @@ std::string league_score_text(double value) {
 
 void net_battle_join(net& self, double type) {
     if (s_netisok() == 0) return;
-    self.battle_join = net_http_post(
-        self, ReplyKind::plain, self.host_battle, net_form({{"cmd", "signup"}, {"type", net_num_text(type)}, {"uuid", self.d_net_id}}));
+    self.battle_join =
+        net_http_post(self, ReplyKind::plain, self.host_battle,
+                      net_form({{"cmd", "signup"}, {"type", net_num_text(type)}, {"uuid", self.d_net_id}}));
     net_busy(self);
 }
 
 void net_battle_get(net& self) {
     if (s_netisok() == 0) return;
-    self.battle_get = net_http_post(self, ReplyKind::league_joined, self.host_battle, net_form({{"cmd", "query"}, {"uuid", self.d_net_id}}));
+    self.battle_get = net_http_post(self, ReplyKind::league_joined, self.host_battle,
+                                    net_form({{"cmd", "query"}, {"uuid", self.d_net_id}}));
 }
 
 void net_battle_query(net& self, double league) {
@@ -285,7 +287,9 @@ void net_battle_info(net& self, const std::string& uuid, double league) {
         net_form({{"cmd", "queryplayer"}, {"uuid", eng::url_encode(uuid)}, {"leagueid", net_num_text(league)}}));
 }
 
-void net_version_get(net& self) { self.get_vercode = net_http_get(self, ReplyKind::version, self.ver_url + "?version=6.0.3"); }
+void net_version_get(net& self) {
+    self.get_vercode = net_http_get(self, ReplyKind::version, self.ver_url + "?version=6.0.3");
+}
 
 namespace {
 

@@ -141,9 +141,9 @@ void on_time(net& self, const NetReply& r) {
     const json& map = *r.map;
     self.time_in_flight = false;
     // The time sync has no "sign err" test of its own: such a body fails the signature.
-    int bad = json_text(map, "sign") != r.expected_sign                     ? 1
-              : json_text(map, "random") != net_num_text(self.TimeRondom) ? 2
-                                                                          : 0;
+    int bad = 0;
+    if (json_text(map, "sign") != r.expected_sign) bad = 1;
+    else if (json_text(map, "random") != net_num_text(self.TimeRondom)) bad = 2;
     if (bad == 1) SDM("签名验证失败");
     if (bad == 2) SDM("随机验证失败");
     if (bad != 0) {

@@ -160,7 +160,8 @@ bool mail_fits(const json& list) {
     if (!items->is_array()) return true;
     if (items->size() > kMailMost) return false;
     for (const json& it : *items)
-        if (!fits(it, {{"uuid", Form::text, 64}, {"details", Form::text, kMailTextMax}, {"item", Form::text, 200}})) return false;
+        if (!fits(it, {{"uuid", Form::text, 64}, {"details", Form::text, kMailTextMax}, {"item", Form::text, 200}}))
+            return false;
     return true;
 }
 

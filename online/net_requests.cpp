@@ -55,7 +55,8 @@ void registration(net& self, double& field) {
     std::string rs = net_num_text(r);
     std::string name = eng::url_encode(self.d_name);
     const std::string mac = device_id();
-    field = net_http_get(self, ReplyKind::registration, self.host + "register/?" + net_form({{"name", name}, {"mac", mac}, {"random", rs}}));
+    field = net_http_get(self, ReplyKind::registration,
+                         self.host + "register/?" + net_form({{"name", name}, {"mac", mac}, {"random", rs}}));
     remember(self, field, r);
 }
 
@@ -65,7 +66,8 @@ void net_get_time(net& self) {
     double r = net_new_random();
     std::string rs = net_num_text(r);
     self.TimeRondom = r;
-    self.Time = net_http_get(self, ReplyKind::time, self.host + "timestamp/?" + net_form({{"random", rs}, {"sign", net_sign({rs})}}));
+    self.Time = net_http_get(self, ReplyKind::time,
+                             self.host + "timestamp/?" + net_form({{"random", rs}, {"sign", net_sign({rs})}}));
     self.time_in_flight = true;
 }
 
@@ -88,7 +90,8 @@ void net_initial_hide(net& self) { registration(self, self.initial_hide); }
 void net_getCenter(net& self) {
     double r = net_new_random();
     std::string rs = net_num_text(r);
-    self.getCenter = net_http_get(self, ReplyKind::center, self.host + "config/?" + net_form({{"random", rs}, {"sign", net_sign({rs})}}));
+    self.getCenter = net_http_get(self, ReplyKind::center,
+                                  self.host + "config/?" + net_form({{"random", rs}, {"sign", net_sign({rs})}}));
     remember(self, self.getCenter, r);
 }
 
@@ -98,8 +101,9 @@ void net_get_center_hide(net& self) {
     if (sys_ALL* app = eng::first<sys_ALL>()) app->get_center_time = 600;
     double r = net_new_random();
     std::string rs = net_num_text(r);
-    self.getCenter_hide = net_http_get(
-        self, ReplyKind::center, self.host + "config/index2.php/?" + net_form({{"random", rs}, {"sign", net_sign({rs})}}));
+    self.getCenter_hide =
+        net_http_get(self, ReplyKind::center,
+                     self.host + "config/index2.php/?" + net_form({{"random", rs}, {"sign", net_sign({rs})}}));
     remember(self, self.getCenter_hide, r);
 }
 
@@ -193,8 +197,9 @@ double mailbox(net& self) {
     double r = net_new_random();
     std::string rs = net_num_text(r);
     const std::string& id = self.d_net_id;
-    double req = net_http_get(
-        self, ReplyKind::mailbox, self.host + "item/?" + net_form({{"uuid", id}, {"random", rs}, {"sign", net_sign({rs, id})}}));
+    double req =
+        net_http_get(self, ReplyKind::mailbox,
+                     self.host + "item/?" + net_form({{"uuid", id}, {"random", rs}, {"sign", net_sign({rs, id})}}));
     remember(self, req, r);
     return req;
 }

@@ -39,7 +39,7 @@ struct HttpRequest {
     std::vector<std::pair<std::string, std::string>> headers;
     long timeout_ms = 15000;      // the whole transfer
     long connect_timeout_ms = 5000;
-    HttpDecoder decode;           // optional; run only for a completed transfer
+    HttpDecoder decode{};         // optional; run only for a completed transfer
 };
 
 // Replies larger than this fail rather than fill memory.

@@ -22,7 +22,7 @@ struct AsyncPayload {
 struct AsyncEvent {
     AsyncKind kind = AsyncKind::http;
     std::map<std::string, Value, std::less<>> data;
-    std::shared_ptr<const AsyncPayload> payload;   // null when nobody prepared anything
+    std::shared_ptr<const AsyncPayload> payload{};   // null when nobody prepared anything
 
     bool has(std::string_view key) const { return data.find(key) != data.end(); }
     // The entry, or 0 when missing.

@@ -89,6 +89,17 @@ TEST_F(ReplyBoundsTest, AConfigurationOfEightThousandLongThanksNamesIsRefusedBef
     EXPECT_LE(n->thxlist.size(), 2u);
     EXPECT_EQ(n->h_result, "");
     expect_nothing_big_saved();
+    // What the player sees once the busy box has faded: the notice with its retry, and no
+    // thanks names anywhere.
+    g->step(60);
+    bool notice = false, names = false;
+    for (const std::string& t : g->texts()) {
+        notice = notice || t.find("与服务器连接失败") != std::string::npos;
+        names = names || t.find("AAAAAAAAAA") != std::string::npos;
+    }
+    EXPECT_TRUE(notice);
+    EXPECT_FALSE(names);
+    EXPECT_TRUE(eng::image_save_png(g->shot_frame(), std::string(STAIRDUEL_DATA_DIR) + "/../config_refused.png"));
 }
 
 json thanks(std::size_t entries, std::size_t name_letters) {

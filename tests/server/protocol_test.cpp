@@ -237,7 +237,8 @@ TEST_F(ServerTest, NewAccountsAreCappedPerAddressWithinTheHour) {
 TEST_F(ServerTest, EveryLoopbackAddressCountsAsOnePeerForNewAccountsAndRemoteOnesKeepTheirOwn) {
     int device = 0;
     auto fresh = [&](const std::string& address) {
-        return srv_->handle({"GET", "/register/", "name=abc&mac=d" + std::to_string(device++) + "&random=5", "", address});
+        const std::string query = "name=abc&mac=d" + std::to_string(device++) + "&random=5";
+        return srv_->handle({"GET", "/register/", query, "", address});
     };
     const std::string loopback[] = {"127.0.0.1", "127.0.0.2", "127.1.2.3", "127.255.255.254", "::1",
                                     "::ffff:127.0.0.9"};

@@ -139,6 +139,24 @@ TEST(SlowClients, ConnectionsHeldOverLoopbackNeverMakeTheServerBusyForTheGame) {
     for (int fd : held) close(fd);
 }
 
+TEST(SlowClients, NewAccountsFromAnyLoopbackAddressShareOneCount) {
+    game::ServerProcess srv{game::in_process_options()};
+    ASSERT_TRUE(srv.start()) << srv.error();
+    auto register_from = [&](int host, int device) {
+        int fd = connect_from(host, srv.port());
+        if (fd < 0) return std::string("<no connection>");
+        send_all(fd, "GET /register/?name=abc&mac=d" + std::to_string(device) +
+                         "&random=5 HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+        std::string out = read_until_closed(fd, 10000);
+        close(fd);
+        return out;
+    };
+    // The cap of one peer is twenty an hour; a new loopback address each time changes nothing.
+    for (int i = 0; i < 20; ++i) ASSERT_NE(register_from(2 + i, i).find(" 200 "), std::string::npos) << i;
+    EXPECT_NE(register_from(40, 20).find(" 429 "), std::string::npos);
+    EXPECT_NE(register_from(1, 21).find(" 429 "), std::string::npos);
+}
+
 TEST(ConnectionCap, ARemoteAddressHoldsAtMostItsCapAndLoopbackIsNotCounted) {
     server::ConnectionCap cap(16);
     for (int i = 0; i < 16; ++i) ASSERT_TRUE(cap.hold("10.0.0.5")) << i;

@@ -130,10 +130,10 @@ TEST_F(Http, RequestsThatCannotSucceedFailWithoutAnswerText) {
     };
     std::string refused = "http://127.0.0.1:" + std::to_string(closed_port()) + "/x";
     Case cases[] = {
-        {"nothing listening", {"GET", refused, "", {}, 2000, 2000, {}}},
-        {"empty address", {"GET", "", "", {}, 2000, 2000, {}}},
-        {"not http", {"GET", "file:///etc/hostname", "", {}, 2000, 2000, {}}},
-        {"unknown method", {"DELETE", refused, "", {}, 2000, 2000, {}}},
+        {"nothing listening", {"GET", refused, "", {}, 2000, 2000}},
+        {"empty address", {"GET", "", "", {}, 2000, 2000}},
+        {"not http", {"GET", "file:///etc/hostname", "", {}, 2000, 2000}},
+        {"unknown method", {"DELETE", refused, "", {}, 2000, 2000}},
     };
     std::map<int, const char*> ids;
     for (auto& c : cases) ids[eng::http_request(c.request)] = c.what;
@@ -230,9 +230,10 @@ TEST_F(Http, ABodyIsReadOffThePollingThreadAndArrivesWithItsEvent) {
 
 TEST_F(Http, ADecoderThatThrowsLeavesTheEventWithoutAPayload) {
     Peer peer;
-    int id = eng::http_get(peer.url("/echo?q=x"), {}, [](const std::string&) -> std::shared_ptr<const eng::AsyncPayload> {
+    auto unreadable = [](const std::string&) -> std::shared_ptr<const eng::AsyncPayload> {
         throw std::runtime_error("unreadable");
-    });
+    };
+    int id = eng::http_get(peer.url("/echo?q=x"), {}, unreadable);
     auto got = collect(1);
     ASSERT_EQ(got.count(id), 1u);
     EXPECT_EQ(got[id].num("status"), 0);
@@ -244,11 +245,12 @@ TEST_F(Http, ABodyBeingReadCountsAsInFlightAndCancellingDropsIt) {
     Peer peer;
     auto go = std::make_shared<std::atomic<bool>>(false);
     auto started = std::make_shared<std::atomic<bool>>(false);
-    eng::http_get(peer.url("/echo?q=held"), {}, [go, started](const std::string&) -> std::shared_ptr<const eng::AsyncPayload> {
+    auto held = [go, started](const std::string&) -> std::shared_ptr<const eng::AsyncPayload> {
         *started = true;
         while (!*go) std::this_thread::sleep_for(1ms);
         return nullptr;
-    });
+    };
+    eng::http_get(peer.url("/echo?q=held"), {}, held);
     const auto until = std::chrono::steady_clock::now() + 10s;
     int delivered = 0;
     while (!*started && std::chrono::steady_clock::now() < until) {
