@@ -463,7 +463,12 @@ void ui_result::draw() {
     eng::draw_sprite_ext(sprite_of("spr_gear"), 0, X(kGearX), Y(kGearY), 6 * k, 6 * k, gear_angle, 0xFFFFFF,
                          std::max(0.1, 0.7 - 0.2 * atime3) * a);
     if (pp >= 8) {
+        // The light and the second gear grow at the reveal point.
         const double g = std::min(1.0, atime3);
+        eng::gpu_set_blendmode(eng::BlendMode::add);
+        eng::draw_sprite_ext(sprite_of("spr_circle"), 0, X(kRevealX), Y(kRevealY + 15), 5 * g * k, 5 * g * k, 0,
+                             0xFFFFFF, 0.4 * a);
+        eng::gpu_set_blendmode(eng::BlendMode::normal);
         eng::draw_sprite_ext(sprite_of("spr_gear_small"), 0, X(kRevealX), Y(kRevealY + 15), 3 * g * k, 3 * g * k,
                              -gear_angle, 0xFFFFFF, 0.6 * a);
     }

@@ -2,6 +2,7 @@
 // goes when it closes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <vector>
@@ -121,8 +122,11 @@ TEST_F(LordResult, ItsPanelsCarryAScrollingBackdropAndScoreGoalsAndEmblemPulse) 
     present(*r);
     std::set<double> emblem_scales;
     std::vector<double> backdrop_turns;
+    std::vector<double> light;
     for (int f = 0; f < 40; ++f) {
         g().step();
+        for (const eng::DrawCall& c : g().drawn())
+            if (c.sprite_name == "spr_circle" && c.alpha > 0.3) light.push_back(c.xscale);
         int scores = 0, white_goals = 0;
         backdrop_turns.clear();
         for (const eng::DrawCall& c : g().drawn()) {
@@ -138,6 +142,10 @@ TEST_F(LordResult, ItsPanelsCarryAScrollingBackdropAndScoreGoalsAndEmblemPulse) 
         EXPECT_EQ(white_goals, 4) << "each revealed goal's white pulse";
     }
     EXPECT_EQ(backdrop_turns, (std::vector<double>{-45, 45}));
+    // The light at the reveal point grows with the closing clock, then holds.
+    ASSERT_EQ(light.size(), 40u);
+    EXPECT_TRUE(std::is_sorted(light.begin(), light.end()));
+    EXPECT_GT(light.back(), light.front());
     EXPECT_GT(emblem_scales.size(), 20u) << "the emblem's white copy swells";
     // The tiles are drawn into the canvas, not over the screen.
     bool tiled = false;
