@@ -6,6 +6,7 @@
 #include "core/design_space.h"
 #include "core/global.h"
 #include "core/sound.h"
+#include "effects/bg.h"
 #include "effects/effects.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
@@ -52,7 +53,9 @@ double ease_out_bounce(double t, double b, double c, double d) {
 
 void o_cg::create() {
     x = 360;
-    depth = -1;
+    // In front of the whole arena, the stair tops drawn over the hero included; the world's
+    // particles and the aim fan still show over the bands.
+    depth = kDepthStairFront - 1;
     view_v_set(*this);
 }
 

@@ -34,6 +34,7 @@ struct ef_circle : eng::Object<ef_circle> {
         (eng::GArray, thunder_x, {0, 0, 0})
         (eng::GArray, thunder_y, {0, 0, 0})
         (eng::GArray, bq, {0, 0, 0, 0, 0, 0})   // start and two bend points of a curve
+        (double, gun_x, 0) (double, gun_y, 0) (double, angle, 0)   // an attack orb's muzzle and aim
         // ---- what a ring takes ----
         (double, re_flag, 0)          // 1: enemy bullets taken come back as the hero's
         (double, all_flag, 0)         // 1: takes every bullet, line shots and special ones too

@@ -73,10 +73,10 @@ double touch_radius(const ef_circle& c) {
 void orb_fires(ef_circle& c, const player& hero) {
     c.image_xscale = 0.01;
     const double aim = fx::point_direction(c.x, c.y, hero.x, hero.y) + eng::random_range(-3, 3);
-    put(c, "ptime", num(c, "ptime2"));
-    put(c, "gun_x", c.x);
-    put(c, "gun_y", c.y);
-    put(c, "angle", aim);
+    c.ptime = c.ptime2;
+    c.gun_x = c.x;
+    c.gun_y = c.y;
+    c.angle = aim;
     ob_bu2* b = fire_bu_e(c);
     b->rsp = 7;
     b->bln = 1;
@@ -90,8 +90,8 @@ void orb_fires(ef_circle& c, const player& hero) {
 
 // Counts down on the fight clock; at 0 it waits, ready, until a living hero is there to aim at.
 void orb_countdown(ef_circle& c) {
-    if (num(c, "ptime") > 0) {
-        put(c, "ptime", num(c, "ptime") - global.GAME_SPEED);
+    if (c.ptime > 0) {
+        c.ptime -= global.GAME_SPEED;
         return;
     }
     const player* hero = eng::first<player>();
@@ -150,9 +150,7 @@ ef_circle* trait_orbit_guard(enemy& owner, int i) {
 }
 
 ef_circle* trait_attack_orb(enemy& owner, int i) {
-    ef_circle* c = make(owner, kGuardOrb, 0.15, s_get_color(4), 1, i);
-    put(*c, "ptime", 100);
-    return c;
+    return make(owner, kGuardOrb, 0.15, s_get_color(4), 1, i);   // first shot after 100, then every 150
 }
 
 ef_circle* trait_clear_ring(const enemy& owner) {

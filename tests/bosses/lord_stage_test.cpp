@@ -12,6 +12,7 @@
 #include "bosses/lord.h"
 #include "bosses/o_cg.h"
 #include "bosses/o_weak.h"
+#include "effects/bg.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
 #include "guns/o_bu.h"
@@ -139,9 +140,9 @@ TEST_F(LordStage, TheCutInClosesItsBandsAndShowsThreePicturesInTurn) {
     EXPECT_EQ(stages, (std::vector<double>{0, 1, 2, 3, 4}));
 }
 
-// The water temple's lord, reached as a run reaches it: her cut-in covers the hero and every
-// bullet on the stage while its pictures show.
-TEST_F(LordStage, TheSuccubussCutInShowsInFrontOfTheHeroAndTheBullets) {
+// The water temple's lord, reached as a run reaches it: her cut-in covers the hero, every
+// bullet and the arena's stairs while its pictures show.
+TEST_F(LordStage, TheSuccubussCutInShowsInFrontOfTheHeroTheBulletsAndTheArena) {
     start_duel(0);
     set_v2s(2, 100000);
     move_to_map(9);
@@ -159,6 +160,8 @@ TEST_F(LordStage, TheSuccubussCutInShowsInFrontOfTheHeroAndTheBullets) {
     g().step();
     ASSERT_TRUE(g().exists<o_cg>());
     EXPECT_LT(cg->depth, hero()->depth);
+    ASSERT_TRUE(g().exists<bg_high>());
+    EXPECT_LT(cg->depth, g().first<bg_high>()->depth) << "the stair tops over the hero stay behind it";
     int bullets = 0;
     eng::with<o_bu>([&](o_bu& b) {
         ++bullets;
@@ -169,16 +172,19 @@ TEST_F(LordStage, TheSuccubussCutInShowsInFrontOfTheHeroAndTheBullets) {
         EXPECT_LT(cg->depth, b.depth);
     });
     EXPECT_GT(bullets, 0);
-    // What was drawn agrees: the picture comes after the hero's body.
+    // What was drawn agrees: the picture comes after the hero's body and every stair block.
     const auto& calls = g().drawn();
     const int body = static_cast<int>(hero()->sprb);
-    long last_body = -1, first_picture = -1;
+    long last_body = -1, last_stair = -1, first_picture = -1;
     for (std::size_t i = 0; i < calls.size(); ++i) {
         if (calls[i].sprite == body) last_body = static_cast<long>(i);
+        if (calls[i].sprite_name.rfind("spr_bg_", 0) == 0) last_stair = static_cast<long>(i);
         if (first_picture < 0 && calls[i].sprite_name == "bbs_9_cg1") first_picture = static_cast<long>(i);
     }
     ASSERT_GE(first_picture, 0);
     EXPECT_LT(last_body, first_picture);
+    EXPECT_GE(last_stair, 0);
+    EXPECT_LT(last_stair, first_picture);
     EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("succubus_cutin.png")));
 }
 

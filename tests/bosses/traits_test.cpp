@@ -72,10 +72,12 @@ protected:
         b->rsp = rsp;
         return *b;
     }
+    // A hero shot already flying, its first-step set-up behind it, as check_col meets it.
     o_bu& hero_shot(double x, double y, double atk) {
         o_bu* b = fire_bu(nullptr, x, y);
         b->atk = atk;
         b->pp = 1;
+        b->alarms[1] = -1;
         return *b;
     }
 };
