@@ -1,8 +1,10 @@
 // The desktop game: a window over the world, booted into the game's first room.
 //
 //   stairduel [--save-dir DIR] [--frames N]
+//   stairduel --version
 //       --save-dir  keeps the save files in DIR instead of the player's data folder
 //       --frames    stops after N frames (a short scripted run)
+//       --version   prints the game's name and version and ends, with no window
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -13,6 +15,10 @@
 #include "core/utility.h"
 #include "engine/app/world_app.h"
 #include "engine/world/world.h"
+
+#ifndef STAIRDUEL_VERSION
+#define STAIRDUEL_VERSION "unknown"
+#endif
 
 #if __has_include("core/boot.h")
 #include "core/boot.h"
@@ -27,7 +33,7 @@ struct Options {
 };
 
 int usage() {
-    std::fprintf(stderr, "usage: stairduel [--save-dir DIR] [--frames N]\n");
+    std::fprintf(stderr, "usage: stairduel [--save-dir DIR] [--frames N] | --version\n");
     return 2;
 }
 
@@ -61,6 +67,9 @@ int main(int argc, char** argv) {
             options.frames = std::strtoll(value, &end, 10);
             if (*end || options.frames <= 0) return usage();
             ++i;
+        } else if (a == "--version") {
+            std::printf("阶梯对决 (Stair Duel) %s\n", STAIRDUEL_VERSION);
+            return 0;
         } else if (a == "--help" || a == "-h") {
             usage();
             return 0;

@@ -138,6 +138,7 @@ void icon_sheet(Canvas& cv, const SpriteDef& d, int frame) {
         case 901: glyph(cv, 3, cx, cy, s * 0.95, pal::red); return;        // attack
         case 902: glyph(cv, 5, cx, cy, s * 0.95, pal::yellow); return;     // ammunition pickup
         case 903: glyph(cv, 4, cx, cy, s * 0.85, pal::violet); return;     // treasure
+        case 904: glyph(cv, 1, cx, cy, s * 0.95, pal::red); return;        // HP
         case 6: case 7: {   // resistance element 0-2 (and 3 for none)
             static const int kinds[4] = {10, 6, 9, 4};
             static const C backs[4] = {pal::red, pal::blue, pal::green, pal::grey};
@@ -287,8 +288,21 @@ void round_button(Canvas& cv, const SpriteDef& d, int frame) {
     Path disc = Path::circle(cx, cy, r);
     cv.shape(disc, rgb(248, 248, 250), true);
     cv.fill(Path::ring(cx, cy, r * 0.86, r * 0.8), Paint(rgb(210, 210, 220)));
-    // Frame 0 is a plain button; the others carry the screens' icons.
-    if (frame > 0) glyph(cv, frame + 1, cx, cy, r * 1.2, pal::accent(frame));
+    // Frame 0 is a plain button; the others carry the screens' icons. The message boxes'
+    // OK (1) and close (3) must read at a glance, whatever tint the box gives them: a tick and
+    // a cross, thick and dark enough to stand out on any colour.
+    const double s = r * 1.2, w = r * 0.26;
+    if (frame == 1) {
+        const C ink = rgb(24, 120, 52);
+        cv.fill(Path::capsule({cx - s * 0.34, cy + s * 0.02}, {cx - s * 0.1, cy + s * 0.27}, w), Paint(ink));
+        cv.fill(Path::capsule({cx - s * 0.1, cy + s * 0.27}, {cx + s * 0.36, cy - s * 0.28}, w), Paint(ink));
+    } else if (frame == 3) {
+        const C ink = rgb(190, 36, 36);
+        cv.fill(Path::capsule({cx - s * 0.27, cy - s * 0.27}, {cx + s * 0.27, cy + s * 0.27}, w), Paint(ink));
+        cv.fill(Path::capsule({cx - s * 0.27, cy + s * 0.27}, {cx + s * 0.27, cy - s * 0.27}, w), Paint(ink));
+    } else if (frame > 0) {
+        glyph(cv, frame + 1, cx, cy, s, pal::accent(frame));
+    }
 }
 
 void rect_button(Canvas& cv, const SpriteDef& d, bool long_form) {

@@ -472,6 +472,7 @@ void add_pickups_and_ui(Builder& b) {
     num(b.mid("spr_pick_attack", 48, 48, 1, F::icon_set, 901), 9);
     num(b.mid("spr_pick_ammo", 48, 48, 1, F::icon_set, 902), 10);
     num(b.mid("spr_pick_treasure", 48, 48, 1, F::icon_set, 903), 396);
+    b.mid("spr_ui_hp", 48, 48, 1, F::icon_set, 904);   // the run panel's HP gain
     num(b.mid("spr_pick_elf", 48, 48, 1, F::gem, 0), 335);
     b.mid("spr_elf", 64, 64, 2, F::gem, 1);
     b.mid("spr_element", 64, 64, 8, F::gem, 2);

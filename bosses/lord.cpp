@@ -27,7 +27,6 @@
 #include "effects/screen_fx.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_name.h"
-#include "enemies/neighbours.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/particles.h"
 #include "engine/util/numtext.h"
@@ -44,8 +43,6 @@
 #include "effects/particle_catalogue.h"
 
 namespace game {
-
-namespace nb = enemy_standin;
 
 namespace {
 

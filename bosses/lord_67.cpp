@@ -3,6 +3,7 @@
 // the hero, calls the hero's own treasures back to itself as orbs that seal a copy each, and on
 // its last bar fills the stage with flying guns that fire beams.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -133,18 +134,31 @@ void cage(enemy& e) {
 
 // ---- slot 3: the treasure seal ------------------------------------------------------------------
 
-// Every copy the lock list still holds, one entry per copy.
-std::vector<double> sealed_pool(const enemy& e) {
-    std::vector<double> pool;
-    for (int id = 0; id <= 100; ++id)
-        for (double k = 0; k < e.lock_item.num(id); ++k) pool.push_back(id);
-    return pool;
-}
+// Every copy the lock list still holds, by treasure id; each copy is one lot of a draw.
+struct SealedPool {
+    std::array<double, 101> copies{};
+    double total = 0;
+
+    explicit SealedPool(const enemy& e) {
+        for (std::size_t id = 0; id < copies.size(); ++id) {
+            copies[id] = std::max(0.0, std::ceil(e.lock_item.num(id)));
+            total += copies[id];
+        }
+    }
+    // Takes out copy `lot` (0 .. total - 1, in id order) and gives its treasure.
+    double take(double lot) {
+        std::size_t id = 0;
+        while (id + 1 < copies.size() && lot >= copies[id]) lot -= copies[id++];
+        copies[id] -= 1;
+        total -= 1;
+        return static_cast<double>(id);
+    }
+};
 
 void send_seal_orbs(enemy& e) {
     const int d = static_cast<int>(std::clamp(difficulty(), 1.0, 5.0));
-    std::vector<double> pool = sealed_pool(e);
-    const bool full = static_cast<int>(pool.size()) > d;
+    SealedPool pool{e};
+    const bool full = pool.total > d;
     const double gx = 360, gy = e.y - 200;
     for (int i = 0; i < d; ++i) {
         double x = 360, y = e.y + 200;
@@ -155,9 +169,7 @@ void send_seal_orbs(enemy& e) {
         double id = -1;
         if (full) {
             // Each orb takes its own entry, so no count can go below zero.
-            const auto k = static_cast<std::size_t>(eng::irand(static_cast<double>(pool.size() - 1)));
-            id = pool[k];
-            pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(k));
+            id = pool.take(eng::irand(pool.total - 1));
         }
         c_seal_orb(x, y, id, gx, gy);
     }

@@ -8,6 +8,8 @@ struct LordScript;
 
 const LordScript& lord_script_68();
 const LordScript& lord_script_88();
+// The thunder dragon's standard shot: from one of its claws, at the hero.
+void thunder_claw_shot(enemy& e);
 
 namespace serpent {
 // The mouth point, where spits and glows leave.

@@ -311,6 +311,18 @@ void over(enemy& e) {
 
 }  // namespace
 
+void thunder_claw_shot(enemy& e) {
+    eng::Instance* b = fire_e(e, 241);
+    if (!b) return;
+    // From one of the two claws, turned toward the hero's body.
+    double cx = 0, cy = 0;
+    claw(e, eng::irand(1) == 0 ? 8 : 9, cx, cy);
+    b->x = cx;
+    b->y = cy;
+    b->direction = q_pd(b->x, b->y, b->direction);
+    c_ef_hit(b->x, b->y, 1 + eng::random(0.2), 0xFFFFFF);
+}
+
 const LordScript& lord_script_88() {
     static const LordScript s = [] {
         LordScript l;

@@ -23,7 +23,6 @@
 #include "effects/scenery.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_speech.h"
-#include "enemies/neighbours.h"
 #include "engine/audio/audio.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/particles.h"
@@ -688,10 +687,8 @@ void enter_succubus(enemy& e, double t) {
         burst_over(hearts, 100, e.x - 150, e.x + 150, e.y - 160, e.y - 100);
         snd(186, 0.5);
     }
-    if (t == 100) {
-        o_cg* cg = eng::instance_create<o_cg>(360, 640);
-        cg->depth = 1;
-    }
+    // The cut-in puts itself in front of the stage.
+    if (t == 100) eng::instance_create<o_cg>(360, 640);
     if (t > 360) {
         eng::world().destroy_all<o_cg>();
         snd(186, 0.2);

@@ -13,7 +13,6 @@
 #include "core/sound.h"
 #include "effects/effects.h"
 #include "enemies/enemy.h"
-#include "enemies/neighbours.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
@@ -170,12 +169,6 @@ bool weak_points_hit(o_bu& b) {
         if (b.alive()) b.user_event(0);
     });
     return hit;
-}
-
-void weak_points_claw() {
-    eng::with<o_weak>([](o_weak& w) {
-        if (w.hittable()) w.user_event(0);
-    });
 }
 
 }  // namespace game

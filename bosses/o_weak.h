@@ -40,7 +40,5 @@ o_weak* c_weak(double x, double y, double depth, double mp_re, double ltime, dou
 
 // Tests the hero's bullet against every weak point; true when one took the hit.
 bool weak_points_hit(o_bu& bullet);
-// The hero's claw: every weak point hittable now breaks.
-void weak_points_claw();
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "art/art.h"
 #include "core/run_values.h"
+#include "core/ui_button.h"
 #include "core/str_catalogue.h"
 #include "effects/fonts.h"
 #include "engine/util/numtext.h"
@@ -220,13 +221,19 @@ void s_enemy_size(enemy& self, double id) {
 void s_draw_bossline(double y, double alpha, double ox, double oy, double type) {
     if (alpha <= 0) return;
     system* s = eng::first<system>();
+    // Design pixels through the view as it stands: the pause menu resets it to the design view,
+    // but a floor shop opens under the run's camera, which has climbed and zoomed by then.
+    const DesignMap m = DesignMap::now();
+    auto X = [&](double x) { return m.room_x(x + ox); };
+    auto Y = [&](double yy) { return m.room_y(yy + oy); };
+    const double k = m.sxs;
     if (type == 0) {
         const int tint = s && s->main_ccr >= 0 ? static_cast<int>(s->main_ccr) : 0xFFFFFF;
         // The backdrop hangs from 404 above the panel's line down past its second row: the notice
         // plate placed as a 520-row strip hanging from that point (ours is 200 rows about its middle).
-        eng::draw_sprite_ext(sprite_of("spr_notice"), 0, 360 + ox, y - 404 + 260 + oy, 0.98, -2.6, 0, tint, alpha);
+        eng::draw_sprite_ext(sprite_of("spr_notice"), 0, X(360), Y(y - 404 + 260), 0.98 * k, -2.6 * k, 0, tint, alpha);
     }
-    eng::draw_sprite_ext(sprite_of("spr_ui_res_help"), 0, 80 + ox, y + oy, 0.8, 0.8, 0, 0xFFFFFF, alpha);
+    eng::draw_sprite_ext(sprite_of("spr_ui_res_help"), 0, X(80), Y(y), 0.8 * k, 0.8 * k, 0, 0xFFFFFF, alpha);
     const double n = get_v2s(1), fifth = std::floor(n / 5);
     const double mode = s ? s->n_mode : global.g_mode;
     eng::draw_set_font(fx_text_font());
@@ -234,8 +241,8 @@ void s_draw_bossline(double y, double alpha, double ox, double oy, double type) 
     eng::draw_set_valign(eng::VAlign::middle);
     eng::draw_set_colour(0xFFFFFF);
     for (int i = 0; i < 10; ++i) {
-        const double x = 205 + 110 * (i % 5) + ox;
-        const double ey = (i < 5 ? y - 50 : y + 50) + oy;
+        const double x = 205 + 110 * (i % 5);
+        const double ey = i < 5 ? y - 50 : y + 50;
         double slot = 0, number = 0;
         if (mode == 0) {
             slot = fifth + i + 1;
@@ -252,14 +259,14 @@ void s_draw_bossline(double y, double alpha, double ox, double oy, double type) 
         const double id = s_get_boss_id(slot);
         if (id <= 0) continue;
         eng::draw_set_alpha(alpha);
-        eng::draw_text_transformed(x, ey + 7, eng::num_to_text(number), 0.4, 0.4, 0);
-        eng::draw_text_transformed(x, ey + 40, s_get_str(5, id), 0.5, 0.5, 0);
-        eng::draw_sprite_ext(sprite_of("spr_ui_res"), s_get_boss_res(id), x - 26, ey - 20, 0.3, 0.3, 0, 0xFFFFFF,
-                             alpha);
+        eng::draw_text_transformed(X(x), Y(ey + 7), eng::num_to_text(number), 0.4 * k, 0.4 * k, 0);
+        eng::draw_text_transformed(X(x), Y(ey + 40), s_get_str(5, id), 0.5 * k, 0.5 * k, 0);
+        eng::draw_sprite_ext(sprite_of("spr_ui_res"), s_get_boss_res(id), X(x - 26), Y(ey - 20), 0.3 * k, 0.3 * k, 0,
+                             0xFFFFFF, alpha);
         const std::string head = id >= 51 && id <= 57 ? "s_sin_head" + eng::num_to_text(id - 50)
                                                       : "s_boss_" + eng::num_to_text(2 * id - 1);
         const double sc = 0.6 * s_get_boss_size(id) / 0.7;
-        eng::draw_sprite_ext(sprite_of(head), 0, x + 26, ey, sc, sc, 0, 0xFFFFFF, 2 * alpha);
+        eng::draw_sprite_ext(sprite_of(head), 0, X(x + 26), Y(ey), sc * k, sc * k, 0, 0xFFFFFF, 2 * alpha);
     }
     eng::draw_set_alpha(1);
 }

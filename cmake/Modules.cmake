@@ -1,12 +1,12 @@
 # Warnings for our own code only.
 # gcc 12 reports maybe-uninitialized and restrict inside std::variant and std::string at -O2,
-# and stringop-overflow and array-bounds for a literal joined to a temporary std::string at
-# -O3, where nothing is wrong; they are off so the release build stays as strict as the rest.
+# and stringop-overflow, stringop-overread and array-bounds for a literal joined to or moved
+# into a std::string at -O3, where nothing is wrong; they are off so the release build stays as strict as the rest.
 set(STAIRDUEL_WARNINGS -Wall -Wextra -Werror)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   list(APPEND STAIRDUEL_WARNINGS -Wno-maybe-uninitialized -Wno-restrict)
   if(CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    list(APPEND STAIRDUEL_WARNINGS -Wno-stringop-overflow -Wno-array-bounds)
+    list(APPEND STAIRDUEL_WARNINGS -Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds)
   endif()
 endif()
 

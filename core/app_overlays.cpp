@@ -46,7 +46,7 @@ void sprite_at(const kit::Map& m, std::string_view name, double frame, double x,
 }
 
 // The run's numbers under the design band.
-void run_panel(const kit::Map& m, const system& s) {
+void run_panel(const kit::Map& m, system& s) {
     const int c = colour_of(s.main_ccr);
     const auto text = [&](double x, double y, const std::string& t, double sc, int col, kit::Align al) {
         kit::text(m, x, y, t, sc, col, 1, al, 37, 1000);
@@ -63,13 +63,16 @@ void run_panel(const kit::Map& m, const system& s) {
         text(360, 1345, "暂时无法获取敌人信息~", 1.2, c, kit::Align::centre);
     }
     text(70, 1310, eng::num_to_text(s.hud_kill), 1.2, c, kit::Align::left);
+    sprite_at(m, "spr_skull", 0, 35, 1315, 0.45, 0.45, 0, kWhite, 1);
     text(640, 1310, eng::num_to_text(s.hud_combo), 1.2, c, kit::Align::right);
     sprite_at(m, "spr_headshot", 0, 685, 1315, 0.4, 0.4, 0, kWhite, 1);
     const auto gain = [&](double y, double add, double last) {
         text(650, y, eng::num_to_text(add) + "(" + eng::num_to_text(last) + ")", 1.1, c, kit::Align::right);
     };
     gain(1400, s.hud_atk_add, s.hud_atk);
+    sprite_at(m, "spr_pick_attack", 0, 685, 1408, 0.6, 0.6, 0, kWhite, 1);
     gain(1450, s.hud_hp_add, s.hud_hp);
+    sprite_at(m, "spr_ui_hp", 0, 685, 1458, 0.6, 0.6, 0, kWhite, 1);
     gain(1500, s.hud_gold_add, s.hud_gold);
     sprite_at(m, "spr_coin", 0, 685, 1508, std::sin(s.atime / 4) * 0.5, 0.5, 0, kWhite, 1);
     text(620, 1550, eng::num_to_text(s.hud_dps_show) + "(" + eng::num_to_text(s.hud_dps) + ")", 0.9, c,
@@ -77,6 +80,14 @@ void run_panel(const kit::Map& m, const system& s) {
     text(710, 1550, "输出", 0.8, kWhite, kit::Align::right);
     for (std::size_t k = 0; k < 6; ++k)
         text(20, 1400 + 30.0 * static_cast<double>(k), s.GLOG_hud.get(k).text(), 0.6, kWhite, kit::Align::left);
+    // The touch halves light up at a tap and fade over ten steps, seen or not.
+    const auto flash = [&](double& v, double x, double xs) {
+        if (!eng::rgt(v, 0)) return;
+        sprite_at(m, "spr_btn_rec", 0, x, 1430, xs, 2.6, 0, kWhite, 0.3 * v);
+        v -= 0.1;
+    };
+    flash(s.hud_left, 180, 1.55);
+    flash(s.hud_right, 540, 1.5);
 }
 
 // The theatre's notice and thanks tickers above the design band.
@@ -138,9 +149,10 @@ void theatre_panel(const kit::Map& m, sys_ALL& app) {
         names.push_back(e.name);
         app.thx_num.set(static_cast<std::size_t>(k), e.number);
     }
-    const std::vector<int> picks = thx_pick_list(numbers);
-    if (picks.empty()) return;
-    const int pick = picks[static_cast<std::size_t>(eng::cosmetic_rng().irand(static_cast<int>(picks.size()) - 1))];
+    const double tickets = thx_tickets(numbers);
+    if (!(tickets > 0)) return;
+    const int pick = thx_pick(numbers, eng::cosmetic_rng().irand(tickets - 1));
+    if (pick < 0) return;
     app.thx_id = pick;
     app.thx_time = numbers[static_cast<std::size_t>(pick)];
     app.thx_str = names[static_cast<std::size_t>(pick)];
@@ -166,7 +178,7 @@ void move_pads(const kit::Map& m, const player& p, const sys_ALL& app) {
 }
 
 void awakening_button(const kit::Map& m, double x, double y, double size, double& show, double cd, double cd_kind,
-                      double& angle, double& flash, bool second, double moveshow) {
+                      double& angle, double ready_angle, double& flash, bool second, double moveshow) {
     const double A = 0.3 + 0.5 * moveshow;
     if (show > 1) show -= 1;
     const double S = (0.5 + size) * (1 + show * 0.02);
@@ -190,7 +202,7 @@ void awakening_button(const kit::Map& m, double x, double y, double size, double
         if (label.empty()) label = eng::num_to_text(v);
         kit::text(m, x, y - 10 * S, label, 1.6 * S, kWhite, 1, kit::Align::centre, kind == 4 ? 45 / 1.6 : -1);
     } else {
-        icon::gear(m, x, y, 0.47 * S * 4.5, angle, kWhite, A);
+        icon::gear(m, x, y, 0.47 * S * 4.5, ready_angle, kWhite, A);
         icon::glyph(m, icon::Glyph::awaken, x, y, 1.6 * S, second ? kRed : kWhite, A);
         if (flash > 0) {
             flash -= 0.03;
@@ -236,16 +248,27 @@ ThxEntry thx_parse(const std::string& entry) {
     return e;
 }
 
-std::vector<int> thx_pick_list(const std::vector<double>& numbers) {
-    std::vector<int> picks;
+double thx_weight(double number) {
+    if (!(number >= 0)) return 0;
+    // Past a hundred billion tickets (a number shown for ages anyway) the weight stops growing,
+    // so that ten thousand of them still add up to an exact whole number.
+    return std::min(std::floor(number / 300) + 1, 1e11);
+}
+
+double thx_tickets(const std::vector<double>& numbers) {
+    double total = 0;
+    for (const double n : numbers) total += thx_weight(n);
+    return total;
+}
+
+int thx_pick(const std::vector<double>& numbers, double ticket) {
+    if (!(ticket >= 0)) return -1;
+    double end = 0;
     for (std::size_t k = 0; k < numbers.size(); ++k) {
-        const double n = numbers[k];
-        if (!(n >= 0)) continue;
-        // A huge weight would only flood the list: one entry never outweighs 1000 others.
-        const int times = static_cast<int>(std::min(std::floor(n / 300) + 1, 1000.0));
-        for (int t = 0; t < times; ++t) picks.push_back(static_cast<int>(k));
+        end += thx_weight(numbers[k]);
+        if (ticket < end) return static_cast<int>(k);
     }
-    return picks;
+    return -1;
 }
 
 double notice_scroll(double t, double width) {
@@ -270,7 +293,7 @@ void sys_ALL::draw() {
         sprite_at(m, "spr_notice", 0, 360, 1777, 1, 1, 0, c, 1);
         sprite_at(m, "spr_notice", 0, 360, -497, 1, -1, 0, c, 1);
         if (show_hud == 2) {
-            if (const system* s = eng::first<system>()) run_panel(m, *s);
+            if (system* s = eng::first<system>()) run_panel(m, *s);
         } else {
             theatre_panel(m, *this);
         }
@@ -282,11 +305,12 @@ void sys_ALL::draw() {
     if (!s || !p || p->die != 0) return;
     if (p->boss_time == 1 && p->move_type == 1) move_pads(m, *p, *this);
     if (p->aks_show > 0)
-        awakening_button(m, p->aksx, p->aksy, p->akss, p->aks_show, s->aks_cd, s->aks_cd_t, aks_angle, aks_cdef, false,
-                         moveshow);
+        awakening_button(m, p->aksx, p->aksy, p->akss, p->aks_show, s->aks_cd, s->aks_cd_t, aks_angle, aks_angle,
+                         aks_cdef, false, moveshow);
     if (p->aks_show2 > 0)
+        // A ready gear turns with the first button's, so two ready buttons stand alike.
         awakening_button(m, p->aksx2, p->aksy2, p->akss2, p->aks_show2, s->aks_cd2, s->aks_cd_t2, aks_angle2,
-                         aks_cdef2, true, moveshow);
+                         aks_angle, aks_cdef2, true, moveshow);
 }
 
 void sys_ALL::draw_gui() {

@@ -23,8 +23,13 @@ struct ThxEntry {
     std::string name;
 };
 ThxEntry thx_parse(const std::string& entry);
-// The pick list: entry i put in floor(number / 300) + 1 times; a negative number never.
-std::vector<int> thx_pick_list(const std::vector<double>& numbers);
+// An entry's chance in the draw: floor(number / 300) + 1 tickets; a negative number none.
+double thx_weight(double number);
+// The draw laid out as tickets, entry after entry, each with its weight: the entry that holds
+// ticket 0 .. (total - 1); -1 past the last ticket. The same odds as a list holding every
+// ticket, without building one.
+double thx_tickets(const std::vector<double>& numbers);
+int thx_pick(const std::vector<double>& numbers, double ticket);
 
 // The scroll of a notice wider than 700 after one drawn step: it runs from 0 down to
 // -(width + 50) and starts again.

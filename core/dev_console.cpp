@@ -340,7 +340,9 @@ void sys_ALL::key_press(int key) {
         LIVEING = LIVEING == 1 ? 0 : 1;
     } else if (key == k::f(10)) {
         field_inspector(*this);
-    } else if (key == k::letter('R')) {
+    } else if (key == k::letter('R') && eng::key_held(k::control)) {
+        // Only with Ctrl: a player typing a code where no prompt took it (a refused or covered
+        // prompt) must not throw the whole app back to its splash on the letter R.
         eng::app_restart();
     }
 }

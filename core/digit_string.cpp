@@ -60,9 +60,11 @@ double get_sv(std::string_view key, double i) {
 }
 
 void set_sv(std::string_view key, double i, double value) {
-    if (i < 0 || !std::isfinite(i)) return;
+    // Every element lies inside its key's template; any other index is refused.
+    const std::string blank = ini_sv(key);
+    if (!(i >= 0 && i < static_cast<double>(blank.size()))) return;
     std::string s = SC_INI_STR_R(kSaveSection, key, "0");
-    if (s == "0") s = ini_sv(key);
+    if (s == "0") s = blank;
     const std::size_t at = static_cast<std::size_t>(std::floor(i));
     // An element past the stored text (a key written before its template grew) pads with
     // zeros up to it rather than dropping the write.

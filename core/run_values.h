@@ -1,6 +1,7 @@
 #pragma once
 // The run-value store: the run's key numbers in numbered slots, held by sys_ban so they
 // outlive the run's room. Slots 0-12 and 51 are fields of their own, 100-129 the array.
+#include "core/restore_limits.h"
 #include "engine/world/instance.h"
 
 namespace game {
@@ -25,6 +26,12 @@ struct sys_ban : eng::Object<sys_ban> {
         (double, v2s_star, 240)        // 51 mirror of the star wallet
         (eng::GArray, v2s_v, {}))      // 100-129
 
+    // What a restore may bring back: the counts and indices that drive loops or pick entries.
+    static constexpr eng::FieldRange restore_ranges_[] = {
+        {"v2s_hard", 0, kSnapshotMaxDifficulty},
+        {"v2s_v", 0, kSnapshotCountCap, 6},   // slot 106: awakenings this run
+    };
+
     void create() override;
 };
 
@@ -37,6 +44,8 @@ enum V2sSlot : int {
     v2s_evo_point = 123, v2s_evo_kill = 124, v2s_fuse_times = 125, v2s_fuse_value = 126,
     v2s_fuse_max = 127,
 };
+static_assert(v2s_awake_times - 100 == 6, "sys_ban::restore_ranges_ bounds this slot");
+
 
 // Valid slots: 0-12, 51 and 100-129. Others are ignored on writing and read 0.
 bool v2s_valid(double slot);

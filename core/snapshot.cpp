@@ -1,6 +1,5 @@
 #include "core/snapshot.h"
 
-#include <climits>
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -188,68 +187,31 @@ struct Range {
     double lo, hi;
 };
 
-constexpr Range kCount{0, kSnapshotCountCap};
-constexpr Range kLives{-1, kSnapshotCountCap};
-constexpr Range kDifficulty{0, kSnapshotMaxDifficulty};
-constexpr Range kDevil{0, 7};      // devil 1-7; an index of the devil order reaches 7 once all are met
 constexpr Range kGunId{1, 56};
 constexpr Range kOutfitId{1, 35};
 constexpr Range kHeadId{101, 135};   // a head piece in the shop's goods: 100 + outfit
 constexpr Range kMap{0, 10};
-
-// Up to the length of the array it counts entries of.
-Range upto(const eng::GArray& a) { return {0, static_cast<double>(a.size())}; }
+constexpr Range kDifficulty{0, kSnapshotMaxDifficulty};
 
 double bounded(double v, Range r) { return std::isnan(v) ? r.lo : std::clamp(v, r.lo, r.hi); }
 
-// Only a value out of range is touched, so everything in range comes back exactly as saved.
-void bound(double& v, Range r) {
-    if (const double b = bounded(v, r); b != v) v = b;
-}
 void bound(eng::GArray& a, std::size_t i, Range r) {
     if (i >= a.size()) return;
     const double v = a.num(i);
     if (const double b = bounded(v, r); b != v || !a.get(i).is_number()) a.set(i, b);
 }
-void bound_each(eng::GArray& a, Range r) {
-    for (std::size_t i = 0; i < a.size(); ++i) bound(a, i, r);
-}
-
-// Every count and index of the restored instances that later drives a loop or picks an entry
-// of a table, put back in range.
-void bound_restored_instances() {
-    if (system* s = eng::first<system>()) {
-        bound(s->sys2p_do, upto(s->sys2p_str));
-        bound(s->GLOG_num, upto(s->GLOG));
-        bound(s->sin_index, kDevil);
-        bound(s->sin_flag, kDevil);
-        bound_each(s->sin_list, {1, 7});   // the devil order: which devil each pact brings
-        bound(s->big_boss_life, kLives);
-        bound_each(s->db_item, kCount);
-    }
-    if (player* hero = eng::first<player>()) {
-        bound(hero->gun_no, {0, 1});
-        bound_each(hero->db_item, kCount);
-    }
-    eng::with<enemy>([](enemy& e) {
-        bound(e.e_evo_6_count, {0, 2});
-        bound(e.e_evo_21_count, kCount);
-        bound(e.e_evo_35_count, kCount);
-        bound(e.aboss_num, upto(e.aboss));
-        bound(e.boss_hard, kDifficulty);
-        bound(e.is_sin, kDevil);
-        bound(e.big_boss_life, kLives);
-        bound_each(e.lock_item, kCount);
-    });
-    if (sys_ban* store = eng::first<sys_ban>()) {
-        bound(store->v2s_hard, kDifficulty);
-        bound(store->v2s_v, static_cast<std::size_t>(v2s_awake_times - 100), kCount);
-    }
-}
 
 // The run values, bounded as they are read: the map and the hero are in force while the
 // controller and the hero are made anew.
 eng::GArray bounded_run_values(eng::GArray g) {
+    // A value that is not finite keeps the one in force; inside a list it becomes 0.
+    const eng::GArray now = run_values();
+    for (std::size_t k = 0; k < g.size() && k < now.size(); ++k) {
+        if (g.get(k).is_number() && !std::isfinite(g.num(k))) g.set(k, now.get(k));
+        if (g.get(k).is_array())
+            for (eng::Value& v : g[k].arr())
+                if (v.is_number() && !std::isfinite(v.num())) v = 0.0;
+    }
     bound(g, 10, kGunId);
     bound(g, 16, kDifficulty);
     bound(g, 18, {0, kHeroCount - 1});
@@ -309,6 +271,7 @@ void load_game_section(const eng::IniStore& file, const std::string& section, en
         }
         inst.restore_properties(p);
     }
+    eng::bound_restored(inst);
 }
 
 // ---- the whole duel ---------------------------------------------------------------------------
@@ -369,7 +332,6 @@ void load_now() {
             restore_run_values(*g);
         }
         drop_run_sprites();
-        bound_restored_instances();
     }
 
     eng::view_set(0, 0, 720, global.GHV);

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/restore_limits.h"
 #include "engine/io/ini.h"
 #include "engine/io/listcode.h"
 #include "engine/world/instance.h"
@@ -15,12 +16,6 @@ namespace game {
 
 inline constexpr std::string_view kSnapshotFile = "game_now.ini";
 
-// A damaged snapshot cannot bring back a count or an index outside the range the game keeps
-// it in. Counts with no table of their own (treasure copies, hit stacks, lives) stop here:
-// far above anything a run reaches, small enough that a loop over one ends at once.
-inline constexpr double kSnapshotCountCap = 9999;
-// Difficulty grows with some events, but never near this.
-inline constexpr double kSnapshotMaxDifficulty = 99;
 
 // A holder of the hero's fields while the pause menu has the hero switched off.
 struct p_data : eng::Object<p_data> {};

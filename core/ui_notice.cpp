@@ -97,10 +97,12 @@ void ui_notice::alarm(int n) {
         text2 = text;
         return;
     }
-    text = global.IOS_CHECK == 1
-               ? "欢迎来到星星剧场"
-               : std::string("详细更新公告请查看WIKI\n") + STAIRDUEL_WIKI_URL + "\n(游戏内点百科>帮助可以直接跳转到WIKI哦)" +
-                     get_game_log_text();
+    // Without a wiki the paragraph that points at it would show a bare line: it is left out.
+    const std::string wiki = STAIRDUEL_WIKI_URL;
+    text = global.IOS_CHECK == 1 ? "欢迎来到星星剧场"
+           : wiki.empty()        ? get_game_log_text()
+                                 : "详细更新公告请查看WIKI\n" + wiki + "\n(游戏内点百科>帮助可以直接跳转到WIKI哦)" +
+                                get_game_log_text();
     break_notes();
 }
 

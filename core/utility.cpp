@@ -224,6 +224,8 @@ void sys2p_flush(eng::Instance& hero) {
         q_show(name, run->sys2p_v.get(k));
     }
     run->sys2p_do = 0;
+    // The queue may have come back with a snapshot: what it wrote is bounded as a restore is.
+    eng::bound_restored(hero);
 }
 
 }  // namespace game

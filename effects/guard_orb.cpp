@@ -29,17 +29,18 @@ void guard_orb_step(ef_circle& self) {
         eng::instance_destroy(self);
         return;
     }
-    self.image_xscale += (self.size - self.image_xscale) * 0.25 * global.GAME_SPEED;
-    self.image_yscale = self.image_xscale;
+    skill::grow_in(self);
     const double a = self.sp * self.sp_v.num(1) + owner->anitime2 * 20 * self.sp_v.num(2);
     const double r = self.sp_v.num(0);
     self.x = owner->x + eng::dcos(a) * r;
     self.y = owner->y + owner->digy - eng::dsin(a) * r;
     const double touch = kOrbRadius * self.image_xscale + kTouchMargin;
     eng::with<o_bu>([&](o_bu& b) {
+        if (!b.alive() || !skill::shot_reaches_kind(self, b)) return;
         if (std::hypot(b.x - self.x, b.y - self.y) >= touch) return;
-        c_ef_blured(b.x, b.y, 0.05, eng::c_white);
-        eng::instance_destroy(b);
+        self.touching = &b;
+        self.user_event(0);
+        self.touching = nullptr;
     });
 }
 

@@ -9,6 +9,7 @@
 // hero's climb, destroyed.
 //
 // Every field is registered: the run snapshot keeps the whole record.
+#include "core/restore_limits.h"
 #include "engine/world/instance.h"
 
 namespace game {
@@ -201,6 +202,18 @@ struct enemy : eng::Object<enemy> {
         (double, player_exists, 0)
         (double, buble_flag, 0)
         (double, dev_overlay, 0))
+
+    // What a restore may bring back: the counts and indices that drive loops or pick entries.
+    static constexpr eng::FieldRange restore_ranges_[] = {
+        {"e_evo_6_count", 0, 2},
+        {"e_evo_21_count", 0, kSnapshotCountCap},
+        {"e_evo_35_count", 0, kSnapshotCountCap},
+        {"aboss_num", 0, kSnapshotCountCap, -1, "aboss"},
+        {"boss_hard", 0, kSnapshotMaxDifficulty},
+        {"is_sin", 0, kSnapshotDevils},
+        {"big_boss_life", -1, kSnapshotCountCap},
+        {"lock_item", 0, kSnapshotCountCap},
+    };
 
     void create() override;
     void step() override;

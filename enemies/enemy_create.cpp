@@ -17,7 +17,6 @@
 #include "effects/particle_catalogue.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_name.h"
-#include "enemies/neighbours.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
 #include "engine/util/random.h"
@@ -40,8 +39,6 @@
 #include "skills/o_jj.h"
 
 namespace game {
-
-namespace nb = enemy_standin;
 
 namespace {
 

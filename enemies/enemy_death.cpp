@@ -28,7 +28,6 @@
 #include "enemies/elf_gift.h"
 #include "enemies/enemy.h"
 #include "guns/bombs.h"
-#include "enemies/neighbours.h"
 #include "enemies/score.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
@@ -59,8 +58,6 @@
 #include "player/energy.h"
 
 namespace game {
-
-namespace nb = enemy_standin;
 
 namespace {
 
@@ -216,8 +213,14 @@ void soul_capture(enemy& e) {
     }
     SC_Sound_n(20, 0.5);
     hero_set_soul(e.boss, e.soul_gunid);
+    // The assistant draws in every droplet on the floor, just behind itself.
     eng::with<o_jj>([](o_jj& o) {
-        if (o.type == 5) o.ptime = 60;
+        if (o.type != 5) return;
+        o.ptime = 60;
+        eng::with<obj_point>([&o](obj_point& drop) {
+            drop.tid = o.id();
+            drop.depth = o.depth + 1;
+        });
     });
 }
 
@@ -284,12 +287,12 @@ void lord_rewards(enemy& e, player* p, double d) {
         b = get_cab(65);
         SC_Sound_n(208, 1.5);
         if (e.big_boss != 71 || e.boss_skill_v.num(8) > 0) ac_eneny(0, ac_e2id(e.big_boss), 7);
+        if (e.big_boss == 71 && d > 1 && global.g_hero == 4 && p && p->item_sp.num(18) >= 64) ac_player(0, 141, 8);
         if (p) in_front(s_out_item(p->x, p->y, get_brave(e.big_boss), &e), *p);
         get_sstik(1 + b);
     } else {
         SC_Sound_n(18, 2);
     }
-    (void)d;
     if (e.big_boss == 59 && s_item_num(49) > 1) P += s_item_num(49) - 1;
     if (e.big_boss == 60 && s_item_num(50) > 1) P += s_item_num(50) - 1;
     if (get_sp_ability(4) > eng::irand(99)) b += 1;
@@ -498,7 +501,6 @@ void enemy::lord_end() {
 void enemy::pay_out() {
     if (die_drop == 1) return;
     die_drop = 1;
-    arm_bombs(1);   // the bombs it stuck on the hero go off with it
     system* s = eng::first<system>();
     player* p = eng::first<player>();
     const double d = get_v2s(9), n = get_v2s(1);
@@ -546,15 +548,7 @@ void enemy::pay_out() {
     if (boss > 0 && p) p->ako_6_count += 1;
     if (die_way > 0) ako_to_suc(23, 0, 1);
     else if (!is_lord(*this)) ako_to_suc(23, 4, 0);
-    // Every sticky bomb this opponent left goes off in a chain of growing damage.
-    double k = 0;
-    nb::each_named("o_bomb", [&k](eng::Instance& b) {
-        if (b.get_field("type").num() != 1) return;
-        k += 1;
-        b.set_field("atk", b.get_field("atk").num() + std::floor(b.get_field("atk").num() * k * 0.5));
-        b.set_field("ptime", 3 * k);
-        b.set_field("pp", 2);
-    });
+    arm_bombs(1);   // every bomb it stuck on the hero goes off, in a chain of growing damage
 
     // B. Rewards of a counted kill.
     if (die_skip == 0) {

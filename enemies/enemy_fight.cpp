@@ -6,6 +6,7 @@
 
 #include "achievements/badges.h"
 #include "art/art.h"
+#include "bosses/lord_68.h"
 #include "bosses/lord_stage.h"
 #include "bosses/floors.h"
 #include "bosses/scaling.h"
@@ -73,16 +74,7 @@ void lord_shot(enemy& e) {
         case 66: fire_e(e, 90); break;
         case 67: fire_e(e, 95); break;
         case 68: fire_e(e, 100); break;
-        case 88:
-            if (eng::Instance* b = fire_e(e, 241)) {
-                // From one of the two storm points, turned toward the hero's body.
-                const eng::GArray& pt = e.boss_skill_v.get(eng::irand(1) == 0 ? 8 : 9).arr();
-                b->x = pt.num(0);
-                b->y = pt.num(1);
-                b->direction = q_pd(b->x, b->y, b->direction);
-                c_ef_hit(b->x, b->y, 1 + eng::random(0.2), 0xFFFFFF);
-            }
-            break;
+        case 88: thunder_claw_shot(e); break;
         case 69: fire_e(e, 106); break;
         case 71: fire_e(e, 120); break;
         default: break;

@@ -20,7 +20,6 @@
 #include "enemies/boss_frame.h"
 #include "enemies/enemy.h"
 #include "enemies/enemy_speech.h"
-#include "enemies/neighbours.h"
 #include "engine/world/world.h"
 #include "equipment/gun_table.h"
 #include "equipment/items.h"
@@ -33,8 +32,6 @@
 #include "run/system.h"
 
 namespace game {
-
-namespace nb = enemy_standin;
 
 namespace {
 

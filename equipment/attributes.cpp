@@ -56,7 +56,7 @@ eng::Value sys_get(const char* name) {
 
 // Digit n (from 1) of the seal string; 0 when missing.
 double seal_digit(const std::string& s, double n) {
-    if (n < 1 || n > static_cast<double>(s.size())) return 0;
+    if (!(n >= 1 && n <= static_cast<double>(s.size()))) return 0;
     char c = s[static_cast<std::size_t>(n) - 1];
     return (c >= '0' && c <= '9') ? c - '0' : 0;
 }

@@ -37,7 +37,8 @@
 #include "growth/evolution.h"
 #include "growth/quests.h"
 #include "guide/guide.h"
-#include "guide/obj_sp_dialog.h"
+#include "online/net.h"
+#include "online/offers.h"
 #include "player/abilities.h"
 #include "player/player.h"
 #include "run/seeds.h"
@@ -326,13 +327,16 @@ void refresh_paid(sys_choose& s) {
     }
 }
 
+constexpr double kFreeGoldAnswer = 31;
+
 void free_gold_box(sys_choose& s, const std::string& text) {
     ui_info* box = s_call_info(4, text);
     if (!box) return;
     box->text_title = "-免费金币-";
-    if (eng::Instance* link = run_standin::net_instance()) box->myid = link->id();
-    box->my_back_id = 31;
-    (void)s;
+    // The network client answers the offer; without one the shop does, so an OK never pays nothing.
+    const net* link = net_find();
+    box->myid = link ? link->id() : s.id();
+    box->my_back_id = kFreeGoldAnswer;
 }
 
 // The tutorial's shop steps: while a step's prompt is up only its button acts, and acting
@@ -582,6 +586,10 @@ void sys_choose::create() {
 
 void sys_choose::step() {
     if (is_extra(*this)) return;
+    if (call_id == kFreeGoldAnswer) {
+        if (call_c_id == 1) show_ad("免费金币", 1);
+        call_id = call_c_id = -1;
+    }
     player* p = hero();
     if (p && p->die > 0 && pp != 9) pp = 9;
     if (pp == -1) return;
@@ -658,13 +666,7 @@ void sys_choose::draw() {
 void sys_choose::destroy() {
     if (extra) return;
     shop_cards_free(*this);
-    if (global.g_guide > 0) {
-        eng::with<obj_sp_dialog>([](obj_sp_dialog& d) {
-            if (d.did != 1) return;
-            d.ptime = 0;
-            d.ptime_end = 1;
-        });
-    }
+    if (global.g_guide > 0) guide_cut_panels_short();
     ui_isopen_off(*this);
 }
 

@@ -33,6 +33,8 @@ struct sys_choose : eng::Object<sys_choose> {
         (double, sccx, 0)             // the kind colour
         (double, ad_show, 0)          // 1 while the free-gold offer is pending
         (double, ad_gold, 10)
+        (double, call_id, -1)         // the free-gold box's answer, when no network client took it
+        (double, call_c_id, -1)
         (double, bossline, 0)         // 1 while the boss preview is shown
         (double, view_isok, 0)        // the hero's camera reached its close-up
         (double, re_surf, 1)          // 1: the information cards are drawn anew

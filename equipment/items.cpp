@@ -1,6 +1,7 @@
 #include "equipment/items.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "achievements/badges.h"
@@ -242,17 +243,22 @@ void q_lost_item() {
     player* p = eng::first<player>();
     const eng::GArray* c = held_counts();
     if (!c) return;
-    std::vector<int> list;
+    // Every held copy is one lot: the pick walks the counts rather than listing the copies.
+    std::array<double, 101> copies{};
+    double total = 0;
     auto fill = [&](bool heroes) {
         for (int id = 0; id <= 100; ++id) {
             if ((id >= 51 && id <= 63) != heroes) continue;
-            for (int k = 0; k < static_cast<int>(c->num(static_cast<std::size_t>(id))); ++k) list.push_back(id);
+            copies[static_cast<std::size_t>(id)] = std::max(0.0, std::floor(c->num(static_cast<std::size_t>(id))));
+            total += copies[static_cast<std::size_t>(id)];
         }
     };
     fill(false);
-    if (list.empty()) fill(true);
-    if (list.empty()) return;
-    const int id = list[static_cast<std::size_t>(eng::irand(static_cast<double>(list.size()) - 1))];
+    if (total == 0) fill(true);
+    if (total == 0) return;
+    double lot = eng::irand(total - 1);
+    int id = 0;
+    while (id < 100 && lot >= copies[static_cast<std::size_t>(id)]) lot -= copies[static_cast<std::size_t>(id++)];
     s_lose_item(id);
     if (p)
         if (ef_item* pop = c_ef_item(p->x, p->y - 50, id)) pop->type = 1;

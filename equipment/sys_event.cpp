@@ -29,7 +29,6 @@
 #include "effects/gain_fx.h"
 #include "effects/particle_catalogue.h"
 #include "effects/screen_fx.h"
-#include "enemies/neighbours.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
 #include "engine/util/random.h"
@@ -55,8 +54,6 @@
 #include "skills/o_jj.h"
 
 namespace game {
-
-namespace nb = enemy_standin;
 
 namespace {
 

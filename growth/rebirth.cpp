@@ -23,7 +23,6 @@
 #include "skills/ef_ani.h"
 #include "skills/ef_circle.h"
 #include "enemies/enemy.h"
-#include "enemies/neighbours.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
 #include "engine/util/random.h"
@@ -70,8 +69,6 @@ double RBSKILL_do(double kind, std::optional<double> v) {
 }
 
 namespace {
-
-namespace nb = enemy_standin;
 
 bool holds_awakening(const enemy& e, double t) {
     for (std::size_t k = 0; k < static_cast<std::size_t>(std::max(0.0, e.aboss_num)); ++k)

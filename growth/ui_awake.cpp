@@ -165,7 +165,8 @@ void ui_awake::refresh() {
     double widest = 0;
     for (const std::string& line : eng::string_split(eng::string_replace_all(X(3), "#", "\n"), "\n"))
         widest = std::max(widest, string_width_s(0.8 * kFull, line));
-    if (widest > 700) more_s = 560 / (widest / kFull);
+    // Measured at the drawn scale 0.8: 560 / widest draws the widest line 700 wide.
+    if (widest > 700) more_s = 560 / widest;
 }
 
 void ui_awake::step() {

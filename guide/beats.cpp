@@ -65,13 +65,15 @@ const Beat* beat_of(int n) {
          {{0, 2}, {2, 2}}},
         // 2: what follows a boss.
         {1, companion, 0, 1280, 200, {"打败BOSS之后\n会出现各种[事件]", "大多数是[商店]\n可以用金币购买属性和武器"}, {}},
-        // 3: counters.
-        {1, companion, 1, 750, kCutinUntilPassed,
+        // 3: counters. It stands below the counter chart it talks about and above the
+        // continue button's caption.
+        {1, companion, 1, 825, kCutinUntilPassed,
          {"这个BOSS是[圆形](石头)属性\n会被[方形](布)属性克制", "点击下方的按钮\n可以[切换武器]"}, {}},
-        // 4: refresh.
-        {1, companion, 2, 700, kCutinUntilPassed, {"点击[刷新]\n只要少量金币\n就能换一批商品"}, {}},
-        // 5: sets.
-        {1, companion, 0, 950, kCutinUntilPassed,
+        // 4: refresh. It hangs between the offers and the shop's bottom row, where the refresh
+        // button it asks for stands.
+        {1, companion, 2, 540, kCutinUntilPassed, {"点击[刷新]\n只要少量金币\n就能换一批商品"}, {}},
+        // 5: sets. Its top stays clear of the offers it asks the player to buy.
+        {1, companion, 0, 980, kCutinUntilPassed,
          {"出现[套装]了!\n[N1]是它的编号", "头部已经买到了\n接下来买衣服吧", "集齐套装可以获得[宝物]\n还能提升[装备购买等级]"},
          {{2, 2}}},
         // 6: reading icons.

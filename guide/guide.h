@@ -16,6 +16,9 @@ void guide_show(double step);
 // Completes `step` when it is current and its prompt is up: the step's own pass work, then
 // the next step, sub-state 0, no prompt and the game speed back to 1.
 void guide_pass(double step);
+// Every tutorial-step cut-in runs through its remaining lines in two frames each and leaves
+// (the shop's closing, and a lesson whose own cut-in comes).
+void guide_cut_panels_short();
 // 1 while a tutorial prompt is on screen, else 0.
 double guide_now();
 // Starts beat n (-2 to 17) in the caller's context; beat 0 changes the enemy that calls it.

@@ -79,6 +79,13 @@ void advance_step_panels() {
     });
 }
 
+// The steps whose prompt opens a cut-in of its own (steps 0 and 1 their one-line panel).
+bool opens_cutin(double step) {
+    for (double k : {0, 1, 3, 6, 8, 9, 13, 16, 17, 18, 19, 20})
+        if (step == k) return true;
+    return false;
+}
+
 void set_camera(double mode) {
     if (player* h = eng::first<player>()) h->camara_type = mode;
 }
@@ -203,6 +210,9 @@ void sys_guide::draw() {
 void guide_show(double step) {
     sys_guide* c = controller();
     if (!c || global.g_mode != 0 || step != global.g_guide) return;
+    // A step that brings its own cut-in ends the lesson panel still waiting from an earlier
+    // step, as the shop's closing does, so two panels never stand one over the other.
+    if (opens_cutin(step)) guide_cut_panels_short();
     switch (static_cast<int>(step)) {
         case 0: own_panel(0, "点击闪烁区域\n[ 开火 ]攻击", 0); break;
         case 1: {
@@ -234,7 +244,10 @@ void guide_pass(double step) {
     if (!c || step != global.g_guide || c->_guide_show != 1) return;
     switch (static_cast<int>(step)) {
         case 2: set_camera(0); advance_step_panels(); break;
-        case 12: guide_do(6); break;
+        case 12:
+            guide_cut_panels_short();
+            guide_do(6);
+            break;
         case 18: set_camera(5); advance_step_panels(); break;
         case 20: advance_step_panels(); guide_do(15); break;
         case 0: case 1: case 6: case 7: case 11: case 13: case 14: case 15: case 16: case 17: case 19:
@@ -273,6 +286,14 @@ void guide_watch_bullet(const eng::Instance& bullet, double type) {
         global.GAME_SPEED = 0;
         guide_show(20);
     }
+}
+
+void guide_cut_panels_short() {
+    eng::with<obj_sp_dialog>([](obj_sp_dialog& p) {
+        if (p.did != 1) return;
+        p.ptime = 0;
+        p.ptime_end = 1;
+    });
 }
 
 double guide_now() {

@@ -142,7 +142,10 @@ void o_bomb::draw() {
 void arm_bombs(double type) {
     double n = 0;
     eng::with<o_bomb>([&](o_bomb& b) {
-        if (b.type != type || b.pp >= 2) return;
+        if (b.type != type) return;
+        // A hero's detonator passes over bombs already set; the opponent's red shot and its
+        // death set off every bomb on the hero again, with a fresh fuse.
+        if (type == 0 && b.pp >= 2) return;
         n += 1;
         if (b.ssb == 1 && type == 0) {
             b.ptime = n;

@@ -54,7 +54,8 @@ struct obj_finalbomb : eng::Object<obj_finalbomb> {
 
 // The kind-49 hit on the hero: sticks a new bomb, or a red detonator arms those on the hero.
 void stick_bomb_on_hero(player& hero, ob_bu2& bullet);
-// Arms every bomb of `type`: the k-th gains floor(atk x 0.5k) and goes off after 3k frames.
+// Arms every bomb of `type` (of type 0 those not yet armed): the k-th gains floor(atk x 0.5k)
+// and goes off after 3k frames.
 void arm_bombs(double type);
 // A final bomb at (x, y) behind `depth`.
 obj_finalbomb* make_finalbomb(double x, double y, double depth, double type);

@@ -145,8 +145,8 @@ bool touch_reactions(o_bu& b, enemy& e) {
         blocked = true;
     }
     if (b.alive() && e.big_boss == 81 && e.boss_skill_v.num(7) > 0 && b.res != e.boss_skill_v.num(6)) {
-        // The barrier bounces a wrong element back as a shot from the hit point; the bullet is
-        // gone and does no harm.
+        // The barrier bounces a wrong element back as a shot from the hit point. It uses the
+        // bullet up but does not shield the lord: the hit still lands.
         ac_eneny(0, 62, 3);
         if (eng::Instance* shot = fire_e(e, 65)) {
             shot->x = b.x;
@@ -158,10 +158,10 @@ bool touch_reactions(o_bu& b, enemy& e) {
             shot->set_field("rsp", 10);
             shot->set_field("atk_add", 10);
         }
+        if (b.hit_sp == 123) b.atk_times = 0;
         block_sound();
         small_ring(b);
-        eng::instance_destroy(b);
-        blocked = true;
+        spend(b);
     }
     return blocked;
 }
@@ -320,7 +320,7 @@ void landed_hit(o_bu& b, enemy& e) {
         ac_eneny(0, 8, 0);
         if (in_air) ac_eneny(0, 7, 0, 7);
         s_item_do(e, 23);
-        hit_head_kind(b, e, b.type == 23);
+        if (b.type == 23) hit_devil_reward(e);
         if (boss_is(27)) s_boss_skill(e, 27);
         double D = head_damage(b, e, weak);
         damage_number(b, e, D, true, weak);
@@ -331,7 +331,9 @@ void landed_hit(o_bu& b, enemy& e) {
             e.crazy_time += std::min(r * (difficulty() - 1) * D / e.hpmax * 100, 20.0);
             e.crazy_time = std::min(e.crazy_time, 100.0);
         }
+        hit_air_split(b, e);
         blood(b, e, 2 * b.bln, 0.15, 13, 43);
+        hit_head_kind(b, e);
         second_life(e);
         if (e.hp <= 0) hit_kill_rewards(b, e, 1);
         else c_ef_num(e.x, e.y - 20 + e.digy - e.heady, 0, 1);

@@ -16,7 +16,11 @@
 #include "growth/evolution.h"
 #include "core/sound.h"
 #include "effects/effects.h"
+#include "effects/particle_catalogue.h"
+#include "achievements/medal_run.h"
+#include "core/utility.h"
 #include "guns/o_bu.h"
+#include "skills/ef_ani.h"
 #include "guns/shots.h"
 #include "player/player.h"
 
@@ -51,8 +55,13 @@ void gun_54_judgement(player& self) {
     if (d < w) self.evo_54_on = 2;
     if (self.evo_54_on == 2 && d <= 0.5) self.evo_54_on = 3;
     if (self.evo_54_on >= 2) {
-        sp.set(33, streak + 1);
+        streak += 1;
+        sp.set(33, streak);
+        if (streak == 100) ac_aac(202, self.x, self.y + self.digy);
         sp.set(34, 1);
+        // The burst leaps off the target zone's left edge on the bar over the hero's head.
+        const ParticleHandles& k = parts();
+        q_ppc(k._p_OBJ, self.x - 50 - w + centre, self.y + self.digy - 97, k._p_ui_result_p, 2 + streak);
         SC_Sound_n(223, 2);
         sp.set(32, eng::irand2(30, 70));
     }
@@ -75,11 +84,29 @@ void lock_scatter(player& self, double code) {
     self.lock.set(2, eng::clamp(self.lock.num(2), 0, 1180));
 }
 
+// A pair of crossed claw marks, one mirrored, in front of what they strike.
+void claw_marks(double x, double y, double depth, double tilt) {
+    eng::Rng& rng = eng::cosmetic_rng();
+    for (double side : {4.0, -4.0}) {
+        ef_ani* a = eng::instance_create<ef_ani>(x, y);
+        a->sprite_index = sprite_of("spr_ef_claw");
+        a->image_xscale = side;
+        a->image_yscale = 4;
+        a->image_angle = std::round(rng.random_range(-tilt, tilt));
+        a->depth = depth - 100;
+    }
+}
+
 void fury_claw(player& self) {
     if (self.anger < self.anger_max) return;
     self.anger = 0;
     SC_Sound_n(177, 3);
-    weak_points_claw();
+    eng::with<o_weak>([](o_weak& w) {
+        if (!w.hittable()) return;
+        const double wx = w.x, wy = w.y, wd = w.depth;
+        w.user_event(0);
+        claw_marks(wx, wy, wd, 30);
+    });
     o_bu* claw = eng::instance_create<o_bu>(self.x, self.y);
     claw->rsp = 0;
     claw->atkadd = 2 * get_v2s(v2s_rblv);
@@ -94,6 +121,7 @@ void fury_claw(player& self) {
         claw->must_hit_x = e->x - claw->x;
         claw->must_hit_y = e->y - claw->y;
         claw->sprite_index = sprite_of("spr_circle");
+        claw_marks(claw->x, claw->y, e->depth, 20);
     }
 }
 

@@ -15,13 +15,13 @@
 #include "player/jump.h"
 #include "achievements/medal.h"
 #include "core/global.h"
+#include "core/markup.h"
 #include "core/run_values.h"
 #include "core/sound.h"
 #include "effects/effects.h"
 #include "effects/ef_num.h"
 #include "effects/gain_fx.h"
 #include "enemies/enemy.h"
-#include "enemies/neighbours.h"
 #include "enemies/score.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
@@ -48,12 +48,9 @@
 namespace game {
 
 namespace br = gun_bridge;
-namespace nb = enemy_standin;
-
 namespace {
 
 constexpr double kYellow = 0x00FFFF;   // (255, 255, 0)
-constexpr double kBombletColour = 0x3A8BFF;   // the palette's orange
 
 double floors() { return get_v2s(1); }
 double difficulty() { return get_v2s(9); }
@@ -73,10 +70,14 @@ void add_ammo(double n) {
     if (get_v2s(4) > 0 && n > 0) set_v2s(4, get_v2s(4) + n);
 }
 
-void gain_attack(double n) {
-    if (n <= 0) return;
+// A gain of attack is bought attack: it goes into the hero's run-gain slot too, so the next
+// recompute of the attributes keeps it. A token carries it from the opponent to the hero.
+void gain_attack(const enemy& e, double n) {
+    player* p = hero();
+    if (n <= 0 || !p) return;
+    p->p_patk.set(4, p->p_patk.num(4) + n);
     s_add_atk(n);
-    SEF_atk(hero(), n);
+    if (ef_to_point* t = ef_tp(e.x, e.y + e.digy, p, 2, s_get_color(5))) t->num = n;
 }
 
 // Every burn adds its time and then aligns the counter so the first tick comes next frame
@@ -112,9 +113,11 @@ double extra_damage(o_bu& b, enemy& e, double d, double colour, double dy, bool 
     return d;
 }
 
+}  // namespace
+
 // ---- the devil bullet's reward ----------------------------------------------------------------
 
-void devil_reward(o_bu& b, enemy& e) {
+void hit_devil_reward(enemy& e) {
     player* p = hero();
     if (!p) return;
     double n = eng::irand2(6, 13);
@@ -133,8 +136,9 @@ void devil_reward(o_bu& b, enemy& e) {
         s_add_atk(n);
         SEF_atk(p, n);
     }
-    (void)b;
 }
+
+namespace {
 
 // ---- the star shot's counter --------------------------------------------------------------------
 
@@ -210,9 +214,9 @@ void life_on_kill(o_bu& b, bool head) {
     if (n > 0) q_pcure2(b.x, b.y, n);
 }
 
-void power_on_kill(o_bu& b) {
+void power_on_kill(o_bu& b, const enemy& e) {
     const double base = 2 * (std::floor(floors() / 50) + 1);
-    gain_attack(b.reset_time != 0 ? std::floor(base * b.reset_time) : base);
+    gain_attack(e, b.reset_time != 0 ? std::floor(base * b.reset_time) : base);
 }
 
 void drain_on_kill(o_bu& b) {
@@ -223,18 +227,16 @@ void drain_on_kill(o_bu& b) {
 void cluster_bomblets(o_bu& b, enemy& e) {
     double n = eng::irand(2) + eng::irand(2) + 1;
     if (e.e_evo_35_count > 0) n += eng::irand(e.e_evo_35_count);
-    player* p = hero();
-    if (!p) return;
     for (int k = 0; k < static_cast<int>(n); ++k) {
-        o_bu* c = fire_bu(p, b.x, b.y);
-        if (!c) continue;
-        c->hspeed = eng::irand2(-3, 3);
-        c->vspeed = -15 + eng::irand2(-5, 5);
+        // They fly their own falling flight, scaled by the game's speed like every bullet.
+        o_bu* c = fire_bu(&b, b.x, b.y);
+        c->dir = eng::irand2(-3, 3);
+        c->rsp = -15 + eng::irand2(-5, 5);
         c->res = b.res;
         c->pp = 1;
         c->atk = std::floor(get_v2s(3) / 2);
         c->turn = -1;
-        c->image_blend = kBombletColour;
+        c->image_blend = s_get_color(5);
         c->stype = 1;
     }
 }
@@ -339,7 +341,7 @@ void evolved_markers(o_bu& b, enemy& e, bool head) {
             if (get_v2s(2) < br::sys_num("bhp_max")) q_pcure2(b.x, b.y, v - 200);
         } else if (e.hp <= 0) {
             if (v < 100) q_pcure2(b.x, b.y, v);
-            else gain_attack(v - 100);
+            else gain_attack(e, v - 100);
         }
     }
     if (b.bu_evo_6_count > 0) {
@@ -487,8 +489,13 @@ bool hit_touch_kind(o_bu& b, enemy& e) {
     return true;
 }
 
-void hit_head_kind(o_bu& b, enemy& e, bool devil) {
-    if (devil) devil_reward(b, e);
+void hit_air_split(o_bu& b, enemy& e) {
+    // It cuts a share of what the main damage left.
+    if (b.type == 15 && air_shot(b))
+        extra_damage(b, e, std::max(std::floor(e.hp * 0.07), 100.0), kYellow, -50, true);
+}
+
+void hit_head_kind(o_bu& b, enemy& e) {
     switch (static_cast<int>(b.type)) {
         case 4:
             if (e.ice <= 0) e.ice = 150;
@@ -519,9 +526,6 @@ void hit_body_kind(o_bu& b, enemy& e) {
 
 void hit_every_kind(o_bu& b, enemy& e, bool head) {
     player* p = hero();
-    // The air splitter cuts a share of what is left after the main damage.
-    if (b.type == 15 && head && air_shot(b) && e.hp > 0)
-        extra_damage(b, e, std::max(std::floor(e.hp * 0.07), 100.0), kYellow, -50, true);
     if (p && lord_or_sin(e) && eng::irand(99) > difficulty() * 15 && e.e_top_atk_count < p->top_atk)
         e.e_top_atk_count += eng::irand2(1, std::max(1.0, std::floor(p->top_atk * 0.02)));
     knife_strike(b, e);
@@ -604,7 +608,7 @@ void hit_kill_rewards(o_bu& b, enemy& e, int part) {
         if (b.type == 11) life_on_kill(b, true);
         if (b.type == 22) drain_on_kill(b);
         if (p && b.estar == 1) star_counter(*p, e, true);
-        if (b.type == 12) power_on_kill(b);
+        if (b.type == 12) power_on_kill(b, e);
         set_v2s(0, get_v2s(0) + 1);
         ef_num* sign = c_ef_num(e.x, e.y - 20 + e.digy - e.heady, get_v2s(0), 2);
         (void)sign;

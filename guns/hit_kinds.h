@@ -14,8 +14,12 @@ struct ef_num;
 
 // On touch, before damage: sticky bombs and detonators. True when the touch counts as blocked.
 bool hit_touch_kind(o_bu& b, enemy& e);
-// Head effects of the bullet's kind (and the devil reward, `devil` true).
-void hit_head_kind(o_bu& b, enemy& e, bool devil);
+// The devil bullet's reward on a head hit, before its damage.
+void hit_devil_reward(enemy& e);
+// After the head damage: the air splitter's cut first, then the other head effects of the
+// bullet's kind; the hit's blood flies between the two.
+void hit_air_split(o_bu& b, enemy& e);
+void hit_head_kind(o_bu& b, enemy& e);
 // Body effects of the bullet's kind.
 void hit_body_kind(o_bu& b, enemy& e);
 // Effects of every landed hit, ending with the cluster bomblets.

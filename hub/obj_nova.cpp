@@ -71,6 +71,7 @@ void open_bubble(obj_nova& nova, double len, const std::string& text) {
         if (d.real_location == 1) eng::instance_destroy(d);
     });
     obj_dialog* d = c_dialog(nova.id(), 0, -100, text);
+    if (!d) return;
     d->depth = nova.depth - 1;
     d->x = nova.x;
     d->y = nova.y;

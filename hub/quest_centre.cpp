@@ -58,7 +58,9 @@ void claim(sys_level& lv, int k, bool special) {
     burst_at(lv, kBtnClaim0 + k);
     const double rank = eng::Value(string_extract(SC_INI_STR_R(kSaveSection, slot_key("q_str", k), "0"), "|", 1)).num();
     const auto kk = static_cast<std::size_t>(k);
-    if (special) {
+    // A damaged quest string has no rank and so no price: it pays nothing, no moons either,
+    // and spends no special claim.
+    if (special && get_quest_cost(rank) > 0) {
         // A box answered after the last special claim was spent elsewhere pays nothing extra.
         const double left = save_num("q_db", 4);
         if (!(left > 0)) return;

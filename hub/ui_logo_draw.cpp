@@ -337,9 +337,13 @@ void ui_logo::draw_overlay() {
         eng::draw_roundrect_ext(X(24), Y(1186), X(696), Y(1244), 16 * s, 16 * s, false);
         colour(0xFFFFFF, 1);
         eng::draw_rectangle(X(40), Y(1197), X(76), Y(1233), true);
-        const double tick = privacy == 1 ? 1 : 0.2;
-        line(X(46), Y(1214), X(56), Y(1226), 5 * s, rgb(81, 205, 21), tick);
-        line(X(56), Y(1226), X(72), Y(1201), 5 * s, rgb(81, 205, 21), tick);
+        // Unticked, the tick is a faint grey ghost: a faint green one on the dark strip read
+        // as ticked.
+        const bool ticked = privacy == 1;
+        const int ink = ticked ? rgb(81, 205, 21) : rgb(170, 170, 170);
+        const double tick = ticked ? 1 : 0.12;
+        line(X(46), Y(1214), X(56), Y(1226), 5 * s, ink, tick);
+        line(X(56), Y(1226), X(72), Y(1201), 5 * s, ink, tick);
         eng::draw_set_halign(eng::HAlign::left);
         text(X(92), y, "我已经阅读并同意", 1.2 * s, 0xFFFFFF, 1);
         text(X(kPrivacySplitX), y, "《用户隐私协议》", 1.2 * s, rgb(81, 205, 21), 1);

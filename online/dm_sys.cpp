@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <memory>
 
 #include "core/utility.h"
 #include "engine/net/http.h"
@@ -23,6 +24,17 @@ namespace {
 
 constexpr std::size_t kBlankSlots = 25;
 constexpr const char* kHistoryPath = "/xlive/web-room/v1/dM/gethistory";
+
+// A poll's body, decoded on the network's own thread: a busy room's history can be large.
+struct ParsedFeed : eng::AsyncPayload {
+    nlohmann::json document;
+};
+
+std::shared_ptr<const eng::AsyncPayload> parse_feed(const std::string& body) {
+    auto p = std::make_shared<ParsedFeed>();
+    p->document = nlohmann::json::parse(body, nullptr, false);
+    return p;
+}
 
 struct Feed {
     std::string base;
@@ -98,6 +110,7 @@ void dm_sys::poll() {
     q.method = "POST";
     q.url = url;
     q.timeout_ms = 10000;
+    q.decode = parse_feed;
     dm_http = eng::http_request(q);
 }
 
@@ -113,13 +126,15 @@ void dm_sys::async_http(const eng::AsyncEvent& e) {
     if (e.num("id") != dm_http) return;
     // 1. Only completion counts; the server's status is not read.
     if (e.num("status") != 0) return;
-    take_reply(e.text("result"));
+    if (auto parsed = std::dynamic_pointer_cast<const ParsedFeed>(e.payload)) take_document(parsed->document);
+    else take_reply(e.text("result"));
 }
 
-void dm_sys::take_reply(const std::string& body) {
+void dm_sys::take_reply(const std::string& body) { take_document(nlohmann::json::parse(body, nullptr, false)); }
+
+void dm_sys::take_document(const nlohmann::json& j) {
     // 2.
     blank_slots(kBlankSlots);
-    const nlohmann::json j = nlohmann::json::parse(body, nullptr, false);
     const nlohmann::json* data = nullptr;
     if (j.is_object()) {
         auto it = j.find("data");

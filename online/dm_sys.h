@@ -6,6 +6,8 @@
 // path, a command or a query.
 #include <string>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/world/instance.h"
 
 namespace game {
@@ -31,6 +33,7 @@ struct dm_sys : eng::Object<dm_sys> {
     void take_reply(const std::string& body);
 
 private:
+    void take_document(const nlohmann::json& j);
     void poll();
     void blank_slots(std::size_t n);
     void commands();

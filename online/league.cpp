@@ -20,6 +20,7 @@
 #include "hub/ui_start.h"
 #include "online/net.h"
 #include "online/net_dispatch.h"
+#include "online/net_reply.h"
 #include "online/net_requests.h"
 #include "online/net_sign.h"
 #include "online/ui_high.h"
@@ -226,20 +227,22 @@ std::string league_score_text(double value) {
 
 void net_battle_join(net& self, double type) {
     if (s_netisok() == 0) return;
-    self.battle_join = net_http_post(
-        self, self.host_battle, net_form({{"cmd", "signup"}, {"type", net_num_text(type)}, {"uuid", self.d_net_id}}));
+    self.battle_join =
+        net_http_post(self, ReplyKind::plain, self.host_battle,
+                      net_form({{"cmd", "signup"}, {"type", net_num_text(type)}, {"uuid", self.d_net_id}}));
     net_busy(self);
 }
 
 void net_battle_get(net& self) {
     if (s_netisok() == 0) return;
-    self.battle_get = net_http_post(self, self.host_battle, net_form({{"cmd", "query"}, {"uuid", self.d_net_id}}));
+    self.battle_get = net_http_post(self, ReplyKind::league_joined, self.host_battle,
+                                    net_form({{"cmd", "query"}, {"uuid", self.d_net_id}}));
 }
 
 void net_battle_query(net& self, double league) {
     if (s_netisok() == 0) return;
     self.battle_query = net_http_post(
-        self, self.host_battle,
+        self, ReplyKind::league_status, self.host_battle,
         net_form({{"cmd", "status"}, {"uuid", self.d_net_id}, {"leagueid", net_num_text(league)}}));
     net_busy(self);
 }
@@ -254,7 +257,7 @@ void net_battle_rank(double league, double type) {
 
 void net_battle_rank(net& self, double league, double type) {
     if (s_netisok() == 0) return;
-    self.battle_rank = net_http_post(self, self.host_battle,
+    self.battle_rank = net_http_post(self, ReplyKind::league_rank, self.host_battle,
                                      net_form({{"cmd", "rank"},
                                            {"uuid", self.d_net_id},
                                            {"leagueid", net_num_text(league)},
@@ -266,7 +269,7 @@ void net_battle_post_score(net& self, double league, const std::string& score, d
     if (s_netisok() == 0) return;
     const std::string id = net_num_text(league), t = net_num_text(type);
     // Signed over the record as built; on the wire it is form-encoded.
-    self.battle_post_score = net_http_post(self, self.host_battle,
+    self.battle_post_score = net_http_post(self, ReplyKind::plain, self.host_battle,
                                            net_form({{"cmd", "submit"},
                                                  {"uuid", self.d_net_id},
                                                  {"leagueid", id},
@@ -280,11 +283,13 @@ void net_battle_post_score(net& self, double league, const std::string& score, d
 void net_battle_info(net& self, const std::string& uuid, double league) {
     if (s_netisok() == 0) return;
     self.battle_get_info = net_http_post(
-        self, self.host_battle,
+        self, ReplyKind::league_record, self.host_battle,
         net_form({{"cmd", "queryplayer"}, {"uuid", eng::url_encode(uuid)}, {"leagueid", net_num_text(league)}}));
 }
 
-void net_version_get(net& self) { self.get_vercode = net_http_get(self, self.ver_url + "?version=6.0.3"); }
+void net_version_get(net& self) {
+    self.get_vercode = net_http_get(self, ReplyKind::version, self.ver_url + "?version=6.0.3");
+}
 
 namespace {
 

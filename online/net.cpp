@@ -12,6 +12,7 @@
 #include "engine/gfx/draw.h"
 #include "engine/io/ini.h"
 #include "engine/net/http.h"
+#include "engine/util/utf8.h"
 #include "engine/world/world.h"
 #include "hub/ui_logo.h"
 #include "online/cloud_save.h"
@@ -20,6 +21,7 @@
 #include "online/mailbox.h"
 #include "online/net_dispatch.h"
 #include "online/net_end.h"
+#include "online/net_reply.h"
 #include "online/net_requests.h"
 #include "online/offers.h"
 #include "player/player.h"
@@ -75,12 +77,12 @@ net* net_find() { return eng::first<net>(); }
 
 // ---- sending ----------------------------------------------------------------------------------
 
-double net_http_get(net& self, const std::string& url, bool with_headers) {
-    return eng::http_get(url, with_headers ? self.gun_map : decltype(self.gun_map){});
+double net_http_get(net& self, ReplyKind kind, const std::string& url) {
+    return eng::http_get(url, self.gun_map, reply_reader(kind));
 }
 
-double net_http_post(net& self, const std::string& url, const std::string& body) {
-    return eng::http_post(url, body, self.gun_map);
+double net_http_post(net& self, ReplyKind kind, const std::string& url, const std::string& body) {
+    return eng::http_post(url, body, self.gun_map, reply_reader(kind));
 }
 
 void net_close_info() {
@@ -216,23 +218,43 @@ void net::user_event(int n) {
     if (n == 0) net_daily_check(*this);
 }
 
+namespace {
+// Console lines show the start of a body: a large one would cost the frame that logs it.
+std::string log_part(const std::string& body) {
+    constexpr std::size_t kShown = 300;   // characters
+    if (body.size() <= kShown) return body;
+    return eng::utf8_substr(body, 0, kShown) + "...(" + std::to_string(body.size()) + " bytes)";
+}
+}  // namespace
+
 void net::async_http(const eng::AsyncEvent& e) {
     h_fail = 0;
     h_id = e.num("id");
     h_status = e.num("status");
     http_status = e.num("http_status");
-    h_result = e.text("result");
     if (h_status > 0) return;  // progress
+    // The body was read on the network's thread when we sent the request; an answer that
+    // arrives without that work (or for another kind) is read here.
+    auto reply = std::dynamic_pointer_cast<const NetReply>(e.payload);
+    const eng::Value& result = e.get("result");
+    static const std::string none;
+    const std::string& body = result.is_string() ? result.str() : none;
+    const bool ours = h_status == 0 && http_status >= 200 && http_status < 300;
+    if (ours && (!reply || reply->kind != reply_kind_of(*this, h_id)))
+        reply = net_read_reply(reply_kind_of(*this, h_id), body);
+    // A body beyond what the game uses is not kept.
+    const bool kept = reply ? reply->fits : body.size() <= kReplyBodyMost;
+    h_result = kept ? body : std::string();
     std::string id = eng::Value(h_id).text();
     if (h_status < 0) {
         h_fail = 1;
     } else {
         // A reply outside 2xx is a failure on every platform, whatever its body says.
-        if (http_status < 200 || http_status >= 300) h_fail = 1;
-        SDM("http请求" + id + " : " + h_result);
+        if (!ours) h_fail = 1;
+        SDM("http请求" + id + " : " + log_part(body));
         if (h_fail == 0) {
             try {
-                if (!net_reply_do(*this, h_result)) h_fail = 1;
+                if (!net_reply_do(*this, *reply)) h_fail = 1;
             } catch (const std::exception& ex) {
                 // A reply shaped unlike anything we read is a failed reply, never a crash.
                 SDM(std::string("http回复异常 ") + ex.what());
@@ -242,9 +264,12 @@ void net::async_http(const eng::AsyncEvent& e) {
     }
     if (h_fail == 1) {
         SDM("http失败" + id + " statu " + eng::Value(h_status).text() + " h_s " +
-            eng::Value(http_status).text() + "内容: " + h_result);
+            eng::Value(http_status).text() + "内容: " + log_part(body));
         net_fail_do(*this);
     }
+    // The request is over, answered or not: a failed or superseded one leaves its R behind
+    // otherwise, and a client without a server would collect one per retry for good.
+    net_random.erase(static_cast<int>(h_id));
 }
 
 namespace {

@@ -12,6 +12,8 @@
 
 namespace game {
 
+enum class ReplyKind;
+
 eng::GArray filled(std::size_t n, const eng::Value& v);
 // The name a new player registers under until renamed.
 inline constexpr const char* kPlaceholderName = "123456789012";
@@ -185,9 +187,10 @@ private:
 // The client, or null before the title made it.
 net* net_find();
 
-// Sends a request from the client, storing nothing; the id, or -1 without a client.
-double net_http_get(net& self, const std::string& url, bool with_headers = true);
-double net_http_post(net& self, const std::string& url, const std::string& body);
+// Sends a request from the client, storing nothing; the id. Its reply is read as `kind`
+// on the network's own thread.
+double net_http_get(net& self, ReplyKind kind, const std::string& url);
+double net_http_post(net& self, ReplyKind kind, const std::string& url, const std::string& body);
 
 // Closes every open busy box ("通信中...").
 void net_close_info();

@@ -20,15 +20,6 @@ using nlohmann::json;
 
 namespace {
 
-// A list value as its array: a JSON text or the array itself, bare or under "default".
-std::optional<json> list_of(const json& value) {
-    json v = value.is_string() ? json::parse(value.get<std::string>(), nullptr, false) : value;
-    if (v.is_discarded()) return std::nullopt;
-    if (v.is_object() && v.contains("default")) v = v["default"];
-    if (!v.is_array()) return std::nullopt;
-    return v;
-}
-
 eng::Value entry(const json& e, bool as_text) {
     json wrapped{{"v", e}};
     std::string text = json_text(wrapped, "v");
@@ -91,8 +82,16 @@ void copy_lines_into_run(net& self) {
 
 }  // namespace
 
+std::optional<json> net_list_of(const json& value) {
+    json v = value.is_string() ? json::parse(value.get<std::string>(), nullptr, false) : value;
+    if (v.is_discarded()) return std::nullopt;
+    if (v.is_object() && v.contains("default")) v = v["default"];
+    if (!v.is_array()) return std::nullopt;
+    return v;
+}
+
 bool read_list(const json& value, eng::GArray& into, bool as_text) {
-    auto list = list_of(value);
+    auto list = net_list_of(value);
     if (!list) return false;
     std::size_t n = 0;
     for (const json& e : *list) into.set(n++, entry(e, as_text));
@@ -129,19 +128,19 @@ void net_db_line(net& self, const json& reply, const json& inner) {
     if (!reply.is_object()) return;
     if (reply.contains("up_url")) read_list(reply["up_url"], self.up_url, true);
     if (reply.contains("newday")) {
-        if (auto l = list_of(reply["newday"])) {
+        if (auto l = net_list_of(reply["newday"])) {
             read_list(*l, self.net_nova, true);
             self.net_nova_max = static_cast<double>(l->size());
         }
     }
     if (reply.contains("rank_url")) {
-        if (auto l = list_of(reply["rank_url"])) {
+        if (auto l = net_list_of(reply["rank_url"])) {
             read_list(*l, self.thxlist, true);
             self.thxlist_max = static_cast<double>(l->size());
         }
     }
     if (reply.contains("down_url")) {
-        if (auto l = list_of(reply["down_url"])) {
+        if (auto l = net_list_of(reply["down_url"])) {
             for (const json& e : *l) {
                 json wrapped{{"v", e}};
                 auto [id, text] = xid_string(json_text(wrapped, "v"));

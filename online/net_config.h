@@ -1,5 +1,6 @@
 #pragma once
 // The server configuration applied to the client.
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -24,5 +25,7 @@ std::pair<double, std::string> xid_string(const std::string& line);
 // A list value: a JSON text of an array, or of an object holding it under "default".
 // Entries are written from 0 upward; false when the text holds no such list.
 bool read_list(const nlohmann::json& value, eng::GArray& into, bool as_text);
+// A list value as its array (a JSON text or the array itself, bare or under "default").
+std::optional<nlohmann::json> net_list_of(const nlohmann::json& value);
 
 }  // namespace game

@@ -27,6 +27,7 @@
 #include "online/mailbox.h"
 #include "online/net.h"
 #include "online/net_config.h"
+#include "online/net_reply.h"
 #include "online/net_requests.h"
 #include "online/ui_pinfo.h"
 #include "online/net_sign.h"
@@ -47,9 +48,12 @@ std::optional<json> decode_reply(const std::string& body) {
 }
 
 bool net_reply_do(net& self, const std::string& body) {
-    auto map = decode_reply(body);
-    if (!map) return false;
-    net_suc_do(self, *map);
+    return net_reply_do(self, *net_read_reply(reply_kind_of(self, self.h_id), body));
+}
+
+bool net_reply_do(net& self, const NetReply& reply) {
+    if (!reply.fits || !reply.map) return false;
+    net_suc_do(self, reply);
     return true;
 }
 
@@ -110,14 +114,11 @@ std::string take_random(net& self) {
     return net_num_text(r);
 }
 
-// 0 accepted, 1 bad signature, 2 wrong random: the reply's own values in the listed order.
-int check(net& self, const json& map, std::initializer_list<const char*> keys) {
-    std::vector<std::string> texts;
-    for (const char* k : keys) texts.push_back(json_text(map, k));
-    std::string joined;
-    for (auto& t : texts) joined += t;
-    std::string expected = net_sign({joined});
-    return http_is_valid(json_text(map, "sign"), expected, json_text(map, "time"), take_random(self),
+// 0 accepted, 1 bad signature, 2 wrong random. The signature was recomputed when the reply
+// was read.
+int check(net& self, const NetReply& r) {
+    const json& map = *r.map;
+    return http_is_valid(json_text(map, "sign"), r.expected_sign, json_text(map, "time"), take_random(self),
                          json_text(map, "random"));
 }
 
@@ -136,17 +137,17 @@ bool is(const net& self, double field) { return field >= 0 && self.h_id == field
 
 // ---- the kinds --------------------------------------------------------------------------------------
 
-void on_time(net& self, const json& map) {
+void on_time(net& self, const NetReply& r) {
+    const json& map = *r.map;
     self.time_in_flight = false;
     // The time sync has no "sign err" test of its own: such a body fails the signature.
-    std::string expected = net_sign({json_text(map, "timestamp"), json_text(map, "datetime"),
-                                     json_text(map, "time"), json_text(map, "random")});
-    int r = json_text(map, "sign") != expected ? 1
-            : json_text(map, "random") != net_num_text(self.TimeRondom) ? 2 : 0;
-    if (r == 1) SDM("签名验证失败");
-    if (r == 2) SDM("随机验证失败");
-    if (r != 0) {
-        signbad_info(self, r);
+    int bad = 0;
+    if (json_text(map, "sign") != r.expected_sign) bad = 1;
+    else if (json_text(map, "random") != net_num_text(self.TimeRondom)) bad = 2;
+    if (bad == 1) SDM("签名验证失败");
+    if (bad == 2) SDM("随机验证失败");
+    if (bad != 0) {
+        signbad_info(self, bad);
         return;
     }
     self.retry_succeeded(NetRetry::time);
@@ -177,12 +178,13 @@ void on_time(net& self, const json& map) {
     }
 }
 
-void on_registration(net& self, const json& map) {
+void on_registration(net& self, const NetReply& r) {
+    const json& map = *r.map;
     if (http_sign_valid(self.h_result)) {
         signbad_info(self, 0);
         return;
     }
-    if (check(self, map, {"random", "code", "uuid", "name", "time"}) != 0) return;
+    if (check(self, r) != 0) return;
     net_close_info();
     self.d_net_id = json_text(map, "uuid");
     self.d_name = json_text(map, "name");
@@ -210,47 +212,41 @@ void on_registration(net& self, const json& map) {
     net_getCenter(self);
 }
 
-json inner_values(const json& map) {
-    if (!has(map, "str")) return json::object();
-    const json& s = at(map, "str");
-    if (s.is_object()) return s;
-    if (!s.is_string()) return json::object();
-    json inner = json::parse(s.get<std::string>(), nullptr, false);
-    return inner.is_object() ? inner : json::object();
-}
-
-void on_center(net& self, const json& map) {
+void on_center(net& self, const NetReply& r) {
+    const json& map = *r.map;
     net_close_info();
     if (http_sign_valid(self.h_result)) {
         net_close_info();
         signbad_info(self, 0);
         return;
     }
-    if (int r = check(self, map, {"random", "str", "time"})) {
-        signbad_info(self, r);
+    if (int bad = check(self, r)) {
+        signbad_info(self, bad);
         return;
     }
     ui_logo_wait(5);
     self.get_net_data = 1;
-    s_net_center(self, map, inner_values(map), 0);
+    s_net_center(self, map, r.inner, 0);
 }
 
-void on_center_hide(net& self, const json& map) {
+void on_center_hide(net& self, const NetReply& r) {
+    const json& map = *r.map;
     if (http_sign_valid(self.h_result)) return;
-    if (check(self, map, {"random", "str", "time"}) != 0) return;
+    if (check(self, r) != 0) return;
     self.retry_succeeded(NetRetry::center_hide);
-    s_net_center(self, map, inner_values(map), 1);
+    s_net_center(self, map, r.inner, 1);
     self.netisok = 1;
     net_get_time(self);
 }
 
-void on_token(net& self, const json& map) {
+void on_token(net& self, const NetReply& r) {
+    const json& map = *r.map;
     if (http_sign_valid(self.h_result)) {
         signbad_info(self, 0);
         return;
     }
-    if (int r = check(self, map, {"random", "str", "time"})) {
-        signbad_info(self, r);
+    if (int bad = check(self, r)) {
+        signbad_info(self, bad);
         return;
     }
     self.retry_succeeded(NetRetry::token);
@@ -287,12 +283,13 @@ void on_upload(net& self, const json& map) {
     SC_INI_W(kSaveSection, "savetime", self.savetime);
 }
 
-void on_download(net& self, const json& map) {
+void on_download(net& self, const NetReply& r) {
+    const json& map = *r.map;
     if (http_sign_valid(self.h_result)) {
         signbad_info(self, 0);
         return;
     }
-    if (check(self, map, {"random", "uuid", "name", "save", "token", "time"}) != 0) {
+    if (check(self, r) != 0) {
         if (!has(map, "save")) {
             net_close_info();
             notice("继承码有误，请联系群主");
@@ -305,12 +302,13 @@ void on_download(net& self, const json& map) {
     else net_getself_do(self, map);
 }
 
-void on_rename(net& self, const json& map) {
+void on_rename(net& self, const NetReply& r) {
+    const json& map = *r.map;
     if (http_sign_valid(self.h_result)) {
         signbad_info(self, 0);
         return;
     }
-    if (check(self, map, {"random", "time"}) != 0) return;
+    if (check(self, r) != 0) return;
     net_close_info();
     if (!has(map, "code")) {
         self.h_fail = 1;
@@ -327,37 +325,32 @@ void on_rename(net& self, const json& map) {
     setting_name_line(s_get_str(8, 33) + name);
 }
 
-void on_flag(net& self, const json& map) {
+void on_flag(net& self, const NetReply& r) {
     if (http_sign_valid(self.h_result)) {
         signbad_info(self, 0);
         return;
     }
-    if (check(self, map, {"random", "time"}) != 0) return;
+    if (check(self, r) != 0) return;
     net_close_info();
     SC_INI_W(kSaveSection, "flag_id", self.flag_id);
     setting_flag(self.flag_id);
     profile_editor_saved();
 }
 
-void on_mailbox(net& self, const json& map) {
+void on_mailbox(net& self, const NetReply& r) {
     net_close_info();
     if (http_sign_valid(self.h_result)) return;
     // Mail is only handed out in the theatre; during a run the reply waits for the next fetch.
     if (!eng::exists<sys_level>()) return;
-    if (check(self, map, {"random", "str", "time"}) != 0) return;
-    json list = json::array();
-    if (has(map, "str")) {
-        const json& s = at(map, "str");
-        json d = s.is_string() ? json::parse(s.get<std::string>(), nullptr, false) : s;
-        if (!d.is_discarded()) list = d;
-    }
-    net_getitem_do(list, is(self, self.getitem));
+    if (check(self, r) != 0) return;
+    net_getitem_do(r.inner, is(self, self.getitem));
 }
 
-void on_mail_ok(net& self, const json& map) {
+void on_mail_ok(net& self, const NetReply& r) {
+    const json& map = *r.map;
     self.mail_ok_in_flight = false;
     if (http_sign_valid(self.h_result)) return;
-    if (check(self, map, {"random", "str", "time"}) != 0) return;
+    if (check(self, r) != 0) return;
     net_mail_confirmed(json_text(map, "str"));
 }
 
@@ -393,19 +386,20 @@ void on_idcard(net&, const json& map) {
 
 }  // namespace
 
-void net_suc_do(net& self, const json& map) {
+void net_suc_do(net& self, const NetReply& r) {
+    const json& map = *r.map;
     if (league_reply_do(self, map)) return;
-    if (is(self, self.Time)) on_time(self, map);
-    else if (is(self, self.initial) || is(self, self.initial_hide)) on_registration(self, map);
-    else if (is(self, self.getCenter)) on_center(self, map);
-    else if (is(self, self.getCenter_hide)) on_center_hide(self, map);
-    else if (is(self, self.token)) on_token(self, map);
+    if (is(self, self.Time)) on_time(self, r);
+    else if (is(self, self.initial) || is(self, self.initial_hide)) on_registration(self, r);
+    else if (is(self, self.getCenter)) on_center(self, r);
+    else if (is(self, self.getCenter_hide)) on_center_hide(self, r);
+    else if (is(self, self.token)) on_token(self, r);
     else if (is(self, self.postsave)) on_upload(self, map);
-    else if (is(self, self.getself)) on_download(self, map);
-    else if (is(self, self.putname)) on_rename(self, map);
-    else if (is(self, self.putflag)) on_flag(self, map);
-    else if (is(self, self.getitem) || is(self, self.getitem_hide)) on_mailbox(self, map);
-    else if (is(self, self.getitem_ok)) on_mail_ok(self, map);
+    else if (is(self, self.getself)) on_download(self, r);
+    else if (is(self, self.putname)) on_rename(self, r);
+    else if (is(self, self.putflag)) on_flag(self, r);
+    else if (is(self, self.getitem) || is(self, self.getitem_hide)) on_mailbox(self, r);
+    else if (is(self, self.getitem_ok)) on_mail_ok(self, r);
     else if (is(self, self.get_gift)) on_gift(self, map);
     else if (is(self, self.idcard)) on_idcard(self, map);
 }

@@ -8,6 +8,7 @@
 namespace game {
 
 struct net;
+struct NetReply;
 
 // The body as a map: a JSON object as it is; a JSON array or bare value, or a plain text
 // that is not JSON, under the key "default". Nothing for an empty body.
@@ -17,8 +18,11 @@ std::string json_text(const nlohmann::json& map, const char* key);
 // The plain text of a wrapped body ("0", "5", "sign err"), or "" when the body was a map.
 std::string plain_body(const nlohmann::json& map);
 
-void net_suc_do(net& self, const nlohmann::json& map);
-// A body read as decode_reply reads it and handed to net_suc_do; false for an empty body.
+// A reply that was read and fits (it holds a map).
+void net_suc_do(net& self, const NetReply& reply);
+// A reply handed to net_suc_do; false when it failed: empty, or beyond what the game uses.
+bool net_reply_do(net& self, const NetReply& reply);
+// The same for a body read here, as the kind of the client's current reply (`h_id`).
 bool net_reply_do(net& self, const std::string& body);
 void net_fail_do(net& self);
 

@@ -15,6 +15,7 @@
 #include "engine/util/utf8.h"
 #include "online/cloud_save.h"
 #include "online/net.h"
+#include "online/net_reply.h"
 #include "online/net_sign.h"
 
 namespace game {
@@ -54,7 +55,8 @@ void registration(net& self, double& field) {
     std::string rs = net_num_text(r);
     std::string name = eng::url_encode(self.d_name);
     const std::string mac = device_id();
-    field = net_http_get(self, self.host + "register/?" + net_form({{"name", name}, {"mac", mac}, {"random", rs}}));
+    field = net_http_get(self, ReplyKind::registration,
+                         self.host + "register/?" + net_form({{"name", name}, {"mac", mac}, {"random", rs}}));
     remember(self, field, r);
 }
 
@@ -64,7 +66,8 @@ void net_get_time(net& self) {
     double r = net_new_random();
     std::string rs = net_num_text(r);
     self.TimeRondom = r;
-    self.Time = net_http_get(self, self.host + "timestamp/?" + net_form({{"random", rs}, {"sign", net_sign({rs})}}));
+    self.Time = net_http_get(self, ReplyKind::time,
+                             self.host + "timestamp/?" + net_form({{"random", rs}, {"sign", net_sign({rs})}}));
     self.time_in_flight = true;
 }
 
@@ -87,7 +90,8 @@ void net_initial_hide(net& self) { registration(self, self.initial_hide); }
 void net_getCenter(net& self) {
     double r = net_new_random();
     std::string rs = net_num_text(r);
-    self.getCenter = net_http_get(self, self.host + "config/?" + net_form({{"random", rs}, {"sign", net_sign({rs})}}));
+    self.getCenter = net_http_get(self, ReplyKind::center,
+                                  self.host + "config/?" + net_form({{"random", rs}, {"sign", net_sign({rs})}}));
     remember(self, self.getCenter, r);
 }
 
@@ -97,8 +101,9 @@ void net_get_center_hide(net& self) {
     if (sys_ALL* app = eng::first<sys_ALL>()) app->get_center_time = 600;
     double r = net_new_random();
     std::string rs = net_num_text(r);
-    self.getCenter_hide = net_http_get(
-        self, self.host + "config/index2.php/?" + net_form({{"random", rs}, {"sign", net_sign({rs})}}));
+    self.getCenter_hide =
+        net_http_get(self, ReplyKind::center,
+                     self.host + "config/index2.php/?" + net_form({{"random", rs}, {"sign", net_sign({rs})}}));
     remember(self, self.getCenter_hide, r);
 }
 
@@ -109,7 +114,7 @@ void net_get_token(net& self) {
     // The device's own token goes along: a transfer's new device confirms with it that it
     // applied the save, and only then is the old device stopped.
     std::string mine = eng::url_encode(SC_INI_STR_R(kSaveSection, "token", ""));
-    self.token = net_http_post(self, user_url(self),
+    self.token = net_http_post(self, ReplyKind::token, user_url(self),
                                net_form({{"cmd", "token"},
                                      {"uuid", id},
                                      {"random", rs},
@@ -133,7 +138,7 @@ void net_save(net& self) {
     std::string mt = sys_up_mt();
     // The save is signed as built; on the wire its "=" padding must not read as a separator.
     std::string save_field = eng::url_encode(save);
-    self.postsave = net_http_post(self, user_url(self),
+    self.postsave = net_http_post(self, ReplyKind::upload, user_url(self),
                                   net_form({{"cmd", "upload"},
                                         {"uuid", id},
                                         {"save", save_field},
@@ -151,7 +156,7 @@ void net_set_self(net& self, const std::string& code) {
     double r = net_new_random();
     std::string rs = net_num_text(r);
     self.getself = net_http_post(
-        self, user_url(self),
+        self, ReplyKind::download, user_url(self),
         net_form({{"cmd", "download"}, {"uuid", "0"}, {"sid", eng::url_encode(code)}, {"random", rs}}));
     remember(self, self.getself, r);
     net_busy(self);
@@ -161,7 +166,7 @@ void net_put_name(net& self, const std::string& name) {
     double r = net_new_random();
     std::string rs = net_num_text(r);
     const std::string& id = self.d_net_id;
-    self.putname = net_http_post(self, user_url(self),
+    self.putname = net_http_post(self, ReplyKind::rename, user_url(self),
                                  net_form({{"cmd", "submit"},
                                        {"type", "6"},
                                        {"name", eng::url_encode(name)},
@@ -181,7 +186,7 @@ void net_change_flag(net& self, double flag, std::optional<std::string> detail) 
     std::string body = net_form({{"cmd", "submit"}, {"type", "7"}, {"flag", fs}, {"uuid", id}});
     if (detail) body += "&detail=" + eng::url_encode(*detail);
     body += "&" + net_form({{"random", rs}, {"sign", net_sign({rs, id, fs})}});
-    self.putflag = net_http_post(self, user_url(self), body);
+    self.putflag = net_http_post(self, ReplyKind::flag, user_url(self), body);
     remember(self, self.putflag, r);
     self.flag_id = flag;
     net_busy(self);
@@ -192,8 +197,9 @@ double mailbox(net& self) {
     double r = net_new_random();
     std::string rs = net_num_text(r);
     const std::string& id = self.d_net_id;
-    double req = net_http_get(
-        self, self.host + "item/?" + net_form({{"uuid", id}, {"random", rs}, {"sign", net_sign({rs, id})}}));
+    double req =
+        net_http_get(self, ReplyKind::mailbox,
+                     self.host + "item/?" + net_form({{"uuid", id}, {"random", rs}, {"sign", net_sign({rs, id})}}));
     remember(self, req, r);
     return req;
 }
@@ -213,7 +219,7 @@ void net_mail_ok(net& self, const std::string& ids) {
     std::string rs = net_num_text(r);
     const std::string& id = self.d_net_id;
     const std::string mine = SC_INI_STR_R(kSaveSection, "token", "");
-    self.getitem_ok = net_http_post(self, user_url(self),
+    self.getitem_ok = net_http_post(self, ReplyKind::mail_ok, user_url(self),
                                     net_form({{"cmd", "mailok"},
                                           {"uuid", id},
                                           {"ids", eng::url_encode(ids)},
@@ -230,7 +236,7 @@ void net_get_gift(net& self, const std::string& code) {
     std::string rs = net_num_text(r);
     const std::string& id = self.d_net_id;
     const std::string mine = SC_INI_STR_R(kSaveSection, "token", "");
-    self.get_gift = net_http_get(self, self.host + "item/gift.php?" +
+    self.get_gift = net_http_get(self, ReplyKind::plain, self.host + "item/gift.php?" +
                                            net_form({{"uuid", id},
                                                  {"gift", eng::url_encode(code)},
                                                  {"token", eng::url_encode(mine)},
@@ -244,7 +250,7 @@ void net_idcard(net& self, const std::string& number, const std::string& name) {
     std::string body = net_form({{"idcard", eng::url_encode(number)},
                              {"name", eng::url_encode(name)},
                              {"sign", net_sign({number, name})}});
-    self.idcard = eng::http_post(self.host + "idcard/", body);
+    self.idcard = eng::http_post(self.host + "idcard/", body, {}, reply_reader(ReplyKind::plain));
     net_busy(self);
 }
 

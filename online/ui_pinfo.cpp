@@ -8,8 +8,10 @@
 #include "core/save_store.h"
 #include "core/sound.h"
 #include "core/utility.h"
+#include "core/word_filter.h"
 #include "effects/particle_catalogue.h"
 #include "engine/gfx/draw.h"
+#include "engine/input/prompt.h"
 #include "engine/util/real.h"
 #include "engine/util/utf8.h"
 #include "engine/world/world.h"
@@ -38,6 +40,14 @@ constexpr PickerButton kPickers[5] = {
     {0, 0, "", -1}, {70, 485, "装饰", 2}, {70, 625, "图标", 1}, {650, 485, "底框", 0}, {650, 620, "签名", 3}};
 
 double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
+
+// Other players read the signature beside the name, so it passes the word filter as a typed
+// description does; a refused one says why.
+bool signature_refused(const std::string& text) {
+    if (str_mgc(text).find('*') == std::string::npos) return false;
+    eng::show_message_async("当前描述包含敏感词");
+    return true;
+}
 
 }  // namespace
 
@@ -113,12 +123,13 @@ void ui_pinfo::step() {
         if (answer >= 0 && answer <= 2) {
             flag_id = set_pinfo(answer, flag_id, call_c_id);
         } else if (answer == 3) {
-            pdetail = call_c_text;
+            if (!signature_refused(call_c_text)) pdetail = call_c_text;
             pdetail_show.clear();
             type_clock = 0;
             type_wait = 3;
         } else if (answer == kSavePrompt) {
-            if (call_c_id == 1) {
+            // A signature that came in with the save itself is checked before it leaves too.
+            if (call_c_id == 1 && !signature_refused(pdetail)) {
                 if (net* client = net_find()) net_change_flag(*client, flag_id, pdetail);
                 else s_call_info(0, "更换失败，请检查网络");
             } else if (call_c_id == 2) {

@@ -18,9 +18,11 @@
 #include "core/utility.h"
 #include "effects/ef_num.h"
 #include "effects/effects.h"
+#include "effects/particle_catalogue.h"
 #include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/sprite.h"
+#include "engine/util/random.h"
 #include "engine/util/real.h"
 #include "engine/world/motion.h"
 #include "engine/world/world.h"
@@ -41,6 +43,7 @@
 #include "player/player.h"
 #include "player/rescue.h"
 #include "run/system.h"
+#include "skills/ef_circle.h"
 #include "skills/o_jj.h"
 
 namespace game {
@@ -397,6 +400,31 @@ void outcome(player& p, ob_bu2& b) {
     }
 }
 
+// Five sparks of the shock scattered over the hero's body.
+void electric_sparks(const player& p) {
+    const ParticleHandles& k = parts();
+    eng::Rng& rng = eng::cosmetic_rng();
+    const double h = hero_half(p);
+    for (int i = 0; i < 5; ++i)
+        q_ppc(k._p_OBJ, p.x + rng.random_range(-h, h), p.y + p.digy + rng.random_range(-1.5 * h, 1.5 * h),
+              k._p_electric, 1);
+}
+
+// The ring of a dodge that holds this step, around the hero's centre and just behind it; one
+// a step, each short-lived, so while the dodge lasts the hero wears a ripple that follows it.
+void dodge_ring(const player& p, int colour) {
+    if (auto* r = static_cast<ef_circle*>(c_ef_circle(p.x, p.y + p.digy, 0.5, colour))) {
+        r->image_xscale = r->image_yscale = 2;
+        r->image_alpha = 0.7;
+        r->spp = 0.2;
+        r->depth = p.depth + 1;
+    }
+}
+
+constexpr int kShieldRing = eng::make_colour_rgb(106, 206, 255);
+constexpr int kRisingRing = eng::make_colour_rgb(247, 115, 255);
+constexpr int kRushRing = eng::make_colour_rgb(0, 255, 0);
+
 bool full_dodge(player& p) {
     bool full = false;
     if (p.pp == 2 && p.avoidtime > 0) full = true;
@@ -411,9 +439,11 @@ bool full_dodge(player& p) {
     }
     if (p.electric > 0 && p.wudi > 0) {
         p.wudi = 0;
+        electric_sparks(p);
         return full;
     }
     if (p.getavoid > 0) {
+        dodge_ring(p, kShieldRing);
         full = true;
         p.getavoid2 = std::max(p.getavoid2, p.getavoid);
         p.getavoid -= 1;
@@ -421,8 +451,14 @@ bool full_dodge(player& p) {
         p.getavoid2 = 1;
     }
     const double n37 = s_item_num(37);
-    if (n37 > 0 && p.rvsp < 0 && p.jump >= 1 && p.jump <= n37) full = true;
-    if (s_item_num(92) > 0 && std::fabs(p.ahsp) > 6 && p.rvsp == 0) full = true;
+    if (n37 > 0 && p.rvsp < 0 && p.jump >= 1 && p.jump <= n37) {
+        dodge_ring(p, kRisingRing);
+        full = true;
+    }
+    if (s_item_num(92) > 0 && std::fabs(p.ahsp) > 6 && p.rvsp == 0) {
+        dodge_ring(p, kRushRing);
+        full = true;
+    }
     return full;
 }
 
@@ -455,6 +491,7 @@ void stage_hit_intake(player& self) {
             for (int i = 0; i < 10; ++i)
                 c_ef_glow(self.x + irand2(-30, 30), self.y + self.digy + irand2(-40, 40), 0.2,
                           eng::make_colour_rgb(235, 235, 2));
+            electric_sparks(self);
         }
     }
     self.tempy = self.y + self.digy;

@@ -3,6 +3,7 @@
 // must restore is registered here; other objects reach the hero by its type.
 #include <cmath>
 
+#include "core/restore_limits.h"
 #include "engine/world/world.h"
 
 namespace game {
@@ -259,6 +260,16 @@ struct player : eng::Object<player> {
         (double, finalatk_add, 0)
         (double, top_atk, 0)
         (double, top_atk_count, 0))
+
+    // What a restore may bring back: the counts and indices that drive loops or pick entries.
+    static constexpr eng::FieldRange restore_ranges_[] = {
+        {"gun_no", 0, 1},
+        {"db_item", 0, kSnapshotCountCap},
+        {"ShadowCount", 1, 14},   // afterimages drawn and kept each frame
+        {"evo_1_clv", 1, 6},      // gun 1's step: icons drawn, shots per burst
+        {"evo_1_count", 0, 6},
+        {"evo_1_lv", 0, 6},
+    };
 
     void create() override;
     void step() override;

@@ -18,7 +18,6 @@
 #include "core/ui_basic.h"
 #include "effects/effects.h"
 #include "enemies/enemy.h"
-#include "enemies/neighbours.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
 #include "engine/util/random.h"

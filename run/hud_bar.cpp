@@ -27,6 +27,15 @@ namespace hud {
 // The game's number font `font`; the app's digit sprite font has no "∞", letters or "%".
 void number_font() { eng::draw_set_font(fx_font()); }
 
+void shadowed(const Design& m, double x, double y, const std::string& t, double scale, double alpha, double off) {
+    eng::draw_set_colour(0);
+    eng::draw_set_alpha(0.7 * alpha);
+    eng::draw_text_transformed(m.x(x + off), m.y(y + off), t, m.w(scale), m.h(scale), 0);
+    eng::draw_set_colour(0xFFFFFF);
+    eng::draw_set_alpha(alpha);
+    eng::draw_text_transformed(m.x(x), m.y(y), t, m.w(scale), m.h(scale), 0);
+}
+
 }  // namespace hud
 
 namespace {
@@ -130,16 +139,6 @@ void draw_gun_key(system& s) {
     }
 }
 
-void shadowed(const hud::Design& m, double x, double y, const std::string& t, double scale, double alpha,
-              double off) {
-    eng::draw_set_colour(0);
-    eng::draw_set_alpha(0.7 * alpha);
-    eng::draw_text_transformed(m.x(x + off), m.y(y + off), t, m.w(scale), m.h(scale), 0);
-    eng::draw_set_colour(0xFFFFFF);
-    eng::draw_set_alpha(alpha);
-    eng::draw_text_transformed(m.x(x), m.y(y), t, m.w(scale), m.h(scale), 0);
-}
-
 void draw_music_banner(system& s) {
     if (!(s.atime6 < 4)) return;
     const double l1 = s.ui_tx1 * s.ui_fix, l2 = s.ui_tx2 * s.ui_fix, l3 = s.ui_tx3 * s.ui_fix;
@@ -164,8 +163,8 @@ void draw_music_banner(system& s) {
     hud::text_font();
     eng::draw_set_halign(eng::HAlign::right);
     eng::draw_set_valign(eng::VAlign::middle);
-    shadowed(m, tx + l2, 1050, s.music_name, 1, std::max(0.0, ta), 2);
-    shadowed(m, bx + l3, 1080, s.music_by, 0.5, std::max(0.0, ba), 2);
+    hud::shadowed(m, tx + l2, 1050, s.music_name, 1, std::max(0.0, ta), 2);
+    hud::shadowed(m, bx + l3, 1080, s.music_by, 0.5, std::max(0.0, ba), 2);
 }
 
 void draw_notices(system& s) {

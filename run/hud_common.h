@@ -1,5 +1,7 @@
 #pragma once
 // Small helpers the HUD pieces share: colours, fonts and a clean drawing state.
+#include <string>
+
 #include "effects/fonts.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/real.h"
@@ -35,6 +37,8 @@ struct Design {
     double h(double v) const { return v * ky; }
 };
 Design design_of(const system& s);
+// White text over a black shadow `off` design units down and right, at 0.7 of its alpha.
+void shadowed(const Design& m, double x, double y, const std::string& t, double scale, double alpha, double off);
 
 inline void reset_draw_state() {
     eng::draw_set_alpha(1);

@@ -22,11 +22,13 @@
 #include "core/save_store.h"
 #include "core/digit_string.h"
 #include "core/sound.h"
+#include "core/utility.h"
 #include "effects/ef_num.h"
 #include "effects/effects.h"
+#include "effects/gain_fx.h"
+#include "effects/particle_catalogue.h"
 #include "effects/screen_fx.h"
 #include "enemies/enemy.h"
-#include "enemies/neighbours.h"
 #include "engine/gfx/draw.h"
 #include "engine/input/input.h"
 #include "engine/input/keys.h"
@@ -80,6 +82,15 @@ void white_flash(double rate) {
     if (ef_flash* f = c_ef_flash(0xFFFFFF, rate)) f->depth = -1001;
 }
 
+// Particles of the interface system at a design point: they run while the duel stands still
+// and are drawn over every screen.
+void ui_parts(double x, double y, int kind, double n) {
+    const ParticleHandles& p = parts();
+    if (p._p_ui < 0 || kind < 0) return;
+    const DesignMap m = DesignMap::now();
+    q_ppc(p._p_ui, m.room_x(x), m.room_y(y), kind, n);
+}
+
 void reveal_step(ui_result& r) {
     const double idx = r.pp - 2;
     const auto k = u(idx);
@@ -108,12 +119,17 @@ void reveal_step(ui_result& r) {
             if (r.icon_a.num(k) >= 1) {
                 r.icon_a.set(k, 3);
                 SC_Sound_n(205, 1.2);
+                const DesignMap m = DesignMap::now();
+                const double rx = m.room_x(kRevealX), ry = m.room_y(kRevealY);
                 if (r.icon_suc.num(k) == 1) {
                     ui_shake(12);
                     if (idx >= 1 && idx <= 4) r.user_event(2);
-                    c_ef_blured(kRevealX, kRevealY, 1, 0xFFFFFF);
+                    ui_parts(kRevealX, kRevealY, parts()._p_ui_result_gstar, 15);
+                    ui_parts(kRevealX, kRevealY, parts()._p_ui_result_circle, 3);
+                    c_ef_blured(rx, ry, 1, 0xFFFFFF);
                 } else {
-                    c_ef_blured(kRevealX, kRevealY, 1, 0x808080);
+                    ui_parts(kRevealX, kRevealY, parts()._p_ui_result_fall, 15);
+                    c_ef_blured(rx, ry, 1, 0x808080);
                     SC_Sound_n(7, 0.3);
                 }
             }
@@ -143,6 +159,36 @@ void reveal_step(ui_result& r) {
     }
 }
 
+// The panels' band in design units, and the backdrop's tile.
+constexpr double kBandW = 1152, kBandH = 260, kTile = 48;
+
+// The backdrop's canvas: tiles scrolling diagonally, faster with each rank (atime runs so).
+void backdrop(ui_result& r, const DesignMap& m) {
+    const int w = static_cast<int>(std::ceil(kBandW * m.sxs)), h = static_cast<int>(std::ceil(kBandH * m.sys));
+    if (eng::surface_exists(r.surf) && (eng::surface_get_width(r.surf) != w || eng::surface_get_height(r.surf) != h)) {
+        eng::surface_free(r.surf);
+        r.surf = -1;
+    }
+    if (!eng::surface_exists(r.surf)) r.surf = eng::surface_create(w, h);
+    if (r.surf < 0 || !eng::surface_set_target(r.surf)) return;
+    eng::draw_clear_alpha(0, 0);
+    const double shift = std::fmod(r.atime * 3, kTile) * m.sxs;
+    const double ts = kTile / 64 * m.sxs;
+    eng::draw_sprite_tiled_ext(sprite_of("s_star"), 0, shift, shift, ts, ts, 0xFFFFFF, 1);
+    eng::surface_reset_target();
+}
+
+// The canvas laid over one panel: centred on the screen's middle, turned with it.
+void band(int surf, const DesignMap& m, double rot, double alpha) {
+    if (!eng::surface_exists(surf) || alpha <= 0) return;
+    const double w = eng::surface_get_width(surf), h = eng::surface_get_height(surf);
+    const double t = rot * kPi / 180, c = std::cos(t), s = std::sin(t);
+    // The canvas turns about its top left corner: put that corner where the turned centre lands.
+    const double cx = m.room_x(360), cy = m.room_y(640);
+    const double x = cx - (w / 2 * c + h / 2 * s), y = cy - (-w / 2 * s + h / 2 * c);
+    eng::draw_surface_ext(surf, x, y, 1, 1, rot, 0xFFFFFF, alpha);
+}
+
 // The close-time rewards that need the hero: the medal heal, the pet's gift.
 void close_gifts(const ui_result& r, int met) {
     player* p = eng::first<player>();
@@ -164,7 +210,10 @@ void close_gifts(const ui_result& r, int met) {
         const double gain = std::min(std::floor(v / 100 * s->php_max), s->php_max - get_v2s(2));
         if (gain > 0) set_v2s(2, get_v2s(2) + gain);
     }
-    if (r.icon_suc.num(3) != 1) set_v2s(5, get_v2s(5) + v * 10 * n);
+    if (r.icon_suc.num(3) != 1) {
+        SEF_gold(p, v * 10 * n);
+        set_v2s(5, get_v2s(5) + v * 10 * n);
+    }
     if (r.icon_suc.num(4) != 1 && p) add_ef_atk(*p, v * 10 * n);
 }
 
@@ -247,8 +296,14 @@ void ui_result::step() {
             ui_shake(10);
             SC_Sound_n(204, 1);
             SC_Sound_n(208, 1);
-            BGM_MSG(0, sound_of_number(241), 1, 2000, 1);
+            // The result's music comes up from silence.
+            const int music = sound_of_number(241);
+            BGM_MSG(0, music, 1, 0, 0);
+            BGM_MSG(0, music, 1, 2000, 1);
             alarms[4] = 30;
+            for (int k = 0; k < 50; ++k) ui_parts(rnd(20, 700), 640, parts()._p_ui_result_star, 1);
+            for (int k = 0; k < 50; ++k) ui_parts(rnd(20, 700), 640, parts()._p_ui_result_star2, 1);
+            strokes = 1;
             pp = 1;
         }
     } else if (pp == 1) {
@@ -270,6 +325,8 @@ void ui_result::step() {
     } else if (pp == 8) {
         atime3 += 0.03;
     }
+    pulse += 0.025;
+    if (strokes > 0) strokes = std::max(0.0, strokes - 0.05);
     if (pp >= 2) {
         rank_time = std::min(1.0, rank_time + 0.1);
         atime += 0.1 + 0.1 * rank;
@@ -303,10 +360,15 @@ void ui_result::user_event(int n) {
     white_flash(0.3);
     SC_Sound_n(41, 1.1);
     SC_Sound_n(18, 1.2 + 0.2 * rank);
+    const ParticleHandles& p = parts();
+    for (const int kind : {p._p_ui_result_star, p._p_ui_result_star2, p._p_ui_result_gstar})
+        ui_parts(kGearX, kGearY, kind, rank * 10);
 }
 
 void ui_result::destroy() {
-    // 1-2. The score and its stars.
+    // 1-2. The canvas, the score and its stars.
+    if (eng::surface_exists(surf)) eng::surface_free(surf);
+    surf = -1;
     const double score = get_v2s(11);
     s_add_score(*this, score);
     // Every score popup on its way to the HUD, this one too, flies on unseen: the screens
@@ -370,6 +432,19 @@ void ui_result::draw() {
     eng::draw_sprite_ext(panel, 0, X(360), Y(640 - 900 * slide), 1.6 * k, 1.3 * k, turn, tint, 0.9 * a);
     eng::draw_sprite_ext(panel, 0, X(360), Y(640 + 900 * slide), 1.6 * k, 1.3 * k, -turn, tint,
                          0.9 * a);
+    if (pp >= 2) {
+        backdrop(*this, m);
+        for (const double rot : {turn, -turn}) band(surf, m, rot, 0.2 * a);
+    }
+    // The two hit strokes of the opening, across the whole screen.
+    if (strokes > 0) {
+        eng::gpu_set_blendmode(eng::BlendMode::add);
+        const int hit = sprite_of("spr_ef_hit7");
+        for (const double rot : {90.0, 270.0})
+            eng::draw_sprite_ext(hit, 4 * (1 - strokes), X(360), Y(640), 11 * k, 1.5 * strokes * k, rot, 0xFFFFFF,
+                                 strokes * a);
+        eng::gpu_set_blendmode(eng::BlendMode::normal);
+    }
 
     eng::draw_set_halign(eng::HAlign::centre);
     eng::draw_set_valign(eng::VAlign::middle);
@@ -396,6 +471,9 @@ void ui_result::draw() {
     const double r = std::clamp(rank, 0.0, 4.0);
     eng::draw_sprite_ext(emblem, r, X(kGearX), Y(kGearY), 4 * k, 4 * k, 0, 0xFFFFFF, 0.25 * a);
     eng::draw_sprite_ext(emblem, r, X(kGearX), Y(kGearY), 2.5 * k, 2.5 * k, 0, s_get_color(rank + 1), rank_time * a);
+    const double beat = pulse - std::floor(pulse);   // 0 -> 1, again and again
+    eng::draw_sprite_ext(emblem, r, X(kGearX), Y(kGearY), 2.5 * (1 + 0.4 * beat) * k, 2.5 * (1 + 0.4 * beat) * k, 0,
+                         0xFFFFFF, 0.6 * (1 - beat) * rank_time * a);
     // Shards of each rank-up.
     for (std::size_t s = 6; s <= 9; ++s) {
         if (icon_x.num(s) < 0) continue;
@@ -411,14 +489,23 @@ void ui_result::draw() {
         const double ix = X(icon_x.num(s)), iy = Y(icon_y.num(s));
         const int c = icon_suc.num(s) == 1 ? kMet : kMissed;
         eng::draw_sprite_ext(disc, 0, ix, iy, 0.55 * sc * k, 0.55 * sc * k, 0, s == 0 || s == 5 ? 0xFFFFFF : c, al);
+        // A revealed goal pulses white.
+        if (s >= 1 && s <= 4 && icon_a.num(s) >= 3) {
+            const double ps = 0.55 * sc * (1 + 0.3 * beat) * k;
+            eng::draw_sprite_ext(disc, 0, ix, iy, ps, ps, 0, 0xFFFFFF, 0.5 * (1 - beat) * al);
+        }
         if (s == 0) {
             // A long score is narrowed so that even at the top rank's growth it stays on its disc.
             const std::string score = eng::num_to_text(std::floor(shown_score));
             const double room = 0.55 * sc * eng::sprite_get_width(disc) * 0.55, wide = eng::string_width(score) * 1.6;
             const double grow = (wide > room && wide > 0 ? room / wide : 1) * (1 + 0.15 * rank);
-            eng::draw_text_transformed_colour(ix, iy, score, grow * k, grow * k,
-                                              6 * rank, s_get_color(rank + 1), s_get_color(rank + 1),
-                                              s_get_color(rank + 1), s_get_color(rank + 1), al);
+            const int sc_colour = s_get_color(rank + 1);
+            eng::draw_text_transformed_colour(ix, iy, score, grow * k, grow * k, 6 * rank, sc_colour, sc_colour,
+                                              sc_colour, sc_colour, al);
+            // Its pulsing copy swells and fades.
+            const double pg = grow * (1 + 0.3 * beat) * k;
+            eng::draw_text_transformed_colour(ix, iy, score, pg, pg, 6 * rank, sc_colour, sc_colour, sc_colour,
+                                              sc_colour, 0.5 * (1 - beat) * al);
         } else if (s == 5) {
             eng::draw_text_transformed_colour(ix, iy, "★ " + eng::num_to_text(std::floor(shown_star)), 1.2 * k,
                                               1.2 * k, 0, kMet, kMet, kMet, kMet, al);

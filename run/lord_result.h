@@ -35,6 +35,10 @@ struct ui_result : eng::Object<ui_result, ui_basic> {
 
     // Goals met among icons 1-4.
     int goals_met() const;
+
+    double strokes = 0;   // the two hit strokes across the screen at the opening, fading 1 -> 0
+    double pulse = 0;     // clock of the white pulses over the score, the goals and the emblem
+    int surf = -1;        // the backdrop's canvas, cut to a panel's band
 };
 
 // Opened by the dying lord: the screen with the three goals the fight measured.

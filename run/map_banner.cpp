@@ -36,22 +36,23 @@ double ease_in_out_back(double p, double b, double c) {
     return c / 2 * (t * t * ((s + 1) * t + s) + 2) + b;
 }
 
-void text3(double x, double y, const std::string& t, double scale, int outline, double alpha) {
+void text3(const hud::Design& m, double x, double y, const std::string& t, double scale, int outline,
+           double alpha) {
     eng::draw_set_alpha(alpha);
     eng::draw_set_colour(outline);
-    eng::draw_text_transformed(x - 1, y - 1, t, scale, scale, 0);
-    eng::draw_text_transformed(x + 1, y + 1, t, scale, scale, 0);
+    eng::draw_text_transformed(m.x(x - 1), m.y(y - 1), t, m.w(scale), m.h(scale), 0);
+    eng::draw_text_transformed(m.x(x + 1), m.y(y + 1), t, m.w(scale), m.h(scale), 0);
     eng::draw_set_colour(eng::c_white);
-    eng::draw_text_transformed(x, y, t, scale, scale, 0);
+    eng::draw_text_transformed(m.x(x), m.y(y), t, m.w(scale), m.h(scale), 0);
 }
 
-void ui_burst(double x, double y, int kind, double n) {
+void ui_burst(const hud::Design& m, double x, double y, int kind, double n) {
     const ParticleHandles& p = parts();
-    if (p._p_ui >= 0 && kind >= 0) q_ppc(p._p_ui, x, y, kind, n);
+    if (p._p_ui >= 0 && kind >= 0) q_ppc(p._p_ui, m.x(x), m.y(y), kind, n);
 }
 
 // The four white lines: they grow out until t 1, then run out on the opposite side.
-void lines(double t) {
+void lines(const hud::Design& m, double t) {
     struct Line {
         double y, w, speed;
         bool from_right;
@@ -71,15 +72,15 @@ void lines(double t) {
             x1 = len;          // the lower ones their right part
         }
         if (x1 <= x0) continue;
-        eng::draw_line_width(x0, l.y, x1, l.y, l.w);
+        eng::draw_line_width(m.x(x0), m.y(l.y), m.x(x1), m.y(l.y), m.h(l.w));
         if (t < 1 && l.w == 5) {
             const double tip = l.from_right ? x0 : x1;
-            ui_burst(tip, l.y, parts()._p_ui_result_p, 1);
+            ui_burst(m, tip, l.y, parts()._p_ui_result_p, 1);
         }
     }
 }
 
-void cards(system& s, double t) {
+void cards(system& s, const hud::Design& m, double t) {
     const double map = s.map_ss.num(0), level = s.map_ss.num(1);
     const int colour = static_cast<int>(s.map_ss.num(2));
     const int n = std::clamp(static_cast<int>(level) - 1, 0, 3);
@@ -101,8 +102,8 @@ void cards(system& s, double t) {
         // The landing: a shake, lines and a ring in the map's colour.
         if (tick == 30 + 20 * i) {
             if (player* h = eng::first<player>()) h->alarms[1] = 10;
-            ui_burst(x, y, parts()._p_line_t, 10);
-            if (eng::Instance* ring = c_ef_circle(x, y, 2, colour)) {
+            ui_burst(m, x, y, parts()._p_line_t, 10);
+            if (eng::Instance* ring = c_ef_circle(m.x(x), m.y(y), 2, colour)) {
                 ring->depth = -1000;
                 ring->sprite_index = sprite_of("p_circle_alpha");
             }
@@ -113,7 +114,8 @@ void cards(system& s, double t) {
         if (turn > 0 && turn < 1) xscale = scale * std::fabs(1 - 2 * turn);
         const bool face = t >= 0.6 + o;
         const double frame = face ? get_ss_index(map, i + 1) : 0;
-        eng::draw_sprite_ext(icon, frame, x, y, xscale, scale, 0, colour, face ? alpha : 0.6 * alpha);
+        eng::draw_sprite_ext(icon, frame, m.x(x), m.y(y), m.w(xscale), m.h(scale), 0, colour,
+                             face ? alpha : 0.6 * alpha);
         // The reveal.
         if (tick == 70 + 20 * i) {
             if (hard) {
@@ -125,37 +127,29 @@ void cards(system& s, double t) {
                 SC_Sound_n(65, 1.3);
             } else {
                 SC_Sound_n(65, 1.1);
-                ui_burst(x, y, parts()._p_circle_alpha, 1);
+                ui_burst(m, x, y, parts()._p_circle_alpha, 1);
             }
-            ui_burst(x, y, parts()._p_ui_result_gstar, 10);
+            ui_burst(m, x, y, parts()._p_ui_result_gstar, 10);
         }
         if (t >= 0.7 + o) {
             const double h = std::clamp(1.5 - 2 * (t - 0.6 - o), 0.0, 1.0);
             const double k = hard ? 1.1 : 1.05;
-            eng::draw_sprite_ext(icon, frame, x, y, k, k, 0, hard ? kPink : eng::c_white, h);
+            eng::draw_sprite_ext(icon, frame, m.x(x), m.y(y), m.w(k), m.h(k), 0, hard ? kPink : eng::c_white, h);
             const double slide = 10 * (1 - h);
             hud::text_font();
             eng::draw_set_halign(eng::HAlign::centre);
             eng::draw_set_valign(eng::VAlign::middle);
-            text3(x, y + 150 + slide, get_ss_name(map, i + 1), 1, colour, 1 - h);
+            text3(m, x, y + 150 + slide, get_ss_name(map, i + 1), 1, colour, 1 - h);
             const std::string& effect = get_ss_name(map, i + (hard ? 61 : 31));
             eng::draw_set_alpha(1 - h);
             eng::draw_set_colour(colour);
-            eng::draw_text_transformed(x + 1, y + 171 + slide, effect, 0.5, 0.5, 0);
+            eng::draw_text_transformed(m.x(x + 1), m.y(y + 171 + slide), effect, m.w(0.5), m.h(0.5), 0);
             eng::draw_set_colour(eng::c_white);
-            eng::draw_text_transformed(x, y + 170 + slide, effect, 0.5, 0.5, 0);
+            eng::draw_text_transformed(m.x(x), m.y(y + 170 + slide), effect, m.w(0.5), m.h(0.5), 0);
         }
     }
 }
 
-void shadowed(double x, double y, const std::string& t, double scale, double alpha, double off) {
-    eng::draw_set_colour(0);
-    eng::draw_set_alpha(0.7 * alpha);
-    eng::draw_text_transformed(x + off, y + off, t, scale, scale, 0);
-    eng::draw_set_colour(eng::c_white);
-    eng::draw_set_alpha(alpha);
-    eng::draw_text_transformed(x, y, t, scale, scale, 0);
-}
 
 }  // namespace
 
@@ -163,9 +157,12 @@ void draw_map_banner(system& s) {
     if (!(s.atime7 < 2.5) || ui_isopen() != 0) return;
     s.atime7 += 0.01;
     const double t = s.atime7;
+    // Through the design space like the rest of the HUD: the shake its own cards start moves
+    // the view, never the banner on the screen.
+    const hud::Design m = hud::design_of(s);
     // 1. The dark backdrop.
     const double back = t > 1.5 ? std::clamp(2.5 - t, 0.0, 1.0) : std::clamp(t, 0.0, 1.0);
-    eng::draw_sprite_ext(sprite_of("spr_blackbg"), 0, -30, 0, 800, -8, 0, eng::c_white, back);
+    eng::draw_sprite_ext(sprite_of("spr_blackbg"), 0, m.x(-30), m.y(0), m.w(800), m.h(-8), 0, eng::c_white, back);
     // 2. The name, in and out with a little overshoot.
     double nx = 360;
     if (t < 0.5) nx = ease_in_out_back(t / 0.5, 1000, -640);
@@ -175,15 +172,18 @@ void draw_map_banner(system& s) {
     eng::draw_set_valign(eng::VAlign::middle);
     eng::draw_set_colour(eng::c_white);
     eng::draw_set_alpha(std::clamp(t, 0.0, 1.0));
-    for (double o : {0.0, -1.0, 1.0}) eng::draw_text_transformed(nx + o, 340 + o, s.map_name, 1.5, 1.5, 0);
+    for (double o : {0.0, -1.0, 1.0})
+        eng::draw_text_transformed(m.x(nx + o), m.y(340 + o), s.map_name, m.w(1.5), m.h(1.5), 0);
     // 3. Ornaments.
     const double p = t > 1.2 ? std::clamp(1 - 4 * (t - 1.2), 0.0, 1.0) : std::clamp(4 * (t - 0.2), 0.0, 1.0);
-    eng::draw_sprite_ext(sprite_of("spr_ui_de3"), 0, 360, 185 + 20 * p, 0.5, 0.5, 0, eng::c_white, p);
-    eng::draw_sprite_ext(sprite_of("spr_ui_de1"), 0, 360, 350 - 10 * p, 0.6, 0.6, 0, eng::c_white, p);
+    eng::draw_sprite_ext(sprite_of("spr_ui_de3"), 0, m.x(360), m.y(185 + 20 * p), m.w(0.5), m.h(0.5), 0,
+                         eng::c_white, p);
+    eng::draw_sprite_ext(sprite_of("spr_ui_de1"), 0, m.x(360), m.y(350 - 10 * p), m.w(0.6), m.h(0.6), 0,
+                         eng::c_white, p);
     // 4. The white lines.
-    if (t > 0) lines(t);
+    if (t > 0) lines(m, t);
     // 5. The scene-effect cards.
-    cards(s, t);
+    cards(s, m, t);
     // 6. The tip.
     hud::text_font();
     eng::draw_set_halign(eng::HAlign::centre);
@@ -193,7 +193,7 @@ void draw_map_banner(system& s) {
         ta = std::clamp(1 - 2 * (t - 2), 0.0, 1.0);
         ty = 700 + 50 * ta;
     }
-    shadowed(360, ty, s.map_tips, 0.9, ta, 2);
+    hud::shadowed(m, 360, ty, s.map_tips, 0.9, ta, 2);
     eng::draw_set_alpha(1);
     eng::draw_set_colour(eng::c_white);
 }

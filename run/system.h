@@ -3,6 +3,7 @@
 // it; every field is registered so the run snapshot keeps it.
 #include <cstddef>
 
+#include "core/restore_limits.h"
 #include "engine/world/instance.h"
 
 namespace game {
@@ -243,6 +244,19 @@ struct system : eng::Object<system> {
         (eng::GArray, GLOG_hud, {})
         (double, GLOG_num, 0)
         (eng::GArray, GLOG, {}))
+
+    // What a restore may bring back: the counts and indices that drive loops or pick entries.
+    static constexpr eng::FieldRange restore_ranges_[] = {
+        {"sys2p_do", 0, kSnapshotCountCap, -1, "sys2p_str"},
+        {"GLOG_num", 0, kSnapshotCountCap, -1, "GLOG"},
+        {"sin_index", 0, kSnapshotDevils},
+        {"sin_flag", 0, kSnapshotDevils},
+        {"sin_list", 1, kSnapshotDevils},   // the devil each pact brings
+        {"big_boss_life", -1, kSnapshotCountCap},
+        {"db_item", 0, kSnapshotCountCap},
+        {"cab", -kSnapshotCountCap, kSnapshotCountCap},
+        {"cab", 0, 99, 63},   // star tickets handed out at each creation of the hero
+    };
 
     void create() override;
     void step() override;

@@ -75,8 +75,11 @@ std::string text_of(const json& j) { return j.dump(-1, ' ', false, json::error_h
 
 Content::Content() {
     values_ = {
-        {"notice", "&6004&欢迎来到阶梯对决#一步一枪,登上顶层吧!"},
-        {"news", "本地服务器已连接#存档、邮件与暗号均可使用"},
+        // No announcement: a notice numbered above the build's data version opens at every
+        // theatre visit and again every 3000 steps there, so it is kept for real news such as
+        // a maintenance warning.
+        {"notice", "null"},
+        {"news", "6.0.3版本更新#新增地图[星海回廊]#联赛结算时可以选择自动上传分数"},
         {"guncode", kDataVersion},
         {"guncode2", kDataVersion},
         {"open", 1},

@@ -49,8 +49,9 @@ struct Options {
     std::size_t gift_tries_per_address = 30;
     std::int64_t check_window = 3600;          // seconds
     // League contests start once this many players have signed up, take at most
-    // `league_capacity` and end `league_length` seconds after their start.
-    std::int64_t league_min_players = 20;
+    // `league_capacity` and end `league_length` seconds after their start. One by default,
+    // so a player alone on the local server can play a contest; a shared server raises it.
+    std::int64_t league_min_players = 1;
     std::int64_t league_capacity = 50;
     std::int64_t league_length = 24 * 3600;
 };

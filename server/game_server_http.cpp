@@ -13,7 +13,6 @@
 #include <condition_variable>
 #include <cstring>
 #include <deque>
-#include <map>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -46,7 +45,7 @@ constexpr auto kReplyTime = std::chrono::seconds(3);
 // A kept-alive connection waits this long for its next request, for at most this many.
 constexpr auto kIdleTime = std::chrono::seconds(1);
 constexpr int kRequestsPerConnection = 8;
-// Connections one address may hold at once; past that it is told the server is busy.
+// Connections one remote address may hold at once; past that it is told the server is busy.
 constexpr int kConnectionsPerAddress = 16;
 // Workers are started as connections need them, up to this many; past the first few, one
 // left idle this long ends, so a burst does not keep its threads' memory.
@@ -213,7 +212,7 @@ private:
 }  // namespace
 
 // The HTTP server with our own connection handling: deadlines for whole requests, a cap per
-// address and a bounded keep-alive.
+// remote address and a bounded keep-alive.
 class GameServer::Listener final : public httplib::Server {
 public:
     Listener() {
@@ -231,7 +230,7 @@ private:
         int port = 0;
         strm.get_remote_ip_and_port(ip, port);
         bool ok = false;
-        if (hold(ip)) {
+        if (cap_.hold(ip)) {
             for (int k = 0; k < kRequestsPerConnection; ++k) {
                 if (k > 0 && !strm.await_request()) break;
                 strm.begin_request();
@@ -239,7 +238,7 @@ private:
                 ok = process_request(strm, k + 1 == kRequestsPerConnection, closed, nullptr);
                 if (!ok || closed) break;
             }
-            release(ip);
+            cap_.release(ip);
         } else {
             strm.begin_request();
             static constexpr std::string_view busy =
@@ -252,20 +251,7 @@ private:
         return ok;
     }
 
-    bool hold(const std::string& ip) {
-        std::lock_guard lock(mutex_);
-        int& n = held_[ip];
-        if (n >= kConnectionsPerAddress) return false;
-        ++n;
-        return true;
-    }
-    void release(const std::string& ip) {
-        std::lock_guard lock(mutex_);
-        if (--held_[ip] <= 0) held_.erase(ip);
-    }
-
-    std::mutex mutex_;
-    std::map<std::string, int> held_;
+    ConnectionCap cap_{kConnectionsPerAddress};
 };
 
 void GameServer::HttpDelete::operator()(httplib::Server* s) const { delete s; }

@@ -17,7 +17,9 @@
 #include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "guns/o_bu.h"
+#include "guns/enemy_fire.h"
 #include "guns/ob_bu2.h"
+#include "player/player.h"
 
 namespace game {
 
@@ -66,13 +68,34 @@ double touch_radius(const ef_circle& c) {
     return kBallRadius * c.image_xscale;
 }
 
-void orb_fires(ef_circle& c) {
-    ob_bu2* b = eng::instance_create<ob_bu2>(c.x, c.y);
-    b->direction = q_pd(c.x, c.y, -1, 270) + eng::random_range(-3, 3);
-    b->image_angle = b->direction;
+// The attack orb fires at the hero from where it stands: a recoil it grows back from, and an
+// enemy shot that bleeds little and is a size smaller than the opponent's own.
+void orb_fires(ef_circle& c, const player& hero) {
+    c.image_xscale = 0.01;
+    const double aim = fx::point_direction(c.x, c.y, hero.x, hero.y) + eng::random_range(-3, 3);
+    put(c, "ptime", num(c, "ptime2"));
+    put(c, "gun_x", c.x);
+    put(c, "gun_y", c.y);
+    put(c, "angle", aim);
+    ob_bu2* b = fire_bu_e(c);
     b->rsp = 7;
+    b->bln = 1;
+    b->image_xscale -= 0.1;
+    b->image_yscale -= 0.1;
     b->image_blend = c.image_blend;
+    c_ef_fire(c.x, c.y, 0.5, aim);
+    c_ef_glow(c.x, c.y, 0.3, c.image_blend);
     SC_Sound_n(13, 1.6);
+}
+
+// Counts down on the fight clock; at 0 it waits, ready, until a living hero is there to aim at.
+void orb_countdown(ef_circle& c) {
+    if (num(c, "ptime") > 0) {
+        put(c, "ptime", num(c, "ptime") - global.GAME_SPEED);
+        return;
+    }
+    const player* hero = eng::first<player>();
+    if (hero && hero->die == 0) orb_fires(c, *hero);
 }
 
 void fade_out(ef_circle& c) {
@@ -86,8 +109,7 @@ void shield_step(ef_circle& c, enemy& e) {
     c.x = e.x;
     c.y = e.y + e.digy;
     if (num(c, "pp") == 0) {
-        c.image_xscale += (c.size - c.image_xscale) * 0.2 * global.GAME_SPEED;
-        c.image_yscale = c.image_xscale;
+        skill::grow_in(c);
         c.image_angle += 1 * global.GAME_SPEED;
     }
 }
@@ -152,17 +174,9 @@ bool trait_guard_step(ef_circle& c) {
         shield_step(c, *e);
         return false;
     }
-    c.image_xscale += (c.size - c.image_xscale) * 0.2 * global.GAME_SPEED;
-    c.image_yscale = c.image_xscale;
+    if (c.type == kGuardOrb) orb_countdown(c);
+    skill::grow_in(c);   // also brings an orb back from its recoil
     orbit(c, *e, c.type == kGuardOrbit ? 40 : 20);
-    if (c.type == kGuardOrb && e->pp == 1) {
-        const double t = num(c, "ptime") - global.GAME_SPEED;
-        put(c, "ptime", t);
-        if (t < 0) {
-            orb_fires(c);
-            put(c, "ptime", num(c, "ptime2"));
-        }
-    }
     return true;
 }
 
@@ -192,7 +206,8 @@ bool trait_guards_take(o_bu& b) {
     eng::with<ef_circle>([&](ef_circle& c) {
         if (hit) return;
         const bool clearing = c.type == kGuardClear && num(c, "all_flag") == 1;
-        if (!clearing && !(is_guard(c) && num(c, "pp") == 0 && owner_of(c))) return;
+        if (!clearing && !(is_guard(c) && c.type != kGuardOrb && num(c, "pp") == 0 && owner_of(c))) return;
+        if (!skill::shot_reaches_kind(c, b)) return;
         if (fx::point_distance(b.x, b.y, c.x, c.y) <= touch_radius(c)) hit = &c;
     });
     if (!hit) return false;

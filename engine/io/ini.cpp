@@ -13,6 +13,7 @@ namespace eng {
 namespace {
 
 constexpr std::size_t kTrailerLength = 42;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string_view trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -61,7 +62,7 @@ void IniStore::open_text(std::string_view text) {
     sections_.clear();
     changed_ = false;
     path_.clear();
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     // The trailer may follow the last line end or, in a body without one, the last value.
     if (ends_with_trailer(text)) text.remove_suffix(kTrailerLength);
 
@@ -234,6 +235,12 @@ void IniStore::section_delete(std::string_view section) {
 
 std::string IniStore::text() const {
     std::string out;
+    // A byte-order mark at the start of a file is skipped when read, so a text that would
+    // start with one (a first key that begins with those bytes) gets one more in front:
+    // the key keeps its own bytes.
+    if (!sections_.empty() && sections_.front().name.empty() && !sections_.front().entries.empty() &&
+        sections_.front().entries.front().key.starts_with(kByteOrderMark))
+        out += kByteOrderMark;
     for (const auto& s : sections_) {
         // Keys read from above the first header stay there, without a header of their own.
         if (!(s.name.empty() && &s == &sections_.front())) out += "[" + s.name + "]\n";

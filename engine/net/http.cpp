@@ -2,8 +2,12 @@
 
 #include <curl/curl.h>
 
+#include <condition_variable>
+#include <deque>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "engine/world/world.h"
 
@@ -19,6 +23,7 @@ struct Transfer {
     std::string post_body;   // curl keeps a pointer to it, so it lives here
     std::string reply;
     bool too_large = false;
+    HttpDecoder decode;
 };
 
 size_t write_reply(char* data, size_t size, size_t count, void* user) {
@@ -31,6 +36,82 @@ size_t write_reply(char* data, size_t size, size_t count, void* user) {
     t->reply.append(data, n);
     return n;
 }
+
+// Reads completed bodies one after another on a thread of its own, started with the first
+// body to read; each read event waits for the next poll.
+class Reader {
+public:
+    ~Reader() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        if (thread_.joinable()) thread_.join();
+    }
+
+    void add(AsyncEvent e, HttpDecoder decode) {
+        std::lock_guard lock(mutex_);
+        if (!thread_.joinable()) thread_ = std::thread([this] { run(); });
+        jobs_.push_back({std::move(e), std::move(decode), generation_});
+        wake_.notify_one();
+    }
+    std::vector<AsyncEvent> take() {
+        std::lock_guard lock(mutex_);
+        std::vector<AsyncEvent> out;
+        out.swap(done_);
+        return out;
+    }
+    int pending() {
+        std::lock_guard lock(mutex_);
+        return static_cast<int>(jobs_.size() + done_.size()) + (reading_ ? 1 : 0);
+    }
+    // Forgets every body waiting or being read; one being read is dropped when it is done.
+    void drop_all() {
+        std::lock_guard lock(mutex_);
+        jobs_.clear();
+        done_.clear();
+        ++generation_;
+    }
+
+private:
+    struct Job {
+        AsyncEvent event;
+        HttpDecoder decode;
+        unsigned generation;
+    };
+
+    void run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            if (stopping_) return;
+            Job job = std::move(jobs_.front());
+            jobs_.pop_front();
+            reading_ = true;
+            lock.unlock();
+            try {
+                const Value& body = job.event.get("result");
+                job.event.payload = job.decode(body.is_string() ? body.str() : std::string());
+            } catch (...) {
+                job.event.payload = nullptr;   // the owner reads the body itself
+            }
+            job.decode = nullptr;   // whatever it holds goes here, not under the lock
+            lock.lock();
+            reading_ = false;
+            if (job.generation == generation_) done_.push_back(std::move(job.event));
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Job> jobs_;
+    std::vector<AsyncEvent> done_;
+    unsigned generation_ = 0;
+    bool reading_ = false;
+    bool stopping_ = false;
+    std::thread thread_;
+};
 
 class Client {
 public:
@@ -49,6 +130,7 @@ public:
         auto t = std::make_unique<Transfer>();
         t->id = id;
         t->url = r.url;
+        t->decode = r.decode;
         bool post = r.method == "POST";
         bool ok = multi_ && !r.url.empty() && (post || r.method == "GET");
         if (ok) t->easy = curl_easy_init();
@@ -94,6 +176,7 @@ public:
         std::vector<std::pair<int, std::string>> failed;
         failed.swap(unstarted_);
         for (auto& [id, url] : failed) sink(event(id, -1, 0, "", url));
+        for (auto& e : reader_.take()) sink(std::move(e));
         if (!multi_ || transfers_.empty()) return;
 
         int running = 0;
@@ -108,7 +191,9 @@ public:
             long code = 0;
             curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &code);
             bool ok = m->data.result == CURLE_OK && !t->too_large;
-            done.push_back(event(t->id, ok ? 0 : -1, static_cast<double>(code), ok ? t->reply : "", t->url));
+            AsyncEvent e = event(t->id, ok ? 0 : -1, static_cast<double>(code), ok ? std::move(t->reply) : "", t->url);
+            if (ok && t->decode) reader_.add(std::move(e), std::move(t->decode));
+            else done.push_back(std::move(e));
             int id = t->id;
             curl_multi_remove_handle(multi_, t->easy);
             release(*t);
@@ -117,7 +202,7 @@ public:
         for (auto& e : done) sink(std::move(e));
     }
 
-    int in_flight() const { return static_cast<int>(transfers_.size() + unstarted_.size()); }
+    int in_flight() { return static_cast<int>(transfers_.size() + unstarted_.size()) + reader_.pending(); }
 
     void cancel_all() {
         for (auto& [id, t] : transfers_) {
@@ -126,6 +211,7 @@ public:
         }
         transfers_.clear();
         unstarted_.clear();
+        reader_.drop_all();
     }
 
 private:
@@ -150,6 +236,7 @@ private:
     int next_id_ = 1;
     std::map<int, std::unique_ptr<Transfer>> transfers_;
     std::vector<std::pair<int, std::string>> unstarted_;
+    Reader reader_;
 };
 
 Client& client() {
@@ -161,20 +248,22 @@ Client& client() {
 
 int http_request(const HttpRequest& request) { return client().start(request); }
 
-int http_get(const std::string& url, std::vector<std::pair<std::string, std::string>> headers) {
+int http_get(const std::string& url, std::vector<std::pair<std::string, std::string>> headers, HttpDecoder decode) {
     HttpRequest r;
     r.url = url;
     r.headers = std::move(headers);
+    r.decode = std::move(decode);
     return http_request(r);
 }
 
 int http_post(const std::string& url, const std::string& body,
-              std::vector<std::pair<std::string, std::string>> headers) {
+              std::vector<std::pair<std::string, std::string>> headers, HttpDecoder decode) {
     HttpRequest r;
     r.method = "POST";
     r.url = url;
     r.body = body;
     r.headers = std::move(headers);
+    r.decode = std::move(decode);
     return http_request(r);
 }
 

@@ -3,6 +3,7 @@
 // the async phase of the next step. The layer that produced it fills the entries by name
 // ("id", "status", "result", "http_status", ...); every active instance sees it.
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,9 +13,16 @@ namespace eng {
 
 enum class AsyncKind { http, dialog, social };
 
+// Work done for an answer before it reached the game thread (a reply body already read and
+// checked), carried with the event; its owner knows the type.
+struct AsyncPayload {
+    virtual ~AsyncPayload() = default;
+};
+
 struct AsyncEvent {
     AsyncKind kind = AsyncKind::http;
     std::map<std::string, Value, std::less<>> data;
+    std::shared_ptr<const AsyncPayload> payload{};   // null when nobody prepared anything
 
     bool has(std::string_view key) const { return data.find(key) != data.end(); }
     // The entry, or 0 when missing.

@@ -15,6 +15,7 @@
 // Supported member types: double, int, bool, std::string, GArray and Value.
 // FIELDS opens a public section (game code reads the fields directly).
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/util/value.h"
@@ -29,12 +30,12 @@ class Instance;
 struct FieldDesc {
     enum class Kind : unsigned char { number, integer, boolean, text, array, value };
 
-    FieldDesc(const char* n, double Instance::*p) : name(n), kind(Kind::number) { m.number = p; }
-    FieldDesc(const char* n, int Instance::*p) : name(n), kind(Kind::integer) { m.integer = p; }
-    FieldDesc(const char* n, bool Instance::*p) : name(n), kind(Kind::boolean) { m.boolean = p; }
-    FieldDesc(const char* n, std::string Instance::*p) : name(n), kind(Kind::text) { m.text = p; }
-    FieldDesc(const char* n, GArray Instance::*p) : name(n), kind(Kind::array) { m.array = p; }
-    FieldDesc(const char* n, Value Instance::*p) : name(n), kind(Kind::value) { m.value = p; }
+    FieldDesc(const char* n, double Instance::*p, double d = 0) : name(n), kind(Kind::number), fallback(d) { m.number = p; }
+    FieldDesc(const char* n, int Instance::*p, double d = 0) : name(n), kind(Kind::integer), fallback(d) { m.integer = p; }
+    FieldDesc(const char* n, bool Instance::*p, double d = 0) : name(n), kind(Kind::boolean), fallback(d) { m.boolean = p; }
+    FieldDesc(const char* n, std::string Instance::*p, double d = 0) : name(n), kind(Kind::text), fallback(d) { m.text = p; }
+    FieldDesc(const char* n, GArray Instance::*p, double d = 0) : name(n), kind(Kind::array), fallback(d) { m.array = p; }
+    FieldDesc(const char* n, Value Instance::*p, double d = 0) : name(n), kind(Kind::value), fallback(d) { m.value = p; }
 
     Value get(const Instance& i) const;
     // False when the value's kind cannot be stored in the member (it stays unchanged).
@@ -42,6 +43,7 @@ struct FieldDesc {
 
     const char* name;
     Kind kind;
+    double fallback;   // the declared default of a number field; 0 for the others
     union {
         double Instance::*number;
         int Instance::*integer;
@@ -54,9 +56,33 @@ struct FieldDesc {
 
 // The entry of member `p` of type C; C derives from Instance (checked by the cast).
 template <class C, class M>
-FieldDesc field_desc(const char* name, M C::*p) {
-    return FieldDesc(name, static_cast<M Instance::*>(p));
+FieldDesc field_desc(const char* name, M C::*p, double fallback = 0) {
+    return FieldDesc(name, static_cast<M Instance::*>(p), fallback);
 }
+
+// A declared default as a number: what a restore puts back in place of a value that is not
+// finite.
+template <class M>
+double field_fallback(const M& v) {
+    if constexpr (std::is_arithmetic_v<M>) return static_cast<double>(v);
+    else return 0;
+}
+
+// What a restore may bring back into a registered number field, or into every number of an
+// array field (only entry `entry` when it is 0 or more). A value outside [lo, hi] comes back
+// clamped; when `upto` names an array field, its length tops the range (a count of its
+// entries, or an index into it). A type lists its ranges beside its FIELDS:
+//
+//     static constexpr eng::FieldRange restore_ranges_[] = {
+//         {"ShadowCount", 1, 14},
+//         {"GLOG_num", 0, 9999, -1, "GLOG"},
+//     };
+struct FieldRange {
+    const char* name;
+    double lo, hi;
+    int entry = -1;
+    const char* upto = nullptr;
+};
 
 // A number member takes a number or a text that reads as one (other texts are refused); a text member takes a
 // text or a number (formatted); an array member takes only an array.
@@ -84,8 +110,10 @@ bool field_set(Value& m, const Value& v);
 #define ENG_FIELD_DECL_B_END
 
 #define ENG_FIELDS_ENTRIES(list) ENG_FIELDS_FINISH(ENG_FIELD_ENTRY_A list)
-#define ENG_FIELD_ENTRY_A(type, name, ...) ::eng::field_desc(#name, &fields_self_::name), ENG_FIELD_ENTRY_B
-#define ENG_FIELD_ENTRY_B(type, name, ...) ::eng::field_desc(#name, &fields_self_::name), ENG_FIELD_ENTRY_A
+#define ENG_FIELD_ENTRY_A(type, name, ...) \
+    ::eng::field_desc(#name, &fields_self_::name, ::eng::field_fallback<type>(__VA_ARGS__)), ENG_FIELD_ENTRY_B
+#define ENG_FIELD_ENTRY_B(type, name, ...) \
+    ::eng::field_desc(#name, &fields_self_::name, ::eng::field_fallback<type>(__VA_ARGS__)), ENG_FIELD_ENTRY_A
 #define ENG_FIELD_ENTRY_A_END
 #define ENG_FIELD_ENTRY_B_END
 

@@ -1,5 +1,8 @@
 #include "engine/world/instance.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/world/world.h"
 
 namespace eng {
@@ -115,6 +118,104 @@ void Instance::restore_properties(const std::array<double, 14>& p) {
 
 void copy_fields(const Instance& from, Instance& to) {
     for (const std::string& name : from.field_names()) to.set_field(name, from.get_field(name));
+}
+
+namespace {
+
+void finite_entries(GArray& a) {
+    for (Value& v : a) {
+        if (v.is_array()) finite_entries(v.arr());
+        else if (v.is_number() && !std::isfinite(v.num())) v = 0.0;
+    }
+}
+
+void finite_value(Value& v, double fallback) {
+    if (v.is_array()) finite_entries(v.arr());
+    else if (v.is_number() && !std::isfinite(v.num())) v = fallback;
+}
+
+// Only a value out of range is written, so everything in range stays exactly as read.
+void clamp_number(double& v, double lo, double hi) {
+    const double b = std::max(lo, std::min(v, hi));
+    if (b != v) v = b;
+}
+
+void clamp_entry(GArray& a, std::size_t i, double lo, double hi) {
+    if (i >= a.size()) return;
+    double v = a.num(i);
+    clamp_number(v, lo, hi);
+    if (v != a.num(i) || !a.get(i).is_number()) a.set(i, v);
+}
+
+void clamp_field(Instance& inst, const FieldDesc& f, const FieldRange& r, double hi) {
+    switch (f.kind) {
+        case FieldDesc::Kind::number: clamp_number(inst.*f.m.number, r.lo, hi); break;
+        case FieldDesc::Kind::integer: {
+            double v = inst.*f.m.integer;
+            clamp_number(v, r.lo, hi);
+            inst.*f.m.integer = static_cast<int>(v);
+            break;
+        }
+        case FieldDesc::Kind::value:
+            if (Value& v = inst.*f.m.value; v.is_number()) clamp_number(std::get<double>(v.v), r.lo, hi);
+            else if (v.is_array()) {
+                GArray& a = v.arr();
+                if (r.entry >= 0) clamp_entry(a, static_cast<std::size_t>(r.entry), r.lo, hi);
+                else for (std::size_t i = 0; i < a.size(); ++i) clamp_entry(a, i, r.lo, hi);
+            }
+            break;
+        case FieldDesc::Kind::array: {
+            GArray& a = inst.*f.m.array;
+            if (r.entry >= 0) clamp_entry(a, static_cast<std::size_t>(r.entry), r.lo, hi);
+            else for (std::size_t i = 0; i < a.size(); ++i) clamp_entry(a, i, r.lo, hi);
+            break;
+        }
+        default: break;
+    }
+}
+
+bool rangeable(const FieldDesc* f) {
+    return f && f->kind != FieldDesc::Kind::text && f->kind != FieldDesc::Kind::boolean;
+}
+
+}  // namespace
+
+void bound_restored(Instance& inst) {
+    const TypeInfo& t = inst.object_type();
+    for (const FieldDesc* f : t.fields()) {
+        switch (f->kind) {
+            case FieldDesc::Kind::number:
+                if (!std::isfinite(inst.*f->m.number)) inst.*f->m.number = f->fallback;
+                break;
+            case FieldDesc::Kind::array: finite_entries(inst.*f->m.array); break;
+            case FieldDesc::Kind::value: finite_value(inst.*f->m.value, f->fallback); break;
+            default: break;
+        }
+    }
+    for (auto& d : inst.dynamic_) finite_value(d.second, 0);
+    for (const TypeInfo* c : t.chain) {
+        for (const FieldRange& r : c->own_ranges) {
+            const FieldDesc* f = t.field(r.name);
+            if (!rangeable(f)) continue;
+            double hi = r.hi;
+            if (r.upto) {
+                const FieldDesc* top = t.field(r.upto);
+                if (top && top->kind == FieldDesc::Kind::array) hi = std::min(hi, static_cast<double>((inst.*top->m.array).size()));
+            }
+            clamp_field(inst, *f, r, hi);
+        }
+    }
+}
+
+std::vector<std::string> unknown_range_names(const TypeInfo& t) {
+    std::vector<std::string> unknown;
+    for (const TypeInfo* c : t.chain) {
+        for (const FieldRange& r : c->own_ranges) {
+            if (!rangeable(t.field(r.name))) unknown.emplace_back(r.name);
+            if (r.upto && (!t.field(r.upto) || t.field(r.upto)->kind != FieldDesc::Kind::array)) unknown.emplace_back(r.upto);
+        }
+    }
+    return unknown;
 }
 
 }  // namespace eng

@@ -180,11 +180,20 @@ private:
     bool get_builtin(std::string_view name, double& out) const;
     bool set_builtin(std::string_view name, double v);
 
+    friend void bound_restored(Instance& inst);
     std::vector<std::pair<std::string, Value>> dynamic_;
 };
 
 // Every field `from` holds (registered and dynamic), written by name into `to`.
 void copy_fields(const Instance& from, Instance& to);
+
+// An instance just read back from a file made sound: every number that is not finite
+// becomes its field's default (0 inside arrays and dynamic fields), and the fields its types
+// bound (restore_ranges_, fields.h) come back inside their ranges. No reader of a restored
+// field needs a clamp of its own.
+void bound_restored(Instance& inst);
+// The names in the ranges of a type's chain that name no array or number field of it.
+std::vector<std::string> unknown_range_names(const TypeInfo& t);
 
 // Registers a type's collision events; handed to `static void collisions(Collisions<T>&)`.
 template <class T>
@@ -226,6 +235,19 @@ struct Object : Parent {
 };
 
 namespace detail {
+// A type's own ranges; one it only inherits is its parent's, registered there.
+template <class T>
+std::span<const FieldRange> own_ranges() {
+    if constexpr (requires { T::restore_ranges_; }) {
+        using P = typename T::parent_type;
+        if constexpr (requires { P::restore_ranges_; }) {
+            if (static_cast<const void*>(T::restore_ranges_) == static_cast<const void*>(P::restore_ranges_)) return {};
+        }
+        return T::restore_ranges_;
+    }
+    return {};
+}
+
 template <class T>
 const std::vector<FieldDesc>* own_fields() {
     if constexpr (requires { typename T::fields_self_; }) {
@@ -248,6 +270,7 @@ const TypeInfo& type_of() {
         // Declared after the type exists, so two types naming each other can't recurse.
         if (!info.declared) {
             info.declared = true;
+            info.own_ranges = detail::own_ranges<T>();
             // Passes skip types that keep the empty default.
             using Event = void (Instance::*)();
             if constexpr (requires { &T::draw_gui; }) info.draws_gui = !std::is_same_v<decltype(&T::draw_gui), Event>;

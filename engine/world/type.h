@@ -3,6 +3,7 @@
 // collisions it reacts to. One TypeInfo per C++ object type, made the first time the
 // type is used, shared by every World of the process.
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -13,6 +14,7 @@ namespace eng {
 
 class Instance;
 struct FieldDesc;
+struct FieldRange;
 struct TypeInfo;
 
 // "Instances of my type react to touching instances of `other`."
@@ -27,6 +29,7 @@ struct TypeInfo {
     const TypeInfo* parent = nullptr;    // null only for the root
     std::vector<const TypeInfo*> chain;  // root first, this type last
     const std::vector<FieldDesc>* own_fields = nullptr;
+    std::span<const FieldRange> own_ranges;   // what a restore may bring back (fields.h)
     std::vector<CollisionDecl> collisions;  // declared by this type itself
     bool declared = false;
     // False when no type in the chain has an event of its own of that kind, so the step can

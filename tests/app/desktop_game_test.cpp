@@ -144,6 +144,39 @@ TEST_F(InstalledGame, LaysOutBinAndShare) {
         EXPECT_TRUE(fs::is_regular_file(at(f))) << f;
 }
 
+TEST_F(InstalledGame, ShowsInTheDesktopMenuWithTheIconItsPainterMade) {
+    const auto entry = read(at("share/applications/stairduel.desktop"));
+    ASSERT_TRUE(entry) << "no desktop entry";
+    const std::vector<std::string> lines = {"[Desktop Entry]", "Type=Application", "Name=Stair Duel", "Name[zh_CN]=阶梯对决",
+                                            "Exec=" + at("bin/stairduel"), "Icon=stairduel", "Categories=Game;ActionGame;"};
+    for (const std::string& line : lines)
+        EXPECT_NE(("\n" + *entry + "\n").find("\n" + line + "\n"), std::string::npos) << line << "\n" << *entry;
+    // Each icon is a PNG of its folder's size (the width and height stand in its header).
+    for (int size : {48, 64, 128, 256}) {
+        const std::string n = std::to_string(size);
+        const auto png = read(at("share/icons/hicolor/" + n + "x" + n + "/apps/stairduel.png"));
+        ASSERT_TRUE(png && png->size() > 24) << n;
+        EXPECT_EQ(png->substr(1, 3), "PNG") << n;
+        auto be32 = [&](std::size_t at) {
+            int v = 0;
+            for (std::size_t k = 0; k < 4; ++k) v = v * 256 + static_cast<unsigned char>((*png)[at + k]);
+            return v;
+        };
+        EXPECT_EQ(be32(16), size);
+        EXPECT_EQ(be32(20), size);
+    }
+}
+
+TEST_F(InstalledGame, AnswersItsVersionWithoutStarting) {
+    const Ran r = run_program(at("bin/stairduel"), {"--version"}, root_ / "a",
+                              {{"HOME", root_ / "home"}, {"XDG_DATA_HOME", root_ / "xdg"}});
+    EXPECT_EQ(r.exit_code, 0) << r.output;
+    EXPECT_TRUE(has_line(r, "阶梯对决 (Stair Duel) 6.0.3")) << r.output;
+    // Nothing of a start: no save folder made, no window asked for.
+    EXPECT_FALSE(fs::exists(area_));
+    EXPECT_TRUE(files_in(root_ / "a").empty());
+}
+
 TEST_F(InstalledGame, StartsFromAnyFolderWithItsInstalledDataAndReachesTheTitle) {
     const Ran r = start(at("bin/stairduel"), root_ / "a");
     ASSERT_EQ(r.exit_code, 0) << r.output;

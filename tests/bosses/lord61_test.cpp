@@ -418,7 +418,7 @@ TEST_F(SeaBeast, TheAncientPowerRaisesABarrierWhoseElementChangesForever) {
     }
 }
 
-TEST_F(SeaBeast, TheBarrierBouncesEveryWrongElementAsAWhiteCounterShot) {
+TEST_F(SeaBeast, TheBarrierBouncesEveryWrongElementAsAWhiteCounterShotYetTheHitLands) {
     enemy& e = lord(81, 2);
     e.boss_skill_v.set(6, 1);
     e.boss_skill_v.set(7, 500);
@@ -426,8 +426,8 @@ TEST_F(SeaBeast, TheBarrierBouncesEveryWrongElementAsAWhiteCounterShot) {
     e.wudi = 0;
     struct Case {
         double res;
-        bool hurts;
-    } cases[] = {{1, true}, {0, false}, {2, false}};
+        bool bounced;
+    } cases[] = {{1, false}, {0, true}, {2, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.res);
         g().world().destroy_all<ob_bu2>();
@@ -439,11 +439,11 @@ TEST_F(SeaBeast, TheBarrierBouncesEveryWrongElementAsAWhiteCounterShot) {
         b->res = c.res;
         const long long before = fire_e_calls();
         check_col(*b);
-        if (c.hurts) {
-            EXPECT_LT(e.hp, hp);
+        // The bounce uses the bullet up but shields nothing: every hit lands.
+        EXPECT_LT(e.hp, hp);
+        if (!c.bounced) {
             EXPECT_EQ(fire_e_calls(), before);
         } else {
-            EXPECT_DOUBLE_EQ(e.hp, hp);
             EXPECT_FALSE(b->alive());
             EXPECT_EQ(fire_e_calls(), before + 1);
             bool counter = false;

@@ -202,6 +202,25 @@ TEST_F(Dragon, ItsStandardShotLeavesFromEitherClawTowardTheHero) {
     EXPECT_GT(right, 0);
 }
 
+// Before its first drawn frame the dragon has no claw points yet: its shot then leaves from its
+// head, aimed at the hero, never from the corner of the room.
+TEST_F(Dragon, AShotBeforeTheClawsAreDrawnLeavesFromTheHead) {
+    enemy& e = lord(5);
+    for (int s = 1; s <= 5; ++s) e.boss_skill_time.set(s, 100000);
+    e.boss_pp = -1;
+    e.boss_skill_v.set(8, 0);   // as they stand before the lord is drawn
+    e.boss_skill_v.set(9, 0);
+    e.guntime = 10;
+    g().step();
+    const std::vector<ob_bu2*> shots = bullets_of(241);
+    ASSERT_EQ(shots.size(), 1u);
+    const ob_bu2& b = *shots[0];
+    EXPECT_LT(std::hypot(b.x - e.x, b.y - e.y), 20) << b.x << "," << b.y;
+    const player& p = *hero();
+    const double want = std::atan2(-((p.y + p.digy) - b.y), p.x - b.x) * 180 / kPi;
+    EXPECT_NEAR(std::remainder(b.direction - want, 360.0), 0, 5);
+}
+
 // ---- slot 1: the lightning ball --------------------------------------------------------------------
 
 TEST_F(Dragon, TheBallFliesOnceAndTheWideBeamBoxOutlivesTheSkill) {

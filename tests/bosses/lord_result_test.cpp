@@ -2,7 +2,15 @@
 // goes when it closes.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
+#include <vector>
+
+#include "art/art.h"
 #include "bosses/lord.h"
+#include "effects/particle_catalogue.h"
+#include "engine/gfx/draw.h"
+#include "engine/gfx/particles.h"
 #include "core/digit_string.h"
 #include "core/save_store.h"
 #include "engine/input/keys.h"
@@ -27,8 +35,129 @@ protected:
         set_v2s(11, score);
         return *e;
     }
+    // Live particles of one kind on the interface system.
+    static int particles(int kind) {
+        int n = 0;
+        for (const eng::PartView& v : eng::part_particles_view(parts()._p_ui)) n += v.type == kind ? 1 : 0;
+        return n;
+    }
     void present(ui_result& r) { ASSERT_TRUE(g().step_until([&] { return r.pp == 8; }, 2000)); }
+    // Lord 58 of a running duel killed outright: its death opens the screen. `restores`: the
+    // times this fight was reloaded from the snapshot (above 5 at difficulty 1 misses a goal).
+    ui_result* killed_lord(double restores = 0) {
+        enemy* e = stage_lord(58);
+        if (!g().step_until([&] { return e->pp == 1; }, 700)) return nullptr;
+        SC_INI_W(kSaveSection, "boss_reborn", restores);
+        e->big_boss_life = 0;
+        e->hp = 0;
+        e->boss_wudi = 0;
+        g().step_until([&] { return g().exists<ui_result>(); }, 600);
+        return g().first<ui_result>();
+    }
 };
+
+TEST_F(LordResult, TheOpeningRainsStarsStrikesTwiceAndBringsItsMusicUpFromSilence) {
+    ui_result* r = killed_lord();
+    ASSERT_NE(r, nullptr);
+    g().audio().clear_calls();
+    ASSERT_TRUE(g().step_until([&] { return r->pp == 1; }, 100));
+    EXPECT_EQ(particles(parts()._p_ui_result_star), 50);    // rising
+    EXPECT_EQ(particles(parts()._p_ui_result_star2), 50);   // falling
+    std::vector<double> strokes;
+    for (const eng::DrawCall& c : g().drawn())
+        if (c.sprite_name == "spr_ef_hit7") strokes.push_back(c.rotation);
+    EXPECT_EQ(strokes, (std::vector<double>{90, 270}));
+    // The music starts silent and comes up to the music volume over two seconds.
+    const int music = sound_of_number(241);
+    int voice = -1;
+    std::vector<eng::AudioCall> gains;
+    for (const eng::AudioCall& c : g().audio().calls()) {
+        if (c.kind == eng::AudioCall::Kind::play && c.sound == music) voice = c.voice;
+        if (c.kind == eng::AudioCall::Kind::gain && voice >= 0 && c.voice == voice) gains.push_back(c);
+    }
+    ASSERT_GE(voice, 0);
+    ASSERT_GE(gains.size(), 2u);
+    for (std::size_t k = 0; k + 1 < gains.size(); ++k) EXPECT_EQ(gains[k].gain, 0) << k;
+    EXPECT_DOUBLE_EQ(gains.back().gain, eng::first<sys_ALL>()->music_gain);
+    EXPECT_EQ(gains.back().time_ms, 2000);
+    // The strokes fade within the opening.
+    g().step(25);
+    EXPECT_EQ(g().count_calls("spr_ef_hit7"), 0);
+}
+
+TEST_F(LordResult, EachVerdictAndEachRankUpBurstsItsParticles) {
+    ui_result* r = killed_lord(9);   // the revives goal missed, the other three met
+    ASSERT_NE(r, nullptr);
+    const ParticleHandles& p = parts();
+    double rank = 0;
+    int missed_bursts = 0, rank_ups = 0;
+    for (int f = 0; f < 2000 && r->pp != 8; ++f) {
+        const double fall = particles(p._p_ui_result_fall), gold = particles(p._p_ui_result_gstar);
+        const bool before = r->icon_a.num(1) >= 3;
+        g().step();
+        if (!before && r->icon_a.num(1) >= 3) {
+            // A missed goal: falling particles, no gold stars.
+            EXPECT_EQ(particles(p._p_ui_result_fall), fall + 15);
+            EXPECT_LE(particles(p._p_ui_result_gstar), gold);
+            ++missed_bursts;
+        }
+        if (r->rank > rank) {
+            rank = r->rank;
+            // Three kinds, rank x 10 of each, at the emblem; the met verdict adds its gold stars.
+            EXPECT_EQ(particles(p._p_ui_result_star), 10 * rank) << rank;
+            EXPECT_EQ(particles(p._p_ui_result_star2), 10 * rank) << rank;
+            EXPECT_GE(particles(p._p_ui_result_gstar), 10 * rank + 15) << rank;
+            ++rank_ups;
+        }
+    }
+    EXPECT_EQ(missed_bursts, 1);
+    EXPECT_EQ(rank_ups, 3);
+    EXPECT_EQ(r->icon_suc.num(1), 0);
+}
+
+TEST_F(LordResult, ItsPanelsCarryAScrollingBackdropAndScoreGoalsAndEmblemPulse) {
+    ui_result* r = killed_lord();
+    ASSERT_NE(r, nullptr);
+    present(*r);
+    std::set<double> emblem_scales;
+    std::vector<double> backdrop_turns;
+    for (int f = 0; f < 40; ++f) {
+        g().step();
+        int scores = 0, white_goals = 0;
+        backdrop_turns.clear();
+        for (const eng::DrawCall& c : g().drawn()) {
+            if (c.kind == eng::DrawKind::surface && c.target == eng::kScreen && c.alpha > 0) {
+                EXPECT_NEAR(c.alpha, 0.2, 1e-9);
+                backdrop_turns.push_back(c.rotation);
+            }
+            if (c.sprite_name == "spr_rank" && c.colour == 0xFFFFFF && c.alpha < 0.3) emblem_scales.insert(c.xscale);
+            if (c.kind == eng::DrawKind::text && c.text == eng::num_to_text(std::floor(r->shown_score))) ++scores;
+            if (c.sprite_name == "spr_ui_circle" && c.colour == 0xFFFFFF && c.alpha < 1) ++white_goals;
+        }
+        EXPECT_EQ(scores, 2) << "the score and its pulsing copy";
+        EXPECT_EQ(white_goals, 4) << "each revealed goal's white pulse";
+    }
+    EXPECT_EQ(backdrop_turns, (std::vector<double>{-45, 45}));
+    EXPECT_GT(emblem_scales.size(), 20u) << "the emblem's white copy swells";
+    // The tiles are drawn into the canvas, not over the screen.
+    bool tiled = false;
+    for (const eng::DrawCall& c : g().drawn())
+        tiled = tiled || (c.kind == eng::DrawKind::sprite_tiled && c.target != eng::kScreen);
+    EXPECT_TRUE(tiled);
+}
+
+TEST_F(LordResult, ForALook) {
+    ui_result* r = killed_lord(9);
+    ASSERT_NE(r, nullptr);
+    ASSERT_TRUE(g().step_until([&] { return r->pp == 1; }, 100));
+    g().step(2);
+    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), std::string(STAIRDUEL_DATA_DIR) + "/../lord_result_open.png"));
+    ASSERT_TRUE(g().step_until([&] { return r->pp == 4 && r->mtime > 4; }, 1000));
+    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), std::string(STAIRDUEL_DATA_DIR) + "/../lord_result_mid.png"));
+    present(*r);
+    g().step(30);
+    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), std::string(STAIRDUEL_DATA_DIR) + "/../lord_result_end.png"));
+}
 
 TEST_F(LordResult, FourMetGoalsRaiseTheScoreByAFifthEachAndPayItsStars) {
     enemy& e = beaten(0, 1, 10000);

@@ -14,6 +14,8 @@
 #include "bosses/o_weak.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
+#include "guns/o_bu.h"
+#include "guns/ob_bu2.h"
 #include "run/lord_result.h"
 #include "run/map_entry.h"
 #include "run/ui_pass.h"
@@ -135,6 +137,49 @@ TEST_F(LordStage, TheCutInClosesItsBandsAndShowsThreePicturesInTurn) {
         }
     }
     EXPECT_EQ(stages, (std::vector<double>{0, 1, 2, 3, 4}));
+}
+
+// The water temple's lord, reached as a run reaches it: her cut-in covers the hero and every
+// bullet on the stage while its pictures show.
+TEST_F(LordStage, TheSuccubussCutInShowsInFrontOfTheHeroAndTheBullets) {
+    start_duel(0);
+    set_v2s(2, 100000);
+    move_to_map(9);
+    global.GAME_PP = 1;
+    g().first<enemy>()->hp = 0;
+    ASSERT_TRUE(g().step_until([&] { return g().exists<o_cg>(); }, 4000));
+    const enemy* lord = g().first<enemy>();
+    ASSERT_NE(lord, nullptr);
+    EXPECT_EQ(lord->big_boss, 69);
+    o_cg* cg = g().first<o_cg>();
+    ASSERT_TRUE(g().step_until([&] { return cg->pp >= 1; }, 120));
+    // A shot of each side on the stage while the first picture shows.
+    g().tap(200, 900);
+    eng::instance_create<ob_bu2>(hero()->x + 100, hero()->y - 100);
+    g().step();
+    ASSERT_TRUE(g().exists<o_cg>());
+    EXPECT_LT(cg->depth, hero()->depth);
+    int bullets = 0;
+    eng::with<o_bu>([&](o_bu& b) {
+        ++bullets;
+        EXPECT_LT(cg->depth, b.depth);
+    });
+    eng::with<ob_bu2>([&](ob_bu2& b) {
+        ++bullets;
+        EXPECT_LT(cg->depth, b.depth);
+    });
+    EXPECT_GT(bullets, 0);
+    // What was drawn agrees: the picture comes after the hero's body.
+    const auto& calls = g().drawn();
+    const int body = static_cast<int>(hero()->sprb);
+    long last_body = -1, first_picture = -1;
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        if (calls[i].sprite == body) last_body = static_cast<long>(i);
+        if (first_picture < 0 && calls[i].sprite_name == "bbs_9_cg1") first_picture = static_cast<long>(i);
+    }
+    ASSERT_GE(first_picture, 0);
+    EXPECT_LT(last_body, first_picture);
+    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("succubus_cutin.png")));
 }
 
 TEST_F(LordStage, APausedCutInStandsStill) {

@@ -202,11 +202,12 @@ TEST_F(PetRewards, TheLordsGiftMakesUpForEachMissedGoal) {
         g().step(60);
         set_v2s(2, c.hp);
         run()->php_max = c.top;
-        const double coins = get_v2s(5), atk = get_v2s(3);
+        const double coins = get_v2s(5), atk = get_v2s(3), shown = run()->hud_gold_add;
         g().tap(570, 1060);
         g().step(20);
         EXPECT_FALSE(g().exists<ui_result>());
         EXPECT_EQ(get_v2s(5) - coins, c.coins * L);
+        EXPECT_EQ(run()->hud_gold_add - shown, c.coins * L) << "the coins are shown as a gold gain";
         EXPECT_EQ(get_v2s(3) - atk, c.attack * L);
         EXPECT_EQ(get_v2s(2) - c.hp, c.hp_gain);
     }

@@ -1,9 +1,14 @@
 // What the app controller draws over every room: the watermark's code, the thanks ticker's
 // weights, the notice ticker's loop, the frame-rate text, and the move pads and awakening
 // buttons of a run.
+#include <cmath>
+#include <numbers>
+
 #include "core/app_overlays.h"
+#include "core/design_space.h"
 #include "core/sys_all.h"
 #include "engine/gfx/draw.h"
+#include "hub/panel_kit.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {
@@ -32,12 +37,21 @@ TEST(ThanksTicker, EntriesAreWeightedByTheirNumber) {
         EXPECT_EQ(e.number, c.number) << c.entry;
         EXPECT_EQ(e.name, c.name) << c.entry;
     }
-    const std::vector<int> picks = thx_pick_list({1200, 100, -5, 299});
-    EXPECT_EQ(std::count(picks.begin(), picks.end(), 0), 5);
-    EXPECT_EQ(std::count(picks.begin(), picks.end(), 1), 1);
-    EXPECT_EQ(std::count(picks.begin(), picks.end(), 2), 0);
-    EXPECT_EQ(std::count(picks.begin(), picks.end(), 3), 1);
-    EXPECT_TRUE(thx_pick_list({}).empty());
+}
+
+TEST(ThanksTicker, TicketsLieEntryAfterEntryInProportionToTheirWeights) {
+    // 1200 holds five tickets and 100 one; a negative number none.
+    const std::vector<double> numbers{1200, 100, -5, 299};
+    ASSERT_EQ(thx_tickets(numbers), 7);
+    const int owners[] = {0, 0, 0, 0, 0, 1, 3, -1};
+    for (int t = 0; t < 8; ++t) EXPECT_EQ(thx_pick(numbers, t), owners[t]) << t;
+    // A large number keeps its full weight: 600000 is 2001 times as likely as 0.
+    const std::vector<double> big{600000, 0};
+    EXPECT_EQ(thx_tickets(big), 2002);
+    EXPECT_EQ(thx_pick(big, 2000), 0);
+    EXPECT_EQ(thx_pick(big, 2001), 1);
+    EXPECT_EQ(thx_tickets({}), 0);
+    EXPECT_EQ(thx_pick({}, 0), -1);
 }
 
 TEST(NoticeTicker, AWideNoticeRunsLeftAndStartsAgainAfterItsGap) {
@@ -54,7 +68,111 @@ TEST(NoticeTicker, AWideNoticeRunsLeftAndStartsAgainAfterItsGap) {
     EXPECT_LE(t, 0);
 }
 
-class Overlays : public RunTest {};
+class Overlays : public RunTest {
+protected:
+    // Where a call of the last frame stands in the design space.
+    static DesignPoint design_of(const eng::DrawCall& c) {
+        const panel_kit::Map m = panel_kit::map_now();
+        return {(c.x - m.d.sxx) / m.d.sxs, (c.y - m.d.syy) / m.d.sys};
+    }
+    std::vector<eng::DrawCall> calls_of(std::string_view sprite) const {
+        std::vector<eng::DrawCall> out;
+        for (const eng::DrawCall& c : g_->drawn())
+            if (c.sprite_name == sprite) out.push_back(c);
+        return out;
+    }
+};
+
+TEST_F(Overlays, ATouchLightsItsHalfOfTheRunPanelAndFadesInTenSteps) {
+    struct Case {
+        double x;            // where the finger lands
+        double flash_x;      // the half's flash, in design units
+        double xscale;
+    };
+    for (const Case c : {Case{200, 180, 1.55}, Case{520, 540, 1.5}}) {
+        SCOPED_TRACE(c.x);
+        TearDown();
+        SetUp();
+        start_duel(0);
+        ASSERT_TRUE(g().step_until([&] { return hero()->pp == 1; }));   // the hero stands and takes taps
+        EXPECT_TRUE(calls_of("spr_btn_rec").empty());
+        g().press(c.x, 900);
+        g().step();
+        std::vector<double> alphas;
+        for (int k = 0; k < 12; ++k) {
+            const std::vector<eng::DrawCall> flashes = calls_of("spr_btn_rec");
+            if (flashes.empty()) break;
+            ASSERT_EQ(flashes.size(), 1u);
+            const DesignPoint at = design_of(flashes[0]);
+            EXPECT_NEAR(at.x, c.flash_x, 1e-6);
+            EXPECT_NEAR(at.y, 1430, 1e-6);
+            const panel_kit::Map m = panel_kit::map_now();
+            EXPECT_NEAR(flashes[0].xscale / m.d.sxs, c.xscale, 1e-9);
+            EXPECT_NEAR(flashes[0].yscale / m.d.sys, 2.6, 1e-9);
+            alphas.push_back(flashes[0].alpha);
+            if (k == 0) g().release();
+            g().step();
+        }
+        ASSERT_EQ(alphas.size(), 10u);
+        for (std::size_t k = 0; k < alphas.size(); ++k) EXPECT_NEAR(alphas[k], 0.3 - 0.03 * k, 1e-9) << k;
+    }
+}
+
+TEST_F(Overlays, TheRunPanelMarksFloorsAttackAndHpWithTheirIcons) {
+    start_duel(0);
+    g().step();
+    struct Icon {
+        const char* sprite;
+        double x, y;
+    };
+    for (const Icon i : {Icon{"spr_skull", 35, 1315}, Icon{"spr_pick_attack", 685, 1408},
+                         Icon{"spr_ui_hp", 685, 1458}, Icon{"spr_headshot", 685, 1315}}) {
+        bool found = false;
+        for (const eng::DrawCall& c : calls_of(i.sprite)) {
+            const DesignPoint at = design_of(c);
+            found = found || (std::fabs(at.x - i.x) < 1e-6 && std::fabs(at.y - i.y) < 1e-6);
+        }
+        EXPECT_TRUE(found) << i.sprite;
+    }
+}
+
+TEST_F(Overlays, TheRunPanelOnATallScreenForALook) {
+    setting("dpi_ratio", 1);
+    set_dpi(720, design_height(1));
+    start_duel(0);
+    ASSERT_TRUE(g().step_until([&] { return hero()->pp == 1; }));
+    g().press(520, 900);
+    g().step(3);
+    g().release();
+    eng::Image img = g().shot_frame();
+    ASSERT_EQ(img.w, 720);
+    EXPECT_TRUE(eng::image_save_png(img, std::string(STAIRDUEL_DATA_DIR) + "/../run_panel_tall.png"));
+    set_dpi(720, 1280);
+}
+
+TEST_F(Overlays, BothReadyGearsTurnWithTheFirstButtonsAngle) {
+    start_duel(0);
+    hero()->aks_show = hero()->aks_show2 = 1;
+    run()->aks_cd = run()->aks_cd2 = 0;
+    sys_ALL* app = eng::first<sys_ALL>();
+    app->aks_angle = 10;
+    app->aks_angle2 = 25;
+    g().step();
+    const panel_kit::Map m = panel_kit::map_now();
+    // A gear's teeth are spokes from 26 to 44 of its size out: read their angles off the
+    // spokes around the second button.
+    const double cx = m.X(hero()->aksx2), cy = m.Y(hero()->aksy2);
+    std::vector<double> teeth;
+    for (const eng::DrawCall& c : g().drawn()) {
+        if (c.kind != eng::DrawKind::line) continue;
+        const double r1 = std::hypot(c.x - cx, c.y - cy), r2 = std::hypot(c.x2 - cx, c.y2 - cy);
+        if (r2 < 1 || std::fabs(r1 / r2 - 26.0 / 44) > 1e-3) continue;
+        const double deg = std::atan2(cy - c.y, c.x - cx) * 180 / std::numbers::pi;
+        teeth.push_back(std::fmod(deg + 720, 36));
+    }
+    ASSERT_EQ(teeth.size(), 10u);
+    for (const double t : teeth) EXPECT_NEAR(t, 10, 1e-6);
+}
 
 TEST_F(Overlays, PadsShowOnlyInAStagedLordFightWithFreeMovement) {
     start_duel(0);

@@ -4,6 +4,7 @@
 #include "core/ui_notice.h"
 #include "engine/input/keys.h"
 #include "engine/gfx/draw.h"
+#include "engine/gfx/image.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {
@@ -71,11 +72,16 @@ TEST_F(NoticeBoard, ATapBeforeTheBoardIsShownDoesNothingTheBackKeyCloses) {
 
 TEST_F(NoticeBoard, KindZeroShowsTheNotesUnderItsTitleAndTheReviewVariantOnlyAWelcome) {
     ui_notice* b = shown(s_call_notice(0, "ignored"));
-    EXPECT_EQ(b->text.rfind("详细更新公告请查看WIKI\n", 0), 0u);
     EXPECT_NE(b->text.find(get_game_log_text()), std::string::npos);
+    // A wiki on this machine is no page a player can open: the notes never show one.
+    EXPECT_EQ(b->text.find("127.0.0.1"), std::string::npos);
+    if (b->text.find("WIKI") != std::string::npos) {
+        EXPECT_NE(b->text.find("http"), std::string::npos) << "a wiki is named with its address";
+    }
     EXPECT_EQ(b->text.find("ignored"), std::string::npos);
     EXPECT_TRUE(g().drew_text("更新公告"));
     EXPECT_TRUE(g().drew_text("本地版本:6.0.3  ver.6003"));
+    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), std::string(STAIRDUEL_DATA_DIR) + "/../notice_board.png"));
     // Twelve numbered notes, each on its own line.
     const std::string notes = get_game_log_text();
     EXPECT_EQ(notes.rfind("\r\n1\t", 0), 0u);

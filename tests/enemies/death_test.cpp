@@ -2,9 +2,19 @@
 // tutorial refill, skipped floors, the drift after hits and the drop tables.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+#include <set>
+#include <vector>
+
 #include "effects/ef_num.h"
+#include "effects/effects.h"
 #include "enemy_fixture.h"
+#include "engine/gfx/draw.h"
+#include "guns/bombs.h"
 #include "guns/o_gold.h"
+#include "guns/ob_bu2.h"
+#include "skills/o_jj.h"
 
 using namespace game;
 using game::testing::EnemyTest;
@@ -165,6 +175,99 @@ TEST_F(Death, EachKillCountsOnTheRunsStreakCounters) {
     g().step(2);
     ASSERT_EQ(e.die_drop, 1);
     EXPECT_EQ(run()->ac_flag_count.num(21), unhurt + 1);   // kills since the hero was last hurt
+}
+
+// The opponent's sticky shots leave bombs on the hero; its death sets every one of them off
+// once: bomb k gains floor(attack x k / 2) and goes off 3k frames later. A red detonator that
+// went first does not stop the death from setting them all off again.
+TEST_F(Death, ItsDeathSetsOffEveryBombItLeftOnTheHeroOnce) {
+    struct Case {
+        const char* what;
+        bool detonated_first;
+    } cases[] = {{"stuck", false}, {"already detonated", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        enemy& e = fighting();
+        set_v2s(2, 1e6);
+        auto sticky_hit = [&](int colour) {
+            ob_bu2* b = eng::instance_create<ob_bu2>(hero()->x, hero()->y + hero()->digy);
+            b->alarms[1] = -1;
+            b->pp = 1;
+            b->hit_flag = 1;
+            b->rsp = 0;
+            b->type = 49;
+            b->atk = 10;
+            b->image_blend = colour;
+            g().step();
+        };
+        for (int k = 0; k < 3; ++k) sticky_hit(eng::c_white);
+        std::vector<o_bomb*> bombs;
+        eng::with<o_bomb>([&](o_bomb& b) { bombs.push_back(&b); });
+        ASSERT_EQ(bombs.size(), 3u);
+        if (c.detonated_first) {
+            sticky_hit(eng::make_colour_rgb(255, 95, 90));
+            for (o_bomb* b : bombs) ASSERT_EQ(b->pp, 2);
+        }
+        std::vector<double> before;
+        for (o_bomb* b : bombs) before.push_back(b->atk);
+        e.hp = 0;
+        g().step_until([&] { return e.die_drop == 1; }, 5);
+        ASSERT_EQ(e.die_drop, 1);
+        for (int k = 1; k <= 3; ++k) {
+            const o_bomb& b = *bombs[static_cast<std::size_t>(k - 1)];
+            const double atk = before[static_cast<std::size_t>(k - 1)];
+            EXPECT_EQ(b.pp, 2);
+            EXPECT_EQ(b.atk, atk + std::floor(atk * k * 0.5)) << "bomb " << k;
+            EXPECT_NEAR(b.ptime, 3 * k, 1) << "bomb " << k;
+        }
+    }
+}
+
+// Hero 8's assistant gathers the soul of a boss beaten with a gun not yet recorded: every
+// droplet on the floor homes on it, drawn just behind it, and is gone on arrival.
+TEST_F(Death, HeroEightsAssistantDrawsTheSoulDropletsToItself) {
+    SC_INI_W(kSaveSection, "g_hero", 8);   // the hero chosen in the theatre
+    start_run(0);
+    ASSERT_TRUE(g().step_until([&] { return hero()->pp == 1; }, 200));
+    o_jj* pal = nullptr;
+    eng::with<o_jj>([&](o_jj& o) { if (o.type == 5) pal = &o; });
+    ASSERT_NE(pal, nullptr) << "hero 8 brings its assistant";
+    run()->bossline.set(1, 1);
+    enemy& e = next_foe(4);
+    until_fighting(e);
+    ASSERT_EQ(e.soul_collection, 1);
+    e.hp = 0;
+    ASSERT_TRUE(g().step_until([&] { return e.die == 1; }, 5));
+    ASSERT_EQ(e.die_drop, 0);
+    std::set<double> earlier;   // the blood of the killing blow, already on the floor
+    eng::with<obj_point>([&](obj_point& d) { earlier.insert(d.id()); });
+    g().step();
+    ASSERT_EQ(e.die_drop, 1);
+    // The soul: fifteen droplets of the boss's colour; with them every droplet already there.
+    const double colour = e.cc;   // the body is gone once it has flown off
+    int souls = 0;
+    eng::with<obj_point>([&](obj_point& d) {
+        const bool soul = d.size == 0.5 && d.image_blend == colour;
+        if (!soul && !earlier.count(d.id())) return;
+        souls += soul ? 1 : 0;
+        EXPECT_EQ(d.tid, pal->id());
+        EXPECT_EQ(d.depth, pal->depth + 1);
+    });
+    EXPECT_EQ(souls, 15);
+    EXPECT_EQ(pal->ptime, 60);
+    // Each soul droplet ends at the assistant: where it was last seen is close to it.
+    std::map<double, double> last_gap;
+    for (int f = 0; f < 300 && g().count<obj_point>() > 0; ++f) {
+        eng::with<obj_point>([&](obj_point& d) {
+            if (d.size == 0.5 && d.image_blend == colour) last_gap[d.id()] = std::hypot(d.x - pal->x, d.y - pal->y);
+        });
+        g().step();
+    }
+    EXPECT_EQ(last_gap.size(), 15u);
+    EXPECT_EQ(g().count<obj_point>(), 0);
+    for (const auto& [id, gap] : last_gap) EXPECT_LT(gap, 80) << id;
 }
 
 TEST_F(Death, TheTutorialsBossComesBackToThirtyFive) {

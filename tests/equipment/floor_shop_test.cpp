@@ -471,9 +471,17 @@ TEST_F(FloorShop, TheFreeGoldButtonAsksForTheOfferAndItsAnswerPaysEveryShop) {
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->text_title, "-免费金币-");
     EXPECT_EQ(box->my_back_id, 31);
-    ad_rewards(1);
+    // No network client runs here: the OK still pays.
+    ASSERT_TRUE(g().step_until([&] { return box->image_alpha >= 0.9; }, 120));
+    const double id = box->id();
+    g().tap(box->btn_x.num(2), box->btn_y.num(2));   // the offer box's OK
+    ASSERT_TRUE(gone(id));
+    g().step(2);
     EXPECT_EQ(get_v2s(5), 150);
     EXPECT_EQ(s.ad_show, 0);
+    bool told = false;
+    eng::with<ui_info>([&](ui_info& b) { told = told || b.text == "成功领取广告奖励"; });
+    EXPECT_TRUE(told);
 }
 
 // ---- screenshots ---------------------------------------------------------------------------------

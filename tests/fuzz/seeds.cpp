@@ -54,6 +54,8 @@ int main(int argc, char** argv) {
     put("entry_book", "empty", "first\n");
     put("medal_code", "personal", "1234567\n12|5|99|50|");
     put("medal_code", "plain", "\n21|65|2|");
+    put("digit_string", "template", "map_lock\n3\n2\n");
+    put("digit_string", "plain", "sv_guide\n9\n7\n");
     put("ini_store", "book", book);
 
     // The run snapshot of a duel played up to its first settled opponent.

@@ -3,6 +3,7 @@
 // panel, and the save across a restart; a look at the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "companions/ui_3dinfo.h"
@@ -209,6 +210,40 @@ TEST_F(AwakeScreen, TheInformationPanelHoldsTheOtherButtonsButNotTheBackKey) {
     EXPECT_EQ(box_text(), "") << "the theatre leaves the key to the screen";
     EXPECT_TRUE(g->step_until([&] { return !g->exists<ui_awake>(); }, 60));
     EXPECT_EQ(g->first<ui_3dinfo>()->pp, 0) << "and the card under it stays";
+}
+
+TEST_F(AwakeScreen, TheNotesOfEveryOutfitFitTheInformationPanel) {
+    g->world().destroy_all<obj_sp_dialog>();
+    g->world().destroy_all<obj_dialog>();
+    double widest_seen = 0;
+    for (double o = 1; o <= 35; ++o) {
+        SCOPED_TRACE(o);
+        close_all();
+        ui_awake* s = open(o);
+        ASSERT_NE(s, nullptr);
+        tap(*s, 7);
+        g->step(90);
+        // The notes' pieces as drawn: every text call whose text is part of the notes.
+        std::string notes = s->ak_str.get(12).text();
+        std::replace(notes.begin(), notes.end(), '#', '\n');
+        double left = 1e9, right = -1e9;
+        for (const eng::DrawCall& c : g->drawn()) {
+            if (c.kind != eng::DrawKind::text || c.text.empty() || c.text == "\n") continue;
+            if (notes.find(c.text) == std::string::npos || c.y < g->first<ui_awake>()->y) continue;
+            eng::draw_set_font(c.font);
+            double w = 0;
+            for (const std::string& line : eng::string_split(c.text, "\n")) w = std::max(w, eng::string_width(line));
+            w *= c.xscale;
+            const double x0 = c.halign == eng::HAlign::centre ? c.x - w / 2 : c.halign == eng::HAlign::right ? c.x - w : c.x;
+            left = std::min(left, x0);
+            right = std::max(right, x0 + w);
+        }
+        if (right < left) continue;   // an outfit without notes
+        const double design = (right - left) / eng::view_get().w * 720;
+        widest_seen = std::max(widest_seen, design);
+        EXPECT_LE(design, 701) << notes;
+    }
+    EXPECT_GT(widest_seen, 600) << "some outfit's notes fill the panel";
 }
 
 TEST_F(AwakeScreen, TheCardsDriftingStarsRestWhileTheScreenCoversThemAndTheCardWaits) {

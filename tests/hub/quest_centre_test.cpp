@@ -67,6 +67,8 @@ TEST_F(QuestCentre, ClaimsPayTheRanksStarsDoubledWithMoonsWhileSpecialClaimsLast
         {"special claim of rank X", "1|4", 4, 0, 6400, 5, 3},
         {"normal claim from the box", "2|1", 4, 1, 400, 0, 4},
         {"no special claims left: paid at once", "6|2", 0, -1, 800, 0, 0},
+        {"special claim of a damaged rank", "1|9", 4, 0, 0, 0, 4},
+        {"special claim of a negative rank", "1|-2", 4, 0, 0, 0, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -105,6 +105,47 @@ TEST_F(Title, StartWithoutConsentShowsTheNoticeAndTheStripStillToggles) {
     EXPECT_EQ(SC_INI_R("game_db", "privacy", -1), 0);
 }
 
+TEST_F(Title, TheConsentBoxShowsItsTickGreenOnlyWhenTicked) {
+    force_menu();
+    // The tick's strokes inside the box (40..76 by 1197..1233 of the design, drawn in the
+    // screen layer).
+    auto tick_strokes = [&] {
+        const double kx = eng::gui_get_width() / 720, ky = eng::gui_get_height() / global.GHV;
+        std::vector<eng::DrawCall> out;
+        for (const eng::DrawCall& c : g->drawn())
+            if (c.kind == eng::DrawKind::line && c.gui && c.x / kx >= 40 && c.x / kx <= 76 && c.y / ky >= 1197 &&
+                c.y / ky <= 1233)
+                out.push_back(c);
+        return out;
+    };
+    struct Case {
+        double privacy;
+        bool green;
+    };
+    const Case cases[] = {{0, false}, {1, true}, {0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.privacy);
+        if (title()->privacy != c.privacy) g->tap(200, 1215);
+        g->step();
+        ASSERT_EQ(title()->privacy, c.privacy);
+        if (c.privacy == 0) shot("title_consent_unticked.png");
+        const std::vector<eng::DrawCall> strokes = tick_strokes();
+        ASSERT_EQ(strokes.size(), 2u);
+        for (const eng::DrawCall& d : strokes) {
+            const int r = d.colour & 0xFF, gr = (d.colour >> 8) & 0xFF, b = (d.colour >> 16) & 0xFF;
+            if (c.green) {
+                EXPECT_GT(gr, r + 80);
+                EXPECT_EQ(d.alpha, 1);
+            } else {
+                // A ghost: no hue, barely there.
+                EXPECT_EQ(r, gr);
+                EXPECT_EQ(gr, b);
+                EXPECT_LE(d.alpha, 0.15);
+            }
+        }
+    }
+}
+
 TEST_F(Title, AReturningPlayerWithAnInterruptedRunIsOfferedItsContinues) {
     struct Case {
         double answer;

@@ -110,6 +110,31 @@ protected:
     net* n = nullptr;
 };
 
+// The local server as it starts without a league option.
+class LeagueOnDefaults : public LeagueScreen {
+protected:
+    void SetUp() override {
+        LiveServerTest::SetUp();
+        n = registered();
+        give_stars(5000);
+    }
+};
+
+TEST_F(LeagueOnDefaults, APlayerAloneStartsTheContestAndTheRunsScoreCounts) {
+    ui_high* s = open_from_hub();
+    ASSERT_NE(s, nullptr);
+    tap_button(*s, 6);
+    ASSERT_TRUE(run_until(*g, [&] { return SC_INI_R(kSaveSection, "battle_id_1", 0) > 0; }));
+    ASSERT_TRUE(run_until(*g, [&] { return s->battle_state == 2; }, 20));
+    n->n_info = "[name]" + n->d_name + "[/name]";
+    const double before = n->battle_post_score;
+    net_post_score(90000);
+    ASSERT_NE(n->battle_post_score, before);
+    ASSERT_TRUE(answered(n, n->battle_post_score));
+    EXPECT_NE(box_with("提交成功"), nullptr);
+    EXPECT_EQ(box_containing("比赛未开始"), nullptr);
+}
+
 TEST_F(LeagueScreen, JoiningFromTheTheatrePaysTheFeeAndWaitsForTheContest) {
     ui_high* s = open_from_hub();
     ASSERT_NE(s, nullptr);

@@ -99,6 +99,29 @@ TEST_F(ClientTest, AFailedStaleReplyOpensTheGenericNoticeOnce) {
     EXPECT_EQ(notices, 1);
 }
 
+TEST_F(ClientTest, FailedAndSupersededRequestsLeaveNoRandomBehind) {
+    net* n = online();
+    // A server that keeps failing: the token check goes again after each wait.
+    peer.on("token", [](const httplib::Request&) { return Reply{500, "down"}; });
+    net_get_token(*n);
+    run_for(*g, 1000);
+    EXPECT_GE(peer.hits("token"), 4);
+    ASSERT_TRUE(answered(n, n->token));
+    EXPECT_TRUE(n->net_random.empty()) << n->net_random.size() << " left";
+    // Two checks out at once, both answered: only the newer is read, the older is dropped.
+    peer.on("token", [](const httplib::Request& q) {
+        return Reply{200, FakePeer::token_reply(q.get_param_value("random"))};
+    });
+    peer.hold("token");
+    const int before = peer.hits("token");
+    net_get_token(*n);
+    net_get_token(*n);
+    ASSERT_TRUE(run_until(*g, [&] { return peer.hits("token") == before + 2; }));
+    peer.release("token");
+    run_for(*g, 40);
+    EXPECT_TRUE(n->net_random.empty()) << n->net_random.size() << " left";
+}
+
 TEST_F(ClientTest, RetriesWaitLongerAfterEachFailureUpToThirtySeconds) {
     returning_player();
     net* n = start();

@@ -3,10 +3,12 @@
 // composing through the badge picker and uploading to the local server.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "achievements/badges.h"
 #include "achievements/ui_flag.h"
+#include "core/data_dir.h"
 #include "core/str_catalogue.h"
 #include "engine/gfx/image.h"
 #include "hub/ui_setting.h"
@@ -190,6 +192,55 @@ TEST_F(ProfileEditor, ComposedLayersUploadAndSaveOnlyWhenTheServerAnswers) {
     g->step();
     EXPECT_EQ(prompt(), nullptr);
     EXPECT_TRUE(gone());
+}
+
+TEST_F(ProfileEditor, ASignatureWithAListedWordIsNeitherTakenNorUploaded) {
+    // The first word of the shipped list, so no word needs writing down here.
+    std::ifstream list(data_dir() + "/mgc.txt");
+    std::string word;
+    std::getline(list, word);
+    ASSERT_FALSE(word.empty());
+    // A signature that came with the save, and a badge whose words the picker adds to it.
+    const std::string brought = "我是" + word;
+    SC_INI_STR_W(kSaveSection, "pdetail", brought);
+    SC_INI_STR_W(kSaveSection, "ac0", "0");
+    set_ac(12, 8);
+    ui_pinfo* e = open();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->pdetail, brought);
+
+    // Composed onto it, the new signature still holds the word: refused, the old one stays.
+    tap_button(*e, 4);
+    ui_flag* words = g->first<ui_flag>();
+    ASSERT_NE(words, nullptr);
+    ASSERT_TRUE(run_until(*g, [&] { return words->image_alpha >= 1; }));
+    g->step(12);
+    g->tap(ui_flag::slot_x(0), ui_flag::slot_y(0));
+    const double wid = words->id();
+    g->tap(words->btn_x.num(ui_flag::kConfirm), words->btn_y.num(ui_flag::kConfirm));
+    ASSERT_TRUE(run_until(*g, [&] { return eng::find(wid) == nullptr; }));
+    g->step(2);
+    ASSERT_NE(g->prompt(), nullptr);
+    EXPECT_EQ(g->prompt()->caption, "当前描述包含敏感词");
+    EXPECT_EQ(e->pdetail, brought);
+    g->answer_prompt("");
+    g->step();
+
+    // With a new frame the editor asks to save; OK sends nothing while the signature is refused.
+    pick(*e, 3, 7);
+    const double requests = n->putflag;
+    tap_button(*e, 0);
+    g->step();
+    ui_info* box = prompt();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(run_until(*g, [&] { return box->image_alpha >= 0.9; }));
+    g->tap(box->btn_x.num(0), box->btn_y.num(0));
+    ASSERT_TRUE(run_until(*g, [&] { return g->prompt() != nullptr; }));
+    EXPECT_EQ(g->prompt()->caption, "当前描述包含敏感词");
+    run_for(*g, 30);
+    EXPECT_EQ(n->putflag, requests);
+    EXPECT_TRUE(g->exists<ui_pinfo>());
+    EXPECT_EQ(SC_INI_R(kSaveSection, "flag_id", kDefaultFlag), kDefaultFlag);
 }
 
 TEST_F(ProfileEditor, CancelKeepsTheSaveAndAFailedUploadKeepsTheEdits) {

@@ -1,5 +1,6 @@
 // The star theatre against the local server: the server's hours open the rate-up and the
-// training windows, and a server notice newer than this build shows once.
+// training windows, a server notice newer than this build shows once, and the local server's
+// own content brings none.
 #include <string>
 
 #include "core/ui_notice.h"
@@ -54,6 +55,27 @@ TEST_F(TheatreWindows, TheServersHoursOpenTheRateUpAndItsNoticeShowsOnce) {
     EXPECT_EQ(lv->ac_gunup, 0);
     EXPECT_EQ(lv->ac_point_up, 3);
 }
+
+// The configuration that ships beside the server, and the content built into it.
+class LocalServerContent : public LiveServerTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LocalServerContent, OpensNoNoticeInTheTheatre) {
+    ServerProcessOptions o;
+    o.config_path = std::string(STAIRDUEL_SOURCE_DIR) + "/server/" + GetParam();
+    start_server(o);
+    net* n = registered();
+    ASSERT_NE(n, nullptr);
+    SC_INI_W(kSaveSection, "nGUNCODE", 6003);   // this build's notes were seen
+    sys_level* lv = enter_theatre();
+    ASSERT_NE(lv, nullptr);
+    g->world().destroy_all<obj_sp_dialog>();
+    // The arrival's look at the server's windows arms the notices; a notice would open now.
+    run_for(*g, 200);
+    EXPECT_EQ(n->Notice, "null");
+    EXPECT_EQ(g->count<ui_info>(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedAndBuiltIn, LocalServerContent, ::testing::Values("config.json", "no-such-file.json"));
 
 }  // namespace
 }  // namespace game::testing

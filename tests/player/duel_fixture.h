@@ -14,10 +14,21 @@
 #include "core/save_store.h"
 #include "core/sys_all.h"
 #include "enemies/enemy.h"
+#include "engine/gfx/draw.h"
 #include "player/player.h"
 #include "tests/support/game_harness.h"
 
 namespace game::testing {
+
+// A dusk sky behind the duel, so glows and rings show in the pictures.
+struct dusk_backdrop : eng::Object<dusk_backdrop> {
+    void create() override { depth = 10000; }
+    void draw() override {
+        eng::draw_set_alpha(1);
+        eng::draw_set_colour(eng::make_colour_rgb(40, 48, 72));
+        eng::draw_rectangle(0, 0, 720, 1280, false);
+    }
+};
 
 class Duel : public ::testing::Test {
 protected:
@@ -62,6 +73,13 @@ protected:
         player& p = hero();
         foe();
         EXPECT_TRUE(g_->step_until([&] { return p.pp == 1; }, 100));
+        return p;
+    }
+    // A duel whose opponent holds its own fire, the hero at `hp`.
+    player& quiet_duel(double hp) {
+        player& p = duel();
+        g_->first<enemy>()->set_field("guntimesp", 0);
+        set_v2s(2, hp);
         return p;
     }
     // The gun in hand with its ammunition, as a shop hands it over.

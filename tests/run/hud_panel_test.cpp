@@ -83,7 +83,8 @@ TEST_F(HudPanel, ALordInPlayKeepsThePanelOpenWithoutHp) {
     EXPECT_NEAR(xs[1], 129, 0.5);
     EXPECT_NEAR(xs[2], 151, 0.5);
     EXPECT_GT(g().count_calls("spr_ui_event_icon"), 0);
-    EXPECT_EQ(g().count_calls("spr_skull"), 0);
+    // No skull in the opponent's band (the tall-screen panel below marks its floor count with one).
+    for (const eng::DrawCall& c : g().drawn()) EXPECT_FALSE(c.sprite_name == "spr_skull" && c.y < 300) << c.y;
 }
 
 TEST_F(HudPanel, TheBuffRowPacksFromTheLeft) {

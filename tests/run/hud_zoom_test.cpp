@@ -10,6 +10,7 @@
 #include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
+#include "engine/input/keys.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {
@@ -114,6 +115,34 @@ TEST_F(HudZoom, TheLordCameraKeepsTheKeysHintAndHeartsAtTheirScreenPlaces) {
     EXPECT_NE(sprite_at(g(), "spr_rec_info_1", sc.x(360), sc.y(26), 1.5 + 12), nullptr);
 
     EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("hud_zoom_lord.png")));
+}
+
+TEST_F(HudZoom, TheMoveHintStaysFromTheLordsArrivalUntilTheFirstGunChange) {
+    // A gun change is how the simple movement turns the hero, so the first one, by either
+    // way of asking for it, has taught the hint's lesson.
+    struct Case {
+        const char* what;
+        bool key;   // the desktop's space key, else a tap on the gun key
+    };
+    const Case cases[] = {{"space key", true}, {"gun key", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(eng::first<sys_ALL>()->movetype, 0) << "the default movement is the simple one";
+        ASSERT_NE(reach_lord(), nullptr);
+        settle();
+        ASSERT_EQ(run()->move_guide, 1);
+        EXPECT_NE(text_call(g(), "点击移动"), nullptr);
+        g().step(600);   // ten seconds of the fight: it waits for the lesson, not for a clock
+        EXPECT_NE(text_call(g(), "点击移动"), nullptr);
+        if (c.key) {
+            g().tap_key(eng::keys::space);
+        } else {
+            g().tap(gun_x(), 1235);
+        }
+        g().step(2);
+        EXPECT_EQ(run()->move_guide, 0);
+        EXPECT_EQ(text_call(g(), "点击移动"), nullptr);
+    }
 }
 
 TEST_F(HudZoom, AnOrdinaryDuelDrawsTheKeysWhereTheyAlwaysWere) {

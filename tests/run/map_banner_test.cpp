@@ -1,5 +1,7 @@
 // The map's intro banner: how many scene-effect cards each difficulty shows, the pink reveal
 // at the top difficulty, the wait while a modal screen is open, and a look at it mid-way.
+#include <cmath>
+#include <set>
 #include <string>
 
 #include "core/global.h"
@@ -65,6 +67,42 @@ TEST_F(MapBanner, WaitsWhileAModalScreenIsOpen) {
     g().step(10);
     EXPECT_NEAR(s->atime7, 0.6, 1e-9);
     EXPECT_TRUE(g().drew_text(s->map_name));
+}
+
+TEST_F(MapBanner, TheShakeOfItsOwnCardsMovesTheViewButNotTheBanner) {
+    start_duel(0);
+    set_v2s(9, 3);   // two cards, and the view shakes as each lands
+    map_sp_do();
+    const std::string name = run()->map_name;
+    ASSERT_FALSE(name.empty());
+    std::set<double> view_xs;
+    int standing = 0, cards = 0;
+    for (int k = 0; k < 200; ++k) {
+        g().step();
+        const system* s = run();
+        const eng::ViewRect v = eng::view_get();
+        view_xs.insert(v.x);
+        // The design point of a call, read off the view itself.
+        const auto dx = [&](double x) { return (x - v.x) / (v.w / global.GWV); };
+        const auto dy = [&](double y) { return (y - v.y - global.dpi_fix_y) / (v.h / global.GHV); };
+        const double t = s->atime7;
+        for (const eng::DrawCall& c : g().drawn()) {
+            if (c.kind == eng::DrawKind::text && c.text == name && t > 0.5 && t < 1.5) {
+                // The name stands still at the centre (its two outline copies one unit off).
+                EXPECT_NEAR(std::fabs(dx(c.x) - 360), std::fabs(dy(c.y) - 340), 1e-6) << t;
+                EXPECT_LE(std::fabs(dx(c.x) - 360), 1 + 1e-6) << t;
+                ++standing;
+            }
+            if (c.sprite_name == "spr_ss_icon" && t > 0.3 && t < 1.8) {
+                EXPECT_TRUE(std::fabs(dx(c.x) - 210) < 1e-6 || std::fabs(dx(c.x) - 510) < 1e-6) << dx(c.x);
+                EXPECT_NEAR(dy(c.y), 495, 1e-6) << t;
+                ++cards;
+            }
+        }
+    }
+    EXPECT_GT(view_xs.size(), 2u) << "the cards never shook the view";
+    EXPECT_GT(standing, 100);
+    EXPECT_GT(cards, 100);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -455,13 +456,16 @@ TEST_F(ContinueTest, WithoutASnapshotTheContinueShowsTheDamageAndGoesHome) {
 // A count or index the snapshot brings back and the range the game keeps it in. It sits in a
 // field of a section (entry `entry` of it when the field is an array), or, for section
 // "global", at place `entry` of the run values. `top`, when set, names the array of the same
-// section whose length is the top of the range.
+// section whose length is the top of the range. A value that is not a number comes back as
+// the field's default (for a run value, the one in force), `fallback` when it is not `lo`;
+// so does an infinite one.
 struct Bounded {
     const char* section;
     const char* field;
     int entry;
     double lo, hi;
     const char* top = nullptr;
+    std::optional<double> fallback = std::nullopt;
 };
 
 constexpr double kCap = kSnapshotCountCap;
@@ -479,12 +483,12 @@ const Bounded kBounded[] = {
     {"enemy0", "e_evo_21_count", -1, 0, kCap},
     {"enemy0", "e_evo_35_count", -1, 0, kCap},
     {"enemy0", "aboss_num", -1, 0, 0, "aboss"},
-    {"enemy0", "boss_hard", -1, 0, kSnapshotMaxDifficulty},
+    {"enemy0", "boss_hard", -1, 0, kSnapshotMaxDifficulty, nullptr, 1},
     {"enemy0", "is_sin", -1, 0, 7},
     {"enemy0", "big_boss_life", -1, -1, kCap},
     {"enemy0", "lock_item", 80, 0, kCap},
     {"sys_ban0", "v2s_v", v2s_awake_times - 100, 0, kCap},
-    {"global", "difficulty", 16, 0, kSnapshotMaxDifficulty},
+    {"global", "difficulty", 16, 0, kSnapshotMaxDifficulty, nullptr, 1},
     {"global", "g_gunid", 10, 1, 56},
     {"global", "g_hero", 18, 0, 12},
     {"global", "GAME_MAP", 20, 0, 10},
@@ -562,7 +566,7 @@ TEST_F(DamagedSnapshotTest, HugeNegativeAndNonFiniteCountsComeBackInRangeAndTheR
         eng::IniStore damaged = sound, expected = sound;
         std::vector<double> want;
         for (const Bounded& b : kBounded) {
-            const double w = std::isnan(v) ? b.lo : std::clamp(v, b.lo, top_of(sound, b));
+            const double w = !std::isfinite(v) ? b.fallback.value_or(b.lo) : std::clamp(v, b.lo, top_of(sound, b));
             want.push_back(w);
             put(damaged, b, v);
             put(expected, b, w);
@@ -571,9 +575,9 @@ TEST_F(DamagedSnapshotTest, HugeNegativeAndNonFiniteCountsComeBackInRangeAndTheR
         }
         // A kept gun is an id 1-56; a kept outfit 1-35, or 101-135 for a head piece.
         put_kept(damaged, 0, 3, v);
-        put_kept(expected, 0, 3, std::isnan(v) ? 1 : std::clamp(v, 1.0, 56.0));
+        put_kept(expected, 0, 3, !std::isfinite(v) ? 1 : std::clamp(v, 1.0, 56.0));
         put_kept(damaged, 1, 4, v);
-        put_kept(expected, 1, 4, std::isnan(v) ? 1 : v > 100 ? std::min(v, 135.0) : std::max(v, 1.0));
+        put_kept(expected, 1, 4, !std::isfinite(v) ? 1 : v > 100 ? std::min(v, 135.0) : std::max(v, 1.0));
         ASSERT_TRUE(write_sealed(file(), damaged.text()));
         restart_app();
         continue_game();

@@ -234,6 +234,21 @@ TEST_F(ServerTest, NewAccountsAreCappedPerAddressWithinTheHour) {
     EXPECT_EQ(fresh("10.0.0.1").status, 429);
 }
 
+TEST_F(ServerTest, EveryLoopbackAddressCountsAsOnePeerForNewAccountsAndRemoteOnesKeepTheirOwn) {
+    int device = 0;
+    auto fresh = [&](const std::string& address) {
+        const std::string query = "name=abc&mac=d" + std::to_string(device++) + "&random=5";
+        return srv_->handle({"GET", "/register/", query, "", address});
+    };
+    const std::string loopback[] = {"127.0.0.1", "127.0.0.2", "127.1.2.3", "127.255.255.254", "::1",
+                                    "::ffff:127.0.0.9"};
+    for (int i = 0; i < 20; ++i) ASSERT_EQ(fresh(loopback[i % std::size(loopback)]).status, 200) << i;
+    for (const std::string& a : loopback) EXPECT_EQ(fresh(a).status, 429) << a;
+    // Addresses that only look close to loopback are remote peers, each with its own count.
+    for (const char* a : {"128.0.0.1", "10.127.0.1", "::2", "::ffff:10.0.0.1"})
+        EXPECT_EQ(fresh(a).status, 200) << a;
+}
+
 // ---- configuration ------------------------------------------------------------------------
 
 TEST_F(ServerTest, BothConfigurationsCarryTheNoticeListsAndInnerValuesAsTheClientDecodesThem) {

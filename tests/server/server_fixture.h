@@ -78,7 +78,7 @@ public:
     }
 
     std::int64_t now_ = kNoon;
-    std::int64_t league_players_ = 20, league_capacity_ = 50;
+    std::int64_t league_players_ = server::Options{}.league_min_players, league_capacity_ = 50;
     std::string dir_;
     std::unique_ptr<server::GameServer> srv_;
 };

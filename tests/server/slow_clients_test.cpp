@@ -1,6 +1,7 @@
 // Slow and hostile clients against the real server: connections that send their request a
-// byte at a time or not at all are ended, one address cannot hold every worker, and all the
-// while an ordinary request is answered at once.
+// byte at a time or not at all are ended, one remote address cannot hold every worker, held
+// loopback connections never turn the game away, and all the while an ordinary request is
+// answered at once.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -15,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "server/rate_limit.h"
 #include "tests/server/wire.h"
 #include "tests/support/server_process.h"
 
@@ -116,47 +118,55 @@ std::string ask_from(int host, int port) {
     return out;
 }
 
-TEST(SlowClients, AnAddressHoldingTooManyConnectionsIsToldTheServerIsBusyAndOthersAreNot) {
+TEST(SlowClients, ConnectionsHeldOverLoopbackNeverMakeTheServerBusyForTheGame) {
     game::ServerProcess srv{game::in_process_options()};
     ASSERT_TRUE(srv.start()) << srv.error();
-    auto open_held = [&] {
-        int fd = connect_from(30, srv.port());
-        if (fd >= 0) send_all(fd, "GET /");
-        return fd;
-    };
+    // Far more than the cap of one remote address, from the game's own loopback address and
+    // from a neighbour of it.
     std::vector<int> held;
-    for (int i = 0; i < 16; ++i) {
-        held.push_back(open_held());
-        ASSERT_GE(held.back(), 0);
+    for (int i = 0; i < 40; ++i) {
+        int fd = connect_from(i % 2 ? 1 : 30, srv.port());
+        ASSERT_GE(fd, 0);
+        ASSERT_TRUE(send_all(fd, "GET /"));
+        held.push_back(fd);
     }
-    // The server takes the held ones in its own time, so an ask can overtake a held one and
-    // get its place (the held one is then refused), and a held one is hung up on once its
-    // request deadline passes. Either way it hears from the server: replace it and ask again.
-    auto refill = [&] {
-        for (int& fd : held) {
-            pollfd p{fd, POLLIN, 0};
-            if (poll(&p, 1, 0) > 0) {
-                close(fd);
-                fd = open_held();
-            }
-        }
-    };
-    std::string busy;
-    for (int k = 0; k < 500 && busy.find(" 503 ") == std::string::npos; ++k) {
-        if (k > 0) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        refill();
-        busy = ask_from(30, srv.port());
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));   // let the server take them all
+    for (int k = 0; k < 20; ++k) {
+        const std::string answer = ask_from(k % 2 ? 1 : 30, srv.port());
+        EXPECT_NE(answer.find(" 200 "), std::string::npos) << answer;
+        EXPECT_EQ(answer.find("server busy"), std::string::npos) << answer;
     }
-    EXPECT_NE(busy.find(" 503 "), std::string::npos) << busy;
-    EXPECT_NE(busy.find("server busy"), std::string::npos) << busy;
-    EXPECT_NE(ask_from(31, srv.port()).find(" 200 "), std::string::npos);
     for (int fd : held) close(fd);
-    std::string again;
-    for (int k = 0; k < 500 && again.find(" 200 ") == std::string::npos; ++k) {
-        if (k > 0) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        again = ask_from(30, srv.port());
-    }
-    EXPECT_NE(again.find(" 200 "), std::string::npos) << again;
+}
+
+TEST(SlowClients, NewAccountsFromAnyLoopbackAddressShareOneCount) {
+    game::ServerProcess srv{game::in_process_options()};
+    ASSERT_TRUE(srv.start()) << srv.error();
+    auto register_from = [&](int host, int device) {
+        int fd = connect_from(host, srv.port());
+        if (fd < 0) return std::string("<no connection>");
+        send_all(fd, "GET /register/?name=abc&mac=d" + std::to_string(device) +
+                         "&random=5 HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n");
+        std::string out = read_until_closed(fd, 10000);
+        close(fd);
+        return out;
+    };
+    // The cap of one peer is twenty an hour; a new loopback address each time changes nothing.
+    for (int i = 0; i < 20; ++i) ASSERT_NE(register_from(2 + i, i).find(" 200 "), std::string::npos) << i;
+    EXPECT_NE(register_from(40, 20).find(" 429 "), std::string::npos);
+    EXPECT_NE(register_from(1, 21).find(" 429 "), std::string::npos);
+}
+
+TEST(ConnectionCap, ARemoteAddressHoldsAtMostItsCapAndLoopbackIsNotCounted) {
+    server::ConnectionCap cap(16);
+    for (int i = 0; i < 16; ++i) ASSERT_TRUE(cap.hold("10.0.0.5")) << i;
+    EXPECT_FALSE(cap.hold("10.0.0.5"));
+    EXPECT_TRUE(cap.hold("10.0.0.6"));   // another remote address has its own count
+    for (const char* local : {"127.0.0.1", "127.0.0.30", "::1"})
+        for (int i = 0; i < 100; ++i) ASSERT_TRUE(cap.hold(local)) << local;
+    cap.release("10.0.0.5");
+    EXPECT_TRUE(cap.hold("10.0.0.5"));
+    EXPECT_FALSE(cap.hold("10.0.0.5"));
 }
 
 TEST(SlowClients, AKeptAliveConnectionServesSeveralRequestsThenCloses) {

@@ -121,7 +121,7 @@ bool ServerProcess::start_in_process() {
         o.data_dir = data_dir_;
         o.config_path = options_.config_path;
         o.clock = options_.clock;
-        o.league_min_players = options_.league_players;
+        if (options_.league_players > 0) o.league_min_players = options_.league_players;
         server_ = std::make_unique<server::GameServer>(o);
     } catch (const std::exception& e) {
         error_ = e.what();
@@ -142,8 +142,10 @@ bool ServerProcess::start_child() {
     // An empty configuration path gives the built-in content, not the file beside the executable.
     args.push_back("--config");
     args.push_back(options_.config_path.empty() ? data_dir_ + "/no-config.json" : options_.config_path);
-    args.push_back("--league-players");
-    args.push_back(std::to_string(options_.league_players));
+    if (options_.league_players > 0) {
+        args.push_back("--league-players");
+        args.push_back(std::to_string(options_.league_players));
+    }
     int fd = -1;
     int pid = spawn(args, &fd);
     if (pid < 0) {

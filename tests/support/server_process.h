@@ -28,7 +28,7 @@ struct ServerProcessOptions {
     std::string data_dir;     // "" a fresh temporary folder, removed by the destructor
     // Unix seconds the server reads as now (in-process only; a child reads the system clock).
     std::function<std::int64_t()> clock;
-    std::int64_t league_players = 20;   // sign-ups that start a league contest
+    std::int64_t league_players = 0;   // sign-ups that start a league contest; 0 the server's default
 };
 
 // The options for a server on a thread of the test process.

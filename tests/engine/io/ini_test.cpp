@@ -172,6 +172,35 @@ TEST_F(Ini, NamesThatCannotBeStoredAreRefused) {
     EXPECT_EQ(contents(), "[s]\nk=1\n");
 }
 
+// A byte-order mark opening the file is skipped; a key of a keyless first section that
+// begins with those bytes keeps them through every write and read.
+TEST_F(Ini, AByteOrderMarkOpensTheFileAndKeysKeepTheirOwnBytes) {
+    const std::string bom = "\xEF\xBB\xBF";
+    struct Case {
+        std::string file, key;
+    } cases[] = {
+        {bom + "k=1\n", "k"},
+        {bom + bom + "k=1\n", bom + "k"},
+        {bom + bom + bom + "k=1\n[s]\nj=2\n", bom + bom + "k"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.file));
+        put(c.file);
+        IniStore once(file());
+        EXPECT_EQ(once.keys(""), std::vector<std::string>{c.key});
+        IniStore again;
+        again.open_text(once.text());
+        EXPECT_EQ(again.keys(""), std::vector<std::string>{c.key});
+        EXPECT_EQ(again.text(), once.text());
+    }
+    IniStore ini(file());
+    ini.key_delete("", bom + bom + "k");
+    ASSERT_TRUE(ini.write_real("", bom + "new", 3));
+    ASSERT_TRUE(ini.close());
+    IniStore back(file());
+    EXPECT_EQ(back.read_real("", bom + "new", 0), 3);
+}
+
 TEST_F(Ini, DamagedLinesAreSkippedNotFatal) {
     put("[s]\nok=1\nbroken=\"no end\n[half\n=nokey\njunk line\nk2=\"bad \\q\"\n\xff\xfe=\"v\"\n");
     IniStore ini(file());

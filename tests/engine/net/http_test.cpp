@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <map>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -191,6 +192,82 @@ TEST_F(Http, ARequestStartedFromTheSinkIsDeliveredLater) {
     ASSERT_GE(second, 0);
     ASSERT_EQ(got.count(second), 1u);
     EXPECT_EQ(got[second].text("result").substr(0, 3), "q=2");
+}
+
+// What a decoder saw, carried back as the event's payload.
+struct Seen : eng::AsyncPayload {
+    std::thread::id thread;
+    std::string body;
+};
+
+eng::HttpDecoder seeing() {
+    return [](const std::string& body) -> std::shared_ptr<const eng::AsyncPayload> {
+        auto s = std::make_shared<Seen>();
+        s->thread = std::this_thread::get_id();
+        s->body = body;
+        return s;
+    };
+}
+
+TEST_F(Http, ABodyIsReadOffThePollingThreadAndArrivesWithItsEvent) {
+    Peer peer;
+    int read = eng::http_get(peer.url("/echo?q=read"), {}, seeing());
+    int plain = eng::http_get(peer.url("/echo?q=plain"));
+    int failed = eng::http_get(peer.url("/huge"), {}, seeing());
+    auto got = collect(3);
+    ASSERT_EQ(got.size(), 3u);
+    auto seen = std::dynamic_pointer_cast<const Seen>(got[read].payload);
+    ASSERT_NE(seen, nullptr);
+    EXPECT_NE(seen->thread, std::this_thread::get_id());
+    EXPECT_EQ(seen->body, got[read].text("result"));
+    EXPECT_EQ(seen->body.substr(0, 6), "q=read");
+    EXPECT_EQ(got[plain].payload, nullptr);
+    // A transfer that failed has no body to read.
+    EXPECT_EQ(got[failed].num("status"), -1);
+    EXPECT_EQ(got[failed].payload, nullptr);
+    EXPECT_EQ(eng::http_in_flight(), 0);
+}
+
+TEST_F(Http, ADecoderThatThrowsLeavesTheEventWithoutAPayload) {
+    Peer peer;
+    auto unreadable = [](const std::string&) -> std::shared_ptr<const eng::AsyncPayload> {
+        throw std::runtime_error("unreadable");
+    };
+    int id = eng::http_get(peer.url("/echo?q=x"), {}, unreadable);
+    auto got = collect(1);
+    ASSERT_EQ(got.count(id), 1u);
+    EXPECT_EQ(got[id].num("status"), 0);
+    EXPECT_EQ(got[id].payload, nullptr);
+    EXPECT_EQ(got[id].text("result").substr(0, 3), "q=x");
+}
+
+TEST_F(Http, ABodyBeingReadCountsAsInFlightAndCancellingDropsIt) {
+    Peer peer;
+    auto go = std::make_shared<std::atomic<bool>>(false);
+    auto started = std::make_shared<std::atomic<bool>>(false);
+    auto held = [go, started](const std::string&) -> std::shared_ptr<const eng::AsyncPayload> {
+        *started = true;
+        while (!*go) std::this_thread::sleep_for(1ms);
+        return nullptr;
+    };
+    eng::http_get(peer.url("/echo?q=held"), {}, held);
+    const auto until = std::chrono::steady_clock::now() + 10s;
+    int delivered = 0;
+    while (!*started && std::chrono::steady_clock::now() < until) {
+        eng::http_poll([&](eng::AsyncEvent) { ++delivered; });
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_TRUE(*started);
+    EXPECT_EQ(delivered, 0);
+    EXPECT_EQ(eng::http_in_flight(), 1);
+    eng::http_cancel_all();
+    *go = true;
+    for (int k = 0; k < 200; ++k) {
+        eng::http_poll([&](eng::AsyncEvent) { ++delivered; });
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_EQ(delivered, 0);
+    EXPECT_EQ(eng::http_in_flight(), 0);
 }
 
 }  // namespace

@@ -1,0 +1,141 @@
+#pragma once
+// The field sweep: a snapshot of a played run (the hero, an opponent turned lord, summoned
+// turrets) with one number at a time set to an extreme value, sealed again, continued and
+// revived. Every number counts: each numeric field of each section, each number inside an
+// array field, each run value. The tests run a sample of it, `make fuzz` all of it.
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "core/save_store.h"
+#include "core/snapshot.h"
+#include "engine/io/ini.h"
+#include "engine/io/listcode.h"
+#include "engine/io/textfile.h"
+#include "growth/revive.h"
+#include "skills/summon.h"
+#include "tests/fuzz/game_setup.h"
+
+namespace fuzz {
+
+// One number of the snapshot: entry `entry` (or the whole value, at -1) of place `at` of the
+// section's value list ("2"), or of the run values for section "global".
+struct SweepSlot {
+    std::string section;
+    std::size_t at = 0;
+    int entry = -1;
+    std::string name;   // "player0.item_sp[24]"
+};
+
+inline const double kSweepValues[] = {1e9, -1e9, std::numeric_limits<double>::quiet_NaN(), 1e18};
+
+// Limits of one continue and revive.
+inline constexpr double kSweepStepSeconds = 0.5;
+inline constexpr long kSweepMemoryMb = 1024;
+inline constexpr int kSweepFrames = 150;   // after the continue, and again after the revive
+
+inline eng::GArray sweep_list(const eng::IniStore& ini, const std::string& section, const char* key) {
+    return eng::list_decode(ini.read_string(section, key, "")).value_or(eng::GArray{});
+}
+
+inline std::vector<SweepSlot> sweep_slots(const eng::IniStore& snap) {
+    std::vector<SweepSlot> out;
+    for (const std::string& section : snap.sections()) {
+        const bool run_values = section == "global";
+        const eng::GArray names = sweep_list(snap, section, "1");
+        const eng::GArray values = run_values ? names : sweep_list(snap, section, "2");
+        for (std::size_t k = 0; k < values.size(); ++k) {
+            const std::string name = section + "." + (run_values ? std::to_string(k) : names.get(k).text());
+            const eng::Value& v = values.get(k);
+            if (v.is_number()) out.push_back({section, k, -1, name});
+            if (!v.is_array()) continue;
+            for (std::size_t e = 0; e < v.arr().size(); ++e)
+                if (v.arr().get(e).is_number())
+                    out.push_back({section, k, static_cast<int>(e), name + "[" + std::to_string(e) + "]"});
+        }
+    }
+    return out;
+}
+
+// The snapshot's text with the slot set to v.
+inline std::string sweep_damaged(const eng::IniStore& snap, const SweepSlot& s, double v) {
+    eng::IniStore ini;
+    ini.open_text(snap.text());
+    const char* key = s.section == "global" ? "1" : "2";
+    eng::GArray values = sweep_list(ini, s.section, key);
+    eng::Value& slot = values[s.at];
+    if (s.entry >= 0) slot.arr().set(static_cast<std::size_t>(s.entry), v);
+    else slot = v;
+    ini.write_string(s.section, key, eng::list_encode(values));
+    return ini.text();
+}
+
+inline long resident_mb() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * (::sysconf(_SC_PAGESIZE) / 1024) / 1024;
+}
+
+struct SweepOutcome {
+    double worst_step = 0;   // seconds
+    long memory_mb = 0;
+    bool hero_back = false;  // the continue brought a hero back
+
+    bool within_limits() const { return worst_step <= kSweepStepSeconds && memory_mb < kSweepMemoryMb; }
+};
+
+// A played run for the sweep: a settled duel whose next opponent is a lord, fought with two
+// summoned turrets on the stage, and its snapshot. Empty when the run never got that far.
+inline std::string sweep_base_snapshot(Game& game) {
+    if (!game.settle_duel()) return "";
+    game::GameHarness& g = game.harness();
+    game::set_v2s(2, 100000);   // the hero outlasts the walk up to the lord
+    game::global.GAME_PP = 1;
+    if (game::enemy* e = g.first<game::enemy>()) e->hp = 0;
+    const bool lord = g.step_until([&] {
+        game::enemy* e = g.first<game::enemy>();
+        return e && e->big_boss > 0 && e->pp == 1;
+    }, 4000);
+    if (!lord) return "";
+    game::s_player_summon(5, 10, 60, 14, 1);
+    game::s_player_summon(21, 10, 120, 10, 1);
+    g.step(5);
+    game::save_now();
+    return eng::read_text_file(game::save_path(game::kSnapshotFile)).value_or("");
+}
+
+// The app starts again on the snapshot `text` (written as it stands: reseal it first for a
+// sealed one), continues the run and plays on; then the hero falls and revives.
+inline SweepOutcome sweep_continue_and_revive(Game& game, const std::string& text, const std::string& save,
+                                              int frames = kSweepFrames) {
+    SweepOutcome out;
+    eng::write_text_file(game::save_path(game::kSaveFile), save);
+    eng::write_text_file(game::save_path(game::kSnapshotFile), text);
+    game.restart();
+    game::continue_game();
+    game::GameHarness& g = game.harness();
+    out.hero_back = g.first<game::player>() != nullptr;
+    auto play = [&] {
+        for (int k = 0; k < frames; ++k) {
+            const auto t0 = std::chrono::steady_clock::now();
+            g.step();
+            out.worst_step = std::max(out.worst_step, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        }
+        out.memory_mb = std::max(out.memory_mb, resident_mb());
+    };
+    play();
+    if (game::player* hero = g.first<game::player>()) hero->image_alpha = 0;   // fallen, as the revive box sees it
+    game::revive_free();
+    play();
+    return out;
+}
+
+}  // namespace fuzz

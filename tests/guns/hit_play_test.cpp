@@ -1,0 +1,160 @@
+// Landed hits of tapped shots in a played duel: what a kind does after the head damage, the
+// attack a kill gains, and the cluster's bomblets.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "core/markup.h"
+#include "effects/fx_util.h"
+#include "effects/gain_fx.h"
+#include "equipment/attributes.h"
+#include "engine/input/keys.h"
+#include "guns/o_bu.h"
+#include "guns/ob_bu2.h"
+#include "run/system.h"
+#include "tests/player/duel_fixture.h"
+
+namespace game::testing {
+namespace {
+
+class HitPlay : public Duel {
+protected:
+    // A duel whose opponent holds its own fire and takes every shot on the head.
+    player& ready(double gun, double ammo = 100) {
+        player& p = quiet_duel(1000);
+        foe_now().must_head_shot = 1;
+        hold(p, gun, ammo);
+        return p;
+    }
+    enemy& foe_now() { return *g().first<enemy>(); }
+    // The player's tap on the fire half, timed as the sweep crosses the opponent's body.
+    void fire_at_foe(player& p) {
+        enemy& e = foe_now();
+        ASSERT_TRUE(g().step_until([&] {
+            const double aim = fx::point_direction(p.x, p.y + p.digy, e.x, e.y + e.digy);
+            return p.nofire <= 0 && std::fabs(fx::angle_difference(p.shotangle, aim)) < 1.5;
+        }, 600));
+        g().press(200, 900);
+        g().step();
+        g().release();
+    }
+    // Steps until the opponent has been hit (its HP fell) or the frames run out.
+    bool until_hit(double hp_before, int frames = 60) {
+        return g().step_until([&] { return foe_now().hp < hp_before || foe_now().die != 0; }, frames);
+    }
+};
+
+TEST_F(HitPlay, AnAirSplitterThatKillsWithItsCutEarnsTheHeadKill) {
+    player& p = ready(40);
+    enemy& e = foe_now();
+    // Its armour swallows the main damage; only the splitter's cut of at least 100 lands.
+    e.def_point = 0;
+    e.hp = e.hpmax = 80;
+    g().tap(600, 700);   // the jump half
+    ASSERT_GT(p.jump, 0);
+    fire_at_foe(p);
+    ASSERT_EQ(g().count<o_bu>(), 1);
+    EXPECT_GT(g().first<o_bu>()->spc, 0) << "an air shot";
+    ASSERT_TRUE(until_hit(80));
+    EXPECT_LE(e.hp, 0);
+    EXPECT_EQ(get_v2s(0), 1) << "the head kill raised the combo";
+    EXPECT_EQ(e.die_way, 2) << "a head kill in the air";
+}
+
+TEST_F(HitPlay, ABlindingHeadShotLetsTheOpponentsAnswerFlyTrue) {
+    // An opponent that answers head hits with a shot of its gun aims that shot before the
+    // blinder's head effect takes its sight.
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        g_.reset();
+        global = Globals{};
+        player& p = ready(38);
+        enemy& e = foe_now();
+        e.boss = 27;
+        e.hp = e.hpmax = 1e6;
+        e.angle_area = 2;
+        fire_at_foe(p);
+        ASSERT_TRUE(until_hit(1e6));
+        EXPECT_GT(e.blind, 0);
+        const double aim = fx::point_direction(e.x, e.y, p.x, p.y - 10);
+        EXPECT_LE(std::fabs(fx::angle_difference(e.get_field("angle").num(), aim)), 2.0 + 1e-9);
+    }
+}
+
+struct GainCase {
+    const char* name;
+    double gun;
+    bool evolved;
+};
+
+TEST_F(HitPlay, AttackGainedByAKillIsKeptThroughTheNextRecompute) {
+    const GainCase cases[] = {{"power on kill", 33, false}, {"evolved starter at level 2", 1, true}};
+    for (const GainCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_.reset();
+        global = Globals{};
+        player& p = ready(c.gun, c.gun == 1 ? 0 : 100);
+        if (c.evolved) {
+            system* s = g().world().create<system>(0, 0);
+            s->gunevo.set(1, 1);
+            s_set_atr(p, 1);
+            p.evo_1_lv = p.evo_1_clv = 2;
+            p.evo_1_count = 2;
+        }
+        enemy& e = foe_now();
+        e.hp = e.hpmax = 1;
+        const double attack = get_v2s(3), bought = p.p_patk.num(4);
+        fire_at_foe(p);
+        ASSERT_TRUE(until_hit(1, 240));
+        const double gain = get_v2s(3) - attack;
+        ASSERT_GT(gain, 0);
+        EXPECT_EQ(p.p_patk.num(4) - bought, gain);
+        // A token carries the gain from the opponent to the hero.
+        bool token = false;
+        eng::with<ef_to_point>([&](ef_to_point& t) { token = token || (t.type == 2 && t.num == gain); });
+        EXPECT_TRUE(token);
+        // The attributes are worked out again, as a gun change does: the gain stays.
+        s_set_atr(p, 1);
+        EXPECT_EQ(get_v2s(3), attack + gain);
+    }
+}
+
+TEST_F(HitPlay, ClusterBombletsRiseThenFallOnTheirOwnFlightAtGameSpeed) {
+    player& p = ready(35);
+    enemy& e = foe_now();
+    e.hp = e.hpmax = 1e6;
+    e.must_head_shot = 0;
+    fire_at_foe(p);
+    ASSERT_TRUE(until_hit(1e6));
+    std::vector<o_bu*> bomblets;
+    eng::with<o_bu>([&](o_bu& b) {
+        if (b.stype == 1) bomblets.push_back(&b);
+    });
+    ASSERT_GE(bomblets.size(), 1u);
+    ASSERT_LE(bomblets.size(), 5u);
+    for (o_bu* b : bomblets) {
+        EXPECT_EQ(b->turn, -1);
+        EXPECT_EQ(b->image_blend, s_get_color(5));
+        EXPECT_EQ(b->spc, 0) << "the hero's jumps are not the bomblet's";
+        EXPECT_EQ(b->hspeed, 0);
+        EXPECT_EQ(b->vspeed, 0);
+        EXPECT_GE(b->dir, -3);
+        EXPECT_LE(b->dir, 3);
+        EXPECT_GE(b->rsp, -20);
+        EXPECT_LE(b->rsp, -9) << "they start upward";
+    }
+    // In slow motion they drift and fall a fifth as far a step.
+    o_bu& b = *bomblets.front();
+    global.GAME_SPEED = 0.2;
+    const double x0 = b.x, y0 = b.y, rsp = b.rsp, dir = b.dir;
+    g().step();
+    if (b.alive()) {
+        EXPECT_NEAR(b.x - x0, dir * 0.2, 1e-6);
+        EXPECT_NEAR(b.y - y0, rsp * 0.2, 1e-6);
+        EXPECT_NEAR(b.rsp, rsp + 0.2, 1e-6);
+    }
+}
+
+}  // namespace
+}  // namespace game::testing
