@@ -34,7 +34,8 @@ void ac_fc(double slot, double add, double target, double badge, double level) {
     if (!(c->num(i) > -9)) return;
     c->set(i, c->num(i) + add);
     if (eng::rge(c->num(i), target)) {
-        ac_player(0, badge, level);
+        // The run controller keeps the counters and reports for them.
+        if (const system* s = eng::first<system>()) ac_player(*s, 0, badge, level);
         c->set(i, kParked);
     }
 }

@@ -17,6 +17,10 @@ void ac_eneny(double event, double badge, double arg = 0, std::optional<double> 
 // left out; -99 completes the level at once and confirms it). Event 1 asks for the progress
 // of the stored level: [progress, target], or [-1, -1] when there is none to show.
 std::array<double, 2> ac_player(double event, double badge, double level, std::optional<double> n = {});
+// The same deed reported by `self`: a completed level's toast opens where it stands (the form
+// above opens it at the hero).
+std::array<double, 2> ac_player(const eng::Instance& self, double event, double badge, double level,
+                                std::optional<double> n = {});
 // A named badge's pass over an account total: each of the eight levels 0-4 and 6-8 whose
 // threshold the total meets is called, lowest first, so one pass may climb several levels.
 void ac_named_pass(double badge, double total, const std::array<double, 8>& thresholds);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "achievements/badges.h"
+#include "engine/world/instance.h"
 
 namespace game {
 
@@ -15,6 +16,8 @@ void ac_aac(double id, double x, double y) {
     if (set_ac(id, level) == 0) return;
     ac_medal_show(x, y, id, level)->type = 1;
 }
+
+void ac_aac(const eng::Instance& self, double id) { ac_aac(id, self.x, self.y); }
 
 void ac_theatre_secrets() {
     if (get_ac(152) >= 1) return;

@@ -116,22 +116,18 @@ bool deeds_refused() {
 
 std::string counter_key(double badge) { return "_ap" + eng::num_to_text(badge); }
 
-// The toast opens where the deed happened: at the hero when there is one.
-void open_toast(double badge, double level) {
-    double x = 360;
-    double y = 640;
-    if (const player* p = eng::first<player>()) {
-        x = p->x;
-        y = p->y;
-    }
-    ac_medal_show(x, y, badge, level);
+// Where a toast opens when the reporter does not say: at the hero when there is one.
+struct Place {
+    double x = 360, y = 640;
+};
+Place hero_place() {
+    if (const player* p = eng::first<player>()) return {p->x, p->y};
+    return {};
 }
 
 constexpr std::array<double, 2> kNothing = {-1, -1};
 
-}  // namespace
-
-std::array<double, 2> ac_player(double event, double badge, double level, std::optional<double> n) {
+std::array<double, 2> record_deed(Place at, double event, double badge, double level, std::optional<double> n) {
     if (!(badge >= 81 && badge <= 149) || badge != std::floor(badge)) return kNothing;
     const int b = static_cast<int>(badge);
     const double stored = get_ac(badge);
@@ -178,8 +174,19 @@ std::array<double, 2> ac_player(double event, double badge, double level, std::o
         record->suc_flag = 1;
         eng::instance_destroy(*record);
     }
-    open_toast(badge, level + 1);
+    ac_medal_show(at.x, at.y, badge, level + 1);
     return kNothing;
+}
+
+}  // namespace
+
+std::array<double, 2> ac_player(double event, double badge, double level, std::optional<double> n) {
+    return record_deed(hero_place(), event, badge, level, n);
+}
+
+std::array<double, 2> ac_player(const eng::Instance& self, double event, double badge, double level,
+                                std::optional<double> n) {
+    return record_deed({self.x, self.y}, event, badge, level, n);
 }
 
 void ac_named_pass(double badge, double total, const std::array<double, 8>& thresholds) {

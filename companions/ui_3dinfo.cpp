@@ -203,18 +203,18 @@ void ui_3dinfo::twins_secret() {
     const bool odd = std::fmod(secret, 2) == 1;
     if (odd ? tilt_x > 0.2 : tilt_x < 0.2) secret += 1;
     if (secret == 10) {
-        ac_aac(173);
+        ac_aac(*this, 173);
         secret = 11;
         std::swap(sprb, sprb2);
         std::swap(sprh, sprh2);
     } else if (secret == 100) {
-        ac_aac(174);
+        ac_aac(*this, 174);
         secret = 101;
         std::swap(sprb, sprb2);   // the brother back, his sister beside him
         std::swap(sprh, sprh2);
         istype = 9;
     } else if (secret == 666) {
-        ac_aac(175);
+        ac_aac(*this, 175);
         secret = 667;
         istype = 10;
     }
@@ -321,7 +321,7 @@ void ui_3dinfo::recycle_do() {
             if (type >= 1 && held > 0) {
                 s->elf = set_str_i(s->elf, held - 1, type);
                 set_v2s(v2s_star_glow, get_v2s(v2s_star_glow) + elf_delete(type));
-                if (get_v2s(v2s_star_glow) > 19) ac_player(0, 147, 2, -99);
+                if (get_v2s(v2s_star_glow) > 19) ac_player(*this, 0, 147, 2, -99);
                 eng::with<ui_bag>([](ui_bag& b) { b.elf_num = "X " + num(get_v2s(v2s_star_glow)); });
                 eng::with<sys_choose>([](sys_choose& c) { c.user_event(5); });
             }

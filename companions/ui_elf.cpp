@@ -286,7 +286,7 @@ void ui_elf::tap(int b) {
             if (mtype != 3 && mtype != 4) return;
             pp = 9;
             close_wheel();
-            if (super()) ac_aac(181);
+            if (super()) ac_aac(*this, 181);
             if (s) {
                 s->spelf_type = type;
                 for (std::size_t k = 0; k < 5; ++k) {

@@ -281,10 +281,10 @@ void bg_part::user_event(int n) {
         const double big = sptype == 1 ? 10 : 1;
         const int kind = static_cast<int>(mtype);
         quest_ck(17, 1, std::floor(global.GAME_MAP));
-        ac_player(0, 81 + kind, 1);
-        ac_player(0, 81 + kind, 7);
+        ac_player(*this, 0, 81 + kind, 1);
+        ac_player(*this, 0, 81 + kind, 7);
         auto complete_big = [&] {
-            if (sptype == 1) ac_player(0, 81 + kind, 3, -99);
+            if (sptype == 1) ac_player(*this, 0, 81 + kind, 3, -99);
         };
         auto droplets = [&](bool upward) {
             for (int k = 0; k < 20; ++k)
@@ -304,7 +304,7 @@ void bg_part::user_event(int n) {
                         if (item->has_field("type")) item->set_field("type", 1);
                     }
                     SC_Sound_n(18, 2);
-                    ac_player(0, 81, 3, -99);
+                    ac_player(*this, 0, 81, 3, -99);
                 } else {
                     if (player* h = hero()) h->item_sp.set(12, h->item_sp.num(12) + 1);
                     coins(*this, bonus(roll(10, 20) + roll(0, 5 * d)));
@@ -366,7 +366,7 @@ void bg_part::user_event(int n) {
                 } else {
                     const double rank = eng::irand2(1, 4);
                     treasure(rank);
-                    if (rank == 4) ac_player(0, 86, 3, -99);
+                    if (rank == 4) ac_player(*this, 0, 86, 3, -99);
                 }
                 break;
             }
@@ -395,7 +395,7 @@ void bg_part::user_event(int n) {
                 SC_Sound_n(113, looks().random_range(0.7, 1.7));
                 ring(*this, 0.4);
                 if (sptype == 1) {
-                    ac_player(0, 91, 3, -99);
+                    ac_player(*this, 0, 91, 3, -99);
                     SC_Sound_n(22, 0.5);
                     if (ef_blured* blur = c_ef_blured(x, y, 0.35, eng::make_colour_rgb(50, 17, 62)))
                         blur->sprite_index = sprite_of("p_circle_alpha");

@@ -122,17 +122,17 @@ void kill_badges(enemy& e, player& p, system* s, double d) {
         s->ac_flag_count.set(15, s->ac_flag_count.num(15) + 1);
         if (s->ac_flag_count.num(15) >= 8) {
             s->ac_flag_count.set(15, -8888);
-            ac_player(0, 87, 4);
+            ac_player(e, 0, 87, 4);
         }
     }
-    if (s && lord && global.GAME_MAP == 9 && s->ac_flag_count.num(17) == 0) ac_player(0, 90, 4);
-    if (s && lord && global.GAME_MAP == 10 && s->ac_flag_count.num(18) == 0) ac_player(0, 91, 4);
+    if (s && lord && global.GAME_MAP == 9 && s->ac_flag_count.num(17) == 0) ac_player(e, 0, 90, 4);
+    if (s && lord && global.GAME_MAP == 10 && s->ac_flag_count.num(18) == 0) ac_player(e, 0, 91, 4);
     if (lord && global.GAME_MAP == 7) {
         const double gun = global.g_gunid;
         bool plain_hands = gun == 32 || gun == 33 || gun == 35 || gun == 40 || gun == 48;
         for (double t : {23, 28, 31, 32, 33, 35, 37, 39, 40, 74, 75, 76, 77, 78, 79})
             plain_hands = plain_hands && s_item_have(t) == 0;
-        if (plain_hands) ac_player(0, 88, 4);
+        if (plain_hands) ac_player(e, 0, 88, 4);
     }
     // Outfit badges: a full set worn.
     if (p.body_id == p.head_id && p.body_id > 0) {
@@ -141,46 +141,46 @@ void kill_badges(enemy& e, player& p, system* s, double d) {
                                                  {7, 33},  {8, 10},  {9, 42},  {10, 7},  {11, 31}, {12, 40},
                                                  {13, 17}, {14, 28}, {15, 46}};
         for (const auto& own : kOwnBoss)
-            if (own[0] == set && e.boss == own[1]) ac_player(2, badge, 7);
-        if (set == 21 && e.boss == 37 && e.die_way > 0) ac_player(2, badge, 7);
-        ac_player(2, badge, 1);
-        if (e.boss > 0) ac_player(2, badge, 2);
+            if (own[0] == set && e.boss == own[1]) ac_player(e, 2, badge, 7);
+        if (set == 21 && e.boss == 37 && e.die_way > 0) ac_player(e, 2, badge, 7);
+        ac_player(e, 2, badge, 1);
+        if (e.boss > 0) ac_player(e, 2, badge, 2);
         if (lord) {
-            ac_player(2, badge, 3, value);
-            if (mode == 3 && n >= 300) ac_player(2, badge, 6);
+            ac_player(e, 2, badge, 3, value);
+            if (mode == 3 && n >= 300) ac_player(e, 2, badge, 6);
         }
-        if (e.big_boss == 71) ac_player(2, badge, 4);
+        if (e.big_boss == 71) ac_player(e, 2, badge, 4);
     }
     if (player_is_mix() == 1) {
-        ac_player(2, 136, 1);
-        if (e.boss > 0) ac_player(2, 136, 2);
+        ac_player(e, 2, 136, 1);
+        if (e.boss > 0) ac_player(e, 2, 136, 2);
         if (lord) {
-            ac_player(2, 136, 3, value);
-            if (mode == 3 && n >= 300) ac_player(2, 136, 6);
+            ac_player(e, 2, 136, 3, value);
+            if (mode == 3 && n >= 300) ac_player(e, 2, 136, 6);
         }
         if (e.big_boss == 71) {
-            ac_player(2, 136, 4);
-            if (e.boss_skill_v.num(8) > 0) ac_player(2, 136, 7);
+            ac_player(e, 2, 136, 4);
+            if (e.boss_skill_v.num(8) > 0) ac_player(e, 2, 136, 7);
         }
     }
     // Hero badges.
     const double hero_badge = 137 + global.g_hero;
-    ac_player(2, hero_badge, 0);
-    if (e.boss > 0) ac_player(2, hero_badge, 3);
+    ac_player(e, 2, hero_badge, 0);
+    if (e.boss > 0) ac_player(e, 2, hero_badge, 3);
     if (s && e.boss > 0 && e.crazy_pp == 1 && global.GAME_MAP == 0) {
         s->ac_flag_count.set(9, s->ac_flag_count.num(9) + 1);
-        if (s->ac_flag_count.num(9) >= 10) ac_player(0, 81, 4);
+        if (s->ac_flag_count.num(9) >= 10) ac_player(e, 0, 81, 4);
     }
-    if (e.big_boss == 71) ac_player(2, hero_badge, 4);
+    if (e.big_boss == 71) ac_player(e, 2, hero_badge, 4);
     if (lord) {
         ako_to_suc(10, 0, 1);
-        if (mode == 3 && n >= 500) ac_player(2, hero_badge, 6);
-        ac_player(2, hero_badge, 7, value);
+        if (mode == 3 && n >= 500) ac_player(e, 2, hero_badge, 6);
+        ac_player(e, 2, hero_badge, 7, value);
         const double map_badge = 81 + global.GAME_MAP;
-        if (d > 1) ac_player(0, map_badge, 0);
-        if (d > 2) ac_player(0, map_badge, 2);
-        if (d > 3) ac_player(0, map_badge, 6);
-        if (d > 4) ac_player(0, map_badge, 8);
+        if (d > 1) ac_player(e, 0, map_badge, 0);
+        if (d > 2) ac_player(e, 0, map_badge, 2);
+        if (d > 3) ac_player(e, 0, map_badge, 6);
+        if (d > 4) ac_player(e, 0, map_badge, 8);
     }
     // Kills in bullet time.
     if (global.GAME_SPEED < 1) {
@@ -188,7 +188,7 @@ void kill_badges(enemy& e, player& p, system* s, double d) {
         ako_to_suc(24, 0, 1);
         if (s && d > 1 && global.g_hero == 0) {
             s->ac_flag_count.set(2, s->ac_flag_count.num(2) + 1);
-            if (s->ac_flag_count.num(2) == 450) ac_player(0, 137, 8);
+            if (s->ac_flag_count.num(2) == 450) ac_player(e, 0, 137, 8);
         }
     }
 }
@@ -490,7 +490,7 @@ void enemy::lord_end() {
     set_v2s(11, die_skip == 1 ? 666 : get_boss_score(big_boss));
     const double h = std::floor(p_bullet / p_bullet2 * 100);
     if (h >= 90) ac_eneny(0, 56, 3, 1);
-    if (big_boss == 71 && h >= 100) ac_player(0, 135, 7);
+    if (big_boss == 71 && h >= 100) ac_player(*this, 0, 135, 7);
     system* s = eng::first<system>();
     const double kept = s && s->gphpmax > 0 ? get_v2s(2) / s->gphpmax * 100 : 0;
     open_lord_result(*this, kept, h, std::floor(p_btime / 60));
@@ -613,7 +613,7 @@ void enemy::pay_out() {
                 // Hero 3's great feat: fifty bosses beaten after their ammunition ran out.
                 if (s && d > 1 && global.g_hero == 3) {
                     s->ac_flag_count.set(5, s->ac_flag_count.num(5) + 1);
-                    if (s->ac_flag_count.num(5) == 50) ac_player(0, 140, 8);
+                    if (s->ac_flag_count.num(5) == 50) ac_player(*this, 0, 140, 8);
                 }
             }
             if (global.g_mode == 1) {
@@ -652,7 +652,7 @@ void enemy::pay_out() {
         }
         if (is_sin > 0 && s && s->ac_sin_sort == is_sin) {
             s->ac_sin_sort += 1;
-            if (s->ac_sin_sort >= 8) ac_player(0, 98, 4);
+            if (s->ac_sin_sort >= 8) ac_player(*this, 0, 98, 4);
         }
     }
 

@@ -168,7 +168,7 @@ void bc_event_open(sys_event& w, double kind) {
         w.ev_type = 1;
         if (const double n = get_ab(7); global.g_hero == 10 && n > 0) {
             set_v2s(v2s_star_glow, get_v2s(v2s_star_glow) + n);
-            if (get_v2s(v2s_star_glow) > 19) ac_player(0, 147, 2, -99);
+            if (get_v2s(v2s_star_glow) > 19) ac_player(w, 0, 147, 2, -99);
             if (player* p = eng::first<player>())
                 c_ef_num(p->x, p->y + p->digy - 80, eng::Value(get_v2s(v2s_star_glow)), num_glow_banner);
         }

@@ -270,7 +270,7 @@ void copy_set(sys_event& w, int i) {
         SEF_gold(p, g);
         if (s) {
             s->ac_flag_count.set(8, s->ac_flag_count.num(8) + 1);
-            if (s->ac_flag_count.num(8) == 20) ac_player(0, 146, 8);
+            if (s->ac_flag_count.num(8) == 20) ac_player(w, 0, 146, 8);
         }
     }
     set_2blessing(1, outfit);
@@ -278,7 +278,7 @@ void copy_set(sys_event& w, int i) {
     if (s) {
         s->sp_item.set(0, outfit);
         s->ac_flag_count.set(1, s->ac_flag_count.num(1) + 1);
-        if (s->ac_flag_count.num(1) == 5) ac_player(0, 146, 2, -99);
+        if (s->ac_flag_count.num(1) == 5) ac_player(w, 0, 146, 2, -99);
     }
     for (int k = 0; k < 3; ++k) q_ppc(parts()._p_OBJ, p->x, p->y + p->digy, parts()._p_wstar_t, 10);
     s_set_atr(*p, 1);
@@ -295,7 +295,7 @@ void first_ring(sys_event& w, int i) {
         case 2: open_floor_shop(2); break;
         case 3:
             open_floor_shop(3);
-            ac_aac(182);
+            ac_aac(w, 182);
             break;
         case 4: open_floor_shop(4); break;
         case 6: open_floor_shop(5); break;
@@ -479,7 +479,7 @@ void sys_event::create() {
     } else if (btn_num == 1) {
         alarms[1] = 1;
     }
-    if (mode != 2 && btn_num >= 12) ac_aac(161);
+    if (mode != 2 && btn_num >= 12) ac_aac(*this, 161);
 
     // Looks only: the animation clock draws from the cosmetic stream.
     atime = eng::cosmetic_rng().random(3);

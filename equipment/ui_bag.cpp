@@ -307,7 +307,7 @@ void ui_bag::recycle() {
         const double refund = elf_delete(id);
         if (refund > 0) set_v2s(kStarGlowSlot, get_v2s(kStarGlowSlot) + refund * taken);
         q_ppc(p._p_ui, it->x, it->y, p._p_recycle, 20);
-        if (get_v2s(kStarGlowSlot) > 19) ac_player(0, 147, 2, -99);
+        if (get_v2s(kStarGlowSlot) > 19) ac_player(*this, 0, 147, 2, -99);
         if (c == 1 || count > 1) {
             eng::instance_destroy(*it);
         } else {

@@ -261,12 +261,12 @@ void ui_evo::on_evolve() {
     q_ppc(parts()._p_ui, bx, by, parts()._p_recycle, 70);
     q_ppc(parts()._p_ui, bx, by, parts()._p_skill_11_1, 70);
     // 6.
-    if (h >= 4) ac_player(0, 148, 2);
+    if (h >= 4) ac_player(*this, 0, 148, 2);
     if (global.g_hero == 11) {
         if (system* s = eng::first<system>()) {
             const double c = s->ac_flag_count.num(38) + 1;
             s->ac_flag_count.set(38, c);
-            if (c == 15) ac_player(0, 148, 8, -99);
+            if (c == 15) ac_player(*this, 0, 148, 8, -99);
         }
     }
     // 7.

@@ -228,7 +228,7 @@ void obj_nova::chatter() {
     const std::string special = special_line();
     if (!special.empty()) {
         nova_talk(360, special);
-        ac_aac(169);
+        ac_aac(*this, 169);
         return;
     }
     if (shutup == 0) nova_talk(360, line);

@@ -101,7 +101,7 @@ void refresh(sys_level& lv) {
     const double factor = price / 100 + 1;
     SC_INI_STR_W(kSaveSection, "q_re", eng::num_to_text(factor));
     lv.quest_re = factor;
-    if (factor >= 50) ac_aac(154);
+    if (factor >= 50) ac_aac(lv, 154);
     for (int k = 0; k < 4; ++k) {
         SC_INI_STR_W(kSaveSection, slot_key("q_str", k), get_quest());
         SC_INI_STR_W(kSaveSection, slot_key("q_sta", k), "0");

@@ -437,7 +437,7 @@ void show_prize(sys_level& lv) {
     if (left.empty()) {
         // 3. A 10-pull that leaves nobody ends here too: the next show is a single one again.
         s_call_info(0, "真是精彩的演出~\n可惜你什么都得不到~");
-        ac_aac(170);
+        ac_aac(lv, 170);
         lv.combo_10 = 0;
     } else {
         // 4. The server's training window, by the local hour.
@@ -490,7 +490,7 @@ void show_prize(sys_level& lv) {
     // only from the level it names, so one pass can climb several levels.
     for (int level : collection_badge_levels([&](int g) { return db_level(lv.db_gun, g); },
                                              [&](int o) { return db_level(lv.db_out, o); }))
-        ac_player(0, 93, level);
+        ac_player(lv, 0, 93, level);
     // 8.
     to_idle();
 }

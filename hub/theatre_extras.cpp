@@ -191,7 +191,7 @@ void theatre_code_reply(sys_level& s, const eng::AsyncEvent& e) {
         if (text == kCodeWord) {
             eng::open_url(STAIRDUEL_LIVE_PAGE_URL);
             nova_talk(300, "谢谢你来看直播~\n星光照亮舞台\n也照亮屏幕前的你\n下次直播见哦!");
-            ac_aac(198);
+            ac_aac(s, 198);
         } else if (net* client = net_find()) {
             net_get_gift(*client, text);
             net_busy(*client);

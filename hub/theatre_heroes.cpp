@@ -169,10 +169,10 @@ void hero_button(sys_level& lv, int button) {
             if (lv.canbe_use < 0) break;
             if (lv.canbe_use == 0) {
                 lv.canbe_use = 1;
-                ac_player(2, 137 + lv.hero_id, 1);
+                ac_player(lv, 2, 137 + lv.hero_id, 1);
                 const double souls = hero_soul_num();
-                if (souls > 99) ac_player(0, 145, 2);
-                if (souls > 999) ac_player(0, 145, 8);
+                if (souls > 99) ac_player(lv, 0, 145, 2);
+                if (souls > 999) ac_player(lv, 0, 145, 8);
                 // The theatre's deeds are written at once: no run save point follows.
                 ac_confirm_all();
             } else {

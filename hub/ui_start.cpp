@@ -333,7 +333,7 @@ void ui_start::launch_button() {
     if (pp >= kStartLaunch) return;
     if (pp == kStartHard && global.g_mode != 0) {
         notice("你是怎么进入这个界面的？\n咳咳,麻烦你返回到上个界面行吧");
-        ac_aac(172);
+        ac_aac(*this, 172);
         return;
     }
     SC_INI_STR_W(kSave, "ui_start_y", eng::Value{eng::num_to_text(bu_y)});

@@ -67,7 +67,7 @@ void settle_mode(system& s) {
         if (app && app->pass_level == 1) {
             if (rs::net_num("netisok", 0) == 1 && get_v2s(1) >= 50) {
                 rs::net_set("this_TIME", time);
-                if (time <= 190) ac_aac(157);
+                if (time <= 190) ac_aac(s, 157);
             }
             s.highs = time;
             const double best = save_num("d_score2");
@@ -226,8 +226,8 @@ double s_get_creward(system& s) {
     }
     sys_ALL* app = eng::first<sys_ALL>();
     if (app && app->pass_level == 1) {
-        if (g >= 51) ac_aac(162);
-        if (g >= 101) ac_aac(211);
+        if (g >= 51) ac_aac(s, 162);
+        if (g >= 101) ac_aac(s, 211);
         // An unrated fight (-1) adds nothing rather than taking a tenth away.
         award += std::floor(award * std::max(0.0, s.re_rank.num(0)) * 0.1);
     }

@@ -139,7 +139,7 @@ void reveal_step(ui_result& r) {
     if (idx == 5) {
         SC_Sound_n(207, 0.9);
         if (r.sp_ac_count >= 4) {
-            ac_aac(155);
+            ac_aac(r, 155);
             r.sp_ac_count = 0;
         }
         r.pp = 8;
@@ -395,7 +395,7 @@ void ui_result::destroy() {
     if (s) s->re_rank.set(u(get_game_level(global.g_mode, global.GAME_MAP)), met);
     bool all_five = true;
     for (double t = 67; t <= 71; ++t) all_five = all_five && s_item_num(t) > 0;
-    if (all_five) ac_aac(153);
+    if (all_five) ac_aac(*this, 153);
     // 9. Where the run goes next.
     const double mode = global.g_mode;
     if (mode == 1 || mode == 2 || mode == 3) {

@@ -225,7 +225,7 @@ bool use_time_star(system& s) {
     if (!foe) {
         notice("现在都没有敌人呐！");
         s.ac_no_enemy_counts += 1;
-        if (s.ac_no_enemy_counts > 10) ac_aac(176);
+        if (s.ac_no_enemy_counts > 10) ac_aac(s, 176);
         return false;
     }
     if (foe->die > 0) {

@@ -323,7 +323,7 @@ void create_quests(system& s, bool new_run) {
     if (global.g_mode == 2) {
         for (std::size_t k = 0; k < 4; ++k) {
             if (s.quest_id.num(k) == 13 && s.quest_rank.num(k) == 4) {
-                ac_aac(171);
+                ac_aac(s, 171);
                 quest_suc(s, static_cast<double>(k));
             }
         }

@@ -153,7 +153,7 @@ void ui_pass::user_event(int n) {
     const player* p = eng::first<player>();
     const bool snowy = dest == 6 && p && s_item_num(34) > 2;
     if (s) s->scence_type = snowy ? 1 : 0;
-    if (snowy) ac_aac(177);
+    if (snowy) ac_aac(*this, 177);
 }
 
 void ui_pass::destroy() {

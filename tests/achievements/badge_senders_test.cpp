@@ -1,7 +1,10 @@
 // Badge deeds sent by the code that sees them happen, in a running duel: devil shots that
 // strike the hero, a gun bought in the floor shop, a boss beaten after its ammunition ran out.
-// Each case reads what the badge rules made of it: the boss panel's line or the stored level.
+// Each case reads what the badge rules made of it: the boss panel's line or the stored level,
+// and the award toast, which rises from where the deed was reported.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "achievements/badges.h"
 #include "achievements/o_ac.h"
@@ -144,10 +147,25 @@ TEST_F(BadgeSenders, HeroThreesFiftiethUnarmedBossEarnsItsGreatFeat) {
         boss->gunnum = c.gunnum;
         const double id = boss->id();
         boss->hp = 0;
-        ASSERT_TRUE(g().step_until([&] { return !eng::find<enemy>(id) || eng::find<enemy>(id)->die > 0; }, 300));
+        double bx = boss->x, by = boss->y;   // where it stood when it paid out
+        ASSERT_TRUE(g().step_until([&] {
+            enemy* e = eng::find<enemy>(id);
+            if (e && e->die == 0) {
+                bx = e->x;
+                by = e->y;
+            }
+            return !e || e->die > 0;
+        }, 300));
         g().step(2);
         EXPECT_EQ(queued(140, 9), c.earned);
-        EXPECT_EQ(toast_for(140) != nullptr, c.earned);
+        ui_acinfo* toast = toast_for(140);
+        EXPECT_EQ(toast != nullptr, c.earned);
+        if (toast) {
+            // The toast rises from the fallen boss, not from the hero.
+            EXPECT_NEAR(toast->ox, bx, 1);
+            EXPECT_NEAR(toast->oy, by, 1);
+            EXPECT_GT(std::fabs(toast->ox - hero()->x), 100);
+        }
         EXPECT_EQ(run()->ac_flag_count.num(5), c.gunnum <= 0 && c.difficulty > 1 ? 50 : 49);
         g().world().destroy_all<o_ac>();
         g().world().destroy_all<ui_acinfo>();
