@@ -80,6 +80,21 @@ TEST_F(DigitSave, OddElementsAndValuesNeverBreakTheText) {
     EXPECT_EQ(get_sv("junk", 1), 0);
 }
 
+// An index past the key's template (from a damaged count, say) is refused: the save never
+// grows to meet it.
+TEST_F(DigitSave, AnIndexOutsideTheTemplateIsRefused) {
+    set_sv("map_lock", 2, 1);
+    const std::string before = text();
+    for (double i : {20.0, 1e9, 1e18, -1.0, std::nan(""), HUGE_VAL}) {
+        set_sv("map_lock", i, 1);
+        set_sv("sv_guide", i, 1);
+        EXPECT_EQ(text(), before) << i;
+        EXPECT_EQ(get_sv("map_lock", i), 0) << i;
+    }
+    set_sv("sv_guide", 9, 4);   // a key without a template of its own has ten digits
+    EXPECT_EQ(stored("sv_guide"), "0000000004");
+}
+
 TEST(DigitFields, ReadAndOverwriteFixedWidthFields) {
     struct Get { const char* text; double pos, len, want; };
     const Get gets[] = {{"0123456789", 3, 2, 23}, {"0123456789", 1, 1, 0}, {"0123456789", 10, 1, 9},

@@ -9,6 +9,8 @@
 
 #include "core/run_values.h"
 #include "core/snapshot.h"
+#include "engine/gfx/draw.h"
+#include "guns/o_bu.h"
 #include "engine/io/textfile.h"
 #include "engine/util/numtext.h"
 #include "tests/fuzz/field_sweep.h"
@@ -97,6 +99,12 @@ TEST_F(RestoreBounds, KeptReproducersComeBackInRangeAndPlayOn) {
             EXPECT_LE(hero->Queue_Shadow.size(), 14u);
         }
         EXPECT_LT(fuzz::resident_mb(), fuzz::kSweepMemoryMb);
+        if (r.revive) {
+            // Gun 1's row above the hero shows its six steps at most.
+            const eng::Image shot = g().shot_frame();
+            EXPECT_LE(g().count_calls("spr_bullet_plain"), 6 + g().count<o_bu>());
+            EXPECT_TRUE(eng::image_save_png(shot, std::string(STAIRDUEL_DATA_DIR) + "/../restore_" + r.file + ".png"));
+        }
         game_->restart();
     }
 }
@@ -138,7 +146,7 @@ TEST_F(RestoreBounds, AFlippedByteInTheHerosListsStillContinues) {
 class FieldSweepSample : public ::testing::TestWithParam<int> {};
 
 constexpr int kShards = 4;
-constexpr std::size_t kSampleStride = 41;
+constexpr std::size_t kSampleStride = 12;
 
 TEST_P(FieldSweepSample, ExtremeValuesContinueAndReviveWithinBounds) {
     fuzz::Game game;
