@@ -73,6 +73,10 @@ void net_reset_servers() {
     servers() = {with_slash(STAIRDUEL_GAME_SERVER), with_slash(STAIRDUEL_LEAGUE_SERVER)};
 }
 
+bool net_servers_are_default() {
+    return servers().game == with_slash(STAIRDUEL_GAME_SERVER) && servers().league == with_slash(STAIRDUEL_LEAGUE_SERVER);
+}
+
 net* net_find() { return eng::first<net>(); }
 
 // ---- sending ----------------------------------------------------------------------------------

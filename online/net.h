@@ -28,6 +28,7 @@ struct NetServers {
 const NetServers& net_servers();
 void net_set_servers(std::string game, std::string league);
 void net_reset_servers();
+bool net_servers_are_default();   // still the build's settings
 
 // Kinds whose failure sends them again; they wait first, longer after each failure in a
 // row, so a game without a network never floods it.

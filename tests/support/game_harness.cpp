@@ -20,10 +20,14 @@
 #include "engine/util/clock.h"
 #include "engine/util/random.h"
 #include "engine/world/draw_glue.h"
+#include "online/net.h"
 
 namespace game {
 
 namespace {
+
+// The discard port on this machine: nothing listens there, so a request fails at once.
+const std::string kNowhere = "http://127.0.0.1:9/";
 
 // Where a design point lies in the window: the game may refit the window (its settings'
 // shrink), so the point goes through the current letterbox rather than standing for itself.
@@ -48,6 +52,12 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
             own_save_dir_ = d;
             set_save_dir(own_save_dir_);
         }
+    }
+    // A harness game never reaches a server someone started by hand on the build's own port:
+    // unless the test pointed the client at its own server, nothing answers it.
+    if (net_servers_are_default()) {
+        net_set_servers(kNowhere, kNowhere);
+        own_servers_ = true;
     }
     // Nothing left over from an earlier harness in the same process.
     eng::input_reset();
@@ -75,6 +85,7 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
 }
 
 GameHarness::~GameHarness() {
+    if (own_servers_ && net_servers().game == kNowhere) net_reset_servers();
     if (!own_save_dir_.empty()) {
         set_save_dir("");
         std::error_code ec;

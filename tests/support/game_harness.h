@@ -108,6 +108,7 @@ private:
     // A save folder of this harness's own when the test set none: test processes run in
     // parallel in one working directory and must not share savedata.ini.
     std::string own_save_dir_;
+    bool own_servers_ = false;   // the client was pointed nowhere by this harness
 };
 
 }  // namespace game
