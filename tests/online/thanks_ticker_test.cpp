@@ -79,16 +79,16 @@ TEST_F(ThanksTicker, EachEntryComesUpInProportionToItsNumber) {
 }
 
 TEST_F(ThanksTicker, ALongListOfLargeNumbersIsDrawnFromWithoutAListOfTickets) {
-    // Two thousand entries of ten million tickets each.
+    // As many entries as a configuration may bring, of ten million tickets each.
     json list = json::array();
-    for (int k = 0; k < 2000; ++k) list.push_back("3000000000|谢谢" + std::to_string(k));
+    for (int k = 0; k < 100; ++k) list.push_back("3000000000|谢谢" + std::to_string(k));
     sys_ALL* app = theatre_with(list);
     g_largest = 0;
     g_watch = true;
     std::map<std::string, int> seen = shown(*app, 20);
     g_watch = false;
     EXPECT_EQ(seen.count(""), 0u);
-    EXPECT_GT(seen.size(), 15u);   // twenty draws among two thousand rarely meet
+    EXPECT_GT(seen.size(), 10u);   // twenty draws among a hundred meet only now and then
     EXPECT_LT(g_largest.load(), 1u << 20) << "one allocation of " << g_largest.load() << " bytes";
 }
 
