@@ -287,7 +287,7 @@ void lord_rewards(enemy& e, player* p, double d) {
         b = get_cab(65);
         SC_Sound_n(208, 1.5);
         if (e.big_boss != 71 || e.boss_skill_v.num(8) > 0) ac_eneny(0, ac_e2id(e.big_boss), 7);
-        if (e.big_boss == 71 && d > 1 && global.g_hero == 4 && p && p->item_sp.num(18) >= 64) ac_player(0, 141, 8);
+        if (e.big_boss == 71 && d > 1 && global.g_hero == 4 && p && p->item_sp.num(18) >= 64) ac_player(e, 0, 141, 8);
         if (p) in_front(s_out_item(p->x, p->y, get_brave(e.big_boss), &e), *p);
         get_sstik(1 + b);
     } else {
