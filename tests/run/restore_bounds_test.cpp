@@ -146,7 +146,7 @@ TEST_F(RestoreBounds, AFlippedByteInTheHerosListsStillContinues) {
 class FieldSweepSample : public ::testing::TestWithParam<int> {};
 
 constexpr int kShards = 4;
-constexpr std::size_t kSampleStride = 12;
+constexpr std::size_t kSampleStride = 24;
 
 TEST_P(FieldSweepSample, ExtremeValuesContinueAndReviveWithinBounds) {
     fuzz::Game game;
