@@ -150,11 +150,11 @@ TEST_F(BadgeSenders, HeroThreesFiftiethUnarmedBossEarnsItsGreatFeat) {
         double bx = boss->x, by = boss->y;   // where it stood when it paid out
         ASSERT_TRUE(g().step_until([&] {
             enemy* e = eng::find<enemy>(id);
-            if (e && e->die == 0) {
+            if (e) {
                 bx = e->x;
                 by = e->y;
             }
-            return !e || e->die > 0;
+            return !e || e->die > 0;   // the step that marks the death pays out
         }, 300));
         g().step(2);
         EXPECT_EQ(queued(140, 9), c.earned);
