@@ -172,12 +172,11 @@ void window_resized(int w, int h) {
     if (w <= 0 || h <= 0) return;
     AppState& a = app();
     refit_to(w, h);
-    // The echo of the game's own ask is no resize by the player (once: a player who drags
-    // the window back to that size later is heard).
-    if (w == a.asked_w && h == a.asked_h) {
-        a.asked_w = a.asked_h = 0;
-        return;
-    }
+    // The echo of the game's own ask is no resize by the player. Whatever comes first
+    // settles the ask, so a player who later drags the window back to that size is heard.
+    const bool echo = w == a.asked_w && h == a.asked_h;
+    a.asked_w = a.asked_h = 0;
+    if (echo) return;
     if (a.on_resize) a.on_resize(w, h);
 }
 

@@ -48,20 +48,28 @@ protected:
 
 TEST_F(WindowResize, ADraggedSizeIsSavedAndTheNextStartOpensAtIt) {
     put_save({{"v401", "4"}});
-    double shrink = 0;
+    double shrink = 0, back = 0;
     run([&](int frame) {
         if (frame == 2) SDL_SetWindowSize(the_window(), 800, 1000);   // the player drags
-        if (frame < 4) return true;
-        shrink = app_->window_size;
-        // The design keeps its aspect: 1000 rows tall, centred with bars left and right.
-        EXPECT_EQ(eng::window_get_width(), 800);
-        EXPECT_DOUBLE_EQ(eng::window_to_design_x(400), 360);
-        EXPECT_DOUBLE_EQ(eng::window_to_design_y(1000), 1280);
-        EXPECT_DOUBLE_EQ(eng::window_to_design_x(400 - 281.25), 0);
-        EXPECT_DOUBLE_EQ(port_size().h, 1000);
-        return false;
+        if (frame == 4) {
+            shrink = app_->window_size;
+            // The design keeps its aspect: 1000 rows tall, centred with bars left and right.
+            EXPECT_EQ(eng::window_get_width(), 800);
+            EXPECT_DOUBLE_EQ(eng::window_to_design_x(400), 360);
+            EXPECT_DOUBLE_EQ(eng::window_to_design_y(1000), 1280);
+            EXPECT_DOUBLE_EQ(eng::window_to_design_x(400 - 281.25), 0);
+            EXPECT_DOUBLE_EQ(port_size().h, 1000);
+            // Back to the size the game opened at, then wider again: each is heard.
+            SDL_SetWindowSize(the_window(), 450, 800);
+        }
+        if (frame == 6) {
+            back = app_->window_size;
+            SDL_SetWindowSize(the_window(), 800, 1000);
+        }
+        return frame < 8;
     });
     EXPECT_DOUBLE_EQ(shrink, 1.28);
+    EXPECT_DOUBLE_EQ(back, 1.6);
     EXPECT_DOUBLE_EQ(SC_INI_R(kSaveSection, "window_size", 0), 1.28);
     EXPECT_TRUE(seal_ok(text()));
 
