@@ -47,6 +47,8 @@ constexpr std::string_view kDb = "game_db";
 constexpr int kEntries = 41;
 constexpr double kRowTop = 660, kRowGap = 65;
 constexpr double kMain = 360, kSecond = 560, kLabel = 100;
+// A switch's two-line caption: as tall as the row labels, so it reads in the small window.
+constexpr double kCaptionScale = 1.3;
 constexpr int kPlain = 0xFFFFFF, kGrey = 0x808080;
 constexpr int kInk = eng::make_colour_rgb(238, 232, 220);
 
@@ -602,7 +604,7 @@ void ui_setting::draw_rows(double dy) const {
                 const bool on = value_of(sw->key) == 1;
                 panel_icons::toggle(m, cx, y, s, on, std::string(on ? sw->on : sw->off), theme, a);
                 if (!sw->caption.empty())
-                    kit::text(m, cx + 65, y, std::string(sw->caption), 0.85, kGrey, a, kit::Align::left, 15);
+                    kit::text(m, cx + 65, y, std::string(sw->caption), kCaptionScale, kGrey, a, kit::Align::left, 22);
             } else if (const Slider* sl = slider_of(entry)) {
                 const double v = get_field(sl->key).num();
                 panel_icons::slider_button(m, cx, y, s, theme, a);
