@@ -181,6 +181,7 @@ void window_resized(int w, int h) {
 }
 
 void window_on_resize(std::function<void(int w, int h)> hook) { app().on_resize = std::move(hook); }
+
 int window_get_width() { return app().win_w; }
 int window_get_height() { return app().win_h; }
 

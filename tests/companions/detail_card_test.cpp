@@ -31,6 +31,7 @@
 #include "hub/ui_get_swipe.h"
 #include "player/hero_records.h"
 #include "tests/hub/theatre_fixture.h"
+#include "tests/support/readable.h"
 
 namespace game::testing {
 namespace {

@@ -4,6 +4,7 @@
 #include "equipment/ui_qqinfo.h"
 #include "core/save_store.h"
 #include "tests/hub/dic_fixture.h"
+#include "tests/support/readable.h"
 
 namespace game::testing {
 namespace {

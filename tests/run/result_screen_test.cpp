@@ -12,6 +12,7 @@
 #include "run/end_of_run.h"
 #include "run/result_screen.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/readable.h"
 
 namespace game::testing {
 namespace {

@@ -9,7 +9,6 @@
 
 #include "core/boot.h"
 #include "core/data_dir.h"
-#include "core/design_space.h"
 #include "core/save_store.h"
 #include "engine/app/prompt_view.h"
 #include "engine/app/world_app.h"
@@ -190,15 +189,5 @@ bool GameHarness::cancel_prompt() {
 }
 
 void GameHarness::queue_console_answer(std::string text) { eng::queue_blocking_answer(std::move(text)); }
-
-double design_line_height(const eng::DrawCall& text) {
-    const int was = eng::draw_get_font();
-    eng::draw_set_font(text.font);
-    const double h = eng::string_height("字");
-    eng::draw_set_font(was);
-    DesignXY d;
-    view_v_set(d);
-    return h * text.yscale / d.sys;
-}
 
 }  // namespace game
