@@ -348,7 +348,7 @@ void ui_3dinfo::draw_tip_and_buttons() {
                                  0xFFFFFF, a);
         eng::draw_set_colour(0xFFFFFF);
         eng::draw_set_alpha(a);
-        eng::draw_text_transformed(X(bx), Y(by + 42 + 30 * (size - 1)), btn_text.get(k).text(), 0.6 * S, 0.6 * S, 0);
+        eng::draw_text_transformed(X(bx), Y(by + 42 + 30 * (size - 1)), btn_text.get(k).text(), 0.8 * S, 0.8 * S, 0);
         eng::draw_set_alpha(1);
     }
     eng::draw_set_halign(eng::HAlign::left);

@@ -1,5 +1,6 @@
 #include "core/design_space.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/app_services.h"
@@ -110,6 +111,14 @@ void set_dpi(double width, double height, std::optional<double> shrink) {
     eng::app_set_design_size(global.GWV, global.GHV);
     eng::window_set_size(static_cast<int>(port.w), static_cast<int>(port.h));
     eng::gui_set_size(port.w, port.h);
+}
+
+double fit_port_to_window(int w, int h) {
+    if (!on_windows() || w <= 0 || h <= 0) return 0;
+    const double shrink = std::max(global.GWV / w, global.GHV / h);
+    g_port = PortSize{global.GWV / shrink, global.GHV / shrink};
+    eng::gui_set_size(g_port.w, g_port.h);
+    return shrink;
 }
 
 PortSize port_size() { return g_port; }

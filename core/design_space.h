@@ -51,6 +51,11 @@ double dpi_fix_y_hub(double dpi_ratio);
 // (window, frame and screen-space layer). On the desktop a shrink divides the port.
 void set_dpi(double width, double height, std::optional<double> shrink = std::nullopt);
 
+// The desktop window was resized to w × h by the player: the shrink that fits the design
+// into it (the letterbox's), with the port and the screen-space layer following it. The
+// window keeps the size the player gave it. Returns 0 (and changes nothing) off the desktop.
+double fit_port_to_window(int w, int h);
+
 // The port set by the last set_dpi: the window's pixels on the desktop (not rounded), the
 // design pixels of the whole view on phones.
 struct PortSize {

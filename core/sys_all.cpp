@@ -21,6 +21,7 @@
 #include "core/ui_basic.h"
 #include "core/utility.h"
 #include "enemies/enemy_speech.h"
+#include "engine/app/app.h"
 #include "engine/audio/audio.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/particles.h"
@@ -162,6 +163,16 @@ void cool(double& counter) {
 
 double clamp1(double v) { return std::clamp(v, -1.0, 1.0); }
 
+// A window resized by its edges keeps the shrink that fits it, saved as the console saves
+// it, so the next start opens at this size.
+void keep_resized_window(int w, int h) {
+    sys_ALL* app = eng::first<sys_ALL>();
+    const double shrink = fit_port_to_window(w, h);
+    if (!app || shrink <= 0) return;
+    app->window_size = shrink;
+    if (SC_INI_R(kDb, "window_size", 0) != shrink) SC_INI_W(kDb, "window_size", shrink);
+}
+
 }  // namespace
 
 void sys_ALL::create() {
@@ -243,6 +254,7 @@ void sys_ALL::create() {
     // 19-20.
     if (!on_windows()) window_size = 1;
     set_dpi(kDesignWidth, kDesignHeight + kTallBand * dpi_ratio, window_size);
+    eng::window_on_resize(keep_resized_window);
     part_cir_alpha(*this, config_alpha);
 
     // 21-23.
@@ -408,6 +420,7 @@ void sys_ALL::alarm(int n) {
 }
 
 void sys_ALL::clean_up() {
+    eng::window_on_resize(nullptr);
     if (eng::font_exists(static_cast<int>(t_font))) eng::font_delete(static_cast<int>(t_font));
 }
 

@@ -260,17 +260,19 @@ void line_at(double y, const std::string& t, double scale, int c) {
     eng::draw_text_transformed(225, y, t, scale, scale, 0);
 }
 
+// The scale at which a line fills at most 440 of the card's 450 pixels, at most `most`.
+double fit_card(const std::string& t, double most) {
+    const double w = string_width_s(1, t);
+    return w > 0 ? std::min(440 / w, most) : most;
+}
+
 void outfit_lines(const std::string& head, const std::string& body, const std::string& set) {
-    auto fit = [](const std::string& t) {
-        const double w = string_width_s(1, t);
-        return w > 0 ? std::min(440 / w, 1.1) : 1.1;
-    };
     if (set.empty()) {
-        line_at(55, head, fit(head), kWhite);
-        line_at(125, body, fit(body), kWhite);
+        line_at(55, head, fit_card(head, 1.1), kWhite);
+        line_at(125, body, fit_card(body, 1.1), kWhite);
     } else {
-        line_at(25, head, fit(head), kWhite);
-        line_at(75, body, fit(body), kWhite);
+        line_at(25, head, fit_card(head, 1.1), kWhite);
+        line_at(75, body, fit_card(body, 1.1), kWhite);
         line_at(125, set, 0.9, eng::make_colour_rgb(235, 235, 2));
     }
 }
@@ -295,11 +297,13 @@ void make_cards(sys_choose& s) {
         s.atk_lv = shop_attack_grade(get_v2s(3));
         s.atk_cc = s_get_color(s.atk_lv);
         const double gl = global.g_shop_save.num(18), ol = global.g_shop_save.num(19);
-        line_at(20, "杀敌数:" + eng::num_to_text(s.gn), 0.8, kWhite);
-        line_at(70, "当前攻击力:[" + eng::num_to_text(s.atk_lv) + "] " + eng::num_to_text(get_v2s(3)), 0.8,
-                colour(s.atk_cc));
-        line_at(120, s_buylevel(0, gl), 0.8, s_get_color(gl + 1));
-        line_at(170, s_buylevel(1, ol), 0.8, s_get_color(ol + 1));
+        // The leaning panel shows the card at about half its size: the lines are as large
+        // as the card's width and rows allow.
+        const auto stat = [](double y, const std::string& t, int c) { line_at(y, t, fit_card(t, 1.3), c); };
+        stat(20, "杀敌数:" + eng::num_to_text(s.gn), kWhite);
+        stat(70, "当前攻击力:[" + eng::num_to_text(s.atk_lv) + "] " + eng::num_to_text(get_v2s(3)), colour(s.atk_cc));
+        stat(120, s_buylevel(0, gl), s_get_color(gl + 1));
+        stat(170, s_buylevel(1, ol), s_get_color(ol + 1));
     });
 }
 

@@ -46,19 +46,22 @@ constexpr int kSndFormSwitch = 39;
 std::size_t at(double i) { return static_cast<std::size_t>(std::max(0.0, i)); }
 std::string num(double v) { return eng::num_to_text(v); }
 
-// One stat row: the stored value, the shown factor, the full bar in each form, the colours.
+// One stat row: the stored value, the shown factor, the full bar in each form, the colours,
+// and the caption left of the bar (the card's plate is plain art with no words on it).
 struct StatRow {
     const char* field;
     double factor, full_plain, full_evo;
     int plain, evolved;
+    const char* caption;
 };
 constexpr StatRow kRows[5] = {
-    {"p_patk", 1, 150, 600, rgb(255, 95, 90), rgb(255, 27, 125)},
-    {"p_num", 1, 100, 1000, rgb(51, 167, 247), rgb(106, 206, 255)},
-    {"p_gunlen", 1, 300, 600, rgb(235, 235, 2), rgb(255, 255, 0)},
-    {"p_angle", 100, 5, 5, rgb(233, 106, 149), rgb(146, 2, 255)},
-    {"p_asp", 100, 130, 130, rgb(21, 205, 81), rgb(0, 255, 0)},
+    {"p_patk", 1, 150, 600, rgb(255, 95, 90), rgb(255, 27, 125), "攻击"},
+    {"p_num", 1, 100, 1000, rgb(51, 167, 247), rgb(106, 206, 255), "弹药"},
+    {"p_gunlen", 1, 300, 600, rgb(235, 235, 2), rgb(255, 255, 0), "感知"},
+    {"p_angle", 100, 5, 5, rgb(233, 106, 149), rgb(146, 2, 255), "稳定"},
+    {"p_asp", 100, 130, 130, rgb(21, 205, 81), rgb(0, 255, 0), "装填"},
 };
+constexpr double kStatTextScale = 0.8;
 constexpr double kBarLength = 180;
 
 bool in_hub() { return eng::exists<sys_level>(); }
@@ -559,8 +562,12 @@ void ui_qqinfo::draw() {
             eng::draw_set_colour(colour);
             eng::draw_set_alpha(std::min(1.0, 0.4 * a));
             eng::draw_rectangle(X(250), Y(y - 9), X(250 + ccl.num(r)), Y(y + 9), false);
-            text_at(X(260 + ccl.num(r)), Y(y), txt.get(r).text(), 0.45, colour, ta, sxs);
+            text_at(X(260 + ccl.num(r)), Y(y), txt.get(r).text(), kStatTextScale, colour, ta, sxs);
         }
+        eng::draw_set_halign(eng::HAlign::right);
+        for (std::size_t r = 0; r < 5; ++r)
+            text_at(X(240), Y(655 + 34 * static_cast<double>(r)), kRows[r].caption, kStatTextScale,
+                    static_cast<int>(cc.num(r + 1)), ta, sxs);
         eng::draw_set_halign(eng::HAlign::centre);
     }
 

@@ -47,6 +47,10 @@ constexpr std::string_view kDb = "game_db";
 constexpr int kEntries = 41;
 constexpr double kRowTop = 660, kRowGap = 65;
 constexpr double kMain = 360, kSecond = 560, kLabel = 100;
+// A switch's two-line caption: as tall as the row labels, so it reads in the small window.
+constexpr double kCaptionScale = 1.3;
+// The value written on a slider button, as large as the button holds.
+constexpr double kValueScale = 1.2;
 constexpr int kPlain = 0xFFFFFF, kGrey = 0x808080;
 constexpr int kInk = eng::make_colour_rgb(238, 232, 220);
 
@@ -602,7 +606,7 @@ void ui_setting::draw_rows(double dy) const {
                 const bool on = value_of(sw->key) == 1;
                 panel_icons::toggle(m, cx, y, s, on, std::string(on ? sw->on : sw->off), theme, a);
                 if (!sw->caption.empty())
-                    kit::text(m, cx + 65, y, std::string(sw->caption), 0.85, kGrey, a, kit::Align::left, 15);
+                    kit::text(m, cx + 65, y, std::string(sw->caption), kCaptionScale, kGrey, a, kit::Align::left, 22);
             } else if (const Slider* sl = slider_of(entry)) {
                 const double v = get_field(sl->key).num();
                 panel_icons::slider_button(m, cx, y, s, theme, a);
@@ -613,16 +617,16 @@ void ui_setting::draw_rows(double dy) const {
                         eng::draw_sprite_ext(star, 0, m.X(cx + 20), m.Y(y), 0.55 * s * m.d.sxs, 0.55 * s * m.d.sys, 0,
                                              theme, a);
                 } else if (sl->key == "dpi_ratio") {
-                    kit::text(m, tx, y, ratio_text(v), 1.1 * s, kInk, a, kit::Align::left);
+                    kit::text(m, tx, y, ratio_text(v), kValueScale * s, kInk, a, kit::Align::left);
                 } else {
-                    kit::text(m, tx, y, std::string(sl->prefix) + per2str(v), 1.05 * s, kInk, a, kit::Align::left);
+                    kit::text(m, tx, y, std::string(sl->prefix) + per2str(v), kValueScale * s, kInk, a, kit::Align::left);
                 }
             } else if (entry == 30) {
                 panel_icons::upload(m, cx, y, s, theme, a);
             } else if (entry == 40) {
                 panel_icons::slider_button(m, cx, y, s, theme, a);
                 panel_icons::layout(m, cx - 58 * s, y, 0.7 * s, theme, a);
-                kit::text(m, cx - 38 * s, y, "按键调整", 1.05 * s, kInk, a, kit::Align::left);
+                kit::text(m, cx - 38 * s, y, "按键调整", kValueScale * s, kInk, a, kit::Align::left);
             }
         }
         // The run's seeds stand beside the seed switch while it shows "随机".

@@ -250,7 +250,7 @@ void draw_buttons(const system& s, double dy) {
         const double alpha = e.dim ? 0.5 : 1;
         spr(btn, e.frame, x, y, sc, sc, 0, hud::tint(s.main_ccr), alpha);
         // The big home button's label sits a little lower, but never past the screen's foot.
-        text_at(x, y + 45 + (e.index == 20 ? 7 : 0), e.label, 0.6, 0xFFFFFF, alpha);
+        text_at(x, y + 45 + (e.index == 20 ? 7 : 0), e.label, 0.8, 0xFFFFFF, alpha);
     }
 }
 
@@ -279,9 +279,11 @@ void draw_content(system& s, double dy) {
         const double x = 260 + 50 * static_cast<double>(i);
         spr(sprite_of("spr_qq_rank_" + std::to_string(i)), 0, x, 685 + dy, 0.45, 0.45, 0,
                              0xFFFFFF, a);
-        // Tucked close under the icon: the hero's two-line HP text starts just below.
-        text_at(x, 706 + dy, eng::num_to_text(s.qq_get.num(i)) + "-" + eng::num_to_text(s.cloth_get.num(i)), 0.4,
-                0xFFFFFF, a);
+        // Tucked close under the icon: the hero's two-line HP text starts just below, and
+        // a long count narrows to keep clear of its neighbours 50 pixels away.
+        const std::string got = eng::num_to_text(s.qq_get.num(i)) + "-" + eng::num_to_text(s.cloth_get.num(i));
+        const double wide = eng::string_width(got);
+        text_at(x, 706 + dy, got, wide > 0 ? std::min(0.8, 48 / wide) : 0.8, 0xFFFFFF, a);
     }
     draw_hero(s, dy, a);
     draw_treasures(s, dy, a);

@@ -28,6 +28,8 @@ struct AppState {
     bool restart = false;
     long long frames = 0;
     int win_w = 450, win_h = 800;
+    int asked_w = 450, asked_h = 800;   // the size last asked for by the game
+    std::function<void(int, int)> on_resize;
     double design_w = 720, design_h = 1280;
     SDL_Window* window = nullptr;
     SDL_Renderer* sdl = nullptr;
@@ -48,6 +50,13 @@ void refit() {
     AppState& a = app();
     if (a.window) SDL_GetWindowSize(a.window, &a.win_w, &a.win_h);
     a.box = input_fit_window(a.win_w, a.win_h, a.design_w, a.design_h);
+}
+
+void refit_to(int w, int h) {
+    AppState& a = app();
+    a.win_w = w;
+    a.win_h = h;
+    a.box = input_fit_window(w, h, a.design_w, a.design_h);
 }
 
 // The frame is drawn at the window's size and copied into the letterbox; the bars are
@@ -85,12 +94,20 @@ void track_text_input() {
 // Returns false when the window was closed.
 bool pump_events() {
     bool open = true;
+    // A drag by the window's edge sends a stream of sizes; the last one of the frame counts.
+    bool resized = false;
+    int w = 0, h = 0;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) open = false;
-        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) refit();
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            resized = true;
+            w = e.window.data1;
+            h = e.window.data2;
+        }
         feed_sdl_event(e);
     }
+    if (resized) window_resized(w, h);
     return open;
 }
 
@@ -143,11 +160,28 @@ long long app_frames() { return app().frames; }
 void window_set_size(int w, int h) {
     if (w <= 0 || h <= 0) return;
     AppState& a = app();
+    a.asked_w = w;
+    a.asked_h = h;
     a.win_w = w;
     a.win_h = h;
     if (a.window) SDL_SetWindowSize(a.window, w, h);
     refit();
 }
+
+void window_resized(int w, int h) {
+    if (w <= 0 || h <= 0) return;
+    AppState& a = app();
+    refit_to(w, h);
+    // The echo of the game's own ask is no resize by the player. Whatever comes first
+    // settles the ask, so a player who later drags the window back to that size is heard.
+    const bool echo = w == a.asked_w && h == a.asked_h;
+    a.asked_w = a.asked_h = 0;
+    if (echo) return;
+    if (a.on_resize) a.on_resize(w, h);
+}
+
+void window_on_resize(std::function<void(int w, int h)> hook) { app().on_resize = std::move(hook); }
+
 int window_get_width() { return app().win_w; }
 int window_get_height() { return app().win_h; }
 
@@ -200,6 +234,8 @@ int run_app(const AppConfig& config, const AppHooks& hooks) {
     const double shrink = config.window_size > 0 ? config.window_size : 1;
     a.win_w = std::max(1, static_cast<int>(a.design_w / shrink));
     a.win_h = std::max(1, static_cast<int>(a.design_h / shrink));
+    a.asked_w = a.win_w;
+    a.asked_h = a.win_h;
 
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "app: SDL could not start: %s\n", SDL_GetError());

@@ -56,6 +56,11 @@ int window_get_width();
 int window_get_height();
 // Changes the design size the letterbox keeps (the game's taller screens).
 void app_set_design_size(double w, double h);
+// A resize of the window by the player (by its edges): the letterbox refits to w × h and
+// the hook, if any, is told the new size. The app loop calls it for the window's resize
+// events; a size the game asked for through window_set_size is not reported back.
+void window_resized(int w, int h);
+void window_on_resize(std::function<void(int w, int h)> hook);   // empty: no one listens
 
 // The system's browser. Only http and https addresses are handed on, and only while the
 // window is up; every ask is kept (headless runs only keep them), for a look.

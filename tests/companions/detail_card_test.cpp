@@ -31,6 +31,7 @@
 #include "hub/ui_get_swipe.h"
 #include "player/hero_records.h"
 #include "tests/hub/theatre_fixture.h"
+#include "tests/support/readable.h"
 
 namespace game::testing {
 namespace {
@@ -634,6 +635,14 @@ TEST_F(DetailCard, ScreenshotOfTheOutfitCardFromTheNewOutfitBox) {
     EXPECT_TRUE(has(card->face_text(0), "[" + s_get_str(9, 24) + "]"));
     g->step(30);
     shot("detail_card_outfit.png");
+    // The captions under the buttons read in the small desktop window.
+    int captions = 0;
+    for (const eng::DrawCall& c : g->drawn()) {
+        if (c.kind != eng::DrawKind::text || (c.text != "觉醒" && c.text != "切换显示")) continue;
+        ++captions;
+        EXPECT_GE(design_line_height(c), kReadableLine) << c.text;
+    }
+    EXPECT_EQ(captions, 2);
     // In the theatre only the card's own box holds its input: the announcing box does not.
     g->tap(360, 700);
     EXPECT_TRUE(g->step_until([&] { return !g->exists<ui_3dinfo>(); }, 30));

@@ -264,6 +264,27 @@ TEST_F(FloorShop, TheInformationTextsShowTheWornOutfitAndItsSet) {
     EXPECT_EQ(s.text.get(22).text(), "");
 }
 
+// The statistics card leans at about half its size, so its four lines are written larger
+// than the text font's own size, yet within the card's 450 pixels.
+TEST_F(FloorShop, TheStatisticsCardWritesItsLinesAsLargeAsTheCardAllows) {
+    into_walk();
+    sys_choose& s = open(kShopPlain);
+    s.user_event(5);   // the information texts are rebuilt: the cards are painted anew
+    g().step();
+    int lines = 0;
+    for (const eng::DrawCall& c : g().drawn()) {
+        if (c.kind != eng::DrawKind::text || c.target == eng::kScreen) continue;
+        const bool stat = c.text.starts_with("杀敌数:") || c.text.starts_with("当前攻击力:") ||
+                          c.text.starts_with("枪支购买等级:") || c.text.starts_with("装备购买等级:");
+        if (!stat) continue;
+        ++lines;
+        EXPECT_GT(c.yscale, 1.2) << c.text;
+        eng::draw_set_font(c.font);
+        EXPECT_LE(c.xscale * eng::string_width(c.text), 440.01) << c.text;
+    }
+    EXPECT_EQ(lines, 4);
+}
+
 TEST_F(FloorShop, TheFreeGoldOfferComesNowAndThenButNeverInTheTutorial) {
     into_walk();
     set_platform(Platform::android);

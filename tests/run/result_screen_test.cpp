@@ -4,6 +4,7 @@
 #include <string>
 
 #include "art/art.h"
+#include "core/design_space.h"
 #include "core/message_box.h"
 #include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
@@ -11,6 +12,7 @@
 #include "run/end_of_run.h"
 #include "run/result_screen.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/readable.h"
 
 namespace game::testing {
 namespace {
@@ -163,6 +165,34 @@ TEST_F(ResultTest, UploadNeedsTheServerAndThePassedModes) {
     eng::first<sys_ALL>()->pass_level = 0;
     press(21);
     EXPECT_EQ(last_box(), nullptr);
+}
+
+// The counts under the grade icons and the button labels read in the small desktop window;
+// a long count narrows instead of running into its neighbour 50 pixels away.
+TEST_F(ResultTest, TheGradeCountsAndButtonLabelsReadInTheSmallWindow) {
+    dead_run(0);
+    struct Case { double qq, cloth; const char* shown; bool full_size; };
+    const Case cases[] = {{0, 0, "0-0", true}, {3, 2, "3-2", true}, {12, 10, "12-10", false}, {123, 45, "123-45", false}};
+    for (const Case& c : cases) {
+        run()->qq_get.set(0, c.qq);
+        run()->cloth_get.set(0, c.cloth);
+        g().step();
+        const eng::DrawCall* count = text_call(c.shown);
+        ASSERT_NE(count, nullptr) << c.shown;
+        eng::draw_set_font(count->font);
+        DesignXY d;
+        view_v_set(d);
+        const double wide = count->xscale * eng::string_width(c.shown) / d.sxs;
+        if (c.full_size) {
+            EXPECT_GE(design_line_height(*count), kReadableLine) << c.shown;
+        }
+        EXPECT_LE(wide, 48.01) << c.shown;
+    }
+    for (const char* label : {"返回主页", "复活", "上传分数", "联赛"}) {
+        const eng::DrawCall* c = text_call(label);
+        ASSERT_NE(c, nullptr) << label;
+        EXPECT_GE(design_line_height(*c), kReadableLine) << label;
+    }
 }
 
 TEST_F(ResultTest, PlayTimeIsWrittenWithoutLeadingZeros) {
