@@ -18,11 +18,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "bench/proc_status.h"
 #include "bosses/lord.h"
 #include "core/boot.h"
 #include "core/global.h"
@@ -56,20 +56,7 @@ double cpu_ms() {
     return ms(u.ru_utime) + ms(u.ru_stime);
 }
 
-// A line of /proc/self/status (VmRSS, RssAnon), in MB.
-double status_mb(const char* which) {
-    std::ifstream f("/proc/self/status");
-    std::string key;
-    while (f >> key) {
-        if (key == which) {
-            double kb = 0;
-            f >> kb;
-            return kb / 1024;
-        }
-        std::getline(f, key);
-    }
-    return -1;
-}
+using bench::status_mb;
 
 double percentile(std::vector<double> v, double p) {
     if (v.empty()) return 0;

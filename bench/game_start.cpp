@@ -10,9 +10,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "bench/proc_status.h"
 #include "core/boot.h"
 #include "core/save_store.h"
 #include "engine/app/app.h"
@@ -28,20 +28,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A line of /proc/self/status (VmRSS, RssAnon, RssFile), in MB.
-double status_mb(const std::string& which = "VmRSS:") {
-    std::ifstream f("/proc/self/status");
-    std::string key;
-    while (f >> key) {
-        if (key == which) {
-            double kb = 0;
-            f >> kb;
-            return kb / 1024;
-        }
-        std::getline(f, key);
-    }
-    return -1;
-}
+using bench::status_mb;
 
 }  // namespace
 
