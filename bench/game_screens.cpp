@@ -281,6 +281,11 @@ int main(int argc, char** argv) {
                     std::fprintf(stderr, "%-22s %7.2fms %7.2fms %7.2fms %7.2fms %6.1fMB %6.1fMB\n", script[at].name.c_str(), cpu,
                                 percentile(sample.interval, 0.5), percentile(sample.interval, 0.99),
                                 percentile(sample.step, 0.5), status_mb("VmRSS:"), status_mb("RssAnon:"));
+                if (soaking) {
+                    const bench::Stores st = bench::stores_now();
+                    std::fprintf(stderr, "    heap %.1f MB; %d sprites, pixels held %.1f MB; sounds %.1f MB; %d glyph atlases %.1f MB\n",
+                                 bench::heap_mb(), st.sprites, st.sprite_mb, st.sound_mb, st.fonts, st.atlas_mb);
+                }
                 ++at;
                 entering = held = 0;
                 standing = false;
