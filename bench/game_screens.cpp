@@ -5,8 +5,8 @@
 // its drawing alone (median), and the resident memory at the screen's end.
 //
 //   bench_game_screens [--software] [--soak N] [--idle]      (under Xvfb: xvfb-run -a ...)
-//       --soak N   plays the hub and a run N times over and prints the game's own memory
-//                  after each, instead of the screens
+//       --soak N   plays the hub and a run N times over instead; after each lap, the memory
+//                  (VmRSS, RssAnon, the heap and the stores) with the lap's last screen's times
 //       --idle     an empty world, paced: what the pacing wait itself costs
 // The figures go to the error stream, apart from what the game itself prints.
 #include <sys/resource.h>
