@@ -2,7 +2,6 @@
 // the resident memory once the hub has been entered and drawn for two seconds.
 //
 //   bench_game_start [--software | --accelerated]     (under Xvfb: xvfb-run -a ...)
-#include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -10,15 +9,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "bench/proc_status.h"
 #include "core/boot.h"
 #include "core/save_store.h"
 #include "engine/app/app.h"
-#include "engine/audio/sound.h"
-#include "engine/gfx/font.h"
-#include "engine/gfx/sprite.h"
 #include "engine/app/world_app.h"
 #include "engine/world/draw_glue.h"
 #include "engine/world/world.h"
@@ -28,20 +24,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A line of /proc/self/status (VmRSS, RssAnon, RssFile), in MB.
-double status_mb(const std::string& which = "VmRSS:") {
-    std::ifstream f("/proc/self/status");
-    std::string key;
-    while (f >> key) {
-        if (key == which) {
-            double kb = 0;
-            f >> kb;
-            return kb / 1024;
-        }
-        std::getline(f, key);
-    }
-    return -1;
-}
+using bench::status_mb;
 
 }  // namespace
 
@@ -67,10 +50,7 @@ int main(int argc, char** argv) {
     config.audio = true;   // as the game runs (SDL_AUDIODRIVER=dummy without a device)
     constexpr long long kHubAt = 30, kHubFrames = 120;
     double first_frame_ms = -1, hub_mb = -1, title_mb = -1, hub_anon = -1, hub_file = -1, hub_heap = -1, title_heap = -1;
-    auto heap_mb = [] {
-        const struct mallinfo2 m = mallinfo2();
-        return static_cast<double>(m.uordblks + m.hblkhd) / 1048576.0;
-    };
+    using bench::heap_mb;
     bool in_hub = false;
 
     eng::AppHooks hooks;
@@ -106,30 +86,10 @@ int main(int argc, char** argv) {
                 "%.1f MB after %lld frames in the hub (%.1f MB own memory, %.1f MB mapped files)%s\n",
                 software ? "software" : "accelerated", first_frame_ms, title_mb, hub_mb, kHubFrames, hub_anon,
                 hub_file, in_hub ? "" : " (the hub room is missing)");
-    // What the stores hold on the CPU at the end.
-    double sound_mb = 0, sprite_mb = 0;
-    int painted = 0;
-    for (int i = 0; i < eng::sounds().size(); ++i)
-        if (const eng::SoundData* d = eng::sounds().peek(i)) sound_mb += d->samples.size() * sizeof(float) / 1048576.0;
-    for (int i = 0; i < eng::sprites().size(); ++i)
-        if (const eng::Sprite* sp = eng::sprites().peek(i)) {
-            bool any = false;
-            for (const eng::Image& im : sp->frames) {
-                sprite_mb += im.px.size() * 4 / 1048576.0;
-                any = any || !im.px.empty();
-            }
-            painted += any;
-        }
-    double atlas_mb = 0;
-    int fonts = 0;
-    for (int id = 0; id < 256; ++id)
-        if (const eng::Image* a = eng::font_atlas(id, nullptr)) {
-            atlas_mb += a->px.size() * 4 / 1048576.0;
-            ++fonts;
-        }
+    const bench::Stores st = bench::stores_now();
     std::printf("  heap in use: %.1f MB on the title, %.1f MB in the hub\n", title_heap, hub_heap);
     std::printf("  stores: sounds %.1f MB; sprite pixels %.1f MB in %d of %d sprites; %d glyph atlases %.1f MB\n",
-                sound_mb, sprite_mb, painted, eng::sprites().size(), fonts, atlas_mb);
+                st.sound_mb, st.sprite_mb, st.painted, st.sprites, st.fonts, st.atlas_mb);
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
     return rc;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -134,6 +135,9 @@ std::string blocking_prompt(const std::string& caption, const std::string& def) 
     return answer->status == 1 ? answer->result : std::string();
 }
 
+// SDL_Delay may wake a millisecond or more late, so it sleeps only until the margin; the
+// rest is one fine sleep to the deadline. Nothing spins: a spinning wait kept a core busy
+// through the end of every frame.
 void wait_until(double deadline, double margin_s) {
     for (;;) {
         double left = deadline - seconds_now();
@@ -141,7 +145,7 @@ void wait_until(double deadline, double margin_s) {
         if (left > margin_s) {
             SDL_Delay(static_cast<Uint32>((left - margin_s) * 1000));
         } else {
-            std::this_thread::yield();
+            std::this_thread::sleep_for(std::chrono::duration<double>(left));
         }
     }
 }

@@ -4,7 +4,7 @@
 // Each frame: SDL events into the input feeds, input_begin_step, the step hook inside
 // draw_frame_begin/draw_frame_end (the world's step draws), the text prompt drawn over
 // the frame, audio_update with the real time passed, frame_rate_tick, then a sleep until
-// the next frame (SDL_Delay for most of it, a yielding spin for the last sleep_margin_ms).
+// the next frame (SDL_Delay for most of it, a fine sleep for the last sleep_margin_ms).
 // Vsync is off: the loop paces itself.
 //
 // The design space (720 × 1280 unless set) is scaled into the window keeping its aspect;
@@ -23,7 +23,7 @@ struct AppConfig {
     double design_height = 1280;
     double window_size = 1.6;        // the window is the design size divided by this
     double steps_per_second = 60;
-    double sleep_margin_ms = 2;      // the end of each wait is spun, not slept
+    double sleep_margin_ms = 2;      // the end of each wait is slept by the fine timer
     long long max_frames = 0;        // stop after this many frames; 0 runs until closed
     bool software_renderer = false;  // skip the accelerated renderer
     bool audio = true;               // false: the silent backend even when a device exists

@@ -1,0 +1,301 @@
+// The real game in its window, driven through its screens: the title, the theatre's pages,
+// a normal floor, a boss floor, a lord's fight with its hazards and a duel crowded with
+// summons. For each screen: the process's CPU time per frame (every thread, the GL driver's
+// included), the time between frames as paced (median and 99th percentile), the step with
+// its drawing alone (median), and the resident memory at the screen's end.
+//
+//   bench_game_screens [--software] [--soak N] [--idle]      (under Xvfb: xvfb-run -a ...)
+//       --soak N   plays the hub and a run N times over instead; after each lap, the memory
+//                  (VmRSS, RssAnon, the heap and the stores) with the lap's last screen's times
+//       --idle     an empty world, paced: what the pacing wait itself costs
+// The figures go to the error stream, apart from what the game itself prints.
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bench/proc_status.h"
+#include "bosses/lord.h"
+#include "core/boot.h"
+#include "core/global.h"
+#include "core/run_values.h"
+#include "core/save_store.h"
+#include "core/sys_all.h"
+#include "enemies/enemy.h"
+#include "engine/app/app.h"
+#include "engine/app/world_app.h"
+#include "engine/util/random.h"
+#include "engine/world/draw_glue.h"
+#include "engine/world/world.h"
+#include "hub/sys_level.h"
+#include "player/player.h"
+#include "run/rooms.h"
+#include "run/system.h"
+#include "skills/o_jj.h"
+#include "skills/summon.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double ms_since(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
+
+// User and system time of every thread of the process, in ms.
+double cpu_ms() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
+    return ms(u.ru_utime) + ms(u.ru_stime);
+}
+
+using bench::status_mb;
+
+double percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size())))];
+}
+
+// One screen: `enter` sets it up and is called each frame until it says the screen stands
+// (or gives up after its frames); then `hold` runs each measured frame.
+struct Screen {
+    std::string name;
+    std::function<bool(int)> enter;
+    std::function<void()> hold;
+    int frames = 300;
+};
+
+struct Sample {
+    std::vector<double> interval, step;
+    double cpu0 = 0;
+    Clock::time_point last{};
+};
+
+game::system* run() { return eng::first<game::system>(); }
+game::enemy* foe() { return eng::first<game::enemy>(); }
+
+// The hero outlasts every measured screen.
+void keep_alive() {
+    game::set_v2s(2, 1e9);
+    if (game::system* s = run()) s->gphpmax = 1e9;
+}
+
+bool standing_foe() {
+    game::enemy* e = foe();
+    return e && e->pp == 1 && game::global.g_save_pause == 0;
+}
+
+// The run entered the way practice reaches it; true once the first opponent stands.
+std::function<bool(int)> start_run() {
+    return [](int f) {
+        if (f == 0) {
+            game::game_mode_set(0);
+            game::rm_to(game::kRunRoom);
+            return false;
+        }
+        if (f == 1 && run()) run()->alarms[1] = 1;
+        keep_alive();
+        return f > 2 && standing_foe();
+    };
+}
+
+// Opponents fall until one of them is a floor's boss.
+bool boss_floor(int) {
+    keep_alive();
+    game::enemy* e = foe();
+    if (!e || e->pp != 1 || game::global.g_save_pause != 0) return false;
+    if (e->boss > 0) return true;
+    e->hp = 0;
+    return false;
+}
+
+void lord_fight_hold() {
+    keep_alive();
+    if (game::enemy* e = foe()) e->hp = e->hpmax = 1e12;
+}
+
+void summons_hold() {
+    keep_alive();
+    game::player* hero = eng::first<game::player>();
+    game::enemy* e = foe();
+    if (!hero || !e) return;
+    e->hp = e->hpmax = 1e12;
+    while (game::get_jj_num(1) < 100) game::jj::c_jj_hostile(e->x, e->y - 60, eng::irand(360), 9 + eng::random(4), 601);
+    while (game::get_jj_num(0) < 100) game::c_jj_orb(hero->x, hero->y - 60, 0, eng::irand(360), 9 + eng::random(4), 301);
+}
+
+std::function<bool(int)> theatre_page(double page) {
+    return [page](int f) {
+        game::sys_level* lv = eng::first<game::sys_level>();
+        if (!lv) return f > 200;
+        lv->vt = page;
+        return f > 60;
+    };
+}
+
+std::vector<Screen> screens() {
+    std::vector<Screen> s;
+    s.push_back({"title", [](int f) { return f >= 120; }, {}, 300});
+    s.push_back({"hub theatre, hall",
+                 [](int f) {
+                     if (f == 0) {
+                         if (game::sys_ALL* a = eng::first<game::sys_ALL>()) a->ad_flag = 0;
+                         game::rm_to(game::kHubRoom);
+                     }
+                     return f > 120;
+                 },
+                 {}, 300});
+    for (double page : {0.0, 1.0, 3.0})
+        s.push_back({"hub theatre, page " + std::to_string(static_cast<int>(page)), theatre_page(page), {}, 180});
+    s.push_back({"normal floor", start_run(), keep_alive, 300});
+    s.push_back({"boss floor", boss_floor, keep_alive, 300});
+    s.push_back({"lord 88 fight",
+                 [](int f) {
+                     keep_alive();
+                     if (f == 0) {
+                         eng::world().destroy_all<game::enemy>();
+                         game::big_boss_set(*eng::instance_create<game::enemy>(570, 809), 88);
+                     }
+                     return f > 120;
+                 },
+                 lord_fight_hold, 600});
+    s.push_back({"summons duel",
+                 [](int f) {
+                     keep_alive();
+                     if (f == 0) {
+                         eng::world().destroy_all<game::enemy>();
+                         eng::instance_create<game::enemy>(570, 920);
+                         for (int k = 0; k < 30; ++k) game::s_player_summon(5, 1e6, eng::irand(360), 6, 1);
+                     }
+                     summons_hold();
+                     return f > 60;
+                 },
+                 summons_hold, 600});
+    return s;
+}
+
+// The soak's lap: the hub for a while, then a run through a few floors, then back.
+std::vector<Screen> soak_lap() {
+    std::vector<Screen> s = screens();
+    s.erase(s.begin());   // the title only once, before the first lap
+    for (Screen& sc : s) sc.frames = 120;
+    return s;
+}
+
+int usage(const char* me) {
+    std::fprintf(stderr, "usage: %s [--software] [--soak N] [--idle]\n", me);
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool software = false, idle = false;
+    int soak = 0;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--software")) software = true;
+        else if (!std::strcmp(argv[i], "--idle")) idle = true;
+        else if (!std::strcmp(argv[i], "--soak") && i + 1 < argc) soak = std::max(1, std::atoi(argv[++i]));
+        else return usage(argv[0]);
+    }
+    char tmpl[] = "/tmp/stairduel-screens-XXXXXX";
+    const char* dir = ::mkdtemp(tmpl);
+    if (!dir) return 1;
+    game::set_save_dir(dir);
+
+    eng::AppConfig config;
+    config.software_renderer = software;
+    config.audio = true;   // as the game runs (SDL_AUDIODRIVER=dummy without a device)
+
+    if (idle) {
+        config.max_frames = 600;
+        const double c0 = cpu_ms();
+        const auto t0 = Clock::now();
+        const int rc = eng::run_app(config, [] { return true; });
+        const double wall = ms_since(t0), cpu = cpu_ms() - c0;
+        std::fprintf(stderr, "idle pacing, 600 frames: %.1f frames a second, %.3f CPU seconds a second, %.2f ms CPU a frame\n",
+                    600 / (wall / 1000), cpu / wall, cpu / 600);
+        return rc;
+    }
+
+    std::vector<Screen> script = screens();
+    if (soak > 0) {
+        std::vector<Screen> lap = soak_lap();
+        script.resize(1);
+        for (int k = 0; k < soak; ++k) {
+            script.insert(script.end(), lap.begin(), lap.end());
+            script.back().name = "soak lap " + std::to_string(k + 1);
+        }
+    }
+
+    eng::World w;
+    std::size_t at = 0;
+    int entering = 0, held = 0;
+    bool standing = false;
+    Sample sample;
+    std::fprintf(stderr, "%-22s %9s %9s %9s %9s %8s %8s\n", "screen", "cpu/frame", "median", "p99", "step", "VmRSS", "RssAnon");
+
+    eng::AppHooks hooks;
+    hooks.start = [&] {
+        eng::link_dialogs_to(w);
+        eng::connect_drawing(w);
+        game::boot(w);
+        w.start();
+    };
+    hooks.step = [&] {
+        eng::feed_keys_to(w);
+        const auto t = Clock::now();
+        if (at < script.size()) {
+            Screen& sc = script[at];
+            if (!standing) {
+                standing = sc.enter(entering) || entering > 3000;
+                if (standing && entering > 3000) std::fprintf(stderr, "%s: not reached, measured as it stands\n", sc.name.c_str());
+                ++entering;
+                if (standing) {
+                    sample = {};
+                    sample.cpu0 = cpu_ms();
+                    sample.last = t;
+                }
+            } else {
+                if (sc.hold) sc.hold();
+                if (held > 0) sample.interval.push_back(std::chrono::duration<double, std::milli>(t - sample.last).count());
+                sample.last = t;
+            }
+        }
+        w.step();
+        if (at >= script.size()) return false;
+        if (standing) {
+            if (held > 0) sample.step.push_back(ms_since(t));
+            if (++held > script[at].frames) {
+                const double cpu = (cpu_ms() - sample.cpu0) / held;
+                const bool soaking = soak > 0 && script[at].name.starts_with("soak lap");
+                if (soak == 0 || soaking || at == 0)
+                    std::fprintf(stderr, "%-22s %7.2fms %7.2fms %7.2fms %7.2fms %6.1fMB %6.1fMB\n", script[at].name.c_str(), cpu,
+                                percentile(sample.interval, 0.5), percentile(sample.interval, 0.99),
+                                percentile(sample.step, 0.5), status_mb("VmRSS:"), status_mb("RssAnon:"));
+                if (soaking) {
+                    const bench::Stores st = bench::stores_now();
+                    std::fprintf(stderr, "    heap %.1f MB; %d sprites, pixels held %.1f MB; sounds %.1f MB; %d glyph atlases %.1f MB\n",
+                                 bench::heap_mb(), st.sprites, st.sprite_mb, st.sound_mb, st.fonts, st.atlas_mb);
+                }
+                ++at;
+                entering = held = 0;
+                standing = false;
+            }
+        }
+        return true;
+    };
+    hooks.finish = [] { eng::unlink_dialogs(); };
+    const int rc = eng::run_app(config, hooks);
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    return rc;
+}
