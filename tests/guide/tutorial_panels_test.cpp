@@ -11,7 +11,6 @@
 #include "equipment/sys_event.h"
 #include "guide/guide.h"
 #include "guide/obj_sp_dialog.h"
-#include "run/standins.h"
 #include "tests/equipment/floor_shop_fixture.h"
 
 namespace game::testing {
