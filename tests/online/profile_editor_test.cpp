@@ -92,6 +92,19 @@ protected:
         ASSERT_TRUE(run_until(*g, [&] { return eng::find(id) == nullptr; }));
         g->step(2);
     }
+    // The signature picker: its first word taken and confirmed.
+    void sign_with_first_word(ui_pinfo& e) {
+        tap_button(e, 4);
+        ui_flag* words = g->first<ui_flag>();
+        ASSERT_NE(words, nullptr);
+        ASSERT_TRUE(run_until(*g, [&] { return words->image_alpha >= 1; }));
+        g->step(12);
+        g->tap(ui_flag::slot_x(0), ui_flag::slot_y(0));
+        const double wid = words->id();
+        g->tap(words->btn_x.num(ui_flag::kConfirm), words->btn_y.num(ui_flag::kConfirm));
+        ASSERT_TRUE(run_until(*g, [&] { return eng::find(wid) == nullptr; }));
+        g->step(2);
+    }
     ui_info* prompt() { return box_with("个人信息有所改动#是否保存并上传改动后的个人信息"); }
     bool gone() {
         return run_until(*g, [&] { return !g->exists<ui_pinfo>(); });
@@ -141,17 +154,8 @@ TEST_F(ProfileEditor, ComposedLayersUploadAndSaveOnlyWhenTheServerAnswers) {
     EXPECT_EQ(e->flag_id, 107012000);
     pick(*e, 1, 0);
     // The signature: the picker's words, typed out in the editor.
-    tap_button(*e, 4);
-    ui_flag* words = g->first<ui_flag>();
-    ASSERT_NE(words, nullptr);
-    ASSERT_TRUE(run_until(*g, [&] { return words->image_alpha >= 1; }));
-    g->step(12);
-    g->tap(ui_flag::slot_x(0), ui_flag::slot_y(0));
-    const double wid = words->id();
-    g->tap(words->btn_x.num(ui_flag::kConfirm), words->btn_y.num(ui_flag::kConfirm));
-    ASSERT_TRUE(run_until(*g, [&] { return eng::find(wid) == nullptr; }));
+    sign_with_first_word(*e);
     const std::string word = text_get("detail_tag_text", 12);
-    g->step(2);
     EXPECT_EQ(e->pdetail, word);
     EXPECT_TRUE(run_until(*g, [&] { return e->pdetail_show == word; }));
     g->step();
@@ -210,16 +214,7 @@ TEST_F(ProfileEditor, ASignatureWithAListedWordIsNeitherTakenNorUploaded) {
     EXPECT_EQ(e->pdetail, brought);
 
     // Composed onto it, the new signature still holds the word: refused, the old one stays.
-    tap_button(*e, 4);
-    ui_flag* words = g->first<ui_flag>();
-    ASSERT_NE(words, nullptr);
-    ASSERT_TRUE(run_until(*g, [&] { return words->image_alpha >= 1; }));
-    g->step(12);
-    g->tap(ui_flag::slot_x(0), ui_flag::slot_y(0));
-    const double wid = words->id();
-    g->tap(words->btn_x.num(ui_flag::kConfirm), words->btn_y.num(ui_flag::kConfirm));
-    ASSERT_TRUE(run_until(*g, [&] { return eng::find(wid) == nullptr; }));
-    g->step(2);
+    sign_with_first_word(*e);
     ASSERT_NE(g->prompt(), nullptr);
     EXPECT_EQ(g->prompt()->caption, "当前描述包含敏感词");
     EXPECT_EQ(e->pdetail, brought);
