@@ -6,7 +6,7 @@
 #include "achievements/badges.h"
 #include "achievements/medal_run.h"
 #include "achievements/medal_tags.h"
-#include "companions/heroes.h"
+#include "core/heroes.h"
 #include "core/str_catalogue.h"
 #include "core/save_store.h"
 #include "core/str_vv.h"

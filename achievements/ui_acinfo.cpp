@@ -19,7 +19,7 @@
 #include "engine/input/input.h"
 #include "engine/util/numtext.h"
 #include "engine/world/world.h"
-#include "hub/panel_kit.h"
+#include "core/panel_kit.h"
 #include "hub/sys_level.h"
 #include "player/player.h"
 #include "run/system.h"

@@ -30,8 +30,8 @@
 #include "engine/util/utf8.h"
 #include "engine/world/world.h"
 #include "growth/wallet.h"
-#include "hub/panel_icons.h"
-#include "hub/panel_kit.h"
+#include "core/panel_icons.h"
+#include "core/panel_kit.h"
 
 namespace game {
 

@@ -13,7 +13,7 @@
 #include "engine/input/prompt.h"
 #include "engine/util/numtext.h"
 #include "engine/world/world.h"
-#include "hub/panel_kit.h"
+#include "core/panel_kit.h"
 
 namespace game {
 

@@ -20,8 +20,8 @@
 #define STAIRDUEL_VERSION "unknown"
 #endif
 
-#if __has_include("core/boot.h")
-#include "core/boot.h"
+#if __has_include("shell/boot.h")
+#include "shell/boot.h"
 #define STAIRDUEL_HAS_BOOT 1
 #endif
 

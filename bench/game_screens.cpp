@@ -24,7 +24,7 @@
 
 #include "bench/proc_status.h"
 #include "bosses/lord.h"
-#include "core/boot.h"
+#include "shell/boot.h"
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/save_store.h"

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "bench/proc_status.h"
-#include "core/boot.h"
+#include "shell/boot.h"
 #include "core/save_store.h"
 #include "engine/app/app.h"
 #include "engine/app/world_app.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "companions/heroes.h"
+#include "core/heroes.h"
 #include "core/digit_string.h"
 #include "core/markup.h"
 #include "core/str_catalogue.h"

@@ -8,7 +8,7 @@
 #include "achievements/badges.h"
 #include "art/art.h"
 #include "companions/elves.h"
-#include "companions/heroes.h"
+#include "core/heroes.h"
 #include "companions/pet_skills.h"
 #include "companions/ui_3dinfo.h"
 #include "companions/ui_elf.h"

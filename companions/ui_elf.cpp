@@ -6,7 +6,7 @@
 
 #include "achievements/medal_run.h"
 #include "art/art.h"
-#include "companions/heroes.h"
+#include "core/heroes.h"
 #include "companions/pet_run.h"
 #include "companions/pet_skills.h"
 #include "companions/ui_3dinfo.h"
@@ -22,7 +22,7 @@
 #include "engine/util/random.h"
 #include "engine/world/world.h"
 #include "equipment/sys_event.h"
-#include "hub/panel_kit.h"
+#include "core/panel_kit.h"
 #include "online/net_requests.h"
 #include "run/system.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "art/art.h"
-#include "companions/heroes.h"
+#include "core/heroes.h"
 #include "companions/pet.h"
 #include "companions/ui_elf.h"
 #include "core/markup.h"
@@ -13,8 +13,8 @@
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
 #include "engine/util/random.h"
-#include "hub/panel_icons.h"
-#include "hub/panel_kit.h"
+#include "core/panel_icons.h"
+#include "core/panel_kit.h"
 
 namespace game {
 

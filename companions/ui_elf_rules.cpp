@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "companions/heroes.h"
+#include "core/heroes.h"
 #include "companions/pet_run.h"
 #include "companions/pet_skills.h"
 #include "companions/ui_elf.h"

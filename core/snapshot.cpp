@@ -8,7 +8,7 @@
 
 #include "achievements/o_ac.h"
 #include "bosses/floors.h"
-#include "companions/heroes.h"
+#include "core/heroes.h"
 #include "core/app_services.h"
 #include "core/global.h"
 #include "core/run_values.h"

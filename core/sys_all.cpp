@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "achievements/badges.h"
-#include "core/app_overlays.h"
+#include "shell/app_overlays.h"
 #include "core/app_services.h"
 #include "core/data_dir.h"
 #include "core/design_space.h"

@@ -19,8 +19,8 @@
 #include "engine/input/keys.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
-#include "hub/panel_icons.h"
-#include "hub/panel_kit.h"
+#include "core/panel_icons.h"
+#include "core/panel_kit.h"
 
 #ifndef STAIRDUEL_WIKI_URL
 #define STAIRDUEL_WIKI_URL ""

@@ -8,7 +8,7 @@
 #include "achievements/ui_flag.h"
 #include "art/art.h"
 #include "bosses/roster.h"
-#include "companions/heroes.h"
+#include "core/heroes.h"
 #include "companions/pet.h"
 #include "companions/ui_3dinfo.h"
 #include "core/design_space.h"

@@ -10,7 +10,7 @@
 #include "achievements/medal_run.h"
 #include "achievements/ui_medal_view.h"
 #include "bosses/scaling.h"
-#include "companions/heroes.h"
+#include "core/heroes.h"
 #include "companions/pet.h"
 #include "companions/pet_run.h"
 #include "companions/ui_elf.h"

@@ -10,7 +10,7 @@
 #include "engine/world/world.h"
 #include "growth/awakening.h"
 #include "growth/awakening_data.h"
-#include "hub/panel_kit.h"
+#include "core/panel_kit.h"
 
 namespace game {
 

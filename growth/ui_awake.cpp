@@ -18,7 +18,7 @@
 #include "growth/awakening.h"
 #include "growth/awakening_data.h"
 #include "growth/wallet.h"
-#include "hub/panel_kit.h"
+#include "core/panel_kit.h"
 #include "hub/sys_level.h"
 
 namespace game {

@@ -11,7 +11,7 @@
 #include "growth/awakening_data.h"
 #include "growth/ui_awake.h"
 #include "hub/draw_ui_star.h"
-#include "hub/panel_kit.h"
+#include "core/panel_kit.h"
 
 namespace game {
 

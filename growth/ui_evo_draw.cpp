@@ -14,7 +14,7 @@
 #include "engine/world/world.h"
 #include "growth/evolution.h"
 #include "growth/ui_evo.h"
-#include "hub/panel_kit.h"
+#include "core/panel_kit.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@
 #include "engine/util/numtext.h"
 #include "engine/world/world.h"
 #include "growth/ui_rebirth.h"
-#include "hub/panel_kit.h"
+#include "core/panel_kit.h"
 #include "skills/curves.h"
 
 namespace game {

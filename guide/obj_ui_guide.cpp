@@ -15,7 +15,7 @@
 #include "engine/input/keys.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
-#include "hub/panel_kit.h"
+#include "core/panel_kit.h"
 
 namespace game {
 

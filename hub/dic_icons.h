@@ -1,7 +1,7 @@
 #pragma once
 // The encyclopedia's small pictures, drawn with shapes at a design point: scale 1 is about
 // 100 design pixels across, `angle` turns them (degrees), alpha is the caller's opacity.
-#include "hub/panel_kit.h"
+#include "core/panel_kit.h"
 
 namespace game::dic_icons {
 

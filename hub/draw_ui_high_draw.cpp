@@ -9,8 +9,8 @@
 #include "engine/world/world.h"
 #include "hub/draw_ui_high.h"
 #include "hub/draw_ui_star.h"
-#include "hub/hub_font.h"
-#include "hub/shape_kit.h"
+#include "core/hub_font.h"
+#include "core/shape_kit.h"
 #include "hub/sys_level.h"
 #include "hub/theatre_draw.h"
 

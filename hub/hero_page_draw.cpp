@@ -9,7 +9,7 @@
 #include "core/global.h"
 #include "core/markup.h"
 #include "engine/gfx/draw.h"
-#include "hub/hub_font.h"
+#include "core/hub_font.h"
 #include "hub/sys_level.h"
 #include "hub/theatre_heroes.h"
 

@@ -10,7 +10,7 @@
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
-#include "hub/hub_font.h"
+#include "core/hub_font.h"
 #include "guide/guide.h"
 #include "hub/ui_logo.h"
 #include "online/net.h"

@@ -11,7 +11,7 @@
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
 #include "growth/quests.h"
-#include "hub/hub_font.h"
+#include "core/hub_font.h"
 #include "hub/quest_centre.h"
 #include "hub/sys_level.h"
 

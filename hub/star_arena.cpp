@@ -25,7 +25,7 @@
 #include "engine/util/random.h"
 #include "engine/world/world.h"
 #include "equipment/outfits.h"
-#include "hub/hub_font.h"
+#include "core/hub_font.h"
 #include "hub/sys_level.h"
 
 namespace game {

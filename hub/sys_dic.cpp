@@ -29,7 +29,7 @@
 #include "guide/obj_ui_guide.h"
 #include "hub/dic_scene.h"
 #include "hub/draw_ui_high.h"
-#include "hub/panel_kit.h"
+#include "core/panel_kit.h"
 #include "hub/sys_level.h"
 
 namespace game {

@@ -15,7 +15,7 @@
 #include "bosses/roster.h"
 #include "hub/dic_icons.h"
 #include "hub/dic_scene.h"
-#include "hub/panel_kit.h"
+#include "core/panel_kit.h"
 #include "hub/sys_dic.h"
 #include "skills/curves.h"
 

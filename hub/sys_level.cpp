@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "achievements/badges.h"
-#include "core/app_overlays.h"
+#include "shell/app_overlays.h"
 #include "core/app_services.h"
 #include "core/design_space.h"
 #include "core/easing.h"

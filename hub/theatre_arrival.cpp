@@ -6,7 +6,7 @@
 #include "achievements/badges.h"
 #include "achievements/medal_run.h"
 #include "bosses/floors.h"
-#include "core/app_overlays.h"
+#include "shell/app_overlays.h"
 #include "core/app_services.h"
 #include "core/markup.h"
 #include "core/message_box.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "art/art.h"
-#include "companions/heroes.h"
+#include "core/heroes.h"
 #include "core/easing.h"
 #include "core/global.h"
 #include "core/markup.h"
@@ -20,7 +20,7 @@
 #include "engine/util/random.h"
 #include "engine/world/world.h"
 #include "equipment/outfits.h"
-#include "hub/hub_font.h"
+#include "core/hub_font.h"
 #include "hub/quest_centre.h"
 #include "hub/star_arena.h"
 #include "hub/sys_level.h"

@@ -5,7 +5,7 @@
 
 #include "achievements/badges.h"
 #include "achievements/o_ac.h"
-#include "companions/heroes.h"
+#include "core/heroes.h"
 #include "companions/ui_3dinfo.h"
 #include "companions/ui_elf.h"
 #include "core/global.h"
@@ -22,7 +22,7 @@
 #include "engine/util/numtext.h"
 #include "engine/util/utf8.h"
 #include "engine/world/world.h"
-#include "hub/hub_font.h"
+#include "core/hub_font.h"
 #include "hub/obj_nova.h"
 #include "hub/sys_level.h"
 #include "player/hero_records.h"

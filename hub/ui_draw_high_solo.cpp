@@ -15,7 +15,7 @@
 #include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "hub/hero_backdrop.h"
-#include "hub/panel_kit.h"
+#include "core/panel_kit.h"
 #include "hub/sys_dic.h"
 #include "run/map_entry.h"
 #include "skills/curves.h"

@@ -10,8 +10,8 @@
 #include "engine/input/input.h"
 #include "engine/util/numtext.h"
 #include "engine/world/world.h"
-#include "hub/panel_icons.h"
-#include "hub/panel_kit.h"
+#include "core/panel_icons.h"
+#include "core/panel_kit.h"
 
 namespace game {
 

@@ -12,8 +12,8 @@
 #include "effects/particle_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
-#include "hub/hub_font.h"
-#include "hub/shape_kit.h"
+#include "core/hub_font.h"
+#include "core/shape_kit.h"
 #include "hub/ui_logo.h"
 
 namespace game {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "achievements/medal_run.h"
-#include "companions/heroes.h"
+#include "core/heroes.h"
 #include "core/app_services.h"
 #include "core/easing.h"
 #include "core/global.h"
@@ -24,7 +24,7 @@
 #include "engine/util/random.h"
 #include "engine/world/world.h"
 #include "growth/ui_rebirth.h"
-#include "hub/hub_font.h"
+#include "core/hub_font.h"
 #include "growth/rebirth.h"
 #include "online/league.h"
 #include "online/net.h"

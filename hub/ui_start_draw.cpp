@@ -13,8 +13,8 @@
 #include "engine/util/random.h"
 #include "engine/world/world.h"
 #include "growth/ui_rebirth.h"
-#include "hub/hub_font.h"
-#include "hub/shape_kit.h"
+#include "core/hub_font.h"
+#include "core/shape_kit.h"
 #include "hub/ui_start.h"
 
 namespace game {

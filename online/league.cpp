@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "companions/heroes.h"
+#include "core/heroes.h"
 #include "core/app_services.h"
 #include "core/global.h"
 #include "core/message_box.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "achievements/medal_eval.h"
-#include "companions/heroes.h"
+#include "core/heroes.h"
 #include "companions/pet_skills.h"
 #include "companions/ui_3dinfo.h"
 #include "core/app_services.h"
@@ -19,7 +19,7 @@
 #include "equipment/goods.h"
 #include "equipment/outfits.h"
 #include "growth/evolution.h"
-#include "hub/panel_kit.h"
+#include "core/panel_kit.h"
 
 namespace game {
 

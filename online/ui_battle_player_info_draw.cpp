@@ -11,8 +11,8 @@
 #include "engine/gfx/draw.h"
 #include "engine/gfx/sprite.h"
 #include "engine/util/numtext.h"
-#include "hub/panel_icons.h"
-#include "hub/panel_kit.h"
+#include "core/panel_icons.h"
+#include "core/panel_kit.h"
 #include "online/ui_battle_player_info.h"
 
 namespace game {

@@ -10,7 +10,7 @@
 #include "achievements/medal.h"
 #include "art/art.h"
 #include "art/sprite_table.h"
-#include "companions/heroes.h"
+#include "core/heroes.h"
 #include "companions/pet.h"
 #include "core/global.h"
 #include "core/markup.h"

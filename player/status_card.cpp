@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "art/art.h"
-#include "companions/heroes.h"
+#include "core/heroes.h"
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/str_catalogue.h"

@@ -6,7 +6,7 @@
 #include "achievements/badge_names.h"
 #include "achievements/medal.h"
 #include "achievements/medal_run.h"
-#include "core/app_overlays.h"
+#include "shell/app_overlays.h"
 #include "bosses/floors.h"
 #include "bosses/roster.h"
 #include "companions/pet_run.h"

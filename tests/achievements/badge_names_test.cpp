@@ -5,7 +5,7 @@
 
 #include "achievements/badge_names.h"
 #include "achievements/badges.h"
-#include "companions/heroes.h"
+#include "core/heroes.h"
 #include "core/save_store.h"
 #include "core/str_catalogue.h"
 #include "tests/run/run_fixture.h"

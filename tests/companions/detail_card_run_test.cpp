@@ -10,7 +10,7 @@
 
 #include "bosses/scaling.h"
 #include "companions/elves.h"
-#include "companions/heroes.h"
+#include "core/heroes.h"
 #include "companions/pet_skills.h"
 #include "companions/ui_3dinfo.h"
 #include "core/digit_string.h"

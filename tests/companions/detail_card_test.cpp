@@ -9,7 +9,7 @@
 
 #include "achievements/badges.h"
 #include "companions/elves.h"
-#include "companions/heroes.h"
+#include "core/heroes.h"
 #include "companions/pet.h"
 #include "companions/pet_skills.h"
 #include "companions/ui_3dinfo.h"

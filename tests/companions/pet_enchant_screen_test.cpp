@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "companions/heroes.h"
+#include "core/heroes.h"
 #include "companions/ui_3dinfo.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "art/art.h"
-#include "companions/heroes.h"
+#include "core/heroes.h"
 #include "companions/ui_3dinfo.h"
 #include "core/message_box.h"
 #include "equipment/ui_qqinfo.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "companions/heroes.h"
+#include "core/heroes.h"
 #include "core/message_box.h"
 #include "core/ui_button.h"
 #include "equipment/floor_shop.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "art/art.h"
-#include "companions/heroes.h"
+#include "core/heroes.h"
 #include "engine/gfx/draw.h"
 #include "equipment/attributes.h"
 #include "equipment/outfits.h"

@@ -6,7 +6,7 @@
 #include "core/message_box.h"
 #include "engine/input/keys.h"
 #include "guide/obj_ui_guide.h"
-#include "hub/panel_kit.h"
+#include "core/panel_kit.h"
 #include "tests/hub/theatre_fixture.h"
 
 namespace game::testing {

@@ -5,7 +5,7 @@
 // hero_panel_temple.png (the temple set with its caps).
 #include <string>
 
-#include "companions/heroes.h"
+#include "core/heroes.h"
 #include "core/save_store.h"
 #include "core/ui_notice.h"
 #include "player/hero_records.h"

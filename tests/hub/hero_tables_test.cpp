@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "companions/heroes.h"
+#include "core/heroes.h"
 #include "core/save_store.h"
 #include "hub/star_arena.h"
 #include "engine/gfx/draw.h"

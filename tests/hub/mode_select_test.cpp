@@ -2,7 +2,7 @@
 #include <array>
 
 #include "art/art.h"
-#include "companions/heroes.h"
+#include "core/heroes.h"
 #include "core/run_values.h"
 #include "core/str_catalogue.h"
 #include "core/ui_button.h"

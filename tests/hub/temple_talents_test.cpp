@@ -2,7 +2,7 @@
 // of that temple allows, five levels per difficulty beaten.
 #include <string>
 
-#include "companions/heroes.h"
+#include "core/heroes.h"
 #include "core/save_store.h"
 #include "player/hero_records.h"
 #include "tests/hub/theatre_fixture.h"

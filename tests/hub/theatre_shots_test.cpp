@@ -9,7 +9,7 @@
 #include "core/str_catalogue.h"
 #include "equipment/goods.h"
 #include "equipment/outfits.h"
-#include "hub/hub_font.h"
+#include "core/hub_font.h"
 #include "tests/hub/theatre_fixture.h"
 
 namespace game::testing {

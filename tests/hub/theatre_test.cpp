@@ -6,7 +6,7 @@
 #include <vector>
 #include <string>
 
-#include "companions/heroes.h"
+#include "core/heroes.h"
 #include "companions/ui_3dinfo.h"
 #include "companions/ui_elf.h"
 #include "art/art.h"

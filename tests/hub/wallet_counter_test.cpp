@@ -4,7 +4,7 @@
 #include <deque>
 #include <string>
 
-#include "companions/heroes.h"
+#include "core/heroes.h"
 #include "growth/wallet.h"
 #include "guide/obj_dialog.h"
 #include "hub/draw_ui_star.h"

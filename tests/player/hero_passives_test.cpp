@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "companions/heroes.h"
+#include "core/heroes.h"
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/save_store.h"

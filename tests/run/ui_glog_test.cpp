@@ -1,7 +1,7 @@
 // The run-log screen: opened from the pause ring, newest entry on top, scrolling, and what a
 // tap on an entry opens.
 #include "achievements/badges.h"
-#include "companions/heroes.h"
+#include "core/heroes.h"
 #include "companions/ui_3dinfo.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"

@@ -7,7 +7,7 @@
 
 #include <SDL2/SDL.h>
 
-#include "core/boot.h"
+#include "shell/boot.h"
 #include "core/data_dir.h"
 #include "core/save_store.h"
 #include "engine/app/prompt_view.h"

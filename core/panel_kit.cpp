@@ -1,4 +1,4 @@
-#include "hub/panel_kit.h"
+#include "core/panel_kit.h"
 
 #include "art/art.h"
 #include "core/easing.h"

@@ -1,4 +1,4 @@
-#include "core/boot.h"
+#include "shell/boot.h"
 
 #include "art/art.h"
 #include "hub/sys_level.h"

@@ -1,4 +1,4 @@
-#include "hub/shape_kit.h"
+#include "core/shape_kit.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,4 +1,4 @@
-#include "core/app_overlays.h"
+#include "shell/app_overlays.h"
 
 #include <algorithm>
 #include <chrono>
@@ -18,8 +18,8 @@
 #include "engine/util/random.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
-#include "hub/panel_icons.h"
-#include "hub/panel_kit.h"
+#include "core/panel_icons.h"
+#include "core/panel_kit.h"
 #include "hub/sys_level.h"
 #include "online/net.h"
 #include "player/player.h"

@@ -1,4 +1,4 @@
-#include "companions/heroes.h"
+#include "core/heroes.h"
 
 #include <array>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "hub/panel_icons.h"
+#include "core/panel_icons.h"
 
 #include <cmath>
 

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/app_overlays.h"
+#include "shell/app_overlays.h"
 #include "core/design_space.h"
 #include "core/sys_all.h"
 #include "engine/gfx/draw.h"
-#include "hub/panel_kit.h"
+#include "core/panel_kit.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {

@@ -3,7 +3,7 @@
 // is about 80 design pixels across. Alpha is the caller's opacity.
 #include <string>
 
-#include "hub/panel_kit.h"
+#include "core/panel_kit.h"
 
 namespace game::panel_icons {
 
