@@ -1,7 +1,7 @@
 # The two commands a newcomer needs: `make run` and `make test`.
 JOBS ?= $(shell scripts/jobs)
 
-.PHONY: run test build-run build-release build-debug deps bench asan fuzz slowest-units
+.PHONY: run test layering build-run build-release build-debug deps bench asan fuzz slowest-units
 
 deps:
 	@scripts/install-deps
@@ -27,7 +27,11 @@ run: build-run
 	trap 'kill $$srv 2>/dev/null; wait $$srv 2>/dev/null' EXIT INT TERM; \
 	cd build/release && ./app/stairduel
 
-test: build-debug
+# The folders' order (docs/layout.md) is checked first: it takes a moment, the build minutes.
+layering: deps
+	@scripts/layering
+
+test: layering build-debug
 	ctest --preset debug -j $(JOBS)
 
 asan: deps

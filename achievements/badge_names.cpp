@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "achievements/badges.h"
-#include "achievements/medal_run.h"
 #include "achievements/medal_tags.h"
 #include "core/heroes.h"
 #include "core/str_catalogue.h"

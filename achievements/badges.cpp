@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/digit_string.h"
 #include "core/save_store.h"
-#include "engine/input/input.h"
 #include "engine/world/world.h"
 #include "engine/util/numtext.h"
 #include "engine/util/real.h"

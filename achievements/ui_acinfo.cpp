@@ -7,7 +7,6 @@
 
 #include "achievements/badge_names.h"
 #include "achievements/badges.h"
-#include "art/art.h"
 #include "core/design_space.h"
 #include "core/digit_string.h"
 #include "core/global.h"

@@ -5,7 +5,6 @@
 
 #include "achievements/badges.h"
 #include "achievements/ui_medal_kit.h"
-#include "core/global.h"
 #include "core/message_box.h"
 #include "core/save_store.h"
 #include "core/sound.h"

@@ -5,7 +5,6 @@
 #include <numeric>
 
 #include "achievements/badges.h"
-#include "achievements/medal.h"
 #include "achievements/medal_eval.h"
 #include "achievements/medal_tags.h"
 #include "achievements/ui_acinfo.h"
@@ -13,7 +12,6 @@
 #include "achievements/ui_mtbook.h"
 #include "art/art.h"
 #include "core/digit_string.h"
-#include "core/easing.h"
 #include "core/global.h"
 #include "core/markup.h"
 #include "core/message_box.h"

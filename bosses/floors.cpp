@@ -25,7 +25,6 @@
 #include "player/abilities.h"
 #include "player/hp.h"
 #include "player/player.h"
-#include "player/rescue.h"
 #include "run/hud.h"
 #include "run/seeds.h"
 #include "run/system.h"

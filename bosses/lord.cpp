@@ -29,7 +29,6 @@
 #include "enemies/enemy_name.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/particles.h"
-#include "engine/util/numtext.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"

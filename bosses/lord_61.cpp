@@ -18,7 +18,6 @@
 #include "effects/particle_catalogue.h"
 #include "enemies/enemy.h"
 #include "engine/util/random.h"
-#include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "guns/enemy_fire.h"
 #include "player/player.h"

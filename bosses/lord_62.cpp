@@ -15,8 +15,6 @@
 #include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
-#include "engine/util/real.h"
-#include "guns/enemy_fire.h"
 #include "guns/lord_patterns.h"
 #include "guns/ob_bu2.h"
 #include "player/player.h"

@@ -5,14 +5,12 @@
 #include <numbers>
 #include <string>
 
-#include "achievements/badges.h"
 #include "achievements/medal_run.h"
 #include "art/art.h"
 #include "bosses/o_cg.h"
 #include "bosses/o_envelop.h"
 #include "guide/story_log.h"
 #include "core/global.h"
-#include "core/run_values.h"
 #include "core/save_store.h"
 #include "core/sound.h"
 #include "core/utility.h"

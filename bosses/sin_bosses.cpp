@@ -5,7 +5,6 @@
 
 #include "achievements/badges.h"
 #include "art/art.h"
-#include "bosses/traits.h"
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/sound.h"

@@ -10,7 +10,6 @@
 #include "bosses/traits.h"
 #include "core/markup.h"
 #include "core/run_values.h"
-#include "core/sound.h"
 #include "core/utility.h"
 #include "effects/ef_num.h"
 #include "effects/effects.h"

@@ -4,10 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "companions/pet.h"
 #include "companions/pet_skills.h"
 #include "companions/pet_skills_cases.h"
-#include "core/global.h"
 #include "core/run_values.h"
 #include "core/save_store.h"
 #include "core/str_catalogue.h"
@@ -19,15 +17,12 @@
 #include "engine/util/clock.h"
 #include "engine/util/numtext.h"
 #include "engine/util/random.h"
-#include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "equipment/attributes.h"
 #include "equipment/goods.h"
 #include "equipment/items.h"
 #include "growth/awakening.h"
 #include "guns/o_gold.h"
-#include "player/abilities.h"
-#include "player/hp.h"
 #include "player/player.h"
 #include "run/run_log.h"
 #include "run/system.h"

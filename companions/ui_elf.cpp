@@ -6,7 +6,6 @@
 
 #include "achievements/medal_run.h"
 #include "art/art.h"
-#include "core/heroes.h"
 #include "companions/pet_run.h"
 #include "companions/pet_skills.h"
 #include "companions/ui_3dinfo.h"

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/heroes.h"
-#include "companions/pet_run.h"
 #include "companions/pet_skills.h"
 #include "companions/ui_elf.h"
 #include "core/app_services.h"

@@ -3,7 +3,6 @@
 // values, names, colours and texts.
 #include <string>
 
-#include "core/ui_basic.h"
 #include "engine/world/instance.h"
 
 namespace game {

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "art/art.h"
-#include "core/heroes.h"
 #include "companions/ui_3dinfo.h"
 #include "core/data_dir.h"
 #include "core/design_space.h"

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/gfx/draw.h"
-#include "engine/util/real.h"
 #include "online/profile_flag.h"
 
 namespace game::panel_icons {

@@ -18,7 +18,6 @@
 #include "engine/input/prompt.h"
 #include "engine/io/ini.h"
 #include "engine/io/textfile.h"
-#include "engine/util/numtext.h"
 #include "engine/util/utf8.h"
 #include "engine/world/instance.h"
 #include "online/net.h"

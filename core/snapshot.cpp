@@ -9,7 +9,6 @@
 #include "achievements/o_ac.h"
 #include "bosses/floors.h"
 #include "core/heroes.h"
-#include "core/app_services.h"
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/save_store.h"

@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/restore_limits.h"
 #include "engine/io/ini.h"
 #include "engine/io/listcode.h"
 #include "engine/world/instance.h"

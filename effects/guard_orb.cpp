@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/global.h"
 #include "effects/effects.h"
 #include "effects/fx_util.h"
 #include "effects/guard_orb.h"

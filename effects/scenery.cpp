@@ -7,7 +7,6 @@
 #include "art/art.h"
 #include "bosses/floors.h"
 #include "core/global.h"
-#include "core/sys_all.h"
 #include "effects/bg.h"
 #include "effects/particle_catalogue.h"
 #include "effects/bbg.h"

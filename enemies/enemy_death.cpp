@@ -11,7 +11,6 @@
 #include "bosses/floors.h"
 #include "bosses/lord.h"
 #include "bosses/lord_stage.h"
-#include "bosses/scaling.h"
 #include "bosses/traits.h"
 #include "companions/pet.h"
 #include "core/global.h"

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "art/art.h"
-#include "core/global.h"
 #include "core/utility.h"
 #include "core/sound.h"
 #include "effects/ef_num.h"

@@ -16,7 +16,6 @@
 #include "effects/effects.h"
 #include "effects/particle_catalogue.h"
 #include "engine/gfx/draw.h"
-#include "engine/util/numtext.h"
 #include "engine/util/random.h"
 #include "engine/util/utf8.h"
 #include "engine/world/world.h"

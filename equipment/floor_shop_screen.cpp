@@ -5,7 +5,6 @@
 #include <string>
 
 #include "art/art.h"
-#include "core/heroes.h"
 #include "companions/ui_3dinfo.h"
 #include "core/global.h"
 #include "core/markup.h"

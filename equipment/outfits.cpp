@@ -12,7 +12,6 @@
 #include "effects/gain_fx.h"
 #include "growth/awakening.h"
 #include "art/art.h"
-#include "engine/gfx/sprite.h"
 #include "engine/gfx/draw.h"
 #include "art/sprite_table.h"
 #include "core/run_values.h"

@@ -10,7 +10,6 @@
 #include "achievements/ui_medal_view.h"
 #include "art/art.h"
 #include "companions/elves.h"
-#include "core/heroes.h"
 #include "companions/ui_3dinfo.h"
 #include "companions/ui_elf.h"
 #include "core/design_space.h"

@@ -7,7 +7,6 @@
 
 #include "art/art.h"
 #include "companions/elves.h"
-#include "core/heroes.h"
 #include "companions/ui_3dinfo.h"
 #include "core/design_space.h"
 #include "core/global.h"

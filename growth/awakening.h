@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/util/value.h"
 #include "growth/awakening_data.h"
 
 namespace game {

@@ -11,7 +11,6 @@
 #include "effects/particle_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
-#include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "enemies/enemy.h"
 #include "equipment/items.h"

@@ -8,7 +8,6 @@
 #include "core/markup.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
-#include "growth/awakening_data.h"
 #include "growth/ui_awake.h"
 #include "hub/draw_ui_star.h"
 #include "core/panel_kit.h"

@@ -7,12 +7,10 @@
 #include <string>
 
 #include "art/art.h"
-#include "core/global.h"
 #include "core/markup.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
 #include "engine/world/world.h"
-#include "growth/evolution.h"
 #include "growth/ui_evo.h"
 #include "core/panel_kit.h"
 

@@ -5,7 +5,6 @@
 
 #include "art/art.h"
 #include "core/design_space.h"
-#include "core/global.h"
 #include "engine/gfx/draw.h"
 #include "engine/input/input.h"
 #include "engine/util/random.h"

@@ -7,7 +7,6 @@
 #include "art/art.h"
 #include "core/global.h"
 #include "core/markup.h"
-#include "core/sys_all.h"
 #include "core/ui_button.h"
 #include "guide/obj_dialog.h"
 #include "engine/gfx/draw.h"

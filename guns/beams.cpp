@@ -5,7 +5,6 @@
 
 #include "effects/fx_util.h"
 #include "art/art.h"
-#include "core/global.h"
 #include "core/run_values.h"
 #include "core/sys_all.h"
 #include "core/utility.h"

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "enemies/enemy.h"
 #include "engine/world/world.h"
 #include "run/system.h"
 

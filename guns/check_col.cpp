@@ -24,7 +24,6 @@
 #include "effects/effects.h"
 #include "effects/gain_fx.h"
 #include "effects/screen_fx.h"
-#include "guns/bridge.h"
 #include "guns/enemy_fire.h"
 #include "guns/fire.h"
 #include "guns/hit_kinds.h"

@@ -7,7 +7,6 @@
 #include "achievements/medal_run.h"
 #include "art/art.h"
 #include "bosses/lord.h"
-#include "core/global.h"
 #include "core/run_values.h"
 #include "core/sound.h"
 #include "effects/effects.h"

@@ -6,8 +6,6 @@
 #include <cmath>
 
 #include "art/art.h"
-#include "core/easing.h"
-#include "core/global.h"
 #include "core/markup.h"
 #include "core/run_values.h"
 #include "core/sound.h"

@@ -4,7 +4,6 @@
 
 #include "achievements/medal_run.h"
 #include "art/art.h"
-#include "core/global.h"
 #include "core/run_values.h"
 #include "core/sound.h"
 #include "core/utility.h"

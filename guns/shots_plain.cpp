@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "achievements/medal_run.h"
-#include "art/art.h"
-#include "core/global.h"
 #include "core/run_values.h"
 #include "core/sound.h"
 #include "effects/ef_num.h"
@@ -16,7 +14,6 @@
 #include "engine/world/world.h"
 #include "equipment/outfits.h"
 #include "growth/stars.h"
-#include "guns/fire.h"
 #include "guns/o_bu.h"
 #include "guns/shot_kit.h"
 #include "player/damage.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "art/art.h"
-#include "core/app_services.h"
 #include "core/sound.h"
 #include "effects/effects.h"
 #include "skills/ef_ani.h"
@@ -14,7 +13,6 @@
 #include "guide/guide.h"
 #include "hub/ui_logo.h"
 #include "online/net.h"
-#include "run/rooms.h"
 #include "run/system.h"
 
 namespace game {

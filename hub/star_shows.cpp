@@ -10,7 +10,6 @@
 #include "art/art.h"
 #include "core/message_box.h"
 #include "core/run_values.h"
-#include "core/markup.h"
 #include "core/save_store.h"
 #include "core/sound.h"
 #include "core/ui_button.h"

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/util/value.h"
-
 namespace game {
 
 struct sys_level;

@@ -11,7 +11,6 @@
 #include "enemies/aboss_text.h"
 #include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
-#include "engine/util/numtext.h"
 #include "engine/world/world.h"
 #include "equipment/goods.h"
 #include "equipment/ui_qqinfo.h"

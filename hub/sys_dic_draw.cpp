@@ -8,7 +8,6 @@
 #include "core/app_services.h"
 #include "core/easing.h"
 #include "core/markup.h"
-#include "core/utility.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
 #include "engine/world/world.h"

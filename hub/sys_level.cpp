@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "achievements/badges.h"
-#include "shell/app_overlays.h"
 #include "core/app_services.h"
 #include "core/design_space.h"
 #include "core/easing.h"
@@ -31,7 +29,6 @@
 #include "guide/guide.h"
 #include "guide/story_log.h"
 #include "hub/draw_ui_high.h"
-#include "hub/draw_ui_star.h"
 #include "hub/obj_nova.h"
 #include "hub/quest_centre.h"
 #include "hub/theatre_arrival.h"
@@ -40,7 +37,6 @@
 #include "hub/theatre_backdrop.h"
 #include "hub/ui_logo.h"
 #include "hub/theatre_heroes.h"
-#include "online/daily.h"
 #include "online/net.h"
 #include "online/net_requests.h"
 #include "online/offers.h"

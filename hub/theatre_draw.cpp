@@ -5,9 +5,7 @@
 #include <string>
 
 #include "art/art.h"
-#include "core/heroes.h"
 #include "core/easing.h"
-#include "core/global.h"
 #include "core/markup.h"
 #include "core/ui_button.h"
 #include "effects/bbg.h"

@@ -21,7 +21,6 @@
 #include "engine/util/numtext.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
-#include "core/hub_font.h"
 #include "hub/intro.h"
 #include "online/net.h"
 #include "online/net_requests.h"

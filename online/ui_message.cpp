@@ -5,11 +5,9 @@
 
 #include "core/design_space.h"
 #include "core/easing.h"
-#include "core/global.h"
 #include "core/message_box.h"
 #include "core/sound.h"
 #include "core/ui_button.h"
-#include "core/utility.h"
 #include "engine/gfx/draw.h"
 #include "engine/input/input.h"
 #include "engine/util/utf8.h"

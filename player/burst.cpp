@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "achievements/medal_run.h"
-#include "art/art.h"
 #include "core/global.h"
 #include "core/sound.h"
 #include "effects/effects.h"

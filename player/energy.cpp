@@ -4,11 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "achievements/badges.h"
 #include "achievements/medal.h"
 #include "companions/pet.h"
 #include "core/global.h"
-#include "core/run_values.h"
 #include "core/sound.h"
 #include "effects/effects.h"
 #include "effects/ef_num.h"
@@ -21,7 +19,6 @@
 #include "engine/world/world.h"
 #include "equipment/items.h"
 #include "growth/awakening.h"
-#include "guide/guide.h"
 #include "player/abilities.h"
 #include "player/player.h"
 #include "run/hud.h"

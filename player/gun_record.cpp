@@ -7,7 +7,6 @@
 #include "effects/effects.h"
 #include "engine/util/numtext.h"
 #include "engine/util/random.h"
-#include "engine/world/world.h"
 #include "equipment/attributes.h"
 #include "equipment/items.h"
 #include "growth/awakening.h"

@@ -19,7 +19,6 @@
 #include "engine/input/input.h"
 #include "engine/input/keys.h"
 #include "engine/util/random.h"
-#include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "equipment/items.h"
 #include "growth/awakening.h"

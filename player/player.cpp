@@ -23,7 +23,6 @@
 #include "engine/util/clock.h"
 #include "engine/util/numtext.h"
 #include "engine/util/random.h"
-#include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "equipment/attributes.h"
 #include "equipment/items.h"

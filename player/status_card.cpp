@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "art/art.h"
-#include "core/heroes.h"
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/str_catalogue.h"

@@ -8,7 +8,6 @@
 #include "achievements/medal_run.h"
 #include "achievements/o_ac.h"
 #include "bosses/floors.h"
-#include "core/app_services.h"
 #include "core/global.h"
 #include "core/message_box.h"
 #include "core/run_values.h"

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "art/art.h"
-#include "core/global.h"
 #include "core/sound.h"
 #include "core/str_catalogue.h"
 #include "core/ui_basic.h"

@@ -11,7 +11,6 @@
 #include "effects/scenery.h"
 #include "engine/gfx/draw.h"
 #include "equipment/attributes.h"
-#include "equipment/items.h"
 #include "engine/gfx/particles.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"

@@ -5,8 +5,6 @@
 // builds the league record and, when allowed, submits the league score.
 #include <string>
 
-#include "engine/util/value.h"
-
 namespace game {
 
 struct system;

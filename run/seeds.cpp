@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/global.h"
 #include "core/run_values.h"
 #include "core/save_store.h"
 #include "core/str_catalogue.h"
@@ -14,7 +13,6 @@
 #include "engine/util/random.h"
 #include "engine/util/utf8.h"
 #include "engine/world/world.h"
-#include "run/standins.h"
 #include "run/system.h"
 
 namespace game {

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <utility>
 
-#include "achievements/badge_names.h"
 #include "achievements/medal.h"
 #include "achievements/medal_run.h"
 #include "shell/app_overlays.h"
@@ -20,7 +19,6 @@
 #include "core/utility.h"
 #include "engine/audio/audio.h"
 #include "engine/gfx/draw.h"
-#include "equipment/attributes.h"
 #include "equipment/items.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"

@@ -6,7 +6,6 @@
 
 #include "achievements/badges.h"
 #include "art/art.h"
-#include "core/heroes.h"
 #include "companions/ui_3dinfo.h"
 #include "core/design_space.h"
 #include "core/easing.h"

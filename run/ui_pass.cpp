@@ -11,7 +11,6 @@
 #include "core/save_store.h"
 #include "core/sound.h"
 #include "core/str_catalogue.h"
-#include "core/utility.h"
 #include "effects/bbg.h"
 #include "skills/ef_ani.h"
 #include "engine/gfx/draw.h"

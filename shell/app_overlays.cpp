@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "art/art.h"
-#include "core/app_services.h"
 #include "core/design_space.h"
 #include "core/global.h"
 #include "core/sys_all.h"

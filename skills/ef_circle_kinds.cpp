@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/global.h"
 #include "effects/guard_orb.h"
-#include "engine/util/real.h"
-#include "engine/world/world.h"
 #include "skills/ef_circle.h"
 #include "skills/element_ball.h"
 #include "skills/flame_orbs.h"

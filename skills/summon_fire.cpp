@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "achievements/medal_run.h"
-#include "core/global.h"
 #include "core/run_values.h"
 #include "core/sound.h"
 #include "effects/effects.h"

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "art/art.h"
-#include "core/global.h"
 #include "core/markup.h"
 #include "core/sound.h"
 #include "effects/effects.h"
