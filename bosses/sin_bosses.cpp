@@ -66,7 +66,7 @@ void clearing_ring(const enemy& e) {
     if (keep_fps_clear_bu() != 1) return;
     auto* ring = eng::instance_create<ef_circle>(e.x, centre_y(e));
     ring->type = 2;
-    ring->set_field("all_flag", 1);
+    ring->all_flag = 1;
 }
 
 // ---- lust ------------------------------------------------------------------------------------
