@@ -214,7 +214,7 @@ void gluttony_revive(enemy& e) {
     hole->image_alpha = 0;
     hole->image_xscale = hole->image_yscale = (150 + 2 * n) / 75;
     hole->image_blend = e.cc;
-    hole->set_field("ptime", 60 + 6 * n);
+    hole->sp_time = 60 + 6 * n;
     for (int i = 0; i < n; ++i) {
         ob_bu2* b = as_bullet(fire_e(e, 722));
         if (!b) continue;
