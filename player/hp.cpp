@@ -42,9 +42,9 @@ void share_loss(double loss) {
     if (!e) return;
     const double p = spelf_do(38);
     if (p <= 0 || e->boss_wudi > 0 || e->hp <= 0) return;
-    const double together = e->get_field("elf_together").num();
-    if (get_v2s(2) >= e->get_field("elf_together2").num() || together <= 0) return;
-    const double m = e->big_boss > 0 ? 0.5 - 0.08 * e->get_field("big_boss_BH").num() : 0.5;
+    const double together = e->elf_together;
+    if (get_v2s(2) >= e->elf_together2 || together <= 0) return;
+    const double m = e->big_boss > 0 ? 0.5 - 0.08 * e->big_boss_BH : 0.5;
     const double share = std::min(m, loss / together * p / 100);
     double dmg = std::max(1.0, fl(share * e->hpmax));
     if (e->big_boss <= 0) dmg += get_v2s(3);
@@ -52,7 +52,7 @@ void share_loss(double loss) {
     q_ppc(parts()._p_OBJ, e->x, e->y + e->digy, parts()._p_spelf_38, 12);
     if (ef_num* n = c_ef_num(e->x, e->y + e->digy, dmg, 0)) n->image_blend = eng::make_colour_rgb(247, 115, 255);
     snd_play(0, 2);
-    e->set_field("elf_together2", get_v2s(2));
+    e->elf_together2 = get_v2s(2);
     sp_enemy_hp_reduce(*e);
 }
 
