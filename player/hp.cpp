@@ -192,7 +192,8 @@ void q_pcure2(double x, double y, double amount) {
     h = std::max(fl(h * f), 1.0);
     set_v2s(2, get_v2s(2) + h);
     if (p) {
-        if (auto* orb = ef_tp(x, y, p, 0, eng::make_colour_rgb(233, 106, 149))) orb->set_field("value", h);
+        // The orb carries the heal and shows it on arrival, as a heal token does.
+        if (auto* orb = ef_tp(x, y, p, 1, eng::make_colour_rgb(233, 106, 149))) orb->num = h;
     }
 }
 
