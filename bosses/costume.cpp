@@ -92,7 +92,7 @@ void cc_succubus(enemy& self) {
     const sys_ALL* app = eng::first<sys_ALL>();
     const double h = app ? app->main_cc : 0;
     const bool plain = eng::irand(1) == 1;
-    cc_delete(self);
+    cc_delete(self.succubus_c);
     for (std::size_t k = 0; k < 8; ++k) self.succubus_c.set(k, -4);
     const eng::GArray& v = self.boss_skill_v;
     const int outfit = eng::to_int(v.num(0)), eyes = eng::to_int(v.num(8)), hair = eng::to_int(v.num(9));

@@ -182,7 +182,7 @@ void enter_boss(system& s, double map) {
     bgs* back = eng::instance_create<bgs>(360, y - 10);
     back->depth = 1280;
     back->spr_bg = sprite_of_number(kArenaBack[m][0]);
-    back->set_field("spr_bg2", kArenaBack[m][1] > 0 ? sprite_of_number(kArenaBack[m][1]) : -1);
+    back->spr_bg2 = kArenaBack[m][1] > 0 ? sprite_of_number(kArenaBack[m][1]) : -1;
     back->is_boss_bg = 1;
     back->image_alpha = -2;
     // The hidden lord of the wind temple comes with a storm and a floor of its own colour.
@@ -205,10 +205,10 @@ void boss_start(player& self) {
     self.boss_time = 1;
     self.boss_save_x = self.x < 360 ? 0 : 1;
     sys_ALL* app = eng::first<sys_ALL>();
-    if (app) app->set_field("boss_time", 1);
+    if (app) app->boss_time = 1;
     if (system* s = eng::first<system>()) {
         s->gphpmax = get_v2s(2);
-        if (app && app->get_field("movetype").num() == 0) s->move_guide = 1;
+        if (app && app->movetype == 0) s->move_guide = 1;
     }
 }
 

@@ -39,6 +39,7 @@
 #include "player/player.h"
 #include "run/system.h"
 #include "skills/ef_ani.h"
+#include "skills/ef_circle.h"
 #include "effects/particle_catalogue.h"
 
 namespace game {
@@ -486,13 +487,13 @@ void phase_block(enemy& self) {
             else if (self.boss_skill_time.num(3) > 3000) trigger(self, 3, 1);
             SC_Sound_n(149, 1.2);
             for (double k = 0; k < lost; ++k) {
-                eng::Instance* orb = c_ef_circle(self.x, self.y + self.digy, 0.5, 0xFFFFFF);
+                ef_circle* orb = c_ef_circle(self.x, self.y + self.digy, 0.5, 0xFFFFFF);
                 if (!orb) continue;
                 static constexpr int looks[] = {392, 393, 394};
-                orb->set_field("type", 10);
+                orb->type = 10;
                 orb->sprite_index = sprite_of_number(looks[eng::to_int(eng::irand(2))]);
                 orb->image_xscale = 0.4;
-                orb->set_field("myid", self.id());
+                orb->myid = self.id();
             }
             break;
         case 64: case 65:

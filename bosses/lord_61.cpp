@@ -20,7 +20,9 @@
 #include "engine/util/random.h"
 #include "engine/world/world.h"
 #include "guns/enemy_fire.h"
+#include "guns/ob_bu2.h"
 #include "player/player.h"
+#include "skills/ef_circle.h"
 #include "skills/lord_hazards.h"
 
 namespace game {
@@ -65,7 +67,7 @@ eng::Instance* shoot(enemy& self, double pattern, double tag = 0) {
     log.push_back(pattern);
     eng::Instance* b = fire_e(self, pattern);
     if (!b || b == &self) return nullptr;
-    if (tag > 0 && b->has_field("ac_flag")) b->set_field("ac_flag", tag);
+    if (ob_bu2* bb = b->as<ob_bu2>(); bb && tag > 0) bb->ac_flag = tag;
     return b;
 }
 

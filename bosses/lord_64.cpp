@@ -25,6 +25,7 @@
 #include "guns/ob_bu2.h"
 #include "player/player.h"
 #include "skills/curves.h"
+#include "skills/ef_circle.h"
 #include "skills/lord_hazards_magma.h"
 
 namespace game {

@@ -21,6 +21,7 @@
 #include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "guns/enemy_fire.h"
+#include "guns/ob_bu2.h"
 #include "player/player.h"
 #include "player/player_mask.h"
 #include "skills/curves.h"
@@ -118,10 +119,11 @@ void cage(enemy& e) {
             const double a = eng::irand(360);
             const int n = static_cast<int>(2 * d + 5);
             for (int i = 0; i < n; ++i) {
-                eng::Instance* b = fire_e(e, 98);
-                if (!b || b == &e || !ring) continue;
-                b->set_field("sp_flag", ring->id());
-                b->set_field("atime2", a + 300.0 * i / n);
+                eng::Instance* shot = fire_e(e, 98);
+                ob_bu2* b = shot ? shot->as<ob_bu2>() : nullptr;
+                if (!b || !ring) continue;
+                b->sp_flag = ring->id();
+                b->atime2 = a + 300.0 * i / n;
             }
         }
     }

@@ -16,6 +16,7 @@
 #include "guns/enemy_fire.h"
 #include "guns/ob_bu2.h"
 #include "player/player.h"
+#include "skills/ef_circle.h"
 
 namespace game {
 

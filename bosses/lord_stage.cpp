@@ -141,7 +141,7 @@ void shut_ring(double x, double y, double size, int tint) {
 
 void blur_ring(double x, double y, double size, int colour) {
     if (ef_blured* r = c_ef_blured(x, y, size, colour)) {
-        r->set_field("type", 1);
+        r->type = 1;
         r->sprite_index = sprite_of("spr_shut");
         r->image_angle = eng::irand(360);
         r->image_xscale = r->image_yscale = size;
@@ -149,8 +149,7 @@ void blur_ring(double x, double y, double size, int colour) {
 }
 
 void move_bubble(const enemy& e, double dy) {
-    if (eng::Instance* b = eng::find(e.logid); b && b->has_field("fix_y"))
-        b->set_field("fix_y", b->get_field("fix_y").num() + dy);
+    if (obj_dialog* b = eng::find<obj_dialog>(e.logid)) b->fix_y += dy;
 }
 
 void recolour(std::initializer_list<int> kinds, int colour) {
@@ -293,8 +292,8 @@ void enter_snow(enemy& e, double t) {
         flash(rgb(0, 255, 255), 0.1);
         e.x = 360;
         e.y = 500;
-        if (eng::Instance* c = c_ef_circle(360, 500, 1, kWhite)) {
-            c->set_field("type", 22);
+        if (ef_circle* c = c_ef_circle(360, 500, 1, kWhite)) {
+            c->type = 22;
             c->sprite_index = sprite_of("spr_projectile");
         }
         if (ef_glow* g = c_ef_glow(e.x, body_y(e), 2, kWhite)) {
@@ -307,8 +306,8 @@ void enter_snow(enemy& e, double t) {
     shake(5);
     if (t < 280 && std::fmod(t, 2) == 0) {
         burst(ph._p_map3_1, 1, eng::irand(720), 100);
-        if (eng::Instance* c = c_ef_circle(0, -1000, 0.5 + eng::random(1), kWhite)) {
-            c->set_field("type", 23);
+        if (ef_circle* c = c_ef_circle(0, -1000, 0.5 + eng::random(1), kWhite)) {
+            c->type = 23;
             c->depth = e.depth + 1;
             c->image_alpha = 0;
             c->sprite_index = sprite_of("spr_p_ice");
@@ -318,8 +317,8 @@ void enter_snow(enemy& e, double t) {
             eng::GArray tx, ty;
             tx.set(0, 360 + std::cos(dir) * dist);
             ty.set(0, 500 - std::sin(dir) * dist);
-            c->set_field("thunder_x", tx);
-            c->set_field("thunder_y", ty);
+            c->thunder_x = tx;
+            c->thunder_y = ty;
         }
     }
     if (t < 300 && t > 0 && std::fmod(t, 50) == 0) snd(153, 0.8 + eng::random(0.2));
@@ -769,26 +768,20 @@ void enter_chaos(enemy& e, double t) {
         if (final_challenge) {
             double first = -1, previous = -1;
             for (int k = 0; k < 4; ++k) {
-                eng::Instance* c = c_ef_circle(e.x, e.y, 0.25, kWhite);
+                ef_circle* c = c_ef_circle(e.x, e.y, 0.25, kWhite);
                 if (!c) continue;
-                c->set_field("type", 101);
-                c->set_field("pp", 1);
+                c->type = 101;
+                c->pp = 1;
                 c->depth = -9;
-                eng::GArray sv = c->get_field("sp_v").arr();
-                sv.set(0, k);
-                sv.set(2, previous);
-                c->set_field("sp_v", sv);
-                c->set_field("atime", 90.0 * k);
-                c->set_field("atime2", 300);
+                c->sp_v.set(0, k);
+                c->sp_v.set(2, previous);
+                c->atime = 90.0 * k;
+                c->atime2 = 300;
                 if (first < 0) first = c->id();
                 previous = c->id();
             }
             // The ring closes: the first names the last.
-            if (eng::Instance* c = eng::find(first)) {
-                eng::GArray sv = c->get_field("sp_v").arr();
-                sv.set(2, previous);
-                c->set_field("sp_v", sv);
-            }
+            if (ef_circle* c = eng::find<ef_circle>(first)) c->sp_v.set(2, previous);
         }
     }
     if (t > 100) each_bbg_sprite("spr_back_circle", [](bbg& b) { b.atime -= 5; });
@@ -816,7 +809,7 @@ void enter_chaos(enemy& e, double t) {
             if (room_backdrop* b = eng::first<room_backdrop>()) b->colour = rgb(128, 128, 128);
             shut_ring(360, 640, 6, violet);
             flash(violet, 0.2, false);
-            if (ef_blured* r = c_ef_blured(360, 640, 0.1, kBlack)) r->set_field("spp", 0.5);
+            if (ef_blured* r = c_ef_blured(360, 640, 0.1, kBlack)) r->spp = 0.5;
             burst(ph._p_bs_10_start, 20, e.x, 640);
             burst(ph._p_bs_6_die, 80, e.x, 640);
             shake(50);

@@ -65,7 +65,7 @@ void clearing_ring(const enemy& e) {
     if (keep_fps_clear_bu() != 1) return;
     auto* ring = eng::instance_create<ef_circle>(e.x, centre_y(e));
     ring->type = 2;
-    ring->set_field("all_flag", 1);
+    ring->all_flag = 1;
 }
 
 // ---- lust ------------------------------------------------------------------------------------
@@ -213,7 +213,7 @@ void gluttony_revive(enemy& e) {
     hole->image_alpha = 0;
     hole->image_xscale = hole->image_yscale = (150 + 2 * n) / 75;
     hole->image_blend = e.cc;
-    hole->set_field("ptime", 60 + 6 * n);
+    hole->sp_time = 60 + 6 * n;
     for (int i = 0; i < n; ++i) {
         ob_bu2* b = as_bullet(fire_e(e, 722));
         if (!b) continue;

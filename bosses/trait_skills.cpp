@@ -78,7 +78,7 @@ void gun_breaker(ob_bu2& b) {
 void counter_shots(enemy& e, int n) {
     for (int k = 0; k < n; ++k) {
         eng::Instance* shot = shoot(e);
-        if (shot && shot != &e) shot->set_field("counter_flag", 1);
+        if (ob_bu2* b = shot ? shot->as<ob_bu2>() : nullptr) b->counter_flag = 1;
     }
 }
 

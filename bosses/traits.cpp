@@ -9,7 +9,7 @@ double boss_is(double trait) {
     enemy* e = eng::first<enemy>();
     if (!e) return 0;
     if (e->boss == trait || e->boss2 == trait) {
-        e->set_field("last_boss_temp", trait);
+        e->last_boss_temp = trait;
         return 1;
     }
     return 0;

@@ -21,6 +21,7 @@
 #include "guns/o_bu.h"
 #include "player/player.h"
 #include "run/system.h"
+#include "skills/ef_circle.h"
 #include "skills/o_jj.h"
 #include "skills/summon.h"
 
@@ -192,8 +193,7 @@ void debuff_slot(o_jj& self, std::size_t i, int skill, enemy* e, double g) {
                 e->poison = 12;
                 break;
         }
-        if (eng::Instance* r = c_ef_circle(self.x, self.y, 1, colour))
-            if (r->has_field("spp")) r->set_field("spp", 0.05);
+        if (ef_circle* r = c_ef_circle(self.x, self.y, 1, colour)) r->spp = 0.05;
         flash(self, 10, colour);
     }
     const double quick = elf_positive();

@@ -225,15 +225,14 @@ void ui_3dinfo_out_ini(ui_3dinfo& self) {
 void ui_3dinfo_hero_ini(ui_3dinfo& self) {
     const double t = self.type;
     if (!in_range(t, 0, kHeroCount - 1)) return blank(self);
-    get_hero_spr(self, t);
-    look(self, static_cast<int>(self.get_field("hero_sprb").num()), static_cast<int>(self.get_field("hero_sprh").num()),
-         1, 0.03);
+    const HeroSprites own = hero_sprites(t);
+    look(self, static_cast<int>(own.body), static_cast<int>(own.head), 1, 0.03);
     self.add_y = 0;
     if (t == 9) {
         // The twin sister waits behind the brother's pictures for the card's secret.
-        get_hero_spr(self, 13);
-        self.sprb2 = self.get_field("hero_sprb").num();
-        self.sprh2 = self.get_field("hero_sprh").num();
+        const HeroSprites sister = hero_sprites(13);
+        self.sprb2 = sister.body;
+        self.sprh2 = sister.head;
     }
     colour(self, kWhite);
     self.face[0] = {plain(get_hero_sp(t, 0), 0.8, 470)};

@@ -260,14 +260,20 @@ std::string get_hero_sp(double hero, double kind) {
 
 double change_hero() { return 0; }
 
-void get_hero_spr(eng::Instance& self, double hero) {
+HeroSprites hero_sprites(double hero) {
     // Hero h wears head s_hero_(2h) on body s_hero_(2h+1); an unknown hero looks like hero 0.
     const int h = hero_row(hero) ? static_cast<int>(hero) : 0;
     (void)change_hero();
-    self.set_field("hero_sprb", sprite_of("s_hero_" + std::to_string(2 * h + 1)));
-    self.set_field("hero_sprh", sprite_of("s_hero_" + std::to_string(2 * h)));
-    self.set_field("hero_sprs", 0.7);
-    self.set_field("spr_hero_item", 50.0 + h);
+    return {static_cast<double>(sprite_of("s_hero_" + std::to_string(2 * h + 1))),
+            static_cast<double>(sprite_of("s_hero_" + std::to_string(2 * h))), 0.7, 50.0 + h};
+}
+
+void get_hero_spr(eng::Instance& self, double hero) {
+    const HeroSprites s = hero_sprites(hero);
+    self.set_field("hero_sprb", s.body);
+    self.set_field("hero_sprh", s.head);
+    self.set_field("hero_sprs", s.scale);
+    self.set_field("spr_hero_item", s.item);
 }
 
 // ---- talents ------------------------------------------------------------------------------

@@ -20,8 +20,13 @@ double get_hero_cost(double kind, double hero);
 std::string get_hero_detail(double hero);
 // kind 0: how the hero gains energy; kind 1: its constellation skill; "" otherwise.
 std::string get_hero_sp(double hero, double kind);
-// Sets the caller's `hero_sprb`, `hero_sprh`, `hero_sprs` (0.7) and `spr_hero_item`
-// (50 + hero); an unknown hero looks like hero 0.
+// A hero's pictures: body, head, their scale (0.7) and its item picture (50 + hero); an
+// unknown hero looks like hero 0.
+struct HeroSprites {
+    double body, head, scale, item;
+};
+HeroSprites hero_sprites(double hero);
+// Sets the caller's `hero_sprb`, `hero_sprh`, `hero_sprs` and `spr_hero_item` to those.
 void get_hero_spr(eng::Instance& self, double hero);
 // Always 0: both looks of a hero are the same pictures.
 double change_hero();

@@ -102,7 +102,7 @@ void free_run_sprites() {
             eng::sprite_delete(static_cast<int>(s->end_pic));
         s->end_pic = -1;
     }
-    eng::with<enemy>([](enemy& e) { cc_delete(e); });
+    eng::with<enemy>([](enemy& e) { cc_delete(e.succubus_c); });
     off_ef_weak();
 }
 
@@ -152,7 +152,7 @@ void hero_fix_ups(player& hero) {
     hero.moves = key("moves", 0);
     hero.moves2 = key("moves2", 0);
     hero.moves3 = key("moves3", 0);
-    hero.set_field("moveshow", key("moveshow", 1));
+    hero.moveshow = key("moveshow", 1);
     hero.aksx = key("aksx", 100);
     hero.aksy = key("aksy", 600);
     hero.akss = key("akss", 0);
@@ -353,7 +353,7 @@ void load_now() {
         });
     }
     eng::with<bgs>([](bgs& strip) {
-        if (strip.get_field("sp_type").num() != 1) return;
+        if (strip.sp_type != 1) return;
         strip.y = 1300;
         strip.ys = strip.y;
         strip.ysgy = global.gy;

@@ -189,20 +189,14 @@ void q_ppc_line(double x1, double y1, double x2, double y2, int type, double cou
     eng::part_emitter_burst(h._p_OBJ, h._p_OBJ_em, type, count);
 }
 
-void cc_delete(eng::Instance& self) {
-    eng::Value costumes = self.get_field("succubus_c");
-    if (!costumes.is_array()) return;
-    eng::GArray& c = costumes.arr();
-    bool freed = false;
+void cc_delete(eng::GArray& c) {
     for (std::size_t k = 0; k < 8; ++k) {
         const double spr = c.num(k);
         if (spr < 0 || spr != std::floor(spr) || !eng::sprite_exists(static_cast<int>(spr))) continue;
         q_show("清理服装", static_cast<double>(k));
         eng::sprite_delete(static_cast<int>(spr));
         c.set(k, -4);
-        freed = true;
     }
-    if (freed) self.set_field("succubus_c", costumes);
 }
 
 void sys2p(const std::string& name, const eng::Value& value) {

@@ -55,8 +55,8 @@ void diagnostic_line(const std::string& line);
 void q_ppc(int system, double x, double y, int type, double count, std::optional<int> colour = {});
 // The same burst on the world system, spread along the segment from (x1, y1) to (x2, y2).
 void q_ppc_line(double x1, double y1, double x2, double y2, int type, double count);
-// Frees the hue-shifted costume sprites the caller made (its `succubus_c[0..7]`).
-void cc_delete(eng::Instance& self);
+// Frees the hue-shifted costume sprites an opponent made (its `succubus_c[0..7]`).
+void cc_delete(eng::GArray& costumes);
 // Queues a field write for the hero while it sleeps in the pause; nothing without a run.
 void sys2p(const std::string& name, const eng::Value& value);
 // Empties the queue into the hero, in order, when the pause ends.

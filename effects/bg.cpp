@@ -7,6 +7,7 @@
 #include "art/art.h"
 #include "core/easing.h"
 #include "core/global.h"
+#include "core/sys_all.h"
 #include "effects/effects.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
@@ -65,7 +66,7 @@ void bg::create() {
     ysgy = global.gy;
     ccr = cca = eng::cosmetic_rng().irand(255);
     spr_bg = sprite_of("spr_bg_" + std::to_string(static_cast<int>(std::floor(global.GAME_MAP))));
-    floor_mask = app_setting("floor_mask", 0);
+    floor_mask = app_setting(&sys_ALL::floor_mask, 0);
     main_cc_ini(*this);
     main_ccr2 = theme_shade(main_ccr, 0x000000, 0.9);
     image_speed = 0;
@@ -113,7 +114,7 @@ void bg::draw() {
     // The perspective holds still while a screen is open over the duel.
     if (global.G_UI_ISOPEN == 0) {
         if (type == 1) {
-            vy = (app_setting("tilt_y", 0) + 1) / 2 * 30;
+            vy = (app_setting(&sys_ALL::tilt_y, 0) + 1) / 2 * 30;
         } else if (y > 800) {
             vy = (y - 800) / 480 * 20 - std::min(eng::view_get().y / 200, 0.0) * 20;
         } else {

@@ -9,6 +9,7 @@
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/sound.h"
+#include "core/sys_all.h"
 #include "core/utility.h"
 #include "effects/effects.h"
 #include "effects/fonts.h"
@@ -347,7 +348,7 @@ ef_num* c_ef_num(double x, double y, const eng::Value& value, double type) {
         e->image_xscale = e->image_yscale = 0.6;
         e->image_alpha = 2;
         // Halfway between the theme colour and white; white without a theme.
-        e->cc = theme_shade(get_main_ccr(app_setting("main_cc", 0)), eng::c_white, 0.5);
+        e->cc = theme_shade(get_main_ccr(app_setting(&sys_ALL::main_cc, 0)), eng::c_white, 0.5);
     }
     return e;
 }

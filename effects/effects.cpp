@@ -41,10 +41,9 @@ double distance_to_box(const eng::Instance& t, double x, double y) {
 
 }  // namespace
 
-double app_setting(std::string_view name, double fallback) {
+double app_setting(double sys_ALL::*setting, double fallback) {
     const sys_ALL* app = eng::first<sys_ALL>();
-    if (!app || !app->has_field(name)) return fallback;
-    return app->get_field(name).num();
+    return app ? app->*setting : fallback;
 }
 
 // ---- ef_flash ------------------------------------------------------------------------------
@@ -58,7 +57,7 @@ void ef_flash::create() {
     // large tears into stripes under the software renderer.
     xscale = 2 + looks().random(0.2);
     yscale = 2 + looks().random(0.2);
-    flash_ef = app_setting("flash_ef", 1);
+    flash_ef = app_setting(&sys_ALL::flash_ef, 1);
     flash_h = global.GHV + 100 + eng::view_get().y;
 }
 
@@ -198,7 +197,7 @@ void obj_point::create() {
     sy = global.gy;
     ny = y;
     gsp = -10 - looks().random(15);
-    hit_ef = app_setting("hit_ef", 1);
+    hit_ef = app_setting(&sys_ALL::hit_ef, 1);
 }
 
 void obj_point::alarm(int n) {
@@ -365,7 +364,7 @@ ef_glow* c_ef_hit(double x, double y, double scale, double colour) {
     return g;
 }
 
-eng::Instance* c_ef_circle(double x, double y, double size, double colour) {
+ef_circle* c_ef_circle(double x, double y, double size, double colour) {
     if (eng::count<ef_circle>() > 100) {
         eng::with<ef_circle>([](ef_circle& c) {
             if (c.type == 0) c.image_alpha -= 0.1;
@@ -418,8 +417,7 @@ ef_fire* c_ef_fire(double x, double y, double scale, double angle) {
     return f;
 }
 
-eng::Instance* c_ef_qq(const eng::Instance& caller, double x, double y, double direction, double scale,
-                       double sprite) {
+o_qq* c_ef_qq(const eng::Instance& caller, double x, double y, double direction, double scale, double sprite) {
     o_qq* q = eng::instance_create<o_qq>(x, y);
     q->direction = direction;
     q->rvsp = -26;

@@ -12,6 +12,10 @@
 
 namespace game {
 
+struct ef_circle;
+struct o_qq;
+struct sys_ALL;
+
 // Default depths: effects sit in front of the duel, the screen flash in front of them all.
 inline constexpr double kDepthFlash = -1000;
 inline constexpr double kDepthGlow = -30;
@@ -126,7 +130,7 @@ struct obj_ef : eng::Object<obj_ef> {
 ef_flash* c_ef_flash(double colour, double rate);
 // A hit glow; above 50 glows every droplet loses 0.1 alpha.
 ef_glow* c_ef_hit(double x, double y, double scale, double colour);
-eng::Instance* c_ef_circle(double x, double y, double size, double colour);
+ef_circle* c_ef_circle(double x, double y, double size, double colour);
 ef_blured* c_ef_blured(double x, double y, double size, double colour);
 // A droplet; above 100 droplets every one loses 0.1 alpha.
 obj_point* c_ef_blood(double x, double y, double size, double speed, double direction, double colour);
@@ -135,11 +139,10 @@ ef_glow* c_ef_glow(double x, double y, double scale, double colour);
 // nullptr when more than 50 flames exist.
 ef_fire* c_ef_fire(double x, double y, double scale, double angle);
 // The thrown-away gun; its side follows the caller, not the point.
-eng::Instance* c_ef_qq(const eng::Instance& caller, double x, double y, double direction, double scale,
-                       double sprite);
+o_qq* c_ef_qq(const eng::Instance& caller, double x, double y, double direction, double scale, double sprite);
 obj_ef* c_ef(double x, double y, double depth);
 
 // Reads a setting of the app controller (0 or 1 switches and the like); `fallback` without one.
-double app_setting(std::string_view name, double fallback);
+double app_setting(double sys_ALL::*setting, double fallback);
 
 }  // namespace game

@@ -283,7 +283,7 @@ ef_to_point2* c_ef_tp(double x, double y, double depth, double tx, double ty, do
 }
 
 ef_to_point2* c_ef_energy(double x, double y, double depth, double kind) {
-    const double corner = app_setting("control_mode2", 1) == 1 ? 630 : 90;
+    const double corner = app_setting(&sys_ALL::control_mode2, 1) == 1 ? 630 : 90;
     ef_to_point2* s = c_ef_tp(x, y, depth, corner, 1235, kind);
     int c = kGreen;
     switch (static_cast<int>(kind)) {
@@ -361,11 +361,11 @@ void ef_item::alarm(int n) {
         }
         // A shared budget keeps a burst of popups from flooding the speakers.
         sys_ALL* app = eng::first<sys_ALL>();
-        eng::GArray budget = app ? app->get_field("snd_time").arr() : eng::GArray{};
+        eng::GArray budget = app ? app->snd_time : eng::GArray{};
         if (budget.num(2) < 30) {
             budget.set(2, budget.num(2) + 1);
             if (budget.num(2) >= 30) budget.set(2, budget.num(2) + eng::irand(10));
-            if (app) app->set_field("snd_time", budget);
+            if (app) app->snd_time = budget;
             SC_Sound_n(39, 1);
         }
     } else if (n == 1) {

@@ -154,22 +154,22 @@ bg* c_bg(system& s, double index, double y) {
         // The jar stands on the floor at the stair's foot, on the hero's side of it.
         b->part = -1;
         b->part_x = looks().irand2(30, 50);
-        eng::Instance* jar = b->dir == 1 ? c_bg_part(b->part_x, y, 0, *b) : c_bg_part(720 - b->part_x, y, 1, *b);
+        bg_part* jar = b->dir == 1 ? c_bg_part(b->part_x, y, 0, *b) : c_bg_part(720 - b->part_x, y, 1, *b);
         jar->sprite_index = sprite_of("spr_p_1");
-        jar->set_field("partscale", 0.7 * b->partscale);
-        jar->set_field("spr", eng::choose(421.0, 422.0, 420.0));
+        jar->partscale = 0.7 * b->partscale;
+        jar->spr = eng::choose(421.0, 422.0, 420.0);
     } else if (part == 436) {
         b->part = -1;
-        eng::Instance* sea = b->dir == 0 ? c_bg_part(-20, y - 100, 0, *b) : c_bg_part(740, y - 100, 1, *b);
-        sea->set_field("partscale", b->partscale);
+        bg_part* sea = b->dir == 0 ? c_bg_part(-20, y - 100, 0, *b) : c_bg_part(740, y - 100, 1, *b);
+        sea->partscale = b->partscale;
         sea->sprite_index = sprite_of("bbg_part_1_8");
         sea->depth = -50;
-        sea->set_field("mtype", 1);
+        sea->mtype = 1;
         if (eng::irand(16) == 0) {
-            sea->set_field("sptype", 1);
-            sea->set_field("partscale", 2);
-            sea->set_field("size", 2);
-            sea->set_field("life", 10);
+            sea->sptype = 1;
+            sea->partscale = 2;
+            sea->size = 2;
+            sea->life = 10;
         }
     }
     return b;
@@ -201,7 +201,7 @@ void set_map_floor(double y, double map) {
     }
 }
 
-eng::Instance* c_bg_part(double x, double y, double type, const bg& owner) {
+bg_part* c_bg_part(double x, double y, double type, const bg& owner) {
     bg_part* p = eng::instance_create<bg_part>(x, y);
     p->type = type;
     p->myid = owner.id();

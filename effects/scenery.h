@@ -8,6 +8,7 @@ namespace game {
 
 struct system;
 struct bg;
+struct bg_part;
 
 inline constexpr double kStairFoot = 1000;   // the hero's floor line
 
@@ -48,7 +49,7 @@ void next_bg();
 // The map's two floor strips at screen y.
 void set_map_floor(double y, double map);
 // A breakable prop owned by a stair (type 0 on the left edge, 1 on the right).
-eng::Instance* c_bg_part(double x, double y, double type, const bg& owner);
+bg_part* c_bg_part(double x, double y, double type, const bg& owner);
 // Every scenery piece gone: parallax pieces, stairs, props and floor strips.
 void destroy_scenery();
 

@@ -14,6 +14,7 @@
 #include "effects/particle_catalogue.h"
 #include "skills/ef_ani.h"
 #include "guns/o_bu.h"
+#include "player/player.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/particles.h"
 #include "engine/gfx/sprite.h"
@@ -42,8 +43,8 @@ void ui_shake(double frames) {
     if (!app || app->alarms[1] > 0) return;
     app->alarms[1] = frames;
     const eng::ViewRect v = eng::view_get();
-    app->set_field("re_view_x", v.x);
-    app->set_field("re_view_y", v.y - global.dpi_fix_y);
+    app->re_view_x = v.x;
+    app->re_view_y = v.y - global.dpi_fix_y;
 }
 
 void ui_hit_ef(double side) {
@@ -150,18 +151,18 @@ double keep_fps_clear_ojj(double count) {
 
 // ---- puffs -----------------------------------------------------------------------------------
 
-void akss_ef(const eng::Instance& hero, double slot) {
+void akss_ef(const player& hero, double slot) {
     const int k = static_cast<int>(slot);
     if (k < 0 || k > 3) return;
     const bool first = k == 0 || k == 2;
-    const double dx = hero.get_field(first ? "aksx" : "aksx2").num();
-    const double dy = hero.get_field(first ? "aksy" : "aksy2").num();
+    const double dx = first ? hero.aksx : hero.aksx2;
+    const double dy = first ? hero.aksy : hero.aksy2;
     const fx::DesignView v = fx::design_view();
     const ParticleHandles& p = parts();
     q_ppc(p._p_ui, v.x(dx), v.y(dy), p._p_aks1, k < 2 ? 5 : 25);
     if (sys_ALL* app = eng::first<sys_ALL>()) {
-        if (k == 0) app->set_field("aks_cdef", 1);
-        if (k == 1) app->set_field("aks_cdef2", 1);
+        if (k == 0) app->aks_cdef = 1;
+        if (k == 1) app->aks_cdef2 = 1;
     }
 }
 

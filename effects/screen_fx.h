@@ -7,6 +7,8 @@
 
 namespace game {
 
+struct player;
+
 // Starts a shake of `frames` steps unless one runs.
 void ui_shake(double frames);
 // A burst along one screen edge: 0 right, 1 bottom, 2 left, 3 top.
@@ -21,7 +23,7 @@ double keep_fps_clear_bu();
 // The number of summons to create, thinned when the frame rate is low and too many exist.
 double keep_fps_clear_ojj(double count);
 // Sparkle on awakening button slot 0-3 of the hero.
-void akss_ef(const eng::Instance& hero, double slot);
+void akss_ef(const player& hero, double slot);
 // The current map's footstep puff at the caller, and its step sound.
 void step_ef(const eng::Instance& self, double count);
 // The puff of an extra jump at the caller.

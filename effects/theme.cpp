@@ -22,7 +22,7 @@ double theme_shade(double theme, int toward, double p) {
 }
 
 void main_cc_ini(eng::Instance& self) {
-    const double hue = app_setting("main_cc", 0);
+    const double hue = app_setting(&sys_ALL::main_cc, 0);
     self.set_field("main_cc", hue);
     self.set_field("main_ccr", get_main_ccr(hue));
 }

@@ -71,7 +71,7 @@ std::string star_elf_line(ElfGift kind, double amount, bool gun_counts_ammo) {
 
 bool star_elf_gift(player& hero) {
     const o_jj* elf = eng::find<o_jj>(hero.spelf_obj);
-    if (!elf || elf->get_field("spelf_type").num() != -9) return false;
+    if (!elf || elf->spelf_type != -9) return false;
     if (eng::irand(1) != 0) return false;
     const double t = eng::irand2(6, 999);
     const auto kind = static_cast<ElfGift>(eng::irand(3));

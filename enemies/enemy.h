@@ -102,6 +102,7 @@ struct enemy : eng::Object<enemy> {
         (double, add_bu_time, 0)
         (double, atime, 0)            // aim sweep clock; hop phase while arriving
         (double, ib, 0)               // the last bullet fired, by instance id
+        (double, line, 0)             // the last bullet of a chained shot, by instance id
         (eng::GArray, p_patk, {})     // the gun's stats in entry 1
         (eng::GArray, p_asp, {})
         (eng::GArray, p_gunlen, {})

@@ -28,6 +28,7 @@
 #include "enemies/enemy.h"
 #include "guns/bombs.h"
 #include "enemies/score.h"
+#include "guide/obj_dialog.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
@@ -484,7 +485,7 @@ void enemy::lord_end() {
         p->camara_type = 0;
         p->boss_time = 2;
     }
-    if (sys_ALL* app = eng::first<sys_ALL>()) app->set_field("boss_time", 0);
+    if (sys_ALL* app = eng::first<sys_ALL>()) app->boss_time = 0;
     every_coin([](o_gold& c) { c.image_alpha = 1; });
     set_v2s(11, die_skip == 1 ? 666 : get_boss_score(big_boss));
     const double h = std::floor(p_bullet / p_bullet2 * 100);
@@ -668,9 +669,9 @@ void enemy::pay_out() {
     eng::with<bbg>([](bbg& b) {
         if (b.ef_time < 100 && is_temple_statue(b.sprite_index)) b.ef_time += 2;
     });
-    if (eng::Instance* bubble = eng::find(logid)) {
-        bubble->set_field("ptime", 0);
-        bubble->set_field("pp", 2);
+    if (obj_dialog* bubble = eng::find<obj_dialog>(logid)) {
+        bubble->ptime = 0;
+        bubble->pp = 2;
     }
 }
 

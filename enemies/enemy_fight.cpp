@@ -296,11 +296,12 @@ void enemy::burst_step() {
             shotangle = angle - image_angle + (img_dir != 1 ? 180 : 0);
             muzzle(*this);
             snd_play(37, 0);
-            ib = fire_bu_e(*this);
-            if (ib) {
-                ib->image_xscale += 0.5 * max_xuli / 80;
-                ib->image_yscale += 0.5 * max_xuli / 80;
-                ib->set_field("atk", ib->get_field("atk").num() + std::max(4.0, std::floor(4 * max_xuli / 60)));
+            ob_bu2* charged = fire_bu_e(*this);
+            ib = charged;
+            if (charged) {
+                charged->image_xscale += 0.5 * max_xuli / 80;
+                charged->image_yscale += 0.5 * max_xuli / 80;
+                charged->atk += std::max(4.0, std::floor(4 * max_xuli / 60));
             }
             if (counter_flag == 1) mark = true;
             c_ef_fire(gun_x, gun_y, 0.4, angle);
@@ -317,7 +318,7 @@ void enemy::burst_step() {
         }
     }
     gtime -= g;
-    if (mark && ib && ib != this) ib->set_field("counter_flag", 1);
+    if (ob_bu2* b = mark && ib ? ib->as<ob_bu2>() : nullptr) b->counter_flag = 1;
     if (gtime <= 0) {
         gtime = 0;
         counter_flag = 0;

@@ -48,8 +48,8 @@ void floor_bookkeeping(enemy& e) {
     quest_ck(10, get_v2s(1));
     if (s) {
         if (sys_ALL* app = eng::first<sys_ALL>()) {
-            app->set_field("rd_seed_str", eng::Value(s->rd_seed_str));
-            app->set_field("rd_seed2_str", eng::Value(s->rd_seed2_str));
+            app->rd_seed_str = s->rd_seed_str;
+            app->rd_seed2_str = s->rd_seed2_str;
         }
     }
     if (global.g_delay == 1) {
@@ -107,7 +107,7 @@ void lord_arrived(enemy& e) {
         s->rate_text.set(1, SC_INI_R(kSaveSection, "boss_reborn", 0));
     }
     sys_ALL* app = eng::first<sys_ALL>();
-    if (app && app->get_field("camara").num() == 1) {
+    if (app && app->camara == 1) {
         if (player* p = eng::first<player>()) p->camara_type = 5;
     }
     if (global.GAME_PP == 1) global.GAME_PP = 2;
@@ -115,8 +115,7 @@ void lord_arrived(enemy& e) {
         e.talk_flag = 2;
         boss_talk(e);
     }
-    const bool silent = !app || app->get_field("snd_bgm").arr().num(0) < 0 ||
-                        app->get_field("snd_bgm").arr().size() == 0;
+    const bool silent = !app || app->snd_bgm.num(0) < 0 || app->snd_bgm.size() == 0;
     if (silent) {
         BGM_MSG(0, sound_of_number(254), 1);
         show_bgm(20);
@@ -144,7 +143,7 @@ void enemy::user_event(int n) {
     }
 }
 
-void enemy::destroy() { cc_delete(*this); }
-void enemy::clean_up() { cc_delete(*this); }
+void enemy::destroy() { cc_delete(succubus_c); }
+void enemy::clean_up() { cc_delete(succubus_c); }
 
 }  // namespace game

@@ -45,15 +45,6 @@ void gun_source(player& self, double gun) {
     else s_set_qq_atr(self, gun);
 }
 
-void sys_put(const char* name, const eng::Value& v) {
-    if (system* s = eng::first<system>()) s->set_field(name, v);
-}
-
-eng::Value sys_get(const char* name) {
-    system* s = eng::first<system>();
-    return s ? s->get_field(name) : eng::Value{};
-}
-
 // Digit n (from 1) of the seal string; 0 when missing.
 double seal_digit(const std::string& s, double n) {
     if (!(n >= 1 && n <= static_cast<double>(s.size()))) return 0;
@@ -199,26 +190,27 @@ void s_set_atr(player& self, double mode) {
 
     const double lv_body = self.db_out.num(static_cast<std::size_t>(std::max(0.0, self.body_id)));
     const double lv_head = self.db_out.num(static_cast<std::size_t>(std::max(0.0, self.head_id)));
-    sys_put("gun_lv", self.db_gun.num(static_cast<std::size_t>(std::max(0.0, gun))));
-    sys_put("out_lv", std::max(std::floor(lv_body / 2), 0.0) + std::max(std::floor(lv_head / 2), 0.0));
-    sys_put("out1", self.body_id);
-    sys_put("out2", self.head_id);
-    sys_put("gun1", gun);
+    system* run = eng::first<system>();
+    if (run) {
+        run->gun_lv = self.db_gun.num(static_cast<std::size_t>(std::max(0.0, gun)));
+        run->out_lv = std::max(std::floor(lv_body / 2), 0.0) + std::max(std::floor(lv_head / 2), 0.0);
+        run->out1 = self.body_id;
+        run->out2 = self.head_id;
+        run->gun1 = gun;
+    }
 
-    if (global.g_hero == 11) {
+    if (global.g_hero == 11 && run) {
         static const char* const kCaptions[3][5] = {
             {"消弹", "减伤5%", "加速旋转", "特殊消弹圈", "满级"},
             {"开火", "追踪", "加速开火", "穿透", "满级"},
             {"2条鱼", "3条鱼", "4条鱼", "5条鱼", "满级"}};
         const double el = s_get_qqres(gun);
-        eng::Value energy = sys_get("hero_energy");
         // Empty hands have no element, hence no track and no caption.
-        if (energy.is_array() && el >= 0) {
-            eng::GArray& a = energy.arr();
+        if (el >= 0) {
+            eng::GArray& a = run->hero_energy;
             a.set(4, el);
             const double lv = std::clamp(std::floor(a.num(5 + static_cast<std::size_t>(el))), 0.0, 4.0);
             a.set(8, kCaptions[static_cast<int>(el)][static_cast<int>(lv)]);
-            sys_put("hero_energy", energy);
         }
     }
 
@@ -258,8 +250,8 @@ double s_sp_choose(player& self, double gun) {
     s_player_summon(held, get_v2s(4), eng::irand(360), 5 + eng::random(4));
     global.g_gunid = gun;
     s_gunre(self, gun);
-    if (eng::Instance* q = c_ef_qq(self, self.x, self.y + self.digy, self.shotangle, 0.25, self.sprg))
-        q->set_field("local_y", 1280);   // the old gun falls off the bottom of the screen
+    if (o_qq* q = c_ef_qq(self, self.x, self.y + self.digy, self.shotangle, 0.25, self.sprg))
+        q->local_y = 1280;   // the old gun falls off the bottom of the screen
     s_set_atr(self, 0);
     change_qq_spr(self, gun);
     s_set_gnum(self);

@@ -6,6 +6,7 @@
 #include "art/art.h"
 #include "companions/elves.h"
 #include "core/markup.h"
+#include "core/message_box.h"
 #include "core/run_values.h"
 #include "core/str_catalogue.h"
 #include "core/utility.h"
@@ -102,7 +103,7 @@ double s_get_cc(double kind, double id) {
     return g < 0 ? -1 : s_get_color(g + 1);
 }
 
-void s_get_item_rank(eng::Instance& self, double kind, double id) {
+void s_get_item_rank(ui_info& self, double kind, double id) {
     const auto* bands = bands_of_kind(kind);
     if (!bands) return;
     int g = band_of(*bands, id);
@@ -110,8 +111,8 @@ void s_get_item_rank(eng::Instance& self, double kind, double id) {
         if (eng::rgt(id, bands->back().hi)) return;
         g = 0;   // below the first band, zero and negative ids included
     }
-    self.set_field("sp_rank", std::string(kGradeLetters[g]));
-    self.set_field("sp_rank_c", s_get_color(g + 1));
+    self.sp_rank = kGradeLetters[g];
+    self.sp_rank_c = s_get_color(g + 1);
 }
 
 // ---- gold prices --------------------------------------------------------------------------

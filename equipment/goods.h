@@ -15,6 +15,7 @@
 namespace game {
 
 struct sys_choose;
+struct ui_info;
 
 // ---- grades -----------------------------------------------------------------------------
 // Grade index 0-4 (C, B, A, S, X): guns 1-8, 9-16, 17-24, 25-40, 41-56; outfits 1-5, 6-10,
@@ -28,9 +29,9 @@ double s_get_rank(double kind, double id);
 double get_out_rank(double id);
 // Palette colour of the grade for kind 1 (gun) or 2 (outfit); -1 outside the bands.
 double s_get_cc(double kind, double id);
-// Writes the grade letter into the caller's `sp_rank` and its colour into `sp_rank_c`. Ids
+// Writes the grade letter into the box's `sp_rank` and its colour into `sp_rank_c`. Ids
 // below the first band read as C; ids above the last leave both fields as they were.
-void s_get_item_rank(eng::Instance& self, double kind, double id);
+void s_get_item_rank(ui_info& self, double kind, double id);
 
 // ---- gold prices --------------------------------------------------------------------------
 // The price of an offer. When `cc` is given, the price colour goes into its entry `slot`.

@@ -22,6 +22,7 @@
 #include "equipment/items.h"
 #include "equipment/outfits.h"
 #include "growth/awakening.h"
+#include "guns/fire.h"
 #include "player/hp.h"
 #include "player/player.h"
 #include "skills/summon.h"
@@ -150,8 +151,8 @@ void buy_gun(player* hero, double v) {
         s_player_summon(global.g_gunid, get_v2s(4), irand(359), 5 + eng::random(11));
         global.g_gunid = v;
         s_gunre(*hero, v);
-        if (eng::Instance* q = c_ef_qq(*hero, hero->x, hero->y + hero->digy, hero->shotangle, 0.25, hero->sprg))
-            q->set_field("local_y", 1280);   // the old gun falls off the bottom of the screen
+        if (o_qq* q = c_ef_qq(*hero, hero->x, hero->y + hero->digy, hero->shotangle, 0.25, hero->sprg))
+            q->local_y = 1280;   // the old gun falls off the bottom of the screen
         s_set_atr(*hero, 0);
         change_qq_spr(*hero, v);
         s_set_gnum(*hero);

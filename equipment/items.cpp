@@ -40,6 +40,7 @@
 #include "run/run_log.h"
 #include "run/seeds.h"
 #include "run/system.h"
+#include "skills/ef_circle.h"
 #include "skills/o_ef_snow.h"
 #include "skills/o_jj.h"
 #include "engine/gfx/draw.h"
@@ -536,9 +537,9 @@ double run_entry(Ctx& c, int id, double mode) {
         case 39: return n + 1;
         case 53:
             if (eng::irand(9) == 0)
-                if (eng::Instance* ring = c_ef_circle(c.self.x, c.self.y, 2, 0xFFFFFF)) {
-                    ring->set_field("type", 1);
-                    ring->set_field("all_flag", 1);
+                if (ef_circle* ring = c_ef_circle(c.self.x, c.self.y, 2, 0xFFFFFF)) {
+                    ring->type = 1;
+                    ring->all_flag = 1;
                 }
             if (p && global.g_hero == 2) add_at(p->item_sp, 17, 1);
             return 0;
@@ -653,7 +654,7 @@ double run_entry(Ctx& c, int id, double mode) {
                 q_ppc(parts()._p_OBJ, e->x, e->y + e->digy, parts()._p_bomb_s, 30);
                 q_ppc(parts()._p_OBJ, e->x, e->y + e->digy, parts()._p_back, 30);
                 e->hp = 0;
-                e->set_field("die_skip", 1);
+                e->die_skip = 1;
                 boss_event(0, e->cc);
             }
             return 1;

@@ -37,6 +37,7 @@
 #include "growth/awakening.h"
 #include "growth/evolution.h"
 #include "guide/guide.h"
+#include "guns/fire.h"
 #include "player/spbtn.h"
 #include "player/player.h"
 #include "run/system.h"
@@ -314,8 +315,8 @@ void ui_cc::user_event(int n) {
                 if ((cid == 8 || cid == 44) && hero->base_gunid < cid) hero->base_gunid = cid;
                 if (get_gunevo(1) == 1) hero->base_gunid = 1;
                 s_gunre(*hero, cid);
-                if (eng::Instance* thrown = c_ef_qq(*hero, hero->x, hero->y, hero->shotangle, 0.25, old_sprite))
-                    thrown->set_field("local_y", 1280);
+                if (o_qq* thrown = c_ef_qq(*hero, hero->x, hero->y, hero->shotangle, 0.25, old_sprite))
+                    thrown->local_y = 1280;
                 s_set_atr(*hero, 0);
                 change_qq_spr(*hero, cid);
                 s_set_gnum(*hero);

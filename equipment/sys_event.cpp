@@ -63,10 +63,6 @@ const char* const kAutoSkipText = "自动跳过事件\n(设置里可以关闭)";
 std::size_t at(double i) { return static_cast<std::size_t>(std::max(0.0, i)); }
 bool chance(double v) { return v > eng::irand(99); }
 
-double setting(const char* name) {
-    sys_ALL* app = eng::first<sys_ALL>();
-    return app ? app->get_field(name).num() : 0;
-}
 
 void float_above_hero(const std::string& text, double dy, double scale, double alpha) {
     player* p = eng::first<player>();
@@ -416,7 +412,7 @@ void sys_event::create() {
     if (p) pay_income(*p, s);
     bars_hidden(1);
 
-    test_flag = platform() == Platform::windows && setting("LIVEING") == 0 ? 1 : 0;
+    test_flag = platform() == Platform::windows && app_setting(&sys_ALL::LIVEING, 0) == 0 ? 1 : 0;
     btnid = -1;
 
     const double F = get_v2s(1), mode = global.g_mode;
@@ -468,7 +464,7 @@ void sys_event::create() {
     sin_str = "[" + get_sin_data(1, sin_flag).text() + "]";
     sin_cc = get_sin_data(0, sin_flag).num();
 
-    if (setting("skip_e") == 1) {
+    if (app_setting(&sys_ALL::skip_e, 0) == 1) {
         auto_skip = sin_flag > 0 ? std::max(0.0, 120 - (s ? s->skip_time : 0)) : 0;
         if (all_events == 1) auto_skip = 180;
         if (auto_skip == 0) {

@@ -48,17 +48,17 @@ std::string num(double v) { return eng::num_to_text(v); }
 // One stat row: the stored value, the shown factor, the full bar in each form, the colours,
 // and the caption left of the bar (the card's plate is plain art with no words on it).
 struct StatRow {
-    const char* field;
+    eng::GArray ui_qqinfo::*field;
     double factor, full_plain, full_evo;
     int plain, evolved;
     const char* caption;
 };
 constexpr StatRow kRows[5] = {
-    {"p_patk", 1, 150, 600, rgb(255, 95, 90), rgb(255, 27, 125), "攻击"},
-    {"p_num", 1, 100, 1000, rgb(51, 167, 247), rgb(106, 206, 255), "弹药"},
-    {"p_gunlen", 1, 300, 600, rgb(235, 235, 2), rgb(255, 255, 0), "感知"},
-    {"p_angle", 100, 5, 5, rgb(233, 106, 149), rgb(146, 2, 255), "稳定"},
-    {"p_asp", 100, 130, 130, rgb(21, 205, 81), rgb(0, 255, 0), "装填"},
+    {&ui_qqinfo::p_patk, 1, 150, 600, rgb(255, 95, 90), rgb(255, 27, 125), "攻击"},
+    {&ui_qqinfo::p_num, 1, 100, 1000, rgb(51, 167, 247), rgb(106, 206, 255), "弹药"},
+    {&ui_qqinfo::p_gunlen, 1, 300, 600, rgb(235, 235, 2), rgb(255, 255, 0), "感知"},
+    {&ui_qqinfo::p_angle, 100, 5, 5, rgb(233, 106, 149), rgb(146, 2, 255), "稳定"},
+    {&ui_qqinfo::p_asp, 100, 130, 130, rgb(21, 205, 81), rgb(0, 255, 0), "装填"},
 };
 constexpr double kStatTextScale = 0.8;
 constexpr double kBarLength = 180;
@@ -231,7 +231,7 @@ void ui_qqinfo::recompute() {
     else s_set_qq_atr(*this, gunid);
     for (std::size_t r = 0; r < 5; ++r) {
         const StatRow& row = kRows[r];
-        const double stored = get_field(row.field).arr().num(1);
+        const double stored = (this->*row.field).num(1);
         const double shown = stored * row.factor;
         const double full = evo == 1 ? row.full_evo : row.full_plain;
         txt.set(r, num(shown));

@@ -22,6 +22,7 @@
 #include "guns/shot_kit.h"
 #include "player/player.h"
 #include "player/player_mask.h"
+#include "skills/ef_circle.h"
 #include "skills/o_jj.h"
 
 namespace game {
@@ -280,21 +281,21 @@ o_bu* beam_41(const Ctx& c, bool silent) {
         if (c.hero) {
             if (ef_num* n = c_ef_num(c.hero->x, c.hero->y - 100, cost)) n->COL_FLAG = 1;
         }
-        if (eng::Instance* moon = c_ef_circle(c.mx, c.my, 7, rgb(255, 27, 125))) {
-            moon->set_field("type", 204);
+        if (ef_circle* moon = c_ef_circle(c.mx, c.my, 7, rgb(255, 27, 125))) {
+            moon->type = 204;
             moon->image_speed = 0;
             moon->sprite_index = sprite_of("bbs_6_atk");
             moon->image_alpha = 1.2;
             moon->image_angle = c.aim;
             moon->image_xscale = 0.7 + (c.hero ? c.hero->super_len : 0) / 100;
             moon->image_yscale = 1;
-            moon->set_field("supercc", 1);
-            moon->set_field("all_flag", 1);
+            moon->supercc = 1;
+            moon->all_flag = 1;
         }
     }
     c.set("evo_41_shotangle", c.aim);
-    if (eng::Instance* flash = c_ef_circle(c.mx, c.my, 7, rgb(247, 115, 255))) {
-        flash->set_field("type", 203);
+    if (ef_circle* flash = c_ef_circle(c.mx, c.my, 7, rgb(247, 115, 255))) {
+        flash->type = 203;
         flash->image_speed = 0;
         flash->sprite_index = sprite_of("spr_ef_hit11");
         flash->image_alpha = 1;

@@ -90,7 +90,7 @@ void go_off(o_bomb& self) {
         a->image_angle = eng::irand(359);
         if (self.ssb == 1) {
             a->depth = self.depth - 2;
-            a->set_field("asp", 2);
+            a->asp = 2;
         } else {
             a->image_blend = eng::make_colour_rgb(255, 0, 0);
         }

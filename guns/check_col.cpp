@@ -28,6 +28,7 @@
 #include "guns/fire.h"
 #include "guns/hit_kinds.h"
 #include "guns/o_bu.h"
+#include "guns/ob_bu2.h"
 #include "skills/o_jj.h"
 #include "skills/summon.h"
 #include "skills/trait_guards.h"
@@ -72,10 +73,7 @@ bool touches(o_bu& b, enemy& e) {
 void ac_counter_zero(std::size_t slot) {
     system* s = eng::first<system>();
     if (!s) return;
-    eng::Value v = s->get_field("ac_flag_count");
-    if (!v.is_array()) return;
-    v.arr().set(slot, 0);
-    s->set_field("ac_flag_count", v);
+    s->ac_flag_count.set(slot, 0);
 }
 
 bool blocks(o_bu& b, enemy& e, bool weak) {
@@ -153,9 +151,11 @@ bool touch_reactions(o_bu& b, enemy& e) {
             player* p = eng::first<player>();
             shot->direction = p ? point_direction(b.x, b.y, p->x, p->y + p->digy) : 270;
             shot->sprite_index = s_qq_type(6);
-            shot->set_field("sp_cc_flag", 2);
-            shot->set_field("rsp", 10);
-            shot->set_field("atk_add", 10);
+            if (ob_bu2* sb = shot->as<ob_bu2>()) {
+                sb->sp_cc_flag = 2;
+                sb->rsp = 10;
+                sb->atk_add = 10;
+            }
         }
         if (b.hit_sp == 123) b.atk_times = 0;
         block_sound();
@@ -246,8 +246,8 @@ double body_damage(o_bu& b, enemy& e, bool weak) {
 void damage_number(o_bu& b, enemy& e, double D, bool head, bool weak) {
     ef_num* n = c_ef_num(b.x, b.y, D, head && b.spc > 0 ? 4 : 0);
     if (b.bu_evo_49_count > 0) {
-        n->set_field("COL_FLAG", 1);
-        n->set_field("COL_size", 30);
+        n->COL_FLAG = 1;
+        n->COL_size = 30;
     } else if (head) {
         c_ef_flash(-1, 1);
         c_ef_hit(b.x, b.y, eng::cosmetic_rng().random_range(0.1, 0.5), e.cc);
@@ -257,7 +257,7 @@ void damage_number(o_bu& b, enemy& e, double D, bool head, bool weak) {
     s_res_hit(e, b, n);
     if (weak) {
         n->type = 4;
-        n->set_field("cc", kOrange);
+        n->cc = kOrange;
     }
 }
 
@@ -282,7 +282,7 @@ double lock_line(o_bu& b, enemy& e, double D, bool head) {
     }
     e.hp -= D;
     ef_num* n = c_ef_num(b.x, b.y - 50, D, 0);
-    n->set_field("cc", head ? kYellow : 0x5A5FFF);
+    n->cc = head ? kYellow : 0x5A5FFF;
     return D;
 }
 

@@ -32,9 +32,6 @@ constexpr double kPi = 3.14159265358979323846;
 
 using fx::point_direction;
 
-// The opponent's fire fields live by name: its owners declare them as its rules land.
-double num(const eng::Instance& e, std::string_view name) { return e.get_field(name).num(); }
-void put(eng::Instance& e, std::string_view name, double v) { e.set_field(name, v); }
 
 double gun_length(double gun) {
     const eng::Sprite* s = eng::sprites().peek(s_qq(static_cast<int>(gun)));
@@ -64,20 +61,20 @@ void drop_gun(enemy& self) {
     ac_eneny(0, 15, 0);
     ac_eneny(0, 25, 0);
     if (self.gunid > 1) {
-        put(self, "offgun", self.gunid);
-        c_ef_qq(self, self.x, self.y, num(self, "shotangle"), 0.25, s_qq(static_cast<int>(self.gunid)));
+        self.offgun = self.gunid;
+        c_ef_qq(self, self.x, self.y, self.shotangle, 0.25, s_qq(static_cast<int>(self.gunid)));
     }
     self.gunid = 1;
-    put(self, "sprg", s_qq(1));
-    put(self, "gunlen", gun_length(1));
+    self.sprg = s_qq(1);
+    self.gunlen = gun_length(1);
     if (self.big_boss <= 0 && self.is_sin <= 0) self.user_event(1);
 }
 
 }  // namespace
 
-ob_bu2* fire_bu_e(eng::Instance& self) {
-    auto* b = eng::instance_create<ob_bu2>(num(self, "gun_x"), num(self, "gun_y"));
-    b->direction = num(self, "angle");
+ob_bu2* fire_bu_e(double x, double y, double angle) {
+    auto* b = eng::instance_create<ob_bu2>(x, y);
+    b->direction = angle;
     b->image_angle = b->direction;
     b->rsp = 10;
     b->pp = 1;
@@ -89,11 +86,11 @@ void s_qq_location_e(enemy& self, std::optional<double> noblind) {
     player* p = eng::first<player>();
     const double bb = self.big_boss;
     const double rot = self.image_angle;
-    const double guny = num(self, "guny");
+    const double guny = self.guny;
     if (p) {
         const double hx = p->x, hy = p->y;
         if (bb == 61 || bb == 81) {
-            angle = point_direction(num(self, "k_draw_x"), num(self, "k_draw_y") + 70, hx, hy - 30);
+            angle = point_direction(self.k_draw_x, self.k_draw_y + 70, hx, hy - 30);
         } else if (bb == 64) {
             angle = point_direction(self.x, self.y + self.digy - 240, hx, hy - 30);
         } else if (bb == 66 || bb == 68 || bb == 71) {
@@ -102,7 +99,7 @@ void s_qq_location_e(enemy& self, std::optional<double> noblind) {
             angle = 90;
         } else {
             angle = point_direction(self.x, self.y, hx, hy - 10);
-            const double area = num(self, "angle_area");
+            const double area = self.angle_area;
             if (global.g_guide == 1) {
             } else if (global.g_guide == 2) {
                 angle += irand2(-3, 3);
@@ -111,8 +108,8 @@ void s_qq_location_e(enemy& self, std::optional<double> noblind) {
             }
         }
     }
-    const double area = num(self, "angle_area");
-    if (self.get_field("blind").num() > 0 && !(noblind && *noblind == 1)) {
+    const double area = self.angle_area;
+    if (self.blind > 0 && !(noblind && *noblind == 1)) {
         if (irand(9) < 2) angle += irand2(-8 * area, 8 * area);
         else angle += irand(1) == 0 ? -8 * area : 8 * area;
     }
@@ -124,8 +121,8 @@ void s_qq_location_e(enemy& self, std::optional<double> noblind) {
     double shot = angle - rot;
     if (self.img_dir != 1) shot += 180;
 
-    double gx = num(self, "gun_x"), gy = num(self, "gun_y");
-    const double gunlen = num(self, "gunlen");
+    double gx = self.gun_x, gy = self.gun_y;
+    const double gunlen = self.gunlen;
     auto along = [&](double share) {
         const double d = angle - rot;
         gx = self.x + eng::dcos(d) * gunlen * share;
@@ -142,28 +139,28 @@ void s_qq_location_e(enemy& self, std::optional<double> noblind) {
         if (self.x > p->x) self.img_dir = -1, shot = angle - rot + 180;
         else self.img_dir = 1, shot = angle - rot;
     }
-    put(self, "angle", angle);
-    put(self, "shotangle", shot);
-    put(self, "gun_x", gx);
-    put(self, "gun_y", gy);
+    self.angle = angle;
+    self.shotangle = shot;
+    self.gun_x = gx;
+    self.gun_y = gy;
 }
 
 eng::Instance* fire_e(enemy& self, double pattern, std::optional<double> noblind) {
     ++g_calls;
-    put(self, "ib", self.id());
+    self.ib = self.id();
     s_qq_location_e(self, noblind);
-    put(self, "fire_ani", 10);
+    self.fire_ani = 10;
     if (boss_is(34) == 1) {
         awake_boss(10, 34);
-        put(self, "fire_weak_time", self.gunnum <= 0 ? 70 : 10);
+        self.fire_weak_time = self.gunnum <= 0 ? 70 : 10;
     }
 
     PatternResult r = run_pattern(self, pattern);
     eng::Instance* result = r.none ? nullptr : (r.made ? r.last : static_cast<eng::Instance*>(&self));
-    put(self, "ib", result ? result->id() : 0);
+    self.ib = result ? result->id() : 0;
 
     if (!r.no_shot) {
-        const double gx = num(self, "gun_x"), gy = num(self, "gun_y"), angle = num(self, "angle");
+        const double gx = self.gun_x, gy = self.gun_y, angle = self.angle;
         snd_play(self.gunid, 0);
         c_ef_fire(gx, gy, 0.4, angle);
         c_ef_glow(gx, gy, 0.2, 0xFFFFFF);

@@ -16,8 +16,13 @@ eng::Instance* fire_e(enemy& self, double pattern, std::optional<double> noblind
 // Aims the opponent at the hero and places its muzzle (`angle`, `shotangle`, `gun_x`,
 // `gun_y`, and a lord's `img_dir`).
 void s_qq_location_e(enemy& self, std::optional<double> noblind = {});
-// One plain enemy shot from the caller's `gun_x`, `gun_y` along its `angle`.
-ob_bu2* fire_bu_e(eng::Instance& self);
+// One plain enemy shot from (x, y) along `angle`.
+ob_bu2* fire_bu_e(double x, double y, double angle);
+// The same from the firer's `gun_x`, `gun_y` and `angle` (an opponent, a hostile orb, a guard).
+template <class Firer>
+ob_bu2* fire_bu_e(const Firer& self) {
+    return fire_bu_e(self.gun_x, self.gun_y, self.angle);
+}
 // Shots asked of fire_e since the process began.
 long long fire_e_calls();
 

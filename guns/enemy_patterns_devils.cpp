@@ -55,7 +55,7 @@ void move(ob_bu2& b, double dx, double dy) {
 }
 
 double aside(const enemy& self) {
-    const double a = self.get_field("angle_area").num();
+    const double a = self.angle_area;
     return eng::irand2(-a, a);
 }
 
@@ -79,15 +79,15 @@ void bite(enemy& self) {
     const double x0 = p->x + eng::irand2(-20, 20), y0 = p->y + p->digy + eng::irand2(-20, 20);
     ef_circle* orb = eng::instance_create<ef_circle>(x0, y0);
     orb->type = 721;
-    orb->set_field("myid", self.id());
+    orb->myid = self.id();
     orb->sprite_index = sprite_of("spr_projectile");
     orb->image_blend = eng::make_colour_rgb(255, 27, 125);
-    orb->set_field("keep_scence_y", 1);
-    orb->set_field("spp", 0.1 + eng::irand(10) / 100);
-    orb->set_field("sp_flag2", d);
+    orb->keep_scence_y = 1;
+    orb->spp = 0.1 + eng::irand(10) / 100;
+    orb->sp_flag2 = d;
     const double sign = eng::irand(1) == 0 ? -1 : 1;
-    orb->set_field("bq", eng::GArray{x0, y0, x0 + eng::irand2(-330, 330), y0 + sign * (100 + eng::irand(300)),
-                                     self.x + x0 / 2 + eng::irand2(-20, 20), y0 + eng::irand2(-100, 100)});
+    orb->bq = eng::GArray{x0, y0, x0 + eng::irand2(-330, 330), y0 + sign * (100 + eng::irand(300)),
+                          self.x + x0 / 2 + eng::irand2(-20, 20), y0 + eng::irand2(-100, 100)};
     c_ef_circle(x0, y0, 0.4, eng::c_white);
     SC_Sound_n(27, 5);
 }
@@ -133,7 +133,7 @@ PatternResult devil_pattern(enemy& self, int pattern) {
     PatternResult r;
     r.no_shot = r.no_cost = true;
     const double d = self.boss_hard;
-    const double aim = self.get_field("angle").num();
+    const double aim = self.angle;
     switch (pattern) {
         case 711: {
             SC_Sound_n(34, 3);
@@ -292,8 +292,8 @@ PatternResult devil_pattern(enemy& self, int pattern) {
             c->type = 753;
             c->size = 1;
             c->image_blend = sin_colour(5);
-            if (player* p = eng::first<player>()) c->set_field("myid", p->id());
-            c->set_field("ptime", 120);
+            if (player* p = eng::first<player>()) c->myid = p->id();
+            c->ptime = 120;
             r.none = true;
             break;
         }

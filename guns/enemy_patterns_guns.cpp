@@ -47,7 +47,7 @@ ob_bu2& shot(enemy& self, PatternResult& r, double spread = 0) {
 }
 
 void hostile_orb(enemy& self) {
-    jj::c_jj_hostile(self.x, self.y, self.get_field("angle").num(), 9 + eng::random(4), 601);
+    jj::c_jj_hostile(self.x, self.y, self.angle, 9 + eng::random(4), 601);
 }
 
 void killer(enemy& self, PatternResult& r) {
@@ -84,7 +84,7 @@ void laser_marker(enemy& self, PatternResult& r) {
     SC_Sound_n(224, 3);
     player* p = eng::first<player>();
     if (!p) return;
-    const double area = self.get_field("angle_area").num();
+    const double area = self.angle_area;
     c_laser_target(self, p->x, p->y + p->digy + eng::irand2(-area, area), self.laser_sp);
 }
 
@@ -148,11 +148,11 @@ void map_gun(enemy& self, PatternResult& r) {
 }  // namespace
 
 void enemy_throw_gun(enemy& self) {
-    c_ef_qq(self, self.x, self.y, self.get_field("shotangle").num(), 0.25, s_qq(static_cast<int>(self.gunid)));
+    c_ef_qq(self, self.x, self.y, self.shotangle, 0.25, s_qq(static_cast<int>(self.gunid)));
     self.gunid = 1;
-    self.set_field("sprg", s_qq(1));
+    self.sprg = s_qq(1);
     const eng::Sprite* s = eng::sprites().get(s_qq(1));
-    self.set_field("gunlen", s ? s->info.yorigin : 70);
+    self.gunlen = s ? s->info.yorigin : 70;
     self.user_event(1);
 }
 
@@ -202,7 +202,7 @@ PatternResult gun_pattern(enemy& self, int pattern) {
             b.type = 2;
             style(b, 3);
             size(b, 0.4);
-            if (eng::Instance* ring = c_ef_circle(b.x, b.y, 0.5, eng::c_white)) ring->set_field("type", 2);
+            if (ef_circle* ring = c_ef_circle(b.x, b.y, 0.5, eng::c_white)) ring->type = 2;
             break;
         }
         case 25: {
@@ -283,8 +283,8 @@ PatternResult gun_pattern(enemy& self, int pattern) {
             b.type = 43;
             b.rsp = 5;
             // Each chained bullet links back to the one before it.
-            b.line = self.get_field("line").num();
-            self.set_field("line", b.id());
+            b.line = self.line;
+            self.line = b.id();
             break;
         }
         case 44: {

@@ -23,6 +23,7 @@
 #include "skills/ef_ani.h"
 #include "guns/shots.h"
 #include "player/player.h"
+#include "skills/ef_circle.h"
 
 namespace game {
 

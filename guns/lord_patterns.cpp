@@ -19,6 +19,7 @@
 #include "guns/lord_pattern_kit.h"
 #include "guns/ob_bu2.h"
 #include "player/player.h"
+#include "skills/ef_circle.h"
 
 namespace game {
 

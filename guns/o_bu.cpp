@@ -56,12 +56,6 @@ double angle_wrap(double a) {
     return a;
 }
 
-double setting(const char* name, double fallback) {
-    sys_ALL* app = eng::first<sys_ALL>();
-    if (!app || !app->has_field(name)) return fallback;
-    return app->get_field(name).num();
-}
-
 bool is_hero(double id) {
     player* p = eng::first<player>();
     return p && p->id() == id;
@@ -98,9 +92,9 @@ void o_bu::create() {
     image_xscale = image_yscale = 0.2;
     speed = 0;
     direction = 0;
-    config_alpha = (1 - setting("config_alpha", 0)) * 0.8 + 0.2;
-    bus_ef = setting("bus_ef", 0);
-    hit_ef = setting("hit_ef", 1);
+    config_alpha = (1 - app_setting(&sys_ALL::config_alpha, 0)) * 0.8 + 0.2;
+    bus_ef = app_setting(&sys_ALL::bus_ef, 0);
+    hit_ef = app_setting(&sys_ALL::hit_ef, 1);
     myid = -1;
 
     double c = get_cab(40) / 100;
@@ -555,7 +549,9 @@ void bullet_return_fire(o_bu&) {
         shot = fire_e(*e, e->gunid);
     }
     if (e->gtime > 0) e->counter_flag = 1;
-    if (shot) shot->set_field("counter_flag", 1);
+    // The pattern's bullet answers; a pattern that made none leaves the opponent itself.
+    if (ob_bu2* b = shot ? shot->as<ob_bu2>() : nullptr) b->counter_flag = 1;
+    else if (shot) e->counter_flag = 1;
     awake_boss(5);
     ef_text(e->x + eng::random_range(-20, 20), e->y + e->digy - e->heady - 50 - eng::random(20), "!");
     ac_eneny(0, 24, 0, 7);

@@ -64,7 +64,7 @@ void awakening_1_shout(player& p, double v) {
     t += third[static_cast<int>(eng::irand(2))];
     if (obj_dialog* d = c_dialog(p.id(), 0, p.digy - 60, t, -9999, 300)) {
         d->depth = p.depth - 1;
-        p.set_field("logid", d->id());
+        p.logid = d->id();
     }
 }
 

@@ -35,10 +35,6 @@ namespace game {
 
 namespace {
 
-// A field of the opponent by name: the opponent's owners add fields as its rules land,
-// and an absent one reads as 0.
-double efield(const enemy& e, std::string_view name) { return e.get_field(name).num(); }
-
 double fl(double v) { return eng::rfloor(v); }
 
 // True when (px, py) lies within `r` of the segment from (x1, y1) to (x2, y2).
@@ -137,26 +133,26 @@ void ob_bu2::create() {
     lineshot = eng::GArray{0, x, y, 4};
     bounce_bot = eng::world().room_height();
     sprite_index = s_qq_type(0);
-    if (sys_ALL* app = eng::first<sys_ALL>()) bus_ef = app->get_field("bus_ef").num();
+    if (sys_ALL* app = eng::first<sys_ALL>()) bus_ef = app->bus_ef;
 
     enemy* e = eng::first<enemy>();
     if (e) {
         atk += RBSKILL_do(2, atk);
         if (e->boss > 0) atk *= 2;
-        if (efield(*e, "curse") > 0) atk *= 2;
+        if (e->curse > 0) atk *= 2;
         for (double t : {e->boss, e->boss2}) {
             if (t == 0) break;
             if (t == 1 || t == 11 || t == 19 || t == 21) s_boss_skill(*this, t);
         }
         if (e->big_boss == 71 && e->anima.num(5) < 0)
             atk += fl(atk * 0.25 * std::fabs(e->anima.num(5)));
-        atk += fl(efield(*e, "atk_ob") / 2);
+        atk += fl(e->atk_ob / 2);
     }
     alarms[1] = 1;
     if (e) {
-        const double se_atk = efield(*e, "se_skill_atk");
+        const double se_atk = e->se_skill_atk;
         if (se_atk > 0) atk += fl(atk * se_atk);
-        if (efield(*e, "se_skill_fire") > irand(100)) {
+        if (e->se_skill_fire > irand(100)) {
             type = 198;
             undestroy = 1;
             hit_time_step = 15;
@@ -180,9 +176,9 @@ void ob_bu2::alarm(int n) {
             if (t == 0) break;
             if (t == 6 || t == 16 || t == 26 || t == 42) s_boss_skill(*this, t);
         }
-        atk -= efield(*e, "e_evo_38_count");
-        atk -= irand(fl(efield(*e, "ffire") / 500 * efield(*e, "debuff_power_up")));
-        atk += fl(atk_add * efield(*e, "atk_base"));
+        atk -= e->e_evo_38_count;
+        atk -= irand(fl(e->ffire / 500 * e->debuff_power_up));
+        atk += fl(atk_add * e->atk_base);
         if (atk < 1) atk = 1;
         if (e->big_boss == 71 && e->anima.num(10) < 0) {
             image_xscale += 0.1 * std::fabs(e->anima.num(10));
@@ -194,7 +190,7 @@ void ob_bu2::alarm(int n) {
     hit_flag = 1;
     rsp *= ob_bu2_difficulty_speed(get_v2s(9));
     double slow = get_cab(13) * 0.5;
-    if (e) slow += efield(*e, "e_evo_28_count") * 0.5 + efield(*e, "ice_p") * 0.5 * efield(*e, "debuff_power_up");
+    if (e) slow += e->e_evo_28_count * 0.5 + e->ice_p * 0.5 * e->debuff_power_up;
     if (rsp > 0) rsp = std::max(rsp * 100 / (slow + 100), 5.0);
     if (sprite_index >= 0 && sprite_index == sprite_of("p_fire")) a_fix = 90;
     atk += atk_buff;
@@ -363,10 +359,7 @@ void warning_column(double x, double core, int colour) {
 void ob_bu2::draw() {
     const int spr = static_cast<int>(sprite_index);
     if (spr < 0) return;
-    const double cfg = [] {
-        sys_ALL* app = eng::first<sys_ALL>();
-        return app && app->has_field("config_alpha") ? app->get_field("config_alpha").num() : 1.0;
-    }();
+    const double cfg = app_setting(&sys_ALL::config_alpha, 1);
     const double alpha = image_alpha * (cfg > 0 ? cfg : 1);
     const int blend = static_cast<int>(image_blend);
     if (lineshot.num(0) == 1)

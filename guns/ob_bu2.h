@@ -28,6 +28,7 @@ struct ob_bu2 : eng::Object<ob_bu2> {
         (double, must_hit, 0)         // 1 no reflect/block/walk dodge; 2 through invincibility; 3 through charges
         (double, sp_cc_flag, 0)       // above 0: erasers leave it alone
         (double, counter_flag, 0)     // 1: return fire of a counter trait
+        (double, turn, 0)             // -1 on splinters and shrapnel, as on hero bullets
         (double, ac_flag, 0)          // badge tag of a hit
         (double, kill, 0)             // 1: finisher
         (double, clear_energy, 0)     // 1: a hit may drain the hero's energy

@@ -103,7 +103,7 @@ bool giant_orb(ob_bu2& b, double g) {
                 const double a = eng::random(360), d = eng::random_range(170, 410);
                 ef_circle* f = eng::instance_create<ef_circle>(b.x + eng::dcos(a) * d, b.y - eng::dsin(a) * d);
                 f->type = 12;
-                f->set_field("myid", b.myid);
+                f->myid = b.myid;
                 f->sprite_index = sprite_of("spr_projectile");
                 c_ef_circle(f->x, f->y, 0.4, eng::c_white);
             }
@@ -222,11 +222,8 @@ bool meteor(ob_bu2& b, double g) {
         c_ef_circle(b.x, b.y, 3, eng::make_colour_rgb(235, 235, 2));
         const int n = static_cast<int>(2 * get_v2s(9));
         for (int i = 0; i < n; ++i) {
-            b.set_field("gun_x", b.x);
-            b.set_field("gun_y", b.y);
             const double drift = eng::random_range(-8, 8);
-            b.set_field("angle", drift);
-            ob_bu2* f = fire_bu_e(b);
+            ob_bu2* f = fire_bu_e(b.x, b.y, drift);
             f->dir = drift;
             scale(*f, 0.7);
             f->rsp = -25 - eng::random(10);
@@ -305,11 +302,11 @@ bool charging_bomb(ob_bu2& b, double g) {
             const player* p = eng::first<player>();
             const double to = p ? point_direction(b.x, b.y, p->x, p->y - 30) : 270;
             for (int i = 0; i < n; ++i) {
-                e->set_field("gun_x", b.x);
-                e->set_field("gun_y", b.y);
+                e->gun_x = b.x;
+                e->gun_y = b.y;
                 if (eng::Instance* s = fire_e(*e, 97)) {
                     s->direction = 130 / n * i - 65 + to;
-                    s->set_field("rsp", 10);
+                    if (ob_bu2* sb = s->as<ob_bu2>()) sb->rsp = 10;
                     s->x = b.x, s->y = b.y;
                 }
             }
@@ -323,12 +320,12 @@ bool charging_bomb(ob_bu2& b, double g) {
 }
 
 bool orbiter(ob_bu2& b, double g) {
-    eng::Instance* c = eng::world().find(b.sp_flag);
+    ef_circle* c = eng::world().find<ef_circle>(b.sp_flag);
     if (c && b.se_flag == 0) {
         if (b.image_xscale < 0.6) grow(b, 0.03 * g);
         b.direction += g;
         b.atime2 += 3 * g;
-        const double r = c->get_field("ptime").num();
+        const double r = c->ptime;
         b.x = c->x + eng::dcos(b.atime2) * r;
         b.y = c->y - eng::dsin(b.atime2) * r;
         b.speed = 0;
@@ -506,12 +503,12 @@ bool mine(ob_bu2& b, double g) {
         return false;
     }
     if (enemy* e = foe()) {
-        e->set_field("gun_x", b.x);
-        e->set_field("gun_y", b.y);
+        e->gun_x = b.x;
+        e->gun_y = b.y;
         if (eng::Instance* s = fire_e(*e, 121)) {
             s->x = b.x, s->y = b.y;
-            s->set_field("atime2", 2);
-            if (auto* sb = dynamic_cast<ob_bu2*>(s)) {
+            if (auto* sb = s->as<ob_bu2>()) {
+                sb->atime2 = 2;
                 sb->lineshot.set(1, b.x);
                 sb->lineshot.set(2, b.y);
                 sb->lineshot.set(0, 1);

@@ -251,14 +251,14 @@ o_bu* evo_24(const Ctx& c) {
     style(*b, 3);
     grow(*b, 0.2);
     b->hit_sp = 3;
-    if (eng::Instance* r = c_ef_circle(c.mx, c.my, 1.5, 0xFFFFFF)) {
-        r->set_field("type", 1);
-        r->set_field("c_evo_24_count", 1);
-        r->set_field("supercc", 1);
-        r->set_field("all_flag", 1);
-        r->set_field("spp", 0.03);
+    if (ef_circle* r = c_ef_circle(c.mx, c.my, 1.5, 0xFFFFFF)) {
+        r->type = 1;
+        r->c_evo_24_count = 1;
+        r->supercc = 1;
+        r->all_flag = 1;
+        r->spp = 0.03;
         r->image_alpha = 1.5;
-        r->set_field("size", 1.5 + 0.5 * pieces(c, 15) + (full_set(15) ? 1 : 0));
+        r->size = 1.5 + 0.5 * pieces(c, 15) + (full_set(15) ? 1 : 0);
     }
     return b;
 }
@@ -268,13 +268,13 @@ o_bu* snowflake_28(const Ctx& c) {
     int rings = 0;
     eng::with<ef_circle>([&](ef_circle& r) { rings += r.type == 201 ? 1 : 0; });
     if (rings < 10) {
-        if (eng::Instance* r = c_ef_circle(c.mx, c.my, 1.5, rgb(106, 206, 255))) {
-            r->set_field("type", 201);
+        if (ef_circle* r = c_ef_circle(c.mx, c.my, 1.5, rgb(106, 206, 255))) {
+            r->type = 201;
             r->image_xscale = r->image_yscale = 0.8;
             r->image_angle = eng::random(180);
             r->sprite_index = sprite_of("spr_ef_snow1");
-            r->set_field("supercc", 1);
-            r->set_field("myid", c.hero ? c.hero->id() : -1);
+            r->supercc = 1;
+            r->myid = c.hero ? c.hero->id() : -1;
         }
         return nullptr;
     }

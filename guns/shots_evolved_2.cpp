@@ -18,6 +18,7 @@
 #include "guns/o_bu.h"
 #include "guns/shot_kit.h"
 #include "player/player.h"
+#include "skills/ef_circle.h"
 #include "skills/o_jj.h"
 
 namespace game::shot {
@@ -256,10 +257,10 @@ o_bu* evo_54(const Ctx& c) {
         if (p) bullet_time(c, p->x, p->y, 120, rgb(146, 2, 255));
     }
     if (s >= 30 && j > 0) {
-        if (eng::Instance* r = c_ef_circle(c.self.x, c.self.y, 2, 0xFFFFFF)) {
-            r->set_field("type", 1);
-            if (j > 1) r->set_field("all_flag", 1);
-            if (j > 2) r->set_field("spp", 0.003);
+        if (ef_circle* r = c_ef_circle(c.self.x, c.self.y, 2, 0xFFFFFF)) {
+            r->type = 1;
+            if (j > 1) r->all_flag = 1;
+            if (j > 2) r->spp = 0.003;
         }
     }
     o_bu* last = nullptr;

@@ -19,6 +19,7 @@
 #include "player/damage.h"
 #include "player/hp.h"
 #include "player/player.h"
+#include "skills/ef_circle.h"
 #include "skills/o_jj.h"
 
 namespace game::shot {
@@ -54,16 +55,16 @@ o_bu* orb_chance(const Ctx& c, bool roll) {
 }
 
 void ring_24(const Ctx& c) {
-    eng::Instance* r = c_ef_circle(c.mx, c.my, 0.5, 0xFFFFFF);
+    ef_circle* r = c_ef_circle(c.mx, c.my, 0.5, 0xFFFFFF);
     if (!r) return;
-    r->set_field("type", 1);
+    r->type = 1;
     double sz = 0.5;
     if (c.hero) {
         if (c.hero->head_id == 15) sz += 0.2;
         if (c.hero->body_id == 15) sz += 0.2;
     }
     if (s_out_isex(15) > 0) sz += 0.5;
-    r->set_field("size", sz);
+    r->size = sz;
 }
 
 void gun_13(o_bu& b, const Ctx& c) {

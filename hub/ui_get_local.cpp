@@ -28,8 +28,23 @@ constexpr int kRed = eng::make_colour_rgb(255, 95, 90);
 double radius(double offset) { return 50 + 100 * offset; }
 }  // namespace
 
-const char* const kLayoutKeys[15] = {"movex", "movey", "movex2", "movey2", "movex3", "movey3", "moves", "moves2",
-                                     "moves3", "aksx", "aksy", "akss", "aksx2", "aksy2", "akss2"};
+const LayoutField kLayoutFields[15] = {
+    {"movex", &ui_get_local::movex},
+    {"movey", &ui_get_local::movey},
+    {"movex2", &ui_get_local::movex2},
+    {"movey2", &ui_get_local::movey2},
+    {"movex3", &ui_get_local::movex3},
+    {"movey3", &ui_get_local::movey3},
+    {"moves", &ui_get_local::moves},
+    {"moves2", &ui_get_local::moves2},
+    {"moves3", &ui_get_local::moves3},
+    {"aksx", &ui_get_local::aksx},
+    {"aksy", &ui_get_local::aksy},
+    {"akss", &ui_get_local::akss},
+    {"aksx2", &ui_get_local::aksx2},
+    {"aksy2", &ui_get_local::aksy2},
+    {"akss2", &ui_get_local::akss2},
+};
 
 const char* layout_size_key(int control) {
     static const char* const kSizes[6] = {"", "moves", "moves2", "moves3", "akss", "akss2"};
@@ -54,7 +69,7 @@ double ui_get_local::bottom() { return global.GHV - 100; }
 void ui_get_local::create() {
     ui_basic::create();
     block_on<ui_get_swipe>();
-    for (const char* key : kLayoutKeys) set_field(key, SC_INI_R(kDb, key, setting_default(key)));
+    for (const LayoutField& f : kLayoutFields) this->*f.own = SC_INI_R(kDb, f.key, setting_default(f.key));
     moveshow = SC_INI_R(kDb, "moveshow", 1);
     s_ui_btn_set(*this, 0, 500, global.GHV - 50, 60);
     for (int k = 1; k <= 5; ++k) s_ui_btn_set(*this, k, cx(k), cy(k), radius(size(k)));
@@ -98,7 +113,7 @@ void ui_get_local::step() {
         const int k = static_cast<int>(call_id);
         size(k) = call_c_id;
         SC_INI_W(kDb, layout_size_key(k), call_c_id);
-        if (sys_ALL* app = eng::first<sys_ALL>()) app->set_field(layout_size_key(k), call_c_id);
+        if (sys_ALL* app = eng::first<sys_ALL>()) app->*setting_def(layout_size_key(k))->field = call_c_id;
         s_ui_btn_set(*this, k, cx(k), cy(k), radius(call_c_id));
         q_show(layout_size_key(k), call_c_id);
         call_id = call_c_id = -1;
@@ -132,11 +147,11 @@ void ui_get_local::destroy() {
         opener->set_field("call_id", back_id);
         opener->set_field("call_c_id", eng::Value(value));
     }
-    for (const char* key : kLayoutKeys) SC_INI_W(kDb, key, get_field(key).num());
+    for (const LayoutField& f : kLayoutFields) SC_INI_W(kDb, f.key, this->*f.own);
     sys_ALL* app = eng::first<sys_ALL>();
     if (!app) return;
-    for (const char* key : kLayoutKeys) app->set_field(key, get_field(key).num());
-    for (const char* key : kLayoutKeys) sys2p(key, app->get_field(key));
+    for (const LayoutField& f : kLayoutFields) app->*setting_def(f.key)->field = this->*f.own;
+    for (const LayoutField& f : kLayoutFields) sys2p(f.key, app->*setting_def(f.key)->field);
 }
 
 void ui_get_local::draw() {

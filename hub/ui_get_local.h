@@ -34,8 +34,13 @@ struct ui_get_local : eng::Object<ui_get_local, ui_basic> {
     static double bottom();
 };
 
-// The 15 layout keys in save order, and the size key of control 1-5.
-extern const char* const kLayoutKeys[15];
+// The 15 layout values in save order (their save keys, the editor's copies), and the size
+// key of control 1-5.
+struct LayoutField {
+    const char* key;
+    double ui_get_local::*own;
+};
+extern const LayoutField kLayoutFields[15];
 const char* layout_size_key(int control);
 
 }  // namespace game

@@ -19,6 +19,7 @@
 #include "core/sys_all.h"
 #include "core/utility.h"
 #include "core/word_filter.h"
+#include "effects/bg.h"
 #include "effects/particle_catalogue.h"
 #include "effects/theme.h"
 #include "engine/gfx/draw.h"
@@ -80,30 +81,45 @@ constexpr std::array<Row, 20> kRows{{
 struct Switch {
     int entry;
     std::string_view key, on, off, caption;
+    double ui_setting::*field = nullptr;   // none for the two control modes, kept by the app alone
 };
 constexpr std::array<Switch, 18> kSwitches{{
-    {10, "control_mode", "正常", "反向", "开火\n跳跃"}, {9, "control_mode2", "正常", "反向", "特技\n换枪"},
-    {11, "hit_ef", "开", "关", "动态\n粒子"},           {6, "flash_ef", "开", "关", "闪屏\n特效"},
-    {19, "bus_ef", "开", "关", "方向\n重影"},           {13, "show_type", "显示", "关闭", "英雄\n头部"},
-    {8, "show_type2", "显示", "关闭", "英雄\n衣服"},    {16, "autoshot", "开", "关", ""},
-    {17, "movetype", "自由", "简易", ""},               {21, "show_fps", "显示", "关闭", ""},
-    {22, "G_TILT", "启用", "关闭", ""},                 {23, "show_rate", "显示", "关闭", ""},
-    {24, "camara", "动态", "固定", ""},                 {25, "skip_e", "跳过", "关闭", ""},
-    {26, "seed_f", "固定", "随机", ""},                 {31, "ad_flag", "开", "关", ""},
-    {32, "autoup", "开", "关", ""},                     {33, "save_sp", "开", "关", ""},
+    {10, "control_mode", "正常", "反向", "开火\n跳跃"},
+    {9, "control_mode2", "正常", "反向", "特技\n换枪"},
+    {11, "hit_ef", "开", "关", "动态\n粒子", &ui_setting::hit_ef},
+    {6, "flash_ef", "开", "关", "闪屏\n特效", &ui_setting::flash_ef},
+    {19, "bus_ef", "开", "关", "方向\n重影", &ui_setting::bus_ef},
+    {13, "show_type", "显示", "关闭", "英雄\n头部", &ui_setting::show_type},
+    {8, "show_type2", "显示", "关闭", "英雄\n衣服", &ui_setting::show_type2},
+    {16, "autoshot", "开", "关", "", &ui_setting::autoshot},
+    {17, "movetype", "自由", "简易", "", &ui_setting::movetype},
+    {21, "show_fps", "显示", "关闭", "", &ui_setting::show_fps},
+    {22, "G_TILT", "启用", "关闭", "", &ui_setting::G_TILT},
+    {23, "show_rate", "显示", "关闭", "", &ui_setting::show_rate},
+    {24, "camara", "动态", "固定", "", &ui_setting::camara},
+    {25, "skip_e", "跳过", "关闭", "", &ui_setting::skip_e},
+    {26, "seed_f", "固定", "随机", "", &ui_setting::seed_f},
+    {31, "ad_flag", "开", "关", "", &ui_setting::ad_flag},
+    {32, "autoup", "开", "关", "", &ui_setting::autoup},
+    {33, "save_sp", "开", "关", "", &ui_setting::save_sp},
 }};
 
-// Slider buttons: entry, key, popup kind, answer id, value prefix.
+// Slider buttons: entry, key, popup kind, answer id, value prefix, the screen's copy.
 struct Slider {
     int entry;
     std::string_view key;
     double kind, answer;
     std::string_view prefix;
+    double ui_setting::*field;
 };
 constexpr std::array<Slider, 7> kSliders{{
-    {12, "config_alpha", 0, 8, "透明:"}, {14, "back_mask", 0, 4, "背景:"}, {18, "floor_mask", 0, 9, "楼梯:"},
-    {15, "btn_size1", 0, 6, "换枪:"},    {7, "btn_size2", 0, 7, "特技:"},  {20, "main_cc", 1, 5, ""},
-    {34, "dpi_ratio", 3, 10, ""},
+    {12, "config_alpha", 0, 8, "透明:", &ui_setting::config_alpha},
+    {14, "back_mask", 0, 4, "背景:", &ui_setting::back_mask},
+    {18, "floor_mask", 0, 9, "楼梯:", &ui_setting::floor_mask},
+    {15, "btn_size1", 0, 6, "换枪:", &ui_setting::btn_size1},
+    {7, "btn_size2", 0, 7, "特技:", &ui_setting::btn_size2},
+    {20, "main_cc", 1, 5, "", &ui_setting::main_cc},
+    {34, "dpi_ratio", 3, 10, "", &ui_setting::dpi_ratio},
 }};
 
 const Switch* switch_of(int entry) {
@@ -197,9 +213,9 @@ void ui_setting::read_options() {
     sound_gain = SC_INI_R(kDb, "sound_gain", 1);
     for (const Switch& s : kSwitches) {
         if (s.key == "control_mode" || s.key == "control_mode2") continue;
-        set_field(s.key, SC_INI_R(kDb, s.key, setting_default(s.key)));
+        this->*s.field = SC_INI_R(kDb, s.key, setting_default(s.key));
     }
-    for (const Slider& s : kSliders) set_field(s.key, SC_INI_R(kDb, s.key, setting_default(s.key)));
+    for (const Slider& s : kSliders) this->*s.field = SC_INI_R(kDb, s.key, setting_default(s.key));
     movex = SC_INI_R(kDb, "movex", 360);
     movey = SC_INI_R(kDb, "movey", 960);
     main_ccr = main_cc == 0 ? kPlain : get_main_ccr(main_cc);
@@ -355,9 +371,9 @@ void ui_setting::option(int entry) {
     if (const Switch* s = switch_of(entry)) {
         const bool in_app = s->key == "control_mode" || s->key == "control_mode2";
         if (s->key == "control_mode2" && run) run->change_gun = 1;
-        const double before = in_app ? (app ? app_field(*app, s->key) : 1) : get_field(s->key).num();
+        const double before = in_app ? (app ? app_field(*app, s->key) : 1) : this->*s->field;
         const double v = before == 1 ? 0 : 1;
-        if (!in_app) set_field(s->key, v);
+        if (!in_app) this->*s->field = v;
         SC_INI_W(kDb, s->key, v);
         const bool save_only = s->key == "show_type" || s->key == "show_type2";
         if (app && !save_only) app_field(*app, s->key) = v;
@@ -377,7 +393,7 @@ void ui_setting::option(int entry) {
         return;
     }
     if (const Slider* s = slider_of(entry)) {
-        open_slider(s->kind, get_field(s->key).num(), s->answer);
+        open_slider(s->kind, this->*s->field, s->answer);
         return;
     }
     const bool in_theatre = first_named("sys_level") != nullptr;
@@ -438,7 +454,7 @@ void ui_setting::slider_answer(double answer_id, double v) {
     const Slider* s = slider_answering(answer_id);
     if (!s) return;
     sys_ALL* app = eng::first<sys_ALL>();
-    set_field(s->key, v);
+    this->*s->field = v;
     SC_INI_W(kDb, s->key, v);
     if (!app) return;
     if (s->key == "config_alpha") {
@@ -451,9 +467,7 @@ void ui_setting::slider_answer(double answer_id, double v) {
         });
     } else if (s->key == "floor_mask") {
         app->floor_mask = v;
-        eng::with<eng::Instance>([&](eng::Instance& inst) {
-            if (inst.object_type().name == "bg") inst.set_field("floor_mask", v);
-        });
+        eng::with<bg>([&](bg& b) { b.floor_mask = v; });
     } else if (s->key == "btn_size1") {
         app->btn_size1 = v + 1;
     } else if (s->key == "btn_size2") {
@@ -588,10 +602,10 @@ void ui_setting::draw_rows(double dy) const {
     const kit::Map m = kit::map_now();
     const int theme = static_cast<int>(main_ccr);
     const sys_ALL* app = eng::first<sys_ALL>();
-    const auto value_of = [&](std::string_view key) {
-        if ((key == "control_mode" || key == "control_mode2") && app)
-            return key == "control_mode" ? app->control_mode : app->control_mode2;
-        return get_field(key).num();
+    const auto value_of = [&](const Switch& sw) {
+        if ((sw.key == "control_mode" || sw.key == "control_mode2") && app)
+            return sw.key == "control_mode" ? app->control_mode : app->control_mode2;
+        return sw.field ? this->*sw.field : 0.0;
     };
     for (const Row& r : kRows) {
         if (r.tab != func_type) continue;
@@ -603,12 +617,12 @@ void ui_setting::draw_rows(double dy) const {
             const auto u = static_cast<std::size_t>(entry);
             const double cx = btn_x.num(u), s = btn_s.num(u);
             if (const Switch* sw = switch_of(entry)) {
-                const bool on = value_of(sw->key) == 1;
+                const bool on = value_of(*sw) == 1;
                 panel_icons::toggle(m, cx, y, s, on, std::string(on ? sw->on : sw->off), theme, a);
                 if (!sw->caption.empty())
                     kit::text(m, cx + 65, y, std::string(sw->caption), kCaptionScale, kGrey, a, kit::Align::left, 22);
             } else if (const Slider* sl = slider_of(entry)) {
-                const double v = get_field(sl->key).num();
+                const double v = this->*sl->field;
                 panel_icons::slider_button(m, cx, y, s, theme, a);
                 const double tx = cx - 42 * s;
                 if (sl->key == "main_cc") {

@@ -23,6 +23,7 @@
 #include "online/net_reply.h"
 #include "online/net_requests.h"
 #include "online/net_sign.h"
+#include "online/ui_battle_player_info.h"
 #include "online/ui_high.h"
 #include "run/system.h"
 
@@ -190,8 +191,8 @@ void on_score(net& self, const json& map) {
 void on_record(const json& map) {
     net_close_info();
     if (is_null_reply(map)) return;
-    if (eng::Instance* viewer = first_named("ui_battle_player_info")) {
-        viewer->set_field("base_str", eng::Value(json_text(map, "info")));
+    if (ui_battle_player_info* viewer = eng::first<ui_battle_player_info>()) {
+        viewer->base_str = json_text(map, "info");
         viewer->user_event(0);
     }
 }

@@ -320,9 +320,7 @@ void draw_gear(double x, double y, double r, double angle) {
 void net::draw_gui() {
     atime += 0.1;
     if (sys_ALL* app = eng::first<sys_ALL>()) {
-        double font = app->get_field("t_font").num();
-        if (app->has_field("t_font") && eng::font_exists(static_cast<int>(font)))
-            eng::draw_set_font(static_cast<int>(font));
+        if (eng::font_exists(static_cast<int>(app->t_font))) eng::draw_set_font(static_cast<int>(app->t_font));
     }
     eng::draw_set_halign(eng::HAlign::left);
     eng::draw_set_valign(eng::VAlign::top);

@@ -60,24 +60,17 @@ void add_enemy_line(double enemy_id, const std::string& text) {
     if (!app || !std::isfinite(enemy_id) || enemy_id < 0 || enemy_id > 1000 ||
         enemy_id != std::floor(enemy_id))
         return;
-    eng::Value lines = app->get_field("e_dialog");
-    eng::GArray& rows = lines.arr();
-    rows[static_cast<std::size_t>(enemy_id)].arr().push(eng::Value(text));
-    app->set_field("e_dialog", lines);
+    app->e_dialog[static_cast<std::size_t>(enemy_id)].arr().push(eng::Value(text));
 }
 
 void copy_lines_into_run(net& self) {
     game::system* run = eng::first<game::system>();
     if (!run) return;
-    const std::pair<const char*, const eng::GArray*> lines[] = {
-        {"timebossline", &self.timebossline}, {"timegunline", &self.timegunline},
-        {"cbossline", &self.cbossline},       {"cgunline", &self.cgunline}};
-    for (const auto& [name, from] : lines) {
-        eng::Value v = run->get_field(name);
-        eng::GArray& a = v.arr();
-        for (std::size_t i = 0; i < 50; ++i) a.set(i, from->get(i));
-        run->set_field(name, v);
-    }
+    const std::pair<eng::GArray*, const eng::GArray*> lines[] = {
+        {&run->timebossline, &self.timebossline}, {&run->timegunline, &self.timegunline},
+        {&run->cbossline, &self.cbossline},       {&run->cgunline, &self.cgunline}};
+    for (const auto& [to, from] : lines)
+        for (std::size_t i = 0; i < 50; ++i) to->set(i, from->get(i));
 }
 
 }  // namespace

@@ -181,7 +181,7 @@ void net_callback(net& self) {
         case 21:
             if (ok && show_ad("复活", 3) == 1) {
                 save_set("free_ad_gift_num_2", 1.0);
-                if (game::system* run = eng::first<game::system>()) run->set_field("free_reborn_num", 1);
+                if (game::system* run = eng::first<game::system>()) run->free_reborn_num = 1;
             }
             break;
         case 23:
@@ -192,7 +192,7 @@ void net_callback(net& self) {
                 show_ad("额外星星", 8);
             } else if (answer == 2) {
                 sys_ALL* app = eng::first<sys_ALL>();
-                bool cleared = app && app->get_field("end_level").num() == 1;
+                bool cleared = app && app->end_level == 1;
                 if (get_player_die() == 1 || cleared) rm_to(3);
             }
             break;

@@ -12,6 +12,7 @@
 #include "player/player.h"
 #include "player/run_fields.h"
 #include "player/stages.h"
+#include "run/system.h"
 
 namespace game {
 
@@ -43,8 +44,8 @@ void stage_camera(player& self) {
             nw = 720;
             nh = GHV;
         }
-        double xt = 10 * run_num("ui_tx1");
-        double yt = 10 * run_num("ui_ty1") + rise;
+        double xt = 10 * run_num(&system::ui_tx1);
+        double yt = 10 * run_num(&system::ui_ty1) + rise;
         nx = SC_VS_TO(X, xt);
         ny = SC_VS_TO(Y, yt);
         double a1 = self.alarms[1];

@@ -94,7 +94,7 @@ void jumps(system& s, player* p, eng::GArray& e, double m, double x, double y) {
 void charge_doll(player& p, double gain) {
     o_jj* doll = eng::find<o_jj>(p.wawa);
     if (!doll) return;
-    doll->set_field("wawa_pro", std::min(100.0, doll->get_field("wawa_pro").num() + gain));
+    doll->wawa_pro = std::min(100.0, doll->wawa_pro + gain);
 }
 
 void reservoir(eng::GArray& e, double m) {

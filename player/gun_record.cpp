@@ -11,10 +11,12 @@
 #include "equipment/items.h"
 #include "growth/awakening.h"
 #include "growth/quests.h"
+#include "guns/fire.h"
 #include "player/abilities.h"
 #include "player/feedback.h"
 #include "player/player.h"
 #include "player/run_fields.h"
+#include "run/system.h"
 #include "skills/summon.h"
 
 #include "skills/o_jj.h"
@@ -27,8 +29,8 @@ void throw_away(player& self) {
     const double gun = global.g_gunid;
     self.max_xuli = 0;
     s_player_summon(gun, 0, self.shotangle, 13 + eng::irand(3));
-    if (eng::Instance* q = c_ef_qq(self, self.x, self.y + self.digy, self.shotangle, 0.25, self.sprg))
-        q->set_field("local_y", 1280);   // it falls off the bottom of the screen
+    if (o_qq* q = c_ef_qq(self, self.x, self.y + self.digy, self.shotangle, 0.25, self.sprg))
+        q->local_y = 1280;   // it falls off the bottom of the screen
     global.g_gunid = self.base_gunid;
     set_v2s(4, 0);
     change_qq_spr(self, global.g_gunid);
@@ -72,8 +74,8 @@ void s_gunre(player& self, double gun) {
         if (get_v2s(v2s_star_glow) > 19) ac_player(0, 147, 2, -99);
     }
     if (self.gunre.num(g) == 0) {
-        const double n = run_num("gunre_num") + 1;
-        run_set("gunre_num", n);
+        const double n = run_num(&system::gunre_num) + 1;
+        run_set(&system::gunre_num, n);
         quest_ck(19, n);
         if (global.g_hero == 10 && n >= 55) ac_player(0, 147, 8);
         self.gunre.set(g, 1);

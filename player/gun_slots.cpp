@@ -26,6 +26,8 @@
 #include "player/player.h"
 #include "player/run_fields.h"
 #include "run/map_entry.h"
+#include "run/system.h"
+#include "skills/o_jj.h"
 
 namespace game {
 
@@ -53,7 +55,7 @@ void s_reduce_num(player& self, double gun) {
     cost += eng::irand(get_cab(90));
 
     // The water buff saves the shot; 50 saved within one buff earn the badge.
-    eng::GArray flags = run_get("ac_flag_count").arr();
+    eng::GArray flags = run_array(&system::ac_flag_count);
     double saved = flags.num(0);
     if (self.item_sp.num(14) > 0) {
         saved += cost;
@@ -66,7 +68,7 @@ void s_reduce_num(player& self, double gun) {
         saved = 0;
     }
     flags.set(0, saved);
-    run_set("ac_flag_count", flags);
+    run_set(&system::ac_flag_count, flags);
 
     // Every free-shot roll is made, whichever succeeds.
     const bool r1 = chance(self.ako_14_count1);
@@ -112,31 +114,31 @@ double changeqq(player& self) {
     self.item_sp.set(27, 0);
     // 6. Hero 7's doll takes the gun put away.
     if (global.g_hero == 7) {
-        if (eng::Instance* doll = eng::find(self.wawa)) {
+        if (o_jj* doll = eng::find<o_jj>(self.wawa)) {
             const double g = global.g_gunid;
             const double spr = slot_sprite(g);
-            doll->set_field("gunid", g);
-            doll->set_field("sprg", spr);
-            doll->set_field("gunlen2", eng::sprite_get_yoffset(static_cast<int>(spr)));
+            doll->gunid = g;
+            doll->sprg = spr;
+            doll->gunlen2 = eng::sprite_get_yoffset(static_cast<int>(spr));
             if (g == 52) {
-                doll->set_field("ssgun", self.ssgun);
-                doll->set_field("ssgunc", get_map_cc(std::floor(self.ssgun / 5)));
+                doll->ssgun = self.ssgun;
+                doll->ssgunc = get_map_cc(std::floor(self.ssgun / 5));
             }
         }
     }
     // 7-8. Take up the other slot.
-    run_set("gun2", global.g_gunid);
+    run_set(&system::gun2, global.g_gunid);
     const std::size_t next = left == 0 ? 1 : 0;
     self.gun_no = static_cast<double>(next);
     global.g_gunid = self.com_gun.num(next);
     set_v2s(4, self.com_gun_num.num(next));
-    run_set("gno", self.gun_no);
+    run_set(&system::gno, self.gun_no);
     // 9. Feedback at the hero's centre.
     c_ef_blured(self.x, self.y + self.digy, 0.06, eng::c_white);
     star_burst(self.x, self.y + self.digy, 5 + eng::cosmetic_rng().irand(9));
     // 10. A map gun takes back the look it entered its slot with.
     if (global.g_gunid == 52) {
-        self.ssgun = run_get("sys_player_value").arr().num(next);
+        self.ssgun = run_array(&system::sys_player_value).num(next);
         self.ssgunc = get_map_cc(std::floor(self.ssgun / 5));
     }
     // 11. The stats of the gun now in hand.
@@ -152,8 +154,8 @@ double changeqq(player& self) {
         self.nofire = self.nofire1;
     }
     // 13.
-    run_set("change_gun", 1);
-    run_set("move_guide", 0);
+    run_set(&system::change_gun, 1);
+    run_set(&system::move_guide, 0);
     // 14. In a lord fight without pads, the gun change is the way to turn.
     if (self.boss_time == 1 && self.move_type == 0) {
         const double sp = 5 + s_item_do(self, 2);
@@ -170,14 +172,14 @@ void change_qq_spr(player& self, double gun) {
     const std::size_t slot = self.gun_no == 1 ? 1 : 0;
     if (gun == 52) {
         self.ssgun = global.GAME_MAP * 5 + get_v2s(9) - 1;
-        eng::GArray looks = run_get("sys_player_value").arr();
+        eng::GArray looks = run_array(&system::sys_player_value);
         looks.set(slot, self.ssgun);
-        run_set("sys_player_value", looks);
+        run_set(&system::sys_player_value, looks);
         self.ssgunc = get_map_cc(std::floor(self.ssgun / 5));
     }
     self.com_gun.set(slot, gun);
     for (std::size_t i = 0; i < 2; ++i) self.com_gun_spr.set(i, slot_sprite(self.com_gun.num(i)));
-    run_set("change_gun", 1);
+    run_set(&system::change_gun, 1);
 }
 
 }  // namespace game

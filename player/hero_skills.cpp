@@ -34,6 +34,7 @@
 #include "growth/sins.h"
 #include "guide/guide.h"
 #include "guns/bombs.h"
+#include "guns/fire.h"
 #include "guns/o_bu.h"
 #include "player/abilities.h"
 #include "player/energy.h"
@@ -245,8 +246,8 @@ double skill_3(player& self, eng::GArray& E) {
     skill_flash(make_colour_rgb(235, 235, 2));
     const double old = global.g_gunid;
     if (s_is_useqq(old) == 1) s_player_summon(old, get_v2s(4), self.shotangle, 13 + eng::irand(3));
-    if (eng::Instance* q = c_ef_qq(self, self.x, self.y + self.digy, self.shotangle, 0.25, self.sprg))
-        q->set_field("local_y", 1280);   // the old gun falls off the bottom of the screen
+    if (o_qq* q = c_ef_qq(self, self.x, self.y + self.digy, self.shotangle, 0.25, self.sprg))
+        q->local_y = 1280;   // the old gun falls off the bottom of the screen
     global.g_gunid = gun;
     change_qq_spr(self, gun);
     s_set_atr(self, 0);
@@ -383,10 +384,6 @@ double skill_6(player& self, eng::GArray& E) {
 
 // ---- heroes 7-12 ----------------------------------------------------------------------------
 
-// A companion's state by name: the companions keep their own field tables.
-double jf(const eng::Instance& j, const char* name) { return j.get_field(name).num(); }
-void jset(eng::Instance& j, const char* name, double v) { j.set_field(name, v); }
-
 void companion_press_look(const eng::Instance& j) {
     SC_Sound_n(27, 2 + eng::random(0.5));
     c_ef_circle(j.x, j.y, 1, eng::c_white);
@@ -394,41 +391,41 @@ void companion_press_look(const eng::Instance& j) {
 
 double skill_7(player& self, eng::GArray& E) {
     o_jj* doll = eng::find<o_jj>(self.wawa);
-    if (!doll || eng::rlt(jf(*doll, "wawa_cd"), 100)) return 0;
-    jset(*doll, "wawa_cd", 0);
-    const double state = jf(*doll, "wawa_pp");
-    const double charge = jf(*doll, "wawa_pro");
+    if (!doll || eng::rlt(doll->wawa_cd, 100)) return 0;
+    doll->wawa_cd = 0;
+    const double state = doll->wawa_pp;
+    const double charge = doll->wawa_pro;
     double cooldown = 0;
     bool look = true;
     if ((state == 0 || state == 1) && eng::rge(charge, 100)) {
-        jset(*doll, "wawa_pp", 2);
-        jset(*doll, "wawa_pro", 100);
+        doll->wawa_pp = 2;
+        doll->wawa_pro = 100;
         cooldown = 80;
     } else if (state == 1 && doll->spp > 0) {
         // Knocked away: it cannot come back until it has stopped.
-        jset(*doll, "wawa_cd", 80);
+        doll->wawa_cd = 80;
         E.set(0, 80);
         return 0;
     } else if (state == 1 || state == 3) {
         look = state == 1;
-        jset(*doll, "wawa_pp", 0);
+        doll->wawa_pp = 0;
         E.set(3, 1);
     } else if (state == 0) {
-        jset(*doll, "wawa_pp", 1);
+        doll->wawa_pp = 1;
         E.set(3, 0);
     } else if (state == 2) {
         look = false;
-        jset(*doll, "wawa_pp", 3);
-        jset(*doll, "wawa_pro", 0);
-        jset(*doll, "wawa_tx", eng::irand2(100, 620));
-        jset(*doll, "wawa_ty", eng::irand2(400, 700));
-        jset(*doll, "wawa_atknum", jf(*doll, "wawa_atknum") + get_ab(4));
+        doll->wawa_pp = 3;
+        doll->wawa_pro = 0;
+        doll->wawa_tx = eng::irand2(100, 620);
+        doll->wawa_ty = eng::irand2(400, 700);
+        doll->wawa_atknum = doll->wawa_atknum + get_ab(4);
         cooldown = 80;
     } else {
-        jset(*doll, "wawa_cd", 100);
+        doll->wawa_cd = 100;
         return 0;
     }
-    jset(*doll, "wawa_cd", cooldown);
+    doll->wawa_cd = cooldown;
     E.set(0, cooldown);
     if (look) companion_press_look(*doll);
     spelf_do(11);
@@ -438,11 +435,11 @@ double skill_7(player& self, eng::GArray& E) {
 double skill_8(player& self, eng::GArray& E) {
     o_jj* pal = eng::find<o_jj>(self.item_sp.num(21));
     if (eng::rlt(E.num(0), 5) || !pal) return 0;
-    if (jf(*pal, "wawa_pp") == 1) {
-        jset(*pal, "wawa_pp", 0);
+    if (pal->wawa_pp == 1) {
+        pal->wawa_pp = 0;
         E.set(3, 0);
     } else {
-        jset(*pal, "wawa_pp", 1);
+        pal->wawa_pp = 1;
         E.set(3, 1);
     }
     companion_press_look(*pal);
@@ -452,10 +449,10 @@ double skill_8(player& self, eng::GArray& E) {
 
 // The ghost's pictures of the pieces it holds; a bare piece shows the pair of its form.
 void ghost_sprites(o_jj& ghost) {
-    const double form = jf(ghost, "sp_flag");
-    const double body = jf(ghost, "sprb_id"), head = jf(ghost, "sprh_id");
-    jset(ghost, "sprb", body > 0 ? get_of_spr(body).num(1) : sprite_of_number(form == 1 ? 565 : 567));
-    jset(ghost, "sprh", head > 0 ? get_of_spr(head).num(0) : sprite_of_number(form == 1 ? 564 : 566));
+    const double form = ghost.sp_flag;
+    const double body = ghost.sprb_id, head = ghost.sprh_id;
+    ghost.sprb = body > 0 ? get_of_spr(body).num(1) : sprite_of_number(form == 1 ? 565 : 567);
+    ghost.sprh = head > 0 ? get_of_spr(head).num(0) : sprite_of_number(form == 1 ? 564 : 566);
 }
 
 double skill_9(player& self, eng::GArray& E) {
@@ -466,13 +463,13 @@ double skill_9(player& self, eng::GArray& E) {
     E.set(0, 0);
     if (ghost) {
         companion_press_look(*ghost);
-        const double body = jf(*ghost, "sprb_id"), head = jf(*ghost, "sprh_id");
-        jset(*ghost, "sprb_id", self.body_id);
-        jset(*ghost, "sprh_id", self.head_id);
+        const double body = ghost->sprb_id, head = ghost->sprh_id;
+        ghost->sprb_id = self.body_id;
+        ghost->sprh_id = self.head_id;
         self.body_id = body;
         self.head_id = head;
-        const double form = jf(*ghost, "sp_flag") == 0 ? 1 : 0;
-        jset(*ghost, "sp_flag", form);
+        const double form = ghost->sp_flag == 0 ? 1 : 0;
+        ghost->sp_flag = form;
         ghost_sprites(*ghost);
         self.item_sp.set(23, form == 1 ? 1 : 0);
         self.item_sp.set(26, form == 1 ? 1 : 2);
@@ -519,11 +516,11 @@ double skill_11(player& self, eng::GArray& E) {
     if (t == 2) {
         self.fish_num += 1;
         o_jj* fish = jj_fish_create(self, 1 + L);
-        jset(*fish, "wawa_tx", E.num(5));
-        jset(*fish, "wawa_ty", E.num(6));
+        fish->wawa_tx = E.num(5);
+        fish->wawa_ty = E.num(6);
     } else {
         eng::with<o_jj>([&](o_jj& j) {
-            if (j.type == 11) jset(j, t == 0 ? "wawa_tx" : "wawa_ty", L);
+            if (j.type == 11) (t == 0 ? j.wawa_tx : j.wawa_ty) = L;
         });
         if (t == 0 && L == 2) self.fish_def = 1;
     }

@@ -42,9 +42,9 @@ void share_loss(double loss) {
     if (!e) return;
     const double p = spelf_do(38);
     if (p <= 0 || e->boss_wudi > 0 || e->hp <= 0) return;
-    const double together = e->get_field("elf_together").num();
-    if (get_v2s(2) >= e->get_field("elf_together2").num() || together <= 0) return;
-    const double m = e->big_boss > 0 ? 0.5 - 0.08 * e->get_field("big_boss_BH").num() : 0.5;
+    const double together = e->elf_together;
+    if (get_v2s(2) >= e->elf_together2 || together <= 0) return;
+    const double m = e->big_boss > 0 ? 0.5 - 0.08 * e->big_boss_BH : 0.5;
     const double share = std::min(m, loss / together * p / 100);
     double dmg = std::max(1.0, fl(share * e->hpmax));
     if (e->big_boss <= 0) dmg += get_v2s(3);
@@ -52,7 +52,7 @@ void share_loss(double loss) {
     q_ppc(parts()._p_OBJ, e->x, e->y + e->digy, parts()._p_spelf_38, 12);
     if (ef_num* n = c_ef_num(e->x, e->y + e->digy, dmg, 0)) n->image_blend = eng::make_colour_rgb(247, 115, 255);
     snd_play(0, 2);
-    e->set_field("elf_together2", get_v2s(2));
+    e->elf_together2 = get_v2s(2);
     sp_enemy_hp_reduce(*e);
 }
 
@@ -192,7 +192,8 @@ void q_pcure2(double x, double y, double amount) {
     h = std::max(fl(h * f), 1.0);
     set_v2s(2, get_v2s(2) + h);
     if (p) {
-        if (auto* orb = ef_tp(x, y, p, 0, eng::make_colour_rgb(233, 106, 149))) orb->set_field("value", h);
+        // The orb carries the heal and shows it on arrival, as a heal token does.
+        if (auto* orb = ef_tp(x, y, p, 1, eng::make_colour_rgb(233, 106, 149))) orb->num = h;
     }
 }
 

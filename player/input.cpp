@@ -33,6 +33,7 @@
 #include "player/player.h"
 #include "player/run_fields.h"
 #include "player/stages.h"
+#include "run/system.h"
 
 namespace game {
 
@@ -354,14 +355,14 @@ bool stage_input(player& self) {
                 }
             }
             if (on_fire_side() && !(ctrl == 1 ? used_left : used_right)) {
-                run_set(ctrl == 1 ? "hud_left" : "hud_right", 1);
+                run_set(ctrl == 1 ? &system::hud_left : &system::hud_right, 1);
                 if (self.nofire > 0) ef_cancel(px, py);
                 fire = true;
                 self.autoshot_flag = t;
             }
             const bool jump_side = ctrl == 1 ? px >= line : px < line;
             if (jump_side && !(ctrl == 1 ? used_right : used_left)) {
-                run_set(ctrl == 1 ? "hud_right" : "hud_left", 1);
+                run_set(ctrl == 1 ? &system::hud_right : &system::hud_left, 1);
                 playerJump(self);
             }
         }
@@ -370,12 +371,12 @@ bool stage_input(player& self) {
             const double dy = eng::touch_design_y(t);
             if (on_fire_side() && (dy < 1100 || dy > 1330) && autoshot && t == self.autoshot_flag) {
                 fire = true;
-                double hint = run_num("auto_shot");
-                if (hint < 30) run_set("auto_shot", hint + 2);
+                double hint = run_num(&system::auto_shot);
+                if (hint < 30) run_set(&system::auto_shot, hint + 2);
             }
         } else {
-            double hint = run_num("auto_shot");
-            if (hint > 0) run_set("auto_shot", hint - 1);
+            double hint = run_num(&system::auto_shot);
+            if (hint > 0) run_set(&system::auto_shot, hint - 1);
         }
         if (fire && self.nofire <= 0 && self.pp == 1) {
             if (!trigger(self)) return false;

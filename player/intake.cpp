@@ -117,12 +117,12 @@ void after_hurt_badges(ob_bu2& b) {
         default: break;
     }
     if (player* p = eng::first<player>()) {
-        if (eng::Instance* doll = eng::world().find(p->wawa); doll && doll->get_field("wawa_pp").num() == 2) {
-            const double n = doll->get_field("wawa_atknum").num() + 2 + fl(get_v2s(1) / 100);
-            doll->set_field("wawa_atknum", n);
+        if (o_jj* doll = eng::find<o_jj>(p->wawa); doll && doll->wawa_pp == 2) {
+            const double n = doll->wawa_atknum + 2 + fl(get_v2s(1) / 100);
+            doll->wawa_atknum = n;
             if (n >= 30) ac_player(0, 144, 2, -99);
         }
-        if (eng::Instance* pet = eng::world().find(p->spelf_obj)) pet->set_field("counter_atk", 1);
+        if (o_jj* pet = eng::find<o_jj>(p->spelf_obj)) pet->counter_atk = 1;
     }
 }
 
@@ -162,12 +162,12 @@ void kind_reaction(player& p, ob_bu2& b) {
             c_ef_blured(b.x, b.y, 0.5, eng::make_colour_rgb(255, 0, 0));
             const int n = static_cast<int>(irand2(2, 5));
             for (int i = 0; i < n; ++i) {
-                ob_bu2* s = fire_bu_e(b);
+                ob_bu2* s = fire_bu_e(b.x, b.y, 0);
                 s->x = b.x, s->y = b.y;
                 s->direction = irand2(-3, 3);
                 s->rsp = -15 + irand2(-5, 5);
                 s->pp = 1;
-                s->set_field("turn", -1);
+                s->turn = -1;
                 s->image_blend = eng::make_colour_rgb(255, 95, 90);
                 s->stype = 1;
             }
@@ -195,10 +195,8 @@ void kind_reaction(player& p, ob_bu2& b) {
             if (enemy* e = eng::first<enemy>()) s_boss_skill(*e, 50);
             break;
         case 98:
-            if (eng::Instance* o = eng::world().find(b.sp_flag)) {
-                eng::GArray v = o->get_field("sp_v").arr();
-                v.set(0, p.x), v.set(1, p.y), v.set(2, 10);
-                o->set_field("sp_v", v);
+            if (ef_circle* o = eng::find<ef_circle>(b.sp_flag)) {
+                o->sp_v.set(0, p.x), o->sp_v.set(1, p.y), o->sp_v.set(2, 10);
             }
             break;
         case 106: case 107: case 108: case 109: enemy_heal(2000); break;
@@ -224,7 +222,7 @@ void hurt(player& p, ob_bu2& b) {
         double shrapnel = 0;
         if (e && e->big_boss == 71) {
             if (e->anima.num(2) < 0) {
-                e->set_field("atk_ob", e->get_field("atk_ob").num() + irand(std::fabs(e->anima.num(2))));
+                e->atk_ob += irand(std::fabs(e->anima.num(2)));
                 c_ef_blured(p.x, p.tempy, 0.4, p.cc);
                 snd_play(0, 2);
             }
@@ -233,14 +231,12 @@ void hurt(player& p, ob_bu2& b) {
         if (shrapnel > 0 && b.type != 123 && b.undestroy == 0) {
             // Star shrapnel flies off behind the bullet and comes back.
             for (int i = 0; i < shrapnel; ++i) {
-                b.set_field("gun_x", b.x - eng::dcos(b.direction) * 50);
-                b.set_field("gun_y", b.y + eng::dsin(b.direction) * 50);
-                b.set_field("angle", b.direction - 180 + irand2(-30, 30));
-                ob_bu2* s = fire_bu_e(b);
+                const double back = b.direction - 180 + irand2(-30, 30);
+                ob_bu2* s = fire_bu_e(b.x - eng::dcos(b.direction) * 50, b.y + eng::dsin(b.direction) * 50, back);
                 s->type = 123;
                 s->rsp = 5;
                 s->atime = 30;
-                s->set_field("turn", -1);
+                s->turn = -1;
                 s->sp_cc_flag = 2;
                 s->image_xscale = b.image_xscale / 2;
                 s->image_yscale = b.image_yscale / 2;

@@ -89,7 +89,7 @@ void s_do_supertime(player& self, std::optional<double> length) {
     s_item_do(self, 12);
     playerskill_add(0);
     if (enemy* e = eng::first<enemy>()) {
-        const double fix = e->get_field("gsp_fix").num();
+        const double fix = e->gsp_fix;
         if (fix > 0) global.GAME_SPEED = fix;
         if (e->big_boss == 71 && e->anima.num(9) < 0)
             global.GAME_SPEED = std::min(global.GAME_SPEED * (1 + 0.2 * std::fabs(e->anima.num(9))), 1.0);

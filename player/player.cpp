@@ -227,10 +227,10 @@ void player::create() {
 
     // 15-16. Run-start passives; the scalar stats the run controller reads.
     player_ability_skill(*this, hero_id);
-    run_set("p_block", p_block);
-    run_set("p_crtical", p_crtical);
-    run_set("p_crticalhit", p_crticalhit);
-    run_set("p_lucky", p_lucky);
+    run_set(&system::p_block, p_block);
+    run_set(&system::p_crtical, p_crtical);
+    run_set(&system::p_crticalhit, p_crticalhit);
+    run_set(&system::p_lucky, p_lucky);
 
     // 17. Hero treasures.
     if (!in_tutorial()) {
@@ -272,15 +272,15 @@ void player::create() {
             for (double n = v; n > 0; --n) s_get_item(80);
             double runs = SC_INI_R("game_db", "gun_num", 0);
             nodie = 1 - std::min(80.0, (1 - 100 / (100 + runs)) * 100) / 100;
-            run_set("nodie_mode", 10 + eng::irand(99999));
+            run_set(&system::nodie_mode, 10 + eng::irand(99999));
         }
         if (double v = get_cab(51); v > 0) {
-            eng::GArray energy = run_get("hero_energy").arr();
+            eng::GArray energy = run_array(&system::hero_energy);
             double mx = energy.num(1);
             double e = std::min(std::floor(mx * v / 100), mx);
             if (e >= mx) e = mx - 1;
             energy.set(0, e);
-            run_set("hero_energy", energy);
+            run_set(&system::hero_energy, energy);
             q_addps(*this, 1);
         }
     }

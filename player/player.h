@@ -126,6 +126,7 @@ struct player : eng::Object<player> {
         (double, muzzle_y, 0)
         (double, fire_nofire, 0)          // 1: this pull fired no bullet of its own (guns)
         (double, ib, 0)                   // bullet the last pull returned, 0 none (guns)
+        (double, logid, -1)               // the hero's own speech bubble
         // ---- levels and run collections ----
         (eng::GArray, db_gun, {})
         (eng::GArray, db_out, {})
@@ -227,6 +228,7 @@ struct player : eng::Object<player> {
         (double, movex3, 0) (double, movey3, 0) (double, moves3, 0)
         (double, aksx, 0) (double, aksy, 0) (double, akss, 0)
         (double, aksx2, 0) (double, aksy2, 0) (double, akss2, 0)
+        (double, moveshow, 1)             // the layout's visibility setting, read again on a continue
         (double, aks_show, 0)
         (double, aks_show2, 0)
         // ---- evolved-gun counters ----

@@ -69,7 +69,7 @@ bool rescue(player& self) {
     }
     bool elf = false;
     eng::with<o_jj>([&](o_jj& j) {
-        if (j.type == 8 && j.get_field("spelf_type").num() == -9 && get_v2s(10) > 0) {
+        if (j.type == 8 && j.spelf_type == -9 && get_v2s(10) > 0) {
             take_stars(fl(get_v2s(10) * 0.1) + 10);
             elf = true;
         }

@@ -5,15 +5,22 @@
 
 namespace game {
 
-eng::Value run_get(std::string_view name) {
-    system* s = eng::first<system>();
-    return s ? s->get_field(name) : eng::Value{};
+double run_num(double system::*field) {
+    const system* s = eng::first<system>();
+    return s ? s->*field : 0;
 }
 
-double run_num(std::string_view name) { return run_get(name).num(); }
+eng::GArray run_array(eng::GArray system::*field) {
+    const system* s = eng::first<system>();
+    return s ? s->*field : eng::GArray{};
+}
 
-void run_set(std::string_view name, const eng::Value& v) {
-    if (system* s = eng::first<system>()) s->set_field(name, v);
+void run_set(double system::*field, double v) {
+    if (system* s = eng::first<system>()) s->*field = v;
+}
+
+void run_set(eng::GArray system::*field, const eng::GArray& v) {
+    if (system* s = eng::first<system>()) s->*field = v;
 }
 
 }  // namespace game

@@ -19,6 +19,7 @@
 #include "run/hud_common.h"
 #include "run/map_entry.h"
 #include "run/system.h"
+#include "skills/ef_circle.h"
 
 namespace game {
 

@@ -288,7 +288,7 @@ void ring_entry(system& s, int entry) {
             }
             if (s.reborn_quest == 1) {
                 ui_info* box = ask_net(1, "!-当前有不可复活的任务-!\n您确定要结算本局游戏吗？", 19);
-                box->set_field("font_cc", eng::make_colour_rgb(255, 95, 90));
+                box->font_cc = eng::make_colour_rgb(255, 95, 90);
             } else {
                 ask_net(1, "您是要结算本局游戏吗？", 19);
             }
@@ -349,7 +349,7 @@ void system::user_event(int n) {
     } else if (n == 3) {
         if (ad_isopen() == 1 && starget >= 100) {
             ui_info* box = ask_net(4, "是否观看广告获得额外星星？", 30);
-            box->set_field("text_title", "额外星星？");
+            box->text_title = "额外星星？";
         } else {
             rm_to(3);
         }

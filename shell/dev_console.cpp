@@ -29,6 +29,7 @@
 #include "engine/input/input.h"
 #include "engine/input/keys.h"
 #include "engine/input/prompt.h"
+#include "guns/fire.h"
 #include "hub/streamer.h"
 #include "engine/io/textfile.h"
 #include "engine/util/numtext.h"
@@ -71,8 +72,8 @@ void take_gun(player& hero, double gun) {
     s_player_summon(global.g_gunid, get_v2s(4), eng::irand2(0, 360), eng::irand2(5, 9));
     global.g_gunid = gun;
     change_qq_spr(hero, gun);
-    if (eng::Instance* thrown = c_ef_qq(hero, hero.x, hero.y, 90, 1, eng::sprite_find("s_qq_" + eng::num_to_text(gun))))
-        thrown->set_field("local_y", 1280);
+    if (o_qq* thrown = c_ef_qq(hero, hero.x, hero.y, 90, 1, eng::sprite_find("s_qq_" + eng::num_to_text(gun))))
+        thrown->local_y = 1280;
     s_set_atr(hero, 1);
 }
 
@@ -220,7 +221,7 @@ void opponent_menu() {
             foe->gunlen = eng::sprite_get_yoffset(eng::sprite_find("s_qq_" + eng::num_to_text(*gun)));
             s_set_qq_atr(*foe, *gun);
             s_boss_set_qqtimesp(*foe);
-            q_show("esp", foe->get_field("guntimesp"));
+            q_show("esp", foe->guntimesp);
         }
     } else if (c == 2) {
         if (auto id = ask("boss"); id && sprite_named("s_boss_" + eng::num_to_text(2 * *id))) {

@@ -31,6 +31,7 @@
 #include "player/player.h"
 #include "run/end_of_run.h"
 #include "skills/curves.h"
+#include "skills/ef_circle.h"
 
 namespace game {
 

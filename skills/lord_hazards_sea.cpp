@@ -109,7 +109,7 @@ void bubble_fan(ef_circle& c) {
         b->y = 980;
         b->direction = right ? 170 - 5 * i : 10 + 5 * i;
         b->image_angle = b->direction;
-        if (b->has_field("rsp")) b->set_field("rsp", 9);
+        if (ob_bu2* bb = b->as<ob_bu2>()) bb->rsp = 9;
     }
 }
 

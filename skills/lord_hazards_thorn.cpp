@@ -85,7 +85,7 @@ void bud_step(ef_circle& c, double g) {
                     if (eng::Instance* b = fire_e(*lord, 212); b && b != lord) {
                         b->x = c.x;
                         b->y = c.y - 20;
-                        if (b->has_field("ac_flag")) b->set_field("ac_flag", 212);
+                        if (ob_bu2* bb = b->as<ob_bu2>()) bb->ac_flag = 212;
                     }
                 }
             }
@@ -334,7 +334,7 @@ void thorn_wave_82(bool from_left, double d, enemy* lord) {
                 b->x = 60 * i;
                 b->y = -200;
                 b->direction = 270;
-                if (b->has_field("ac_flag")) b->set_field("ac_flag", 214);
+                if (ob_bu2* bb = b->as<ob_bu2>()) bb->ac_flag = 214;
             }
         }
     }

@@ -7,6 +7,7 @@
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/sound.h"
+#include "core/sys_all.h"
 #include "effects/effects.h"
 #include "effects/fx_util.h"
 #include "engine/gfx/draw.h"
@@ -61,7 +62,7 @@ void obj_heart::create() {
     spp = eng::random_range(1, 4);
     direction = eng::random_range(30, 150);
     gsp = eng::random_range(0, 2);
-    const double setting = app_setting("hit_ef", 1);
+    const double setting = app_setting(&sys_ALL::hit_ef, 1);
     hit_ef = setting == 0 ? 0.2 : setting;
     image_xscale = image_yscale = size;
     heal = std::max(s_item_num(40), 1.0);

@@ -26,8 +26,6 @@ namespace game {
 
 namespace {
 
-double num(const eng::Instance& i, const char* name) { return i.get_field(name).num(); }
-void put(eng::Instance& i, const char* name, double v) { i.set_field(name, v); }
 
 // A point of the cubic curve p0 -> p1, p2 -> p3 at t.
 double cubic(double p0, double p1, double p2, double p3, double t) {
@@ -69,37 +67,34 @@ void feed(ef_circle& self, enemy& sin) {
 }
 
 void draining_orb(ef_circle& self, double g) {
-    enemy* sin = eng::world().find(num(self, "myid")) ? eng::world().find(num(self, "myid"))->as<enemy>() : nullptr;
-    if (num(self, "pp") == 0 && !sin) put(self, "pp", 1);
-    if (num(self, "pp") != 0) {
+    enemy* sin = eng::find<enemy>(self.myid);
+    if (self.pp == 0 && !sin) self.pp = 1;
+    if (self.pp != 0) {
         fade(self, g);
         return;
     }
-    const double t_clock = num(self, "atime") + 0.1 * g;
-    put(self, "atime", t_clock);
+    const double t_clock = self.atime + 0.1 * g;
+    self.atime = t_clock;
     self.image_xscale = self.image_yscale = 0.6 + 0.1 * std::sin(t_clock);
-    double t = num(self, "atime2");
+    double t = self.atime2;
     if (eng::rlt(t, 1)) {
-        t = std::min(1.0, t + 0.04 * g * num(self, "spp"));
-        put(self, "atime2", t);
-        const eng::Value q = self.get_field("bq");
-        if (q.is_array()) {
-            const eng::GArray& bq = q.arr();
-            const double ex = sin->x, ey = sin->y + sin->digy;
-            self.x = cubic(bq.num(0), bq.num(2), bq.num(4), ex, t);
-            self.y = cubic(bq.num(1), bq.num(3), bq.num(5), ey, t);
-        }
+        t = std::min(1.0, t + 0.04 * g * self.spp);
+        self.atime2 = t;
+        const eng::GArray& bq = self.bq;
+        const double ex = sin->x, ey = sin->y + sin->digy;
+        self.x = cubic(bq.num(0), bq.num(2), bq.num(4), ex, t);
+        self.y = cubic(bq.num(1), bq.num(3), bq.num(5), ey, t);
     }
     if (eng::rge(t, 1)) feed(self, *sin);
 }
 
 void claw_mark(ef_circle& self, double g) {
     player* p = eng::first<player>();
-    double phase = num(self, "pp");
-    double ptime = num(self, "ptime");
+    double phase = self.pp;
+    double ptime = self.ptime;
     if (phase == 0) {
         if (!p) {
-            put(self, "pp", 1);
+            self.pp = 1;
             return;
         }
         const double hx = p->x, hy = p->y + p->digy;
@@ -109,15 +104,15 @@ void claw_mark(ef_circle& self, double g) {
         }
         if (ptime > 0) {
             self.image_xscale = self.image_yscale = (1 - ptime / 120) * 2;
-            put(self, "ptime", ptime - g);
+            self.ptime = ptime - g;
             return;
         }
-        put(self, "pp", 1);
+        self.pp = 1;
         return;
     }
     if (phase == 1) {
-        put(self, "pp", 2);
-        put(self, "ptime", 0);
+        self.pp = 2;
+        self.ptime = 0;
         SC_Sound_n(200, 1);
         auto* claw = eng::instance_create<ef_ani>(self.x, self.y);
         claw->sprite_index = sprite_of("spr_ef_claw");
@@ -128,7 +123,7 @@ void claw_mark(ef_circle& self, double g) {
         return;
     }
     ptime += g;
-    put(self, "ptime", ptime);
+    self.ptime = ptime;
     if (ptime <= 10) return;
     // The slash: summons close by, and the hero anywhere across its height.
     eng::with<o_jj>([&](o_jj& orb) {
@@ -148,11 +143,11 @@ bool draining_orb_shot(ef_circle& self, o_bu& b) {
     player* p = eng::first<player>();
     enemy* sin = eng::find<enemy>(self.myid);
     // A hero's own bullet takes the bite back; the bullet flies on.
-    if (num(self, "pp") != 0 || !p || !sin || b.myid != p->id()) return true;
-    put(self, "pp", 1);
+    if (self.pp != 0 || !p || !sin || b.myid != p->id()) return true;
+    self.pp = 1;
     self.speed = 0;
     ac_eneny(0, 72, 1);
-    q_pcure(p, num(self, "sp_flag2"));
+    q_pcure(p, self.sp_flag2);
     sin->bbsafe += 0.01;
     return true;
 }

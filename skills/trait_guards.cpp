@@ -31,33 +31,30 @@ constexpr double kShieldScale = 2;
 constexpr double kBallRadius = 90;
 constexpr double kOrbitRadius = 80;
 
-double num(const eng::Instance& i, const char* f) { return i.get_field(f).num(); }
-void put(eng::Instance& i, const char* f, double v) { i.set_field(f, v); }
 
 bool is_guard(const ef_circle& c) {
     return c.type == kGuardShield || c.type == kGuardOrbit || c.type == kGuardOrb;
 }
 
 enemy* owner_of(const ef_circle& c) {
-    eng::Instance* i = eng::world().find(num(c, "myid"));
-    enemy* e = i ? i->as<enemy>() : nullptr;
+    enemy* e = eng::find<enemy>(c.myid);
     return e && e->die == 0 ? e : nullptr;
 }
 
 ef_circle* make(enemy& owner, double kind, double size, double colour, double depth_step, int i) {
-    ef_circle* c = static_cast<ef_circle*>(c_ef_circle(owner.x, owner.y + owner.digy, size, colour));
+    ef_circle* c = c_ef_circle(owner.x, owner.y + owner.digy, size, colour);
     c->type = kind;
     c->depth = owner.depth + depth_step;
-    put(*c, "myid", owner.id());
-    put(*c, "sp", i);
-    put(*c, "pp", 0);
+    c->myid = owner.id();
+    c->sp = i;
+    c->pp = 0;
     c->image_xscale = c->image_yscale = 0;
     return c;
 }
 
 // Where an orbiting guard stands: `turn` degrees per step of the owner's animation clock.
 void orbit(ef_circle& c, const enemy& e, double turn) {
-    const double a = 120 * num(c, "sp") + turn * e.anitime2;
+    const double a = 120 * c.sp + turn * e.anitime2;
     c.x = e.x + eng::dcos(a) * kOrbitRadius;
     c.y = e.y + e.digy - eng::dsin(a) * kOrbitRadius;
 }
@@ -108,7 +105,7 @@ void fade_out(ef_circle& c) {
 void shield_step(ef_circle& c, enemy& e) {
     c.x = e.x;
     c.y = e.y + e.digy;
-    if (num(c, "pp") == 0) {
+    if (c.pp == 0) {
         skill::grow_in(c);
         c.image_angle += 1 * global.GAME_SPEED;
     }
@@ -124,12 +121,12 @@ void shield_hit(ef_circle& c) {
         c.image_alpha = 0.6;
         return;
     }
-    if (num(c, "pp") == 0) {
+    if (c.pp == 0) {
         ac_eneny(0, 20);
         ac_eneny(0, 20, 0, 7);
     }
     // Broken: the ring's shared fade takes it from here.
-    put(c, "pp", 1);
+    c.pp = 1;
     c.spp = 0.08;
     c.size = 0.25;
 }
@@ -156,7 +153,7 @@ ef_circle* trait_attack_orb(enemy& owner, int i) {
 ef_circle* trait_clear_ring(const enemy& owner) {
     ef_circle* c = static_cast<ef_circle*>(c_ef_circle(owner.x, owner.y + owner.digy, 2, eng::c_white));
     c->type = kGuardClear;
-    put(*c, "all_flag", 1);
+    c->all_flag = 1;
     return c;
 }
 
@@ -203,8 +200,8 @@ bool trait_guards_take(o_bu& b) {
     ef_circle* hit = nullptr;
     eng::with<ef_circle>([&](ef_circle& c) {
         if (hit) return;
-        const bool clearing = c.type == kGuardClear && num(c, "all_flag") == 1;
-        if (!clearing && !(is_guard(c) && c.type != kGuardOrb && num(c, "pp") == 0 && owner_of(c))) return;
+        const bool clearing = c.type == kGuardClear && c.all_flag == 1;
+        if (!clearing && !(is_guard(c) && c.type != kGuardOrb && c.pp == 0 && owner_of(c))) return;
         if (!skill::shot_reaches_kind(c, b)) return;
         if (fx::point_distance(b.x, b.y, c.x, c.y) <= touch_radius(c)) hit = &c;
     });

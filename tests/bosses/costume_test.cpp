@@ -103,7 +103,7 @@ TEST_F(Wardrobe, TheLordWearsTheMadePiecesOfItsChoiceAndFreesThem) {
         }
     }
     const double face = e->succubus_c.num(0);
-    cc_delete(*e);
+    cc_delete(e->succubus_c);
     EXPECT_FALSE(eng::sprite_exists(eng::to_int(face)));
     EXPECT_EQ(e->succubus_c.num(0), -4);
 }

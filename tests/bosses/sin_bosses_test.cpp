@@ -10,6 +10,7 @@
 #include "guns/bridge.h"
 #include "guns/ob_bu2.h"
 #include "guns/o_rune.h"
+#include "skills/ef_ani.h"
 #include "skills/o_jj.h"
 #include "tests/enemies/enemy_fixture.h"
 
@@ -76,6 +77,30 @@ TEST_F(SinBoss, GluttonysMealsSpeedTheCapAndPastOneItTurnsWeak) {
         EXPECT_NEAR(e.weak_time, c.weak ? 0.5 : 0, 1e-9);
         EXPECT_EQ(boss_is_weak(e) > 0, c.weak);
     }
+}
+
+TEST_F(SinBoss, GluttonysRevivalHoleFadesInAndHoldsItsSizeWhileItThrowsBackItsMeals) {
+    enemy& e = devil(2, 3);
+    e.boss_skill_v.set(1, 20);   // meals eaten so far: the hole throws them back
+    e.RBTIMES = 1;
+    e.hp = 0;
+    sp_enemy_hp_reduce(e);
+    ef_ani* hole = nullptr;
+    ASSERT_TRUE(g().step_until([&] {
+        eng::with<ef_ani>([&](ef_ani& a) {
+            if (a.sprite_index == sprite_of("spr_ef_blackhole")) hole = &a;
+        });
+        return hole != nullptr;
+    }, 300));
+    const double full = (150 + 2 * 20) / 75.0;
+    // The revival may slow the game, so the hole is followed by its own looks, not by steps.
+    g().step_until([&] { return hole->image_alpha >= 0.8 - 1e-9 || hole->image_xscale < full; }, 3000);
+    EXPECT_NEAR(hole->image_alpha, 0.8, 1e-9) << "it fades in to 0.8";
+    EXPECT_NEAR(hole->image_xscale, full, 1e-9) << "before it shrinks at all";
+    g().step(30);
+    EXPECT_NEAR(hole->image_xscale, full, 1e-9) << "it holds its size while the meals fly";
+    EXPECT_GT(g().count_calls("spr_ef_blackhole"), 0);
+    EXPECT_TRUE(g().step_until([&] { return hole->image_xscale < full; }, 5000)) << "then it shrinks away";
 }
 
 TEST_F(SinBoss, LustIsShutAwayUntilTheHeroIsHurtThenOpenForTheWindow) {

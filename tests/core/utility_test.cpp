@@ -274,22 +274,20 @@ TEST(CostumeSprites, FreesOnlyTheSpritesThatExist) {
     const int a = eng::sprites().add({"cc_test_a", 4, 4}, {eng::Image(4, 4)});
     const int b = eng::sprites().add({"cc_test_b", 4, 4}, {eng::Image(4, 4)});
     const int kept = eng::sprites().add({"cc_test_kept", 4, 4}, {eng::Image(4, 4)});
-    eng::Instance* foe = world.create<eng::Instance>(0, 0);
-    foe->set_field("succubus_c", eng::GArray{-4, a, -4, -4, b, -4, -4, -4, kept});
+    eng::GArray costumes{-4, a, -4, -4, b, -4, -4, -4, kept};
     std::vector<std::string> lines;
     set_diagnostic_sink([&](const std::string& l) { lines.push_back(l); });
-    cc_delete(*foe);
+    cc_delete(costumes);
     EXPECT_EQ(lines, (std::vector<std::string>{"清理服装:1", "清理服装:4"}));
     EXPECT_FALSE(eng::sprite_exists(a));
     EXPECT_FALSE(eng::sprite_exists(b));
     EXPECT_TRUE(eng::sprite_exists(kept));   // index 8 is not a costume slot
-    const eng::GArray after = foe->get_field("succubus_c").arr();
-    for (std::size_t k = 0; k < 8; ++k) EXPECT_EQ(after.num(k), -4) << k;
+    for (std::size_t k = 0; k < 8; ++k) EXPECT_EQ(costumes.num(k), -4) << k;
 
     lines.clear();
-    cc_delete(*foe);   // nothing left to free
-    eng::Instance* plain = world.create<eng::Instance>(0, 0);
-    cc_delete(*plain);   // made no costume sprites at all
+    cc_delete(costumes);   // nothing left to free
+    eng::GArray none;
+    cc_delete(none);   // made no costume sprites at all
     set_diagnostic_sink(nullptr);
     EXPECT_TRUE(lines.empty());
     eng::sprite_delete(kept);

@@ -6,6 +6,7 @@
 
 #include "core/global.h"
 #include "effects/effects.h"
+#include "guns/fire.h"
 #include "skills/ef_circle.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
@@ -235,9 +236,9 @@ TEST_F(Effects, AThrownGunGoesToTheCallersSide) {
     for (const Case c : {Case{360, 2, 1}, Case{361, 1, -1}, Case{100, 2, 1}}) {
         obj_ef* caller = c_ef(c.caller_x, 500, 0);
         auto* q = c_ef_qq(*caller, 100, 100, 45, 0.5, -1);
-        EXPECT_EQ(q->get_field("dir").num(), c.dir) << c.caller_x;
+        EXPECT_EQ(q->dir, c.dir) << c.caller_x;
         EXPECT_EQ(q->image_xscale, 0.5 * c.xsign);
-        EXPECT_EQ(q->get_field("rvsp").num(), -26);
+        EXPECT_EQ(q->rvsp, -26);
     }
 }
 

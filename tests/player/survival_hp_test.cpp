@@ -3,6 +3,7 @@
 
 #include "core/run_values.h"
 #include "duel_fixture.h"
+#include "effects/ef_num.h"
 #include "player/hp.h"
 
 using namespace game;
@@ -38,6 +39,23 @@ TEST_F(Duel, AHomingHealRaisesHpAtOnceWithoutFlooringFirst) {
     set_v2s(2, 10);
     q_pcure2(0, 0, 5);
     EXPECT_EQ(get_v2s(2), 12);   // floor(5 x 0.5)
+}
+
+TEST_F(Duel, AHomingHealShowsTheHealedAmountInGreenWhenItReachesTheHero) {
+    player& p = duel();
+    p.s_map_v.set(4, 1);
+    set_v2s(2, 10);
+    q_pcure2(p.x + 200, p.y - 300, 7);
+    EXPECT_EQ(get_v2s(2), 17) << "the HP rises at once";
+    const auto shown = [&] {
+        bool seen = false;
+        g_->world().with<ef_num>([&](ef_num& n) {
+            seen = seen || (n.num.num() == 7 && n.cc == eng::make_colour_rgb(21, 205, 81));
+        });
+        return seen;
+    };
+    EXPECT_FALSE(shown()) << "nothing shows before the orb arrives";
+    EXPECT_TRUE(g_->step_until(shown, 300)) << "the orb shows the heal where it lands";
 }
 
 TEST_F(Duel, HpHasNoUpperLimitAndALossSubtracts) {
