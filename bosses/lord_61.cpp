@@ -22,7 +22,7 @@
 #include "engine/world/world.h"
 #include "guns/enemy_fire.h"
 #include "player/player.h"
-#include "skills/lord_hazards.h"
+#include "bosses/lord_hazards.h"
 
 namespace game {
 

@@ -17,10 +17,10 @@
 #include "engine/util/random.h"
 #include "engine/util/real.h"
 #include "guns/enemy_fire.h"
-#include "guns/lord_patterns.h"
+#include "bosses/lord_patterns.h"
 #include "guns/ob_bu2.h"
 #include "player/player.h"
-#include "skills/lord_hazards.h"
+#include "bosses/lord_hazards.h"
 
 namespace game {
 

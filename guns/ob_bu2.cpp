@@ -27,7 +27,7 @@
 #include "guns/fire.h"
 #include "guns/o_bu.h"
 #include "guns/ob_bu2_kinds.h"
-#include "guns/lord_patterns.h"
+#include "bosses/lord_patterns.h"
 #include "player/player.h"
 #include "run/system.h"
 

@@ -19,7 +19,7 @@
 #include "effects/particle_catalogue.h"
 #include "skills/ef_blackhole.h"
 #include "skills/ef_circle.h"
-#include "skills/lord_hazards.h"
+#include "bosses/lord_hazards.h"
 #include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/sprite.h"

@@ -8,7 +8,7 @@
 #include "art/art.h"
 #include "core/global.h"
 #include "effects/fonts.h"
-#include "effects/guard_orb.h"
+#include "bosses/guard_orb.h"
 #include "effects/fx_util.h"
 #include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
@@ -17,7 +17,7 @@
 #include "engine/world/world.h"
 #include "skills/ef_circle.h"
 #include "skills/hero_wards.h"
-#include "skills/trait_guards.h"
+#include "bosses/trait_guards.h"
 
 namespace game {
 

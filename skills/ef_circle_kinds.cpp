@@ -4,22 +4,22 @@
 #include <cmath>
 
 #include "core/global.h"
-#include "effects/guard_orb.h"
+#include "bosses/guard_orb.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "skills/ef_circle.h"
 #include "skills/element_ball.h"
-#include "skills/flame_orbs.h"
+#include "bosses/flame_orbs.h"
 #include "skills/hero_wards.h"
 #include "skills/jj_orb.h"
-#include "skills/lord_hazards.h"
-#include "skills/lord_hazards_magma.h"
-#include "skills/lord_hazards_frost.h"
-#include "skills/lord_hazards_temple.h"
-#include "skills/last_lord_hazards.h"
+#include "bosses/lord_hazards.h"
+#include "bosses/lord_hazards_magma.h"
+#include "bosses/lord_hazards_frost.h"
+#include "bosses/lord_hazards_temple.h"
+#include "bosses/last_lord_hazards.h"
 #include "skills/mini_games.h"
-#include "skills/trait_guards.h"
-#include "skills/sin_strikes.h"
+#include "bosses/trait_guards.h"
+#include "bosses/sin_strikes.h"
 
 namespace game::skill {
 
