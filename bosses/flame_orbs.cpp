@@ -1,4 +1,7 @@
-#include "bosses/flame_orbs.h"
+// The blue flame lord's orbs on the stage: the feeders (kind 12) that drift into its sun and
+// make it grow, and the homing marks (kind 15) that follow the hero and burst into a ring of
+// fireballs.
+#include "skills/boss_kinds.h"
 
 #include <cmath>
 

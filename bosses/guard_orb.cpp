@@ -1,11 +1,12 @@
-// The guard orbs that circle an awakened boss and stop the hero's bullets.
+// Type 30, the guard orb of an awakened boss: circles its owner, stops the hero's bullets
+// that touch it and goes with its owner.
 #include <algorithm>
 #include <cmath>
 
 #include "core/global.h"
 #include "effects/effects.h"
 #include "effects/fx_util.h"
-#include "bosses/guard_orb.h"
+#include "skills/boss_kinds.h"
 #include "skills/ef_circle.h"
 #include "enemies/enemy.h"
 #include "engine/gfx/draw.h"

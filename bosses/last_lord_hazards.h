@@ -1,9 +1,10 @@
 #pragma once
-// The hazards of the last lords and of the laser gun: the thunder dragon's bouncing lightning
-// chain (kind 240), ground bolts (241) and yellow mark (243); the costume succubus's tentacles
-// (34) and hearts (35); the chaos demon's black geysers (28) and the element balls of its
-// entrance; and the laser target (36) an opponent with the laser gun fires at. The creators
-// below are what the lords' skills call; each kind then runs its own phases.
+// The hazards of the last lords: the thunder dragon's bouncing lightning chain (kind 240),
+// ground bolts (241) and yellow mark (243); the costume succubus's tentacles (34) and hearts
+// (35); the chaos demon's black geysers (28) and the element balls of its entrance. The
+// creators below are what the lords' skills call; each kind then runs its own phases.
+#include "skills/boss_kinds.h"
+
 namespace game {
 
 struct ef_circle;
@@ -56,21 +57,5 @@ void geyser_event(double d);
 // tied to the one made before it (the first to the last). The caller checks that the element
 // event happened in the run.
 void entrance_element_balls(double x, double y);
-
-// ---- the laser gun ----------------------------------------------------------------------------
-
-// The spot `shooter` fires its laser at after `delay` steps.
-ef_circle* c_laser_target(const enemy& shooter, double x, double y, double delay);
-
-// ---- the skill object's hooks ------------------------------------------------------------------
-
-namespace skill {
-// One step of a kind above; false for any other kind.
-bool storm_hazard_step(ef_circle& c);     // 240, 241, 243
-bool costume_hazard_step(ef_circle& c);   // 34, 35
-bool chaos_hazard_step(ef_circle& c);     // 28, 36
-// A player bullet touching a heart; false for any other kind.
-bool heart_shot(ef_circle& c, o_bu& b);
-}  // namespace skill
 
 }  // namespace game

@@ -3,6 +3,9 @@
 // ink puddles (kind 20), the thorn maiden's trap buds (16, 40), stalks that loose hostile orbs
 // (17, 41) and thorn rows (18, 42). Each kind runs its own phases; the creators below are what
 // the lords' skills (and the map-2 arrival buff, and the ink blobs as they land) call.
+#include "guns/ob_bu2_kinds.h"
+#include "skills/boss_kinds.h"
+
 namespace game {
 
 struct ef_circle;
@@ -14,9 +17,8 @@ struct o_bu;
 // A hand entering from x at floor height, mirrored toward the centre, y scale `s`; reach 430 x s.
 // `bright`: the hidden form's hand, which looses a fan of bubbles early in its sweep.
 ef_circle* c_sea_hand(double x, double s, bool bright);
-// The puddle an ink blob of scale `blob_scale` leaves where it lands; `ptime` its starting age
-// (it fades once past 1200).
-ef_circle* c_ink_puddle(double x, double blob_scale, double ptime, double depth = -29);
+// The ink puddle (c_ink_puddle) is declared with the bullet kinds (guns/ob_bu2_kinds.h), whose
+// ink blob leaves it.
 
 // ---- the thorn hills ----------------------------------------------------------------------
 
@@ -48,18 +50,5 @@ ef_circle* c_closing_ring(double x, double y, double radius);
 ef_circle* c_seal_orb(double x, double y, double treasure, double goal_x, double goal_y);
 // A flying gun (kind 33) that shows after `delay` steps and fires `aim_time` steps after aiming.
 ef_circle* c_flying_gun(double x, double y, double delay, double aim_time);
-
-// ---- the skill object's hooks ---------------------------------------------------------------
-
-namespace skill {
-// One step of a hazard kind; false for any other kind.
-bool sea_hazard_step(ef_circle& c);
-bool thorn_hazard_step(ef_circle& c);
-bool seal_hazard_step(ef_circle& c);
-// A player bullet on a treasure orb; false for any other kind.
-bool seal_orb_shot(ef_circle& c, o_bu& b);
-// A player bullet past the filter on a stalk; false for any other kind.
-bool stalk_shot(ef_circle& c, o_bu& b);
-}  // namespace skill
 
 }  // namespace game

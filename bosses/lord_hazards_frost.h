@@ -2,6 +2,8 @@
 // The frost lord's hazards: snow balls that roll out along a spiral, wait and then throw
 // themselves at the hero (kind 14), and the ice core its entrance feeds with flying shards
 // (kinds 22 and 23).
+#include "skills/boss_kinds.h"
+
 namespace game {
 
 struct ef_circle;
@@ -15,12 +17,5 @@ ef_circle* c_snow_ball(double x, double y, double ptime, int sprite, double size
 void path_snow(double along, double& dx, double& dy);
 // The length of the snow path at that scale.
 double path_snow_length();
-
-namespace skill {
-// One step of kinds 14, 22 and 23; false for any other kind.
-bool frost_hazard_step(ef_circle& c);
-// A player bullet past the filter on a snow ball; false for any other kind.
-bool snow_ball_shot(ef_circle& c, o_bu& b);
-}  // namespace skill
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 // The volcano lord's magma vents (kind 21): each one warns with a column from the lava up to
 // the top of the stage, then erupts into a fireball thrown straight up.
+#include "skills/boss_kinds.h"
+
 namespace game {
 
 struct ef_circle;
@@ -10,10 +12,5 @@ inline constexpr double kVentWait = 100;
 
 // A vent on the lava surface at (x, y), invisible itself: only its column and sparks show.
 ef_circle* c_magma_vent(double x, double y);
-
-namespace skill {
-// One step of a vent; false for any other kind.
-bool magma_vent_step(ef_circle& c);
-}  // namespace skill
 
 }  // namespace game

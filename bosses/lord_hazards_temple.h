@@ -2,6 +2,8 @@
 // The earth temple's hazards: the blade the lord throws on its chain (kind 25), the crescent
 // slashes it sends (kind 26) and the blade that falls into the arena as the lord arrives and
 // lifts it into the fight (kind 27).
+#include "skills/boss_kinds.h"
+
 namespace game {
 
 struct ef_circle;
@@ -13,10 +15,5 @@ ef_circle* c_thrown_blade(double x, double y, double tx, double ty, double angle
 ef_circle* c_crescent(double x, double y, double angle);
 // The blade of the lord's entrance, falling from above the arena's centre.
 ef_circle* c_falling_blade(const enemy& lord);
-
-namespace skill {
-// One step of a temple hazard; false for any other kind.
-bool temple_hazard_step(ef_circle& c);
-}  // namespace skill
 
 }  // namespace game

@@ -1,4 +1,7 @@
-#include "bosses/sin_strikes.h"
+// Two devils strike through skill rings: gluttony's draining orb (kind 721), which carries
+// the HP it bit off the hero back to the devil and heals it, and wrath's claw mark (kind 753),
+// which hunts the hero and slashes across its height.
+#include "skills/boss_kinds.h"
 
 #include <algorithm>
 #include <cmath>

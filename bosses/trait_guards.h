@@ -4,6 +4,8 @@
 // (kind 6), attack orbs that circle and fire at the hero (kind 8), and the bullet-clearing
 // ring that wipes the hero's bullets when they swamp the frame rate (kind 2).
 #include "engine/world/instance.h"
+#include "guns/boss_guards.h"
+#include "skills/boss_kinds.h"
 
 namespace game {
 
@@ -18,14 +20,5 @@ ef_circle* trait_shield(enemy& owner, int i, double charges);
 // Orbit guard i (0-2) of trait 32 and attack orb i of trait 39.
 ef_circle* trait_orbit_guard(enemy& owner, int i);
 ef_circle* trait_attack_orb(enemy& owner, int i);
-// The ring at the opponent that removes every hero bullet it touches.
-ef_circle* trait_clear_ring(const enemy& owner);
-
-// The Step and Draw of these kinds; false when the ring's own rule is still to run: for any
-// other kind, and after a shield's step (its fade is the ring's shared one).
-bool trait_guard_step(ef_circle& c);
-bool trait_guard_draw(const ef_circle& c);
-// A hero bullet meets the guards: true when one of them took it (the bullet is gone).
-bool trait_guards_take(o_bu& b);
 
 }  // namespace game

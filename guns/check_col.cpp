@@ -31,7 +31,7 @@
 #include "guns/o_bu.h"
 #include "skills/o_jj.h"
 #include "skills/summon.h"
-#include "bosses/trait_guards.h"
+#include "guns/boss_guards.h"
 #include "player/jump.h"
 #include "player/player.h"
 #include "run/system.h"

@@ -19,7 +19,6 @@
 #include "effects/particle_catalogue.h"
 #include "skills/ef_blackhole.h"
 #include "skills/ef_circle.h"
-#include "bosses/lord_hazards.h"
 #include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/sprite.h"

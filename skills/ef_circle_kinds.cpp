@@ -4,22 +4,15 @@
 #include <cmath>
 
 #include "core/global.h"
-#include "bosses/guard_orb.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
+#include "skills/boss_kinds.h"
 #include "skills/ef_circle.h"
 #include "skills/element_ball.h"
-#include "bosses/flame_orbs.h"
 #include "skills/hero_wards.h"
 #include "skills/jj_orb.h"
-#include "bosses/lord_hazards.h"
-#include "bosses/lord_hazards_magma.h"
-#include "bosses/lord_hazards_frost.h"
-#include "bosses/lord_hazards_temple.h"
-#include "bosses/last_lord_hazards.h"
+#include "skills/laser_target.h"
 #include "skills/mini_games.h"
-#include "bosses/trait_guards.h"
-#include "bosses/sin_strikes.h"
 
 namespace game::skill {
 
@@ -36,6 +29,7 @@ KindStep kind_step(ef_circle& c) {
         return KindStep::done;
     }
     if (mini_game_step(c)) return KindStep::done;
+    if (laser_target_step(c)) return KindStep::done;
     if (sea_hazard_step(c) || thorn_hazard_step(c)) return KindStep::done;
     if (magma_vent_step(c)) return KindStep::done;
     if (frost_hazard_step(c)) return KindStep::done;

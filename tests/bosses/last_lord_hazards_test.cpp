@@ -21,6 +21,7 @@
 #include "skills/ef_ani.h"
 #include "skills/ef_circle.h"
 #include "bosses/last_lord_hazards.h"
+#include "skills/laser_target.h"
 #include "skills/o_jj.h"
 #include "tests/skills/hazard_fixture.h"
 
