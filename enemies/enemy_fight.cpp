@@ -6,8 +6,6 @@
 
 #include "achievements/badges.h"
 #include "art/art.h"
-#include "bosses/lord_68.h"
-#include "bosses/lord_stage.h"
 #include "bosses/floors.h"
 #include "bosses/scaling.h"
 #include "bosses/traits.h"
@@ -21,6 +19,7 @@
 #include "effects/particle_catalogue.h"
 #include "effects/screen_fx.h"
 #include "enemies/enemy.h"
+#include "enemies/lord_events.h"
 #include "engine/gfx/particles.h"
 #include "enemies/enemy_speech.h"
 #include "engine/gfx/draw.h"

@@ -4,7 +4,6 @@
 
 #include "art/art.h"
 #include "achievements/o_ac.h"
-#include "bosses/lord.h"
 #include "bosses/scene_skill.h"
 #include "bosses/scaling.h"
 #include "bosses/traits.h"
