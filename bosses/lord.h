@@ -5,7 +5,9 @@
 //
 // A lord's own script plugs into the machine through lord_script(): the casting branch of
 // its slots and what it does once its MP is full again after exhaustion.
+#include "enemies/lord_events.h"
 #include "engine/world/instance.h"
+#include "guns/lord_shots.h"
 
 namespace game {
 
@@ -26,15 +28,8 @@ void boss_will_weak(enemy& self);
 double boss_ctime_set(double t, double a, double b);
 // One fight step of the shared machine with the lord's own script plugged in.
 void big_boss_skill(enemy& self);
-// The life-loss phase, right after the opponent has taken a spare life.
-void boss_die_skill(enemy& self);
 // Clears the debuffs the lord is immune to.
 void boss_debuff_re(enemy& self);
-// Lord 69 answers a screen-clearing finish with its chaos throw: 1 while it is on the floor
-// (the caller then makes no final bomb), else 0.
-double succubus_chaos();
-// The chaos throw's picture: a random gun flashes at the top edge, turned toward (x, y).
-void chaos_gun(double toward_x, double toward_y);
 
 // What the lords' scripts share in their slots.
 namespace lord_kit {

@@ -22,8 +22,8 @@
 #include "guns/enemy_fire.h"
 #include "guns/ob_bu2.h"
 #include "player/player.h"
+#include "bosses/lord_hazards.h"
 #include "skills/ef_circle.h"
-#include "skills/lord_hazards.h"
 
 namespace game {
 

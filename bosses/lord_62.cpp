@@ -15,10 +15,10 @@
 #include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
-#include "guns/lord_patterns.h"
+#include "bosses/lord_patterns.h"
 #include "guns/ob_bu2.h"
 #include "player/player.h"
-#include "skills/lord_hazards.h"
+#include "bosses/lord_hazards.h"
 
 namespace game {
 

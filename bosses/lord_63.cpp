@@ -27,7 +27,7 @@
 #include "player/player.h"
 #include "skills/ef_ani.h"
 #include "skills/ef_circle.h"
-#include "skills/lord_hazards_frost.h"
+#include "bosses/lord_hazards_frost.h"
 
 namespace game {
 

@@ -21,12 +21,12 @@
 #include "engine/util/random.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
-#include "guns/lord_patterns.h"
+#include "bosses/lord_patterns.h"
 #include "guns/ob_bu2.h"
 #include "player/player.h"
 #include "skills/curves.h"
+#include "bosses/lord_hazards_magma.h"
 #include "skills/ef_circle.h"
-#include "skills/lord_hazards_magma.h"
 
 namespace game {
 

@@ -2,6 +2,7 @@
 // The earth temple's lord (66), a goblin with a great blade: it throws the blade and follows
 // it, leaps at the hero, sends crescent slashes, storms with a fan of swords and answers the
 // hero's hits with a counter-swing.
+#include "guns/lord_shots.h"
 
 namespace game {
 
@@ -11,9 +12,6 @@ struct LordScript;
 const LordScript& lord_script_66();
 // One step of casting `slot` (1, 3, 4 or 5; slot 2 is the counter-swing below).
 void big_boss_skill_66(enemy& self, int slot);
-// The counter rule, run by the hit resolution for every hero bullet that hurts the lord:
-// it winds the counter clock down and, once spent, swings at the hero.
-void lord_66_counter(enemy& self);
 // A swing of the blade toward `p` degrees: the drawing sweeps it through about 200 degrees.
 void lord_66_swing(enemy& self, double p);
 

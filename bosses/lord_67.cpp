@@ -26,7 +26,7 @@
 #include "player/player_mask.h"
 #include "skills/curves.h"
 #include "skills/ef_circle.h"
-#include "skills/lord_hazards.h"
+#include "bosses/lord_hazards.h"
 #include "skills/summon.h"
 
 namespace game {

@@ -25,7 +25,7 @@
 #include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "guns/enemy_fire.h"
-#include "guns/lord_patterns.h"
+#include "bosses/lord_patterns.h"
 #include "guns/ob_bu2.h"
 #include "player/player.h"
 #include "skills/ef_circle.h"

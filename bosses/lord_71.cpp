@@ -41,7 +41,7 @@
 #include "run/system.h"
 #include "skills/curves.h"
 #include "skills/ef_circle.h"
-#include "skills/last_lord_hazards.h"
+#include "bosses/last_lord_hazards.h"
 #include "skills/o_anima.h"
 
 namespace game {

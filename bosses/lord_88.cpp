@@ -24,12 +24,12 @@
 #include "engine/world/world.h"
 #include "guns/beams.h"
 #include "guns/enemy_fire.h"
-#include "guns/lord_patterns.h"
+#include "bosses/lord_patterns.h"
 #include "guns/ob_bu2.h"
 #include "player/player.h"
 #include "player/player_mask.h"
 #include "skills/ef_circle.h"
-#include "skills/last_lord_hazards.h"
+#include "bosses/last_lord_hazards.h"
 
 namespace game {
 

@@ -36,7 +36,7 @@
 #include "skills/curves.h"
 #include "skills/ef_ani.h"
 #include "skills/ef_circle.h"
-#include "skills/lord_hazards_temple.h"
+#include "bosses/lord_hazards_temple.h"
 
 namespace game {
 

@@ -3,6 +3,7 @@
 // that follows the hero and shrinks, while yellow hearts widen it again. Hunters coming close
 // to a wide light are turned away; once it has shrunk to its floor they get through.
 #include "engine/world/instance.h"
+#include "guns/lord_shots.h"
 
 namespace game {
 
@@ -22,7 +23,5 @@ struct o_envelop : eng::Object<o_envelop> {
 o_envelop* c_envelop(int colour);
 // A yellow heart shot by the hero: the light's target grows by 3, at most 4.
 void envelop_widen(o_envelop& w);
-// Whether a hunter at (x, y) is inside a window wide enough to send it back.
-bool envelop_turns_back(double x, double y);
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // Hittable only in bullet time (or always, when marked valid); a break takes the lord's MP
 // and a large slice of its HP at once.
 #include "engine/world/instance.h"
+#include "guns/lord_shots.h"
 
 namespace game {
 
@@ -38,7 +39,5 @@ struct o_weak : eng::Object<o_weak> {
 o_weak* c_weak(double x, double y, double depth, double mp_re, double ltime, double owner, double hp, double stime,
                double fix_x, double fix_y, double size);
 
-// Tests the hero's bullet against every weak point; true when one took the hit.
-bool weak_points_hit(o_bu& bullet);
 
 }  // namespace game

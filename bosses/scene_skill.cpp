@@ -15,7 +15,7 @@
 #include "effects/scene_pickups.h"
 #include "skills/ef_ani.h"
 #include "skills/ef_circle.h"
-#include "skills/lord_hazards.h"
+#include "bosses/lord_hazards.h"
 #include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"

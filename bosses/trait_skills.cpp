@@ -33,7 +33,7 @@
 #include "run/run_log.h"
 #include "skills/o_jj.h"
 #include "skills/summon.h"
-#include "skills/trait_guards.h"
+#include "bosses/trait_guards.h"
 
 namespace game {
 

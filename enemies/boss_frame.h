@@ -1,5 +1,5 @@
 #pragma once
-// The boss frame, the opponent's user event 2.
+// The boss frame, the opponent's user event 2: the enemy's frames call it, bosses/ fills it.
 
 namespace game {
 

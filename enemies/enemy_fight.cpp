@@ -6,8 +6,6 @@
 
 #include "achievements/badges.h"
 #include "art/art.h"
-#include "bosses/lord_68.h"
-#include "bosses/lord_stage.h"
 #include "bosses/scaling.h"
 #include "bosses/traits.h"
 #include "companions/pet.h"
@@ -20,6 +18,7 @@
 #include "effects/particle_catalogue.h"
 #include "effects/screen_fx.h"
 #include "enemies/enemy.h"
+#include "enemies/lord_events.h"
 #include "engine/gfx/particles.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"

@@ -1,7 +1,8 @@
 #pragma once
 // The lords' own pieces, drawn inside the enemy drawing: the back layer before the body, the
 // body layer in place of the plain body and head for the lords that have one, and the front
-// layer after the status tints. The same pieces draw the encyclopedia's display copy.
+// layer after the status tints. The same pieces draw the encyclopedia's display copy. The
+// enemy drawing calls these; the lords' drawing files in bosses/ fill them.
 
 namespace game {
 

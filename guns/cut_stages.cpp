@@ -6,7 +6,7 @@
 #include "achievements/badges.h"
 #include "achievements/medal_run.h"
 #include "art/art.h"
-#include "bosses/lord.h"
+#include "guns/lord_shots.h"
 #include "core/run_values.h"
 #include "core/sound.h"
 #include "effects/effects.h"

@@ -18,7 +18,7 @@
 #include "engine/world/world.h"
 #include "guns/fire.h"
 #include "guns/enemy_patterns.h"
-#include "guns/lord_patterns.h"
+#include "guns/lord_fire.h"
 #include "guns/ob_bu2.h"
 #include "player/player.h"
 

@@ -9,7 +9,7 @@
 #include "core/sound.h"
 #include "effects/effects.h"
 #include "skills/ef_circle.h"
-#include "skills/last_lord_hazards.h"
+#include "skills/laser_target.h"
 #include "enemies/enemy.h"
 #include "engine/gfx/sprite.h"
 #include "engine/gfx/draw.h"

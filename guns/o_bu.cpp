@@ -6,7 +6,7 @@
 #include "effects/fx_util.h"
 #include "achievements/badges.h"
 #include "achievements/medal.h"
-#include "bosses/lord.h"
+#include "guns/lord_shots.h"
 #include "bosses/traits.h"
 #include "art/art.h"
 #include "core/global.h"

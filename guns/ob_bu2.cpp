@@ -27,7 +27,7 @@
 #include "guns/fire.h"
 #include "guns/o_bu.h"
 #include "guns/ob_bu2_kinds.h"
-#include "guns/lord_patterns.h"
+#include "guns/lord_fire.h"
 #include "player/player.h"
 #include "run/system.h"
 

@@ -14,6 +14,9 @@ bool ob_bu2_devil_kind_step(ob_bu2& b, double g);
 // The lobbed ink blob: its fall, smoke and splash. The puddle it leaves when it splashes
 // (the blob is gone then), else nullptr.
 ef_circle* ink_blob_flight(ob_bu2& b, double g);
+// The puddle an ink blob of scale `blob_scale` leaves where it lands; `ptime` its starting age
+// (it fades once past 1200). The sea beast's hazards (bosses/lord_hazards_sea.cpp) fill it.
+ef_circle* c_ink_puddle(double x, double blob_scale, double ptime, double depth = -29);
 // The bullet's drawn width: its picture's width times its scale.
 double drawn_width(const ob_bu2& b);
 

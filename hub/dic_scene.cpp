@@ -18,7 +18,7 @@
 #include "effects/particle_catalogue.h"
 #include "effects/scenery.h"
 #include "enemies/enemy.h"
-#include "enemies/lord_cards.h"
+#include "bosses/lord_cards.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/particles.h"
 #include "engine/util/random.h"

@@ -8,7 +8,7 @@
 #include "core/markup.h"
 #include "core/sound.h"
 #include "core/str_catalogue.h"
-#include "enemies/aboss_text.h"
+#include "bosses/aboss_text.h"
 #include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/world/world.h"

@@ -8,16 +8,15 @@
 #include "art/art.h"
 #include "core/global.h"
 #include "effects/fonts.h"
-#include "effects/guard_orb.h"
 #include "effects/fx_util.h"
 #include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
+#include "skills/boss_kinds.h"
 #include "skills/ef_circle.h"
 #include "skills/hero_wards.h"
-#include "skills/trait_guards.h"
 
 namespace game {
 

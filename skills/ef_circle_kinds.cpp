@@ -3,20 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "effects/guard_orb.h"
+#include "skills/boss_kinds.h"
 #include "skills/ef_circle.h"
 #include "skills/element_ball.h"
-#include "skills/flame_orbs.h"
 #include "skills/hero_wards.h"
 #include "skills/jj_orb.h"
-#include "skills/lord_hazards.h"
-#include "skills/lord_hazards_magma.h"
-#include "skills/lord_hazards_frost.h"
-#include "skills/lord_hazards_temple.h"
-#include "skills/last_lord_hazards.h"
+#include "skills/laser_target.h"
 #include "skills/mini_games.h"
-#include "skills/trait_guards.h"
-#include "skills/sin_strikes.h"
 
 namespace game::skill {
 
@@ -33,6 +26,7 @@ KindStep kind_step(ef_circle& c) {
         return KindStep::done;
     }
     if (mini_game_step(c)) return KindStep::done;
+    if (laser_target_step(c)) return KindStep::done;
     if (sea_hazard_step(c) || thorn_hazard_step(c)) return KindStep::done;
     if (magma_vent_step(c)) return KindStep::done;
     if (frost_hazard_step(c)) return KindStep::done;

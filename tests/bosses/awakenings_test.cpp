@@ -13,7 +13,7 @@
 #include "effects/ef_num.h"
 #include "effects/effects.h"
 #include "skills/ef_circle.h"
-#include "enemies/aboss_text.h"
+#include "bosses/aboss_text.h"
 #include "engine/util/utf8.h"
 #include "equipment/items.h"
 #include "guns/ob_bu2.h"

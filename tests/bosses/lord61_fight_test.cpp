@@ -15,7 +15,7 @@
 #include "engine/gfx/image.h"
 #include "run/lord_result.h"
 #include "skills/ef_circle.h"
-#include "skills/lord_hazards.h"
+#include "bosses/lord_hazards.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {

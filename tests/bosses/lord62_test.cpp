@@ -16,7 +16,7 @@
 #include "guns/ob_bu2.h"
 #include "art/art.h"
 #include "skills/ef_circle.h"
-#include "skills/lord_hazards.h"
+#include "bosses/lord_hazards.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {

@@ -13,7 +13,7 @@
 #include "guns/o_bu.h"
 #include "guns/ob_bu2.h"
 #include "skills/ef_circle.h"
-#include "skills/lord_hazards_frost.h"
+#include "bosses/lord_hazards_frost.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {

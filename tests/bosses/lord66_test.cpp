@@ -21,7 +21,7 @@
 #include "effects/effects.h"
 #include "skills/ef_ani.h"
 #include "skills/ef_circle.h"
-#include "skills/lord_hazards_temple.h"
+#include "bosses/lord_hazards_temple.h"
 #include "skills/o_jj.h"
 #include "tests/run/run_fixture.h"
 

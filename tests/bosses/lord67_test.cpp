@@ -18,7 +18,7 @@
 #include "guns/ob_bu2.h"
 #include "player/player_mask.h"
 #include "skills/ef_circle.h"
-#include "skills/lord_hazards.h"
+#include "bosses/lord_hazards.h"
 #include "skills/o_jj.h"
 #include "tests/bosses/lord_fixture.h"
 #include "tests/run/run_fixture.h"

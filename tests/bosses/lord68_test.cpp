@@ -16,7 +16,7 @@
 #include "engine/gfx/draw.h"
 #include "guns/ob_bu2.h"
 #include "skills/ef_ani.h"
-#include "guns/lord_patterns.h"
+#include "bosses/lord_patterns.h"
 #include "skills/ef_circle.h"
 #include "tests/bosses/lord_fixture.h"
 #include "tests/run/run_fixture.h"

@@ -25,7 +25,7 @@
 #include "engine/gfx/renderer.h"
 #include "engine/util/real.h"
 #include "guns/bombs.h"
-#include "guns/lord_patterns.h"
+#include "bosses/lord_patterns.h"
 #include "guns/ob_bu2_kinds.h"
 #include "guns/ob_bu2.h"
 #include "skills/ef_circle.h"

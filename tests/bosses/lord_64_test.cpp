@@ -19,7 +19,7 @@
 #include "effects/fx_util.h"
 #include "guns/ob_bu2.h"
 #include "skills/ef_circle.h"
-#include "skills/lord_hazards_magma.h"
+#include "bosses/lord_hazards_magma.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {

@@ -12,7 +12,7 @@
 #include "guide/guide.h"
 #include "guide/obj_sp_dialog.h"
 #include "guns/enemy_fire.h"
-#include "guns/lord_patterns.h"
+#include "bosses/lord_patterns.h"
 #include "guns/ob_bu2.h"
 #include "tests/run/run_fixture.h"
 

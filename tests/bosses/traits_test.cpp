@@ -22,7 +22,7 @@
 #include "guns/o_bu.h"
 #include "guns/ob_bu2.h"
 #include "skills/o_jj.h"
-#include "skills/trait_guards.h"
+#include "bosses/trait_guards.h"
 #include "tests/enemies/enemy_fixture.h"
 
 namespace game {

@@ -23,7 +23,7 @@
 #include "run/system.h"
 #include "skills/ef_circle.h"
 #include "skills/o_ef_snow.h"
-#include "skills/trait_guards.h"
+#include "bosses/trait_guards.h"
 #include "tests/guns/bullet_fixture.h"
 
 namespace game::testing {

@@ -1,0 +1,18 @@
+#pragma once
+// What a lord adds to the opponent's own events: its scripted entrance and death, the
+// life-loss phase after a spare life, and the thunder dragon's claw shot at the fire moment.
+// The enemy's fight and death call these; bosses/ fills them.
+namespace game {
+
+struct enemy;
+
+// One frame of the lord's entrance; the caller runs it only while the lord arrives.
+void lord_entrance(enemy& self);
+// One frame of the lord's death; false for a lord that flies off like everyone else (70).
+bool lord_death(enemy& self);
+// The life-loss phase, right after the opponent has taken a spare life.
+void boss_die_skill(enemy& self);
+// The thunder dragon's standard shot: from one of its claws, at the hero.
+void thunder_claw_shot(enemy& e);
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+// The lords' fire as the opponent's fire (guns/enemy_fire.cpp) and the enemy bullet's step
+// and drawing (guns/ob_bu2.cpp) reach it. The lord pattern files in bosses/ fill these.
+namespace game {
+
+struct enemy;
+struct ob_bu2;
+
+// True when `pattern` is one of the lords' own patterns (57-243 as the lords use them).
+bool is_lord_pattern(double pattern);
+// Fires the lord pattern as the opponent (already aimed); returns the last bullet, nullptr
+// when the pattern made none. Every bullet of the volley is kept for lord_volley().
+ob_bu2* fire_lord_pattern(enemy& self, double pattern);
+// One step of a lord kind's own flight; true when the rule stops the step (no motion after).
+// Kinds without a rule here return false and fly straight.
+bool lord_kind_step(ob_bu2& b, double g);
+// Draws the kinds with a look of their own (the lightning of the last lord); false for the
+// others, which draw as plain bullets.
+bool lord_kind_draw(const ob_bu2& b, double alpha);
+
+}  // namespace game
