@@ -10,6 +10,7 @@
 #include "art/art.h"
 #include "bosses/lord.h"
 #include "bosses/o_weak.h"
+#include "core/easing.h"
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/sound.h"
@@ -24,14 +25,12 @@
 #include "guns/lord_patterns.h"
 #include "guns/ob_bu2.h"
 #include "player/player.h"
-#include "skills/curves.h"
 #include "skills/lord_hazards_magma.h"
 
 namespace game {
 
 namespace {
 
-using lord_kit::every;
 using lord_kit::first_step;
 using lord_kit::finish;
 
@@ -104,7 +103,7 @@ void shoot(enemy& e, double pattern, double t, double turn = 0) {
 
 // The wind-up of slots 1 to 3: beats of a gathering ring, the bar filling as the clock runs.
 void wind_up(enemy& e, double& t, double ring) {
-    if (every(t, 20)) {
+    if (every_skipping(t, 20)) {
         SC_Sound_n(158, 0.9 + e.crazy_time / 100);
         charge_ring(e, ring);
     }
@@ -268,7 +267,7 @@ void breath(enemy& e) {
     if (first_step(e, 5)) v.set(4, 1);
     const bool hero = eng::first<player>() != nullptr;
     if (t > -200) {
-        if (every(t, 20)) {
+        if (every_skipping(t, 20)) {
             SC_Sound_n(158, 0.9);
             charge_ring(e, 1);
             if (hero) v.set(4, hero_direction(e));

@@ -12,6 +12,7 @@
 #include "bosses/lord.h"
 #include "bosses/o_weak.h"
 #include "bosses/roster.h"
+#include "core/easing.h"
 #include "core/global.h"
 #include "core/markup.h"
 #include "core/run_values.h"
@@ -28,14 +29,12 @@
 #include "guns/lord_patterns.h"
 #include "guns/ob_bu2.h"
 #include "run/system.h"
-#include "skills/curves.h"
 #include "skills/ef_ani.h"
 
 namespace game {
 
 namespace {
 
-using lord_kit::every;
 using lord_kit::first_step;
 using lord_kit::finish;
 
@@ -101,7 +100,7 @@ void shoot(enemy& e, double t, double tag, double scale_up = 0, double turn = 0)
 }
 
 void wind_up(enemy& e, double& t, double ring, double colour, double dy = 60) {
-    if (every(t, 20)) {
+    if (every_skipping(t, 20)) {
         SC_Sound_n(176, 0.9 + e.crazy_time / 100);
         charge_ring(e, ring, colour, dy);
     }
@@ -235,7 +234,7 @@ void parade(enemy& e) {
     v.set(5, v.num(5) + global.GAME_SPEED);
     if (t > -199) {
         t -= global.GAME_SPEED;
-        if (every(t, 20)) {
+        if (every_skipping(t, 20)) {
             SC_Sound_n(176, 0.9 + e.crazy_time / 100);
             charge_ring(e, 1, kWhite);
         }

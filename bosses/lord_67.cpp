@@ -12,6 +12,7 @@
 #include "art/art.h"
 #include "bosses/lord.h"
 #include "bosses/o_weak.h"
+#include "core/easing.h"
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/sound.h"
@@ -23,7 +24,6 @@
 #include "guns/enemy_fire.h"
 #include "player/player.h"
 #include "player/player_mask.h"
-#include "skills/curves.h"
 #include "skills/ef_circle.h"
 #include "skills/lord_hazards.h"
 #include "skills/summon.h"
@@ -33,7 +33,6 @@ namespace game {
 namespace {
 
 using lord_kit::count_down;
-using lord_kit::every;
 using lord_kit::first_step;
 using lord_kit::finish;
 
@@ -68,7 +67,7 @@ void charge_ring(const enemy& e, double s) {
 }
 
 void charge_beat(enemy& e, double& t, double n, double s, double pitch) {
-    if (!every(t, n)) return;
+    if (!every_skipping(t, n)) return;
     SC_Sound_n(29, pitch);
     charge_ring(e, s);
 }
@@ -196,7 +195,7 @@ void treasure_seal(enemy& e) {
             mask(e, true);
             send_seal_orbs(e);
             v.set(1, 2);
-        } else if (every(t, 20)) {
+        } else if (every_skipping(t, 20)) {
             q_ps(10);
             SC_Sound_n(140, 0.4);
             c_ef_blured(e.x, e.y - 200, 2, kWhite);

@@ -12,6 +12,7 @@
 #include "bosses/lord.h"
 #include "bosses/o_cg.h"
 #include "bosses/o_weak.h"
+#include "core/easing.h"
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/sound.h"
@@ -34,7 +35,6 @@ namespace game {
 
 namespace {
 
-using lord_kit::every;
 using lord_kit::first_step;
 using lord_kit::finish;
 
@@ -68,7 +68,7 @@ struct WindUp {
 bool wind_up(enemy& e, double& t, const WindUp& w) {
     if (!(t > w.band)) return false;
     serpent::rise(e, w.limit, w.speed);
-    if (every(t, w.every)) {
+    if (every_skipping(t, w.every)) {
         serpent::open_mouth(e);
         SC_Sound_n(33, 2 + e.crazy_time / 100);
         c_ef_glow(serpent::mouth_x(e), serpent::mouth_y(e), 1, w.colour);
@@ -183,7 +183,7 @@ void ram(enemy& e) {
             const double prog = std::clamp(std::min(reach, 100.0) / 100, 0.0, 1.0);
             e.k_draw_x2 += (v.num(3) - e.k_draw_x2) * 0.1 * g;
             const double from = v.num(2);
-            e.y = ease_out_bounce(prog, from, 1000 - from, 1);
+            e.y = from + (1000 - from) * bounce_out(prog);
             v.set(5, e.y);
             if (v.num(1) == 1) {
                 if (reach >= 40) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "art/art.h"
+#include "core/easing.h"
 #include "core/heroes.h"
 #include "companions/pet.h"
 #include "companions/ui_elf.h"
@@ -74,14 +75,6 @@ void empty_star(const kit::Map& m, double x, double y, double r, double t, doubl
     const double g = t * 0.6;
     line(m, x + std::cos(g) * r * 1.1, y + std::sin(g) * r * 1.1, x - std::cos(g) * r * 1.1, y - std::sin(g) * r * 1.1,
          2, eng::c_white, 0.6 * a);
-}
-
-// Penner's easeInOutBack.
-double ease_in_out_back(double t) {
-    const double c1 = 1.70158, c2 = c1 * 1.525;
-    t = std::clamp(t, 0.0, 1.0);
-    return t < 0.5 ? (std::pow(2 * t, 2) * ((c2 + 1) * 2 * t - c2)) / 2
-                   : (std::pow(2 * t - 2, 2) * ((c2 + 1) * (t * 2 - 2) + c2) + 2) / 2;
 }
 
 int rank_colour(double rank) { return eng::merge_colour(s_get_color(rank + 1), eng::c_white, 0.2); }
@@ -185,7 +178,7 @@ void ui_elf::draw_rows(double a) {
                 line(m, bx - 12, y + 12, bx + 12, y - 12, 6, kRed, a * in);
             }
         } else {
-            badge(m, bx, y, rank, ease_in_out_back(in), a * in);
+            badge(m, bx, y, rank, ease_in_out_back(0, 1, in), a * in);
             if (std::fmod(lv, 20) > 9) star(m, bx + 26, y - 26, 9, 0, rank_colour(rank), a * in);
         }
         // The level beside it, bouncing after a tick.

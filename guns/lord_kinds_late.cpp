@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "art/art.h"
+#include "core/easing.h"
 #include "core/sound.h"
 #include "core/utility.h"
 #include "effects/effects.h"
@@ -20,7 +21,6 @@
 #include "guns/ob_bu2.h"
 #include "guns/ob_bu2_kinds.h"
 #include "player/player.h"
-#include "skills/curves.h"
 #include "skills/ef_circle.h"
 #include "skills/last_lord_hazards.h"
 

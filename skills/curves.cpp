@@ -20,20 +20,6 @@ double bqp3(double p1, double p2, double p3, double t) {
     return u * u * p1 + 2 * u * t * p2 + t * t * p3;
 }
 
-double ease_out_back(double a, double b, double t) {
-    const double s = 1.70158;
-    const double u = t - 1;
-    return a + (b - a) * (u * u * ((s + 1) * u + s) + 1);
-}
-
-double ease_in_out_back(double a, double b, double t) {
-    const double s = 1.70158 * 1.525;
-    double u = t * 2;
-    if (u < 1) return a + (b - a) / 2 * (u * u * ((s + 1) * u - s));
-    u -= 2;
-    return a + (b - a) / 2 * (u * u * ((s + 1) * u + s) + 2);
-}
-
 double math_factorial(double n) {
     double f = 1;
     // Past 170 the product is no longer a finite real; stop there rather than loop on.

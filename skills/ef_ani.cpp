@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "art/art.h"
+#include "core/easing.h"
 #include "core/global.h"
 #include "core/save_store.h"
 #include "core/sound.h"
@@ -30,7 +31,6 @@
 #include "guns/ob_bu2.h"
 #include "player/player.h"
 #include "run/end_of_run.h"
-#include "skills/curves.h"
 
 namespace game {
 

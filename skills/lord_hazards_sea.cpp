@@ -6,6 +6,7 @@
 
 #include "achievements/badges.h"
 #include "art/art.h"
+#include "core/easing.h"
 #include "core/global.h"
 #include "core/sound.h"
 #include "core/utility.h"
@@ -29,22 +30,6 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 
 double toward(double from, double to, double share) { return from + (to - from) * share; }
-
-// The bounce at the end of a falling weight: the hand lands, hops twice and settles.
-double bounce_out(double p) {
-    constexpr double n = 7.5625, d = 2.75;
-    if (p < 1 / d) return n * p * p;
-    if (p < 2 / d) {
-        p -= 1.5 / d;
-        return n * p * p + 0.75;
-    }
-    if (p < 2.5 / d) {
-        p -= 2.25 / d;
-        return n * p * p + 0.9375;
-    }
-    p -= 2.625 / d;
-    return n * p * p + 0.984375;
-}
 
 bool on_right(const ef_circle& c) { return c.x > 360; }
 

@@ -1,4 +1,4 @@
-// The curve functions on known points, and the easings at their ends.
+// The curve functions on known points.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -42,16 +42,6 @@ TEST(Curves, TheBernsteinTermsOfADegreeShareOutTheWhole) {
     const double t = 0.25;
     const double x = math_bernstain(1, 3, t) * 0 + math_bernstain(2, 3, t) * 100 + math_bernstain(3, 3, t) * 100;
     EXPECT_NEAR(x, bqp(0, 0, 0, 100, 100, 100, 100, 0, t).num(0), 1e-9);
-}
-
-TEST(Curves, TheBackEasingsOvershootBetweenTheirEnds) {
-    EXPECT_NEAR(ease_out_back(0, 1, 0), 0, 1e-12);
-    EXPECT_NEAR(ease_out_back(0, 1, 1), 1, 1e-12);
-    EXPECT_GT(ease_out_back(0, 1, 0.7), 1) << "past the end before settling";
-    EXPECT_NEAR(ease_in_out_back(360, 500, 0), 360, 1e-9);
-    EXPECT_NEAR(ease_in_out_back(360, 500, 0.5), 430, 1e-9);
-    EXPECT_NEAR(ease_in_out_back(360, 500, 1), 500, 1e-9);
-    EXPECT_LT(ease_in_out_back(360, 500, 0.1), 360) << "backs off first";
 }
 
 }  // namespace
