@@ -12,6 +12,8 @@ eng::GArray bqp(double x1, double y1, double x2, double y2, double x3, double y3
                 double t);
 // One coordinate at t of the quadratic curve with control values p1, p2, p3.
 double bqp3(double p1, double p2, double p3, double t);
+// One coordinate at t of the cubic curve with control values p1 .. p4 (what bqp gives per axis).
+double bqp4(double p1, double p2, double p3, double p4, double t);
 
 double math_factorial(double n);
 // The Bernstein basis value of term k of degree n at t.

@@ -9,6 +9,7 @@
 #include "core/sound.h"
 #include "effects/effects.h"
 #include "effects/gain_fx.h"
+#include "skills/curves.h"
 #include "skills/ef_ani.h"
 #include "skills/ef_circle.h"
 #include "enemies/enemy.h"
@@ -28,12 +29,6 @@ namespace {
 
 double num(const eng::Instance& i, const char* name) { return i.get_field(name).num(); }
 void put(eng::Instance& i, const char* name, double v) { i.set_field(name, v); }
-
-// A point of the cubic curve p0 -> p1, p2 -> p3 at t.
-double cubic(double p0, double p1, double p2, double p3, double t) {
-    const double u = 1 - t;
-    return u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3;
-}
 
 void fade(ef_circle& self, double g) {
     self.image_alpha -= 0.05 * g;
@@ -86,8 +81,8 @@ void draining_orb(ef_circle& self, double g) {
         if (q.is_array()) {
             const eng::GArray& bq = q.arr();
             const double ex = sin->x, ey = sin->y + sin->digy;
-            self.x = cubic(bq.num(0), bq.num(2), bq.num(4), ex, t);
-            self.y = cubic(bq.num(1), bq.num(3), bq.num(5), ey, t);
+            self.x = bqp4(bq.num(0), bq.num(2), bq.num(4), ex, t);
+            self.y = bqp4(bq.num(1), bq.num(3), bq.num(5), ey, t);
         }
     }
     if (eng::rge(t, 1)) feed(self, *sin);

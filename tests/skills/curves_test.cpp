@@ -22,6 +22,8 @@ TEST(Curves, TheCubicAndQuadraticPassTheirKnownPoints) {
         ASSERT_EQ(p.size(), 2u);
         EXPECT_NEAR(p.num(0), c.x, 1e-9);
         EXPECT_NEAR(p.num(1), c.y, 1e-9);
+        EXPECT_EQ(bqp4(0, 0, 100, 100, c.t), p.num(0)) << "one axis of the same curve";
+        EXPECT_EQ(bqp4(0, 100, 100, 0, c.t), p.num(1));
     }
     struct Q {
         double p1, p2, p3, t, v;
