@@ -164,7 +164,7 @@ void deadly_bloom(enemy& e) {
             head_glow(e, 0.6);
             arm_stalks_62(d);
         }
-        if (t > -299 && std::fmod(std::floor(t), 20) == 0) {
+        if (t > -299 && whole_multiple(t, 20)) {
             q_ps(6);
             if (every_latched(e, t, 20)) {
                 SC_Sound_n(171, 0.6);
@@ -262,7 +262,7 @@ void flying_everywhere(enemy& e) {
             SC_Sound_n(168, 0.5);
             head_glow(e, 0.6);
         }
-        if (t > -340 && std::fmod(std::floor(t), 20) == 0) {
+        if (t > -340 && whole_multiple(t, 20)) {
             q_ps(6);
             if (every_latched(e, t, 20)) {
                 SC_Sound_n(171, 0.6);

@@ -35,6 +35,7 @@ namespace game {
 
 namespace {
 
+using lord_kit::every_latched;
 using lord_kit::first_step;
 using lord_kit::finish;
 
@@ -52,14 +53,6 @@ double form_of(const enemy& e) { return std::clamp(std::floor(e.boss_skill_v.num
 double pattern_of(const enemy& e) { return 84 + form_of(e); }
 
 const char* const kFormWords[] = {"夺取", "异常", "多重", "能量", "极速", "即死"};
-
-// Once per multiple of n of `counter`, remembered in scratch index 3.
-bool latched(enemy& e, double counter, double n) {
-    const double f = std::floor(counter);
-    if (std::fmod(f, n) != 0 || f == e.boss_skill_v.num(3)) return false;
-    e.boss_skill_v.set(3, f);
-    return true;
-}
 
 void weak_point(enemy& e, double mp, double life) {
     c_weak(e.x, e.y, e.depth - 1, mp, life, e.id(), std::floor(e.hpmax * 0.05), 100, 0, -130, 0.2);
@@ -120,7 +113,7 @@ void enhanced_volley(enemy& e) {
         wind_up(e, t, 0.8, e.cc);
     } else {
         e.crazy_time = boss_ctime_set(t, 100, -200 - 30 * d);
-        if (t > -110 - 30 * d && latched(e, t, 30)) {
+        if (t > -110 - 30 * d && every_latched(e, t, 30)) {
             shoot(e, t, 3, 0.1 * d);
             shoot(e, t, 3, 0, -(30 - eng::random(30)));
             shoot(e, t, 3, 0, 30 - eng::random(30));
@@ -141,7 +134,7 @@ void rapid_fire(enemy& e) {
         wind_up(e, t, 0.5, e.cc);
     } else {
         e.crazy_time = boss_ctime_set(t, 100, -200 - 30 * d);
-        if (t > -110 - 15 * d && latched(e, t, 11 - d)) shoot(e, t, 4);
+        if (t > -110 - 15 * d && every_latched(e, t, 11 - d)) shoot(e, t, 4);
     }
     if (t < -200 - 20 * d) return finish(e, 2, 300);
     e.boss_skill_time.set(2, t);
@@ -249,7 +242,7 @@ void parade(enemy& e) {
                 v.set(0, std::min(leg, 5.0));
                 const Waypoint& w = kParade[std::clamp(eng::to_int(leg), 0, 4)];
                 start_leg(e, w.x, w.y);
-            } else if (latched(e, v.num(5), 10)) {
+            } else if (every_latched(e, v.num(5), 10)) {
                 shoot(e, v.num(5), 0);
             }
         }

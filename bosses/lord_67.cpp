@@ -20,6 +20,7 @@
 #include "enemies/enemy.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
+#include "engine/world/motion.h"
 #include "engine/world/world.h"
 #include "guns/enemy_fire.h"
 #include "player/player.h"
@@ -36,7 +37,7 @@ using lord_kit::count_down;
 using lord_kit::first_step;
 using lord_kit::finish;
 
-constexpr double kPi = std::numbers::pi;
+using eng::kPi;
 constexpr int kWhite = 0xFFFFFF;
 
 double difficulty() { return get_v2s(9); }

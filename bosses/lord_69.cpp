@@ -24,6 +24,7 @@
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
+#include "engine/world/motion.h"
 #include "engine/world/world.h"
 #include "guns/enemy_fire.h"
 #include "guns/lord_patterns.h"
@@ -41,9 +42,9 @@ using lord_kit::every_latched;
 using lord_kit::finish;
 using lord_kit::first_step;
 
-constexpr double kPi = 3.14159265358979323846;
+using eng::kPi;
 
-int rgb(int r, int g, int b) { return eng::make_colour_rgb(r, g, b); }
+using eng::rgb;
 int pink() { return rgb(247, 115, 255); }
 int rose() { return rgb(255, 27, 125); }
 int red_heart() { return rgb(255, 95, 90); }

@@ -52,7 +52,7 @@ using lord_kit::every_latched;
 using lord_kit::first_step;
 using lord_kit::finish;
 
-constexpr int rgb(int r, int g, int b) { return eng::make_colour_rgb(r, g, b); }
+using eng::rgb;
 constexpr int kNearBlack = 1;
 constexpr int kViolet = rgb(247, 115, 255);
 constexpr int kPink = rgb(255, 27, 125);

@@ -81,7 +81,7 @@ std::array<bool, N> beats(double& t, const std::array<double, N>& every_n) {
     std::array<bool, N> due{};
     bool any = false;
     for (std::size_t k = 0; k < N; ++k) {
-        due[k] = std::fmod(std::floor(t), every_n[k]) == 0;
+        due[k] = whole_multiple(t, every_n[k]);
         any = any || due[k];
     }
     if (any) t -= 1;

@@ -72,6 +72,8 @@ bool every_skipping(double& t, double n, double way) {
     return true;
 }
 
+bool count_beat(double count, double k) { return std::fmod(count, k) == 1; }
+
 bool every_latched(double t, double n, double& last) {
     const double w = std::floor(t);
     if (!whole_multiple(w, n) || w == last) return false;

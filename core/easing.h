@@ -35,5 +35,8 @@ bool every_skipping(double& t, double n, double way = -1);
 // Latched: `last` remembers the whole value at which the act last happened, and the clock
 // keeps its pace.
 bool every_latched(double t, double n, double& last);
+// The bursts that run on an alarm's count: a shot whenever count mod k is 1 (counts 1, k + 1,
+// 2k + 1 ... as the alarm runs down).
+bool count_beat(double count, double k);
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "engine/gfx/draw.h"
 #include "engine/util/real.h"
+#include "engine/world/motion.h"
 #include "online/profile_flag.h"
 
 namespace game::panel_icons {
@@ -11,7 +12,7 @@ namespace game::panel_icons {
 namespace {
 
 constexpr int kWhite = 0xFFFFFF, kDark = 0x141414;
-constexpr double kPi = 3.14159265358979323846;
+using eng::kPi;
 
 struct Pen {
     const Map& m;

@@ -28,7 +28,7 @@ namespace game::lordfire {
 
 namespace {
 
-constexpr int rgb(int r, int g, int b) { return eng::make_colour_rgb(r, g, b); }
+using eng::rgb;
 constexpr int kHeather = rgb(202, 150, 200);
 constexpr int kYellow = rgb(255, 255, 0);
 

@@ -15,6 +15,7 @@
 #include "enemies/enemy.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
+#include "engine/world/motion.h"
 #include "engine/world/world.h"
 #include "guns/enemy_fire.h"
 #include "guns/ob_bu2.h"
@@ -27,7 +28,7 @@ namespace game {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+using eng::kPi;
 
 double toward(double from, double to, double share) { return from + (to - from) * share; }
 

@@ -151,5 +151,11 @@ TEST(StepClocks, TheLatchHoldsAWholeValueUntilTheNextMultiple) {
     EXPECT_FALSE(every_latched(-20, 0, last));
 }
 
+TEST(StepClocks, AnAlarmBurstShootsOnTheFirstOfEachGroup) {
+    struct Case { double count, k; bool shoots; };
+    const Case cases[] = {{1, 5, true}, {6, 5, true}, {11, 3, false}, {10, 3, true}, {5, 5, false}, {3, 1, false}};
+    for (const Case& c : cases) EXPECT_EQ(count_beat(c.count, c.k), c.shoots) << c.count << " by " << c.k;
+}
+
 }  // namespace
 }  // namespace game
