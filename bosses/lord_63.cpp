@@ -33,6 +33,8 @@ namespace game {
 
 namespace {
 
+using lord_kit::first_step;
+
 constexpr int kCyan = eng::make_colour_rgb(0, 255, 255);
 constexpr int kWhite = 0xFFFFFF;
 constexpr double kCentreX = 360, kCentreY = 500;
@@ -62,13 +64,6 @@ void weak_point(enemy& e, double mp, double life, double delay, double fy, doubl
         w->vaild = 1;
         w->ac_flag = 1;
     }
-}
-
-bool first_step(enemy& e, int slot) {
-    if (e.boss_skill_v.num(1) != 0) return false;
-    boss_mp(e, e.boss_mp_v.num(slot));
-    e.boss_skill_v.set(1, 1);
-    return true;
 }
 
 void finish(enemy& e, int slot, double again) {

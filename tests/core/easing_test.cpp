@@ -87,8 +87,8 @@ TEST(PennerCurves, PassTheirKnownPoints) {
         {"back in-out", [](double t) { return ease_in_out_back(360, 500, t); }, 0, 360},
         {"back in-out", [](double t) { return ease_in_out_back(360, 500, t); }, 0.5, 430},
         {"back in-out", [](double t) { return ease_in_out_back(360, 500, t); }, 1, 500},
-        {"back in-out", [](double t) { return ease_in_out_back(360, 500, t); }, 0.25, 360 - 140 * 0.0499},
-        {"back in-out, downward", [](double t) { return ease_in_out_back(1000, 360, t); }, 0.75, 360 - 640 * 0.0499},
+        {"back in-out", [](double t) { return ease_in_out_back(360, 500, t); }, 0.25, 360 - 140 * 0.0996819},
+        {"back in-out, downward", [](double t) { return ease_in_out_back(1000, 360, t); }, 0.75, 360 - 640 * 0.0996819},
         {"bounce out", bounce_out, 0, 0},
         {"bounce out", bounce_out, 1, 1},
         {"bounce out", bounce_out, 1 / 2.75, 1},          // the first landing
@@ -111,7 +111,8 @@ TEST(StepClocks, SkippingMovesTheClockOnAtEachMultiple) {
         {40.7, 20, -1, 39.7, true},   // the whole part counts
         {39.9, 20, -1, 39.9, false},
         {-20, 20, -1, -21, true},  // below 0 as the skill clocks run
-        {-19.5, 20, -1, -19.5, false},
+        {-19.5, 20, -1, -20.5, true},   // floor(-19.5) is -20
+        {-20.5, 20, -1, -20.5, false},
         {60, 20, 1, 61, true},     // a clock counting up is pushed up
         {60, 0, -1, 60, false},    // a period of 0 never fires
     };
