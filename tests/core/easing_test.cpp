@@ -88,7 +88,8 @@ TEST(PennerCurves, PassTheirKnownPoints) {
         {"back in-out", [](double t) { return ease_in_out_back(360, 500, t); }, 0.5, 430},
         {"back in-out", [](double t) { return ease_in_out_back(360, 500, t); }, 1, 500},
         {"back in-out", [](double t) { return ease_in_out_back(360, 500, t); }, 0.25, 360 - 140 * 0.0996819},
-        {"back in-out, downward", [](double t) { return ease_in_out_back(1000, 360, t); }, 0.75, 360 - 640 * 0.0996819},
+        {"back in-out, downward", [](double t) { return ease_in_out_back(1000, 360, t); }, 0.75,
+         360 - 640 * 0.0996819},
         {"bounce out", bounce_out, 0, 0},
         {"bounce out", bounce_out, 1, 1},
         {"bounce out", bounce_out, 1 / 2.75, 1},          // the first landing
