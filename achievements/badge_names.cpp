@@ -10,6 +10,8 @@
 #include "core/save_store.h"
 #include "core/str_vv.h"
 #include "core/utility.h"
+#include "engine/util/numtext.h"
+#include "engine/util/utf8.h"
 
 namespace game {
 
@@ -77,11 +79,11 @@ std::string ac_entry_name(double entry) { return medal_tag_name_of(entry); }
 std::array<double, 3> get_headicon(double code) {
     if (!std::isfinite(code)) return {0, -1, -1};
     if (code < 100) return {code, -1, -1};
-    // Nine digits FFFIIIDDD; a longer junk number keeps its low nine.
-    const long long n = static_cast<long long>(std::floor(code)) % 1000000000LL;
-    const double frame = static_cast<double>(n / 1000000) - 100;
-    const double icon = static_cast<double>((n / 1000) % 1000);
-    const double deco = static_cast<double>(n % 1000);
+    // The groups are read off the code's decimal text, FFFIIIDDD from the left; a group that a
+    // short code lacks reads 0.
+    const std::string digits = eng::num_to_text(std::floor(code));
+    auto group = [&](int from) { return eng::text_to_num(eng::string_copy(digits, from, 3), 0); };
+    const double frame = group(1) - 100, icon = group(4), deco = group(7);
     return {frame, icon == 999 ? -1 : icon, deco == 999 ? -1 : deco};
 }
 

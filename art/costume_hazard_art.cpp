@@ -7,6 +7,7 @@
 
 #include "art/painters.h"
 #include "art/sprite_table.h"
+#include "engine/world/motion.h"
 
 namespace game::art_detail {
 
@@ -14,7 +15,7 @@ using namespace paint;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using eng::kPi;
 
 void tentacle_arm(Canvas& cv, double w, double h) {
     std::vector<P> top, bottom;

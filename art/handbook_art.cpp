@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "art/sprite_table.h"
+#include "engine/world/motion.h"
 
 namespace game::art_detail {
 
@@ -12,7 +13,7 @@ using namespace paint;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using eng::kPi;
 
 void sheet(Canvas& cv, double w, double h) {
     cv.set_outline(0);

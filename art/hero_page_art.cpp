@@ -1,6 +1,7 @@
 // The hero page's pictures. Signs and rings are light line work so the wheels can fade and
 // tint them; the panel's backing is dark glass with a light rim.
 #include "art/hero_page_art.h"
+#include "engine/world/motion.h"
 
 #include <cmath>
 
@@ -10,7 +11,7 @@ using namespace paint;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using eng::kPi;
 
 SpriteDef entry(const char* name, int w, int h, double xo, double yo, int frames, int id) {
     return family_entry(ArtFamily::hero_page, name, w, h, xo, yo, frames, id);

@@ -13,6 +13,7 @@
 
 #include "art/paint.h"
 #include "art/painters.h"
+#include "engine/world/motion.h"
 
 namespace game::art_detail {
 
@@ -32,7 +33,7 @@ struct Piece {
     Painter paint;
 };
 
-constexpr double kPi = 3.14159265358979323846;
+using eng::kPi;
 // How much higher than the drawing places them the maiden's own pieces are painted.
 constexpr double kMaidenRise = 180;
 

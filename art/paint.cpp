@@ -1,4 +1,5 @@
 #include "art/paint.h"
+#include "engine/world/motion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +8,7 @@ namespace game::paint {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using eng::kPi;
 
 float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 

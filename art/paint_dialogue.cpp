@@ -3,6 +3,7 @@
 
 #include "art/handbook_art.h"
 #include "art/painters.h"
+#include "engine/world/motion.h"
 
 namespace game::art_detail {
 
@@ -10,7 +11,7 @@ using namespace paint;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using eng::kPi;
 
 // The cut-in window, in picture pixels (origin at the picture's bottom left).
 std::vector<P> window_quad(double grow) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "art/painters.h"
+#include "engine/world/motion.h"
 
 namespace game::art_detail {
 
@@ -11,7 +12,7 @@ using namespace paint;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using eng::kPi;
 
 // The outline of a frame by its shape: disc, rounded square, hexagon, shield, octagon.
 Path frame_shape(int shape, double cx, double cy, double r) {

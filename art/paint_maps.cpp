@@ -9,6 +9,7 @@
 
 #include "art/map_art.h"
 #include "art/painters.h"
+#include "engine/world/motion.h"
 
 namespace game::art_detail {
 
@@ -16,7 +17,7 @@ using namespace paint;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using eng::kPi;
 
 const std::vector<MapArtDef>& defs() {
     static const std::vector<MapArtDef> list = {

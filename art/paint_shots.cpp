@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "art/painters.h"
+#include "engine/world/motion.h"
 
 namespace game::art_detail {
 
@@ -10,7 +11,7 @@ using namespace paint;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using eng::kPi;
 
 C bullet_colour(int id) {
     static const C list[] = {pal::yellow, pal::orange, pal::red, pal::gold, pal::cyan, pal::violet, pal::white,

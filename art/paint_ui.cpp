@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "art/painters.h"
+#include "engine/world/motion.h"
 
 namespace game::art_detail {
 
@@ -10,7 +11,7 @@ using namespace paint;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using eng::kPi;
 
 void coin(Canvas& cv, double cx, double cy, double r) {
     cv.shape(Path::circle(cx, cy, r), pal::gold, true);

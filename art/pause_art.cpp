@@ -5,6 +5,7 @@
 
 #include "art/painters.h"
 #include "art/sprite_table.h"
+#include "engine/world/motion.h"
 
 namespace game::art_detail {
 
@@ -12,7 +13,7 @@ using namespace paint;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using eng::kPi;
 
 void bar(Canvas& cv, double w, double h, int frame) {
     const double r = h / 2;

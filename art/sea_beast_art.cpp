@@ -9,6 +9,7 @@
 
 #include "art/painters.h"
 #include "art/sprite_table.h"
+#include "engine/world/motion.h"
 
 namespace game::art_detail {
 
@@ -16,7 +17,7 @@ using namespace paint;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using eng::kPi;
 
 const C kDeep = rgb(38, 62, 104);
 const C kDeepBelly = rgb(70, 120, 150);

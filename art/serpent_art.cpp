@@ -11,6 +11,7 @@
 
 #include "art/painters.h"
 #include "art/sprite_table.h"
+#include "engine/world/motion.h"
 
 namespace game::art_detail {
 
@@ -18,7 +19,7 @@ using namespace paint;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using eng::kPi;
 
 const C kScale = rgb(70, 170, 70);
 const C kScaleDark = rgb(34, 96, 44);

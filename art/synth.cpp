@@ -6,12 +6,13 @@
 #include <utility>
 
 #include "art/gun_look.h"
+#include "engine/world/motion.h"
 
 namespace game {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using eng::kPi;
 
 // What a sound is, by the role the rules give it.
 enum Family {

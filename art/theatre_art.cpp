@@ -1,6 +1,7 @@
 // The star theatre's pictures. The plate is pale glass with a rim so the theatre's tints
 // read on it; icons are white pictograms, tinted where a state needs it.
 #include "art/theatre_art.h"
+#include "engine/world/motion.h"
 
 #include <cmath>
 
@@ -10,7 +11,7 @@ using namespace paint;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using eng::kPi;
 
 SpriteDef entry(const char* name, int w, int h, double xo, double yo, int frames, int id) {
     return family_entry(ArtFamily::theatre, name, w, h, xo, yo, frames, id);

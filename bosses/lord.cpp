@@ -18,6 +18,7 @@
 #include "companions/pet.h"
 #include "companions/elves.h"
 #include "core/digit_string.h"
+#include "core/easing.h"
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/sound.h"
@@ -775,9 +776,10 @@ void count_down(enemy& e, int first, int last, int never) {
     }
 }
 
-bool every(double& t, double n) {
-    if (std::fmod(std::floor(t), n) != 0) return false;
-    t -= 1;
+bool every_latched(enemy& e, double t, double n, int latch) {
+    double last = e.boss_skill_v.num(latch);
+    if (!game::every_latched(t, n, last)) return false;
+    e.boss_skill_v.set(latch, last);
     return true;
 }
 

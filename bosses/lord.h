@@ -33,9 +33,9 @@ void boss_debuff_re(enemy& self);
 
 // What the lords' scripts share in their slots.
 namespace lord_kit {
-// The pulse rule: a beat at every multiple of n of the clock, after which the clock loses one
-// more unit so that slow motion never repeats it.
-bool every(double& t, double n);
+// The latched step clock (every_latched in core/easing.h) with its latch in the lord's
+// `boss_skill_v[latch]`.
+bool every_latched(enemy& e, double t, double n, int latch = 3);
 // The slot's first step spends its MP cost and marks it spent; false on every later step.
 bool first_step(enemy& e, int slot);
 // Ends the slot with its cooldown.

@@ -7,6 +7,7 @@
 #include "art/art.h"
 #include "bosses/lord.h"
 #include "bosses/o_weak.h"
+#include "core/easing.h"
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/sound.h"
@@ -14,13 +15,14 @@
 #include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
+#include "engine/world/motion.h"
 #include "guns/enemy_fire.h"
 
 namespace game {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+using eng::kPi;
 constexpr double kLeft = 150, kRight = 570;
 
 double next_gun(double d) {
@@ -46,10 +48,9 @@ void leap_volley(enemy& self) {
     const bool from_right = v.num(0) == 1;
     if (t > -99) {
         // Wind-up: a beat every 20 clock values, each taken once even in slow motion.
-        if (std::fmod(std::floor(t), 20) == 0) {
+        if (every_skipping(t, 20)) {
             SC_Sound_n(140, 0.9 + self.crazy_time / 300);
             c_ef_blured(self.x, self.y + self.digy + 60, 0.6, 0xFFFFFF);
-            t -= 1;
         }
         self.crazy_time = -t;
     } else {
@@ -60,11 +61,7 @@ void leap_volley(enemy& self) {
         self.x = from_right ? kRight - 420 * p / kPi : kLeft + 420 * p / kPi;
         self.y = self.local_y - 400 * std::sin(p);
         const double every = 11 - v.num(2);
-        const double f = std::floor(t);
-        if (std::fmod(f, every) == 0 && f != v.num(3)) {
-            fire_e(self, self.gunid, 1);
-            v.set(3, f);
-        }
+        if (lord_kit::every_latched(self, t, every)) fire_e(self, self.gunid, 1);
     }
     if (t <= -160) {
         self.x = from_right ? kLeft : kRight;

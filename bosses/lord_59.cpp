@@ -49,7 +49,7 @@ void split_flames(enemy& self) {
     }
     t -= global.GAME_SPEED;
     if (t > -99) {
-        if (every(t, 20)) {
+        if (whole_multiple(t, 20)) {
             SC_Sound_n(140, 0.9 + self.crazy_time / 300);
             c_ef_hit(self.x, muzzle_y(self), 0.6, kBlue);
             t -= 1;
@@ -57,7 +57,7 @@ void split_flames(enemy& self) {
         self.crazy_time = -t;
     } else {
         self.crazy_time = boss_ctime_set(t, 100, -400);
-        if (t > -330 && every(t, 50)) {
+        if (t > -330 && whole_multiple(t, 50)) {
             const double f = eng::random_range(-4, 4);
             const int n = static_cast<int>(1 + difficulty());
             for (int i = 0; i < n; ++i) {
@@ -99,7 +99,7 @@ void soaring_flames(enemy& self) {
     glide_to(self, 360, 500, true);
     if (t > -100 - 100 * d) {
         self.crazy_time = SC_VS_TO(bar, 100);
-        if (near(self, 360, 500, 50) && every(t, 10)) {
+        if (near(self, 360, 500, 50) && whole_multiple(t, 10)) {
             fire_e(self, 58);
             SC_Sound_n(143, 2 + eng::random(0.1));
             c_ef_circle(self.x, muzzle_y(self), 0.2, kBlue);
@@ -131,7 +131,7 @@ void spirit_fire(enemy& self) {
     const double d = v.num(2);
     glide_to(self, 360, 500, true);
     if (t > -180) {
-        if (v.num(3) > 0 && every(t, 40)) {
+        if (v.num(3) > 0 && whole_multiple(t, 40)) {
             SC_Sound_n(144, 2);
             if (eng::Instance* made = c_ef_circle(self.x, muzzle_y(self), 1, kBlue)) {
                 auto& mark = static_cast<ef_circle&>(*made);
@@ -171,7 +171,7 @@ void sparks_fly(enemy& self) {
     if (t > end) {
         t -= global.GAME_SPEED;
         glide_to(self, 360, 700, true);
-        if (near(self, 360, 700, 50) && every(t, v.num(3))) {
+        if (near(self, 360, 700, 50) && whole_multiple(t, v.num(3))) {
             SC_Sound_n(141, 2 + eng::random(0.4));
             if (ob_bu2* b = bullet(self, 59)) {
                 b->direction = b->image_angle = eng::random(360);
@@ -205,7 +205,7 @@ void white_light(enemy& self) {
     const double E = v.num(3);
     if (t > E) {
         t -= global.GAME_SPEED;
-        if (t < 300 - 100 * d && every(t, 50)) {
+        if (t < 300 - 100 * d && whole_multiple(t, 50)) {
             SC_Sound_n(137, 0.4);
             t -= 1;
         }

@@ -5,6 +5,7 @@
 
 #include "bosses/lord.h"
 #include "bosses/lord_flame.h"
+#include "core/easing.h"
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/sound.h"
@@ -99,7 +100,7 @@ void dance_of_chaos(enemy& self) {
     self.crazy_time = boss_ctime_set(t, 0, -250);
     if (t > -50 - 10 * difficulty()) {
         glide_to(self, 360, 500, false);
-        if (near(self, 360, 500, 50) && every(t, 10)) {
+        if (near(self, 360, 500, 50) && whole_multiple(t, 10)) {
             c_ef_flash(kGrey, 0.1);
             SC_Sound_n(142, 0.6 + eng::random(0.1));
             struct Hand {
@@ -149,7 +150,7 @@ void heavens_flames(enemy& self) {
         glide_to(self, 360, 700, true);
         if (near(self, 360, 700, 50)) {
             t -= g;
-            if (every(t, 95)) {
+            if (whole_multiple(t, 95)) {
                 for (double s : {0.6, 0.3, 0.1}) c_ef_hit(self.x, hand_y(self), s, kGrey);
                 SC_Sound_n(142, 0.6 + eng::random(0.1));
                 c_ef_flash(kPale, 0.05);
@@ -190,7 +191,7 @@ void heavens_wrath(enemy& self) {
     self.crazy_time = boss_ctime_set(t, 0, -700);
     if (t > -600) {
         glide_to(self, 360, 700, true);
-        if (near(self, 360, 700, 50) && every(t, 55 - 5 * v.num(2))) {
+        if (near(self, 360, 700, 50) && whole_multiple(t, 55 - 5 * v.num(2))) {
             c_ef_flash(kPale, 0.1);
             SC_Sound_n(142, 0.6 + eng::random(0.1));
             fire_e(self, 63);
@@ -219,8 +220,8 @@ void death_light(enemy& self) {
     self.crazy_time = boss_ctime_set(t, 0, -600 - 30 * d);
     if (t > -240 - 30 * d) {
         glide_to(self, 360, 700, true);
-        if (near(self, 360, 700, 50) && every(t, 4)) {
-            if (every(t, 12)) SC_Sound_n(142, 1.2 + eng::random(0.1));
+        if (near(self, 360, 700, 50) && whole_multiple(t, 4)) {
+            if (whole_multiple(t, 12)) SC_Sound_n(142, 1.2 + eng::random(0.1));
             // The tag rides on the pair's left-hand bullet only.
             if (ob_bu2* b = bullet(self, 62)) b->ac_flag = 62;
             ui_shake(2);

@@ -9,6 +9,7 @@
 #include "art/art.h"
 #include "bosses/lord.h"
 #include "bosses/o_weak.h"
+#include "core/easing.h"
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/sound.h"
@@ -29,7 +30,7 @@ namespace game {
 
 namespace {
 
-using lord_kit::every;
+using lord_kit::every_latched;
 using lord_kit::first_step;
 using lord_kit::finish;
 
@@ -86,15 +87,6 @@ void shock_ring(const enemy& e, double size) {
 
 void shock_glow(double x, double y, double size, int colour) { c_ef_circle(x, y, size, colour); }
 
-// A beat at every multiple of n that differs from the one remembered in scratch index `k`;
-// the clock is left alone.
-bool every_once(enemy& e, double t, double n, int k) {
-    const double f = std::floor(t);
-    if (std::fmod(f, n) != 0 || f == e.boss_skill_v.num(k)) return false;
-    e.boss_skill_v.set(k, f);
-    return true;
-}
-
 void weak_point(enemy& e, double life, double delay, double fx, double fy) {
     c_weak(e.x, e.y, e.depth - 1, 10, life, e.id(), std::floor(e.hpmax * 0.05), delay, fx, fy, 0.15);
 }
@@ -103,7 +95,7 @@ void tick(enemy& e, int slot, double t) { e.boss_skill_time.set(slot, t - global
 
 // The dark gathering beat of the wind-ups; the bar shows how far it has come.
 void gather(enemy& e, double& t, double size) {
-    if (every(t, 20)) {
+    if (every_skipping(t, 20)) {
         SC_Sound_n(135, 0.6 + e.crazy_time / 100);
         glow(e, size, kDark);
     }
@@ -135,7 +127,7 @@ void barrage(enemy& e) {
         e.crazy_time = -t;
     } else {
         e.crazy_time = boss_ctime_set(t, 100, f.end);
-        if (t > f.shots_until && every_once(e, t, 8 - d, 3)) {
+        if (t > f.shots_until && every_latched(e, t, 8 - d, 3)) {
             SC_Sound_n(131, 1.2 + eng::random(0.2));
             shoot(e, f.pattern_1, f.tag_1);
         }
@@ -156,7 +148,7 @@ void slap(enemy& e) {
         weak_point(e, 400, 250, 180, -80);
     }
     if (t > -59) {
-        if (every(t, 20)) {
+        if (every_skipping(t, 20)) {
             SC_Sound_n(135, 0.6 + e.crazy_time / 100);
             shock_ring(e, 8);
         }
@@ -256,7 +248,7 @@ void pull_hero(double p) {
 }
 
 void inhale_beat(enemy& e, double& t) {
-    if (every(t, 7)) {
+    if (every_skipping(t, 7)) {
         const Point m = mouth(e);
         shock_glow(m.x, m.y, 8, kLightGrey);
         SC_Sound_n(129, 1.4 + eng::random(0.2));
@@ -357,10 +349,10 @@ void rage_61(enemy& e) {
     } else {
         e.crazy_time = boss_ctime_set(t, 200, -1400);
         if (t > -1201) {
-            if (every_once(e, t, 7, 5)) shock_ring(e, 8);
+            if (every_latched(e, t, 7, 5)) shock_ring(e, 8);
             red_fire(e);
             q_ps(3);
-            if (every_once(e, t, 140 - 10 * d, 4)) {
+            if (every_latched(e, t, 140 - 10 * d, 4)) {
                 if (eng::irand(1) == 0) {
                     shock_ring(e, 10);
                     v.set(3, eng::irand(1) == 0 ? -1 : 1);
@@ -394,7 +386,7 @@ void ancient_power(enemy& e) {
         e.crazy_time = -t / 200 * 100;
     } else {
         e.crazy_time = boss_ctime_set(t, 200, -250);
-        if (every(t, 7)) {
+        if (every_skipping(t, 7)) {
             const Point m = mouth(e);
             shock_glow(m.x, m.y, 8, kBlack);
             SC_Sound_n(129, 0.2 + eng::random(0.1));

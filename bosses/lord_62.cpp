@@ -8,6 +8,7 @@
 #include "art/art.h"
 #include "bosses/lord.h"
 #include "bosses/o_weak.h"
+#include "core/easing.h"
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/sound.h"
@@ -24,7 +25,7 @@ namespace game {
 
 namespace {
 
-using lord_kit::every;
+using lord_kit::every_latched;
 using lord_kit::finish;
 
 constexpr int kGreen = 65280;
@@ -39,14 +40,6 @@ double head_x(const enemy& e) { return e.x; }
 double head_y(const enemy& e) { return e.y + e.digy - 130; }
 
 void head_glow(const enemy& e, double size) { c_ef_glow(head_x(e), head_y(e), size, colour(e)); }
-
-// A beat at each multiple of n, once per clock value; the clock is left alone.
-bool every_once(enemy& e, double t, double n) {
-    const double f = std::floor(t);
-    if (std::fmod(f, n) != 0 || f == e.boss_skill_v.num(3)) return false;
-    e.boss_skill_v.set(3, f);
-    return true;
-}
 
 void sink_toward(enemy& e, double target) {
     const double v = e.boss_skill_v.num(0);
@@ -74,7 +67,7 @@ bool first_step(enemy& e, int slot) {
 // The wind-up every slot but the last opens with; true while it runs.
 bool charge(enemy& e, double& t, double pulse, bool sinking) {
     if (!(t > -99)) return false;
-    if (every(t, pulse)) {
+    if (every_skipping(t, pulse)) {
         SC_Sound_n(169, 1.3 + e.crazy_time / 100);
         head_glow(e, 0.6);
     }
@@ -107,7 +100,7 @@ void thorn_shots(enemy& e) {
     first_step(e, 1);
     if (!charge(e, t, 20, false)) {
         e.crazy_time = boss_ctime_set(t, 100, -300);
-        if (t > -220 && every_once(e, t, 21 - 2 * d)) {
+        if (t > -220 && every_latched(e, t, 21 - 2 * d)) {
             shoot(e, 71, 0);
             SC_Sound_n(170, 0.8 + eng::random(0.1));
         }
@@ -169,9 +162,9 @@ void deadly_bloom(enemy& e) {
             head_glow(e, 0.6);
             arm_stalks_62(d);
         }
-        if (t > -299 && std::fmod(std::floor(t), 20) == 0) {
+        if (t > -299 && whole_multiple(t, 20)) {
             q_ps(6);
-            if (every_once(e, t, 20)) {
+            if (every_latched(e, t, 20)) {
                 SC_Sound_n(171, 0.6);
                 for (int k = 0; k < d; ++k) shoot(e, 72, 0);
             }
@@ -191,7 +184,7 @@ bool finisher_wind_up(enemy& e, double& t, double length) {
         e.boss_skill_v.set(4, eng::irand(1) == 0 ? -1 : 1);
     }
     if (!(t > -length)) return false;
-    if (every(t, 20)) {
+    if (every_skipping(t, 20)) {
         SC_Sound_n(169, 1.3 + e.crazy_time / 150);
         head_glow(e, 0.6);
     }
@@ -212,7 +205,7 @@ void strangling_thorns(enemy& e) {
     double t = e.boss_skill_time.num(5);
     if (!finisher_wind_up(e, t, 239)) {
         e.crazy_time = boss_ctime_set(t, 240, -900);
-        if (t > -601 && every_once(e, t, 120)) {
+        if (t > -601 && every_latched(e, t, 120)) {
             wave_beat(e);
             thorn_row_62(v.num(4) == 1, d);
             v.set(4, -v.num(4));
@@ -237,7 +230,7 @@ void beguiling_thorns(enemy& e) {
     first_step(e, 1);
     if (!charge(e, t, 10, false)) {
         e.crazy_time = boss_ctime_set(t, 100, -300);
-        if (t > -200 && every_once(e, t, 20 - 2 * d)) {
+        if (t > -200 && every_latched(e, t, 20 - 2 * d)) {
             const double r = q_pd(head_x(e), head_y(e), 270);
             for (int i = 0; i < d; ++i) {
                 for (ob_bu2* b : fire_lord_volley(e, 211)) {
@@ -267,9 +260,9 @@ void flying_everywhere(enemy& e) {
             SC_Sound_n(168, 0.5);
             head_glow(e, 0.6);
         }
-        if (t > -340 && std::fmod(std::floor(t), 20) == 0) {
+        if (t > -340 && whole_multiple(t, 20)) {
             q_ps(6);
-            if (every_once(e, t, 20)) {
+            if (every_latched(e, t, 20)) {
                 SC_Sound_n(171, 0.6);
                 for (int k = 0; k < e.boss_skill_v.num(2); ++k) shoot(e, 213, 213);
             }
@@ -295,7 +288,7 @@ void thorn_waves(enemy& e) {
                 head_glow(e, 0.6);
                 q_ps(6);
                 thorn_walls_82();
-            } else if (t < -300 && every_once(e, t, P)) {
+            } else if (t < -300 && every_latched(e, t, P)) {
                 // thorn_wave_82 drops the curtain of twelve from the top as it raises the wave.
                 wave_beat(e);
                 thorn_wave_82(v.num(4) == 1, d, &e);

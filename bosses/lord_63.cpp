@@ -33,6 +33,8 @@ namespace game {
 
 namespace {
 
+using lord_kit::first_step;
+
 constexpr int kCyan = eng::make_colour_rgb(0, 255, 255);
 constexpr int kWhite = 0xFFFFFF;
 constexpr double kCentreX = 360, kCentreY = 500;
@@ -44,14 +46,6 @@ double centre_y(const enemy& e) { return e.y + e.digy; }
 void glide(enemy& e, double x, double y) {
     e.x = SC_VS_TO(e.x, x);
     e.y = SC_VS_TO(e.y, y);
-}
-
-// "Every N, skipping": at each whole multiple of n the clock is pushed one more unit along its
-// way, so the act happens once per whole value even in slow motion.
-bool every(double& t, double n, double direction) {
-    if (std::fmod(std::floor(t), n) != 0) return false;
-    t += direction;
-    return true;
 }
 
 void note_side(enemy& e) { e.boss_skill_v.set(0, e.x > 360 ? 1 : 0); }
@@ -70,13 +64,6 @@ void weak_point(enemy& e, double mp, double life, double delay, double fy, doubl
         w->vaild = 1;
         w->ac_flag = 1;
     }
-}
-
-bool first_step(enemy& e, int slot) {
-    if (e.boss_skill_v.num(1) != 0) return false;
-    boss_mp(e, e.boss_mp_v.num(slot));
-    e.boss_skill_v.set(1, 1);
-    return true;
 }
 
 void finish(enemy& e, int slot, double again) {
@@ -109,7 +96,7 @@ void great_snowflake(enemy& e) {
         t += global.GAME_SPEED;
     }
     if (t <= 120) {
-        if (every(t, 20, 1)) {
+        if (every_skipping(t, 20, 1)) {
             SC_Sound_n(148, 0.9 + e.crazy_time / 300);
             charge_ring(e, 0.6);
         }
@@ -138,7 +125,7 @@ void ice_spray(enemy& e) {
     if (t < end) {
         t += global.GAME_SPEED;
         if (t <= 60) {
-            if (every(t, 20, 1)) {
+            if (every_skipping(t, 20, 1)) {
                 SC_Sound_n(148, 1);
                 charge_ring(e, 0.6);
             }
@@ -151,7 +138,7 @@ void ice_spray(enemy& e) {
                 const double a = left ? fx.random_range(-60, 60) : fx.random_range(120, 240);
                 q_ppc(parts()._p_OBJ, e.x + 30 * std::cos(a * 3.14159265358979 / 180), centre_y(e) + 40,
                       parts()._p_snow2, 1);
-                if (every(t, 6, 1)) {
+                if (every_skipping(t, 6, 1)) {
                     c_ef_hit(e.x, centre_y(e) + 40, 0.6, kCyan);
                     if (eng::Instance* b = fire_e(e, 77); b && b != &e) {
                         b->direction = left ? eng::random_range(-50, 50) : eng::random_range(130, 230);
@@ -194,7 +181,7 @@ void snow_dance(enemy& e) {
             }
             t -= global.GAME_SPEED;
             const double laid_at = std::floor(t);
-            if (t > 1300 && every(t, 10, -1)) {
+            if (t > 1300 && every_skipping(t, 10, -1)) {
                 SC_Sound_n(147, 1.1 + eng::random(0.1));
                 shock_ring(e, 4);
                 c_snow_ball(e.x - 32, centre_y(e) - 60, 2460 + 40 * d - laid_at,
@@ -278,7 +265,7 @@ void blizzard(enemy& e) {
         t += global.GAME_SPEED;
         if (t <= 200) {
             glide(e, v.num(4), kCentreY);
-            if (every(t, 20, 1)) {
+            if (every_skipping(t, 20, 1)) {
                 SC_Sound_n(148, 1);
                 charge_ring(e, 1);
             }
@@ -291,7 +278,7 @@ void blizzard(enemy& e) {
             }
             if (t <= hurting) {
                 blizzard_step(e, t);
-                if (every(t, 20, 1)) {
+                if (every_skipping(t, 20, 1)) {
                     SC_Sound_n(152, 1 + eng::random(0.1));
                     for (int k = 0; k < 5; ++k) snow(eng::cosmetic_rng().random(720), 150, 1);
                     wind(e);

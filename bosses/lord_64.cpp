@@ -10,6 +10,7 @@
 #include "art/art.h"
 #include "bosses/lord.h"
 #include "bosses/o_weak.h"
+#include "core/easing.h"
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/sound.h"
@@ -24,7 +25,6 @@
 #include "bosses/lord_patterns.h"
 #include "guns/ob_bu2.h"
 #include "player/player.h"
-#include "skills/curves.h"
 #include "bosses/lord_hazards_magma.h"
 #include "skills/ef_circle.h"
 
@@ -32,7 +32,7 @@ namespace game {
 
 namespace {
 
-using lord_kit::every;
+using lord_kit::every_latched;
 using lord_kit::first_step;
 using lord_kit::finish;
 
@@ -56,14 +56,6 @@ struct Point {
 Point mouth(const enemy& e) { return {e.x, e.y + e.digy - 220}; }
 // Where the aim of every shot is taken from.
 Point aim_from(const enemy& e) { return {e.x, e.y + e.digy - 240}; }
-
-// "Every N (latched)": once per multiple, remembered in scratch index 3.
-bool latched(enemy& e, double t, double n) {
-    const double f = std::floor(t);
-    if (std::fmod(f, n) != 0 || f == e.boss_skill_v.num(3)) return false;
-    e.boss_skill_v.set(3, f);
-    return true;
-}
 
 void weak_point(enemy& e, double life) {
     c_weak(e.x, e.y, e.depth - 1, 15, life, e.id(), std::floor(e.hpmax * 0.05), 100, 0, -250, 0.1);
@@ -105,7 +97,7 @@ void shoot(enemy& e, double pattern, double t, double turn = 0) {
 
 // The wind-up of slots 1 to 3: beats of a gathering ring, the bar filling as the clock runs.
 void wind_up(enemy& e, double& t, double ring) {
-    if (every(t, 20)) {
+    if (every_skipping(t, 20)) {
         SC_Sound_n(158, 0.9 + e.crazy_time / 100);
         charge_ring(e, ring);
     }
@@ -125,7 +117,7 @@ void chain_fireballs(enemy& e) {
         wind_up(e, t, 0.6);
     } else {
         e.crazy_time = boss_ctime_set(t, 100, -210 - 30 * d);
-        if (t > -150 - 30 * d && latched(e, t, 30 - 2 * d)) {
+        if (t > -150 - 30 * d && every_latched(e, t, 30 - 2 * d)) {
             q_ps(6);
             shoot(e, 81, t);
             SC_Sound_n(157, 1.1);
@@ -146,7 +138,7 @@ void triple_fireballs(enemy& e) {
         wind_up(e, t, 0.6);
     } else {
         e.crazy_time = boss_ctime_set(t, 100, -200 - 30 * d);
-        if (t > -121 - 30 * d && latched(e, t, 50)) {
+        if (t > -121 - 30 * d && every_latched(e, t, 50)) {
             SC_Sound_n(157, 0.7 + eng::random(0.1));
             q_ps(6);
             shoot(e, 81, t);
@@ -226,7 +218,7 @@ void dive(enemy& e) {
     double t = e.boss_skill_time.num(4) - global.GAME_SPEED;
     if (stage == 2) {
         e.y = ease_in_back(1060, 1900, std::min(-t, 100.0) / 100);
-        if (latched(e, t, 100 - 10 * d)) {
+        if (every_latched(e, t, 100 - 10 * d)) {
             const double line = v.num(4) + 25;
             v.set(4, line);
             for (int k = 0; k < d; ++k) c_magma_vent(eng::irand2(40, 680), line);
@@ -269,7 +261,7 @@ void breath(enemy& e) {
     if (first_step(e, 5)) v.set(4, 1);
     const bool hero = eng::first<player>() != nullptr;
     if (t > -200) {
-        if (every(t, 20)) {
+        if (every_skipping(t, 20)) {
             SC_Sound_n(158, 0.9);
             charge_ring(e, 1);
             if (hero) v.set(4, hero_direction(e));
@@ -280,7 +272,7 @@ void breath(enemy& e) {
         if (t > -800 - 200 * d) {
             // The aim trails the hero by a degree a step, whatever the game speed.
             if (hero) v.set(4, turn_toward(v.num(4), hero_direction(e), 1));
-            if (latched(e, t, 5)) {
+            if (every_latched(e, t, 5)) {
                 SC_Sound_n(157, 0.7 + eng::random(0.3));
                 q_ps(6);
                 std::vector<ob_bu2*> made = fire_lord_volley(e, 83);

@@ -12,6 +12,7 @@
 #include "bosses/lord.h"
 #include "bosses/o_weak.h"
 #include "bosses/roster.h"
+#include "core/easing.h"
 #include "core/global.h"
 #include "core/markup.h"
 #include "core/run_values.h"
@@ -28,14 +29,13 @@
 #include "bosses/lord_patterns.h"
 #include "guns/ob_bu2.h"
 #include "run/system.h"
-#include "skills/curves.h"
 #include "skills/ef_ani.h"
 
 namespace game {
 
 namespace {
 
-using lord_kit::every;
+using lord_kit::every_latched;
 using lord_kit::first_step;
 using lord_kit::finish;
 
@@ -53,14 +53,6 @@ double form_of(const enemy& e) { return std::clamp(std::floor(e.boss_skill_v.num
 double pattern_of(const enemy& e) { return 84 + form_of(e); }
 
 const char* const kFormWords[] = {"夺取", "异常", "多重", "能量", "极速", "即死"};
-
-// Once per multiple of n of `counter`, remembered in scratch index 3.
-bool latched(enemy& e, double counter, double n) {
-    const double f = std::floor(counter);
-    if (std::fmod(f, n) != 0 || f == e.boss_skill_v.num(3)) return false;
-    e.boss_skill_v.set(3, f);
-    return true;
-}
 
 void weak_point(enemy& e, double mp, double life) {
     c_weak(e.x, e.y, e.depth - 1, mp, life, e.id(), std::floor(e.hpmax * 0.05), 100, 0, -130, 0.2);
@@ -101,7 +93,7 @@ void shoot(enemy& e, double t, double tag, double scale_up = 0, double turn = 0)
 }
 
 void wind_up(enemy& e, double& t, double ring, double colour, double dy = 60) {
-    if (every(t, 20)) {
+    if (every_skipping(t, 20)) {
         SC_Sound_n(176, 0.9 + e.crazy_time / 100);
         charge_ring(e, ring, colour, dy);
     }
@@ -121,7 +113,7 @@ void enhanced_volley(enemy& e) {
         wind_up(e, t, 0.8, e.cc);
     } else {
         e.crazy_time = boss_ctime_set(t, 100, -200 - 30 * d);
-        if (t > -110 - 30 * d && latched(e, t, 30)) {
+        if (t > -110 - 30 * d && every_latched(e, t, 30)) {
             shoot(e, t, 3, 0.1 * d);
             shoot(e, t, 3, 0, -(30 - eng::random(30)));
             shoot(e, t, 3, 0, 30 - eng::random(30));
@@ -142,7 +134,7 @@ void rapid_fire(enemy& e) {
         wind_up(e, t, 0.5, e.cc);
     } else {
         e.crazy_time = boss_ctime_set(t, 100, -200 - 30 * d);
-        if (t > -110 - 15 * d && latched(e, t, 11 - d)) shoot(e, t, 4);
+        if (t > -110 - 15 * d && every_latched(e, t, 11 - d)) shoot(e, t, 4);
     }
     if (t < -200 - 20 * d) return finish(e, 2, 300);
     e.boss_skill_time.set(2, t);
@@ -235,7 +227,7 @@ void parade(enemy& e) {
     v.set(5, v.num(5) + global.GAME_SPEED);
     if (t > -199) {
         t -= global.GAME_SPEED;
-        if (every(t, 20)) {
+        if (every_skipping(t, 20)) {
             SC_Sound_n(176, 0.9 + e.crazy_time / 100);
             charge_ring(e, 1, kWhite);
         }
@@ -250,7 +242,7 @@ void parade(enemy& e) {
                 v.set(0, std::min(leg, 5.0));
                 const Waypoint& w = kParade[std::clamp(eng::to_int(leg), 0, 4)];
                 start_leg(e, w.x, w.y);
-            } else if (latched(e, v.num(5), 10)) {
+            } else if (every_latched(e, v.num(5), 10)) {
                 shoot(e, v.num(5), 0);
             }
         }

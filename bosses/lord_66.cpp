@@ -38,7 +38,7 @@ namespace game {
 namespace {
 
 using lord_kit::count_down;
-using lord_kit::every;
+using lord_kit::every_latched;
 
 constexpr int kYellow = eng::make_colour_rgb(235, 235, 2);
 constexpr int kPink = eng::make_colour_rgb(255, 27, 125);
@@ -53,14 +53,6 @@ double gun_y(const enemy& e) { return e.y + e.digy + e.guny; }
 
 // From the lord's centre toward the hero's; straight down without a hero.
 double toward_hero(const enemy& e) { return q_pd(e.x, e.y + e.digy, 270); }
-
-// "Every n", latched in [3]: a beat at each multiple of n that differs from the last one.
-bool every_latched(enemy& e, double t, double n) {
-    const double f = std::floor(t);
-    if (std::fmod(f, n) != 0 || f == slot_v(e, 3)) return false;
-    set_v(e, 3, f);
-    return true;
-}
 
 // A yellow ring gathering in under the blade as a skill winds up.
 void charge_ring(const enemy& e, double size) {
@@ -172,7 +164,7 @@ void flash_cut(enemy& e) {
     double t = e.boss_skill_time.num(1) - global.GAME_SPEED;
     first_step(e, 1, 220);
     if (t > -99) {
-        if (every(t, 20)) {
+        if (every_skipping(t, 20)) {
             SC_Sound_n(140, 0.9 + e.crazy_time / 300);
             charge_ring(e, 0.6);
         }
@@ -200,7 +192,7 @@ void void_cut(enemy& e) {
     first_step(e, 3, 220);
     const double strike_at = -180 + 10 * d, end = -200 + 10 * d;
     if (t > -99) {
-        if (every(t, 10)) {
+        if (every_skipping(t, 10)) {
             SC_Sound_n(140, 0.9 + e.crazy_time / 200);
             charge_ring(e, 0.6);
         }
@@ -242,7 +234,7 @@ void half_moon(enemy& e) {
     // A fresh latch, so a beat value the last cast ended on still fires this time.
     if (first_step(e, 4, 220)) set_v(e, 3, 0);
     if (t > -99) {
-        if (every(t, 20)) {
+        if (every_skipping(t, 20)) {
             SC_Sound_n(140, 1);
             charge_ring(e, 1);
         }
@@ -280,7 +272,7 @@ void sword_storm(enemy& e) {
         set_v(e, 0, -90 + 80 * slot_v(e, 5));
     }
     if (t > -199) {
-        if (every(t, 20)) {
+        if (every_skipping(t, 20)) {
             SC_Sound_n(140, 1);
             charge_ring(e, 2);
         }

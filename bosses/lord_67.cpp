@@ -12,6 +12,7 @@
 #include "art/art.h"
 #include "bosses/lord.h"
 #include "bosses/o_weak.h"
+#include "core/easing.h"
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/sound.h"
@@ -19,12 +20,12 @@
 #include "enemies/enemy.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
+#include "engine/world/motion.h"
 #include "engine/world/world.h"
 #include "guns/enemy_fire.h"
 #include "guns/ob_bu2.h"
 #include "player/player.h"
 #include "player/player_mask.h"
-#include "skills/curves.h"
 #include "skills/ef_circle.h"
 #include "bosses/lord_hazards.h"
 #include "skills/summon.h"
@@ -34,11 +35,10 @@ namespace game {
 namespace {
 
 using lord_kit::count_down;
-using lord_kit::every;
 using lord_kit::first_step;
 using lord_kit::finish;
 
-constexpr double kPi = std::numbers::pi;
+using eng::kPi;
 constexpr int kWhite = 0xFFFFFF;
 
 double difficulty() { return get_v2s(9); }
@@ -69,7 +69,7 @@ void charge_ring(const enemy& e, double s) {
 }
 
 void charge_beat(enemy& e, double& t, double n, double s, double pitch) {
-    if (!every(t, n)) return;
+    if (!every_skipping(t, n)) return;
     SC_Sound_n(29, pitch);
     charge_ring(e, s);
 }
@@ -198,7 +198,7 @@ void treasure_seal(enemy& e) {
             mask(e, true);
             send_seal_orbs(e);
             v.set(1, 2);
-        } else if (every(t, 20)) {
+        } else if (every_skipping(t, 20)) {
             q_ps(10);
             SC_Sound_n(140, 0.4);
             c_ef_blured(e.x, e.y - 200, 2, kWhite);

@@ -12,6 +12,7 @@
 #include "bosses/lord.h"
 #include "bosses/o_cg.h"
 #include "bosses/o_weak.h"
+#include "core/easing.h"
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/sound.h"
@@ -23,6 +24,7 @@
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
+#include "engine/world/motion.h"
 #include "engine/world/world.h"
 #include "guns/enemy_fire.h"
 #include "bosses/lord_patterns.h"
@@ -34,11 +36,10 @@ namespace game {
 
 namespace {
 
-using lord_kit::every;
 using lord_kit::first_step;
 using lord_kit::finish;
 
-constexpr double kPi = std::numbers::pi;
+using eng::kPi;
 constexpr int kGreen = eng::make_colour_rgb(21, 205, 81);
 constexpr int kYellow = eng::make_colour_rgb(235, 235, 2);
 constexpr int kDark = 1;
@@ -68,7 +69,7 @@ struct WindUp {
 bool wind_up(enemy& e, double& t, const WindUp& w) {
     if (!(t > w.band)) return false;
     serpent::rise(e, w.limit, w.speed);
-    if (every(t, w.every)) {
+    if (every_skipping(t, w.every)) {
         serpent::open_mouth(e);
         SC_Sound_n(33, 2 + e.crazy_time / 100);
         c_ef_glow(serpent::mouth_x(e), serpent::mouth_y(e), 1, w.colour);
@@ -183,7 +184,7 @@ void ram(enemy& e) {
             const double prog = std::clamp(std::min(reach, 100.0) / 100, 0.0, 1.0);
             e.k_draw_x2 += (v.num(3) - e.k_draw_x2) * 0.1 * g;
             const double from = v.num(2);
-            e.y = ease_out_bounce(prog, from, 1000 - from, 1);
+            e.y = from + (1000 - from) * bounce_out(prog);
             v.set(5, e.y);
             if (v.num(1) == 1) {
                 if (reach >= 40) {
@@ -279,10 +280,7 @@ void rain(enemy& e) {
     if (!wind_up(e, t, {-99, 400, 5, 10, kGreen})) {
         e.crazy_time = boss_ctime_set(t, 100, -450);
         if (t > -200) {
-            const double whole = std::floor(t);
-            const double n = std::max(1.0, 7 - d);
-            if (std::fmod(whole, n) == 0 && whole != v.num(2)) {
-                v.set(2, whole);
+            if (lord_kit::every_latched(e, t, std::max(1.0, 7 - d), 2)) {
                 serpent::open_mouth(e);
                 SC_Sound_n(226, 1.2);
                 SC_Sound_n(228, 0.6 + eng::random(0.2));
@@ -342,12 +340,10 @@ void venom(enemy& e) {
         e.crazy_time = boss_ctime_set(t, 100, -500);
         const double mx = serpent::mouth_x(e), my = serpent::mouth_y(e);
         if (t > -300) {
-            const double whole = std::floor(t);
-            if (std::fmod(whole, 5) == 0) {
+            if (whole_multiple(t, 5)) {
                 serpent::open_mouth(e);
                 c_ef_glow(mx, my, 0.4, kGreen);
-                if (whole != v.num(2)) {
-                    v.set(2, whole);
+                if (lord_kit::every_latched(e, t, 5, 2)) {
                     q_ps(2);
                     SC_Sound_n(227, 1.2);
                     gathering_bolt(e);

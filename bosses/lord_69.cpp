@@ -11,6 +11,7 @@
 #include "bosses/lord.h"
 #include "bosses/o_envelop.h"
 #include "bosses/o_weak.h"
+#include "core/easing.h"
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/sound.h"
@@ -23,6 +24,7 @@
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
+#include "engine/world/motion.h"
 #include "engine/world/world.h"
 #include "guns/enemy_fire.h"
 #include "bosses/lord_patterns.h"
@@ -36,13 +38,13 @@ namespace game {
 namespace {
 
 using lord_kit::count_down;
-using lord_kit::every;
+using lord_kit::every_latched;
 using lord_kit::finish;
 using lord_kit::first_step;
 
-constexpr double kPi = 3.14159265358979323846;
+using eng::kPi;
 
-int rgb(int r, int g, int b) { return eng::make_colour_rgb(r, g, b); }
+using eng::rgb;
 int pink() { return rgb(247, 115, 255); }
 int rose() { return rgb(255, 27, 125); }
 int red_heart() { return rgb(255, 95, 90); }
@@ -87,19 +89,10 @@ void wing_glows(const enemy& e) {
 
 // A beat of the charge: the rule of the clock is the machine's (one beat per whole value).
 void charge_beat(enemy& e, double& t, double n, double pitch_v, bool wings) {
-    if (!every(t, n)) return;
+    if (!every_skipping(t, n)) return;
     SC_Sound_n(186, pitch_v);
     if (wings) wing_glows(e);
     else tail_glow(e);
-}
-
-// A periodic action at every multiple of n of the clock, once per whole value. The last value
-// is kept in slot 3 so slow motion never repeats it (and the clock itself keeps its pace).
-bool periodic(enemy& e, double t, double n) {
-    const double w = eng::rfloor(t);
-    if (n <= 0 || std::fmod(w, n) != 0 || e.boss_skill_v.num(3) == w) return false;
-    e.boss_skill_v.set(3, w);
-    return true;
 }
 
 // ---- the tail -------------------------------------------------------------------------------------
@@ -162,7 +155,7 @@ void barrage(enemy& e) {
         }
         if (t > -200) {
             steer_tail(e);
-            if (periodic(e, t, 13 - 2 * d)) {
+            if (every_latched(e, t, 13 - 2 * d)) {
                 lash_target(e, 270, 340);
                 SC_Sound_n(224, pitch(3.2, 3.4));
                 fire_e(e, 107);
@@ -200,7 +193,7 @@ void stab(enemy& e) {
         }
         if (t > -160 - 130 * d) {
             if (v.num(5) == 1) steer_tail(e);
-            if (periodic(e, t, 140)) {
+            if (every_latched(e, t, 140)) {
                 v.set(5, 1);
                 const double safe = eng::irand2(150, 570);
                 v.set(2, safe);
@@ -251,7 +244,7 @@ void sweep(enemy& e) {
         e.crazy_time = -t;
     } else {
         e.crazy_time = boss_ctime_set(t, 200, -350);
-        if (t > -300 && periodic(e, t, 10)) {
+        if (t > -300 && every_latched(e, t, 10)) {
             const double k = v.num(1);
             v.set(1, k + 1);
             SC_Sound_n(224, pitch(0.4, 0.5));
@@ -342,7 +335,7 @@ void nightmare(enemy& e) {
         } else if (t > end) {
             const int loop = eng::to_int(v.num(4));
             if (loop >= 0 && eng::audio_sound_get_track_position(loop) > 7) eng::audio_sound_set_track_position(loop, 0);
-            if (periodic(e, t, 10) && eng::count<ob_bu2>() < 10) {
+            if (every_latched(e, t, 10) && eng::count<ob_bu2>() < 10) {
                 SC_Sound_n(29, pitch(0.3, 0.4));
                 glow_at(e.x, e.y - 200, 1, rgb(40, 0, 40));
                 fire_e(e, 110);

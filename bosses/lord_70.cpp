@@ -33,12 +33,11 @@ player* living_hero() {
 // The wind-up every slot shares: a gathering ring every 20 clock values, each taken once
 // even in slow motion; the bar shows how far it has come.
 double wind_up(enemy& self, double t) {
-    if (std::fmod(std::floor(t), 20) == 0) {
+    if (every_skipping(t, 20)) {
         if (ef_blured* ring = c_ef_blured(self.x, self.y + self.digy + 20, 0.6, kWhite)) {
             ring->type = 1;
             ring->image_xscale = ring->image_yscale = 0.6;
         }
-        t -= 1;
     }
     self.crazy_time = -t;
     return t;
@@ -104,10 +103,9 @@ void fan_barrage(enemy& self, double t) {
         t = wind_up(self, t);
     } else {
         self.crazy_time = boss_ctime_set(t, 100, -300);
-        if (t > -150 && std::fmod(std::floor(t), 4) == 0) {
+        if (t > -150 && every_skipping(t, 4)) {
             fire_e(self, 201);
             burst_ring(self);
-            t -= 1;
         }
         if (t < -300) {
             self.boss_skill_time.set(2, 99999);
@@ -123,10 +121,9 @@ void homing_barrage(enemy& self, double t) {
     self.boss_skill_v.set(1, 1);
     if (t > -99) {
         t = wind_up(self, t);
-    } else if (living_hero() && std::fmod(std::floor(t), 5) == 0) {
+    } else if (living_hero() && every_skipping(t, 5)) {
         fire_e(self, 202);
         burst_ring(self);
-        t -= 1;
     }
     self.boss_skill_time.set(3, t - global.GAME_SPEED);
 }

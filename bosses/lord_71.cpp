@@ -18,6 +18,7 @@
 #include "art/art.h"
 #include "bosses/lord.h"
 #include "bosses/o_weak.h"
+#include "core/easing.h"
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/sound.h"
@@ -39,7 +40,6 @@
 #include "player/hp.h"
 #include "player/player.h"
 #include "run/system.h"
-#include "skills/curves.h"
 #include "skills/ef_circle.h"
 #include "bosses/last_lord_hazards.h"
 #include "skills/o_anima.h"
@@ -48,11 +48,11 @@ namespace game {
 
 namespace {
 
-using lord_kit::every;
+using lord_kit::every_latched;
 using lord_kit::first_step;
 using lord_kit::finish;
 
-constexpr int rgb(int r, int g, int b) { return eng::make_colour_rgb(r, g, b); }
+using eng::rgb;
 constexpr int kNearBlack = 1;
 constexpr int kViolet = rgb(247, 115, 255);
 constexpr int kPink = rgb(255, 27, 125);
@@ -211,19 +211,11 @@ void glow(const enemy& e, double size, int colour) { c_ef_glow(e.x, e.y + e.digy
 
 // The wind-up while the clock is above -99: a rising hum and a glow under the lord.
 void wind_up(enemy& e, double& t, double n, double size, int colour) {
-    if (every(t, n)) {
+    if (every_skipping(t, n)) {
         SC_Sound_n(176, 0.9 + e.crazy_time / 100);
         glow(e, size, colour);
     }
     e.crazy_time = -t;
-}
-
-// The periodic shots fire once per whole value of the clock, latched in [3].
-bool periodic(enemy& e, double t, double n) {
-    const double f = std::floor(t);
-    if (std::fmod(f, n) != 0 || f == v(e, 3)) return false;
-    set_v(e, 3, f);
-    return true;
 }
 
 bool opening(enemy& e, int slot) {
@@ -261,7 +253,7 @@ void demon_rays(enemy& e) {
     } else {
         e.crazy_time = boss_ctime_set(t, 100, -300);
         // The bands are read on the whole clock, so slow motion fires no extra volley.
-        if (std::floor(t) > -200 && periodic(e, t, 30)) {
+        if (std::floor(t) > -200 && every_latched(e, t, 30)) {
             if (ob_bu2* a = shoot(e, 121)) {
                 a->atime2 = 10;
                 a->rsp = 18;
@@ -273,7 +265,7 @@ void demon_rays(enemy& e) {
                 ray(e, 8, eng::irand2(30, 50));
             }
         }
-        if (true_form(e) && every(t, 10)) {
+        if (true_form(e) && every_skipping(t, 10)) {
             if (ob_bu2* m = shoot(e, 124)) {
                 m->atime2 = eng::irand2(-5, 5);
                 m->atime = 90;
@@ -308,7 +300,7 @@ void boomerangs(enemy& e) {
             SC_Sound_n(28, 1.5);
             set_v(e, 1, 2);
         }
-        if (std::floor(t) > -110 - 10 * d && periodic(e, t, 5)) {
+        if (std::floor(t) > -110 - 10 * d && every_latched(e, t, 5)) {
             ob_bu2* first = shoot(e, 122);
             const double aim = first ? first->direction : e.angle;
             turn(first, eng::irand2(-30, 30));

@@ -12,6 +12,7 @@
 #include "bosses/lord.h"
 #include "bosses/lord_68.h"
 #include "bosses/o_weak.h"
+#include "core/easing.h"
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/sound.h"
@@ -36,7 +37,6 @@ namespace game {
 namespace {
 
 using lord_kit::count_down;
-using lord_kit::every;
 using lord_kit::first_step;
 using lord_kit::finish;
 
@@ -65,7 +65,7 @@ struct WindUp {
 bool wind_up(enemy& e, double& t, const WindUp& w) {
     if (!(t > w.band)) return false;
     serpent::rise(e, w.limit, 2);
-    if (every(t, 10)) {
+    if (every_skipping(t, 10)) {
         serpent::open_mouth(e);
         SC_Sound_n(194, w.pitch_base + e.crazy_time / w.pitch_div);
         mouth_glow(e, 1);
@@ -81,7 +81,7 @@ std::array<bool, N> beats(double& t, const std::array<double, N>& every_n) {
     std::array<bool, N> due{};
     bool any = false;
     for (std::size_t k = 0; k < N; ++k) {
-        due[k] = std::fmod(std::floor(t), every_n[k]) == 0;
+        due[k] = whole_multiple(t, every_n[k]);
         any = any || due[k];
     }
     if (any) t -= 1;

@@ -12,6 +12,7 @@
 #include "engine/gfx/draw.h"
 #include "engine/gfx/sprite.h"
 #include "engine/util/real.h"
+#include "engine/world/motion.h"
 
 namespace game {
 
@@ -19,10 +20,10 @@ using namespace lord_kit;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+using eng::kPi;
 constexpr int kTail = 0xFF0292;   // (146, 2, 255)
 
-int rgb(int r, int g, int b) { return eng::make_colour_rgb(r, g, b); }
+using eng::rgb;
 double slot(const enemy& e, int n) { return e.boss_skill_v.num(static_cast<std::size_t>(n)); }
 double costume(const enemy& e, int k) { return e.succubus_c.num(static_cast<std::size_t>(k)); }
 bool made(double spr) {

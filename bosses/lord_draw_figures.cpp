@@ -20,7 +20,7 @@ using namespace lord_kit;
 
 namespace {
 
-int rgb(int r, int g, int b) { return eng::make_colour_rgb(r, g, b); }
+using eng::rgb;
 
 struct Frame {
     double x, t, h, s, sy, r, a, f;

@@ -13,13 +13,14 @@
 #include "bosses/lord_draw_kit.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
+#include "engine/world/motion.h"
 
 namespace game {
 
 namespace {
 
 using namespace lord_kit;
-constexpr double kPi = 3.14159265358979323846;
+using eng::kPi;
 
 double direction_deg(double x1, double y1, double x2, double y2) {
     return std::atan2(-(y2 - y1), x2 - x1) * 180 / kPi;

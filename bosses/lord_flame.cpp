@@ -31,8 +31,6 @@ bool near(const enemy& self, double x, double y, double reach) {
 
 double muzzle_y(const enemy& self) { return self.y + self.digy + 60; }
 
-bool every(double t, double n) { return n > 0 && std::fmod(std::floor(t), n) == 0; }
-
 void weak_point(enemy& self, double mp_re, double life, double delay) {
     c_weak(self.x, self.y, self.depth - 1, mp_re, life, self.id(), std::floor(self.hpmax * 0.05), delay, 0, -100,
            0.23);

@@ -26,9 +26,6 @@ void glide_to(enemy& self, double x, double y, bool hover);
 bool near(const enemy& self, double x, double y, double reach);
 // The point every fireball and orb of these lords starts from.
 double muzzle_y(const enemy& self);
-// "Every N": true when floor(t) is a multiple of n; the caller then takes one more unit off
-// the clock, so the act happens once per whole clock value even in slow motion.
-bool every(double t, double n);
 // A weak point above the body, as both lords place them.
 void weak_point(enemy& self, double mp_re, double life, double delay);
 // The skill-over glide back to the post, snapping within `snap` px, then the shared rule.

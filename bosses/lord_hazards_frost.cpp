@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/easing.h"
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/sound.h"
@@ -19,7 +20,6 @@
 #include "guns/o_bu.h"
 #include "guns/ob_bu2.h"
 #include "player/player.h"
-#include "skills/curves.h"
 #include "skills/ef_circle.h"
 
 namespace game {

@@ -6,6 +6,7 @@
 
 #include "achievements/badges.h"
 #include "art/art.h"
+#include "core/easing.h"
 #include "core/global.h"
 #include "core/sound.h"
 #include "core/utility.h"
@@ -14,6 +15,7 @@
 #include "enemies/enemy.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
+#include "engine/world/motion.h"
 #include "engine/world/world.h"
 #include "guns/enemy_fire.h"
 #include "guns/ob_bu2.h"
@@ -26,25 +28,9 @@ namespace game {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+using eng::kPi;
 
 double toward(double from, double to, double share) { return from + (to - from) * share; }
-
-// The bounce at the end of a falling weight: the hand lands, hops twice and settles.
-double bounce_out(double p) {
-    constexpr double n = 7.5625, d = 2.75;
-    if (p < 1 / d) return n * p * p;
-    if (p < 2 / d) {
-        p -= 1.5 / d;
-        return n * p * p + 0.75;
-    }
-    if (p < 2.5 / d) {
-        p -= 2.25 / d;
-        return n * p * p + 0.9375;
-    }
-    p -= 2.625 / d;
-    return n * p * p + 0.984375;
-}
 
 bool on_right(const ef_circle& c) { return c.x > 360; }
 

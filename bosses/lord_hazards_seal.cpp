@@ -13,6 +13,7 @@
 #include "effects/fx_util.h"
 #include "effects/particle_catalogue.h"
 #include "enemies/enemy.h"
+#include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
@@ -27,8 +28,8 @@ namespace game {
 
 namespace {
 
-constexpr int kRed = 0x0000FF;
-constexpr int kPink = 0xFF73F7;   // (247, 115, 255)
+constexpr int kRed = eng::make_colour_rgb(255, 0, 0);
+constexpr int kPink = eng::make_colour_rgb(247, 115, 255);
 
 double toward(double from, double to, double share) { return from + (to - from) * share; }
 

@@ -17,6 +17,7 @@
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
+#include "engine/world/motion.h"
 #include "engine/world/world.h"
 #include "guns/enemy_fire.h"
 #include "guns/o_bu.h"
@@ -32,7 +33,7 @@ namespace game {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+using eng::kPi;
 constexpr double kFloor = 1000;
 constexpr int kGreen = eng::make_colour_rgb(21, 205, 81);
 constexpr int kViolet = eng::make_colour_rgb(202, 150, 200);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "art/art.h"
+#include "core/easing.h"
 #include "core/sound.h"
 #include "core/utility.h"
 #include "effects/effects.h"
@@ -20,7 +21,6 @@
 #include "guns/ob_bu2.h"
 #include "guns/ob_bu2_kinds.h"
 #include "player/player.h"
-#include "skills/curves.h"
 #include "skills/ef_circle.h"
 #include "bosses/last_lord_hazards.h"
 
@@ -28,7 +28,7 @@ namespace game::lordfire {
 
 namespace {
 
-constexpr int rgb(int r, int g, int b) { return eng::make_colour_rgb(r, g, b); }
+using eng::rgb;
 constexpr int kHeather = rgb(202, 150, 200);
 constexpr int kYellow = rgb(255, 255, 0);
 

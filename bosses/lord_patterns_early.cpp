@@ -6,6 +6,7 @@
 #include "core/sound.h"
 #include "effects/effects.h"
 #include "enemies/enemy.h"
+#include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "bosses/lord_pattern_kit.h"
 #include "guns/ob_bu2.h"
@@ -14,7 +15,7 @@ namespace game::lordfire {
 
 namespace {
 
-constexpr int rgb(int r, int g, int b) { return eng::make_colour_rgb(r, g, b); }
+using eng::rgb;
 
 constexpr int kSea = rgb(51, 167, 247);
 constexpr int kInk = rgb(64, 64, 64);

@@ -14,7 +14,7 @@ namespace game::lordfire {
 
 namespace {
 
-constexpr int rgb(int r, int g, int b) { return eng::make_colour_rgb(r, g, b); }
+using eng::rgb;
 
 constexpr int kInk = rgb(64, 64, 64);
 constexpr int kHeather = rgb(202, 150, 200);   // palette 10

@@ -21,7 +21,7 @@ namespace game::lordfire {
 
 namespace {
 
-constexpr int rgb(int r, int g, int b) { return eng::make_colour_rgb(r, g, b); }
+using eng::rgb;
 
 constexpr int kRose = rgb(255, 27, 125);
 constexpr int kSnake = rgb(21, 205, 81);

@@ -9,6 +9,8 @@
 #include "art/art.h"
 #include "bosses/o_cg.h"
 #include "bosses/o_envelop.h"
+#include "core/easing.h"
+#include "engine/world/motion.h"
 #include "guide/story_log.h"
 #include "core/global.h"
 #include "core/save_store.h"
@@ -33,7 +35,6 @@
 #include "guns/ob_bu2.h"
 #include "player/player.h"
 #include "run/system.h"
-#include "skills/curves.h"
 #include "skills/ef_ani.h"
 #include "skills/ef_circle.h"
 #include "bosses/lord_hazards_temple.h"
@@ -44,7 +45,7 @@ namespace game {
 // ---- easings ---------------------------------------------------------------------------------
 
 namespace {
-constexpr double kPi = std::numbers::pi;
+using eng::kPi;
 }
 
 double ease_elastic_in(double a, double b, double p) {
@@ -78,7 +79,7 @@ namespace {
 
 // ---- the notation of the timelines -------------------------------------------------------------
 
-int rgb(int r, int g, int b) { return eng::make_colour_rgb(r, g, b); }
+using eng::rgb;
 const int kWhite = 0xFFFFFF;
 const int kBlack = 1;   // the near black that makes dark flashes
 
@@ -203,8 +204,8 @@ void enter_sea_beast(enemy& e, double t) {
         else music(257, 21);
     }
     shake(20);
-    if (std::fmod(std::floor(t), 100) == 0 && t >= 1) snd(134, 0.5 + eng::random(0.1));
-    if (std::fmod(std::floor(t), 5) == 0) {
+    if (whole_multiple(t, 100) && t >= 1) snd(134, 0.5 + eng::random(0.1));
+    if (whole_multiple(t, 5)) {
         auto spout = [&](double x) { burst(ph._p_ppfast, 1, x + eng::irand2(-10, 10), 1005); };
         if (t < 100) {
             spout(e.x + 310);

@@ -4,6 +4,7 @@
 
 #include "art/art.h"
 #include "core/design_space.h"
+#include "core/easing.h"
 #include "core/global.h"
 #include "core/sound.h"
 #include "effects/bg.h"
@@ -36,21 +37,6 @@ void picture(const o_cg& self, const char* name, double y, double scale, double 
 
 }  // namespace
 
-double ease_out_bounce(double t, double b, double c, double d) {
-    t /= d;
-    if (t < 1 / 2.75) return c * (7.5625 * t * t) + b;
-    if (t < 2 / 2.75) {
-        t -= 1.5 / 2.75;
-        return c * (7.5625 * t * t + 0.75) + b;
-    }
-    if (t < 2.5 / 2.75) {
-        t -= 2.25 / 2.75;
-        return c * (7.5625 * t * t + 0.9375) + b;
-    }
-    t -= 2.625 / 2.75;
-    return c * (7.5625 * t * t + 0.984375) + b;
-}
-
 void o_cg::create() {
     x = 360;
     // In front of the whole arena, the stair tops drawn over the hero included; the world's
@@ -66,7 +52,7 @@ void o_cg::step() {
     switch (static_cast<int>(pp)) {
         case 0:
             atime += 2;
-            ptime = ease_out_bounce(std::min(atime / 100, 1.0), 1, -1, 1);
+            ptime = 1 - bounce_out(std::min(atime / 100, 1.0));
             if (atime > 100) {
                 pp = 1;
                 atime = 0.5;

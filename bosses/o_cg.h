@@ -21,7 +21,4 @@ struct o_cg : eng::Object<o_cg> {
     void draw() override;
 };
 
-// Penner's bounce-out from b by c over duration d at time t.
-double ease_out_bounce(double t, double b, double c, double d);
-
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "effects/effects.h"
 #include "effects/fx_util.h"
 #include "effects/particle_catalogue.h"
+#include "skills/curves.h"
 #include "skills/ef_ani.h"
 #include "enemies/enemy.h"
 #include "engine/util/random.h"
@@ -38,15 +39,10 @@ double sign() { return eng::irand(1) == 0 ? -1 : 1; }
 
 Pt point(const ob_bu2& b, int i) { return {b.bq.num(2 * i), b.bq.num(2 * i + 1)}; }
 
-Pt cubic(const Pt& a, const Pt& b, const Pt& c, const Pt& d, double t) {
-    const double u = 1 - t;
-    return {u * u * u * a.x + 3 * u * u * t * b.x + 3 * u * t * t * c.x + t * t * t * d.x,
-            u * u * u * a.y + 3 * u * u * t * b.y + 3 * u * t * t * c.y + t * t * t * d.y};
-}
-
-double quad(double a, double b, double c, double t) {
-    const double u = 1 - t;
-    return u * u * a + 2 * u * t * b + t * t * c;
+// The point at t of the cubic curve through the bullet's four stored points.
+Pt along(const ob_bu2& b, double t) {
+    return {bqp4(b.bq.num(0), b.bq.num(2), b.bq.num(4), b.bq.num(6), t),
+            bqp4(b.bq.num(1), b.bq.num(3), b.bq.num(5), b.bq.num(7), t)};
 }
 
 void grow(ob_bu2& b, double by) {
@@ -67,7 +63,7 @@ bool curve_stab(ob_bu2& b, double g, double step, double spread_y, double exit_s
     } else if (b.se_flag == 1) {
         b.atime2 += step * gs;
         if (b.image_xscale < 0.4) grow(b, 0.01 * g);
-        const Pt q = cubic(point(b, 0), point(b, 1), point(b, 2), point(b, 3), std::min(b.atime2, 1.0));
+        const Pt q = along(b, std::min(b.atime2, 1.0));
         b.rsp = 0;
         b.a_fix = 0;
         b.direction = fx::point_direction(b.x, b.y, q.x, q.y);
@@ -111,8 +107,8 @@ bool gluttony(ob_bu2& b, double g) {
     } else if (b.se_flag == 2) {
         b.atime2 += 0.01 * gs;
         const double t = std::min(b.atime2, 1.0);
-        b.x = quad(b.bq.num(0), b.bq.num(2), b.bq.num(6), t);
-        b.y = quad(b.bq.num(1), b.bq.num(3), b.bq.num(7), t);
+        b.x = bqp3(b.bq.num(0), b.bq.num(2), b.bq.num(6), t);
+        b.y = bqp3(b.bq.num(1), b.bq.num(3), b.bq.num(7), t);
         b.rsp = 0;
         if (b.atime2 >= 0.8) {
             b.direction = fx::point_direction(b.x, b.y, b.bq.num(6), b.bq.num(7)) + eng::irand2(-5, 5);

@@ -12,6 +12,7 @@
 #include "core/sound.h"
 #include "effects/effects.h"
 #include "effects/gain_fx.h"
+#include "skills/curves.h"
 #include "skills/ef_ani.h"
 #include "skills/ef_circle.h"
 #include "enemies/enemy.h"
@@ -29,12 +30,6 @@ namespace game {
 
 namespace {
 
-
-// A point of the cubic curve p0 -> p1, p2 -> p3 at t.
-double cubic(double p0, double p1, double p2, double p3, double t) {
-    const double u = 1 - t;
-    return u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3;
-}
 
 void fade(ef_circle& self, double g) {
     self.image_alpha -= 0.05 * g;
@@ -85,8 +80,8 @@ void draining_orb(ef_circle& self, double g) {
         self.atime2 = t;
         const eng::GArray& bq = self.bq;
         const double ex = sin->x, ey = sin->y + sin->digy;
-        self.x = cubic(bq.num(0), bq.num(2), bq.num(4), ex, t);
-        self.y = cubic(bq.num(1), bq.num(3), bq.num(5), ey, t);
+        self.x = bqp4(bq.num(0), bq.num(2), bq.num(4), ex, t);
+        self.y = bqp4(bq.num(1), bq.num(3), bq.num(5), ey, t);
     }
     if (eng::rge(t, 1)) feed(self, *sin);
 }

@@ -41,12 +41,12 @@ constexpr Rgb kFamily[7] = {{21, 205, 81}, {51, 167, 247}, {235, 235, 2}, {247, 
 // The two colour families each function kind mixes (by family index 0-4).
 constexpr int kPair[10][2] = {{1, 0}, {2, 0}, {2, 1}, {3, 0}, {3, 1}, {3, 2}, {4, 0}, {4, 1}, {4, 2}, {4, 3}};
 
+}  // namespace
+
 bool elf_kind(double id) {
     if (id != std::floor(id)) return false;
     return (id >= 1 && id <= 7) || (id >= 11 && id <= 17) || (id >= 21 && id <= 27) || (id >= 30 && id <= 49);
 }
-
-}  // namespace
 
 int elf_color(double id) {
     if (!elf_kind(id)) return -1;

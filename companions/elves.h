@@ -7,6 +7,8 @@
 
 namespace game {
 
+// Whether id names an elf kind: 1-7, 11-17 and 21-27 (three sizes of seven), and 30-49.
+bool elf_kind(double id);
 // Star glow refunded for recycling one elf of the kind; 0 for a number that is no kind.
 double elf_delete(double id);
 // The tint of an elf kind; -1 (untinted) for a number that is no kind.

@@ -47,11 +47,6 @@ struct ElfRow {
     double uses, delay_lo, delay_hi, size;
 };
 
-bool is_kind(double id) {
-    if (id != std::floor(id)) return false;
-    return (id >= 1 && id <= 7) || (id >= 11 && id <= 17) || (id >= 21 && id <= 27) || (id >= 30 && id <= 49);
-}
-
 ElfRow row_of(int id) {
     const int band = id / 10, family = id % 10;
     if (id < 30) {
@@ -466,7 +461,7 @@ void jj_elf_kind_draw(o_jj& self) {
 double elf_summon(double id) {
     player* hero = eng::first<player>();
     if (!hero) return 0;
-    const bool known = is_kind(id);
+    const bool known = elf_kind(id);
     if (known && hero->item_sp.num(43) > 1 && one_time_kind(static_cast<int>(id))) return 0;
     o_jj* elf = eng::instance_create<o_jj>(hero->x, hero->y + hero->digy);
     elf->direction = eng::irand(360);

@@ -34,7 +34,7 @@ void draw_elf(double kind, double x, double y, double scale, double alpha, doubl
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+using eng::kPi;
 
 struct PetPen {
     int kind;

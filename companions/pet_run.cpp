@@ -21,20 +21,6 @@ namespace {
 
 constexpr const char* kSection = "game_db";
 
-std::string two_digits(int v) {
-    v = std::clamp(v, 0, 99);
-    return (v < 10 ? "0" : "") + std::to_string(v);
-}
-
-// A key's text, laid down as its template when it is missing or shorter than the template
-// (a hand-edited save must not make a write fall off the end).
-std::string key_text(const char* key) {
-    std::string s = SC_INI_STR_R(kSection, key, "0");
-    const std::string blank = ini_sv(key);
-    if (s == "0") return blank;
-    if (s.size() < blank.size()) s.resize(blank.size(), '0');
-    return s;
-}
 
 }  // namespace
 
@@ -54,16 +40,16 @@ void set_spelf(int hero, int set, int level, const std::array<int, 5>& skills) {
     const char* lv_key = a ? "spelflv" : "spelflv2";
     const char* ad_key = a ? "spelfad" : "spelfad2";
 
-    std::string lv = key_text(lv_key);
-    for (int i = 0; i < 5; ++i) lv = set_str_i(lv, two_digits(level), hero * 10 + i * 2 + 1);
+    std::string lv = sv_text(lv_key);
+    for (int i = 0; i < 5; ++i) lv = set_str_i(lv, digits_of(level, 2), hero * 10 + i * 2 + 1);
     SC_INI_STR_W(kSection, lv_key, lv);
 
-    SC_INI_STR_W(kSection, ad_key, set_str_i(key_text(ad_key), "00", hero * 2 + 1));
+    SC_INI_STR_W(kSection, ad_key, set_str_i(sv_text(ad_key), "00", hero * 2 + 1));
 
-    std::string ids = key_text(id_key);
+    std::string ids = sv_text(id_key);
     for (int i = 0; i < 5; ++i) {
         const int s = skills[static_cast<std::size_t>(i)];
-        ids = set_str_i(ids, two_digits(s >= 0 && s <= 99 ? s : 0), hero * 10 + i * 2 + 1);
+        ids = set_str_i(ids, digits_of(s >= 0 && s <= 99 ? s : 0, 2), hero * 10 + i * 2 + 1);
     }
     SC_INI_STR_W(kSection, id_key, ids);
 }

@@ -24,6 +24,7 @@
 #include "engine/util/utf8.h"
 #include "engine/world/world.h"
 #include "enemies/enemy.h"
+#include "equipment/goods.h"
 #include "equipment/items.h"
 #include "equipment/outfits.h"
 #include "growth/awakening.h"
@@ -174,9 +175,6 @@ void ui_3dinfo_boss_ini(ui_3dinfo& self) {
 
 namespace {
 
-// The outfit's grade rank 0-4 (C to X) by its id band.
-int outfit_rank(double id) { return id <= 5 ? 0 : id <= 10 ? 1 : id <= 15 ? 2 : id <= 25 ? 3 : 4; }
-
 // The awakening condition with its targets, and in a run each counter's progress.
 std::string awakening_condition(double t) {
     std::string text = ak_text_get(1, t, 6).text();
@@ -208,12 +206,12 @@ void ui_3dinfo_out_ini(ui_3dinfo& self) {
     look(self, static_cast<int>(pieces.num(1)), static_cast<int>(pieces.num(0)), 1, t == 22 || t == 35 ? 0.005 : 0.03);
     self.add_y = 0;
     self.sp_type = 2;
-    colour(self, s_get_color(outfit_rank(t) + 1));
+    colour(self, s_get_color(get_out_rank(t) + 1));
     self.hero_ability_text = awakening_condition(t);
     self.spak_text = "";
     if (system* s = run(); s && s->force_ak.num(static_cast<std::size_t>(t)) > 0)
         self.spak_text = "\n(强制觉醒:" + num(s->force_ak.num(static_cast<std::size_t>(t))) + "/" +
-                         num((outfit_rank(t) + 1) * 100) + ")";
+                         num((get_out_rank(t) + 1) * 100) + ")";
     const int c = card_colour(self);
     self.face[0] = {plain("[" + s_get_str(9, t) + "]", 1.1, 420, c), plain("头:" + s_get_str(2, t), 0.7, 500),
                     plain("衣:" + s_get_str(3, t), 0.7, 500), plain(s_get_str(4, t), 0.8, 470)};

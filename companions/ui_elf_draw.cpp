@@ -5,6 +5,7 @@
 #include <string>
 
 #include "art/art.h"
+#include "core/easing.h"
 #include "core/heroes.h"
 #include "companions/pet.h"
 #include "companions/ui_elf.h"
@@ -15,6 +16,7 @@
 #include "engine/util/random.h"
 #include "core/panel_icons.h"
 #include "core/panel_kit.h"
+#include "engine/world/motion.h"
 
 namespace game {
 
@@ -23,7 +25,7 @@ namespace icons = panel_icons;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using eng::kPi;
 constexpr int kInk = 0x1a1420;
 const int kBlue = eng::merge_colour(eng::make_colour_rgb(51, 167, 247), eng::c_white, 0.2);
 const int kRed = eng::merge_colour(eng::make_colour_rgb(255, 95, 90), eng::c_white, 0.2);
@@ -33,18 +35,6 @@ const int kEmptyStar = eng::make_colour_rgb(150, 170, 230);
 void colour(int c, double a) {
     eng::draw_set_colour(c);
     eng::draw_set_alpha(std::clamp(a, 0.0, 1.0));
-}
-
-// A five-pointed star in design pixels.
-void star(const kit::Map& m, double x, double y, double r, double turn, int c, double a) {
-    colour(c, a);
-    eng::draw_primitive_begin(eng::PrimKind::triangle_fan);
-    eng::draw_vertex(m.X(x), m.Y(y));
-    for (int k = 0; k <= 10; ++k) {
-        const double t = turn + kPi * k / 5 - kPi / 2, rr = k % 2 == 0 ? r : r * 0.45;
-        eng::draw_vertex(m.X(x + std::cos(t) * rr), m.Y(y + std::sin(t) * rr));
-    }
-    eng::draw_primitive_end();
 }
 
 void disc(const kit::Map& m, double x, double y, double r, int c, double a) {
@@ -69,19 +59,11 @@ void rect(const kit::Map& m, double x1, double y1, double x2, double y2, int c, 
 
 // The empty star of the run's prices: a hollow star with a turning glint.
 void empty_star(const kit::Map& m, double x, double y, double r, double t, double a) {
-    star(m, x, y, r, 0, kEmptyStar, a);
-    star(m, x, y, r * 0.55, 0, kInk, a);
+    kit::solid_star(m, x, y, r, 0, kEmptyStar, a);
+    kit::solid_star(m, x, y, r * 0.55, 0, kInk, a);
     const double g = t * 0.6;
     line(m, x + std::cos(g) * r * 1.1, y + std::sin(g) * r * 1.1, x - std::cos(g) * r * 1.1, y - std::sin(g) * r * 1.1,
          2, eng::c_white, 0.6 * a);
-}
-
-// Penner's easeInOutBack.
-double ease_in_out_back(double t) {
-    const double c1 = 1.70158, c2 = c1 * 1.525;
-    t = std::clamp(t, 0.0, 1.0);
-    return t < 0.5 ? (std::pow(2 * t, 2) * ((c2 + 1) * 2 * t - c2)) / 2
-                   : (std::pow(2 * t - 2, 2) * ((c2 + 1) * (t * 2 - 2) + c2) + 2) / 2;
 }
 
 int rank_colour(double rank) { return eng::merge_colour(s_get_color(rank + 1), eng::c_white, 0.2); }
@@ -91,7 +73,7 @@ void badge(const kit::Map& m, double x, double y, double rank, double s, double 
     const int c = rank_colour(rank);
     disc(m, x, y, 34 * s, kInk, 0.9 * a);
     ring(m, x, y, 34 * s, 5, c, a);
-    star(m, x, y, (14 + 3 * rank) * s, 0, c, a);
+    kit::solid_star(m, x, y, (14 + 3 * rank) * s, 0, c, a);
     for (int k = 0; k < rank; ++k) {
         const double t = -kPi / 2 + (k - (rank - 1) / 2) * 0.5;
         disc(m, x + std::cos(t + kPi) * 26 * s, y - std::sin(t + kPi) * 26 * s + 0 * s, 3.5 * s, c, a);
@@ -185,8 +167,8 @@ void ui_elf::draw_rows(double a) {
                 line(m, bx - 12, y + 12, bx + 12, y - 12, 6, kRed, a * in);
             }
         } else {
-            badge(m, bx, y, rank, ease_in_out_back(in), a * in);
-            if (std::fmod(lv, 20) > 9) star(m, bx + 26, y - 26, 9, 0, rank_colour(rank), a * in);
+            badge(m, bx, y, rank, ease_in_out_back(0, 1, in), a * in);
+            if (std::fmod(lv, 20) > 9) kit::solid_star(m, bx + 26, y - 26, 9, 0, rank_colour(rank), a * in);
         }
         // The level beside it, bouncing after a tick.
         const double bounce = lvani.num(k) > 0 ? std::sin(lvani.num(k) / 10 * kPi) * 8 : 0;
@@ -201,8 +183,8 @@ void ui_elf::draw_rows(double a) {
         for (int s = 0; s < 9; ++s) {
             const bool lit = s < units;
             const double sx = 185 + 24 * s, sy = y + 20 + std::sin(atime + s * 0.7) * 2;
-            star(m, sx, sy, lit ? 9 : 7, std::sin(atime * 0.5 + s) * 0.2, lit ? kGold : eng::make_colour_rgb(90, 84, 100),
-                 (lit ? 1 : 0.6) * a * t2);
+            kit::solid_star(m, sx, sy, lit ? 9 : 7, std::sin(atime * 0.5 + s) * 0.2,
+                            lit ? kGold : eng::make_colour_rgb(90, 84, 100), (lit ? 1 : 0.6) * a * t2);
         }
     }
 }
@@ -263,7 +245,7 @@ void ui_elf::draw_buttons(double a) {
         const std::string t = "X" + eng::num_to_text(value);
         kit::text(m, x + 12, y, t, 1.2, eng::c_white, a, kit::Align::left);
         if (run) empty_star(m, x - 6, y, 12, atime, a);
-        else star(m, x - 6, y, 12, atime * 0.5, kGold, a);
+        else kit::solid_star(m, x - 6, y, 12, atime * 0.5, kGold, a);
     };
     const int plate = eng::make_colour_rgb(52, 44, 70);
     if (shown(kElfRe)) {

@@ -37,25 +37,11 @@ const char* const kSuperNames[5] = {"真正的看心情炸裂攻击", "死了花
                                      "这开官方挂的感觉它不香吗", "做好准备开始嗨皮了吗"};
 constexpr double kFullSet = 495;   // five slots at 99
 
-std::string two_digits(double v) {
-    const int n = static_cast<int>(std::clamp(v, 0.0, 99.0));
-    return (n < 10 ? "0" : "") + std::to_string(n);
-}
-
-// A key's text at its full template length, so a write never falls off a short key.
-std::string key_text(const std::string& key) {
-    std::string s = SC_INI_STR_R(kSaveSection, key, "0");
-    const std::string blank = ini_sv(key);
-    if (s == "0") return blank;
-    if (s.size() < blank.size()) s.resize(blank.size(), '0');
-    return s;
-}
-
 int hero_of(const ui_elf& e) { return static_cast<int>(std::clamp(e.type, 0.0, 12.0)); }
 double slot_at(int hero, std::size_t slot) { return hero * 10 + static_cast<double>(slot) * 2 + 1; }
 
 double saved_count(const ui_elf& e) {
-    return get_str_i(key_text(e.spelfad_str), hero_of(e) * 2 + 1, 2);
+    return get_str_i(sv_text(e.spelfad_str), hero_of(e) * 2 + 1, 2);
 }
 
 double level_sum(const eng::GArray& lv) {
@@ -179,10 +165,10 @@ void ui_elf::roll_re() {
         spelfre += 1;
         SC_INI_W(kSaveSection, "spelfre", spelfre);
         re_cost = 20 * spelfre;
-        std::string lv = key_text(spelflv_str);
+        std::string lv = sv_text(spelflv_str);
         for (std::size_t i = 0; i < 5; ++i) lv = set_str_i(lv, "00", slot_at(h, i));
         SC_INI_STR_W(kSaveSection, spelflv_str, lv);
-        SC_INI_STR_W(kSaveSection, spelfad_str, set_str_i(key_text(spelfad_str), "00", h * 2 + 1));
+        SC_INI_STR_W(kSaveSection, spelfad_str, set_str_i(sv_text(spelfad_str), "00", h * 2 + 1));
     }
     // Five different skills: below 10 another hero's, 10-29 the hero's own, else generic.
     double ids[5] = {0, 0, 0, 0, 0}, lvs[5] = {1, 1, 1, 1, 1};
@@ -202,10 +188,10 @@ void ui_elf::roll_re() {
         }
     }
     if (mtype == 0) {
-        std::string id_text = key_text(spelf_str), lv_text = key_text(spelflv_str);
+        std::string id_text = sv_text(spelf_str), lv_text = sv_text(spelflv_str);
         for (std::size_t i = 0; i < 5; ++i) {
-            id_text = set_str_i(id_text, two_digits(ids[i]), slot_at(h, i));
-            lv_text = set_str_i(lv_text, two_digits(lvs[i]), slot_at(h, i));
+            id_text = set_str_i(id_text, digits_of(ids[i], 2), slot_at(h, i));
+            lv_text = set_str_i(lv_text, digits_of(lvs[i], 2), slot_at(h, i));
         }
         SC_INI_STR_W(kSaveSection, spelf_str, id_text);
         SC_INI_STR_W(kSaveSection, spelflv_str, lv_text);
@@ -290,11 +276,11 @@ void ui_elf::roll_ad() {
             }
     } else {
         const double n = saved_count(*this) + 1;
-        SC_INI_STR_W(kSaveSection, spelfad_str, set_str_i(key_text(spelfad_str), two_digits(n), h * 2 + 1));
+        SC_INI_STR_W(kSaveSection, spelfad_str, set_str_i(sv_text(spelfad_str), digits_of(n, 2), h * 2 + 1));
         spelfad_now = n;
         add_cost = get_elf_spcost(n + 1);
         dice = std::floor((n - 1) / 3) + 1;
-        const std::string ids = key_text(spelf_str), lvs = key_text(spelflv_str);
+        const std::string ids = sv_text(spelf_str), lvs = sv_text(spelflv_str);
         for (std::size_t i = 0; i < 5; ++i) {
             elfid.set(i, get_str_i(ids, slot_at(h, i), 2));
             elflv.set(i, get_str_i(lvs, slot_at(h, i), 2));
@@ -359,8 +345,8 @@ void ui_elf::roll_ad() {
         if (s)
             for (std::size_t i = 0; i < 5; ++i) s->spelf_lv.set(i, target[i]);
     } else {
-        std::string lv = key_text(spelflv_str);
-        for (std::size_t i = 0; i < 5; ++i) lv = set_str_i(lv, two_digits(target[i]), slot_at(h, i));
+        std::string lv = sv_text(spelflv_str);
+        for (std::size_t i = 0; i < 5; ++i) lv = set_str_i(lv, digits_of(target[i], 2), slot_at(h, i));
         SC_INI_STR_W(kSaveSection, spelflv_str, lv);
     }
     alarms[3] = 50 + 15 * dice;

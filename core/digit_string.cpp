@@ -49,6 +49,22 @@ std::string ini_sv(std::string_view key) {
     return std::string(10, '0');
 }
 
+std::string sv_text(std::string_view key) {
+    std::string s = SC_INI_STR_R(kSaveSection, key, "0");
+    const std::string blank = ini_sv(key);
+    if (s == "0") return blank;
+    if (s.size() < blank.size()) s.resize(blank.size(), '0');
+    return s;
+}
+
+std::string digits_of(double value, int width) {
+    width = std::clamp(width, 1, 9);
+    const double cap = std::pow(10.0, width) - 1;
+    const double v = std::isnan(value) ? 0 : std::clamp(std::floor(value), 0.0, cap);
+    std::string s = std::to_string(static_cast<long long>(v));
+    return std::string(static_cast<std::size_t>(width) - s.size(), '0') + s;
+}
+
 double get_sv(std::string_view key, double i) {
     const std::string s = SC_INI_STR_R(kSaveSection, key, "0");
     if (s == "0" || !(i >= 0) || i >= static_cast<double>(s.size())) return 0;

@@ -16,6 +16,11 @@ double get_sv(std::string_view key, double i);
 void set_sv(std::string_view key, double i, double value);
 // The all-zero template of a key (10 digits for keys without one of their own).
 std::string ini_sv(std::string_view key);
+// A key's stored text at least as long as its template: a missing key reads as the template
+// and a short (hand-edited) one is padded with zeros, so a write never falls off its end.
+std::string sv_text(std::string_view key);
+// `value` as a field of `width` digits: floored, held to 0 .. 10^width - 1, zero-padded.
+std::string digits_of(double value, int width);
 
 // The number written by `length` characters of `text` from `position` (counted from 1).
 double get_str_i(std::string_view text, double position, double length = 1);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/gfx/draw.h"
+#include "engine/world/motion.h"
 #include "online/profile_flag.h"
 
 namespace game::panel_icons {
@@ -10,7 +11,7 @@ namespace game::panel_icons {
 namespace {
 
 constexpr int kWhite = 0xFFFFFF, kDark = 0x141414;
-constexpr double kPi = 3.14159265358979323846;
+using eng::kPi;
 
 struct Pen {
     const Map& m;

@@ -1,10 +1,14 @@
 #include "core/panel_kit.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "art/art.h"
 #include "core/easing.h"
 #include "core/ui_button.h"
 #include "core/sound.h"
 #include "core/sys_all.h"
+#include "engine/world/motion.h"
 #include "engine/world/world.h"
 #include "effects/fonts.h"
 #include "engine/audio/audio.h"
@@ -82,6 +86,18 @@ void box(const Map& m, double x1, double y1, double x2, double y2, int colour, d
     eng::draw_set_alpha(alpha);
     eng::draw_roundrect_ext(m.X(x1), m.Y(y1), m.X(x2), m.Y(y2), 14 * m.d.sxs, 14 * m.d.sys, outline);
     eng::draw_set_alpha(1);
+}
+
+void solid_star(const Map& m, double x, double y, double r, double turn, int colour, double alpha) {
+    eng::draw_set_colour(colour);
+    eng::draw_set_alpha(std::clamp(alpha, 0.0, 1.0));
+    eng::draw_primitive_begin(eng::PrimKind::triangle_fan);
+    eng::draw_vertex(m.X(x), m.Y(y));
+    for (int k = 0; k <= 10; ++k) {
+        const double t = turn + eng::kPi * k / 5 - eng::kPi / 2, rr = k % 2 == 0 ? r : r * 0.45;
+        eng::draw_vertex(m.X(x + std::cos(t) * rr), m.Y(y + std::sin(t) * rr));
+    }
+    eng::draw_primitive_end();
 }
 
 }  // namespace game::panel_kit

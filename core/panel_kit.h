@@ -45,5 +45,8 @@ double fit_scale(const std::string& s, double scale, double max_w);
 
 // A flat rounded box in design pixels: the family's plates and buttons.
 void box(const Map& m, double x1, double y1, double x2, double y2, int colour, double alpha, bool outline = false);
+// A five-pointed star of outer radius r in design pixels, turned by `turn` radians; the alpha
+// (held to 0..1) stays set for what is drawn next.
+void solid_star(const Map& m, double x, double y, double r, double turn, int colour, double alpha);
 
 }  // namespace game::panel_kit

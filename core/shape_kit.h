@@ -1,9 +1,11 @@
 #pragma once
 // Flat shapes for the screens painted from primitives (the title, the mode select): colour
 // and alpha in one call, stars, gears and soft glows.
+#include "engine/gfx/draw.h"
+
 namespace game::shape_kit {
 
-constexpr int rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
+using eng::rgb;
 // t 0 keeps the colour, 1 gives white (lighten) or black (darken).
 int lighten(int c, double t);
 int darken(int c, double t);

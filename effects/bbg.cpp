@@ -9,6 +9,7 @@
 #include "core/sys_all.h"
 #include "effects/effects.h"
 #include "effects/particle_catalogue.h"
+#include "engine/world/motion.h"
 #include "skills/ef_ani.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/particles.h"
@@ -20,7 +21,7 @@ namespace game {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using eng::kPi;
 
 eng::Rng& looks() { return scenery_rng(); }
 

@@ -17,6 +17,7 @@
 #include "engine/util/numtext.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
+#include "engine/world/motion.h"
 #include "engine/world/world.h"
 #include "player/player.h"
 
@@ -24,7 +25,7 @@ namespace game {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using eng::kPi;
 constexpr double kRoomW = 720, kRoomH = 1280, kMargin = 180;
 
 double point_direction(double x1, double y1, double x2, double y2) {

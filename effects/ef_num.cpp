@@ -19,6 +19,7 @@
 #include "engine/util/numtext.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
+#include "engine/world/motion.h"
 #include "engine/world/world.h"
 #include "run/system.h"
 #include "effects/theme.h"
@@ -27,7 +28,7 @@ namespace game {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+using eng::kPi;
 constexpr double kHalfPi = kPi / 2;
 constexpr int kShadow = 0x000001;   // colour value 1: the game's black
 constexpr double kScoreX = 360, kScoreY = 30, kStarX = 320, kStarY = 30;

@@ -7,6 +7,7 @@
 #include "core/global.h"
 #include "core/markup.h"
 #include "core/sys_all.h"
+#include "engine/world/motion.h"
 #include "skills/ef_ani.h"
 #include "effects/bbg.h"
 #include "engine/gfx/draw.h"
@@ -20,7 +21,7 @@ namespace game {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using eng::kPi;
 eng::Rng& looks() { return scenery_rng(); }
 
 bool is_lava(const bgs& s) { return s.sp_type == 1; }

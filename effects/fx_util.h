@@ -4,10 +4,11 @@
 
 #include "core/global.h"
 #include "engine/gfx/draw.h"
+#include "engine/world/motion.h"
 
 namespace game::fx {
 
-inline constexpr double kPi = 3.14159265358979323846;
+using eng::kPi;
 
 // Screen y grows downward, so 90 degrees points up.
 inline double point_direction(double x1, double y1, double x2, double y2) {

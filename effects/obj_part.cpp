@@ -8,6 +8,7 @@
 #include "core/sound.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
+#include "engine/world/motion.h"
 #include "engine/world/world.h"
 #include "hub/sys_level.h"
 
@@ -15,7 +16,7 @@ namespace game {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using eng::kPi;
 eng::Rng& looks() { return eng::cosmetic_rng(); }
 
 void shed_star(const obj_part& p) {

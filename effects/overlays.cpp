@@ -17,6 +17,7 @@
 #include "engine/util/numtext.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
+#include "engine/world/motion.h"
 #include "engine/world/world.h"
 #include "equipment/floor_shop.h"
 #include "equipment/sys_event.h"
@@ -28,7 +29,7 @@ namespace game {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using eng::kPi;
 constexpr int kGold = eng::make_colour_rgb(232, 200, 104);   // palette colour 4
 constexpr int kRed = eng::make_colour_rgb(255, 95, 90);      // palette colour 5
 constexpr int kBlue = eng::make_colour_rgb(51, 167, 247);

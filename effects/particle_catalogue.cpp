@@ -14,7 +14,7 @@ namespace {
 
 using namespace eng;
 
-constexpr int rgb(int r, int g, int b) { return make_colour_rgb(r, g, b); }
+using eng::rgb;
 
 // The palette colours the kinds share.
 constexpr int kWhite = rgb(255, 255, 255);

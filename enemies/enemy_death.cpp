@@ -9,6 +9,7 @@
 #include "achievements/medal.h"
 #include "art/art.h"
 #include "bosses/floors.h"
+#include "bosses/lord.h"
 #include "bosses/traits.h"
 #include "companions/pet.h"
 #include "core/global.h"
@@ -100,21 +101,10 @@ bool toll_killed(player& p, const std::string& cause) {
     return false;
 }
 
-// A lord's tier for the badge values.
-double lord_tier(double lord) {
-    const int i = static_cast<int>(lord);
-    if (i == 61 || i == 62) return 1;
-    if (i == 59 || i == 60 || (i >= 63 && i <= 65)) return 2;
-    if ((i >= 66 && i <= 69) || i == 81 || i == 82) return 3;
-    if (i == 71) return 4;
-    if (i == 88) return 5;
-    return 0;
-}
-
 // The outfit, mixed-outfit and hero badges of a counted kill, and the feats of the maps.
 void kill_badges(enemy& e, player& p, system* s, double d) {
     const bool lord = e.big_boss > 0;
-    const double value = 1 + 2 * lord_tier(e.big_boss) + d;
+    const double value = 1 + 2 * get_boss_level(e.big_boss) + d;
     const double n = get_v2s(1);
     const double mode = global.g_mode;
     if (s && global.GAME_MAP == 6) {

@@ -21,6 +21,7 @@
 #include "engine/gfx/particles.h"
 #include "engine/util/numtext.h"
 #include "engine/util/random.h"
+#include "engine/world/motion.h"
 #include "engine/world/world.h"
 #include "player/player.h"
 
@@ -28,11 +29,11 @@ namespace game {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-double dcos(double deg) { return std::cos(deg * kPi / 180); }
-double dsin(double deg) { return std::sin(deg * kPi / 180); }
+using eng::kPi;
+using eng::dcos;
+using eng::dsin;
 
-int rgb(int r, int g, int b) { return eng::make_colour_rgb(r, g, b); }
+using eng::rgb;
 int spr(double s) { return eng::to_int(s); }   // a restored field may hold anything
 
 // One particle of a kind in a box around the anchor; looks only, so its own stream.

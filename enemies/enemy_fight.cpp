@@ -22,6 +22,7 @@
 #include "engine/gfx/particles.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
+#include "engine/world/motion.h"
 #include "engine/world/world.h"
 #include "guide/guide.h"
 #include "guns/enemy_fire.h"
@@ -37,10 +38,10 @@ namespace game {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+using eng::kPi;
 
-double dcos(double deg) { return std::cos(deg * kPi / 180); }
-double dsin(double deg) { return std::sin(deg * kPi / 180); }
+using eng::dcos;
+using eng::dsin;
 
 bool is_lord(const enemy& e) { return e.big_boss > 0; }
 

@@ -9,6 +9,7 @@
 #include "core/utility.h"
 #include "effects/ef_num.h"
 #include "enemies/enemy.h"
+#include "engine/gfx/draw.h"
 #include "growth/awakening.h"
 #include "player/player.h"
 #include "run/system.h"
@@ -24,7 +25,7 @@ bool lord_on_floor() {
     return any;
 }
 
-int rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
+using eng::rgb;
 
 // Lord bases in speed and arcade mode; lords not listed score 100.
 double speed_base(int lord) {

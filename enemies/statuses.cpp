@@ -46,7 +46,7 @@ double damage_tick(enemy& e, double d, const Tick& t) {
     return d;
 }
 
-double rgb(int r, int g, int b) { return eng::make_colour_rgb(r, g, b); }
+using eng::rgb;
 
 void thaw_shatter(enemy& e) {
     const double stacks = e.e_evo_21_count;

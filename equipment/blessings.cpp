@@ -30,7 +30,7 @@ namespace game {
 
 namespace {
 
-constexpr int rgb(int r, int g, int b) { return eng::make_colour_rgb(r, g, b); }
+using eng::rgb;
 constexpr int kRose = rgb(255, 27, 125), kRed = rgb(255, 95, 90), kGold = rgb(235, 235, 2),
               kBlue = rgb(51, 167, 247), kWhite = rgb(255, 255, 255), kSand = rgb(232, 200, 104),
               kGreen = rgb(21, 205, 81), kSky = rgb(106, 206, 255), kPink = rgb(233, 106, 149);

@@ -38,7 +38,7 @@ namespace game {
 
 namespace {
 
-constexpr int rgb(int r, int g, int b) { return eng::make_colour_rgb(r, g, b); }
+using eng::rgb;
 constexpr int kInk = 0xFFFFFF;
 constexpr int kSndFormSwitch = 39;
 

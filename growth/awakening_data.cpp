@@ -29,16 +29,7 @@ double saved_field(const char* key, double position, double length) {
 }
 
 void write_field(const char* key, double position, double length, double value) {
-    std::string text = SC_INI_STR_R(kDb, key, "0");
-    // A missing or cut-short key gets its full zero template first, so no field is lost.
-    const std::string zero = ini_sv(key);
-    if (text == "0") text = zero;
-    if (text.size() < zero.size()) text += zero.substr(text.size());
-    const double cap = std::pow(10.0, length) - 1;
-    const int v = static_cast<int>(std::clamp(std::floor(value), 0.0, cap));
-    char digits[8];
-    std::snprintf(digits, sizeof digits, "%0*d", static_cast<int>(length), v);
-    SC_INI_STR_W(kDb, key, set_str_i(text, std::string(digits), position));
+    SC_INI_STR_W(kDb, key, set_str_i(sv_text(key), digits_of(value, static_cast<int>(length)), position));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/markup.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
+#include "engine/world/motion.h"
 #include "growth/ui_awake.h"
 #include "hub/draw_ui_star.h"
 #include "core/panel_kit.h"
@@ -18,7 +19,7 @@ namespace kit = panel_kit;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using eng::kPi;
 constexpr double kFull = 2.0;   // the layout's full size of the text font
 constexpr int kInk = 0x201418;
 const int kGold = eng::make_colour_rgb(255, 214, 90);
@@ -26,17 +27,6 @@ const int kGold = eng::make_colour_rgb(255, 214, 90);
 void colour(int c, double a) {
     eng::draw_set_colour(c);
     eng::draw_set_alpha(std::clamp(a, 0.0, 1.0));
-}
-
-void star(const kit::Map& m, double x, double y, double r, double turn, int c, double a) {
-    colour(c, a);
-    eng::draw_primitive_begin(eng::PrimKind::triangle_fan);
-    eng::draw_vertex(m.X(x), m.Y(y));
-    for (int k = 0; k <= 10; ++k) {
-        const double t = turn + kPi * k / 5 - kPi / 2, rr = k % 2 == 0 ? r : r * 0.45;
-        eng::draw_vertex(m.X(x + std::cos(t) * rr), m.Y(y + std::sin(t) * rr));
-    }
-    eng::draw_primitive_end();
 }
 
 void disc(const kit::Map& m, double x, double y, double r, int c, double a, bool outline = false) {
@@ -163,18 +153,19 @@ void ui_awake::draw() {
             const double sx = bx + std::cos(ang) * rr, sy = by - std::sin(ang) * rr;
             if (p > 10 && j < p - 10) {
                 disc(m, sx, sy, 13, kGold, 0.25 * a * (0.7 + 0.3 * std::sin(atime / 8 + j)));
-                star(m, sx, sy, 11, 0, kGold, a);
+                kit::solid_star(m, sx, sy, 11, 0, kGold, a);
             } else if (j < p) {
-                star(m, sx, sy, 8, 0, eng::merge_colour(kGold, tint, 0.3), a);
+                kit::solid_star(m, sx, sy, 8, 0, eng::merge_colour(kGold, tint, 0.3), a);
             } else {
-                star(m, sx, sy, 7, 0, eng::merge_colour(tint, kInk, 0.5), 0.8 * a);
+                kit::solid_star(m, sx, sy, 7, 0, eng::merge_colour(tint, kInk, 0.5), 0.8 * a);
             }
         }
     }
 
     // Points available over the level, a star pulsing with the share still to place.
     const double lv = awake_clv, share = lv > 0 ? std::clamp(ak_p / lv, 0.0, 1.0) : 0;
-    star(m, 360, 1100, 44 + 8 * share * std::sin(atime / 6), 0, eng::merge_colour(tint, kGold, 0.5), (0.3 + 0.5 * share) * a);
+    kit::solid_star(m, 360, 1100, 44 + 8 * share * std::sin(atime / 6), 0, eng::merge_colour(tint, kGold, 0.5),
+                    (0.3 + 0.5 * share) * a);
     kit::text(m, 360, 1078, eng::num_to_text(ak_p), 1.8, eng::c_white, a);
     line(m, 325, 1100, 395, 1100, 2, eng::c_white, a);
     kit::text(m, 360, 1122, eng::num_to_text(lv), 1.4, eng::c_white, 0.9 * a);
@@ -190,7 +181,7 @@ void ui_awake::draw() {
     const double up = slide(5);
     round_button(5, "升级", kGold);
     const std::string price = "X" + eng::num_to_text(lv_cost);
-    star(m, up + 62, 1084, 11, atime / 20, kGold, a);
+    kit::solid_star(m, up + 62, 1084, 11, atime / 20, kGold, a);
     kit::text(m, up + 74, 1084, price, kit::fit_scale(price, 1.2, 680 - up - 74), kGold, a, kit::Align::left);
     kit::text(m, up + 56, 1116, "上限:" + eng::num_to_text(awake_lv + 30), 1.1, eng::c_white, 0.85 * a, kit::Align::left);
     round_button(6, "重置", tint);

@@ -20,7 +20,7 @@ namespace {
 
 namespace pk = panel_kit;
 
-constexpr int rgb(int r, int g, int b) { return eng::make_colour_rgb(r, g, b); }
+using eng::rgb;
 constexpr int kEvo = rgb(106, 206, 255);
 constexpr int kInk = 0xFFFFFF, kDim = 0xB8B8B8, kGrey = rgb(128, 128, 128), kPlate = rgb(16, 24, 40);
 

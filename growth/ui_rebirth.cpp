@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/easing.h"
 #include "core/message_box.h"
 #include "core/run_values.h"
 #include "core/save_store.h"
@@ -12,7 +13,6 @@
 #include "engine/world/world.h"
 #include "growth/rebirth.h"
 #include "hub/ui_start.h"
-#include "skills/curves.h"
 
 namespace game {
 

@@ -6,13 +6,13 @@
 #include <numbers>
 
 #include "art/art.h"
+#include "core/easing.h"
 #include "effects/fonts.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
 #include "engine/world/world.h"
 #include "growth/ui_rebirth.h"
 #include "core/panel_kit.h"
-#include "skills/curves.h"
 
 namespace game {
 

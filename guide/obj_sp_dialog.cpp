@@ -1,3 +1,4 @@
+#include "engine/world/motion.h"
 #include "guide/obj_sp_dialog.h"
 
 #include <algorithm>
@@ -18,13 +19,13 @@ namespace game {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using eng::kPi;
 constexpr int kSurfW = 720, kSurfH = 526;
 constexpr int kNearBlack = 0x101010;
 constexpr int kSlideIn = 100;   // ptime at which the slide ends (it starts at 50)
 
-double dsin(double deg) { return std::sin(deg * kPi / 180); }
-double dcos(double deg) { return std::cos(deg * kPi / 180); }
+using eng::dsin;
+using eng::dcos;
 
 // The companion's blinks and twitches are looks only: they must not draw from the run's stream.
 double look_irand(double n) { return eng::cosmetic_rng().irand(n); }

@@ -1,3 +1,4 @@
+#include "engine/world/motion.h"
 #include "guns/beams.h"
 
 #include <algorithm>
@@ -29,7 +30,7 @@ namespace game {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using eng::kPi;
 
 using fx::point_direction;
 using fx::angle_difference;

@@ -13,6 +13,7 @@
 #include "engine/util/clock.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
+#include "engine/world/motion.h"
 #include "engine/world/world.h"
 #include "equipment/items.h"
 #include "equipment/outfits.h"
@@ -41,7 +42,7 @@ namespace game {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using eng::kPi;
 constexpr double kWhite = 0xFFFFFF;
 constexpr double kYellow = 0x00FFFF;   // (255, 255, 0)
 constexpr double kOrange = 0x40A0FF;   // (255, 160, 64)

@@ -28,7 +28,7 @@ namespace {
 
 long long g_calls = 0;
 
-constexpr double kPi = 3.14159265358979323846;
+using eng::kPi;
 
 using fx::point_direction;
 

@@ -29,7 +29,7 @@ namespace game {
 namespace {
 
 double fl(double v) { return eng::rfloor(v); }
-int rgb(int r, int g, int b) { return eng::make_colour_rgb(r, g, b); }
+using eng::rgb;
 // One equally likely outcome in k.
 bool one_in(int k) { return eng::irand(k - 1) == 0; }
 

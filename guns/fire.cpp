@@ -1,3 +1,4 @@
+#include "engine/world/motion.h"
 #include "guns/fire.h"
 
 #include <algorithm>
@@ -29,7 +30,7 @@ namespace game {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using eng::kPi;
 
 void awakening_6_charge(player& self) {
     if (self.ako_6_on <= 0) return;

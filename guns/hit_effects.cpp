@@ -9,6 +9,7 @@
 #include "effects/effects.h"
 #include "effects/particle_catalogue.h"
 #include "engine/audio/audio.h"
+#include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "guns/hit_kinds.h"
 #include "guns/o_bu.h"
@@ -43,7 +44,7 @@ struct HitCode {
     Extra extra;
 };
 
-constexpr int rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
+using eng::rgb;
 constexpr int kPink = rgb(247, 115, 255);
 constexpr int kRed = rgb(255, 95, 90);
 constexpr int kGreen = rgb(21, 205, 81);

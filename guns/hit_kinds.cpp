@@ -55,7 +55,7 @@ constexpr double kYellow = 0x00FFFF;   // (255, 255, 0)
 double floors() { return get_v2s(1); }
 double difficulty() { return get_v2s(9); }
 player* hero() { return eng::first<player>(); }
-double rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
+using eng::rgb;
 
 bool own_bullet(const o_bu& b) {
     const player* p = hero();

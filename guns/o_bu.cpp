@@ -1,3 +1,4 @@
+#include "engine/world/motion.h"
 #include "guns/o_bu.h"
 
 #include <algorithm>
@@ -45,7 +46,7 @@ namespace br = gun_bridge;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using eng::kPi;
 
 using fx::point_direction;
 // Brought into -180..180.

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "art/art.h"
+#include "core/easing.h"
 #include "core/markup.h"
 #include "core/run_values.h"
 #include "core/sound.h"
@@ -264,22 +265,10 @@ bool growing_orb(ob_bu2& b, double g) {
     return false;
 }
 
-double ease_in_out_back(double t, double from, double to) {
-    const double s = 1.70158 * 1.525;
-    double v;
-    t *= 2;
-    if (t < 1) v = 0.5 * (t * t * ((s + 1) * t - s));
-    else {
-        t -= 2;
-        v = 0.5 * (t * t * ((s + 1) * t + s) + 2);
-    }
-    return from + (to - from) * v;
-}
-
 bool charging_bomb(ob_bu2& b, double g) {
     if (b.atime2 < 100) {
         b.atime2 += g;
-        scale(b, ease_in_out_back(std::min(b.atime2 / 100, 1.0), 0, b.sp_flag));
+        scale(b, ease_in_out_back(0, b.sp_flag, std::min(b.atime2 / 100, 1.0)));
         if (static_cast<long long>(std::floor(b.atime2)) % 10 == 0 && g > 0)
             c_ef_blured(b.x, b.y, 0.5 * b.atime2 / 40, eng::c_white);
         b.speed = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // What the shot catalogues share: the shooter as the shots see it and the few changes every
 // row makes to its bullets (looks, sizes, spreads and fans). Only the catalogues include it.
+#include "engine/gfx/draw.h"
 #include "engine/world/instance.h"
 
 namespace game {
@@ -49,8 +50,7 @@ inline constexpr int kMaxVolley = 500;
 // Whole bullets a fan of n makes (n rounded up, at most kMaxVolley).
 int fan_count(double n);
 double half(double atk);
-// 0xBBGGRR from components.
-double rgb(int r, int g, int b);
+using eng::rgb;
 double palette(double n);
 // Starts bullet time at game speed 0.1 for `steps` unless it runs, with a blurred ring of
 // `colour` at (x, y). Nothing without a hero.

@@ -85,7 +85,6 @@ void spread(o_bu& b, const Ctx& c) { b.direction = c.aim + eng::random_range(-10
 void fan(o_bu& b, const Ctx& c, int i, double n, double d) { b.direction = c.aim + d * i - d * n / 2 + d / 2; }
 int fan_count(double n) { return std::clamp(eng::to_int(std::ceil(n - 1e-9)), 0, kMaxVolley); }
 double half(double atk) { return std::floor(atk / 2); }
-double rgb(int r, int g, int b) { return eng::make_colour_rgb(r, g, b); }
 double palette(double n) { return s_get_color(n); }
 
 void bullet_time(const Ctx& c, double x, double y, double steps, double colour) {

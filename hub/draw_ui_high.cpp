@@ -31,8 +31,6 @@ constexpr std::string_view kBlocking[] = {"ui_rebirth", "ui_get_swipe", "ui_flag
                                           "ui_notice",  "ui_elf",       "ui_medal", "obj_ui_guide", "ui_awake",
                                           "par_info"};
 
-void ease(double& v, double goal, double rate) { v += (goal - v) * rate; }
-
 // The screen a tab opens, found by name so the real screens answer once they exist.
 eng::Instance* tab_screen(int tab) {
     switch (tab) {

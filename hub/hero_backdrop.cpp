@@ -1,3 +1,4 @@
+#include "engine/world/motion.h"
 #include "hub/hero_backdrop.h"
 
 #include <cmath>
@@ -16,7 +17,7 @@ namespace game {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using eng::kPi;
 
 struct Tilt {
     double vx = 0, vy = -0.5;

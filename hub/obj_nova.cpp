@@ -1,3 +1,4 @@
+#include "engine/world/motion.h"
 #include "hub/obj_nova.h"
 
 #include <algorithm>
@@ -30,7 +31,7 @@ namespace game {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using eng::kPi;
 constexpr double kGrabRadius = 60;
 constexpr double kDailyGifts = 50;
 constexpr double kOfferMade = 100;

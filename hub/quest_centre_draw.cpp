@@ -10,6 +10,7 @@
 #include "effects/fonts.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
+#include "engine/world/motion.h"
 #include "growth/quests.h"
 #include "core/hub_font.h"
 #include "hub/quest_centre.h"
@@ -19,7 +20,7 @@ namespace game {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using eng::kPi;
 constexpr double kCaption = 1.8;   // the theatre's caption size in the text font
 constexpr int kGrey = eng::make_colour_rgb(128, 128, 128);
 constexpr int kDarkGrey = eng::make_colour_rgb(64, 64, 64);

@@ -16,7 +16,6 @@
 #include "hub/dic_scene.h"
 #include "core/panel_kit.h"
 #include "hub/sys_dic.h"
-#include "skills/curves.h"
 
 namespace game {
 

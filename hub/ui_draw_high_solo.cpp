@@ -5,6 +5,7 @@
 #include <string>
 
 #include "art/art.h"
+#include "core/easing.h"
 #include "core/markup.h"
 #include "core/sound.h"
 #include "core/str_catalogue.h"
@@ -18,7 +19,6 @@
 #include "core/panel_kit.h"
 #include "hub/sys_dic.h"
 #include "run/map_entry.h"
-#include "skills/curves.h"
 
 namespace game {
 

@@ -1,3 +1,4 @@
+#include "core/easing.h"
 #include "engine/app/app.h"
 #include "hub/ui_logo.h"
 
@@ -41,8 +42,6 @@ namespace {
 constexpr const char* kSave = "game_db";
 constexpr int kBackKey = 8;
 
-
-void ease(double& v, double goal, double rate) { v += (goal - v) * rate; }
 
 // The pointer in design pixels: the title's camera zooms, so room pixels are not design ones.
 double pointer_design_x(const DesignMap& m) { return (pointer_room_x(m) - m.vx) / m.sxs; }

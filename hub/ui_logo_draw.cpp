@@ -14,6 +14,7 @@
 #include "engine/util/random.h"
 #include "core/hub_font.h"
 #include "core/shape_kit.h"
+#include "engine/world/motion.h"
 #include "hub/ui_logo.h"
 
 namespace game {
@@ -25,7 +26,7 @@ using namespace shape_kit;
 // The close-up magnifies the scene up to twenty times: glows take more steps.
 constexpr int kCloseSteps = 12;
 
-constexpr double kPi = std::numbers::pi;
+using eng::kPi;
 
 constexpr int kGold = rgb(255, 206, 84);
 constexpr int kGoldDark = rgb(170, 112, 30);

@@ -169,13 +169,10 @@ void fill_tips(eng::GArray& tips) {
 // The upload time stored when none was ever made: 2 September 2015, 12:00:00.
 double never_uploaded() { return eng::from_utc({2015, 9, 2, 12, 0, 0, 0}); }
 
-std::string two(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
-
 std::string save_line(double savetime) {
     const eng::DateTime t = eng::utc_time(savetime);
     if (t.year == 2015) return "存档未上传";
-    return "存档时间:" + std::to_string(t.year) + "-" + two(t.month) + "-" + two(t.day) + " " + two(t.hour) + ":" +
-           two(t.minute) + ":" + two(t.second);
+    return "存档时间:" + eng::date_time_text(t);
 }
 
 void notice(const std::string& text) { s_call_info(0, text); }

@@ -45,7 +45,6 @@ constexpr std::string_view kBlocking[] = {"ui_info", "ui_setting", "ui_message",
 constexpr const char* kNoNetwork = "请检查网络,成功连接后才能使用";
 constexpr const char* kLeagueLoading = "正在尝试获取比赛数据\n请重新开始";
 
-void ease(double& v, double goal, double rate) { v += (goal - v) * rate; }
 // A spring: its speed eases toward a share of the distance left, then moves the value.
 void spring(double& v, double& sp, double goal, double share, double rate) {
     ease(sp, (goal - v) * share, rate);

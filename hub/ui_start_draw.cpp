@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string>
 
-#include "skills/curves.h"
+#include "core/easing.h"
 #include "core/ui_button.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"

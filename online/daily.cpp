@@ -1,7 +1,6 @@
 #include "online/daily.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "achievements/badges.h"
 #include "achievements/medal_run.h"
@@ -104,13 +103,7 @@ double s_time(const std::string& text) {
     return eng::from_utc(d);
 }
 
-std::string s_time_text(double t) {
-    const eng::DateTime d = eng::utc_time(t);
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", d.year, d.month, d.day, d.hour, d.minute,
-                  d.second);
-    return buf;
-}
+std::string s_time_text(double t) { return eng::date_time_text(eng::utc_time(t)); }
 
 void net_daily_check(net& self) {
     // 1.

@@ -1,7 +1,6 @@
 #include "online/mailbox.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include <nlohmann/json.hpp>
 
@@ -68,13 +67,7 @@ void confirm_later(const std::string& id) {
 }
 
 // The device's local date-time, as the inbox keeps it beside each message.
-std::string local_date_time() {
-    eng::DateTime d = eng::local_now();
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", d.year, d.month, d.day, d.hour, d.minute,
-                  d.second);
-    return buf;
-}
+std::string local_date_time() { return eng::date_time_text(eng::local_now()); }
 
 // A reward argument as a whole number in the range a table accepts; nothing otherwise.
 std::optional<int> whole_in(double v, int lo, int hi) {

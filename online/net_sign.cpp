@@ -68,11 +68,7 @@ int http_sign_valid(const std::string& body) {
 }
 
 eng::Instance* signbad_info(net& self, int code) {
-    eng::DateTime d = eng::local_now();
-    char when[40];
-    std::snprintf(when, sizeof when, "%04d-%02d-%02d %02d:%02d:%02d", d.year, d.month, d.day, d.hour,
-                  d.minute, d.second);
-    ui_info* box = s_call_info(0, std::string(when) + "\n" + std::to_string(code) +
+    ui_info* box = s_call_info(0, eng::date_time_text(eng::local_now()) + "\n" + std::to_string(code) +
                                       "通信验证失败,请重启游戏\n" + get_str_playernfo());
     self.call_die = box ? box->id() : -1;
     self.gameend = 9;

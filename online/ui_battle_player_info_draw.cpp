@@ -13,6 +13,7 @@
 #include "engine/util/numtext.h"
 #include "core/panel_icons.h"
 #include "core/panel_kit.h"
+#include "engine/world/motion.h"
 #include "online/ui_battle_player_info.h"
 
 namespace game {
@@ -22,7 +23,7 @@ namespace icon = panel_icons;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+using eng::kPi;
 constexpr int kPaper = 0xFFFFFF;
 constexpr int kPanel = 0x1c1418;
 constexpr int kDefaultTheme = 0xD8B070;   // a pale blue, blue in the high byte

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "achievements/medal_run.h"
+#include "core/easing.h"
 #include "core/global.h"
 #include "core/sound.h"
 #include "effects/effects.h"
@@ -23,8 +24,6 @@ namespace game {
 namespace {
 
 constexpr int kPurple = eng::make_colour_rgb(146, 2, 255);
-
-bool every(double T, int k) { return std::fmod(T, k) == 1; }
 
 void stream_46(player& self) {
     double& T = self.alarms[3];
@@ -87,7 +86,7 @@ void charge_37(player& self) {
         if (T <= 6) {
             c_ef_blured(mx, my, 0.02, eng::make_colour_rgb(255, 95, 90));
             T = 9;
-        } else if (every(T, 5)) {
+        } else if (count_beat(T, 5)) {
             c_ef_blured(mx, my, 0.02 * T / 60, eng::c_white);
         }
     } else if (T == 1) {
@@ -102,19 +101,19 @@ void stage_burst(player& self) {
     if (T <= 0) return;
     switch (eng::to_int(global.g_gunid)) {
         case 1:
-            if (get_gunevo(1) > 0 && every(T, 2)) s_fire(self, -105);
+            if (get_gunevo(1) > 0 && count_beat(T, 2)) s_fire(self, -105);
             break;
         case 6:
-            if (every(T, 5)) {
+            if (count_beat(T, 5)) {
                 s_fire(self, -1);
                 snd_play(6, 0);
             }
             break;
         case 12:
-            if (every(T, 5)) s_fire(self, 1, 1);
+            if (count_beat(T, 5)) s_fire(self, 1, 1);
             break;
         case 23:
-            if (!every(T, 3)) break;
+            if (!count_beat(T, 3)) break;
             if (get_gunevo(23) <= 0) {
                 s_fire(self, 1, 1);
             } else if (self.evo_23_count > 0) {
@@ -125,7 +124,7 @@ void stage_burst(player& self) {
             }
             break;
         case 52:
-            if (eng::rfloor(self.ssgun / 5) == 0 && every(T, 3)) s_fire(self, 1, 1);
+            if (eng::rfloor(self.ssgun / 5) == 0 && count_beat(T, 3)) s_fire(self, 1, 1);
             break;
         case 46: stream_46(self); break;
         case 37: charge_37(self); break;

@@ -68,6 +68,20 @@ void attack_gain(player& hero, double g) {
     ac_fc(34, g, 10000, 131, 7);
 }
 
+// What a cure gives, added to the run's HP at once: the elf-84 bonus while it still fits under
+// the cap, then the map's heal factor, at least 1.
+double heal_given(const player* p, double h) {
+    const double e = spelf_do(84);
+    if (e > 0) {
+        const double bonus = fl(h * e / 100);
+        if (bonus + h + get_v2s(2) < bhp_max()) h += bonus;
+    }
+    const double f = p && p->s_map_v.size() > 4 ? p->s_map_v.num(4) : 1;
+    h = std::max(fl(h * f), 1.0);
+    set_v2s(2, get_v2s(2) + h);
+    return h;
+}
+
 }  // namespace
 
 void s_add_atk(double n) { set_v2s(3, get_v2s(3) + n); }
@@ -166,15 +180,7 @@ void s_add_ghp(double delta) {
 void q_pcure(eng::Instance* target, double amount) {
     if (!(amount > 0)) return;
     player* p = eng::first<player>();
-    double h = fl(amount);
-    const double e = spelf_do(84);
-    if (e > 0) {
-        const double bonus = fl(h * e / 100);
-        if (bonus + h + get_v2s(2) < bhp_max()) h += bonus;
-    }
-    const double f = p && p->s_map_v.size() > 4 ? p->s_map_v.num(4) : 1;
-    h = std::max(fl(h * f), 1.0);
-    set_v2s(2, get_v2s(2) + h);
+    const double h = heal_given(p, fl(amount));
     eng::Instance* at = target ? target : p;
     if (at) SEF_cure(at, h);
 }
@@ -182,15 +188,7 @@ void q_pcure(eng::Instance* target, double amount) {
 void q_pcure2(double x, double y, double amount) {
     if (!(amount > 0)) return;
     player* p = eng::first<player>();
-    double h = amount;
-    const double e = spelf_do(84);
-    if (e > 0) {
-        const double bonus = fl(h * e / 100);
-        if (bonus + h + get_v2s(2) < bhp_max()) h += bonus;
-    }
-    const double f = p && p->s_map_v.size() > 4 ? p->s_map_v.num(4) : 1;
-    h = std::max(fl(h * f), 1.0);
-    set_v2s(2, get_v2s(2) + h);
+    const double h = heal_given(p, amount);
     if (p) {
         // The orb carries the heal and shows it on arrival, as a heal token does.
         if (auto* orb = ef_tp(x, y, p, 1, eng::make_colour_rgb(233, 106, 149))) orb->num = h;

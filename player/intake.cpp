@@ -51,7 +51,7 @@ namespace game {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using eng::kPi;
 
 double fl(double v) { return eng::rfloor(v); }
 

@@ -13,6 +13,7 @@
 #include "enemies/enemy.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
+#include "engine/world/motion.h"
 #include "engine/world/world.h"
 #include "equipment/floor_shop.h"
 #include "equipment/outfits.h"
@@ -26,12 +27,12 @@ namespace game {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using eng::kPi;
 constexpr double kGround = 1000;
 constexpr double kCeiling = 400;
 
-double dcos(double deg) { return std::cos(deg * kPi / 180); }
-double dsin(double deg) { return std::sin(deg * kPi / 180); }
+using eng::dcos;
+using eng::dsin;
 
 using fx::point_direction;
 

@@ -18,6 +18,7 @@
 #include "engine/util/numtext.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
+#include "engine/world/motion.h"
 #include "equipment/items.h"
 #include "equipment/outfits.h"
 #include "player/hp.h"
@@ -30,10 +31,10 @@ namespace game {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-double dsin(double d) { return std::sin(d * kPi / 180); }
-double dcos(double d) { return std::cos(d * kPi / 180); }
-int rgb(int r, int g, int b) { return eng::make_colour_rgb(r, g, b); }
+using eng::kPi;
+using eng::dsin;
+using eng::dcos;
+using eng::rgb;
 
 // One tick of a damaging debuff: a share of the HP, at least 1 and at most 200.
 double debuff_loss(double share) {

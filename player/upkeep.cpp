@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "art/art.h"
+#include "core/easing.h"
 #include "core/global.h"
 #include "core/markup.h"
 #include "core/utility.h"
@@ -79,8 +80,6 @@ void around_body(int kind, double cx, double cy, double n) {
     eng::part_emitter_burst(h._p_OBJ, h._p_OBJ_em, kind, n);
 }
 
-bool every(double clock, double period) { return std::fmod(std::floor(clock), period) == 0; }
-
 void status_marks(player& self) {
     const ParticleHandles& h = parts();
     const double g = global.GAME_SPEED;
@@ -103,14 +102,14 @@ void status_marks(player& self) {
         }
     }
     const double skill9 = self.item_sp.num(26);
-    if ((skill9 == 1 || skill9 == 2) && every(self.nice_show_time, 12))
+    if ((skill9 == 1 || skill9 == 2) && whole_multiple(self.nice_show_time, 12))
         q_ppc(h._p_OBJ, cx, cy, h._p_skill_6, 1,
               skill9 == 1 ? eng::make_colour_rgb(255, 95, 90) : eng::make_colour_rgb(51, 167, 247));
     const int element_kinds[] = {h._p_skill_1_fire, h._p_skill_1_water, h._p_skill_1_wind};
     for (std::size_t k = 0; k < 3; ++k) {
         const double left = self.item_sp.num(13 + k);
         if (left <= 0) continue;
-        if (every(self.nice_show_time, 4)) q_ppc(h._p_OBJ, cx, cy, element_kinds[k], 1);
+        if (whole_multiple(self.nice_show_time, 4)) q_ppc(h._p_OBJ, cx, cy, element_kinds[k], 1);
         if (self.pp == 1) self.item_sp.set(13 + k, left - g);
     }
     if (self.evo_13_on > 0) self.evo_13_count = std::min(self.evo_13_count + 0.1, 30.0);

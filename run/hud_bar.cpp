@@ -276,16 +276,6 @@ void draw_hp(system& s) {
     }
 }
 
-// Penner's ease-out bounce over 0..1.
-double bounce_out(double t) {
-    constexpr double n = 7.5625, d = 2.75;
-    if (t < 1 / d) return n * t * t;
-    if (t < 2 / d) { t -= 1.5 / d; return n * t * t + 0.75; }
-    if (t < 2.5 / d) { t -= 2.25 / d; return n * t * t + 0.9375; }
-    t -= 2.625 / d;
-    return n * t * t + 0.984375;
-}
-
 void draw_quest_banner(system& s) {
     if (!(s.quest_suc_time > 0)) return;
     double a;

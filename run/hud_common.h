@@ -15,8 +15,7 @@ namespace game::hud {
 
 inline constexpr int kGrey = 0x808080;
 
-// Colours are stored blue-high, as every colour of the game.
-constexpr int rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
+using eng::rgb;
 // An unset colour (-1) draws white, and so does one that is not a number.
 inline int tint(double colour) { return !(colour >= 0) ? 0xFFFFFF : eng::to_int(colour); }
 

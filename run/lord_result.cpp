@@ -1,3 +1,4 @@
+#include "engine/world/motion.h"
 #include "run/lord_result.h"
 
 #include <algorithm>
@@ -51,7 +52,7 @@ namespace game {
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+using eng::kPi;
 constexpr double kGearX = 530, kGearY = 340, kRevealX = 353, kRevealY = 640;
 constexpr int kMissed = eng::make_colour_rgb(255, 27, 125);
 constexpr int kMet = eng::make_colour_rgb(255, 235, 60);

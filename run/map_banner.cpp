@@ -7,6 +7,7 @@
 #include <string>
 
 #include "art/art.h"
+#include "core/easing.h"
 #include "core/sound.h"
 #include "core/str_catalogue.h"
 #include "core/ui_basic.h"
@@ -26,15 +27,6 @@ namespace game {
 namespace {
 
 constexpr int kPink = eng::make_colour_rgb(255, 27, 125);
-
-// Penner's ease-in-out-back over progress p in 0..1, from b to b + c.
-double ease_in_out_back(double p, double b, double c) {
-    const double s = 1.70158 * 1.525;
-    double t = std::clamp(p, 0.0, 1.0) * 2;
-    if (t < 1) return c / 2 * (t * t * ((s + 1) * t - s)) + b;
-    t -= 2;
-    return c / 2 * (t * t * ((s + 1) * t + s) + 2) + b;
-}
 
 void text3(const hud::Design& m, double x, double y, const std::string& t, double scale, int outline,
            double alpha) {
@@ -94,7 +86,7 @@ void cards(system& s, const hud::Design& m, double t) {
         const double o = 0.2 * i, x = xs[i];
         if (t < 0.1 + o) continue;
         double y = 495;
-        if (t >= 1.8 + o) y = ease_in_out_back((t - 1.8 - o) / 0.5, 340, -1240) + 155;
+        if (t >= 1.8 + o) y = ease_in_out_back(340, -900, std::clamp((t - 1.8 - o) / 0.5, 0.0, 1.0)) + 155;
         // Drop in.
         const double drop = std::clamp((t - 0.1 - o) / 0.2, 0.0, 1.0);
         const double alpha = std::min(1.0, 5 * (t - 0.1 - o));
@@ -165,8 +157,8 @@ void draw_map_banner(system& s) {
     eng::draw_sprite_ext(sprite_of("spr_blackbg"), 0, m.x(-30), m.y(0), m.w(800), m.h(-8), 0, eng::c_white, back);
     // 2. The name, in and out with a little overshoot.
     double nx = 360;
-    if (t < 0.5) nx = ease_in_out_back(t / 0.5, 1000, -640);
-    else if (t > 1.5) nx = ease_in_out_back((t - 1.5) / 0.5, 360, -1360);
+    if (t < 0.5) nx = ease_in_out_back(1000, 360, std::clamp(t / 0.5, 0.0, 1.0));
+    else if (t > 1.5) nx = ease_in_out_back(360, -1000, std::clamp((t - 1.5) / 0.5, 0.0, 1.0));
     hud::text_font();
     eng::draw_set_halign(eng::HAlign::centre);
     eng::draw_set_valign(eng::VAlign::middle);

@@ -4,6 +4,7 @@
 
 #include "art/art.h"
 #include "bosses/roster.h"
+#include "core/easing.h"
 #include "core/global.h"
 #include "core/markup.h"
 #include "core/str_catalogue.h"
@@ -20,18 +21,6 @@ namespace {
 constexpr int kGrey = 8421504;
 
 int tint(double colour) { return colour < 0 ? 0xFFFFFF : static_cast<int>(colour); }
-
-void ease(double& v, double goal, double rate) { v += (goal - v) * rate; }
-
-// Penner's ease-out bounce over 0..1.
-double bounce_out(double t) {
-    constexpr double n = 7.5625, d = 2.75;
-    if (t < 1 / d) return n * t * t;
-    if (t < 2 / d) { t -= 1.5 / d; return n * t * t + 0.75; }
-    if (t < 2.5 / d) { t -= 2.25 / d; return n * t * t + 0.9375; }
-    t -= 2.625 / d;
-    return n * t * t + 0.984375;
-}
 
 // The signed gap of two angles, wrapped into a half turn.
 double angle_gap(double a, double b) {

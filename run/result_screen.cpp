@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "art/art.h"
+#include "core/easing.h"
 #include "core/global.h"
 #include "core/markup.h"
 #include "core/message_box.h"
@@ -55,8 +56,6 @@ ui_info* ask_net(double kind, const std::string& text, double answer) {
 }
 
 bool league_mode(double m) { return m == 0 || m == 1 || m == 3; }
-
-double ease_to(double v, double goal, double rate) { return v + (goal - v) * rate; }
 
 const eng::GArray& treasure_counts(const system& s) {
     const player* hero = eng::first<player>();
@@ -288,9 +287,9 @@ void draw_content(system& s, double dy) {
 }
 
 void animate(system& s) {
-    s.atime2 = ease_to(s.atime2, 1, 0.1);
+    ease(s.atime2, 1, 0.1);
     if (s.atime2 <= 0.9) return;
-    s.ui_time = ease_to(s.ui_time, 1, 0.05);
+    ease(s.ui_time, 1, 0.05);
     s.ui_time4 += 1;
     if (s.ui_time3 > 1) {
         s.ui_time3 = std::max(1.0, s.ui_time3 - 0.1);
@@ -303,7 +302,7 @@ void animate(system& s) {
         q_ppc(p._p_ui, 360, 200, p._p_circle_alpha, 1);
         q_ppc(p._p_ui, 360, 200, p._p_bomb_s, 8);
     }
-    s.ui_time2 = ease_to(s.ui_time2, 1, 0.05);
+    ease(s.ui_time2, 1, 0.05);
 }
 
 // ---- button actions ---------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "achievements/badge_names.h"
 #include "core/run_values.h"
 #include "core/save_store.h"
 #include "core/str_catalogue.h"
@@ -27,21 +28,6 @@ std::string three_digits(double n) {
     char buf[8];
     std::snprintf(buf, sizeof buf, "%03d", static_cast<int>(n));
     return buf;
-}
-
-double part_of(const std::string& digits, int pos) {
-    const std::string piece = eng::string_copy(digits, pos, 3);
-    return piece.empty() ? 0 : eng::Value(piece).num();
-}
-
-// [frame, icon, decoration] of an avatar code; 999 reads as none (-1).
-std::array<double, 3> headicon(double code) {
-    if (code < 100) return {code, -1, -1};
-    const std::string digits = eng::num_to_text(std::floor(code));
-    std::array<double, 3> out{part_of(digits, 1) - 100, part_of(digits, 4), part_of(digits, 7)};
-    for (std::size_t k = 1; k < 3; ++k)
-        if (out[k] == 999) out[k] = -1;
-    return out;
 }
 
 }  // namespace
@@ -78,7 +64,7 @@ double pde2code(std::string_view text) {
 }
 
 std::string avatar_seed_text(double code) {
-    const auto [frame, icon, deco] = headicon(code);
+    const auto [frame, icon, deco] = get_headicon(code);
     std::string s = "底框:" + eng::num_to_text(frame);
     s += (icon == -1 || icon == 0) ? std::string(" 图标:无") : " 图标:" + eng::num_to_text(icon);
     // A missing decoration still shows its number after 无.

@@ -5,6 +5,7 @@
 #include "art/art.h"
 #include "core/app_services.h"
 #include "core/design_space.h"
+#include "core/easing.h"
 #include "core/global.h"
 #include "effects/effects.h"
 #include "engine/gfx/draw.h"
@@ -20,8 +21,6 @@ namespace game {
 namespace rs = run_standin;
 
 namespace {
-
-void ease(double& v, double goal, double rate) { v += (goal - v) * rate; }
 
 void destroy_mode_select() {
     if (eng::Instance* start = first_named("ui_start")) eng::instance_destroy(*start);

@@ -105,11 +105,7 @@ std::int64_t GameServer::now() const {
 }
 
 std::string GameServer::date_time_text(std::int64_t unix_seconds) const {
-    eng::DateTime d = eng::utc_time(static_cast<double>(unix_seconds + content_->utc_offset_seconds()));
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", d.year, d.month, d.day, d.hour, d.minute,
-                  d.second);
-    return buf;
+    return eng::date_time_text(eng::utc_time(static_cast<double>(unix_seconds + content_->utc_offset_seconds())));
 }
 
 const Content& GameServer::content() {

@@ -8,30 +8,20 @@
 
 namespace game {
 
-eng::GArray bqp(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
-                double t) {
+double bqp4(double p1, double p2, double p3, double p4, double t) {
     const double u = 1 - t;
     const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
-    return eng::GArray{a * x1 + b * x2 + c * x3 + d * x4, a * y1 + b * y2 + c * y3 + d * y4};
+    return a * p1 + b * p2 + c * p3 + d * p4;
+}
+
+eng::GArray bqp(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
+                double t) {
+    return eng::GArray{bqp4(x1, x2, x3, x4, t), bqp4(y1, y2, y3, y4, t)};
 }
 
 double bqp3(double p1, double p2, double p3, double t) {
     const double u = 1 - t;
     return u * u * p1 + 2 * u * t * p2 + t * t * p3;
-}
-
-double ease_out_back(double a, double b, double t) {
-    const double s = 1.70158;
-    const double u = t - 1;
-    return a + (b - a) * (u * u * ((s + 1) * u + s) + 1);
-}
-
-double ease_in_out_back(double a, double b, double t) {
-    const double s = 1.70158 * 1.525;
-    double u = t * 2;
-    if (u < 1) return a + (b - a) / 2 * (u * u * ((s + 1) * u - s));
-    u -= 2;
-    return a + (b - a) / 2 * (u * u * ((s + 1) * u + s) + 2);
 }
 
 double math_factorial(double n) {

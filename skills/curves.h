@@ -1,5 +1,5 @@
 #pragma once
-// Bezier curves for what flies along a bent path, and a few general curve helpers beside them.
+// Bezier curves for what flies along a bent path, and their drawing.
 #include <vector>
 
 #include "engine/util/value.h"
@@ -12,11 +12,8 @@ eng::GArray bqp(double x1, double y1, double x2, double y2, double x3, double y3
                 double t);
 // One coordinate at t of the quadratic curve with control values p1, p2, p3.
 double bqp3(double p1, double p2, double p3, double t);
-
-// Penner's easings from a to b at progress t (0..1): overshoot 1.70158, and 1.70158 x 1.525
-// on both ends for the in-out form.
-double ease_out_back(double a, double b, double t);
-double ease_in_out_back(double a, double b, double t);
+// One coordinate at t of the cubic curve with control values p1 .. p4 (what bqp gives per axis).
+double bqp4(double p1, double p2, double p3, double p4, double t);
 
 double math_factorial(double n);
 // The Bernstein basis value of term k of degree n at t.

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "art/art.h"
+#include "core/easing.h"
 #include "core/global.h"
 #include "core/save_store.h"
 #include "core/sound.h"
@@ -30,7 +31,6 @@
 #include "guns/ob_bu2.h"
 #include "player/player.h"
 #include "run/end_of_run.h"
-#include "skills/curves.h"
 #include "skills/ef_circle.h"
 
 namespace game {
@@ -99,14 +99,14 @@ Branch branch_of(ef_ani& a) {
     return static_cast<Branch>(a.branch);
 }
 
-constexpr int kYellow = 0x02EBEB;        // (235, 235, 2)
-constexpr int kPink = 0x7D1BFF;          // (255, 27, 125)
-constexpr int kRed = 0x5A5FFF;           // (255, 95, 90)
-constexpr int kBlue = 0xF7A733;          // (51, 167, 247)
-constexpr int kGold = 0x68C8E8;          // (232, 200, 104)
-constexpr int kSilver = 0xC0C0C0;
-constexpr int kGrey = 0x808080;
-constexpr int kQqStarPink = 0x956AE9;    // (233, 106, 149)
+constexpr int kYellow = eng::make_colour_rgb(235, 235, 2);
+constexpr int kPink = eng::make_colour_rgb(255, 27, 125);
+constexpr int kRed = eng::make_colour_rgb(255, 95, 90);
+constexpr int kBlue = eng::make_colour_rgb(51, 167, 247);
+constexpr int kGold = eng::make_colour_rgb(232, 200, 104);
+constexpr int kSilver = eng::make_colour_rgb(192, 192, 192);
+constexpr int kGrey = eng::make_colour_rgb(128, 128, 128);
+constexpr int kQqStarPink = eng::make_colour_rgb(233, 106, 149);
 
 double clamp01(double a) { return std::clamp(a, 0.0, 1.0); }
 
@@ -203,7 +203,7 @@ struct Element {
 Element element_of(double k) {
     switch (static_cast<int>(k)) {
         case 1: return {kRed, 0};
-        case 2: return {0x51CD15, 2};   // (21, 205, 81)
+        case 2: return {eng::make_colour_rgb(21, 205, 81), 2};
         case 3: return {kBlue, 1};
         default: return {kYellow, 3};
     }

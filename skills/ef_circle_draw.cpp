@@ -22,17 +22,17 @@ namespace game {
 
 namespace {
 
-constexpr int kYellow = 0x02EBEB;      // (235, 235, 2)
-constexpr int kRed = 0x5A5FFF;         // (255, 95, 90)
-constexpr int kPink = 0x7D1BFF;        // (255, 27, 125)
-constexpr int kBlue = 0xF7A733;        // (51, 167, 247)
-constexpr int kGreen = 0x51CD15;       // (21, 205, 81)
-constexpr int kGold = 0x68C8E8;        // (232, 200, 104)
-constexpr int kGrey = 0x808080;
-constexpr int kDarkPurple = 0x3E1132;  // (50, 17, 62)
-constexpr int kPureYellow = 0x00FFFF;
-constexpr int kPureRed = 0x0000FF;
-constexpr int kNearBlack = 0x000001;   // (1, 0, 0)
+constexpr int kYellow = eng::make_colour_rgb(235, 235, 2);
+constexpr int kRed = eng::make_colour_rgb(255, 95, 90);
+constexpr int kPink = eng::make_colour_rgb(255, 27, 125);
+constexpr int kBlue = eng::make_colour_rgb(51, 167, 247);
+constexpr int kGreen = eng::make_colour_rgb(21, 205, 81);
+constexpr int kGold = eng::make_colour_rgb(232, 200, 104);
+constexpr int kGrey = eng::make_colour_rgb(128, 128, 128);
+constexpr int kDarkPurple = eng::make_colour_rgb(50, 17, 62);
+constexpr int kPureYellow = eng::make_colour_rgb(255, 255, 0);
+constexpr int kPureRed = eng::make_colour_rgb(255, 0, 0);
+constexpr int kNearBlack = eng::make_colour_rgb(1, 0, 0);
 constexpr int kWhite = 0xFFFFFF;
 
 double a01(double a) { return std::clamp(a, 0.0, 1.0); }

@@ -34,7 +34,7 @@ namespace game::skill {
 
 namespace {
 
-constexpr int kIceBlue = 0xFFCE6A;   // (106, 206, 255)
+constexpr int kIceBlue = eng::make_colour_rgb(106, 206, 255);
 
 double speed() { return global.GAME_SPEED; }
 

@@ -16,7 +16,7 @@ namespace game {
 
 namespace {
 
-constexpr int kShadow = 0x3E1132;   // dark purple (50, 17, 62)
+constexpr int kShadow = eng::make_colour_rgb(50, 17, 62);   // dark purple
 
 void place(o_anima& t) {
     const enemy* lord = eng::find<enemy>(t.myid);

@@ -27,7 +27,7 @@ namespace game {
 
 namespace {
 
-constexpr double kRed = 0x5A5FFF;   // (255, 95, 90)
+constexpr double kRed = eng::make_colour_rgb(255, 95, 90);
 
 // The devil form's evolved shot bursts a heart into six piercing bullets.
 void burst_into_bullets(const obj_heart& h, const o_bu& by) {
@@ -104,7 +104,7 @@ void obj_heart::collect(o_bu& bullet) {
         q_pcure2(x, y, n);
         if (p && dark != 1 && p->evo_48_count < 66) p->evo_48_count += 1;
     }
-    if (ef_glow* g = c_ef_hit(x, y, 0.5, 0x956AE9)) {   // pink (233, 106, 149)
+    if (ef_glow* g = c_ef_hit(x, y, 0.5, eng::make_colour_rgb(233, 106, 149))) {   // pink
         g->img_speed = 0.5;
     }
     if (s_is_devil() > 0 && bullet.bu_evo_48_count > 0 && bullet.type == 23) burst_into_bullets(*this, bullet);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/easing.h"
 #include "core/run_values.h"
 #include "core/sound.h"
 #include "effects/effects.h"
@@ -131,8 +132,6 @@ void minigun_46(o_jj& j) {
     if (hero->nofire <= 0 || hero->die != 0 || get_v2s(4) < 3) T = -1;
 }
 
-bool every(double T, int k) { return std::fmod(T, k) == 1; }
-
 }  // namespace
 
 o_bu* s_o_jj_fire(o_jj& self, double gun) {
@@ -240,16 +239,16 @@ void burst(o_jj& j) {
             if (doll && get_gunevo(1) > 0 && std::fmod(T, 2) == 1) with_res(s_o_jj_fire(j, -105), 1);
             break;
         case 52:
-            if (every(T, 3)) with_res(s_o_jj_fire(j, -299), 52);
+            if (count_beat(T, 3)) with_res(s_o_jj_fire(j, -299), 52);
             break;
         case 6:
-            if (every(T, 5)) with_res(s_o_jj_fire(j, -300), 6);
+            if (count_beat(T, 5)) with_res(s_o_jj_fire(j, -300), 6);
             break;
         case 12:
-            if (every(T, 5)) with_res(s_o_jj_fire(j, -299), 12);
+            if (count_beat(T, 5)) with_res(s_o_jj_fire(j, -299), 12);
             break;
         case 23:
-            if (every(T, 3)) with_res(s_o_jj_fire(j, doll && get_gunevo(23) > 0 ? -23 : -299), 23);
+            if (count_beat(T, 3)) with_res(s_o_jj_fire(j, doll && get_gunevo(23) > 0 ? -23 : -299), 23);
             break;
         case 37: charge_37(j); break;
         case 46:

@@ -215,6 +215,8 @@ bool image_save_png(const Image& img, const std::string& path);
 
 // ---- Colour helpers ------------------------------------------------------------------
 constexpr int make_colour_rgb(int r, int g, int b) { return (b & 255) << 16 | (g & 255) << 8 | (r & 255); }
+// The short form every screen and effect writes its colours with.
+constexpr int rgb(int r, int g, int b) { return make_colour_rgb(r, g, b); }
 constexpr int colour_get_red(int c) { return c & 255; }
 constexpr int colour_get_green(int c) { return (c >> 8) & 255; }
 constexpr int colour_get_blue(int c) { return (c >> 16) & 255; }

@@ -15,7 +15,6 @@ namespace eng {
 namespace {
 
 constexpr int kSide = 64;
-constexpr double kPi = std::numbers::pi;
 
 constexpr std::array<std::string_view, kPartShapeCount> kNames = {
     "pt_shape_pixel",  "pt_shape_disk",   "pt_shape_square",    "pt_shape_line",  "pt_shape_star",
@@ -65,7 +64,7 @@ bool in_star(double u, double v) {
     std::array<double, 20> pts{};
     for (int i = 0; i < 10; ++i) {
         double r = i % 2 == 0 ? 0.95 : 0.4;
-        double a = -kPi / 2 + i * kPi / 5;
+        double a = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
         pts[2 * i] = r * std::cos(a);
         pts[2 * i + 1] = r * std::sin(a);
     }
@@ -79,12 +78,12 @@ bool in_star(double u, double v) {
 
 bool in_snow(double u, double v) {
     for (int k = 0; k < 6; ++k) {
-        double a = k * kPi / 3;
+        double a = k * std::numbers::pi / 3;
         double ca = std::cos(a), sa = std::sin(a);
         if (segment_distance(u, v, 0, 0, 0.92 * ca, 0.92 * sa) < 0.065) return true;
         // Two twigs on each arm.
         for (double side : {-1.0, 1.0}) {
-            double b = a + side * kPi / 4;
+            double b = a + side * std::numbers::pi / 4;
             double bx = 0.5 * ca, by = 0.5 * sa;
             if (segment_distance(u, v, bx, by, bx + 0.3 * std::cos(b), by + 0.3 * std::sin(b)) < 0.05) return true;
         }

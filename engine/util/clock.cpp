@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 
 namespace eng {
@@ -94,6 +95,13 @@ double from_local(const DateTime& d) {
     // The offset at the local reading and at the true instant can differ near a zone change.
     double t = guess - static_cast<double>(local_offset(guess));
     return guess - static_cast<double>(local_offset(t));
+}
+
+std::string date_time_text(const DateTime& d) {
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", d.year, d.month, d.day, d.hour, d.minute,
+                  d.second);
+    return buf;
 }
 
 double add_days(double t, double days) { return t + days * 86400.0; }

@@ -2,6 +2,7 @@
 // The wall clock and the measured frame rate, both injectable so a test can say
 // "it is 05:17" or "the game runs at 25 fps". Times are seconds since 1970-01-01 UTC, as reals.
 #include <cstdint>
+#include <string>
 
 namespace eng {
 
@@ -22,6 +23,8 @@ DateTime local_now();
 DateTime utc_now();
 double from_utc(const DateTime& d);   // weekday ignored; out-of-range fields roll over
 double from_local(const DateTime& d);
+// "YYYY-MM-DD HH:MM:SS", the form dates take in texts, saves and replies.
+std::string date_time_text(const DateTime& d);
 
 double add_days(double t, double days);
 double add_seconds(double t, double seconds);

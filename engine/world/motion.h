@@ -3,7 +3,11 @@
 // coupled. Direction is in degrees, counter-clockwise, 0 pointing right; y grows down the
 // screen, so direction 90 moves up (vspeed < 0).
 
+#include <numbers>
+
 namespace eng {
+
+inline constexpr double kPi = std::numbers::pi;
 
 // Sine and cosine of degrees, exact at multiples of 90 so straight motion stays on its line.
 double dsin(double deg);

@@ -93,6 +93,9 @@ TEST(BadgeRewards, HeadIconCodeDecodes) {
     EXPECT_EQ(get_headicon(305012150), (std::array<double, 3>{205, 12, 150}));
     EXPECT_EQ(get_headicon(42), (std::array<double, 3>{42, -1, -1}));
     EXPECT_EQ(get_headicon(149999081), (std::array<double, 3>{49, -1, 81}));
+    // The groups count from the left of the text, so a short code keeps its leading digits.
+    EXPECT_EQ(get_headicon(12345), (std::array<double, 3>{23, 45, 0}));
+    EXPECT_EQ(get_headicon(1234567999), (std::array<double, 3>{23, 456, 799}));
 }
 
 TEST(BadgeRewards, UnlockLinesAndMusic) {

@@ -12,6 +12,7 @@
 #include "bosses/lord.h"
 #include "bosses/o_weak.h"
 #include "effects/effects.h"
+#include "engine/world/motion.h"
 #include "equipment/items.h"
 #include "guns/enemy_fire.h"
 #include "guns/o_bu.h"
@@ -26,7 +27,7 @@
 namespace game::testing {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+using eng::kPi;
 
 int count_kind(double type) {
     int n = 0;

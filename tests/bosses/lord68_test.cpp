@@ -14,6 +14,7 @@
 #include "bosses/o_weak.h"
 #include "effects/effects.h"
 #include "engine/gfx/draw.h"
+#include "engine/world/motion.h"
 #include "guns/ob_bu2.h"
 #include "skills/ef_ani.h"
 #include "bosses/lord_patterns.h"
@@ -24,7 +25,7 @@
 namespace game::testing {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+using eng::kPi;
 
 struct CastLog {
     int steps = 0;

@@ -35,7 +35,7 @@
 namespace game::testing {
 namespace {
 
-int rgb(int r, int g, int b) { return eng::make_colour_rgb(r, g, b); }
+using eng::rgb;
 const int kRed = rgb(255, 95, 90), kBlue = rgb(106, 206, 255), kYellow = rgb(235, 235, 2);
 
 double angle_norm(double a) { return std::fmod(std::fmod(a, 360) + 360, 360); }

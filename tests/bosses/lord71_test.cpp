@@ -13,6 +13,7 @@
 
 #include "bosses/lord.h"
 #include "bosses/o_weak.h"
+#include "core/easing.h"
 #include "effects/ef_num.h"
 #include "effects/effects.h"
 #include "effects/screen_fx.h"
@@ -24,7 +25,6 @@
 #include "guns/o_bu.h"
 #include "player/jump.h"
 #include "guns/ob_bu2.h"
-#include "skills/curves.h"
 #include "skills/ef_circle.h"
 #include "skills/o_anima.h"
 #include "skills/o_jj.h"

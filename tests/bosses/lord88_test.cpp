@@ -15,6 +15,7 @@
 #include "bosses/o_weak.h"
 #include "effects/effects.h"
 #include "engine/gfx/draw.h"
+#include "engine/world/motion.h"
 #include "guns/ob_bu2.h"
 #include "player/player_mask.h"
 #include "skills/ef_circle.h"
@@ -25,7 +26,7 @@
 namespace game::testing {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+using eng::kPi;
 
 struct Strike {
     double clock, x, delay;

@@ -23,7 +23,7 @@
 namespace game::testing {
 namespace {
 
-constexpr int rgb(int r, int g, int b) { return eng::make_colour_rgb(r, g, b); }
+using eng::rgb;
 constexpr int kAny = -1;   // colour not checked
 constexpr int kWhite = eng::c_white;
 

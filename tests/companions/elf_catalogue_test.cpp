@@ -39,7 +39,7 @@ protected:
     }
 };
 
-int rgb(int r, int g, int b) { return eng::make_colour_rgb(r, g, b); }
+using eng::rgb;
 
 TEST_F(ElfCatalogue, EachKindTakesItsFamilyColourLiftedTowardWhite) {
     struct Case {

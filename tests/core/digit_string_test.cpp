@@ -56,6 +56,27 @@ TEST_F(DigitSave, AStoredZeroMeansNeverWritten) {
     EXPECT_EQ(stored("map_lock"), std::string(19, '0') + "1");
 }
 
+TEST_F(DigitSave, AKeysTextIsNeverShorterThanItsTemplate) {
+    struct Case { const char* stored; const char* key; std::string want; };
+    const Case cases[] = {
+        {nullptr, "spelfad", std::string(26, '0')},        // absent
+        {"0", "spelfad", std::string(26, '0')},            // never written
+        {"1234", "spelfad", "1234" + std::string(22, '0')},   // cut short by hand
+        {"12345678901", "mus", "12345678901"},              // longer than the template: kept
+    };
+    for (const Case& c : cases) {
+        if (c.stored) SC_INI_STR_W("game_db", c.key, c.stored);
+        EXPECT_EQ(sv_text(c.key), c.want) << (c.stored ? c.stored : "absent");
+    }
+}
+
+TEST(DigitFields, AValueFillsItsWidthAndNoMore) {
+    struct Case { double value; int width; const char* want; };
+    const Case cases[] = {{7, 2, "07"},   {42.9, 2, "42"},  {123, 2, "99"}, {-3, 2, "00"},
+                          {5, 4, "0005"}, {0, 1, "0"},      {NAN, 2, "00"}, {INFINITY, 3, "999"}};
+    for (const Case& c : cases) EXPECT_EQ(digits_of(c.value, c.width), c.want) << c.value << " in " << c.width;
+}
+
 TEST_F(DigitSave, WritesFollowTheFreeze) {
     set_sv("map_lock", 2, 1);
     const std::string before = text();

@@ -8,6 +8,7 @@
 #include "effects/ef_num.h"
 #include "effects/effects.h"
 #include "effects/particle_catalogue.h"
+#include "engine/gfx/draw.h"
 #include "engine/gfx/particles.h"
 #include "engine/audio/audio.h"
 #include "guns/hit_kinds.h"
@@ -60,7 +61,7 @@ protected:
     }
 };
 
-constexpr int rgb(int r, int g, int b) { return r | (g << 8) | (b << 16); }
+using eng::rgb;
 constexpr int kWhite = 0xFFFFFF;
 
 TEST_F(HitEffects, EachCodePairsItsSoundWithItsSpark) {

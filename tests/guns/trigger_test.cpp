@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/audio/headless_audio.h"
+#include "engine/world/motion.h"
 #include "guns/fire.h"
 #include "guns/o_bu.h"
 #include "run/system.h"
@@ -11,7 +12,7 @@
 namespace game::testing {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using eng::kPi;
 
 class Trigger : public Duel {
 protected:

@@ -14,7 +14,7 @@
 namespace game::testing {
 namespace {
 
-constexpr int rgb(int r, int g, int b) { return eng::make_colour_rgb(r, g, b); }
+using eng::rgb;
 
 TEST(HeroRoster, PricesNamesAndColoursOfEveryHero) {
     struct Row {

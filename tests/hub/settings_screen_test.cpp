@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "core/sys_all.h"
 #include "engine/input/prompt.h"
+#include "engine/util/clock.h"
 #include "hub/ui_get_swipe.h"
 #include "hub/ui_setting.h"
 #include "tests/hub/hub_fixture.h"
@@ -69,6 +70,13 @@ TEST_F(Settings, ANewSaveShowsEveryDefaultOnItsTab) {
     for (const char* t : {"开", "关", "16:9"}) EXPECT_TRUE(g->drew_text(t)) << t;
     // Every key the screen edits still holds its default in the save: opening wrote nothing.
     for (const SettingDef& d : settings_table()) EXPECT_EQ(saved(d.key.data()), -99) << d.key;
+}
+
+TEST_F(Settings, AnUploadedSaveShowsItsTimeInFull) {
+    SC_INI_W(kSaveSection, "savetime", eng::from_utc({2026, 3, 7, 8, 9, 10}));
+    open();
+    g->step();
+    EXPECT_TRUE(g->drew_text("存档时间:2026-03-07 08:09:10"));
 }
 
 TEST_F(Settings, EachSwitchWritesSaveAndAppAtOnceWithItsEffect) {

@@ -8,6 +8,7 @@
 
 #include "bosses/floors.h"
 #include "duel_fixture.h"
+#include "engine/world/motion.h"
 #include "run/system.h"
 
 using namespace game;
@@ -15,7 +16,7 @@ using game::testing::Duel;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using eng::kPi;
 
 double direction_to(double x1, double y1, double x2, double y2) {
     double d = std::atan2(-(y2 - y1), x2 - x1) * 180 / kPi;

@@ -1,4 +1,4 @@
-// The curve functions on known points, and the easings at their ends.
+// The curve functions on known points.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -22,6 +22,8 @@ TEST(Curves, TheCubicAndQuadraticPassTheirKnownPoints) {
         ASSERT_EQ(p.size(), 2u);
         EXPECT_NEAR(p.num(0), c.x, 1e-9);
         EXPECT_NEAR(p.num(1), c.y, 1e-9);
+        EXPECT_EQ(bqp4(0, 0, 100, 100, c.t), p.num(0)) << "one axis of the same curve";
+        EXPECT_EQ(bqp4(0, 100, 100, 0, c.t), p.num(1));
     }
     struct Q {
         double p1, p2, p3, t, v;
@@ -42,16 +44,6 @@ TEST(Curves, TheBernsteinTermsOfADegreeShareOutTheWhole) {
     const double t = 0.25;
     const double x = math_bernstain(1, 3, t) * 0 + math_bernstain(2, 3, t) * 100 + math_bernstain(3, 3, t) * 100;
     EXPECT_NEAR(x, bqp(0, 0, 0, 100, 100, 100, 100, 0, t).num(0), 1e-9);
-}
-
-TEST(Curves, TheBackEasingsOvershootBetweenTheirEnds) {
-    EXPECT_NEAR(ease_out_back(0, 1, 0), 0, 1e-12);
-    EXPECT_NEAR(ease_out_back(0, 1, 1), 1, 1e-12);
-    EXPECT_GT(ease_out_back(0, 1, 0.7), 1) << "past the end before settling";
-    EXPECT_NEAR(ease_in_out_back(360, 500, 0), 360, 1e-9);
-    EXPECT_NEAR(ease_in_out_back(360, 500, 0.5), 430, 1e-9);
-    EXPECT_NEAR(ease_in_out_back(360, 500, 1), 500, 1e-9);
-    EXPECT_LT(ease_in_out_back(360, 500, 0.1), 360) << "backs off first";
 }
 
 }  // namespace

@@ -117,3 +117,15 @@ TEST_F(ClockTest, FakeFrameRateOverridesMeasurement) {
     use_real_fps();
     EXPECT_EQ(fps(), 60);
 }
+
+TEST_F(ClockTest, DateTextsArePaddedToTheirFixedWidths) {
+    struct Case { DateTime d; const char* want; };
+    const Case cases[] = {
+        {{2018, 9, 2, 12, 0, 0}, "2018-09-02 12:00:00"},
+        {{1999, 12, 31, 23, 59, 59}, "1999-12-31 23:59:59"},
+        {{987, 1, 5, 3, 4, 5}, "0987-01-05 03:04:05"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(date_time_text(c.d), c.want);
+    // The reading that replies are parsed with finds each field at its place.
+    EXPECT_EQ(date_time_text(utc_time(from_utc({2026, 3, 7, 8, 9, 10}))), "2026-03-07 08:09:10");
+}
