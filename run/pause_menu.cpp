@@ -11,7 +11,6 @@
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
 #include "engine/util/real.h"
-#include "run/standins.h"
 #include "run/system.h"
 
 namespace game {

@@ -14,7 +14,6 @@
 #include "engine/util/random.h"
 #include "engine/util/utf8.h"
 #include "engine/world/world.h"
-#include "run/standins.h"
 #include "run/system.h"
 
 namespace game {

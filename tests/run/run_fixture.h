@@ -22,9 +22,9 @@
 #include "enemies/enemy.h"
 #include "engine/world/world.h"
 #include "growth/revive.h"
+#include "online/net.h"
 #include "player/player.h"
 #include "run/rooms.h"
-#include "run/standins.h"
 #include "run/system.h"
 #include "skills/ef_circle.h"
 #include "guide/sys_guide.h"
@@ -32,33 +32,16 @@
 
 namespace game::testing {
 
-// Stands where the network client stands: found by name, kept for the whole process, and
-// carrying out the run's abandon (18), settle (19), star revive (15) and return (32, 33)
-// answers as the client does.
-struct net : eng::Object<net> {
-    FIELDS(net,
-        (double, j_map, -1) (double, t_map, -1) (double, c_map, -1)
-        (double, netisok, 0) (double, ck_hurt, 0)
-        (double, call_id, -1) (double, call_c_id, -1))
+// The network client with nothing on the wire: it sends no request and moves no transfer,
+// so no test waits on a server, while the answers of the run's boxes go through the client's
+// own rules. Each answer is kept for the test to read.
+struct quiet_net : eng::Object<quiet_net, game::net> {
     std::vector<std::pair<double, double>> answers;
     void create() override { persistent = true; }
+    void step_begin() override {}
     void step() override {
-        if (call_id <= -1) return;
-        const double id = call_id, answer = call_c_id;
-        answers.emplace_back(id, answer);
-        call_id = call_c_id = -1;
-        if (answer != 1) return;
-        if (id == 18) rm_to(3);
-        if (id == 15) revive_with_stars();
-        if (id == 32 || id == 33) {
-            if (system* s = eng::first<system>()) s->user_event(3);
-        }
-        if (id == 19) {
-            if (system* s = eng::first<system>()) {
-                game_pause_com(*s);
-                s->alarms[9] = 5;
-            }
-        }
+        if (call_id > -1) answers.emplace_back(call_id, call_c_id);
+        game::net::step();
     }
 };
 
@@ -84,7 +67,7 @@ protected:
         art_load();   // the sprites and sounds the boxes and the pause use
         sys_all_ensure();
         if (!eng::exists<sys_ban>()) eng::instance_create<sys_ban>(0, 0);
-        link_ = eng::instance_create<net>(0, 0);
+        link_ = eng::instance_create<quiet_net>(0, 0);
         eng::instance_create<sys_guide>(0, 0);
     }
     void TearDown() override {
@@ -184,7 +167,7 @@ protected:
     std::filesystem::path dir_;
     std::vector<std::string> diag_;
     std::unique_ptr<GameHarness> g_;
-    net* link_ = nullptr;
+    quiet_net* link_ = nullptr;
 };
 
 }  // namespace game::testing
