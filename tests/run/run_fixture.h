@@ -22,28 +22,15 @@
 #include "enemies/enemy.h"
 #include "engine/world/world.h"
 #include "growth/revive.h"
-#include "online/net.h"
 #include "player/player.h"
 #include "run/rooms.h"
 #include "run/system.h"
 #include "skills/ef_circle.h"
 #include "guide/sys_guide.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/quiet_net.h"
 
 namespace game::testing {
-
-// The network client with nothing on the wire: it sends no request and moves no transfer,
-// so no test waits on a server, while the answers of the run's boxes go through the client's
-// own rules. Each answer is kept for the test to read.
-struct quiet_net : eng::Object<quiet_net, game::net> {
-    std::vector<std::pair<double, double>> answers;
-    void create() override { persistent = true; }
-    void step_begin() override {}
-    void step() override {
-        if (call_id > -1) answers.emplace_back(call_id, call_c_id);
-        game::net::step();
-    }
-};
 
 class RunTest : public ::testing::Test {
 public:
