@@ -1,9 +1,11 @@
 // The desktop game: a window over the world, booted into the game's first room.
 //
-//   stairduel [--save-dir DIR] [--frames N]
+//   stairduel [--save-dir DIR] [--frames N] [--verbose]
 //   stairduel --version
 //       --save-dir  keeps the save files in DIR instead of the player's data folder
 //       --frames    stops after N frames (a short scripted run)
+//       --verbose   writes the game's diagnostic lines to standard error (as does
+//                   STAIRDUEL_VERBOSE=1); without it only the lines meant for people appear
 //       --version   prints the game's name and version and ends, with no window
 #include <cstdio>
 #include <cstdlib>
@@ -15,14 +17,10 @@
 #include "core/utility.h"
 #include "engine/app/world_app.h"
 #include "engine/world/world.h"
+#include "shell/boot.h"
 
 #ifndef STAIRDUEL_VERSION
 #define STAIRDUEL_VERSION "unknown"
-#endif
-
-#if __has_include("shell/boot.h")
-#include "shell/boot.h"
-#define STAIRDUEL_HAS_BOOT 1
 #endif
 
 namespace {
@@ -33,7 +31,7 @@ struct Options {
 };
 
 int usage() {
-    std::fprintf(stderr, "usage: stairduel [--save-dir DIR] [--frames N] | --version\n");
+    std::fprintf(stderr, "usage: stairduel [--save-dir DIR] [--frames N] [--verbose] | --version\n");
     return 2;
 }
 
@@ -45,10 +43,10 @@ std::string choose_save_dir(const std::string& asked) {
     if (!asked.empty()) {
         fs::create_directories(asked, ec);
         if (fs::is_directory(asked, ec)) return fs::absolute(asked, ec).lexically_normal().string();
-        game::SDM("save: cannot make the folder " + asked);
+        game::report_line("save: cannot make the folder " + asked);
     }
     std::string dir = game::player_save_dir();
-    if (dir.empty()) game::SDM("save: the desktop names no data folder; saving in the working folder");
+    if (dir.empty()) game::report_line("save: the desktop names no data folder; saving in the working folder");
     return dir;
 }
 
@@ -67,6 +65,8 @@ int main(int argc, char** argv) {
             options.frames = std::strtoll(value, &end, 10);
             if (*end || options.frames <= 0) return usage();
             ++i;
+        } else if (a == "--verbose") {
+            game::set_diagnostics_verbose(true);
         } else if (a == "--version") {
             std::printf("阶梯对决 (Stair Duel) %s\n", STAIRDUEL_VERSION);
             return 0;
@@ -82,23 +82,18 @@ int main(int argc, char** argv) {
     std::error_code ec;
     // Earlier versions saved wherever the game was started from.
     game::move_old_save(std::filesystem::current_path(ec).string());
-    game::SDM("save folder: " + (game::save_dir().empty() ? std::string(".") : game::save_dir()));
+    game::report_line("save folder: " + (game::save_dir().empty() ? std::string(".") : game::save_dir()));
     if (game::data_dir_found()) {
-        game::SDM("data folder: " + game::data_dir());
+        game::report_line("data folder: " + game::data_dir());
     } else {
         std::string places;
         for (const std::string& d : game::data_dir_candidates()) places += " " + d;
-        game::SDM("data folder: not found; looked in" + places);
+        game::report_line("data folder: not found; looked in" + places);
     }
 
     eng::World world;
     eng::AppConfig config;
     config.prompt_font = game::data_dir() + "/ch.ttf";
     config.max_frames = options.frames;
-#ifdef STAIRDUEL_HAS_BOOT
     return eng::run_world(config, world, [](eng::World& w) { game::boot(w); });
-#else
-    // No game rooms yet: the window opens on an empty world.
-    return eng::run_world(config, world, nullptr);
-#endif
 }

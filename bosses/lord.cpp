@@ -272,30 +272,6 @@ void lord_block(enemy& self, double id, const LordSetup* s) {
 // The per-lord script registry.
 const LordScript kScript58{1, 1, &big_boss_skill_58, &big_boss_refill_58, 900, 60, -70, 0.2};
 
-// A skill slot of an id without a script of its own (every lord has one now) ends at once with
-// its cooldown of 300 steps, so the machine keeps its rhythm.
-void unbuilt_cast(enemy& self, int slot) {
-    if (self.boss_skill_v.num(1) == 0) {
-        boss_mp(self, self.boss_mp_v.num(slot));
-        self.boss_skill_v.set(1, 1);
-    }
-    self.boss_skill_time.set(slot, 300);
-    self.boss_pp = 0;
-}
-const LordScript kScriptUnbuilt{1, 5, &unbuilt_cast, nullptr, 900, 60, -70, 0.2};
-
-struct Exhaust {
-    int id;
-    double base, per_d, offset, growth;
-};
-constexpr Exhaust kExhaust[] = {
-    {58, 900, 60, -70, 0.2},  {59, 700, 50, -70, 0.2},   {60, 700, 50, -70, 0.2},  {61, 900, 60, -70, 0.4},
-    {81, 900, 60, -70, 0.4},  {62, 900, 60, 100, 0.3},   {82, 900, 60, 100, 0.3},  {63, 700, 50, -70, 0.3},
-    {64, 900, 60, -10, 0.2},  {65, 900, 60, -90, 0.3},   {66, 900, 60, -70, 0.2},  {67, 900, 60, -180, 0.4},
-    {68, 900, 60, -180, 0.4}, {88, 900, 60, -180, 0.4},  {71, 900, 60, -180, 0.4}, {69, 900, 60, -220, 0.25},
-    {70, 450, 30, -50, 0.2},
-};
-
 void ready_pass(enemy& self, const LordScript& script) {
     self.crazy_time = 0;
     lord_kit::count_down(self, script.first_slot, script.last_slot);
@@ -559,40 +535,33 @@ double boss_ctime_set(double t, double a, double b) {
     return 100 * std::clamp(1 - (t + a) / (b + a), 0.0, 1.0);
 }
 
-const LordScript& lord_script(double id) {
-    if (id == 58) return kScript58;
-    if (id == 70) return lord_script_70();
-    if (id == 59) return lord_script_59();
-    if (id == 60) return lord_script_60();
-    if (id == 61) return lord_script_61();
-    if (id == 81) return lord_script_81();
-    if (id == 64) return lord_script_64();
-    if (id == 65) return lord_script_65();
-    if (id == 62) return lord_script_62();
-    if (id == 82) return lord_script_82();
-    if (id == 63) return lord_script_63();
-    if (id == 67) return lord_script_67();
-    if (id == 66) return lord_script_66();
-    if (id == 69) return lord_script_69();
-    if (id == 71) return lord_script_71();
-    if (id == 68) return lord_script_68();
-    if (id == 88) return lord_script_88();
-    static LordScript tuned[std::size(kExhaust)];
-    for (std::size_t k = 0; k < std::size(kExhaust); ++k) {
-        if (kExhaust[k].id != id) continue;
-        tuned[k] = kScriptUnbuilt;
-        tuned[k].refill_base = kExhaust[k].base;
-        tuned[k].refill_per_level = kExhaust[k].per_d;
-        tuned[k].ring_offset = kExhaust[k].offset;
-        tuned[k].ring_growth = kExhaust[k].growth;
-        return tuned[k];
-    }
-    return kScriptUnbuilt;
+const LordScript* lord_script(double id) {
+    if (id == 58) return &kScript58;
+    if (id == 70) return &lord_script_70();
+    if (id == 59) return &lord_script_59();
+    if (id == 60) return &lord_script_60();
+    if (id == 61) return &lord_script_61();
+    if (id == 81) return &lord_script_81();
+    if (id == 64) return &lord_script_64();
+    if (id == 65) return &lord_script_65();
+    if (id == 62) return &lord_script_62();
+    if (id == 82) return &lord_script_82();
+    if (id == 63) return &lord_script_63();
+    if (id == 67) return &lord_script_67();
+    if (id == 66) return &lord_script_66();
+    if (id == 69) return &lord_script_69();
+    if (id == 71) return &lord_script_71();
+    if (id == 68) return &lord_script_68();
+    if (id == 88) return &lord_script_88();
+    return nullptr;
 }
 
 void big_boss_skill(enemy& self) {
     if (self.big_boss <= 0 || self.die != 0 || self.pp != 1) return;
-    const LordScript& script = lord_script(self.big_boss);
+    // Only the lords have a skill script; any other id (a damaged snapshot) casts nothing.
+    const LordScript* found = lord_script(self.big_boss);
+    if (!found) return;
+    const LordScript& script = *found;
     if (script.before) script.before(self);
     const double state = self.boss_pp;
     if (state == 0) {
@@ -615,7 +584,9 @@ void boss_die_skill(enemy& self) {
     const double d = difficulty();
     // 1-2. Invulnerability and the shield that shows it.
     const double w = 60 * d;
-    const LordScript& script = lord_script(self.big_boss);
+    static const LordScript kPlain{};
+    const LordScript* found = lord_script(self.big_boss);
+    const LordScript& script = found ? *found : kPlain;
     ef_ani* shield = eng::instance_create<ef_ani>(self.x, self.y + self.digy);
     shield->sprite_index = sprite_of("spr_ef_safe");
     shield->depth = self.depth - 1;

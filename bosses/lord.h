@@ -68,7 +68,8 @@ struct LordScript {
     // Optional: before the state branch, every fight step (a lord that moves whatever it casts).
     void (*before)(enemy&) = nullptr;
 };
-const LordScript& lord_script(double id);
+// The script of a lord; null for an id that is no lord's.
+const LordScript* lord_script(double id);
 
 // Lord 58's script.
 void big_boss_skill_58(enemy& self, int slot);

@@ -4,6 +4,7 @@
 #include "core/message_box.h"
 #include "engine/app/app.h"
 #include "engine/world/world.h"
+#include "online/net.h"
 
 namespace game {
 
@@ -53,9 +54,9 @@ void game_to_end() {
     }
     ui_info* box = s_call_info(1, "是否直接退出游戏？");
     if (!box) return;
-    if (eng::Instance* client = first_named("net")) {
+    if (net* client = net_find()) {
         // A stale answer of an earlier box must not be taken for this one.
-        client->set_field("call_c_id", -1);
+        client->call_c_id = -1;
         box->myid = client->id();
     }
     box->my_back_id = kExitAnswer;

@@ -133,7 +133,7 @@ void move_old_save(const std::string& old_dir) {
     const auto old_path = [&](std::string_view file) { return (fs::path(old_dir) / file).string(); };
     if (!eng::file_exists(old_path(kSaveFile))) return;
     if (eng::file_exists(save_path(kSaveFile))) {
-        SDM("save: an older save stays in " + old_dir + ", since " + new_dir + " holds one already");
+        report_line("save: an older save stays in " + old_dir + ", since " + new_dir + " holds one already");
         return;
     }
     // The save itself goes last: until it has moved, the next start still finds it here and
@@ -146,14 +146,14 @@ void move_old_save(const std::string& old_dir) {
                 moved += (moved.empty() ? "" : ", ") + std::string(file);
                 break;
             case eng::MoveResult::target_exists:
-                SDM("save: " + std::string(file) + " stays in " + old_dir + ", since " + new_dir + " holds one already");
+                report_line("save: " + std::string(file) + " stays in " + old_dir + ", since " + new_dir + " holds one already");
                 break;
             case eng::MoveResult::failed:
-                SDM("save: " + std::string(file) + " could not be moved from " + old_dir + " to " + new_dir);
+                report_line("save: " + std::string(file) + " could not be moved from " + old_dir + " to " + new_dir);
                 break;
         }
     }
-    if (!moved.empty()) SDM("save: moved " + moved + " from " + old_dir + " to " + new_dir);
+    if (!moved.empty()) report_line("save: moved " + moved + " from " + old_dir + " to " + new_dir);
 }
 
 // ---- The trailer ---------------------------------------------------------------------
@@ -208,7 +208,7 @@ bool store_sealed(const std::string& path, std::string_view body, bool letters_d
             return true;
         }
     }
-    diagnostic_line("save: could not write " + path);
+    report_line("save: could not write " + path);
     if (!notices().write_failed_told) {
         notices().write_failed_told = true;
         eng::show_message_async(save_write_failed_text());

@@ -263,6 +263,21 @@ void BGM_MSG(int channel, double music_arg, int op, double time, double level_ar
     }
 }
 
+int music_voice(int channel) {
+    const App app;
+    return app && channel >= 0 && channel < kMusicChannels && app.live(channel) ? app.voice(channel) : -1;
+}
+
+double music_position(int channel) {
+    const int v = music_voice(channel);
+    return v < 0 ? 0 : eng::audio_sound_get_track_position(v);
+}
+
+void music_resume(int channel) {
+    const int v = music_voice(channel);
+    if (v >= 0) eng::audio_resume_sound(v);
+}
+
 int bgm_get(double track) {
     if (track != static_cast<int>(track)) return -1;
     const int t = static_cast<int>(track);

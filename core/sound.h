@@ -38,6 +38,12 @@ int BGM_PLAY(int music, int channel);
 // The music command: op 0 stop, 1 play / switch / fade, 2 seek (music: the voice, time in
 // seconds), 3 music player. A music or level below 0 is not given; a time below 0 is 0.
 void BGM_MSG(int channel, double music = -1, int op = 1, double time = -1, double level = -1);
+// The voice playing on a music channel, -1 when none does.
+int music_voice(int channel);
+// Seconds into the channel's music; 0 when none plays.
+double music_position(int channel);
+// Lets a channel's paused music play on under the pause (the pause stops every voice).
+void music_resume(int channel);
 // The music of a track of the music list; -1 for none.
 int bgm_get(double track);
 // The run's now-playing banner for a track.

@@ -1,10 +1,10 @@
 #include "core/str_catalogue.h"
 
-#include <cstdio>
 #include <unordered_map>
 #include <utility>
 
 #include "achievements/detail_tag_text.h"
+#include "core/utility.h"
 
 namespace game {
 namespace {
@@ -19,9 +19,7 @@ bool row_index(double v, std::size_t& out) {
 }
 
 StrDiagnosticSink& diagnostic_sink() {
-    static StrDiagnosticSink sink = [](const std::string& line) {
-        std::fprintf(stderr, "%s\n", line.c_str());
-    };
+    static StrDiagnosticSink sink = [](const std::string& line) { diagnostic_line(line); };
     return sink;
 }
 

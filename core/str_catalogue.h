@@ -127,7 +127,8 @@ const std::string& text_get(std::string_view name, double index, double level);
 // k is 1-3 for names, 31-33 for level-1 texts, 61-63 for level-2 texts.
 const std::string& get_ss_name(double map, double k);
 
-// Where text_get's diagnostic line for an unknown table name goes; stderr by default.
+// Where text_get's diagnostic line for an unknown table name goes; the game's diagnostics by
+// default.
 // Returns the previous sink so a test can put it back.
 using StrDiagnosticSink = std::function<void(const std::string&)>;
 StrDiagnosticSink set_str_diagnostic_sink(StrDiagnosticSink sink);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
 
 #include "core/global.h"
@@ -138,11 +139,30 @@ std::function<void(const std::string&)>& sink() {
     return s;
 }
 
+bool& verbose() {
+    static bool on = [] {
+        const char* v = std::getenv("STAIRDUEL_VERBOSE");
+        return v && std::string_view(v) == "1";
+    }();
+    return on;
+}
+
 }  // namespace
 
 void set_diagnostic_sink(std::function<void(const std::string&)> s) { sink() = std::move(s); }
 
+bool diagnostics_verbose() { return verbose(); }
+void set_diagnostics_verbose(bool on) { verbose() = on; }
+
 void diagnostic_line(const std::string& line) {
+    if (sink()) {
+        sink()(line);
+        return;
+    }
+    if (verbose()) std::cerr << line << '\n';
+}
+
+void report_line(const std::string& line) {
     if (sink()) {
         sink()(line);
         return;

@@ -45,9 +45,15 @@ void SDM(const eng::Value& v);
 void q_show(std::string_view label, const eng::Value& value);
 template <class... A>
 void dump(const A&... args);
-// Where diagnostic lines go (standard error by default); tests catch them here.
+// Where diagnostic lines go; tests catch them here. Without a sink they reach standard error
+// only while verbose (--verbose, or STAIRDUEL_VERBOSE=1), so a player's terminal stays quiet.
 void set_diagnostic_sink(std::function<void(const std::string&)> sink);
 void diagnostic_line(const std::string& line);
+bool diagnostics_verbose();
+void set_diagnostics_verbose(bool on);
+// A line for the person running the game (where the saves go, a save that failed): it goes
+// where diagnostics go, and to standard error even while they are quiet.
+void report_line(const std::string& line);
 
 // ---- Effects, sprites and queues --------------------------------------------------------
 // A burst of `count` particles; skipped while the fight clock stands still, except on the

@@ -42,7 +42,6 @@
 #include "player/abilities.h"
 #include "player/player.h"
 #include "run/seeds.h"
-#include "run/standins.h"
 #include "run/system.h"
 #include "equipment/ui_bag.h"
 
@@ -509,8 +508,7 @@ void free_gold_offer(sys_choose& s) {
     const double draw = platform() == Platform::ios ? eng::irand(20) : eng::irand(3);
     if (draw == 1 && global.g_guide < 0) {
         double per = 50;
-        eng::Instance* link = run_standin::net_instance();
-        if (link && link->has_field("ad_num")) per = link->get_field("ad_num").arr().num(0);
+        if (const net* link = net_find()) per = link->ad_num.num(0);
         s.ad_gold = std::max(1.0, std::floor(s.gn / 50)) * per;
         s.ad_show = 1;
         const sys_ALL* app = eng::first<sys_ALL>();

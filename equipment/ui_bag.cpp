@@ -42,7 +42,6 @@
 #include "player/status_card.h"
 #include "run/hud_common.h"
 #include "run/result_screen.h"
-#include "run/standins.h"
 #include "run/system.h"
 
 namespace game {

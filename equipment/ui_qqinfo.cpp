@@ -31,7 +31,6 @@
 #include "hub/sys_level.h"
 #include "player/player.h"
 #include "run/hud_common.h"
-#include "run/standins.h"
 #include "run/system.h"
 
 namespace game {

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "achievements/medal.h"
-#include "core/app_services.h"
 #include "core/global.h"
 #include "core/message_box.h"
 #include "core/run_values.h"
@@ -14,6 +13,7 @@
 #include "engine/world/world.h"
 #include "enemies/enemy.h"
 #include "growth/wallet.h"
+#include "online/net.h"
 #include "player/player.h"
 #include "run/run_log.h"
 #include "run/system.h"
@@ -61,9 +61,9 @@ double save_num(const char* key) { return SC_INI_R(kSaveSection, key, 0); }
 
 // What the settlement took from the save comes back, as the network client kept it.
 void restore_settled_keys() {
-    if (eng::Instance* link = first_named("net")) {
-        SC_INI_W(kSaveSection, "creward", link->get_field("temp_creward").num());
-        SC_INI_W(kSaveSection, "d_continue", link->get_field("temp_d_continue").num());
+    if (const net* link = net_find()) {
+        SC_INI_W(kSaveSection, "creward", link->temp_creward);
+        SC_INI_W(kSaveSection, "d_continue", link->temp_d_continue);
     }
     global.USE_REBORN = 1;
     SC_INI_W(kSaveSection, "SL", save_num("SL") + 1);

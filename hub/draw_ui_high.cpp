@@ -31,17 +31,33 @@ constexpr std::string_view kBlocking[] = {"ui_rebirth", "ui_get_swipe", "ui_flag
                                           "ui_notice",  "ui_elf",       "ui_medal", "obj_ui_guide", "ui_awake",
                                           "par_info"};
 
-// The screen a tab opens, found by name so the real screens answer once they exist.
-eng::Instance* tab_screen(int tab) {
+// The screen a tab opens, while one is up; the theatre has none of its own.
+bool tab_screen_up(int tab) {
     switch (tab) {
-        case kTabSortie: return first_named("ui_start");
-        case kTabDictionary: return first_named("sys_dic");
-        case kTabLeague: return first_named("ui_high");
-        default: return nullptr;
+        case kTabSortie: return eng::exists<ui_start>();
+        case kTabDictionary: return eng::exists<sys_dic>();
+        case kTabLeague: return eng::exists<ui_high>();
+        default: return false;
     }
 }
 
-void set_num(eng::Instance& inst, std::string_view name, double v) { inst.set_field(name, v); }
+// Sends the tab's screen away behind the one that opens next.
+template <class Screen>
+void close_screen() {
+    if (Screen* s = eng::first<Screen>()) {
+        s->pp = 9;
+        s->depth = -3999;
+    }
+}
+
+void close_tab_screen(int tab) {
+    switch (tab) {
+        case kTabSortie: close_screen<ui_start>(); break;
+        case kTabDictionary: close_screen<sys_dic>(); break;
+        case kTabLeague: close_screen<ui_high>(); break;
+        default: break;
+    }
+}
 
 double sys_dpi_ratio() {
     const sys_ALL* a = eng::first<sys_ALL>();
@@ -80,9 +96,9 @@ void draw_ui_high::place() {
         btn_y.set(k, y0 + 1246);
     }
     // The corner buttons glide to the top centre while their screen is up.
-    auto corner = [&](std::size_t k, std::string_view screen, double home_x) {
+    auto corner = [&](std::size_t k, const eng::Instance* s, double home_x) {
         double bx = btn_x.num(k), by = btn_y.num(k);
-        if (eng::Instance* s = first_named(screen)) {
+        if (s) {
             if (s->image_alpha >= 1) {
                 ease(bx, 360, 0.1);
                 ease(by, y0 + 145, 0.2);
@@ -97,8 +113,8 @@ void draw_ui_high::place() {
         btn_x.set(k, bx);
         btn_y.set(k, by);
     };
-    corner(kBtnSettings, "ui_setting", 670);
-    corner(kBtnInbox, "ui_message", 50);
+    corner(kBtnSettings, eng::first<ui_setting>(), 670);
+    corner(kBtnInbox, eng::first<ui_message>(), 50);
 }
 
 void draw_ui_high::arrows() {
@@ -122,7 +138,7 @@ void draw_ui_high::arrows() {
 
 void draw_ui_high::step() {
     atime += 0.02;
-    if (!first_named("sys_dic")) global.dpi_fix_y = SC_VS_TO(global.dpi_fix_y, 304 * sys_dpi_ratio());
+    if (!eng::exists<sys_dic>()) global.dpi_fix_y = SC_VS_TO(global.dpi_fix_y, 304 * sys_dpi_ratio());
     if (getitme_time > 0) getitme_time -= 1;
     // The theatre may have moved the view this step: test taps where the buttons stand now.
     place();
@@ -157,7 +173,7 @@ void draw_ui_high::step() {
 
 void draw_ui_high::key_press(int key) {
     // Over the encyclopedia or the inbox the Back key only closes that screen.
-    if (key == kBackKey && !blocked() && !first_named("sys_dic") && !eng::exists<ui_message>()) game_to_end();
+    if (key == kBackKey && !blocked() && !eng::exists<sys_dic>() && !eng::exists<ui_message>()) game_to_end();
 }
 
 void draw_ui_high::user_event(int n) {
@@ -168,11 +184,8 @@ void draw_ui_high::user_event(int n) {
         const int cur = static_cast<int>(global.G_MAIN_UI);
         if (b != cur) {
             // A screen still closing from an earlier switch keeps its tab shut.
-            if (b != kTabTheatre && tab_screen(b)) return;
-            if (eng::Instance* old = tab_screen(cur)) {
-                set_num(*old, "pp", 9);
-                old->depth = -3999;
-            }
+            if (tab_screen_up(b)) return;
+            close_tab_screen(cur);
             if (cur == kTabTheatre && lv) lv->show_ability = 0;
             global.G_MAIN_UI = b;
             if (b == kTabSortie) {
@@ -182,19 +195,18 @@ void draw_ui_high::user_event(int n) {
             } else if (b == kTabDictionary) {
                 dic_open_hub();
             } else {
-                eng::Instance* league = eng::instance_create<ui_high>(0, 0);
-                set_num(*league, "canbe_join", 1);
+                eng::instance_create<ui_high>(0, 0)->canbe_join = 1;
             }
         }
         if (lv) lv->auto_get = 0;
     } else if (b == kBtnSettings) {
         if (lv) lv->show_ability = 0;
-        if (!first_named("ui_setting")) eng::instance_create<ui_setting>(0, 0);
-        if (eng::Instance* inbox = first_named("ui_message")) set_num(*inbox, "pp", 9);
+        if (!eng::exists<ui_setting>()) eng::instance_create<ui_setting>(0, 0);
+        if (ui_message* inbox = eng::first<ui_message>()) inbox->pp = 9;
     } else if (b == kBtnInbox) {
         if (lv) lv->show_ability = 0;
-        if (!first_named("ui_message")) eng::instance_create<ui_message>(0, 0);
-        if (eng::Instance* settings = first_named("ui_setting")) set_num(*settings, "pp", 9);
+        if (!eng::exists<ui_message>()) eng::instance_create<ui_message>(0, 0);
+        if (ui_setting* settings = eng::first<ui_setting>()) settings->pp = 9;
     } else {
         return;
     }

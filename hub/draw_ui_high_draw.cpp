@@ -3,7 +3,6 @@
 // wallet counter.
 #include <cmath>
 
-#include "core/app_services.h"
 #include "core/global.h"
 #include "engine/gfx/draw.h"
 #include "engine/world/world.h"
@@ -13,6 +12,7 @@
 #include "core/shape_kit.h"
 #include "hub/sys_level.h"
 #include "hub/theatre_draw.h"
+#include "hub/ui_setting.h"
 
 namespace game {
 
@@ -69,7 +69,7 @@ void draw_ui_high::draw() {
     sys_level* lv = eng::first<sys_level>();
     // 1. The hero panel, above the hub screens; the page arrows on their bar.
     if (lv) draw_abilitybar(*lv);
-    if (lv && global.G_MAIN_UI == kTabTheatre && !first_named("ui_setting")) {
+    if (lv && global.G_MAIN_UI == kTabTheatre && !eng::exists<ui_setting>()) {
         const double ax = lv->btn_x.num(14), y14 = lv->btn_y.num(14), y15 = lv->btn_y.num(15);
         round_box(ax - 34, y14 - 44, ax + 34, y15 + 44, 30, kInk, 0.55);
         for (int k = 14; k <= 15; ++k) {

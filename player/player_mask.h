@@ -1,5 +1,5 @@
 #pragma once
-// The hero's stand-in for beam tests: a wide box that covers the hero's height.
+// The hero's box for beam tests: a wide box that covers the hero's height.
 #include "engine/world/instance.h"
 
 namespace game {

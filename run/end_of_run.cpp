@@ -20,10 +20,10 @@
 #include "growth/quests.h"
 #include "growth/rebirth.h"
 #include "growth/wallet.h"
+#include "online/net.h"
 #include "online/net_requests.h"
 #include "online/offers.h"
 #include "player/player.h"
-#include "run/standins.h"
 #include "run/system.h"
 
 namespace game {
@@ -31,8 +31,6 @@ namespace game {
 namespace {
 
 long long g_calls = 0;
-
-namespace rs = run_standin;
 
 double save_num(const char* key, double fallback = 0) { return SC_INI_R(kSaveSection, key, fallback); }
 void save_set(const char* key, double v) { SC_INI_W(kSaveSection, key, v); }
@@ -64,8 +62,9 @@ void settle_mode(system& s) {
         const double time = get_v2s(7) / 10000;
         if (app) app->game_time = time;
         if (app && app->pass_level == 1) {
-            if (rs::net_num("netisok", 0) == 1 && get_v2s(1) >= 50) {
-                rs::net_set("this_TIME", time);
+            net* link = net_find();
+            if (link && link->netisok == 1 && get_v2s(1) >= 50) {
+                link->this_TIME = time;
                 if (time <= 190) ac_aac(s, 157);
             }
             s.highs = time;
@@ -92,12 +91,13 @@ void pay_once(system& s) {
     net_get_center_hide();
     const double stars = std::floor(s_get_star_rewards(s));
     s.starget = stars;
-    rs::net_set("stargetmore", stars);
+    net* link = net_find();
+    if (link) link->stargetmore = stars;
     const double dust = eng::Value(SC_INI_STR_R(kSaveSection, "starmedal_star", 0)).num();
     save_set("starmedal_star", dust + stars);
     set_v2s(v2s_star_award, stars);
     set_star(stars);
-    rs::net_set("temp_d_continue", save_num("d_continue"));
+    if (link) link->temp_d_continue = save_num("d_continue");
     save_set("d_continue", 0);
     commit_badges();
     save_set("gun_num", save_num("gun_num") + 1);
@@ -187,9 +187,10 @@ long long game_over_calls() { return g_calls; }
 
 double s_get_star_rewards(system& s) {
     s.creward = save_num("creward", -1);
-    rs::net_set("temp_creward", s.creward);
+    net* link = net_find();
+    if (link) link->temp_creward = s.creward;
     if (open_nodie("s_get_star_rewards") == 1) return 0;
-    const double m = std::max(1.0, rs::net_num("g_starAdd", 1));
+    const double m = std::max(1.0, link ? link->g_starAdd : 1);
     const double mode = global.g_mode;
     const double floors = get_v2s(1), gold = get_v2s(5);
     double award = 0;
@@ -208,8 +209,8 @@ double s_get_star_rewards(system& s) {
 }
 
 double s_get_creward(system& s) {
-    eng::Instance* link = rs::net_instance();
-    double base = link ? link->get_field("reward").arr().num(0) : 0;
+    const net* link = net_find();
+    double base = link ? link->reward.num(0) : 0;
     base += 100 * get_game_level(0, global.GAME_MAP);
     const double g = get_v2s(1);
     double award = 0;

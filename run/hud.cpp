@@ -25,7 +25,6 @@
 #include "player/player.h"
 #include "run/hud_common.h"
 #include "run/result_screen.h"
-#include "run/standins.h"
 #include "run/system.h"
 
 namespace game {

@@ -14,6 +14,8 @@
 #include "effects/particle_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
+#include "engine/world/world.h"
+#include "equipment/floor_shop.h"
 #include "player/player.h"
 #include "run/hud.h"
 #include "run/hud_common.h"
@@ -100,7 +102,7 @@ void draw_gun_key(system& s) {
     player* hero = eng::first<player>();
     if (!hero || !(global.g_guide < 0 || global.g_guide > 6)) return;
     s.gun_can = SC_VS_TO(s.gun_can, hero->nofire == -10 ? 80 : 20);
-    if (run_standin::exists_named("sys_choose")) s.gun_can = SC_VS_TO(s.gun_can, 80);
+    if (eng::exists<sys_choose>()) s.gun_can = SC_VS_TO(s.gun_can, 80);
     const double c = s.gun_can / 100;
     const sys_ALL* app = eng::first<sys_ALL>();
     const bool left = app ? app->control_mode2 == 1 : true;
@@ -179,7 +181,7 @@ void draw_notices(system& s) {
         eng::draw_set_alpha(a);
         eng::draw_text_transformed(m.x(360), m.y(1160), "自动开火中(设置中可关闭)", m.w(0.5), m.h(0.5), 0);
     }
-    if (s.nodie_mode > 0 && !run_standin::exists_named("sys_choose"))
+    if (s.nodie_mode > 0 && !eng::exists<sys_choose>())
         eng::draw_text_ext_transformed_colour(m.x(360), m.y(1107),
                                               "不死小强生效中,本局无法获得收益\n(回到剧场徽章词条中关闭)", 40, 100000, m.w(0.5), m.h(0.5), 0, 0xFFFFFF, 0xFFFFFF, theme, theme, a);
 }

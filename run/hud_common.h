@@ -5,7 +5,6 @@
 #include "effects/fonts.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/real.h"
-#include "run/standins.h"
 
 namespace game {
 struct system;

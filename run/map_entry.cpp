@@ -18,12 +18,9 @@
 #include "art/art.h"
 #include "core/sound.h"
 #include "core/ui_basic.h"
-#include "run/standins.h"
 #include "run/system.h"
 
 namespace game {
-
-namespace rs = run_standin;
 
 namespace {
 
@@ -93,7 +90,7 @@ void map_sp_do() {
         }
     }
 
-    if (!rs::exists_named("sys_boss")) {
+    if (!eng::exists<sys_boss>()) {
         // In normal mode the theme starts from its beginning on every entry.
         if (global.g_mode == 0) {
             BGM_MSG(0, -1, 0);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "achievements/medal_run.h"
+#include "achievements/ui_acinfo.h"
 #include "core/app_services.h"
 #include "effects/ambience.h"
 #include "core/design_space.h"
@@ -29,7 +30,9 @@
 #include "enemies/enemy.h"
 #include "growth/awakening.h"
 #include "guide/guide.h"
+#include "guide/obj_sp_dialog.h"
 #include "hub/sys_dic.h"
+#include "online/net.h"
 #include "online/offers.h"
 #include "guns/o_gold.h"
 #include "companions/pet_run.h"
@@ -39,14 +42,11 @@
 #include "core/sound.h"
 #include "core/ui_basic.h"
 #include "run/result_screen.h"
-#include "run/standins.h"
 #include "run/system.h"
 #include "run/ui_glog.h"
 #include "skills/o_jj.h"
 
 namespace game {
-
-namespace rs = run_standin;
 
 namespace {
 
@@ -74,7 +74,7 @@ bool button_under_touch(const system& s, std::size_t b) {
 // A box whose answer goes to the network client, as every run-wide question does.
 ui_info* ask_net(double kind, const std::string& text, double answer_id) {
     ui_info* box = s_call_info(kind, text);
-    if (eng::Instance* n = rs::net_instance()) box->myid = n->id();
+    if (net* n = net_find()) box->myid = n->id();
     box->my_back_id = answer_id;
     return box;
 }
@@ -117,9 +117,8 @@ void run_result_buttons(system& s) {
 }
 
 bool ring_screen_open() {
-    for (std::string_view name : {"ui_info", "ui_bag", "ui_setting", "ui_music", "sys_dic", "ui_glog"})
-        if (rs::exists_named(name)) return true;
-    return false;
+    return eng::exists<ui_info>() || eng::exists<ui_bag>() || eng::exists<ui_setting>() || eng::exists<ui_music>() ||
+           eng::exists<sys_dic>() || eng::exists<ui_glog>();
 }
 
 void run_pause_ring(system& s) {
@@ -128,9 +127,9 @@ void run_pause_ring(system& s) {
         return;
     }
     sys_ALL* app = eng::first<sys_ALL>();
-    if (rs::music_voice(1) >= 0) {
+    if (music_voice(1) >= 0) {
         s.beat2 = app ? app->music_gain : 1;
-        s.beat = 1 - std::fmod(rs::music_position(1), 0.613) / 0.613;
+        s.beat = 1 - std::fmod(music_position(1), 0.613) / 0.613;
     }
     if (ring_screen_open()) return;
     if (eng::back_pressed()) game_to_end();
@@ -176,7 +175,7 @@ void run_pause_request(system& s) {
                        (eng::back_pressed() && cheat_mode() == 0) ||
                        (!on_windows() && eng::app_went_background());
     if (!asked || guide_now() != 0 || global.g_save_pause != 0) return;
-    if (rs::exists_named("obj_sp_dialog") || rs::exists_named("ui_acinfo") || global.GAME_PP == 3) return;
+    if (eng::exists<obj_sp_dialog>() || eng::exists<ui_acinfo>() || global.GAME_PP == 3) return;
     if (paused() || ui_isopen() == 1) return;
     player* hero = eng::first<player>();
     if (!hero || hero->die != 0) return;
@@ -209,7 +208,7 @@ void run_awakening_cooldowns(system& s) {
 
 template <class T>
 T* open_once() {
-    if (rs::exists_named(eng::type_of<T>().name)) return nullptr;
+    if (eng::exists<T>()) return nullptr;
     return eng::instance_create<T>(0, 0);
 }
 
@@ -380,9 +379,9 @@ void game_pause(system& s) {
     eng::deactivate<o_gold>();
     eng::audio_pause_all();
     SC_Sound(sound_of(kPauseSound), 1);
-    rs::music_resume(1);
+    music_resume(1);
     BGM_MSG(1, -1, 1, 1500, 1);
-    if (global.G_MP3 == 1) rs::music_resume(3);
+    if (global.G_MP3 == 1) music_resume(3);
     part_update(0);
     global.GAME_SPEED = 0;
 }

@@ -23,19 +23,18 @@
 #include "growth/rebirth.h"
 #include "growth/revive.h"
 #include "online/league.h"
+#include "online/net.h"
 #include "online/offers.h"
 #include "player/player.h"
 #include "player/status_card.h"
 #include "run/hud_common.h"
 #include "run/run_record.h"
-#include "run/standins.h"
 #include "run/system.h"
 
 namespace game {
 
 namespace {
 
-namespace rs = run_standin;
 using hud::rgb;
 
 constexpr int kLightGrey = 0xC0C0C0;
@@ -46,9 +45,9 @@ double save_num(const char* key, double fallback = 0) { return SC_INI_R(kSaveSec
 ui_info* ask_net(double kind, const std::string& text, double answer) {
     ui_info* box = s_call_info(kind, text);
     if (!box) return nullptr;
-    if (eng::Instance* n = rs::net_instance()) {
+    if (net* n = net_find()) {
         // A stale answer of an earlier box must not be taken for this one.
-        n->set_field("call_c_id", -1);
+        n->call_c_id = -1;
         box->myid = n->id();
     }
     box->my_back_id = answer;
@@ -68,7 +67,7 @@ void submit_automatically(system& s) {
     const double m = global.g_mode;
     if (m == 0 && save_num("battle_id_1") > 0) net_post_score(get_v2s(6));
     else if (m == 1 && save_num("battle_id_3") > 0 && app->pass_level == 1)
-        net_post_score2(rs::net_num("this_TIME", 0));
+        net_post_score2(net_find() ? net_find()->this_TIME : 0);
     else if (m == 3 && save_num("battle_id_2") > 0) net_post_score3(get_v2s(6));
     (void)s;
 }
@@ -315,7 +314,7 @@ void go_home(system& s) {
 }
 
 void upload(system&) {
-    if (rs::net_num("netisok", 0) != 1) {
+    if (const net* link = net_find(); !link || link->netisok != 1) {
         s_call_info(0, "请检查网络,成功连接后才能使用");
         return;
     }
@@ -384,7 +383,7 @@ void result_screen_init(system& s) {
 
     // The record is built once the content is known, on the same frame.
     s.battle_data = run_record(s);
-    rs::net_set("n_info", s.battle_data);
+    if (net* link = net_find()) link->n_info = s.battle_data;
     diagnostic_line(s.battle_data);
     s.end_ini_flag = 2;
     submit_automatically(s);

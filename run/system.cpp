@@ -28,6 +28,8 @@
 #include "enemies/enemy.h"
 #include "growth/quests.h"
 #include "growth/rebirth.h"
+#include "guide/sys_guide.h"
+#include "online/net.h"
 #include "player/energy.h"
 #include "player/player.h"
 #include "player/rescue.h"
@@ -38,22 +40,13 @@
 #include "core/sound.h"
 #include "core/ui_basic.h"
 #include "effects/overlays.h"
-#include "run/standins.h"
 #include "effects/theme.h"
 
 namespace game {
 
-namespace rs = run_standin;
-
 namespace {
 
 bool tutorial() { return global.g_guide >= 0; }
-
-eng::GArray filled(std::size_t n, const eng::Value& v) {
-    eng::GArray a;
-    for (std::size_t k = 0; k < n; ++k) a.set(k, v);
-    return a;
-}
 
 // The pause ring and the time star around (360, 800), the result buttons below.
 struct ButtonSpot {
@@ -170,12 +163,12 @@ void create_lines(system& s) {
         s.cgunline.set(k, eng::irand2(1, 40));
         s.bossResLine.set(k, static_cast<double>(k % 3));
     }
-    eng::Instance* link = rs::net_instance();
-    if (link && rs::net_num("netisok", 0) == 1) {
-        const eng::GArray tb = link->get_field("timebossline").arr();
-        const eng::GArray tg = link->get_field("timegunline").arr();
-        const eng::GArray cb = link->get_field("cbossline").arr();
-        const eng::GArray cg = link->get_field("cgunline").arr();
+    const net* link = net_find();
+    if (link && link->netisok == 1) {
+        const eng::GArray& tb = link->timebossline;
+        const eng::GArray& tg = link->timegunline;
+        const eng::GArray& cb = link->cbossline;
+        const eng::GArray& cg = link->cgunline;
         for (std::size_t k = 0; k < 50; ++k) {
             s.timebossline.set(k, tb.get(k));
             s.timegunline.set(k, tg.get(k));
@@ -194,9 +187,9 @@ void create_lines(system& s) {
             s.cgunline.set(k, 0);
         }
     }
-    if (link && rs::net_num("net_timebattle", 0) == 1) {
-        const eng::GArray tb = link->get_field("timebossline2").arr();
-        const eng::GArray tg = link->get_field("timegunline2").arr();
+    if (link && link->net_timebattle == 1) {
+        const eng::GArray& tb = link->timebossline2;
+        const eng::GArray& tg = link->timegunline2;
         for (std::size_t k = 0; k < 25; ++k) {
             s.timebossline.set(k, tb.get(k));
             s.timegunline.set(k, tg.get(k));
@@ -456,24 +449,23 @@ void system::clean_up() {
 void game_mode_set(double index) {
     global.g_guide = -1;
     double mode = 0, gold = 30;
-    auto league_map = [](std::string_view field, double top) {
-        const double m = run_standin::net_num(field, -1);
-        return m > -1 ? m : eng::irand(top);
-    };
+    // The map the league set for the mode, else a random one.
+    const net* link = net_find();
+    auto league_map = [](double set, double top) { return set > -1 ? set : eng::irand(top); };
     if (index == 0) {
         mode = 0;
         global.GAME_MAP = 0;
     } else if (index == 1) {
         mode = 3;
-        global.GAME_MAP = league_map("j_map", 10);
+        global.GAME_MAP = league_map(link ? link->j_map : -1, 10);
     } else if (index == 2) {
         mode = 1;
         gold = 100;
-        global.GAME_MAP = league_map("t_map", 10);
+        global.GAME_MAP = league_map(link ? link->t_map : -1, 10);
     } else if (index == 3) {
         mode = 2;
         gold = 250;
-        global.GAME_MAP = league_map("c_map", 5);
+        global.GAME_MAP = league_map(link ? link->c_map : -1, 5);
     } else if (index == 4 || index == 5) {
         mode = index;
     } else if (index == 9) {
@@ -512,8 +504,7 @@ void s_game_re() {
     // Sleepers (a paused hero) are woken so they leave like everyone else.
     eng::activate_all();
     eng::with<eng::Instance>([](eng::Instance& inst) {
-        const std::string_view name = inst.object_type().name;
-        if (name == "sys_ALL" || name == "net" || name == "sys_guide" || name == "sys_ban") return;
+        if (inst.is<sys_ALL>() || inst.is<net>() || inst.is<sys_guide>() || inst.is<sys_ban>()) return;
         eng::instance_destroy(inst);
     });
     SC_INI_W("game_db", "d_continue", 0);
@@ -528,7 +519,7 @@ void s_game_re() {
 
     if (sys_ALL* app = eng::first<sys_ALL>())
         app->pass_level = app->end_level = app->game_score = app->boss_time = app->game_time = 0;
-    run_standin::net_set("ck_hurt", 0);
+    if (net* link = net_find()) link->ck_hurt = 0;
 
     set_v2s(9, SC_INI_R("game_db", "g_hard", 1));
     for (double slot : {6.0, 7.0, 0.0, 1.0, 12.0}) set_v2s(slot, 0);

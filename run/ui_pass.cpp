@@ -16,11 +16,11 @@
 #include "engine/gfx/draw.h"
 #include "engine/world/world.h"
 #include "equipment/items.h"
+#include "online/net.h"
 #include "player/player.h"
 #include "run/end_of_run.h"
 #include "run/map_entry.h"
 #include "run/map_route.h"
-#include "run/standins.h"
 #include "run/system.h"
 
 namespace game {
@@ -140,7 +140,7 @@ void ui_pass::user_event(int n) {
     const double dest = sp.num(static_cast<std::size_t>(i));
     if (dest == kReturn) {
         ui_info* box = s_call_info(1, "是否返回星星剧场\n结算该局游戏");
-        if (eng::Instance* link = run_standin::net_instance()) box->myid = link->id();
+        if (net* link = net_find()) box->myid = link->id();
         box->my_back_id = kSettleAnswer;
         box->depth = depth - 1;
         pp = 0;

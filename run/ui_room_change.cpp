@@ -3,27 +3,24 @@
 #include <cmath>
 
 #include "art/art.h"
-#include "core/app_services.h"
 #include "core/design_space.h"
 #include "core/easing.h"
 #include "core/global.h"
 #include "effects/effects.h"
 #include "engine/gfx/draw.h"
 #include "engine/world/world.h"
+#include "hub/ui_start.h"
 #include "art/art.h"
 #include "core/sound.h"
 #include "core/ui_basic.h"
-#include "run/standins.h"
 #include "run/system.h"
 
 namespace game {
 
-namespace rs = run_standin;
-
 namespace {
 
 void destroy_mode_select() {
-    if (eng::Instance* start = first_named("ui_start")) eng::instance_destroy(*start);
+    if (ui_start* start = eng::first<ui_start>()) eng::instance_destroy(*start);
 }
 
 }  // namespace

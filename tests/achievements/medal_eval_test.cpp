@@ -177,8 +177,13 @@ TEST_F(MedalEval_, TheNetworkIdJoinsTheSeedOnlyForPersonalMedals) {
     const MedalEval empty = medal_eval(slots_of({50, 7}), "");
     EXPECT_EQ(junk.seed, zero.seed);
     EXPECT_EQ(empty.seed, zero.seed);
-    // Without an id given, the player's own one from the save is taken.
+    // Without an id given, the player's own one is taken: the network client's while there
+    // is one, else the save's.
     SC_INI_STR_W("game_db", "d_net_id", "1000");
+    link_->d_net_id = "2000";
+    EXPECT_EQ(medal_eval(slots_of({50, 7})).seed, medal_eval(slots_of({50, 7}), "2000").seed);
+    eng::instance_destroy(*link_);
+    link_ = nullptr;
     EXPECT_EQ(medal_eval(slots_of({50, 7})).seed, medal_eval(slots_of({50, 7}), "1000").seed);
 }
 

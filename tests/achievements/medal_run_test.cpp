@@ -318,7 +318,7 @@ TEST_F(MedalRun, AContinuedRunGetsItsOwnTableBackNotTheStoredMedal) {
     g_ = std::make_unique<GameHarness>(seed(9));
     sys_all_ensure();
     if (!eng::exists<sys_ban>()) eng::instance_create<sys_ban>(0, 0);
-    link_ = eng::instance_create<net>(0, 0);
+    link_ = eng::instance_create<quiet_net>(0, 0);
     eng::instance_create<sys_guide>(0, 0);
     continue_game();
     ASSERT_NE(run(), nullptr);

@@ -2,6 +2,7 @@
 // display, from working folders of the test's own, with a home folder of the test's own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -46,11 +47,14 @@ protected:
         area_ = root_ / "xdg/stairduel";
     }
     // A few frames are enough: the title's start-up runs when the first room is entered.
-    Ran start(const std::string& exe, const std::string& cwd, std::vector<std::string> args = {}) const {
+    // A later --frames in `args` replaces the 10.
+    Ran start(const std::string& exe, const std::string& cwd, std::vector<std::string> args = {},
+              const Env& more_env = {}) const {
         args.insert(args.begin(), {"--frames", "10"});
-        return run_program(exe, args, cwd,
-                           {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"},
-                            {"HOME", root_ / "home"}, {"XDG_DATA_HOME", root_ / "xdg"}});
+        Env env{{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"},
+                {"HOME", root_ / "home"}, {"XDG_DATA_HOME", root_ / "xdg"}};
+        env.insert(env.end(), more_env.begin(), more_env.end());
+        return run_program(exe, args, cwd, env);
     }
     // Writes one key into a save folder through the game's own writer.
     static void write_key(const std::string& dir, const char* key, double value) {
@@ -77,14 +81,14 @@ TEST_F(DesktopGame, TwoWorkingFoldersShareOneSaveInThePlayersDataFolder) {
     EXPECT_TRUE(has_line(second, "save folder: " + area_)) << second.output;
     EXPECT_EQ(read(area_ + "/savedata.ini"), made);  // found, not made anew: a second start writes nothing
     EXPECT_TRUE(files_in(root_ / "b").empty());
-    EXPECT_EQ(second.output.find(kDamagedSaveLine), std::string::npos);
+    EXPECT_EQ(start(kGame, root_ / "b", {"--verbose"}).output.find(kDamagedSaveLine), std::string::npos);
 
     // It is that very file both starts read: damaged, either folder reports it.
     std::string damaged = *made;
     damaged[damaged.find("d_continue=0") + 11] = '1';
     ASSERT_TRUE(eng::write_text_file(area_ + "/savedata.ini", damaged));
     for (const char* from : {"a", "b"}) {
-        const Ran r = start(kGame, root_ / from);
+        const Ran r = start(kGame, root_ / from, {"--verbose"});
         EXPECT_NE(r.output.find(kDamagedSaveLine), std::string::npos) << from << "\n" << r.output;
     }
 }
@@ -111,6 +115,38 @@ TEST_F(DesktopGame, AnOldSaveInTheWorkingFolderMovesOverOnceAndIsNeverWrittenOve
     EXPECT_NE(kept.output.find("save: an older save stays in " + root_ / "b"), std::string::npos) << kept.output;
     EXPECT_EQ(read(root_ / "b/savedata.ini"), other);
     EXPECT_EQ(read(area_ + "/savedata.ini"), old);
+}
+
+// Started from a terminal the game shows only the lines meant for people; --verbose or
+// STAIRDUEL_VERBOSE=1 adds its diagnostics, such as the line of a save that fails its seal.
+TEST_F(DesktopGame, ATerminalShowsTheGamesDiagnosticsOnlyWhenAskedFor) {
+    ASSERT_EQ(start(kGame, root_ / "a").exit_code, 0);
+    std::string damaged = read(area_ + "/savedata.ini").value_or("");
+    ASSERT_NE(damaged.find("d_continue=0"), std::string::npos);
+    damaged[damaged.find("d_continue=0") + 11] = '1';
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        Env env;
+        bool verbose;
+    } cases[] = {
+        {"plain", {}, {}, false},
+        {"--verbose", {"--verbose"}, {}, true},
+        {"STAIRDUEL_VERBOSE=1", {}, {{"STAIRDUEL_VERBOSE", "1"}}, true},
+        {"STAIRDUEL_VERBOSE=0", {}, {{"STAIRDUEL_VERBOSE", "0"}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(eng::write_text_file(area_ + "/savedata.ini", damaged));
+        const Ran r = start(kGame, root_ / "a", c.args, c.env);
+        ASSERT_EQ(r.exit_code, 0) << r.output;
+        EXPECT_TRUE(has_line(r, "save folder: " + area_)) << r.output;
+        EXPECT_NE(r.output.find("data folder: "), std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find(kDamagedSaveLine) != std::string::npos, c.verbose) << r.output;
+        if (!c.verbose) {
+            EXPECT_LE(std::count(r.output.begin(), r.output.end(), '\n'), 5) << r.output;
+        }
+    }
 }
 
 // One install into a temporary prefix for the suite, as a packager would make it.

@@ -347,6 +347,34 @@ TEST_F(SoulKing, TheClosingRingShrinksToSeventyAndWidensFiftyOnAHit) {
     EXPECT_NEAR(ring->x, 310, 1e-9);
 }
 
+// A cage bullet that reaches the hero pulls the cage over him and opens it up again: the
+// hero's hit intake hands the cage his position and ten widening steps.
+TEST_F(SoulKing, ACageBulletThatHitsTheHeroRecentresTheCageAndWidensIt) {
+    enemy& e = lord(1);
+    hero()->x = 250;
+    cast(e, 2);
+    g().step(30);   // the bullets have grown onto the ring
+    const std::vector<ef_circle*> rings = of_kind(31);
+    ASSERT_EQ(rings.size(), 1u);
+    ef_circle& ring = *rings[0];
+    const std::vector<ob_bu2*> cage = bullets_of(98);
+    ASSERT_FALSE(cage.empty());
+    hero()->x = 400;
+    ob_bu2& b = *cage[0];
+    b.x = hero()->x;
+    b.y = hero()->y + hero()->digy;
+    const double before = ring.ptime;
+    g().step();
+    EXPECT_EQ(ring.sp_v.num(0), 400);
+    EXPECT_EQ(ring.sp_v.num(1), hero()->y);
+    double widest = ring.ptime;
+    for (int k = 0; k < 12; ++k) {
+        g().step();
+        widest = std::max(widest, ring.ptime);
+    }
+    EXPECT_NEAR(widest, before + 50, 1);
+}
+
 // ---- slot 3: the seal -------------------------------------------------------------------------------
 
 TEST_F(SoulKing, TheSealSendsDifficultyOrbsOnAnArcBelowTheirGoal) {

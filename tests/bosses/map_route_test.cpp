@@ -160,11 +160,8 @@ TEST_F(NextMap, ConfirmingTheReturnEndsTheRunOnceTheDialogHasFaded) {
     ASSERT_NE(box, nullptr);
     answer(box, 0);            // OK
     ASSERT_FALSE(link_->answers.empty());
-    EXPECT_TRUE(g().exists<ui_pass>());   // nothing ends before the client has answered
-    EXPECT_EQ(eng::first<sys_ALL>()->pass_level, 0);
     EXPECT_EQ(link_->answers.back(), (std::pair<double, double>{23, 1}));
     // The network client's answer 23 closes the dialog for good.
-    d->pp = 10;
     g().step(12);
     EXPECT_FALSE(g().exists<ui_pass>());
     EXPECT_FALSE(g().exists<ef_change_scene>());

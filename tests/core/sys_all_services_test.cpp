@@ -13,6 +13,7 @@
 #include "engine/audio/headless_audio.h"
 #include "engine/input/input.h"
 #include "tests/core/sys_all_fixture.h"
+#include "tests/support/quiet_net.h"
 
 namespace game {
 
@@ -27,9 +28,6 @@ struct ui_start : eng::Object<ui_start> {
 struct ui_music : eng::Object<ui_music> {
     FIELDS(ui_music, (double, play_bgm, -1) (double, play_list_index, -1)
            (std::string, play_bgm_name, ""))
-};
-struct net : eng::Object<net> {
-    FIELDS(net, (double, call_id, -1) (double, call_c_id, 5))
 };
 
 
@@ -282,7 +280,8 @@ TEST_F(Services, ThePlayersOwnExitIsNotForced) {
 }
 
 TEST_F(Services, BackAsksBeforeLeavingAndTheClientGetsTheAnswer) {
-    auto* client = world_.create<net>(0, 0);
+    auto* client = world_.create<quiet_net>(0, 0);
+    client->call_c_id = 5;   // an answer of an earlier box
     game_to_end();
     ASSERT_EQ(eng::count<ui_info>(), 1);
     ui_info* box = eng::first<ui_info>();

@@ -18,7 +18,6 @@
 #include "equipment/ui_bag.h"
 #include "online/offers.h"
 #include "run/run_log.h"
-#include "run/standins.h"
 #include "tests/equipment/floor_shop_fixture.h"
 
 namespace game::testing {

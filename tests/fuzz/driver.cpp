@@ -1,4 +1,4 @@
-// A small stand-in for libFuzzer where the compiler has none: it reads the seed inputs,
+// A small replacement for libFuzzer where the compiler has none: it reads the seed inputs,
 // mutates them at random for a set time and runs each through the target. Flags follow
 // libFuzzer's, so scripts drive either the same way:
 //   fuzz_x [-max_total_time=S] [-runs=N] [-seed=N] [-timeout=S] [-rss_limit_mb=M]

@@ -39,7 +39,7 @@ public:
         g_ = std::make_unique<game::GameHarness>(game::seed(7));
         game::sys_all_ensure();
         if (!eng::exists<game::sys_ban>()) eng::instance_create<game::sys_ban>(0, 0);
-        eng::instance_create<game::testing::net>(0, 0);
+        eng::instance_create<game::testing::quiet_net>(0, 0);
         eng::instance_create<game::sys_guide>(0, 0);
     }
     // A duel whose first opponent has settled, so the snapshot is written. False when it

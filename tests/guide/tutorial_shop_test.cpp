@@ -11,7 +11,6 @@
 #include "guide/guide.h"
 #include "guide/obj_sp_dialog.h"
 #include "guide/sys_guide.h"
-#include "run/standins.h"
 #include "tests/equipment/floor_shop_fixture.h"
 
 namespace game::testing {

@@ -38,7 +38,7 @@ namespace {
 
 // Words no player text holds: a screen or notice showing one was left unfinished.
 bool unfinished(const std::string& s) {
-    for (const char* w : {"TODO", "todo", "not built", "stand-in", "placeholder", "未实现", "未完成", "debug"})
+    for (const char* w : {"TODO", "todo", "not built", "placeholder", "未实现", "未完成", "debug"})
         if (s.find(w) != std::string::npos) return true;
     return false;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// A stand-in game server on a free 127.0.0.1 port whose answers each test writes, for the
+// A scripted game server on a free 127.0.0.1 port whose answers each test writes, for the
 // replies a real server would never send (wrong signatures, stale answers, odd bodies).
 // By default it answers the start-up chain correctly, signing with the client's key.
 #include <httplib.h>

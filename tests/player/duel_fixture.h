@@ -1,6 +1,6 @@
 #pragma once
 // A duel on one stair: a fresh save in a folder of its own, the run-value store, the hero
-// made as the run controller makes it, and the stand-in opponent one stair up.
+// made as the run controller makes it, and its opponent one stair up.
 #include <gtest/gtest.h>
 
 #include <filesystem>

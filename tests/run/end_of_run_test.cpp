@@ -20,8 +20,8 @@ protected:
     void SetUp() override {
         RunTest::SetUp();
         start_duel(0);
-        link_->set_field("g_starAdd", 1);
-        link_->set_field("reward", eng::GArray{100});
+        link_->g_starAdd = 1;
+        link_->reward = eng::GArray{100};
     }
     // The settle alarm kills the hero; its fall ends in the settlement. The death takes
     // part of the picked stars at once; `picked` is what is left for the award.
@@ -64,7 +64,7 @@ TEST_F(SettleTest, TheStarAwardFollowsModeGoldFloorsAndRebirth) {
         set_v2s(1, c.floors);
         set_v2s(9, c.difficulty);
         set_v2s(v2s_rblv, c.rebirth);
-        link_->set_field("g_starAdd", c.multiplier);
+        link_->g_starAdd = c.multiplier;
         EXPECT_EQ(std::floor(s_get_star_rewards(*run())), c.award) << c.what;
     }
 }
@@ -86,7 +86,7 @@ TEST_F(SettleTest, TheDailyLadderPaysEachStepOnceADayInOrder) {
     set_v2s(1, 40);
     EXPECT_EQ(s_get_star_rewards(*run()), 0);
     EXPECT_EQ(save("creward"), 3);
-    EXPECT_EQ(link_->get_field("temp_creward").num(), 3);
+    EXPECT_EQ(link_->temp_creward, 3);
 }
 
 TEST_F(SettleTest, ABeatenChallengeAddsTenPercentPerLordGoal) {
@@ -122,8 +122,8 @@ TEST_F(SettleTest, DeathPaysTheAwardOnceAndCountsOneRun) {
     EXPECT_EQ(save("starmedal_star"), 57);
     EXPECT_EQ(save("gun_num"), 5);
     EXPECT_EQ(save("d_continue"), 0);
-    EXPECT_EQ(link_->get_field("temp_d_continue").num(), 99);
-    EXPECT_EQ(link_->get_field("stargetmore").num(), 50);
+    EXPECT_EQ(link_->temp_d_continue, 99);
+    EXPECT_EQ(link_->stargetmore, 50);
     // Settling again re-opens the screen but pays and counts nothing more.
     set_v2s(10, 500);
     game_over();
@@ -166,7 +166,7 @@ TEST_F(SettleTest, TheRebirthScoreBonusIsAddedOncePerRun) {
 TEST_F(SettleTest, SpeedModeTimesOnlyPassedRuns) {
     global.g_mode = 1;
     sys_ALL* app = eng::first<sys_ALL>();
-    link_->set_field("netisok", 1);
+    link_->netisok = 1;
     // Not passed: no time, no best.
     app->pass_level = 0;
     set_v2s(7, 1855000);
@@ -178,12 +178,12 @@ TEST_F(SettleTest, SpeedModeTimesOnlyPassedRuns) {
     set_v2s(1, 49);
     game_over();
     EXPECT_EQ(run()->highs.num(), 185.5);
-    EXPECT_EQ(link_->get_field("this_TIME").num(), 0);   // 49 floors are not a league time
+    EXPECT_EQ(link_->this_TIME, 0);   // 49 floors are not a league time
     EXPECT_EQ(save("d_score2"), 185.5);
     set_v2s(1, 50);
     set_v2s(7, 1900000);
     game_over();
-    EXPECT_EQ(link_->get_field("this_TIME").num(), 190);
+    EXPECT_EQ(link_->this_TIME, 190);
     EXPECT_EQ(save("d_score2"), 185.5);
 }
 

@@ -1,8 +1,10 @@
 // The fight clock, pause and resume, the pause ring's entries, the corner toggles and the
 // speed-mode clock.
+#include "achievements/ui_acinfo.h"
 #include "guide/obj_sp_dialog.h"
 #include "core/message_box.h"
 #include "enemies/enemy.h"
+#include "equipment/ui_bag.h"
 #include "guns/o_gold.h"
 #include "skills/o_jj.h"
 #include "core/sys_all.h"
@@ -11,8 +13,6 @@
 
 namespace game::testing {
 namespace {
-
-struct ui_acinfo : eng::Object<ui_acinfo> {};
 
 class PauseTest : public RunTest {
 protected:
@@ -261,7 +261,7 @@ TEST_F(PauseTest, TheTutorialRefusesAllButFourEntries) {
         EXPECT_EQ(box != nullptr && box->text == "当前状态无法进行该操作", !works);
     }
     EXPECT_EQ(run()->bossline_show, 1);
-    EXPECT_TRUE(run_standin::exists_named("ui_bag"));
+    EXPECT_TRUE(eng::exists<ui_bag>());
 }
 
 TEST_F(PauseTest, TheBossLinePanelSettlesInThePauseMenuOnlyWhileShown) {

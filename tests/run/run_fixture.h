@@ -24,43 +24,13 @@
 #include "growth/revive.h"
 #include "player/player.h"
 #include "run/rooms.h"
-#include "run/standins.h"
 #include "run/system.h"
 #include "skills/ef_circle.h"
 #include "guide/sys_guide.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/quiet_net.h"
 
 namespace game::testing {
-
-// Stands where the network client stands: found by name, kept for the whole process, and
-// carrying out the run's abandon (18), settle (19), star revive (15) and return (32, 33)
-// answers as the client does.
-struct net : eng::Object<net> {
-    FIELDS(net,
-        (double, j_map, -1) (double, t_map, -1) (double, c_map, -1)
-        (double, netisok, 0) (double, ck_hurt, 0)
-        (double, call_id, -1) (double, call_c_id, -1))
-    std::vector<std::pair<double, double>> answers;
-    void create() override { persistent = true; }
-    void step() override {
-        if (call_id <= -1) return;
-        const double id = call_id, answer = call_c_id;
-        answers.emplace_back(id, answer);
-        call_id = call_c_id = -1;
-        if (answer != 1) return;
-        if (id == 18) rm_to(3);
-        if (id == 15) revive_with_stars();
-        if (id == 32 || id == 33) {
-            if (system* s = eng::first<system>()) s->user_event(3);
-        }
-        if (id == 19) {
-            if (system* s = eng::first<system>()) {
-                game_pause_com(*s);
-                s->alarms[9] = 5;
-            }
-        }
-    }
-};
 
 class RunTest : public ::testing::Test {
 public:
@@ -84,7 +54,7 @@ protected:
         art_load();   // the sprites and sounds the boxes and the pause use
         sys_all_ensure();
         if (!eng::exists<sys_ban>()) eng::instance_create<sys_ban>(0, 0);
-        link_ = eng::instance_create<net>(0, 0);
+        link_ = eng::instance_create<quiet_net>(0, 0);
         eng::instance_create<sys_guide>(0, 0);
     }
     void TearDown() override {
@@ -184,7 +154,7 @@ protected:
     std::filesystem::path dir_;
     std::vector<std::string> diag_;
     std::unique_ptr<GameHarness> g_;
-    net* link_ = nullptr;
+    quiet_net* link_ = nullptr;
 };
 
 }  // namespace game::testing

@@ -30,7 +30,7 @@ protected:
         global.g_hero = hero_id;
         SC_INI_STR_W(kSaveSection, "d_net_id", "10001");
         SC_INI_STR_W(kSaveSection, "d_name", "阿星");
-        link_->set_field("g_starAdd", 1);
+        link_->g_starAdd = 1;
         set_v2s(10, 40);
         set_v2s(5, 0);
         set_v2s(6, 1234);
@@ -75,7 +75,7 @@ protected:
         // The screen's first frame, without a step that would let the hero recompute itself.
         result_screen_init(s);
     }
-    std::string record() { return link_->get_field("n_info").text(); }
+    std::string record() { return link_->n_info; }
 };
 
 TEST_F(RecordTest, TheRecordOfAFixtureRunIsExactlyTheGoldenText) {

@@ -31,7 +31,7 @@ TEST_F(RunTest, ReturningToTheHubLeavesTheFourProcessObjectsAndTheResetValues) {
     // Of the run nothing is left; the hub room makes its own screens anew.
     std::vector<std::string> left;
     eng::with<eng::Instance>([&](eng::Instance& i) {
-        if (i.persistent) left.emplace_back(i.object_type().name);
+        if (i.persistent) left.emplace_back(i.is<net>() ? "net" : i.object_type().name);
     });
     EXPECT_EQ(g().count<system>(), 0);
     EXPECT_EQ(g().count<enemy>(), 0);
