@@ -12,6 +12,7 @@
 #include "engine/gfx/image.h"
 #include "run/ui_room_change.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
@@ -44,7 +45,7 @@ TEST_F(MedalCard, TheUnlockLineNamesTheEntryAndItsEffect) {
         for (const std::string& t : g().texts()) shown = shown || t.find(c.effect) != std::string::npos;
         EXPECT_TRUE(shown);
         eng::Image shot = g().shot_frame();
-        EXPECT_TRUE(eng::image_save_png(shot, std::string(STAIRDUEL_DATA_DIR) + "/../" + c.file));
+        EXPECT_TRUE(eng::image_save_png(shot, shot_path(c.file)));
         g().tap(360, 200);
         ASSERT_TRUE(g().step_until([&] { return !g().exists<ui_acinfo>(); }, 400));
     }

@@ -12,6 +12,7 @@
 #include "engine/gfx/image.h"
 #include "engine/util/real.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
@@ -56,7 +57,7 @@ TEST_F(EModelFigures, TheCopiesSheet) {
                 if (shot.contains(3 * x, 3 * y)) sheet.at(ox + x, oy + y) = shot.at(3 * x, 3 * y);
         ++cell;
     }
-    EXPECT_TRUE(eng::image_save_png(sheet, std::string(STAIRDUEL_DATA_DIR) + "/../lord_copies.png"));
+    EXPECT_TRUE(eng::image_save_png(sheet, shot_path("lord_copies.png")));
 }
 
 TEST_F(EModelFigures, TheIceQueenLooksAheadAndTheGoblinsWeaponRestsDown) {

@@ -5,13 +5,12 @@
 #include "core/digit_string.h"
 #include "core/save_store.h"
 #include "tests/equipment/bag_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
 
 int brightness(const eng::Rgba& c) { return c.r + c.g + c.b; }
-std::string shot_path(const char* name) { return std::string(STAIRDUEL_DATA_DIR) + "/../" + name; }
-
 TEST_F(BagTest, TheBagOverThePauseShowsItsIconsTooltipAndSummary) {
     start_duel(0);
     hold(3, 3);

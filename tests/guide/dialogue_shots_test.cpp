@@ -9,6 +9,7 @@
 #include "guide/obj_sp_dialog.h"
 #include "guide/sys_guide.h"
 #include "tests/hub/hub_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
@@ -31,7 +32,7 @@ protected:
         eng::Image img = g->shot_frame();
         EXPECT_EQ(img.w, 720);
         if (img.w == 720) {
-            EXPECT_TRUE(eng::image_save_png(img, std::string(STAIRDUEL_DATA_DIR) + "/../" + name));
+            EXPECT_TRUE(eng::image_save_png(img, shot_path(name)));
         }
         return img;
     }

@@ -14,11 +14,10 @@
 #include "run/hud.h"
 #include "skills/o_jj.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
-
-std::string shot_path(const char* name) { return std::string(STAIRDUEL_DATA_DIR) + "/../" + name; }
 
 constexpr int kScale = 3;                 // each tile is a third of the design screen
 constexpr int kTileW = 720 / kScale, kTileH = 1280 / kScale, kColumns = 5;

@@ -12,6 +12,7 @@
 #include "engine/gfx/image.h"
 #include "engine/util/numtext.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
@@ -36,7 +37,7 @@ TEST_P(HudShot, ADuelShowsTheTopBarTheKeysAndTheHeart) {
     g().step(240);
     eng::Image shot = g().shot_frame();
     ASSERT_EQ(shot.w, 720);
-    EXPECT_TRUE(eng::image_save_png(shot, std::string(STAIRDUEL_DATA_DIR) + "/../hud_" + m.name + ".png"));
+    EXPECT_TRUE(eng::image_save_png(shot, shot_path(std::string("hud_") + m.name + ".png")));
 
     // The bar's body between the star count and the middle number is dark under white text.
     EXPECT_LT(brightness(shot.at(305, 48)), 3 * 110);

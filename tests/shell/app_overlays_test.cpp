@@ -10,6 +10,7 @@
 #include "engine/gfx/draw.h"
 #include "core/panel_kit.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
@@ -146,7 +147,7 @@ TEST_F(Overlays, TheRunPanelOnATallScreenForALook) {
     g().release();
     eng::Image img = g().shot_frame();
     ASSERT_EQ(img.w, 720);
-    EXPECT_TRUE(eng::image_save_png(img, std::string(STAIRDUEL_DATA_DIR) + "/../run_panel_tall.png"));
+    EXPECT_TRUE(eng::image_save_png(img, shot_path("run_panel_tall.png")));
     set_dpi(720, 1280);
 }
 
@@ -224,7 +225,7 @@ TEST_F(Overlays, PadsAndButtonsOverTheDuelForALook) {
     g().step();
     eng::Image img = g().shot_frame();
     ASSERT_EQ(img.w, 720);
-    EXPECT_TRUE(eng::image_save_png(img, std::string(STAIRDUEL_DATA_DIR) + "/../run_overlays.png"));
+    EXPECT_TRUE(eng::image_save_png(img, shot_path("run_overlays.png")));
 }
 
 }  // namespace
