@@ -111,7 +111,7 @@ TEST_F(BadgeRun, TheBossPanelShowsTheArmedConditionAndItsProgress) {
     g().step(240);   // the panel has unfolded and the map's name has gone
     EXPECT_TRUE(g().drew_text("[3/5]"));
     eng::Image shot = g().shot_frame();
-    if (shot.w != 720) return;
+    ASSERT_EQ(shot.w, 720);
     EXPECT_TRUE(eng::image_save_png(shot, shot_path("badge_banner.png")));
 }
 

@@ -119,7 +119,8 @@ TEST_F(LordPortrait, ALordCutinShowsItsFigureInsideTheWindow) {
     ASSERT_TRUE(g->step_until([&] { return p->pp == 1; }, 100));
     g->step(40);
     const eng::Image img = g->shot_frame();
-    if (img.w != 720 || bare.w != 720) return;
+    ASSERT_EQ(img.w, 720);
+    ASSERT_EQ(bare.w, 720);
     EXPECT_TRUE(eng::image_save_png(img, shot_path("guide_lord_cutin.png")));
     // The figure stands at the far end of the window: the picture differs from the bare one there.
     int changed = 0;

@@ -255,7 +255,7 @@ TEST_F(TabBar, EachTabWhenCurrentIsDrawnInItsColourWithItsIcon) {
         const eng::Image img = g->shot_frame();
         EXPECT_TRUE(eng::image_save_png(img, shot_path(std::string("hub_tab_") +
                                                  std::to_string(c.tab) + ".png")));
-        if (img.w != 720) continue;
+        ASSERT_EQ(img.w, 720);
         const draw_ui_high* bar = g->first<draw_ui_high>();
         const eng::ViewRect v = eng::view_get();
         for (int k = 0; k < 4; ++k) {

@@ -53,7 +53,7 @@ TEST_F(TitleShots, TheFirstTenSecondsReadAsTheGamesTitle) {
         EXPECT_EQ(title()->pp, kLogoTitle);   // no tap: it waits
         EXPECT_TRUE(g->drew_text("STAIR DUEL"));
         EXPECT_TRUE(g->drew_text("点击任意处开始"));
-        if (img.w != 720) continue;
+        ASSERT_EQ(img.w, 720);
         // The logo's gold under the figure, the figure's pale mask above it.
         int gold = 0;
         for (int x = 150; x < 570; x += 6) {

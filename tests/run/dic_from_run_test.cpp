@@ -144,7 +144,7 @@ TEST_F(DicFromRun, ShotOfTheCatalogueOverAPausedRun) {
     ASSERT_TRUE(g().step_until([&] { return d->pp == 2; }, 200));
     g().step(30);
     eng::Image img = g().shot_frame();
-    if (img.w != 720) return;
+    ASSERT_EQ(img.w, 720);
     EXPECT_TRUE(eng::image_save_png(img, shot_path("dic_run_catalogue.png")));
     // The close bar stands dark across the bottom with its white cross.
     const eng::Rgba bar = img.at(150, 1240);

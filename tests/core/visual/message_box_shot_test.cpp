@@ -48,7 +48,7 @@ TEST(MessageBoxShot, AQuestionWithColouredChineseTextLooksRight) {
         s_call_info(1, "[$=cc(2)]设置-系统[$=/]里可以#重新打开[$=rgb(255,95,90)]动态界面[$=/]。");
         g.step(90);
         shot.img = r.read_pixels(eng::kScreen, 0, 0, 720, 1280);
-        eng::image_save_png(shot.img, shot_path("message_box_shot.png"));
+        EXPECT_TRUE(eng::image_save_png(shot.img, shot_path("message_box_shot.png")));
         eng::set_renderer(nullptr);
     }
     SDL_DestroyRenderer(sdl);
