@@ -24,8 +24,9 @@ protected:
             if (b.lineshot.num(0) > 0)
                 return c.kind == eng::DrawKind::line && near(c.x2, b.x) && near(c.y2, b.y) &&
                        near(c.x, b.lineshot.num(1)) && near(c.y, b.lineshot.num(2));
+            // The body in its own blend, not the dark shadow some bullets trail.
             return c.kind == eng::DrawKind::sprite && c.sprite == static_cast<int>(b.sprite_index) && near(c.x, b.x) &&
-                   near(c.y, b.y) && near(c.rotation, b.image_angle);
+                   near(c.y, b.y) && near(c.rotation, b.image_angle) && c.colour == static_cast<int>(b.image_blend);
         });
     }
 };
