@@ -30,8 +30,9 @@ run: build-run
 test: build-debug
 	ctest --preset debug -j $(JOBS)
 
-# Pictures for people to look at (every lord, one pull of every gun, the art's contact sheets),
-# written to build/debug/shots/ beside the pictures the tests take, or to STAIRDUEL_SHOTS_DIR.
+# Pictures for people to look at (every lord and the lords' display copies, one pull of every
+# gun, the art's contact sheets), written to build/debug/shots/ beside the pictures the tests
+# take, or to STAIRDUEL_SHOTS_DIR.
 shots: deps
 	cmake --preset debug >/dev/null
 	cmake --build --preset debug -j $(JOBS) --target stairduel-shots
