@@ -1,7 +1,7 @@
 # The two commands a newcomer needs: `make run` and `make test`.
 JOBS ?= $(shell scripts/jobs)
 
-.PHONY: run test layering build-run build-release build-debug deps bench asan fuzz slowest-units
+.PHONY: run test layering shots build-run build-release build-debug deps bench asan fuzz slowest-units
 
 deps:
 	@scripts/install-deps
@@ -33,6 +33,15 @@ layering: deps
 
 test: layering build-debug
 	ctest --preset debug -j $(JOBS)
+
+# Pictures for people to look at (every lord and the lords' display copies, one pull of every
+# gun, the art's contact sheets), written to build/debug/shots/ beside the pictures the tests
+# take, or to STAIRDUEL_SHOTS_DIR.
+shots: deps
+	cmake --preset debug >/dev/null
+	cmake --build --preset debug -j $(JOBS) --target stairduel-shots
+	build/debug/tests/stairduel-shots
+	@echo "pictures in $${STAIRDUEL_SHOTS_DIR:-build/debug/shots}"
 
 asan: deps
 	cmake --preset asan >/dev/null

@@ -17,11 +17,10 @@
 #include "engine/gfx/image.h"
 #include "run/ui_room_change.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
-
-std::string shot_path(const char* name) { return std::string(STAIRDUEL_DATA_DIR) + "/../" + name; }
 
 class BadgeCard : public RunTest {
 protected:

@@ -15,6 +15,7 @@
 #include "engine/util/utf8.h"
 #include "equipment/network_shop.h"
 #include "tests/equipment/floor_shop_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 
@@ -24,8 +25,6 @@ struct picker_owner : eng::Object<picker_owner> {
 };
 
 namespace {
-
-[[maybe_unused]] std::string shot_path(const char* name) { return std::string(STAIRDUEL_DATA_DIR) + "/../" + name; }
 
 class BadgePicker : public ShopTest {
 protected:

@@ -16,6 +16,7 @@
 #include "run/lord_result.h"
 #include "run/ui_pass.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
@@ -110,8 +111,8 @@ TEST_F(BadgeRun, TheBossPanelShowsTheArmedConditionAndItsProgress) {
     g().step(240);   // the panel has unfolded and the map's name has gone
     EXPECT_TRUE(g().drew_text("[3/5]"));
     eng::Image shot = g().shot_frame();
-    if (shot.w != 720) return;
-    EXPECT_TRUE(eng::image_save_png(shot, std::string(STAIRDUEL_DATA_DIR) + "/../badge_banner.png"));
+    ASSERT_EQ(shot.w, 720);
+    EXPECT_TRUE(eng::image_save_png(shot, shot_path("badge_banner.png")));
 }
 
 TEST_F(BadgeRun, KillCountsOfATraitBossReachTheSaveOneKillAtATime) {

@@ -12,10 +12,9 @@
 #include "core/save_store.h"
 #include "engine/util/numtext.h"
 #include "tests/hub/theatre_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
-
-inline std::string shot_path(const char* name) { return std::string(STAIRDUEL_DATA_DIR) + "/../" + name; }
 
 // The badge that unlocks an entry.
 inline double badge_of(int entry) {

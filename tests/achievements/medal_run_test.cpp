@@ -25,6 +25,7 @@
 #include "skills/ef_circle.h"
 #include "skills/o_jj.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
@@ -123,7 +124,7 @@ TEST_F(MedalRun, AWornMedalShowsOnTheHudHeartAndGold) {
     EXPECT_TRUE(g().drew_text(eng::num_to_text(gold0 + 50))) << "the gold count shows the bonus";
     eng::Image shot = g().shot_frame();
     ASSERT_EQ(shot.w, 720);
-    EXPECT_TRUE(eng::image_save_png(shot, std::string(STAIRDUEL_DATA_DIR) + "/../medal_hud_heart.png"));
+    EXPECT_TRUE(eng::image_save_png(shot, shot_path("medal_hud_heart.png")));
     // The heart's number is bright on the red heart.
     int bright = 0;
     for (int y = 1205; y < 1235; ++y)

@@ -22,11 +22,10 @@
 #include "engine/util/numtext.h"
 #include "growth/wallet.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
-
-[[maybe_unused]] std::string shot_path(const char* name) { return std::string(STAIRDUEL_DATA_DIR) + "/../" + name; }
 
 class MedalView : public RunTest {
 protected:

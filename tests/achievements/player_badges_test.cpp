@@ -18,6 +18,7 @@
 #include "core/str_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
@@ -315,7 +316,7 @@ TEST_F(PlayerBadgesInARun, ALordBeatenWithTheEntryInTheMedalUnlocksTheRewardOnce
     g().step(90);
     EXPECT_EQ(run()->boss_ac_text, text_get("ac_text", 51, 0));
     EXPECT_TRUE(g().drew_text(run()->boss_ac_text));
-    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), std::string(STAIRDUEL_DATA_DIR) + "/../badge_boss_panel.png"));
+    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("badge_boss_panel.png")));
     int toasts_81 = 0;
     std::vector<double> seen;
     ASSERT_TRUE(g().step_until([&] {

@@ -244,20 +244,4 @@ TEST(ArtDeterminism, PiecesOfOneFamilyLookDifferent) {
     EXPECT_NE(px("s_hero_0"), px("s_hero_2"));
 }
 
-// Not a check: writes the sheets next to the build for looking at the art.
-TEST(ArtSheets, WriteContactSheetAndDuelMockup) {
-    std::string dir = STAIRDUEL_DATA_DIR;
-    dir = dir.substr(0, dir.rfind('/'));
-    // Pages small enough to look at one at a time.
-    eng::Image sheet = game::contact_sheet(1200);
-    const int page_h = 1000;
-    for (int page = 0; page * page_h < sheet.h; ++page) {
-        eng::Image out(sheet.w, std::min(page_h, sheet.h - page * page_h));
-        for (int y = 0; y < out.h; ++y)
-            for (int x = 0; x < out.w; ++x) out.at(x, y) = sheet.at(x, page * page_h + y);
-        EXPECT_TRUE(game::save_png(out, dir + "/art_contact_sheet_" + std::to_string(page) + ".png"));
-    }
-    EXPECT_TRUE(game::save_png(game::duel_mockup(), dir + "/art_duel_mockup.png"));
-}
-
 }  // namespace

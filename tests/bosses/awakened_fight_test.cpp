@@ -15,13 +15,12 @@
 #include "guns/ob_bu2.h"
 #include "growth/rebirth.h"
 #include "tests/enemies/enemy_fixture.h"
+#include "tests/support/shots.h"
 
 using namespace game;
 using game::testing::EnemyTest;
 
 namespace {
-
-std::string shot_path(const char* name) { return std::string(STAIRDUEL_DATA_DIR) + "/../" + name; }
 
 class AwakenedFight : public EnemyTest {
 public:

@@ -10,11 +10,10 @@
 #include "engine/gfx/image.h"
 #include "run/lord_result.h"
 #include "tests/bosses/flame_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
-
-std::string shot_path(const std::string& name) { return std::string(STAIRDUEL_DATA_DIR) + "/../" + name; }
 
 struct FightCase {
     double treasure;

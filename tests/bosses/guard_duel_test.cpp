@@ -15,14 +15,15 @@
 #include "guns/ob_bu2.h"
 #include "skills/ef_circle.h"
 #include "tests/enemies/enemy_fixture.h"
+#include "tests/support/shots.h"
 
 using namespace game;
 using game::testing::EnemyTest;
 
 namespace {
 
-std::string shot_path(double kind) {
-    return std::string(STAIRDUEL_DATA_DIR) + "/../guards_" + std::to_string(static_cast<int>(kind)) + ".png";
+std::string guards_shot(double kind) {
+    return shot_path("guards_" + std::to_string(static_cast<int>(kind)) + ".png");
 }
 
 class GuardDuel : public EnemyTest {
@@ -105,7 +106,7 @@ TEST_F(GuardDuel, GuardsTakeOnlyTheShotsThatPassTheFilter) {
         SetUp();
         boss_with(k.trait, k.awake);
         g().step(20);   // grown in
-        EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path(k.kind)));
+        EXPECT_TRUE(eng::image_save_png(g().shot_frame(), guards_shot(k.kind)));
         for (const Shot& s : shots) {
             SCOPED_TRACE(s.what);
             const std::vector<ef_circle*> guards = of(k.kind);

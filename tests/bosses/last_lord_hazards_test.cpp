@@ -24,6 +24,7 @@
 #include "skills/laser_target.h"
 #include "skills/o_jj.h"
 #include "tests/skills/hazard_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
@@ -509,7 +510,7 @@ TEST_F(LastHazards, TheHazardsOnTheStage) {
         EXPECT_GT(g().count_calls("spr_circle_small") + g().count_calls("bbs_9_tentacle") +
                       g().count_calls("spr_ef_blackhole"),
                   0);
-        EXPECT_TRUE(eng::image_save_png(g().shot_frame(), std::string(STAIRDUEL_DATA_DIR) + "/../" + c.name));
+        EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path(c.name)));
     }
 }
 

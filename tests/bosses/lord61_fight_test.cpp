@@ -17,11 +17,10 @@
 #include "skills/ef_circle.h"
 #include "bosses/lord_hazards.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
-
-std::string shot_path(const std::string& name) { return std::string(STAIRDUEL_DATA_DIR) + "/../" + name; }
 
 class SeaBeastFight : public RunTest {
 protected:

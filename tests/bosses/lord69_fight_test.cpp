@@ -16,11 +16,10 @@
 #include "run/lord_result.h"
 #include "skills/ef_circle.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
-
-std::string shot_path(const std::string& name) { return std::string(STAIRDUEL_DATA_DIR) + "/../" + name; }
 
 int brightness(const eng::Rgba& c) { return c.r + c.g + c.b; }
 

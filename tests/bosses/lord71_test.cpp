@@ -30,6 +30,7 @@
 #include "skills/o_jj.h"
 #include "tests/bosses/lord_fixture.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
@@ -937,7 +938,7 @@ TEST_F(Demon, TheEnduranceRingsAndOrbsStopTheHerosBulletsAndABurstRingComesBack)
     g().step(40);   // the rings and orbs grow into place
     ASSERT_EQ(circles_of(29).size(), 2u);
     ASSERT_EQ(circles_of(30).size(), 2u);
-    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), std::string(STAIRDUEL_DATA_DIR) + "/../demon_endurance.png"));
+    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("demon_endurance.png")));
     for (ef_circle* o : circles_of(30)) {
         EXPECT_NEAR(std::hypot(o->x - e.x, o->y - (e.y + e.digy)), 280, 1);
     }

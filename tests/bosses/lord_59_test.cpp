@@ -9,6 +9,7 @@
 #include "art/art.h"
 #include "engine/gfx/image.h"
 #include "tests/bosses/flame_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
@@ -220,8 +221,7 @@ TEST_F(Lord59, APictureOfTheMarksClosingIn) {
     int marks = 0;
     eng::with<ef_circle>([&](ef_circle& c) { marks += c.type == 15; });
     EXPECT_EQ(marks, 3);
-    const std::string path = std::string(STAIRDUEL_DATA_DIR) + "/../lord59_marks.png";
-    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), path));
+    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("lord59_marks.png")));
 }
 
 TEST_F(Lord59, WhiteLightStartsItsClockAtTheCentreAndLaunchesTheSunThere) {

@@ -15,6 +15,7 @@
 #include "art/art.h"
 #include "skills/ef_ani.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
@@ -142,8 +143,8 @@ TEST_F(LordMachine, ALostLifeRaisesAGlowingShieldThatFollowsTheLordAndFadesWhenI
             for (; held < 80 && eng::find<ef_ani>(id); ++held) g().step();
             const eng::Image shot = g().shot_frame();
             ++held;
-            EXPECT_TRUE(eng::image_save_png(shot, std::string(STAIRDUEL_DATA_DIR) + "/../lost_life_shield_" +
-                                                      eng::num_to_text(c.id) + ".png"));
+            EXPECT_TRUE(eng::image_save_png(shot, shot_path(std::string("lost_life_shield_") +
+                                                      eng::num_to_text(c.id) + ".png")));
         }
         // It holds for the invulnerability's length of fight time at least, then fades away.
         while (eng::find<ef_ani>(id) && held < 3000) {

@@ -20,6 +20,7 @@
 #include "run/lord_result.h"
 #include "run/ui_pass.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
@@ -159,12 +160,12 @@ TEST_F(LordResult, ForALook) {
     ASSERT_NE(r, nullptr);
     ASSERT_TRUE(g().step_until([&] { return r->pp == 1; }, 100));
     g().step(2);
-    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), std::string(STAIRDUEL_DATA_DIR) + "/../lord_result_open.png"));
+    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("lord_result_open.png")));
     ASSERT_TRUE(g().step_until([&] { return r->pp == 4 && r->mtime > 4; }, 1000));
-    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), std::string(STAIRDUEL_DATA_DIR) + "/../lord_result_mid.png"));
+    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("lord_result_mid.png")));
     present(*r);
     g().step(30);
-    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), std::string(STAIRDUEL_DATA_DIR) + "/../lord_result_end.png"));
+    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("lord_result_end.png")));
 }
 
 TEST_F(LordResult, FourMetGoalsRaiseTheScoreByAFifthEachAndPayItsStars) {

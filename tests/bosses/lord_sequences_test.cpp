@@ -15,11 +15,10 @@
 #include "guns/ob_bu2.h"
 #include "skills/ef_circle.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
-
-std::string shot_path(const std::string& name) { return std::string(STAIRDUEL_DATA_DIR) + "/../" + name; }
 
 class LordSequences : public RunTest {
 protected:

@@ -21,11 +21,10 @@
 #include "run/map_entry.h"
 #include "run/ui_pass.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
-
-std::string shot_path(const char* name) { return std::string(STAIRDUEL_DATA_DIR) + "/../" + name; }
 
 bool drew_containing(GameHarness& g, const std::string& part) {
     for (const std::string& t : g.texts())

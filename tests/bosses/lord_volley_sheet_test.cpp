@@ -12,11 +12,10 @@
 #include "engine/gfx/image.h"
 #include "bosses/lord_patterns.h"
 #include "tests/bosses/lord_range.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
-
-std::string shot_path(const char* name) { return std::string(STAIRDUEL_DATA_DIR) + "/../" + name; }
 
 // The pattern's number in the corner of its tile.
 struct volley_label : eng::Object<volley_label> {

@@ -11,6 +11,7 @@
 #include "guns/enemy_fire.h"
 #include "guns/ob_bu2.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
@@ -59,7 +60,7 @@ TEST_P(SinShot, TheBoundDevilStepsInAndFightsWithItsOwnSkills) {
 
     eng::Image shot = g().shot_frame();
     ASSERT_EQ(shot.w, 720);
-    EXPECT_TRUE(eng::image_save_png(shot, std::string(STAIRDUEL_DATA_DIR) + "/../sin_" + d.name + ".png"));
+    EXPECT_TRUE(eng::image_save_png(shot, shot_path(std::string("sin_") + d.name + ".png")));
     // The devil's body shows in its own colour where it stands.
     const int colour = static_cast<int>(get_sin_data(0, d.n).num());
     const int x = static_cast<int>(devil->x), y = static_cast<int>(devil->y);

@@ -24,6 +24,7 @@
 #include "skills/o_jj.h"
 #include "bosses/trait_guards.h"
 #include "tests/enemies/enemy_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game {
 void check_col(o_bu& self);
@@ -33,8 +34,6 @@ using namespace game;
 using game::testing::EnemyTest;
 
 namespace {
-
-std::string shot_path(const char* name) { return std::string(STAIRDUEL_DATA_DIR) + "/../" + name; }
 
 int rings_of(double kind) {
     int n = 0;

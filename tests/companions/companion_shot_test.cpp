@@ -15,11 +15,10 @@
 #include "engine/gfx/image.h"
 #include "skills/o_jj.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
-
-std::string shot_path(const std::string& name) { return std::string(STAIRDUEL_DATA_DIR) + "/../" + name; }
 
 struct Lineup {
     const char* name;

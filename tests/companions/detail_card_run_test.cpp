@@ -25,6 +25,7 @@
 #include "run/run_log.h"
 #include "run/ui_glog.h"
 #include "tests/equipment/bag_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
@@ -56,7 +57,6 @@ protected:
         EXPECT_TRUE(shown());
         return c;
     }
-    std::string shot_path(const std::string& name) { return std::string(STAIRDUEL_DATA_DIR) + "/../" + name; }
 };
 
 TEST_F(DetailCardRun, RecyclingATreasureFromTheShopsBagPaysAFifthOfItsPrice) {

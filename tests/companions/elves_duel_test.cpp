@@ -16,6 +16,7 @@
 #include "equipment/items.h"
 #include "skills/o_jj.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
@@ -27,7 +28,6 @@ protected:
         eng::with<o_jj>([&](o_jj& j) { n += j.type == 7 && j.elf_type == kind && j.ptime > 0 ? 1 : 0; });
         return n;
     }
-    static std::string shot_path(const std::string& name) { return std::string(STAIRDUEL_DATA_DIR) + "/../" + name; }
 };
 
 TEST_F(ElvesInDuel, HeroTensLineupArrivesWithTheFirstOpponentAndComesBackWhenUsedUp) {

@@ -15,11 +15,10 @@
 #include "companions/pet_skills.h"
 #include "skills/o_jj.h"
 #include "tests/companions/pet_enchant_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
-
-std::string shot_path(const std::string& name) { return std::string(STAIRDUEL_DATA_DIR) + "/../" + name; }
 
 class PetScreenRun : public EnchantTest {
 protected:

@@ -13,6 +13,7 @@
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
 #include "tests/companions/companion_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
@@ -24,8 +25,6 @@ struct picture_probe : eng::Object<picture_probe> {
         if (paint) paint();
     }
 };
-
-std::string shot_path(const std::string& name) { return std::string(STAIRDUEL_DATA_DIR) + "/../" + name; }
 
 class PetPictures : public CompanionRange {
 protected:

@@ -18,6 +18,7 @@
 #include "skills/ef_circle.h"
 #include "skills/o_jj.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
@@ -64,7 +65,7 @@ TEST_F(PetShot, ADuelShowsThePetsShieldShotsAndBurn) {
     EXPECT_GT(foe->ffire, 0) << "the burn slot lit the opponent";
     eng::Image shot = g().shot_frame();
     ASSERT_EQ(shot.w, 720);
-    EXPECT_TRUE(eng::image_save_png(shot, std::string(STAIRDUEL_DATA_DIR) + "/../pet_skills_duel.png"));
+    EXPECT_TRUE(eng::image_save_png(shot, shot_path("pet_skills_duel.png")));
     // Not a flat field: the frame holds many different shades.
     int changes = 0;
     for (int y = 200; y < 1200; y += 20)

@@ -6,6 +6,7 @@
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
@@ -81,7 +82,7 @@ TEST_F(NoticeBoard, KindZeroShowsTheNotesUnderItsTitleAndTheReviewVariantOnlyAWe
     EXPECT_EQ(b->text.find("ignored"), std::string::npos);
     EXPECT_TRUE(g().drew_text("更新公告"));
     EXPECT_TRUE(g().drew_text("本地版本:6.0.3  ver.6003"));
-    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), std::string(STAIRDUEL_DATA_DIR) + "/../notice_board.png"));
+    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("notice_board.png")));
     // Twelve numbered notes, each on its own line.
     const std::string notes = get_game_log_text();
     EXPECT_EQ(notes.rfind("\r\n1\t", 0), 0u);

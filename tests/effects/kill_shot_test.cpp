@@ -11,6 +11,7 @@
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
@@ -111,7 +112,7 @@ TEST_F(KillShots, AKillOnMapZeroLooksLikeTheGame) {
         at = f.after;
         eng::Image shot = g().shot_frame();
         ASSERT_EQ(shot.w, 720);
-        EXPECT_TRUE(eng::image_save_png(shot, std::string(STAIRDUEL_DATA_DIR) + "/../kill_map0_" + f.name + ".png"));
+        EXPECT_TRUE(eng::image_save_png(shot, shot_path(std::string("kill_map0_") + f.name + ".png")));
         EXPECT_LT(largest_white_square(shot), 16);
     }
 }

@@ -4,7 +4,6 @@
 // look alike. Then the hero's aim fan and line, and the bullet-time glow.
 #include <array>
 #include <cmath>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,17 +14,12 @@
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
 
-std::string shot_dir() {
-    const std::string d = std::string(STAIRDUEL_DATA_DIR) + "/../map_shots";
-    std::filesystem::create_directories(d);
-    return d;
-}
-
-// Half size, each pixel the mean of four: small enough to keep in the repository.
+// Half size, each pixel the mean of four: a whole route fits on one look.
 eng::Image half(const eng::Image& src) {
     eng::Image out(src.w / 2, src.h / 2);
     for (int y = 0; y < out.h; ++y)
@@ -107,7 +101,7 @@ TEST_F(MapShots, EveryMapFillsTheScreenWithItsOwnBackdrop) {
         // The composition made its pieces, and they stay put while the hero stands.
         EXPECT_GT(g().count<bbg>(), 3);
         const eng::Image shot = g().shot_frame();
-        EXPECT_TRUE(eng::image_save_png(half(shot), shot_dir() + "/map_" + std::to_string(map) + ".png"));
+        EXPECT_TRUE(eng::image_save_png(half(shot), shot_path("maps/map_" + std::to_string(map) + ".png")));
         // Above the stairs, under the HUD: the upper 60 % of the screen.
         const Band b = band_of(shot, 110, 770);
         EXPECT_LT(largest_share(b), 1.0 / 3) << "one flat colour over more than a third of the backdrop";
@@ -131,14 +125,14 @@ TEST_F(MapShots, TheDuelShowsTheAimFanAndLineAndBulletTimeGlows) {
         fans += c.kind == eng::DrawKind::primitive && c.prim == eng::PrimKind::triangle_fan && c.vertices == 12;
     EXPECT_EQ(fans, 1);
     eng::Image shot = g().shot_frame();
-    EXPECT_TRUE(eng::image_save_png(half(shot), shot_dir() + "/aim_fan.png"));
+    EXPECT_TRUE(eng::image_save_png(half(shot), shot_path("maps/aim_fan.png")));
 
     p->supertime = 200;
     global.GAME_SPEED = 0.3;
     g().step();
     EXPECT_GT(g().count_calls("spr_glow"), 0);
     shot = g().shot_frame();
-    EXPECT_TRUE(eng::image_save_png(half(shot), shot_dir() + "/bullet_time.png"));
+    EXPECT_TRUE(eng::image_save_png(half(shot), shot_path("maps/bullet_time.png")));
     global.GAME_SPEED = 1;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/gfx/draw.h"
 #include "engine/gfx/renderer.h"
 #include "enemy_fixture.h"
+#include "tests/support/shots.h"
 
 using namespace game;
 using game::testing::EnemyTest;
@@ -142,7 +143,7 @@ TEST_F(Drawing, HeroAndOpponentFaceEachOtherOnTheStairs) {
     g().step(20);
     const eng::Image with = g().shot_frame();
     ASSERT_EQ(with.w, 720);
-    EXPECT_TRUE(save_png(with, std::string(STAIRDUEL_DATA_DIR) + "/../enemy_duel.png"));
+    EXPECT_TRUE(save_png(with, shot_path("enemy_duel.png")));
     // The opponent's pixels are its own: without it, they change around its body only.
     e.visible = false;
     const eng::Image without = g().shot_frame();

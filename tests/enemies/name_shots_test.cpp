@@ -17,11 +17,10 @@
 #include "skills/o_jj.h"
 #include "engine/gfx/draw.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
-
-std::string shot_path(const char* name) { return std::string(STAIRDUEL_DATA_DIR) + "/../" + name; }
 
 class NameShots : public RunTest {
 protected:

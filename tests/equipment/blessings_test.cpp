@@ -29,6 +29,7 @@
 #include "growth/evolution.h"
 #include "run/seeds.h"
 #include "tests/enemies/enemy_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
@@ -93,7 +94,7 @@ protected:
     void save_shot(const std::string& name) {
         eng::Image img = g().shot_frame();
         ASSERT_EQ(img.w, 720);
-        EXPECT_TRUE(eng::image_save_png(img, std::string(STAIRDUEL_DATA_DIR) + "/../" + name));
+        EXPECT_TRUE(eng::image_save_png(img, shot_path(name)));
     }
 };
 

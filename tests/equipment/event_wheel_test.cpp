@@ -26,6 +26,7 @@
 #include "companions/ui_elf.h"
 #include "core/digit_string.h"
 #include "tests/enemies/enemy_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
@@ -538,7 +539,7 @@ TEST_F(Wheel, TheWheelIsDrawnOverTheDuel) {
     EXPECT_GE(g().count_calls("spr_sin_icon"), 1);
     eng::Image img = g().shot_frame();
     ASSERT_EQ(img.w, 720);
-    EXPECT_TRUE(eng::image_save_png(img, std::string(STAIRDUEL_DATA_DIR) + "/../event_wheel.png"));
+    EXPECT_TRUE(eng::image_save_png(img, shot_path("event_wheel.png")));
 }
 
 }  // namespace
@@ -562,7 +563,7 @@ TEST_F(Wheel, TheHeroRingOfThePetMenuShowsEveryHero) {
     EXPECT_GE(g().count_calls("spr_pet_icon"), 12);
     eng::Image img = g().shot_frame();
     ASSERT_EQ(img.w, 720);
-    EXPECT_TRUE(eng::image_save_png(img, std::string(STAIRDUEL_DATA_DIR) + "/../event_wheel_heroes.png"));
+    EXPECT_TRUE(eng::image_save_png(img, shot_path("event_wheel_heroes.png")));
 }
 
 }  // namespace
@@ -585,7 +586,7 @@ TEST_F(Wheel, TheFinalChoiceShowsItsQuestionAndTheAutomaticSkipItsCountdown) {
     EXPECT_TRUE(g().drew_text("是否使用[ 元素宝珠 ]束缚恶魔\n束缚会激发恶魔潜在力量进行更难的挑战"));
     eng::Image img = g().shot_frame();
     ASSERT_EQ(img.w, 720);
-    EXPECT_TRUE(eng::image_save_png(img, std::string(STAIRDUEL_DATA_DIR) + "/../event_wheel_final.png"));
+    EXPECT_TRUE(eng::image_save_png(img, shot_path("event_wheel_final.png")));
 }
 
 }  // namespace
@@ -622,7 +623,7 @@ TEST_F(Wheel, TheFinalChoiceSendsTheFourElementBallsUpFromTheHero) {
     EXPECT_EQ(elements, (std::set<double>{0, 1, 2, 3}));
     const double ids[4] = {balls[0]->id(), balls[1]->id(), balls[2]->id(), balls[3]->id()};
     g().step(60);
-    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), std::string(STAIRDUEL_DATA_DIR) + "/../event_final_balls.png"));
+    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("event_final_balls.png")));
     for (int k = 0; k < 4; ++k) {
         const ef_circle* b = eng::find<ef_circle>(ids[k]);
         ASSERT_NE(b, nullptr);

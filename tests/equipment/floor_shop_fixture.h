@@ -17,6 +17,7 @@
 #include "equipment/floor_shop.h"
 #include "player/player.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 
@@ -67,7 +68,6 @@ protected:
         return g().shot_frame();
     }
     // Screenshots land beside the build's data folder.
-    static std::string shot_path(const std::string& name) { return std::string(STAIRDUEL_DATA_DIR) + "/../" + name; }
 };
 
 }  // namespace game::testing

@@ -14,6 +14,7 @@
 #include "equipment/outfits.h"
 #include "growth/sins.h"
 #include "tests/enemies/enemy_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
@@ -246,7 +247,7 @@ TEST_F(Goods, NewItemNoticesShowThePiecesAndTheGrade) {
     EXPECT_EQ(box->sp_rank_c, rgb(255, 95, 90));
     g().step(40);
     EXPECT_TRUE(eng::image_save_png(g().shot_frame(),
-                                    std::string(STAIRDUEL_DATA_DIR) + "/../goods_new_outfit.png"));
+                                    shot_path("goods_new_outfit.png")));
     eng::instance_destroy(*box);
 
     s_star_notice(3, 12, 1, 2);

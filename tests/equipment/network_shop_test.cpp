@@ -197,7 +197,7 @@ TEST_F(NetworkShop, TheGradeButtonJumpsToEachGradesFirstId) {
     }
 }
 
-TEST_F(NetworkShop, LooksLikeAShop) {
+TEST_F(NetworkShop, AHeldGunsPageAndALockedOutfitsPage) {
     into_walk();
     s_set_db_qq(12, 3);
     give_tickets(3);
@@ -205,9 +205,15 @@ TEST_F(NetworkShop, LooksLikeAShop) {
     tap(s, 7);
     show(s, kCcGuns, 12);
     g().step(5);
+    // A held gun's page: its number, its name, its kind and the buy button.
+    for (const char* t : {"NO.12", "[无双]", "武器", "购买"}) EXPECT_TRUE(g().drew_text(t)) << t;
+    EXPECT_FALSE(g().drew_text("未解锁"));
     EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("network_shop.png")));
     show(s, kCcOutfits, 30);
     g().step(5);
+    // An outfit not unlocked yet says so where the buy button stood.
+    for (const char* t : {"NO.30", "[亚人]", "服装", "未解锁"}) EXPECT_TRUE(g().drew_text(t)) << t;
+    EXPECT_FALSE(g().drew_text("购买"));
     EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("network_shop_locked.png")));
 }
 

@@ -10,6 +10,7 @@
 #include "player/status_card.h"
 #include "run/system.h"
 #include "tests/equipment/bag_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
@@ -43,7 +44,7 @@ TEST_F(BagTest, TheStatusCardInTheBagShowsEachGunsOwnLine) {
     g().step(10);
     eng::Image shot = g().shot_frame();
     ASSERT_EQ(shot.w, 720);
-    EXPECT_TRUE(eng::image_save_png(shot, std::string(STAIRDUEL_DATA_DIR) + "/../status_card.png"));
+    EXPECT_TRUE(eng::image_save_png(shot, shot_path("status_card.png")));
 }
 
 }  // namespace

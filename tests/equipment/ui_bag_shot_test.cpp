@@ -1,17 +1,19 @@
 // What the player sees of the bag and the gun card: frames on the software renderer, kept as
-// PNGs beside the build for a look, with a few pixels that must hold whatever the art.
+// PNGs for a look, with a few pixels that must hold whatever the art and the texts each card
+// shows.
+#include <vector>
+
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
 #include "core/digit_string.h"
 #include "core/save_store.h"
 #include "tests/equipment/bag_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
 
 int brightness(const eng::Rgba& c) { return c.r + c.g + c.b; }
-std::string shot_path(const char* name) { return std::string(STAIRDUEL_DATA_DIR) + "/../" + name; }
-
 TEST_F(BagTest, TheBagOverThePauseShowsItsIconsTooltipAndSummary) {
     start_duel(0);
     hold(3, 3);
@@ -54,6 +56,13 @@ TEST_F(BagTest, TheGunCardInBothForms) {
         c->evo = evo;
         c->initial = 1;
         g().step(60);
+        // The plain card: the gun's name, note, stats and form; the evolved one: what it
+        // becomes and what the evolution costs.
+        const std::vector<const char*> shown = evo == 1
+            ? std::vector<const char*>{"白金之星", "进化形态", "星星消耗:300", "进化等级:5"}
+            : std::vector<const char*>{"红眼", "普通形态", "子弹专门破坏头部", "攻击", "弹药", "装填"};
+        for (const char* t : shown) EXPECT_TRUE(g().drew_text(t)) << t;
+        EXPECT_NE(g().drew_text("普通形态"), evo == 1) << "one form's caption at a time";
         eng::Image shot = g().shot_frame();
         ASSERT_EQ(shot.w, 720);
         EXPECT_TRUE(eng::image_save_png(shot, shot_path(evo == 1 ? "gun_card_evolved.png" : "gun_card.png")));

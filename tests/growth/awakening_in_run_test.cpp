@@ -23,6 +23,7 @@
 #include "player/player.h"
 #include "run/system.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
@@ -137,7 +138,7 @@ TEST_F(AwakeningPlayed, ScreenshotOfTheAwakenedHeroUsingItsSkill) {
     ASSERT_EQ(get_is_ak(5), 1);
     g().step(40);   // the cut-in slides in over the duel
     eng::Image cut = g().shot_frame();
-    EXPECT_TRUE(eng::image_save_png(cut, std::string(STAIRDUEL_DATA_DIR) + "/../awakening_cutin.png"));
+    EXPECT_TRUE(eng::image_save_png(cut, shot_path("awakening_cutin.png")));
     // A hero on the right half gets the panel from the other side.
     const double x = hero()->x;
     hero()->x = 600;
@@ -146,7 +147,7 @@ TEST_F(AwakeningPlayed, ScreenshotOfTheAwakenedHeroUsingItsSkill) {
     hero()->x = x;
     hero()->head_id = hero()->body_id = 5;
     g().step(40);
-    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), std::string(STAIRDUEL_DATA_DIR) + "/../awakening_cutin_right.png"));
+    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("awakening_cutin_right.png")));
     ASSERT_TRUE(g().step_until([&] { return g().count<obj_sp_dialog>() == 0; }, 1500)) << "the cut-in leaves";
     global.GAME_SPEED = 1;
     hero()->supertime = 0;
@@ -157,13 +158,13 @@ TEST_F(AwakeningPlayed, ScreenshotOfTheAwakenedHeroUsingItsSkill) {
     g().step(10);
     eng::Image img = g().shot_frame();
     ASSERT_EQ(img.w, 720);
-    EXPECT_TRUE(eng::image_save_png(img, std::string(STAIRDUEL_DATA_DIR) + "/../awakening_skill.png"));
+    EXPECT_TRUE(eng::image_save_png(img, shot_path("awakening_skill.png")));
     const int hx = static_cast<int>(hero()->x), hy = static_cast<int>(hero()->y);
     EXPECT_TRUE(eng::image_save_png(zoom(img, hx - 100, hy - 200, 200, 220, 3),
-                                    std::string(STAIRDUEL_DATA_DIR) + "/../awakening_skill_hero.png"));
+                                    shot_path("awakening_skill_hero.png")));
     const int bx = static_cast<int>(hero()->aksx), by = static_cast<int>(hero()->aksy);
     EXPECT_TRUE(eng::image_save_png(zoom(img, bx - 80, by - 80, 160, 160, 3),
-                                    std::string(STAIRDUEL_DATA_DIR) + "/../awakening_skill_button.png"));
+                                    shot_path("awakening_skill_button.png")));
 }
 
 TEST_F(AwakeningPlayed, ScreenshotOfTheAimedStrikeBeingPlayed) {
@@ -191,7 +192,7 @@ TEST_F(AwakeningPlayed, ScreenshotOfTheAimedStrikeBeingPlayed) {
     EXPECT_LT(foe.hp, hp);
     g().step(3);
     eng::Image img = g().shot_frame();
-    EXPECT_TRUE(eng::image_save_png(img, std::string(STAIRDUEL_DATA_DIR) + "/../awakening_strike.png"));
+    EXPECT_TRUE(eng::image_save_png(img, shot_path("awakening_strike.png")));
 }
 
 TEST_F(AwakeningPlayed, TheRunsOwnEventsFeedTheWornSet) {

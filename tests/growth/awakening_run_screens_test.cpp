@@ -18,6 +18,7 @@
 #include "growth/o_symbol_text.h"
 #include "growth/ui_awake.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
@@ -136,7 +137,7 @@ TEST_F(AwakeningInRun, ALookAtTheLinesDriftingOverTheCard) {
     g().step(130);   // the first two lines have come in from the right
     const eng::Image img = g().shot_frame();
     ASSERT_EQ(img.w, 720);
-    EXPECT_TRUE(eng::image_save_png(img, std::string(STAIRDUEL_DATA_DIR) + "/../imprint_lines.png"));
+    EXPECT_TRUE(eng::image_save_png(img, shot_path("imprint_lines.png")));
 }
 
 TEST_F(AwakeningInRun, InARunTheAwakeningScreenShowsTheSavedPointsAndRefusesEveryChange) {
@@ -159,7 +160,7 @@ TEST_F(AwakeningInRun, InARunTheAwakeningScreenShowsTheSavedPointsAndRefusesEver
     EXPECT_EQ(s->ak_str.get(7).text().substr(0, 30), "飞刀数量:[$=cc(2)]3#击中");
     EXPECT_EQ(s->ak_p, 6 - 5);
     g().step(40);
-    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), std::string(STAIRDUEL_DATA_DIR) + "/../awakening_screen_run.png"));
+    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("awakening_screen_run.png")));
     const std::string save_before = SC_INI_STR_R("game_db", "awake_alv", "0") + SC_INI_STR_R("game_db", "awake_clv", "0");
     const char* notices[] = {"在剧场里才可以加点哦~", "在剧场里才可以加点哦~", "在剧场里才可以加点哦~",
                              "在剧场里才可以加点哦~", "在剧场里才可以升级捏~", "在剧场里才可以重置嗷！"};

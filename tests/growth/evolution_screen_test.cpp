@@ -13,6 +13,7 @@
 #include "growth/evolution.h"
 #include "growth/ui_evo.h"
 #include "tests/companions/pet_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
@@ -413,11 +414,11 @@ TEST_F(EvoScreen, TheScreenAsAPlayerSeesIt) {
     g().step(120);
     eng::Image img = g().shot_frame();
     ASSERT_EQ(img.w, 720);
-    EXPECT_TRUE(eng::image_save_png(img, std::string(STAIRDUEL_DATA_DIR) + "/../evolution_screen.png"));
+    EXPECT_TRUE(eng::image_save_png(img, shot_path("evolution_screen.png")));
     show(s, 42);
     g().step(120);
     eng::Image gun = g().shot_frame();
-    EXPECT_TRUE(eng::image_save_png(gun, std::string(STAIRDUEL_DATA_DIR) + "/../evolution_screen_gun.png"));
+    EXPECT_TRUE(eng::image_save_png(gun, shot_path("evolution_screen_gun.png")));
     // The plate is dark away from its content, framed in the evolution colour.
     const eng::Rgba p = img.at(45, 810);
     EXPECT_LT(p.r + p.g + p.b, 200);

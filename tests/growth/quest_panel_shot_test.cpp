@@ -4,6 +4,7 @@
 #include "engine/gfx/image.h"
 #include "growth/quests.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
@@ -32,7 +33,7 @@ TEST_F(RunTest, ThePausesQuestPanelListsTheQuestsWithTheirProgress) {
     EXPECT_TRUE(g().drew_text(get_quest_text(17, 0, 0)));
     eng::Image shot = g().shot_frame();
     ASSERT_EQ(shot.w, 720);
-    EXPECT_TRUE(eng::image_save_png(shot, std::string(STAIRDUEL_DATA_DIR) + "/../quest_panel.png"));
+    EXPECT_TRUE(eng::image_save_png(shot, shot_path("quest_panel.png")));
 }
 
 }  // namespace

@@ -210,7 +210,7 @@ TEST_F(SamsaraChooser, TheChooserAsAPlayerSeesIt) {
     ASSERT_NE(c, nullptr);
     g->step(30);
     eng::Image img = shot("samsara_chooser.png");
-    if (img.w != 720) return;
+    ASSERT_EQ(img.w, 720);
     // The plate is dark where nothing is written, and the level's digits are lit.
     const eng::Rgba plate = img.at(360, 800);
     EXPECT_LT(plate.r + plate.g + plate.b, 200);

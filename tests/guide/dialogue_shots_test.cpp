@@ -9,6 +9,7 @@
 #include "guide/obj_sp_dialog.h"
 #include "guide/sys_guide.h"
 #include "tests/hub/hub_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
@@ -31,7 +32,7 @@ protected:
         eng::Image img = g->shot_frame();
         EXPECT_EQ(img.w, 720);
         if (img.w == 720) {
-            EXPECT_TRUE(eng::image_save_png(img, std::string(STAIRDUEL_DATA_DIR) + "/../" + name));
+            EXPECT_TRUE(eng::image_save_png(img, shot_path(name)));
         }
         return img;
     }
@@ -45,7 +46,7 @@ TEST_F(Shots, ABubbleShowsItsRecolouredTextOnADarkBody) {
     ASSERT_TRUE(g->step_until([&] { return b->pp == 2; }, 200));
     g->step(5);
     eng::Image img = shot("guide_bubble.png");
-    if (img.w != 720) return;
+    ASSERT_EQ(img.w, 720);
     // The body is dark grey inside a light outline.
     const int top = static_cast<int>(500 - b->text_h_r * b->sh);
     EXPECT_LT(brightness(img.at(360 - static_cast<int>(b->text_w_r * b->sw / 2) + 3, top + static_cast<int>(b->text_h_r * b->sh / 2))), 400);
@@ -59,7 +60,7 @@ TEST_F(Shots, ACutinSlidesInWithThePortraitInsideItsWindow) {
     ASSERT_TRUE(g->step_until([&] { return p->pp == 1; }, 100));
     g->step(80);
     eng::Image img = shot("guide_cutin.png");
-    if (img.w != 720) return;
+    ASSERT_EQ(img.w, 720);
     EXPECT_LT(brightness(img.at(100, 1100)), 200);   // the darkened backdrop inside the window
     EXPECT_GT(brightness(img.at(16, 1262)), 500);    // the light frame at its lower edge
 }
@@ -74,7 +75,8 @@ TEST_F(Shots, ThePromptDarkensAllButItsSpotlight) {
     g->step(100);
     eng::Image img = shot("guide_prompt.png");
     global.g_guide = -1;
-    if (img.w != 720 || before.w != 720) return;
+    ASSERT_EQ(img.w, 720);
+    ASSERT_EQ(before.w, 720);
     EXPECT_LT(brightness(img.at(600, 700)), brightness(before.at(600, 700)) * 0.45);   // outside: dimmed
     EXPECT_GE(brightness(img.at(100, 480)), brightness(before.at(100, 480)));          // inside: lit
 }

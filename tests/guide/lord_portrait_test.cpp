@@ -10,6 +10,7 @@
 #include "guide/obj_dialog.h"
 #include "guide/obj_sp_dialog.h"
 #include "tests/hub/hub_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
@@ -118,8 +119,9 @@ TEST_F(LordPortrait, ALordCutinShowsItsFigureInsideTheWindow) {
     ASSERT_TRUE(g->step_until([&] { return p->pp == 1; }, 100));
     g->step(40);
     const eng::Image img = g->shot_frame();
-    if (img.w != 720 || bare.w != 720) return;
-    EXPECT_TRUE(eng::image_save_png(img, std::string(STAIRDUEL_DATA_DIR) + "/../guide_lord_cutin.png"));
+    ASSERT_EQ(img.w, 720);
+    ASSERT_EQ(bare.w, 720);
+    EXPECT_TRUE(eng::image_save_png(img, shot_path("guide_lord_cutin.png")));
     // The figure stands at the far end of the window: the picture differs from the bare one there.
     int changed = 0;
     for (int y = 110; y < 500; y += 10)

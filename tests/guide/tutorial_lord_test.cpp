@@ -20,11 +20,10 @@
 #include "hub/sys_level.h"
 #include "player/player.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
-
-std::string shot_path(const char* name) { return std::string(STAIRDUEL_DATA_DIR) + "/../" + name; }
 
 class TutorialLord : public RunTest {
 protected:

@@ -91,7 +91,7 @@ TEST_F(TutorialPanels, EachShopLessonHasOnePanelAndItLeavesTheLitButtonFree) {
     // The bag's lesson line comes alone: the set's panel has gone.
     g().step(120);
     EXPECT_LE(panels().size(), 1u);
-    eng::image_save_png(shot(s), shot_path("tutorial_bag_lesson.png"));
+    EXPECT_TRUE(eng::image_save_png(shot(s), shot_path("tutorial_bag_lesson.png")));
 }
 
 TEST_F(TutorialPanels, TheCountersLessonLeavesItsChartAndTheContinueCaptionInSight) {
@@ -104,7 +104,7 @@ TEST_F(TutorialPanels, TheCountersLessonLeavesItsChartAndTheContinueCaptionInSig
     // The chart stands at rows 170-370; the continue button's caption sits over rows 860-940.
     EXPECT_FALSE(covers(*up[0], 170, 370)) << "the panel covers the counter chart";
     EXPECT_FALSE(covers(*up[0], 860, 940)) << "the panel covers the continue caption";
-    eng::image_save_png(g().shot_frame(), shot_path("tutorial_counters_lesson.png"));
+    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("tutorial_counters_lesson.png")));
 }
 
 struct PreviewCase {
@@ -129,7 +129,7 @@ TEST_P(BossPreview, TheEnemiesButtonShowsTheNextBossesInView) {
     EXPECT_LT(d.y, 245);
     EXPECT_NEAR(d.x, 80, 20);
     EXPECT_NEAR(d.xscale, 0.8 * v.w / 720, 0.01);
-    eng::image_save_png(shot(s), shot_path(std::string("boss_preview_") + (c.step < 0 ? "shop" : "lesson") + ".png"));
+    EXPECT_TRUE(eng::image_save_png(shot(s), shot_path(std::string("boss_preview_") + (c.step < 0 ? "shop" : "lesson") + ".png")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shops, BossPreview,

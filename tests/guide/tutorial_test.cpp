@@ -16,6 +16,7 @@
 #include "hub/sys_level.h"
 #include "player/player.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
@@ -260,8 +261,7 @@ TEST_F(Tutorial, TutorialHeadShotKillsFloatTheStaffCaptionOfTheirKillNumber) {
         EXPECT_GT(t->image_alpha, 0);
         if (c.kills_before == 0) {
             g().step(25);
-            const eng::Image img = g().shot_frame();
-            if (img.w == 720) eng::image_save_png(img, std::string(STAIRDUEL_DATA_DIR) + "/../staff_caption.png");
+            EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("staff_caption.png")));
         }
     }
 }

@@ -9,11 +9,10 @@
 #include "engine/gfx/image.h"
 #include "guns/o_gold.h"
 #include "tests/enemies/enemy_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
-
-std::string shot_path(const char* name) { return std::string(STAIRDUEL_DATA_DIR) + "/../" + name; }
 
 // Pixels around (x, y) that read as gold: red and green high, blue well below.
 int gold_pixels(const eng::Image& img, double cx, double cy, int r) {

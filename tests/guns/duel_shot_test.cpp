@@ -8,11 +8,10 @@
 #include "guns/fire.h"
 #include "guns/o_bu.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
-
-std::string shot_path(const std::string& name) { return std::string(STAIRDUEL_DATA_DIR) + "/../" + name; }
 
 class DuelShot : public RunTest {};
 

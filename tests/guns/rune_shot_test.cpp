@@ -10,11 +10,10 @@
 #include "guns/o_rune.h"
 #include "skills/obj_heart.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
-
-std::string shot_path(const std::string& name) { return std::string(STAIRDUEL_DATA_DIR) + "/../" + name; }
 
 class RuneShot : public RunTest {};
 

@@ -15,11 +15,10 @@
 #include "guns/o_bu.h"
 #include "skills/ef_ani.h"
 #include "tests/player/duel_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
-
-std::string shot_path(const std::string& name) { return std::string(STAIRDUEL_DATA_DIR) + "/../" + name; }
 
 std::vector<eng::PartView> motes() {
     std::vector<eng::PartView> v;

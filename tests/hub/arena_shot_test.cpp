@@ -43,7 +43,7 @@ TEST_F(ArenaShots, ATrainingShowOfALargeCollection) {
     g->step(150);
     EXPECT_GT(eng::count<phy_item>(), 20);
     const eng::Image img = shot("arena_training.png");
-    if (img.w != 720) return;
+    ASSERT_EQ(img.w, 720);
     EXPECT_GT(colours(img), 25);
 }
 
@@ -54,7 +54,7 @@ TEST_F(ArenaShots, AGunShowUnderItsSinkingLid) {
     ASSERT_TRUE(until([&] { return lv->starting == kGunShow; }, 45));
     g->step(240);
     const eng::Image img = shot("arena_gunshow.png");
-    if (img.w != 720) return;
+    ASSERT_EQ(img.w, 720);
     EXPECT_GT(colours(img), 20);
     // The lid stands lit across the arena at its depth.
     double lid_y = 0;
@@ -85,7 +85,7 @@ TEST_F(ArenaShots, AStreamerBattleOfNamedFighters) {
     EXPECT_TRUE(g->drew_text("阿明"));
     EXPECT_TRUE(g->drew_text("(升级)") || g->drew_text("(换枪)") || g->drew_text("(换装)") || g->drew_text("(装弹)"));
     const eng::Image img = shot("arena_battle.png");
-    if (img.w != 720) return;
+    ASSERT_EQ(img.w, 720);
     EXPECT_GT(colours(img), 25);
     // The corners above the stage stay clear for the wallet and the service buttons.
     EXPECT_LT(brightness(img.at(360, 12)), 600);

@@ -15,6 +15,7 @@
 #include "hub/obj_nova.h"
 #include "online/net.h"
 #include "tests/hub/theatre_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
@@ -51,7 +52,7 @@ protected:
         g->step();
     }
     void shot(const char* name) {
-        EXPECT_TRUE(eng::image_save_png(g->shot_frame(), std::string(STAIRDUEL_DATA_DIR) + "/../" + name));
+        EXPECT_TRUE(eng::image_save_png(g->shot_frame(), shot_path(name)));
     }
     static double wallet() { return SC_INI_R(kSaveSection, "d_star", 0); }
     obj_nova* nova = nullptr;

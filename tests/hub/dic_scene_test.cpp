@@ -500,21 +500,32 @@ TEST_F(ScenePage, TheGroundIsDrawnAgainInFrontAndTheDetailsShowTheScenesOwnTreas
 
 
 TEST_F(ScenePage, ScreensOfALockedSceneAMetSceneWithItsDetailsAndItsLordCard) {
+    // What each screen says, and what it must not say any more.
+    const auto shows = [&](std::initializer_list<const char*> on, std::initializer_list<const char*> off) {
+        for (const char* t : on) EXPECT_TRUE(g->drew_text(t)) << t;
+        for (const char* t : off) EXPECT_FALSE(g->drew_text(t)) << t;
+    };
     visit("03", "");
     open_page();
     g->step(60);
+    shows({"到访过该场景后解锁", "-轻松-", "场景详情", "强敌详情"}, {"遗迹深海"});
     shot("scene_page_locked.png");
     press(kRight);
     g->step(90);
+    shows({"遗迹深海", "-轻松-"}, {"到访过该场景后解锁"});
     shot("scene_page_met.png");
     press(kDetails);
     g->step(130);
+    shows({"深海祝福", "血量增加100%", "血量增加200%", "携带武器[蓝齿]"}, {});
     shot("scene_page_details.png");
     press(kLordCard);
     g->step(40);
+    shows({"深海巨兽", "遗迹深海的霸主", "被子弹击中时会致盲", "[0.50%]"}, {"深海祝福"});
     shot("scene_page_lord_card.png");
     press(kHard);
     g->step(30);
+    // The next level shows its name and the lord's extra damage at that level.
+    shows({"-正常-", "深海巨兽", "[1%]"}, {"-轻松-", "[0.50%]"});
     shot("scene_page_difficulty.png");
 }
 

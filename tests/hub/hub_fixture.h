@@ -26,6 +26,7 @@
 #include "online/net.h"
 #include "run/rooms.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 
@@ -126,7 +127,7 @@ protected:
         eng::Image img = g->shot_frame();
         EXPECT_EQ(img.w, 720);
         if (img.w == 720) {
-            EXPECT_TRUE(eng::image_save_png(img, std::string(STAIRDUEL_DATA_DIR) + "/../" + name));
+            EXPECT_TRUE(eng::image_save_png(img, shot_path(name)));
         }
         return img;
     }

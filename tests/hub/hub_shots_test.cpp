@@ -27,7 +27,7 @@ TEST_F(Shots, TheTitleMenuShowsBothButtonsAndTheConsentStrip) {
     t->vy = 0;
     g->step(5);
     eng::Image img = shot("hub_title.png");
-    if (img.w != 720) return;
+    ASSERT_EQ(img.w, 720);
     EXPECT_TRUE(near(img.at(kLogoStartX, kLogoButtonY - 60), 255, 95, 90));      // the start disc
     EXPECT_TRUE(near(img.at(kLogoTransferX, kLogoButtonY - 60), 51, 167, 247));  // the transfer disc
     EXPECT_GT(brightness(img.at(40, 1215)) + brightness(img.at(41, 1215)), 600);    // the tick box
@@ -37,7 +37,7 @@ TEST_F(Shots, TheHubShowsItsTabBarOverTheTheatre) {
     to_hub();
     g->step(3);
     eng::Image img = shot("hub_tabs.png");
-    if (img.w != 720) return;
+    ASSERT_EQ(img.w, 720);
     EXPECT_TRUE(near(img.at(270, 1246 - 40), 255, 27, 125));   // the theatre tab, current
     EXPECT_LT(brightness(img.at(90, 1246 - 40)), 300);        // the others plain
 }
@@ -52,7 +52,8 @@ TEST_F(Shots, TheModeSelectAndItsDifficultyPage) {
     ASSERT_TRUE(g->step_until([&] { return s->uitime2 > 0.99 && s->mx > 790; }, 300));
     g->step(20);
     eng::Image hard = shot("hub_difficulty.png");
-    if (modes.w != 720 || hard.w != 720) return;
+    ASSERT_EQ(modes.w, 720);
+    ASSERT_EQ(hard.w, 720);
     EXPECT_TRUE(near(modes.at(5, 640), 232, 200, 104));   // the sweep band in normal's colour
     EXPECT_TRUE(near(hard.at(170, 1140), 255, 95, 90));    // the gauge's filled foot
 }
@@ -68,7 +69,7 @@ TEST_F(Shots, TheIntroCaptionOnBlack) {
     auto* story = g->world().create<obj_story>(0, 0);
     ASSERT_TRUE(g->step_until([&] { return story->pp == 4 && story->atime >= 75; }, 400));
     eng::Image img = shot("hub_intro.png");
-    if (img.w != 720) return;
+    ASSERT_EQ(img.w, 720);
     EXPECT_EQ(brightness(img.at(20, 20)), 0);
     EXPECT_EQ(brightness(img.at(700, 1260)), 0);
 }

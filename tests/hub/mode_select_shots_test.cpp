@@ -55,7 +55,7 @@ TEST_F(ModeShots, TheSweepComesInInTheModesColour) {
     g->step(7);
     ASSERT_EQ(again->pp, kStartSweep);
     const eng::Image img = shot("modes_sweep.png");
-    if (img.w != 720) return;
+    ASSERT_EQ(img.w, 720);
     EXPECT_TRUE(near(img.at(100, 640), 232, 200, 104));   // the band so far
 }
 
@@ -75,7 +75,7 @@ TEST_F(ModeShots, EachEntryAtRestShowsItsTitleDialAndPlate) {
         ASSERT_EQ(s->mode_i, c.entry);
         EXPECT_TRUE(g->drew_text(c.title));
         const eng::Image img = shot("modes_entry_" + std::to_string(c.entry) + ".png");
-        if (img.w != 720) continue;
+        ASSERT_EQ(img.w, 720);
         // The band's pure colour at the left middle; the selected plate on the cylinder in
         // the same colour; the dial's selected disc under the top band.
         EXPECT_TRUE(near(img.at(8, 640), c.r, c.g, c.b)) << "band";
@@ -97,7 +97,7 @@ TEST_F(ModeShots, TheDifficultyPageAtEachDifficulty) {
         EXPECT_TRUE(g->drew_text(names[d - 1]));
         EXPECT_TRUE(g->drew_text("12"));   // the samsara dial's level
         const eng::Image img = shot("modes_hard_" + std::to_string(d) + ".png");
-        if (img.w != 720) continue;
+        ASSERT_EQ(img.w, 720);
         EXPECT_TRUE(near(img.at(170, 1140), 255, 95, 90));   // the gauge's filled foot
         // The gauge is filled to its height for the difficulty, and dark above.
         const double fill = std::array<double, 5>{0.2, 0.45, 0.73, 1, 1}[static_cast<std::size_t>(d - 1)];
@@ -132,7 +132,7 @@ TEST_F(ModeShots, TheLaunchFromTheDifficultyPageFiresItsBurst) {
     ASSERT_TRUE(g->step_until([&] { return g->exists<ui_start_flash>(); }, 60));
     g->step(3);
     const eng::Image img = shot("modes_launch.png");
-    if (img.w != 720) return;
+    ASSERT_EQ(img.w, 720);
     EXPECT_GT(brightness(img.at(690, 740)), 600);   // the flash at the right edge
 }
 

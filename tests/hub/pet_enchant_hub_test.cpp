@@ -11,11 +11,10 @@
 #include "engine/gfx/image.h"
 #include "engine/input/keys.h"
 #include "tests/hub/theatre_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
-
-std::string shot_path(const std::string& name) { return std::string(STAIRDUEL_DATA_DIR) + "/../" + name; }
 
 class PetScreenHub : public TheatreTest {
 protected:

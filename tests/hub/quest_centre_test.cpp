@@ -314,7 +314,7 @@ TEST_F(QuestCentre, TheQuestPageShowsEveryRowItsRewardAndTheChainColumn) {
                           "500", "4000"})
         EXPECT_TRUE(g->drew_text(t)) << t;
     eng::Image img = shot("quest_centre.png");
-    if (img.w != 720) return;
+    ASSERT_EQ(img.w, 720);
     const double top = eng::view_get().y;
     // The done slot's claim button is lit; the claimed one is dark.
     EXPECT_GT(brightness(img.at(610, static_cast<int>(3320 - top - 30))), brightness(img.at(610, static_cast<int>(3500 - top - 30))));

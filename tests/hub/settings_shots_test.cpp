@@ -39,7 +39,7 @@ TEST_F(SettingsShots, EachTabOfTheSettingsScreen) {
         g->tap(s->btn_x.num(static_cast<std::size_t>(tab)), s->btn_y.num(static_cast<std::size_t>(tab)));
         g->step(2);
         eng::Image img = shot(names[tab]);
-        if (img.w != 720) return;
+        ASSERT_EQ(img.w, 720);
         // The current tab is white, the veil dark at the corners.
         EXPECT_GT(brightness(img.at(static_cast<int>(s->btn_x.num(static_cast<std::size_t>(tab))) - 70, 588)), 600);
         EXPECT_LT(brightness(img.at(5, 5)), 200);
@@ -58,7 +58,7 @@ TEST_F(SettingsShots, TheSliderPopupOverTheScreen) {
     g->release();
     g->step(2);
     eng::Image img = shot("settings_slider.png");
-    if (img.w != 720) return;
+    ASSERT_EQ(img.w, 720);
     EXPECT_LT(brightness(img.at(5, 5)), 120);   // two veils over the hall
 }
 
@@ -69,7 +69,7 @@ TEST_F(SettingsShots, TheMusicPlayerPlaying) {
     g->tap(360, 310 + 80 * 2);
     g->step(40);
     eng::Image img = shot("music_player.png");
-    if (img.w != 720) return;
+    ASSERT_EQ(img.w, 720);
     EXPECT_LT(brightness(img.at(5, 640)), 300);
 }
 
@@ -78,7 +78,7 @@ TEST_F(SettingsShots, TheUpdateNotes) {
     ASSERT_TRUE(g->step_until([&] { return b->image_alpha2 >= 1; }, 100));
     g->step(5);
     eng::Image img = shot("notice_board.png");
-    if (img.w != 720) return;
+    ASSERT_EQ(img.w, 720);
     // White note strokes in the text area.
     int lit = 0;
     for (int y = 300; y < 800; y += 3)

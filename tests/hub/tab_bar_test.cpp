@@ -15,6 +15,7 @@
 #include "engine/gfx/draw.h"
 #include "engine/audio/sound.h"
 #include "tests/hub/hub_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
@@ -252,9 +253,9 @@ TEST_F(TabBar, EachTabWhenCurrentIsDrawnInItsColourWithItsIcon) {
         tap_button(c.tab);
         g->step(30);
         const eng::Image img = g->shot_frame();
-        EXPECT_TRUE(eng::image_save_png(img, std::string(STAIRDUEL_DATA_DIR) + "/../hub_tab_" +
-                                                 std::to_string(c.tab) + ".png"));
-        if (img.w != 720) continue;
+        EXPECT_TRUE(eng::image_save_png(img, shot_path(std::string("hub_tab_") +
+                                                 std::to_string(c.tab) + ".png")));
+        ASSERT_EQ(img.w, 720);
         const draw_ui_high* bar = g->first<draw_ui_high>();
         const eng::ViewRect v = eng::view_get();
         for (int k = 0; k < 4; ++k) {

@@ -15,6 +15,7 @@
 #include "hub/obj_nova.h"
 #include "online/net.h"
 #include "tests/hub/theatre_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
@@ -73,7 +74,7 @@ TEST_F(TheatreExtrasShots, TheCompanionsChatterStandsBesideItOnTheHallAndTheHero
                 const int sx = cx - 40 + x / 4, sy = cy - 40 + y / 4;
                 if (hall.contains(sx, sy)) close.at(x, y) = hall.at(sx, sy);
             }
-        EXPECT_TRUE(eng::image_save_png(close, std::string(STAIRDUEL_DATA_DIR) + "/../theatre_companion_close.png"));
+        EXPECT_TRUE(eng::image_save_png(close, shot_path("theatre_companion_close.png")));
     }
     go_page(1);
     ASSERT_TRUE(g->step_until([&] { return nova->x == nova->tx && std::fabs(nova->y - nova->ty) < 1; }, 400));

@@ -57,7 +57,9 @@ TEST_F(TheatreShots, TheArenaIdleAndDuringAGunShow) {
     ASSERT_TRUE(g->step_until([&] { return lv->starting == kGunShow; }, 60));
     g->step(90);
     eng::Image show = shot("theatre_show.png");
-    if (idle.w != 720 || show.w != 720 || closed.w != 720) return;
+    ASSERT_EQ(idle.w, 720);
+    ASSERT_EQ(show.w, 720);
+    ASSERT_EQ(closed.w, 720);
     // Closed, the drapes hide the arena's middle.
     EXPECT_GT(closed.at(360, 400).r, closed.at(360, 400).b + 40);
     // The three show boxes stand lit below the stage.
@@ -76,7 +78,7 @@ TEST_F(TheatreShots, TheTrainingShowsMeterAtItsThirdLevel) {
     g->step(40);
     EXPECT_TRUE(g->drew_text("3"));
     eng::Image img = shot("theatre_training.png");
-    if (img.w != 720) return;
+    ASSERT_EQ(img.w, 720);
     // The meter's fill reaches past half its frame.
     EXPECT_GT(lv->ww / 100, 633 * 0.5);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/gfx/image.h"
 #include "tests/hub/hub_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
@@ -16,7 +17,7 @@ protected:
     eng::Image at(double seconds, const char* name) {
         while (g->frames() < static_cast<long long>(seconds * 60) - 1) g->step();
         eng::Image img = g->shot_frame();
-        EXPECT_TRUE(eng::image_save_png(img, std::string(STAIRDUEL_DATA_DIR) + "/../" + name));
+        EXPECT_TRUE(eng::image_save_png(img, shot_path(name)));
         return img;
     }
     static int brightness(const eng::Rgba& c) { return c.r + c.g + c.b; }
@@ -52,7 +53,7 @@ TEST_F(TitleShots, TheFirstTenSecondsReadAsTheGamesTitle) {
         EXPECT_EQ(title()->pp, kLogoTitle);   // no tap: it waits
         EXPECT_TRUE(g->drew_text("STAIR DUEL"));
         EXPECT_TRUE(g->drew_text("点击任意处开始"));
-        if (img.w != 720) continue;
+        ASSERT_EQ(img.w, 720);
         // The logo's gold under the figure, the figure's pale mask above it.
         int gold = 0;
         for (int x = 150; x < 570; x += 6) {
@@ -79,7 +80,7 @@ TEST_F(TitleShots, TheRevealedSceneWithTheMenu) {
     for (const char* s : {"STAIR DUEL", "开始游戏", "继承数据", "我已经阅读并同意", "《用户隐私协议》"})
         EXPECT_TRUE(g->drew_text(s)) << s;
     const eng::Image img = g->shot_frame();
-    EXPECT_TRUE(eng::image_save_png(img, std::string(STAIRDUEL_DATA_DIR) + "/../title_menu.png"));
+    EXPECT_TRUE(eng::image_save_png(img, shot_path("title_menu.png")));
 }
 
 }  // namespace

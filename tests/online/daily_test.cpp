@@ -11,11 +11,10 @@
 #include "hub/draw_ui_high.h"
 #include "online/daily.h"
 #include "tests/online/live_server_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
-
-std::string shot_path(const char* name) { return std::string(STAIRDUEL_DATA_DIR) + "/../" + name; }
 
 // 2026-06-15 13:30:00 in the server's zone (UTC+8).
 constexpr std::int64_t kDayOne = 1781501400;

@@ -20,11 +20,10 @@
 #include "online/ui_high.h"
 #include "run/run_record.h"
 #include "tests/online/live_server_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
-
-std::string shot_path(const char* name) { return std::string(STAIRDUEL_DATA_DIR) + "/../" + name; }
 
 TEST(LeagueTimeLeft, CountsWholeHoursAndMinutesToTheEndTime) {
     // 2026-06-15 12:00:00 as the server's local seconds.

@@ -10,11 +10,10 @@
 #include "online/net_sign.h"
 #include "online/ui_message.h"
 #include "tests/online/live_server_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
-
-std::string shot_path(const char* name) { return std::string(STAIRDUEL_DATA_DIR) + "/../" + name; }
 
 class MailTest : public LiveServerTest {
 protected:

@@ -15,6 +15,7 @@
 #include "online/profile_flag.h"
 #include "online/ui_pinfo.h"
 #include "tests/online/live_server_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
@@ -38,8 +39,6 @@ TEST(ProfileFlag, OneFieldChangesAndTheOthersStay) {
     for (const Case& c : cases)
         EXPECT_EQ(set_pinfo(c.part, c.flag, c.value), c.want) << c.part << " " << c.flag << " " << c.value;
 }
-
-std::string shot_path(const char* name) { return std::string(STAIRDUEL_DATA_DIR) + "/../" + name; }
 
 class ProfileEditor : public LiveServerTest {
 protected:

@@ -8,11 +8,10 @@
 #include "core/utility.h"
 #include "tests/hub/hub_fixture.h"
 #include "tests/online/live_server_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
-
-std::string shot_path(const char* name) { return std::string(STAIRDUEL_DATA_DIR) + "/../" + name; }
 
 // Adult numbers and a minor's on the server's date (its real clock): the check digits fit.
 constexpr const char* kAdult = "11010519491231002X";

@@ -16,13 +16,12 @@
 #include "online/ui_high.h"
 #include "run/run_record.h"
 #include "tests/hub/theatre_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
 
 using Viewer = ui_battle_player_info;
-
-std::string shot_path(const char* name) { return std::string(STAIRDUEL_DATA_DIR) + "/../" + name; }
 
 TEST(RecordFields, AFieldIsTheTextBetweenItsOwnTags) {
     const std::string r = "[v1]名字[/v1][i1]2[/i1][i10]3[/i10][v2][/v2][x]a[/y]";

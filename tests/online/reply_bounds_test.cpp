@@ -10,6 +10,7 @@
 #include "online/league.h"
 #include "online/net_reply.h"
 #include "tests/online/client_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
@@ -99,7 +100,7 @@ TEST_F(ReplyBoundsTest, AConfigurationOfEightThousandLongThanksNamesIsRefusedBef
     }
     EXPECT_TRUE(notice);
     EXPECT_FALSE(names);
-    EXPECT_TRUE(eng::image_save_png(g->shot_frame(), std::string(STAIRDUEL_DATA_DIR) + "/../config_refused.png"));
+    EXPECT_TRUE(eng::image_save_png(g->shot_frame(), shot_path("config_refused.png")));
 }
 
 json thanks(std::size_t entries, std::size_t name_letters) {

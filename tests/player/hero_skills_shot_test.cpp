@@ -14,11 +14,10 @@
 #include "run/hud.h"
 #include "skills/o_jj.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
-
-std::string shot_path(const char* name) { return std::string(STAIRDUEL_DATA_DIR) + "/../" + name; }
 
 constexpr int kScale = 3;                 // each tile is a third of the design screen
 constexpr int kTileW = 720 / kScale, kTileH = 1280 / kScale, kColumns = 5;
@@ -88,7 +87,6 @@ protected:
 
 TEST_F(HeroSkillSheet, EveryHeroCastingItsSkill) {
     eng::Image sheet(kColumns * kTileW, 3 * kTileH, {20, 20, 20, 255});
-    bool any = false;
     for (int h = 0; h <= 12; ++h) {
         global.g_hero = h;
         start_duel();
@@ -109,19 +107,15 @@ TEST_F(HeroSkillSheet, EveryHeroCastingItsSkill) {
         EXPECT_NE(run()->elf_gemini, phase) << "hero " << h << " cast";
         g().step(30);
         eng::Image shot = g().shot_frame();
-        if (shot.w == 720 && shot.h == 1280) {
-            EXPECT_GT(varied_pixels(shot), 720 * 1280 / 50) << "hero " << h << ": the field is not empty";
-            paste(sheet, shot, h);
-            const std::string one = "hero_skill_" + std::to_string(h) + ".png";
-            EXPECT_TRUE(eng::image_save_png(shot, shot_path(one.c_str())));
-            any = true;
-        }
+        ASSERT_EQ(shot.w, 720);
+        ASSERT_EQ(shot.h, 1280);
+        EXPECT_GT(varied_pixels(shot), 720 * 1280 / 50) << "hero " << h << ": the field is not empty";
+        paste(sheet, shot, h);
+        EXPECT_TRUE(eng::image_save_png(shot, shot_path("hero_skill_" + std::to_string(h) + ".png")));
         TearDown();
         SetUp();
     }
-    if (any) {
-        EXPECT_TRUE(eng::image_save_png(sheet, shot_path("hero_skills_sheet.png")));
-    }
+    EXPECT_TRUE(eng::image_save_png(sheet, shot_path("hero_skills_sheet.png")));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "guns/enemy_fire.h"
 #include "guns/ob_bu2.h"
 #include "skills/ef_circle.h"
+#include "tests/support/shots.h"
 
 using namespace game;
 using game::testing::Duel;
@@ -45,8 +46,6 @@ int rings_drawn(GameHarness& g, int colour) {
     for (const eng::DrawCall& c : g.drawn()) n += c.sprite == ring && c.colour == colour ? 1 : 0;
     return n;
 }
-
-std::string shot_path(const std::string& name) { return std::string(STAIRDUEL_DATA_DIR) + "/../" + name; }
 
 class IntakeFeedback : public Duel {
 protected:

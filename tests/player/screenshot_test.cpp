@@ -9,6 +9,7 @@
 #include "engine/gfx/draw.h"
 #include "engine/gfx/renderer.h"
 #include "equipment/outfits.h"
+#include "tests/support/shots.h"
 
 using namespace game;
 using game::testing::Duel;
@@ -51,7 +52,7 @@ TEST_F(Duel, TheHeroStandsOnItsStairWithGunOneAimedAtTheOpponent) {
 
     eng::Image shot = g().shot_frame();
     ASSERT_EQ(shot.w, 720);
-    EXPECT_TRUE(save_png(shot, std::string(STAIRDUEL_DATA_DIR) + "/../hero_duel.png"));
+    EXPECT_TRUE(save_png(shot, shot_path("hero_duel.png")));
 
     const double cx = p.x, cy = p.y + p.digy;
     EXPECT_TRUE(is_sky(shot.at(150, 600)));                   // open sky above the hero
@@ -106,7 +107,7 @@ TEST_F(Duel, TheHeroWearsItsOutfitPiecesAndShowsItsDebuffs) {
     p.poison = 120;   // a green wash over body and head
     g().step();
     eng::Image sick = g().shot_frame();
-    EXPECT_TRUE(save_png(sick, std::string(STAIRDUEL_DATA_DIR) + "/../hero_outfit_poison.png"));
+    EXPECT_TRUE(save_png(sick, shot_path("hero_outfit_poison.png")));
     const int cx = static_cast<int>(p.x), cy = static_cast<int>(p.y + p.digy);
     const eng::Rgba a = dressed.at(cx, cy - 25), b = sick.at(cx, cy - 25);   // the head
     EXPECT_GT(b.g - (b.r + b.b) / 2, a.g - (a.r + a.b) / 2) << "greener under poison";

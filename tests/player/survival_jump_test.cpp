@@ -8,6 +8,7 @@
 #include "engine/gfx/draw.h"
 #include "guns/ob_bu2.h"
 #include "player/jump.h"
+#include "tests/support/shots.h"
 
 using namespace game;
 using game::testing::Duel;
@@ -100,7 +101,7 @@ TEST_F(BulletTime, TheShotShowsTheBulletsCrawlingAtAThirdOfTheirSpeed) {
     const double moved = slow.x - x0;
     EXPECT_NEAR(moved, 10 * kBulletTimeSpeed, 1e-9);
     if (shot.w > 0) {
-        EXPECT_TRUE(eng::image_save_png(shot, std::string(STAIRDUEL_DATA_DIR) + "/../bullet_time.png"));
+        EXPECT_TRUE(eng::image_save_png(shot, shot_path("bullet_time.png")));
         // The bullet is painted where it stands, over the empty backdrop.
         const eng::Rgba c = shot.at(static_cast<int>(slow.x), static_cast<int>(slow.y));
         const eng::Rgba sky = shot.at(static_cast<int>(slow.x), 200);

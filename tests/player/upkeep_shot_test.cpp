@@ -13,11 +13,10 @@
 #include "engine/gfx/particles.h"
 #include "equipment/items.h"
 #include "tests/enemies/enemy_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
-
-std::string shot_path(const std::string& name) { return std::string(STAIRDUEL_DATA_DIR) + "/../" + name; }
 
 // Pixels that differ clearly between two frames inside a box.
 int changed(const eng::Image& a, const eng::Image& b, int x0, int y0, int x1, int y1) {

@@ -12,6 +12,7 @@
 #include "engine/gfx/draw.h"
 #include "guns/enemy_fire.h"
 #include "guns/ob_bu2.h"
+#include "tests/support/shots.h"
 
 using namespace game;
 using game::testing::Duel;
@@ -73,7 +74,7 @@ TEST_P(VolleyShot, TheVolleyIsInTheAirBetweenTheDuellists) {
     eng::Image shot = g().shot_frame();
     ASSERT_EQ(shot.w, 720);
     const std::string path =
-        std::string(STAIRDUEL_DATA_DIR) + "/../volley_gun_" + std::to_string(v.gun) + ".png";
+        shot_path(std::string("volley_gun_") + std::to_string(v.gun) + ".png");
     EXPECT_TRUE(save_png(shot, path));
 
     // Every bullet in the open sky between the two shows as something other than sky.

@@ -5,6 +5,7 @@
 #include "engine/gfx/image.h"
 #include "hub/sys_dic.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
@@ -143,8 +144,8 @@ TEST_F(DicFromRun, ShotOfTheCatalogueOverAPausedRun) {
     ASSERT_TRUE(g().step_until([&] { return d->pp == 2; }, 200));
     g().step(30);
     eng::Image img = g().shot_frame();
-    if (img.w != 720) return;
-    EXPECT_TRUE(eng::image_save_png(img, std::string(STAIRDUEL_DATA_DIR) + "/../dic_run_catalogue.png"));
+    ASSERT_EQ(img.w, 720);
+    EXPECT_TRUE(eng::image_save_png(img, shot_path("dic_run_catalogue.png")));
     // The close bar stands dark across the bottom with its white cross.
     const eng::Rgba bar = img.at(150, 1240);
     EXPECT_LT(bar.r + bar.g + bar.b, 200);

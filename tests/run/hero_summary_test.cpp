@@ -22,6 +22,7 @@
 #include "run/result_screen.h"
 #include "run/system.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
@@ -171,7 +172,7 @@ TEST_F(HeroCard, TheResultScreenShowsTheCardOfTheRunsEnd) {
     }
     eng::Image shot = g().shot_frame();
     ASSERT_EQ(shot.w, 720);
-    EXPECT_TRUE(eng::image_save_png(shot, std::string(STAIRDUEL_DATA_DIR) + "/../hero_summary.png"));
+    EXPECT_TRUE(eng::image_save_png(shot, shot_path("hero_summary.png")));
 }
 
 }  // namespace

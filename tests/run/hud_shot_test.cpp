@@ -1,17 +1,15 @@
 // What the player sees of the HUD in a running duel, one frame per mode on the software
-// renderer, kept as PNGs beside the build for a look, with pixels that must hold whatever
-// the art: white numbers on a dark top bar that leaves the corners free, the heart, and the
-// number each mode puts in the middle of the bar.
-#include <cmath>
-#include <cstdio>
+// renderer, kept as PNGs for a look, with pixels that must hold whatever the art: white
+// numbers on a dark top bar that leaves the corners free, the heart, and the number each mode
+// puts in the middle of the bar.
 #include <cstdlib>
 #include <string>
 
 #include "core/global.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
-#include "engine/util/numtext.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
@@ -22,6 +20,7 @@ struct ModeShot {
     double index;   // of the mode table
     double mode;
     const char* name;
+    const char* middle;   // what the middle of the bar reads
 };
 
 void PrintTo(const ModeShot& m, std::ostream* os) { *os << m.name; }
@@ -36,7 +35,7 @@ TEST_P(HudShot, ADuelShowsTheTopBarTheKeysAndTheHeart) {
     g().step(240);
     eng::Image shot = g().shot_frame();
     ASSERT_EQ(shot.w, 720);
-    EXPECT_TRUE(eng::image_save_png(shot, std::string(STAIRDUEL_DATA_DIR) + "/../hud_" + m.name + ".png"));
+    EXPECT_TRUE(eng::image_save_png(shot, shot_path(std::string("hud_") + m.name + ".png")));
 
     // The bar's body between the star count and the middle number is dark under white text.
     EXPECT_LT(brightness(shot.at(305, 48)), 3 * 110);
@@ -62,27 +61,18 @@ TEST_P(HudShot, ADuelShowsTheTopBarTheKeysAndTheHeart) {
     for (int x = 560; x < 700; ++x) ring += brightness(shot.at(x, 1235)) > 3 * 230;
     EXPECT_GT(ring, 4);
 
-    // The middle of the bar: score, clock or floor by mode.
+    // The middle of the bar: the score (whole), the clock (always two decimals, a step on
+    // from 12.3 seconds) or the floor, by mode.
+    run()->n_game_score = run()->m_game_score = 1234.6;
+    set_v2s(7, 123000);
+    run()->gn = 7;
     g().step();
-    std::string middle;
-    if (m.mode == 1) {
-        char clock[32];
-        std::snprintf(clock, sizeof clock, "%.2f", run()->game_time);
-        middle = clock;
-    } else if (m.mode == 2) {
-        middle = eng::num_to_text(run()->gn);
-    } else {
-        middle = eng::num_to_text(std::floor(run()->n_game_score));
-    }
-    EXPECT_TRUE(g().drew_text(middle)) << middle;
-    if (m.mode == 1) {
-        EXPECT_NE(middle.find('.'), std::string::npos);
-    }
+    EXPECT_TRUE(g().drew_text(m.middle)) << m.middle;
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, HudShot,
-                         ::testing::Values(ModeShot{0, 0, "normal"}, ModeShot{2, 1, "speed"},
-                                           ModeShot{3, 2, "challenge"}),
+                         ::testing::Values(ModeShot{0, 0, "normal", "1234"}, ModeShot{2, 1, "speed", "12.32"},
+                                           ModeShot{3, 2, "challenge", "7"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

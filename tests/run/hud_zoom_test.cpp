@@ -12,11 +12,10 @@
 #include "engine/gfx/image.h"
 #include "engine/input/keys.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
-
-std::string shot_path(const char* name) { return std::string(STAIRDUEL_DATA_DIR) + "/../" + name; }
 
 // A design point as the view showed it during the last frame.
 struct Screen {

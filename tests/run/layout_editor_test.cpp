@@ -11,6 +11,7 @@
 #include "hub/ui_get_swipe.h"
 #include "hub/ui_setting.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
@@ -163,7 +164,7 @@ TEST_F(LayoutEditor, TheEditorOverThePausedRunLooksTidy) {
     g().step(2);
     eng::Image img = g().shot_frame();
     ASSERT_EQ(img.w, 720);
-    EXPECT_TRUE(eng::image_save_png(img, std::string(STAIRDUEL_DATA_DIR) + "/../layout_editor.png"));
+    EXPECT_TRUE(eng::image_save_png(img, shot_path("layout_editor.png")));
     const auto bright = [&](int x, int y) { return img.at(x, y).r + img.at(x, y).g + img.at(x, y).b; };
     int rim = 0;   // the moved stick's rim, somewhere on its top edge
     for (int y = 840; y <= 860; ++y) rim = std::max(rim, bright(520, y));

@@ -10,6 +10,7 @@
 #include "engine/gfx/image.h"
 #include "run/map_entry.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
@@ -49,7 +50,7 @@ TEST_F(MapBanner, TheTopDifficultyRevealsInPink) {
         g().step();
         eng::with<ef_flash>([&](ef_flash& f) { pink += f.cc == eng::make_colour_rgb(255, 27, 125); });
         if (k == 110) {
-            EXPECT_TRUE(eng::image_save_png(g().shot_frame(), std::string(STAIRDUEL_DATA_DIR) + "/../map_banner.png"));
+            EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("map_banner.png")));
         }
     }
     EXPECT_GT(pink, 0);

@@ -9,6 +9,7 @@
 #include "engine/util/numtext.h"
 #include "run/system.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
@@ -35,7 +36,7 @@ TEST_F(RunTest, ThePauseMenuVeilsTheRunAndRisesIntoPlace) {
     g().step(40);
     eng::Image shot = g().shot_frame();
     ASSERT_EQ(shot.w, 720);
-    EXPECT_TRUE(eng::image_save_png(shot, std::string(STAIRDUEL_DATA_DIR) + "/../pause_menu.png"));
+    EXPECT_TRUE(eng::image_save_png(shot, shot_path("pause_menu.png")));
     // Above the ring's plates and below the top bar only the half-dark veil lies over the sky.
     EXPECT_LT(brightness(shot.at(10, 330)), brightness(before.at(10, 330)) * 3 / 4);
     EXPECT_GT(brightness(shot.at(10, 330)), 0);
@@ -79,7 +80,7 @@ TEST_F(RunTest, TheQuestPanelShowsEachQuestsRankColourBadgeAndState) {
     EXPECT_TRUE(g().drew_text("连锁奖励"));
     eng::Image shot = g().shot_frame();
     ASSERT_EQ(shot.w, 720);
-    EXPECT_TRUE(eng::image_save_png(shot, std::string(STAIRDUEL_DATA_DIR) + "/../pause_quests.png"));
+    EXPECT_TRUE(eng::image_save_png(shot, shot_path("pause_quests.png")));
     // The rows carry their rank's colour: the first green, the last red, not plain white.
     const double top = 200 - 404;
     const eng::Rgba green = shot.at(250, static_cast<int>(top + 300 + 19));
@@ -99,7 +100,7 @@ TEST_F(RunTest, TheBossLinePanelHangsOnItsBackdropUnderTheTopBar) {
     g().step(80);
     eng::Image shot = g().shot_frame();
     ASSERT_EQ(shot.w, 720);
-    EXPECT_TRUE(eng::image_save_png(shot, std::string(STAIRDUEL_DATA_DIR) + "/../pause_bossline.png"));
+    EXPECT_TRUE(eng::image_save_png(shot, shot_path("pause_bossline.png")));
     // Between the two rows of bosses the backdrop lies over the sky, darker than the veil alone
     // would leave it at the same height beside the panel's frame.
     bool backed = false;
@@ -122,7 +123,7 @@ TEST_F(RunTest, TheRingsCentreShowsTheTimeStarWithItsCost) {
     EXPECT_TRUE(g().drew_text(eng::num_to_text(run()->skiplose)));
     eng::Image shot = g().shot_frame();
     ASSERT_EQ(shot.w, 720);
-    EXPECT_TRUE(eng::image_save_png(shot, std::string(STAIRDUEL_DATA_DIR) + "/../pause_time_star.png"));
+    EXPECT_TRUE(eng::image_save_png(shot, shot_path("pause_time_star.png")));
 }
 
 // The bar under the boss text is a framed strip of its own colour, not a bare white band.
@@ -145,7 +146,7 @@ TEST_F(RunTest, ThePauseBarIsAFramedStripThatFillsFromTheMiddle) {
     eng::Image shot = g().shot_frame();
     const eng::Rgba mid = shot.at(360, 370);
     EXPECT_GT(mid.r, mid.b + 60) << "a warm strip, not white";
-    EXPECT_TRUE(eng::image_save_png(shot, std::string(STAIRDUEL_DATA_DIR) + "/../pause_bar.png"));
+    EXPECT_TRUE(eng::image_save_png(shot, shot_path("pause_bar.png")));
     // A press on the ring turns the gear on: the strip collapses about its middle and grows
     // back as the gear catches up.
     auto strip_width = [&] {

@@ -14,6 +14,7 @@
 #include "engine/io/textfile.h"
 #include "engine/util/numtext.h"
 #include "tests/fuzz/field_sweep.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
@@ -103,7 +104,7 @@ TEST_F(RestoreBounds, KeptReproducersComeBackInRangeAndPlayOn) {
             // Gun 1's row above the hero shows its six steps at most.
             const eng::Image shot = g().shot_frame();
             EXPECT_LE(g().count_calls("spr_bullet_plain"), 6 + g().count<o_bu>());
-            EXPECT_TRUE(eng::image_save_png(shot, std::string(STAIRDUEL_DATA_DIR) + "/../restore_" + r.file + ".png"));
+            EXPECT_TRUE(eng::image_save_png(shot, shot_path(std::string("restore_") + r.file + ".png")));
         }
         game_->restart();
     }

@@ -13,6 +13,7 @@
 #include "run/result_screen.h"
 #include "tests/run/run_fixture.h"
 #include "tests/support/readable.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
@@ -209,7 +210,7 @@ TEST_F(ResultTest, APictureOfTheResultScreen) {
     g().step(120);
     eng::Image shot = g().shot_frame();
     ASSERT_EQ(shot.w, 720);
-    EXPECT_TRUE(save_png(shot, std::string(STAIRDUEL_DATA_DIR) + "/../run_result.png"));
+    EXPECT_TRUE(save_png(shot, shot_path("run_result.png")));
     // The panel covers the duel: the corners show its dark plate, not the sky.
     const eng::Rgba corner = shot.at(5, 640);
     EXPECT_LT(corner.r + corner.g + corner.b, 150);

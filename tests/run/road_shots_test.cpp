@@ -6,7 +6,6 @@
 // result, and a second run down the other branch. Each picture also checks that its
 // screen's main objects are there.
 #include <cmath>
-#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -38,15 +37,12 @@
 #include "tests/hub/hub_fixture.h"
 #include "tests/run/run_fixture.h"
 #include "tests/support/server_process.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
 
-std::string road_path(const std::string& name) {
-    const std::string d = std::string(STAIRDUEL_DATA_DIR) + "/../road";
-    std::filesystem::create_directories(d);
-    return d + "/" + name + ".png";
-}
+std::string road_path(const std::string& name) { return shot_path("road/" + name + ".png"); }
 
 // Keeps the frame as road/NAME.png; false when no picture could be made or written.
 bool keep(GameHarness& g, const std::string& name) {

@@ -9,6 +9,7 @@
 #include "run/run_log.h"
 #include "run/ui_glog.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
@@ -229,7 +230,7 @@ TEST_F(RunLogScreen, LooksLikeAListOverTheRun) {
     g().step(40);
     eng::Image shot = g().shot_frame();
     ASSERT_EQ(shot.w, 720);
-    EXPECT_TRUE(eng::image_save_png(shot, std::string(STAIRDUEL_DATA_DIR) + "/../run_log.png"));
+    EXPECT_TRUE(eng::image_save_png(shot, shot_path("run_log.png")));
     const auto light = [](const eng::Rgba& c) { return c.r + c.g + c.b; };
     // Inside the window, between two rows: the dark fill; a row's bar is lighter.
     const eng::Rgba fill = shot.at(640, 710);

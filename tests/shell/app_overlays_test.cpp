@@ -1,6 +1,7 @@
 // What the app controller draws over every room: the watermark's code, the thanks ticker's
 // weights, the notice ticker's loop, the frame-rate text, and the move pads and awakening
 // buttons of a run.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -10,6 +11,7 @@
 #include "engine/gfx/draw.h"
 #include "core/panel_kit.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
@@ -136,7 +138,7 @@ TEST_F(Overlays, TheRunPanelMarksFloorsAttackAndHpWithTheirIcons) {
     }
 }
 
-TEST_F(Overlays, TheRunPanelOnATallScreenForALook) {
+TEST_F(Overlays, OnATallScreenTheRunPanelStandsInSightBelowTheStairs) {
     setting("dpi_ratio", 1);
     set_dpi(720, design_height(1));
     start_duel(0);
@@ -144,9 +146,23 @@ TEST_F(Overlays, TheRunPanelOnATallScreenForALook) {
     g().press(520, 900);
     g().step(3);
     g().release();
-    eng::Image img = g().shot_frame();
-    ASSERT_EQ(img.w, 720);
-    EXPECT_TRUE(eng::image_save_png(img, std::string(STAIRDUEL_DATA_DIR) + "/../run_panel_tall.png"));
+    const eng::ViewRect v = eng::view_get();
+    const panel_kit::Map m = panel_kit::map_now();
+    // The panel's icons and the right half's flash, each drawn once, on the screen and in the
+    // strip under the design band.
+    for (const char* sprite : {"spr_skull", "spr_headshot", "spr_pick_attack", "spr_ui_hp", "spr_coin", "spr_btn_rec"}) {
+        SCOPED_TRACE(sprite);
+        const std::vector<eng::DrawCall> calls = calls_of(sprite);
+        ASSERT_EQ(calls.size(), 1u);
+        const eng::DrawCall& c = calls[0];
+        EXPECT_GT(c.x, v.x);
+        EXPECT_LT(c.x, v.x + v.w);
+        EXPECT_GT(c.y, m.Y(1280));
+        EXPECT_LT(c.y, v.y + v.h);
+    }
+    EXPECT_NEAR(design_of(calls_of("spr_btn_rec")[0]).x, 540, 1e-6);
+    EXPECT_TRUE(g().drew_text("输出"));
+    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("run_panel_tall.png")));
     set_dpi(720, 1280);
 }
 
@@ -214,7 +230,7 @@ TEST_F(Overlays, AwakeningButtonsShowTheirCoolDownOrTheirReadyFlash) {
     EXPECT_NEAR(eng::first<sys_ALL>()->aks_cdef, 0.97, 1e-9);
 }
 
-TEST_F(Overlays, PadsAndButtonsOverTheDuelForALook) {
+TEST_F(Overlays, PadsAndButtonsStandOverTheDuelWhereTheLayoutPutsThem) {
     start_duel(0);
     hero()->boss_time = 1;
     hero()->move_type = 1;
@@ -222,9 +238,33 @@ TEST_F(Overlays, PadsAndButtonsOverTheDuelForALook) {
     hero()->aks_show2 = 1;
     run()->aks_cd2 = 300;
     g().step();
-    eng::Image img = g().shot_frame();
-    ASSERT_EQ(img.w, 720);
-    EXPECT_TRUE(eng::image_save_png(img, std::string(STAIRDUEL_DATA_DIR) + "/../run_overlays.png"));
+    const player& p = *hero();
+    const panel_kit::Map m = panel_kit::map_now();
+    const eng::ViewRect v = eng::view_get();
+    // Each pad and button is a filled disc with its size's radius, centred where the hero's
+    // layout puts it and on the screen.
+    struct Disc {
+        const char* what;
+        double x, y, size;
+    };
+    for (const Disc d : {Disc{"pad", p.movex, p.movey, p.moves}, Disc{"left pad", p.movex2, p.movey2, p.moves2},
+                         Disc{"right pad", p.movex3, p.movey3, p.moves3}, Disc{"first button", p.aksx, p.aksy, p.akss},
+                         Disc{"second button", p.aksx2, p.aksy2, p.akss2}}) {
+        SCOPED_TRACE(d.what);
+        const double cx = m.X(d.x), cy = m.Y(d.y);
+        EXPECT_GT(cx, v.x);
+        EXPECT_LT(cx, v.x + v.w);
+        EXPECT_GT(cy, v.y);
+        EXPECT_LT(cy, v.y + v.h);
+        const std::vector<eng::DrawCall>& calls = g().drawn();
+        EXPECT_TRUE(std::any_of(calls.begin(), calls.end(), [&](const eng::DrawCall& c) {
+            return c.kind == eng::DrawKind::circle && !c.outline && std::fabs(c.x - cx) < 1e-6 &&
+                   std::fabs(c.y - cy) < 1e-6 && c.w > 100 * (0.5 + d.size) * m.d.sxs - 1e-6;
+        }));
+    }
+    // The first is ready; the second counts its five seconds down, one step gone.
+    EXPECT_TRUE(g().drew_text("4.98"));
+    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("run_overlays.png")));
 }
 
 }  // namespace

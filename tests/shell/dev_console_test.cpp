@@ -8,6 +8,7 @@
 #include "engine/input/keys.h"
 #include "engine/io/textfile.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
@@ -119,7 +120,7 @@ TEST_F(Console, TheOpponentMenuTogglesItsOverlayAndRenamesABossItChanges) {
     for (const char* line : {"guntimesp 0.05", "gunnum 12/", "boss 31 + 7", "pp ", "res ", "t5 "})
         EXPECT_TRUE(drew(line)) << line;
     EXPECT_TRUE(drew(s_get_str(5, 31) + "|" + s_get_str(5, 7)));
-    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), std::string(STAIRDUEL_DATA_DIR) + "/../dev_overlay.png"));
+    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("dev_overlay.png")));
     key(4, {"5"});
     EXPECT_EQ(e->dev_overlay, 0);
     g().step();

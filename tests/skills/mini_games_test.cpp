@@ -15,11 +15,10 @@
 #include "skills/mini_games.h"
 #include "skills/o_jj.h"
 #include "tests/skills/hazard_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
-
-std::string shot_path(const char* name) { return std::string(STAIRDUEL_DATA_DIR) + "/../" + name; }
 
 constexpr int kBlue = eng::make_colour_rgb(106, 206, 255);
 constexpr int kRed = eng::make_colour_rgb(255, 95, 90);

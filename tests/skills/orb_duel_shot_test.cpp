@@ -12,11 +12,10 @@
 #include "skills/jj_orb.h"
 #include "skills/o_jj.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
-
-std::string shot_path(const char* name) { return std::string(STAIRDUEL_DATA_DIR) + "/../" + name; }
 
 class OrbDuel : public RunTest {
 protected:

@@ -13,11 +13,10 @@
 #include "skills/ef_circle.h"
 #include "skills/o_anima.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
-
-std::string shot_path(const char* name) { return std::string(STAIRDUEL_DATA_DIR) + "/../" + name; }
 
 class SkillDuel : public RunTest {};
 

@@ -12,6 +12,7 @@
 #include "engine/gfx/draw.h"
 #include "engine/gfx/sdl_renderer.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/shots.h"
 
 namespace game {
 namespace {
@@ -47,7 +48,7 @@ TEST(MessageBoxShot, AQuestionWithColouredChineseTextLooksRight) {
         s_call_info(1, "[$=cc(2)]设置-系统[$=/]里可以#重新打开[$=rgb(255,95,90)]动态界面[$=/]。");
         g.step(90);
         shot.img = r.read_pixels(eng::kScreen, 0, 0, 720, 1280);
-        eng::image_save_png(shot.img, std::string(STAIRDUEL_DATA_DIR) + "/../message_box_shot.png");
+        EXPECT_TRUE(eng::image_save_png(shot.img, shot_path("message_box_shot.png")));
         eng::set_renderer(nullptr);
     }
     SDL_DestroyRenderer(sdl);

@@ -13,6 +13,7 @@
 #include "engine/gfx/sdl_renderer.h"
 #include "engine/gfx/sprite.h"
 #include "gfx_fixture.h"
+#include "tests/support/shots.h"
 
 using namespace eng;
 using gfxtest::near_rgb;
@@ -26,7 +27,7 @@ constexpr Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 25
 enum class Backend { software, accelerated };
 
 std::string probe_png(Backend b) {
-    return std::string(STAIRDUEL_DATA_DIR) + (b == Backend::software ? "/../render_probe.png" : "/../render_probe_accelerated.png");
+    return game::shot_path(b == Backend::software ? "render_probe.png" : "render_probe_accelerated.png");
 }
 
 // A 32 × 32 sprite in four quadrants: red, green / blue, white.

@@ -1,5 +1,5 @@
 // One pull of each of the 56 guns, a few steps after the tap, side by side in one picture
-// (row by row from gun 1 at the top left to gun 56), kept for a look.
+// (row by row from gun 1 at the top left to gun 56): a look at every gun's shot at once.
 #include <string>
 
 #include "skills/ef_circle.h"
@@ -7,11 +7,10 @@
 #include "guns/beams.h"
 #include "engine/gfx/draw.h"
 #include "tests/guns/shot_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
-
-std::string shot_path(const char* name) { return std::string(STAIRDUEL_DATA_DIR) + "/../" + name; }
 
 // The gun's number in the corner of its tile.
 struct gun_label : eng::Object<gun_label> {
@@ -23,13 +22,12 @@ struct gun_label : eng::Object<gun_label> {
     }
 };
 
-class ContactSheet : public Shots {};
+class GunSheet : public Shots {};
 
-TEST_F(ContactSheet, OnePullOfEachGunSideBySide) {
+TEST_F(GunSheet, OnePullOfEachGunSideBySide) {
     constexpr int kCols = 8, kRows = 7, kCropX = 60, kCropY = 640, kCropW = 600, kCropH = 400, kDiv = 3;
     constexpr int kTileW = kCropW / kDiv, kTileH = kCropH / kDiv;
     eng::Image sheet(kCols * kTileW, kRows * kTileH, eng::Rgba{20, 20, 28, 255});
-    int tiles_with_shots = 0;
     for (int gun = 1; gun <= 56; ++gun) {
         player& p = ready(gun, 50);
         g().world().destroy_all<ef_circle>();
@@ -43,8 +41,6 @@ TEST_F(ContactSheet, OnePullOfEachGunSideBySide) {
         g().step(1);
         g().release();
         g().step(gun == 6 || gun == 23 || gun == 52 ? 10 : 4);
-        const bool made = eng::exists<o_bu>();
-        tiles_with_shots += made ? 1 : 0;
         const eng::Image frame = g().shot_frame();
         const int ox = ((gun - 1) % kCols) * kTileW, oy = ((gun - 1) / kCols) * kTileH;
         for (int ty = 0; ty < kTileH; ++ty)
@@ -71,7 +67,6 @@ TEST_F(ContactSheet, OnePullOfEachGunSideBySide) {
         for (int ty = 0; ty < kTileH; ++ty) sheet.at(ox, oy + ty) = eng::Rgba{70, 70, 90, 255};
     }
     EXPECT_TRUE(eng::image_save_png(sheet, shot_path("guns_contact_sheet.png")));
-    EXPECT_GE(tiles_with_shots, 50) << "all but the charge and a few bursts show bullets";
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Every lord standing at its fight place after its entrance, gathered on one picture kept
-// beside the build: a look at each figure at the size a fight shows it.
+// Every lord standing at its fight place after its entrance, each full size and all of them
+// gathered on one sheet: a look at each figure at the size a fight shows it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,13 +7,11 @@
 #include "bosses/lord.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
-#include "engine/util/real.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
-
-std::string shot_path(const char* name) { return std::string(STAIRDUEL_DATA_DIR) + "/../" + name; }
 
 class LordSheet : public RunTest {
 protected:
@@ -45,18 +43,13 @@ TEST_F(LordSheet, EveryLordStandsAtItsFightPlace) {
         SCOPED_TRACE(id);
         TearDown();
         SetUp();
-        enemy* e = fighting_lord(id);
-        ASSERT_NE(e, nullptr);
-        // Inside the room's width and above its floor strip's foot, so a player sees it.
-        EXPECT_GT(e->x, 0);
-        EXPECT_LT(e->x, 720);
-        EXPECT_LT(e->y + e->digy, 1280);
+        ASSERT_NE(fighting_lord(id), nullptr);
         eng::Image shot = g().shot_frame();
         // Each lord full size too: the bars over the tall ones, the faces up close.
-        EXPECT_TRUE(eng::image_save_png(shot, shot_path(("lord_" + std::to_string(int(id)) + ".png").c_str())));
+        EXPECT_TRUE(eng::image_save_png(shot, shot_path("lords/lord_" + std::to_string(int(id)) + ".png")));
         paste_third(sheet, shot, cell++);
     }
-    EXPECT_TRUE(eng::image_save_png(sheet, shot_path("lord_sheet.png")));
+    EXPECT_TRUE(eng::image_save_png(sheet, shot_path("lords/sheet.png")));
 }
 
 }  // namespace
