@@ -1,7 +1,7 @@
 # The two commands a newcomer needs: `make run` and `make test`.
 JOBS ?= $(shell scripts/jobs)
 
-.PHONY: run test build-run build-release build-debug deps bench asan fuzz slowest-units
+.PHONY: run test build-run build-release build-debug build-benches deps bench asan fuzz slowest-units
 
 deps:
 	@scripts/install-deps
@@ -27,8 +27,15 @@ run: build-run
 	trap 'kill $$srv 2>/dev/null; wait $$srv 2>/dev/null' EXIT INT TERM; \
 	cd build/release && ./app/stairduel
 
+# The release benches are built too (not run), so an optimised build that breaks them is caught.
 test: build-debug
 	ctest --preset debug -j $(JOBS)
+	$(MAKE) --no-print-directory build-benches
+
+# Only the benches of the release build and what they link, not its tests.
+build-benches: deps
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS) --target benches
 
 asan: deps
 	cmake --preset asan >/dev/null
