@@ -1,7 +1,7 @@
 # The two commands a newcomer needs: `make run` and `make test`.
 JOBS ?= $(shell scripts/jobs)
 
-.PHONY: run test layering shots build-run build-release build-debug deps bench asan fuzz slowest-units
+.PHONY: run test layering shots build-run build-release build-debug build-benches deps bench asan fuzz slowest-units
 
 deps:
 	@scripts/install-deps
@@ -31,8 +31,15 @@ run: build-run
 layering: deps
 	@scripts/layering
 
+# The release benches are built too (not run), so an optimised build that breaks them is caught.
 test: layering build-debug
 	ctest --preset debug -j $(JOBS)
+	$(MAKE) --no-print-directory build-benches
+
+# Only the benches of the release build and what they link, not its tests.
+build-benches: deps
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS) --target benches
 
 # Pictures for people to look at (every lord and the lords' display copies, one pull of every
 # gun, the art's contact sheets), written to build/debug/shots/ beside the pictures the tests

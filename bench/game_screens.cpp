@@ -32,6 +32,8 @@
 #include "enemies/enemy.h"
 #include "engine/app/app.h"
 #include "engine/app/world_app.h"
+#include "engine/gfx/draw.h"
+#include "engine/gfx/sdl_renderer.h"
 #include "engine/util/random.h"
 #include "engine/world/draw_glue.h"
 #include "engine/world/world.h"
@@ -285,6 +287,11 @@ int main(int argc, char** argv) {
                     const bench::Stores st = bench::stores_now();
                     std::fprintf(stderr, "    heap %.1f MB; %d sprites, pixels held %.1f MB; sounds %.1f MB; %d glyph atlases %.1f MB\n",
                                  bench::heap_mb(), st.sprites, st.sprite_mb, st.sound_mb, st.fonts, st.atlas_mb);
+                    if (const auto* r = dynamic_cast<const eng::SdlRenderer*>(eng::current_renderer())) {
+                        const eng::TextureStats tx = r->texture_stats();
+                        std::fprintf(stderr, "    %d textures: sprite frames %.1f MB, glyphs %.1f MB; %lld frames let go so far\n",
+                                     tx.textures, tx.sprite_mb, tx.font_mb, tx.dropped);
+                    }
                 }
                 ++at;
                 entering = held = 0;

@@ -66,6 +66,7 @@ void obj_sp_dialog::create() {
 void obj_sp_dialog::destroy() {
     if (eng::surface_exists(static_cast<int>(surf))) eng::surface_free(static_cast<int>(surf));
     surf = -1;
+    free_masks();
 }
 
 void obj_sp_dialog::set_geometry() {
@@ -307,18 +308,19 @@ void obj_sp_dialog::draw_lord_portrait(double px, double py) {
     }
 }
 
-void obj_sp_dialog::redraw_window() {
-    if (!eng::surface_exists(static_cast<int>(surf))) surf = eng::surface_create(kSurfW, kSurfH);
-    const int s = static_cast<int>(surf);
-    if (s < 0) return;
+// The masks are opaque white with the window (and, in the second, the overflow sides) cut
+// out of them; subtracting one from the window surface keeps only what lies inside.
+void obj_sp_dialog::cut_masks(double oy) {
     const double fx = flip_x(), fy = flip_y();
-    const double oy = fy > 0 ? kSurfH : 100;
+    const MaskAt at{x, oy, fx, fy, mode};
+    if (at == mask_at_ && eng::surface_exists(mask_) && eng::surface_exists(overflow_mask_)) return;
+    free_masks();
+    mask_ = eng::surface_create(kSurfW, kSurfH);
+    overflow_mask_ = eng::surface_create(kSurfW, kSurfH);
+    mask_at_ = at;
     const int frame_spr = sprite_of("spr_sp_dialog");
-    const int mask = eng::surface_create(kSurfW, kSurfH);
-    // The mask is opaque white with the window (and, the second time, the overflow sides)
-    // cut out of it; subtracting it from the window surface keeps only what lies inside.
-    auto build_mask = [&](bool overflow) {
-        eng::surface_set_target(mask);
+    auto build_mask = [&](int mask, bool overflow) {
+        if (!eng::surface_set_target(mask)) return;
         eng::draw_clear_alpha(0xFFFFFF, 1);
         eng::gpu_set_blendmode(eng::BlendMode::subtract);
         eng::draw_set_fog(true, 0xFFFFFF);
@@ -338,24 +340,41 @@ void obj_sp_dialog::redraw_window() {
         eng::gpu_set_blendmode(eng::BlendMode::normal);
         eng::surface_reset_target();
     };
-    auto apply_mask = [&] {
+    build_mask(mask_, false);
+    build_mask(overflow_mask_, true);
+}
+
+void obj_sp_dialog::free_masks() {
+    for (int* m : {&mask_, &overflow_mask_}) {
+        if (eng::surface_exists(*m)) eng::surface_free(*m);
+        *m = -1;
+    }
+}
+
+void obj_sp_dialog::redraw_window() {
+    if (!eng::surface_exists(static_cast<int>(surf))) surf = eng::surface_create(kSurfW, kSurfH);
+    const int s = static_cast<int>(surf);
+    if (s < 0) return;
+    const double fx = flip_x(), fy = flip_y();
+    const double oy = fy > 0 ? kSurfH : 100;
+    cut_masks(oy);
+    auto apply_mask = [](int mask) {
         eng::gpu_set_blendmode(eng::BlendMode::subtract);
         eng::draw_surface(mask, 0, 0);
         eng::gpu_set_blendmode(eng::BlendMode::normal);
     };
-    build_mask(false);
     eng::surface_set_target(s);
     eng::draw_clear_alpha(0, 0);
     eng::draw_sprite_tiled_ext(static_cast<int>(back_spr), back_index, 10 * atime * fx, 5 * atime * fy, 1, 1, kNearBlack,
                                0.9);
-    apply_mask();
+    apply_mask(mask_);
     draw_portrait(x + 700 * fx, fy > 0 ? 446 : 366);
+    apply_mask(overflow_mask_);
     eng::surface_reset_target();
-    build_mask(true);
-    eng::surface_set_target(s);
-    apply_mask();
-    eng::surface_reset_target();
-    eng::surface_free(mask);
+    // The later steps and draws of the frame find the state the mask cutting used to leave.
+    eng::draw_set_fog(false, 0);
+    eng::draw_set_colour(0xFFFFFF);
+    eng::draw_set_alpha(1);
 }
 
 void obj_sp_dialog::draw() {

@@ -53,7 +53,18 @@ struct obj_sp_dialog : eng::Object<obj_sp_dialog> {
     double slide_to() const;
 
 private:
+    // The two masks the window is cut by, kept while the window stands still: cutting them
+    // anew every frame cost a render-target round trip each.
+    struct MaskAt {
+        double x = 0, oy = 0, fx = 0, fy = 0, mode = -1;
+        bool operator==(const MaskAt&) const = default;
+    };
+    int mask_ = -1, overflow_mask_ = -1;
+    MaskAt mask_at_{};
+
     void set_geometry();
+    void cut_masks(double oy);
+    void free_masks();
     void show_line(int k);
     void redraw_window();
     void draw_portrait(double px, double py);

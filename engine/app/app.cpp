@@ -1,6 +1,9 @@
 #include "engine/app/app.h"
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -135,6 +138,21 @@ std::string blocking_prompt(const std::string& caption, const std::string& def) 
     return answer->status == 1 ? answer->result : std::string();
 }
 
+// The heap hands freed memory back. glibc raises its trim threshold whenever a large block
+// is freed, and the GL driver and the texture uploads free many (a backdrop is megabytes),
+// so without a fixed threshold the freed pages stayed resident; holes left inside the heap
+// go back at a regular trim.
+void keep_heap_lean() {
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+#endif
+}
+void trim_heap() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 // SDL_Delay may wake a millisecond or more late, so it sleeps only until the margin; the
 // rest is one fine sleep to the deadline. Nothing spins: a spinning wait kept a core busy
 // through the end of every frame.
@@ -241,6 +259,7 @@ int run_app(const AppConfig& config, const AppHooks& hooks) {
     a.asked_w = a.win_w;
     a.asked_h = a.win_h;
 
+    keep_heap_lean();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "app: SDL could not start: %s\n", SDL_GetError());
         return 1;
@@ -300,6 +319,7 @@ int run_app(const AppConfig& config, const AppHooks& hooks) {
             last = now;
             frame_rate_tick(now);
             ++a.frames;
+            if (a.frames % 600 == 0) trim_heap();
 
             if (!go_on) break;
             if (a.restart) {

@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <unordered_map>
 
 #include "engine/audio/headless_audio.h"
 #include "engine/audio/pcm.h"
 #include "engine/audio/sound.h"
+#include "engine/util/lru_budget.h"
 
 namespace eng {
 
@@ -29,6 +29,14 @@ struct Copy {
 // Copies stay while a voice plays them even after the cache forgets them.
 using CopyPtr = std::shared_ptr<Copy>;
 
+// Sounds played at a random pitch leave a copy per pitch step; past this many bytes the
+// least recently played copies go.
+constexpr std::size_t kCopyBudget = std::size_t{16} << 20;
+
+std::uint64_t copy_key(int sound, int pitch) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(sound)) << 32) | static_cast<std::uint32_t>(pitch);
+}
+
 struct Output {
     int channel = -1;
     CopyPtr copy;
@@ -44,7 +52,8 @@ struct SdlAudio::Impl {
     int channels = 2;
     bool owns_subsystem = false;
     int store_version = -1;
-    std::map<std::pair<int, int>, CopyPtr> cache;
+    std::unordered_map<std::uint64_t, CopyPtr> cache;
+    LruBudget budget{kCopyBudget};
     std::unordered_map<int, Output> out;      // by voice id
     std::vector<bool> busy;                   // by mixer channel
 
@@ -58,10 +67,15 @@ struct SdlAudio::Impl {
     CopyPtr copy_for(int sound, int key) {
         if (sounds().version() != store_version) {
             cache.clear();           // sounds were replaced; playing voices keep theirs
+            budget.clear();
             store_version = sounds().version();
         }
-        auto it = cache.find({sound, key});
-        if (it != cache.end()) return it->second;
+        const std::uint64_t k = copy_key(sound, key);
+        budget.next_round();
+        if (auto it = cache.find(k); it != cache.end()) {
+            budget.used(k, it->second->pcm.size() * sizeof(std::int16_t));
+            return it->second;
+        }
         const SoundData* d = sounds().get(sound);
         if (!d) return nullptr;
         auto c = std::make_shared<Copy>();
@@ -70,9 +84,10 @@ struct SdlAudio::Impl {
         c->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c->pcm.data()),
                                      static_cast<Uint32>(c->pcm.size() * sizeof(std::int16_t)));
         if (!c->chunk) return nullptr;
-        // Keep the cache bounded; copies still playing survive in their voices.
-        if (cache.size() >= 1024) cache.clear();
-        cache[{sound, key}] = c;
+        // Copies still playing survive the cache in their voices.
+        cache[k] = c;
+        budget.used(k, c->pcm.size() * sizeof(std::int16_t));
+        budget.trim([this](std::uint64_t old) { cache.erase(old); });
         return c;
     }
 
@@ -123,12 +138,14 @@ SdlAudio::~SdlAudio() {
     for (auto& [id, o] : impl_->out) impl_->free_tail(o);
     impl_->out.clear();
     impl_->cache.clear();
+    impl_->budget.clear();
     Mix_CloseAudio();
     if (impl_->owns_subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 int SdlAudio::device_rate() const { return impl_->rate; }
 int SdlAudio::cached_copies() const { return static_cast<int>(impl_->cache.size()); }
+std::size_t SdlAudio::cached_bytes() const { return impl_->budget.bytes(); }
 
 void SdlAudio::on_start(Voice& v) {
     int key = pitch_key(effective_pitch(v));

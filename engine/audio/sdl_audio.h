@@ -3,6 +3,7 @@
 // (sound, pitch) to the device format and kept; a change of pitch or a seek restarts the
 // channel from the current position on the right copy. Gains are channel volumes moved
 // by update(), which the app loop calls every frame.
+#include <cstddef>
 #include <memory>
 
 #include "engine/audio/voices.h"
@@ -21,6 +22,7 @@ public:
 
     int device_rate() const;
     int cached_copies() const;   // rendered (sound, pitch) copies held now
+    std::size_t cached_bytes() const;   // what they hold
 
 private:
     SdlAudio(int voices, int rate, int channels, bool owns_subsystem);

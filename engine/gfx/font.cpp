@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kAtlasWidth = 1024;
 constexpr int kAtlasMaxHeight = 4096;
+constexpr int kAtlasStrip = 64;   // rows an atlas grows by
 
 struct FontData {
     bool live = false;
@@ -88,9 +89,12 @@ bool atlas_place(FontData& f, int w, int h, int& ox, int& oy) {
         f.shelf_x = 0;
         f.shelf_h = 0;
     }
+    // Rows come a strip at a time and no more is reserved: an atlas is held twice (here and
+    // as a texture), and doubling left most fonts with half their atlas empty.
     while (f.shelf_y + h + 1 > f.atlas.h) {
         if (f.atlas.h >= kAtlasMaxHeight) return false;
-        int nh = std::min(kAtlasMaxHeight, std::max(64, f.atlas.h * 2));
+        int nh = std::min(kAtlasMaxHeight, f.atlas.h + kAtlasStrip);
+        f.atlas.px.reserve(static_cast<std::size_t>(kAtlasWidth) * nh);
         f.atlas.px.resize(static_cast<std::size_t>(kAtlasWidth) * nh, Rgba{255, 255, 255, 0});
         f.atlas.h = nh;
     }
@@ -212,7 +216,7 @@ int font_add(const std::string& path, double size, bool bold, int first, int las
     f.ttf = ttf;
     f.alt = open_fallback(static_cast<int>(std::lround(size)), bold);
     f.line_h = static_cast<float>(TTF_FontHeight(ttf));
-    f.atlas = Image(kAtlasWidth, 256, Rgba{255, 255, 255, 0});
+    f.atlas = Image(kAtlasWidth, kAtlasStrip, Rgba{255, 255, 255, 0});
     // The pre-built range; a huge range is clipped so a typo cannot stall start-up.
     first = std::max(first, 0);
     last = std::min(last, first + 4096);

@@ -48,6 +48,21 @@ SDL_BlendMode sdl_mode(BlendMode m) {
 
 int mode_index(BlendMode m) { return static_cast<int>(m); }
 
+// True when the triangles cannot change a pixel of a target of this size: all of them off
+// it, or every corner transparent in a mode where a transparent source leaves the target as
+// it is (all but max). Such calls make no texture: fades at 0 and shapes past the edge of a
+// screen would otherwise keep theirs.
+bool touches_nothing(std::span<const Vertex> tris, BlendMode mode, Size target) {
+    float minx = tris[0].x, maxx = minx, miny = tris[0].y, maxy = miny;
+    bool clear = mode != BlendMode::max;
+    for (const Vertex& v : tris) {
+        minx = std::min(minx, v.x), maxx = std::max(maxx, v.x);
+        miny = std::min(miny, v.y), maxy = std::max(maxy, v.y);
+        clear = clear && v.col.a == 0;
+    }
+    return clear || maxx <= 0 || maxy <= 0 || minx >= static_cast<float>(target.w) || miny >= static_cast<float>(target.h);
+}
+
 // Untextured triangles sample the white texture across its whole area (see draw()).
 constexpr SDL_FPoint kWhiteCorner[3] = {{0, 0}, {1, 0}, {1, 1}};
 
@@ -63,6 +78,7 @@ struct SdlRenderer::Impl {
     Size out;
     bool native[4] = {true, true, false, false};
     std::unordered_map<std::uint64_t, Tex> sprite_tex;
+    LruBudget budget{kSpriteTextureBudget};
     std::unordered_map<int, Tex> font_tex;
     std::unordered_map<int, Surf> surfaces;
     int target = kScreen;
@@ -171,14 +187,17 @@ struct SdlRenderer::Impl {
     const Tex* sprite_texture(int index, int frame_no, bool solid) {
         const Sprite* s = sprites().peek(index);
         if (!s || frame_no < 0 || frame_no >= s->frame_count()) return nullptr;
-        Tex& tx = sprite_tex[sprite_key(index, frame_no, solid)];
-        if (tx.t && tx.version == s->version && tx.serial == s->serial) return &tx;
-        const Image* img = sprites().frame(index, frame_no);
-        if (!img || !upload(tx, *img, solid)) return nullptr;
-        tx.version = s->version;
-        tx.serial = s->serial;
-        // The texture is the copy that is drawn; a painted sprite paints again when read.
-        sprites().release_frame(index, frame_no);
+        const std::uint64_t key = sprite_key(index, frame_no, solid);
+        Tex& tx = sprite_tex[key];
+        if (!(tx.t && tx.version == s->version && tx.serial == s->serial)) {
+            const Image* img = sprites().frame(index, frame_no);
+            if (!img || !upload(tx, *img, solid)) return nullptr;
+            tx.version = s->version;
+            tx.serial = s->serial;
+            // The texture is the copy that is drawn; a painted sprite paints again when read.
+            sprites().release_frame(index, frame_no);
+        }
+        budget.used(key, static_cast<std::size_t>(tx.w) * tx.h * 4);
         return &tx;
     }
 
@@ -195,10 +214,11 @@ struct SdlRenderer::Impl {
 
     // Textures of deleted sprites and fonts go (hue-shifted copies and photos come and go).
     void sweep() {
-        std::erase_if(sprite_tex, [](auto& kv) {
+        std::erase_if(sprite_tex, [this](auto& kv) {
             const Sprite* s = sprites().peek(static_cast<int>(kv.first >> 32));
             if (s) return false;
             SDL_DestroyTexture(kv.second.t);
+            budget.forget(kv.first);
             return true;
         });
         std::erase_if(font_tex, [](auto& kv) {
@@ -312,6 +332,18 @@ void SdlRenderer::begin_frame() {
     if (!m.r) return;
     m.flush();
     m.sweep();
+    // Nothing of the last frame waits in the batch any more: over the budget, the frames
+    // drawn longest ago go, and so do those not drawn for a while (drawn again, they are
+    // made again from the store).
+    m.budget.next_round();
+    auto drop = [&m](std::uint64_t key) {
+        if (auto it = m.sprite_tex.find(key); it != m.sprite_tex.end()) {
+            SDL_DestroyTexture(it->second.t);
+            m.sprite_tex.erase(it);
+        }
+    };
+    m.budget.trim(drop);
+    m.budget.trim_idle(kSpriteTextureIdleFrames, drop);
     m.measure_output();
     m.ensure_frame();
     m.target = kScreen;
@@ -359,7 +391,7 @@ void SdlRenderer::clear(const DrawCall& call) {
 
 void SdlRenderer::draw(const DrawCall&, const TexSource& tex, std::span<const Vertex> tris) {
     Impl& m = *impl_;
-    if (!m.r || tris.size() < 3) return;
+    if (!m.r || tris.size() < 3 || touches_nothing(tris, m.blend, m.target_size(m.target))) return;
     SDL_Texture* t = nullptr;
     float tw = 1, th = 1;
     switch (tex.kind) {
@@ -470,6 +502,18 @@ void SdlRenderer::drop_textures() {
     for (auto& [k, t] : m.font_tex) SDL_DestroyTexture(t.t);
     m.sprite_tex.clear();
     m.font_tex.clear();
+    m.budget.clear();
+}
+
+TextureStats SdlRenderer::texture_stats() const {
+    const Impl& m = *impl_;
+    TextureStats st;
+    auto mb = [](const Tex& t) { return static_cast<double>(t.w) * t.h * 4 / 1048576.0; };
+    for (const auto& [k, t] : m.sprite_tex) st.sprite_mb += mb(t);
+    for (const auto& [k, t] : m.font_tex) st.font_mb += mb(t);
+    st.textures = static_cast<int>(m.sprite_tex.size() + m.font_tex.size());
+    st.dropped = m.budget.dropped();
+    return st;
 }
 
 }  // namespace eng

@@ -1,6 +1,8 @@
 #pragma once
 // The SDL2 backend: triangles batched into SDL_RenderGeometry, textures made lazily from
-// the sprite store (remade when a sprite's version changes), glyph atlases and surfaces
+// the sprite store (remade when a sprite's version changes; the least recently drawn go
+// past kSpriteTextureBudget, and any not drawn for kSpriteTextureIdleFrames: see
+// texture_budget.h), glyph atlases and surfaces
 // as render-target textures. Works with accelerated renderers and with the software
 // renderer (SDL_CreateSoftwareRenderer on an SDL_Surface); blend modes the renderer
 // cannot compose (subtract, max on the software renderer) are done in a CPU pass over
@@ -11,6 +13,7 @@
 #include <memory>
 
 #include "engine/gfx/renderer.h"
+#include "engine/gfx/texture_budget.h"
 
 struct SDL_Renderer;
 
@@ -43,6 +46,8 @@ public:
     void flush();
     // Drops every cached texture (e.g. after the device was reset).
     void drop_textures();
+    // What the textures of sprites and fonts hold now (for the memory benches).
+    TextureStats texture_stats() const;
 
 private:
     struct Impl;

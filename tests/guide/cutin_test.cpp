@@ -1,6 +1,7 @@
 // The cut-in panel in the booted game: its slide and line timings, advances from outside,
 // where its bubbles stand, and its window drawn through a subtracted mask.
 #include <string>
+#include <vector>
 
 #include "art/art.h"
 #include "engine/gfx/draw.h"
@@ -122,6 +123,36 @@ TEST_F(Cutin, TheWindowIsDrawnThroughASubtractedMaskAndItsSurfaceIsFreedWithTheP
     EXPECT_GT(on_surface, 0);
     eng::instance_destroy(*p);
     EXPECT_FALSE(eng::surface_exists(surf));
+}
+
+// Cutting the masks costs render-target switches each frame, so a panel standing still keeps
+// them; a moving one cuts them anew where it stands, and they go with the panel.
+TEST_F(Cutin, AStandingPanelKeepsItsMasksAndAMovingOneCutsThemAgain) {
+    obj_sp_dialog* p = make(0, 1, kCutinUntilPassed);
+    auto frame = [&] {
+        struct Seen { int subtracted = 0, into_masks = 0; std::vector<int> masks; } seen;
+        g->step();
+        const int window = static_cast<int>(p->surf);
+        for (const eng::DrawCall& d : g->drawn()) {
+            if (d.blend != eng::BlendMode::subtract) continue;
+            ++seen.subtracted;
+            if (d.target != window) ++seen.into_masks;
+            if (d.kind == eng::DrawKind::surface) seen.masks.push_back(d.surface);
+        }
+        return seen;
+    };
+    EXPECT_GE(frame().into_masks, 2) << "sliding in: cut where the panel stands";
+    ASSERT_TRUE(g->step_until([&] { return p->pp == 1; }, 100));
+    frame();
+    const auto standing = frame();
+    EXPECT_EQ(standing.into_masks, 0);
+    EXPECT_EQ(standing.subtracted, 2) << "the two kept masks onto the window";
+    ASSERT_EQ(standing.masks.size(), 2u);
+    for (int m : standing.masks) EXPECT_TRUE(eng::surface_exists(m));
+    p->mode = 1;   // now from the right: the window moves, the masks follow
+    EXPECT_GE(frame().into_masks, 2);
+    eng::instance_destroy(*p);
+    for (int m : standing.masks) EXPECT_FALSE(eng::surface_exists(m));
 }
 
 TEST_F(Cutin, ATypeOutsideThePortraitTableDrawsNoPortraitAndKeepsItsClock) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -82,6 +83,24 @@ TEST_F(SdlAudioTest, RepeatedShotsAtOnePitchRenderOnce) {
     int v = a.play(sound_, 1, false);
     EXPECT_EQ(a.cached_copies(), 1);
     a.stop(v);
+}
+
+TEST_F(SdlAudioTest, CopiesAtManyPitchesStayUnderTheirBudgetAndTheLatestIsKept) {
+    auto& a = *audio_;
+    // Three hundred pitch steps of a one-second sound: over 20 MB rendered if all stayed.
+    std::size_t rendered = 0;
+    for (int k = 0; k < 300; ++k) {
+        const int v = a.play(sound_, 1, false);
+        a.set_pitch(v, 0.5 + 0.01 * k);
+        a.stop(v);
+        rendered = std::max(rendered, a.cached_bytes());
+    }
+    EXPECT_LE(rendered, std::size_t{16} << 20);
+    const int held = a.cached_copies();
+    const int v = a.play(sound_, 1, false);
+    a.set_pitch(v, 0.5 + 0.01 * 299);
+    a.stop(v);
+    EXPECT_EQ(a.cached_copies(), held) << "the last pitch played was kept";
 }
 
 TEST_F(SdlAudioTest, VoicesSurviveSeeksPausesAndFades) {

@@ -3,7 +3,10 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/gfx/draw.h"
 #include "engine/gfx/headless.h"
@@ -138,6 +141,83 @@ TEST(PaintedSprite, TheRendererHandsPixelsBackAndDrawsTheSamePictureAgain) {
     // New pixels under the same name are noticed by the renderer.
     sprites().add(SpriteInfo{"lazy_drawn", 8, 8}, {Image(8, 8, Rgba{0, 0, 255, 255})});
     EXPECT_EQ(frame().at(12, 22), (Rgba{0, 0, 255, 255}));
+}
+
+// Frames drawn once and never again: the renderer keeps their textures under its ceiling
+// and lets go of those left undrawn, and one drawn again is painted again, the same.
+TEST(PaintedSprite, TexturesStayUnderTheBudgetAndAFrameLetGoPaintsTheSamePictureAgain) {
+    Software sw;
+    if (!sw.r) GTEST_SKIP() << "no software renderer";
+    Counted c;
+    constexpr int kSide = 1024, kSprites = 20;   // 4 MB a frame, 80 MB in all
+    std::vector<int> big;
+    for (int k = 0; k < kSprites; ++k) big.push_back(c.add("budget_big_" + std::to_string(k), kSide, kSide, 1));
+    auto frame = [&](int s) {
+        draw_frame_begin();
+        draw_clear(c_black);
+        draw_sprite(s, 0, 0, 0);
+        draw_frame_end();
+        return sw.r->read_pixels(kScreen, 0, 0, 64, 64);
+    };
+    const Image first = frame(big[0]);
+    double most = 0;
+    for (int s : big) {
+        frame(s);
+        most = std::max(most, sw.r->texture_stats().sprite_mb);
+    }
+    EXPECT_EQ(*c.paints, kSprites);
+    EXPECT_LE(most, kSpriteTextureBudget / 1048576.0 + 4);   // the frame drawn now may pass it
+    EXPECT_GT(sw.r->texture_stats().dropped, 0);
+    const Image again = frame(big[0]);
+    EXPECT_EQ(*c.paints, kSprites + 1);   // let go, so painted anew
+    EXPECT_EQ(again.px, first.px);
+}
+
+// Draws that cannot show make no texture (nor paint their frame), and leave the picture as it was.
+TEST(PaintedSprite, AFrameDrawnUnseenIsNeitherPaintedNorKept) {
+    Software sw;
+    if (!sw.r) GTEST_SKIP() << "no software renderer";
+    Counted c;
+    const int s = c.add("unseen", 8, 8, 1);
+    struct Case { const char* what; double x, y, alpha; BlendMode mode; };
+    for (const Case& k : {Case{"faded out", 10, 10, 0, BlendMode::normal}, Case{"faded out, added", 10, 10, 0, BlendMode::add},
+                          Case{"past the right edge", 64, 10, 1, BlendMode::normal}, Case{"above the top", 10, -8, 1, BlendMode::normal}}) {
+        draw_frame_begin();
+        draw_clear(c_black);
+        gpu_set_blendmode(k.mode);
+        draw_sprite_ext(s, 0, k.x, k.y, 1, 1, 0, c_white, k.alpha);
+        gpu_set_blendmode(BlendMode::normal);
+        draw_frame_end();
+        EXPECT_EQ(*c.paints, 0) << k.what;
+        EXPECT_EQ(sw.r->texture_stats().sprite_mb, 0) << k.what;
+        EXPECT_EQ(sw.r->read_pixels(kScreen, 0, 0, 64, 64).px, Image(64, 64, Rgba{0, 0, 0, 255}).px) << k.what;
+    }
+    // Faded out in max mode still lifts the target's colour, so it is drawn.
+    draw_frame_begin();
+    gpu_set_blendmode(BlendMode::max);
+    draw_sprite_ext(s, 0, 10, 10, 1, 1, 0, c_white, 0);
+    gpu_set_blendmode(BlendMode::normal);
+    draw_frame_end();
+    EXPECT_EQ(*c.paints, 1);
+}
+
+TEST(PaintedSprite, AFrameNotDrawnForAWhileLetsItsTextureGo) {
+    Software sw;
+    if (!sw.r) GTEST_SKIP() << "no software renderer";
+    Counted c;
+    const int left = c.add("idle_left", 8, 8, 1), stays = c.add("idle_stays", 8, 8, 1);
+    auto frame = [&](int s) {
+        draw_frame_begin();
+        draw_sprite(s, 0, 0, 0);
+        draw_frame_end();
+    };
+    frame(left);
+    for (long long f = 0; f < kSpriteTextureIdleFrames - 1; ++f) frame(stays);
+    frame(left);
+    EXPECT_EQ(*c.paints, 2) << "kept while not idle for long";
+    for (long long f = 0; f <= kSpriteTextureIdleFrames + 1; ++f) frame(stays);
+    frame(left);
+    EXPECT_EQ(*c.paints, 3) << "let go after idling, painted again";
 }
 
 TEST(PaintedSprite, AReplacedStoreIsNeverDrawnFromStaleTextures) {
