@@ -18,8 +18,11 @@ namespace eng {
 
 namespace {
 
-// Sprite frames share pages of this side; a frame that does not fit one gets its own.
-constexpr int kPageSide = 1024;
+// Small sprite frames share pages of this side. A larger frame (a backdrop, a panel) gets a
+// texture of its own: it is drawn by few calls, and on a shared page its height would leave
+// most of a shelf empty.
+constexpr int kPageSide = 512;
+constexpr int kSharedMaxSide = 256;
 // The white block every page keeps at its top-left corner, for untextured shapes.
 constexpr int kWhiteSide = 4;
 // A page drawn this recently is never dropped, whatever the budget says: dropping what
@@ -182,8 +185,7 @@ struct GlRenderer::Impl {
         bound_tex = id;
     }
 
-    // upload_format: what px is laid out as (a hint for the texture's own layout, too).
-    Tex make_tex(int w, int h, const void* px, GLenum upload_format = GL_RGBA) {
+    Tex make_tex(int w, int h, const void* px) {
         Tex t;
         glGenTextures(1, &t.id);
         bind_tex(t.id);
@@ -191,7 +193,7 @@ struct GlRenderer::Impl {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, upload_format, GL_UNSIGNED_BYTE, px);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
         t.w = w;
         t.h = h;
         return t;
@@ -204,8 +206,8 @@ struct GlRenderer::Impl {
         t = {};
     }
 
-    bool make_target(Target& t, int w, int h, GLenum layout = GL_RGBA) {
-        t.tex = make_tex(w, h, nullptr, layout);
+    bool make_target(Target& t, int w, int h) {
+        t.tex = make_tex(w, h, nullptr);
         glGenFramebuffers(1, &t.fbo);
         glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.tex.id, 0);
@@ -260,19 +262,16 @@ struct GlRenderer::Impl {
         return it == surfaces.end() ? nullptr : &it->second;
     }
 
-    // Surfaces keep their top row first in memory, as uploaded images do, so they read
-    // back and sample without turning over. The frame is laid out as the window is (bottom
-    // row first, the window's byte order), so it reaches the window as a plain copy.
+    // Targets keep their top row first in memory, as uploaded images do, so they read back
+    // and sample without turning over, and edges that fall on pixel centres rasterise as
+    // they do in SDL's renderer; only the copy into the window turns the frame over.
     void bind_target(int t) {
         const Target* tg = target_of(t);
         if (!tg) tg = &frame;
         glBindFramebuffer(GL_FRAMEBUFFER, tg->fbo);
         const int w = std::max(1, tg->tex.w), h = std::max(1, tg->tex.h);
         glViewport(0, 0, w, h);
-        if (tg == &frame)
-            glUniform4f(u_xf, 2.0f / w, -2.0f / h, -1, 1);
-        else
-            glUniform4f(u_xf, 2.0f / w, 2.0f / h, -1, -1);
+        glUniform4f(u_xf, 2.0f / w, 2.0f / h, -1, -1);
     }
 
     void measure_output() {
@@ -284,7 +283,7 @@ struct GlRenderer::Impl {
     void ensure_frame() {
         if (frame.fbo && frame.tex.w == out.w && frame.tex.h == out.h) return;
         drop_target(frame);
-        if (out.w > 0 && out.h > 0) make_target(frame, out.w, out.h, GL_BGRA);
+        if (out.w > 0 && out.h > 0) make_target(frame, out.w, out.h);
     }
 
     // ---- the vertex stream -------------------------------------------------------------
@@ -404,7 +403,7 @@ struct GlRenderer::Impl {
     }
 
     bool place(int w, int h, int& page, int& x, int& y) {
-        if (w > kPageSide || h > kPageSide) {
+        if (w > kSharedMaxSide + 2 || h > kSharedMaxSide + 2) {
             page = static_cast<int>(new_page(w, h, true));
             x = y = 0;
             return pages[static_cast<std::size_t>(page)].tex.id != 0;
@@ -665,23 +664,23 @@ void GlRenderer::end_frame() {
     int x = 0, y = 0, w = m.out.w, h = m.out.h;
     if (m.area_set) x = m.area_x, y = m.area_y, w = m.area_w, h = m.area_h;
     if (m.frame.fbo && x == 0 && y == 0 && w == fw && h == fh && fw == m.out.w && fh == m.out.h) {
-        // The frame fills the window: a copy, no drawing.
+        // The frame fills the window: a copy, turned over, no drawing.
         glBindFramebuffer(GL_READ_FRAMEBUFFER, m.frame.fbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, fw, fh, 0, 0, fw, fh, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBlitFramebuffer(0, 0, fw, fh, 0, fh, fw, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, std::max(1, m.out.w), std::max(1, m.out.h));
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         if (m.frame.fbo) {
-            // Window rows count from the bottom, as the frame's do.
+            // Window rows count from the bottom.
             glViewport(x, m.out.h - y - h, w, h);
             const float ffw = static_cast<float>(fw), ffh = static_cast<float>(fh);
             glUniform4f(m.u_xf, 2.0f / ffw, -2.0f / ffh, -1, 1);
             const Rgba c{255, 255, 255, 255};
-            const Vertex q[6] = {{0, 0, 0, 1, c},   {ffw, 0, 1, 1, c},   {ffw, ffh, 1, 0, c},
-                                 {0, 0, 0, 1, c},   {ffw, ffh, 1, 0, c}, {0, ffh, 0, 0, c}};
+            const Vertex q[6] = {{0, 0, 0, 0, c},   {ffw, 0, 1, 0, c},   {ffw, ffh, 1, 1, c},
+                                 {0, 0, 0, 0, c},   {ffw, ffh, 1, 1, c}, {0, ffh, 0, 1, c}};
             Batch& b = m.batch_for(m.frame.tex.id, kBlendNone);
             m.put(b, q, 0, 0, 1, 1, 1, 1);
             m.flush();
@@ -800,10 +799,9 @@ Image GlRenderer::read_pixels(int target, int x, int y, int w, int h) {
     if (x1 > x0 && y1 > y0) {
         std::vector<Rgba> buf(static_cast<std::size_t>(x1 - x0) * (y1 - y0));
         glBindFramebuffer(GL_FRAMEBUFFER, tg->fbo);
-        const bool bottom_up = tg == &m.frame;
-        glReadPixels(x0, bottom_up ? tg->tex.h - y1 : y0, x1 - x0, y1 - y0, GL_RGBA, GL_UNSIGNED_BYTE, buf.data());
+        glReadPixels(x0, y0, x1 - x0, y1 - y0, GL_RGBA, GL_UNSIGNED_BYTE, buf.data());
         for (int j = 0; j < y1 - y0; ++j)
-            std::memcpy(&out.at(x0 - x, y0 - y + j), &buf[static_cast<std::size_t>(bottom_up ? y1 - y0 - 1 - j : j) * (x1 - x0)],
+            std::memcpy(&out.at(x0 - x, y0 - y + j), &buf[static_cast<std::size_t>(j) * (x1 - x0)],
                         static_cast<std::size_t>(x1 - x0) * sizeof(Rgba));
         m.bind_target(m.target);
     }

@@ -2,12 +2,13 @@
 // The accelerated backend: our own OpenGL 3.3 path in a window SDL made (SDL makes the
 // window, this makes the context). A frame's triangles go into one streamed vertex buffer
 // and are drawn in as few calls as the texture and blend changes allow: sprite frames
-// live in shared atlas pages, untextured shapes sample a white corner of whichever page
-// or glyph atlas is bound, and state is only sent when it changes.
+// (small ones) live in shared atlas pages, untextured shapes sample a white corner of
+// whichever page or glyph atlas is bound, and state is only sent when it changes.
 //
-// Atlas pages are bounded by a budget: past it, the page drawn least recently (and not
-// within the last second or so) is dropped, and its frames are uploaded again, painted
-// anew if their painter handed the pixels back, when next drawn.
+// Sprite textures (pages, and large frames with a texture each) are bounded by a budget:
+// past it, the one drawn least recently (and not within the last second or so) is
+// dropped, and its frames are uploaded again, painted anew if their painter handed the
+// pixels back, when next drawn.
 //
 // As with the SDL backend, the screen target is a frame of the window's drawable size,
 // copied into the window area (the letterbox) by end_frame, so the last frame can be read.
@@ -21,9 +22,9 @@ struct SDL_Window;
 namespace eng {
 
 struct GlStats {
-    std::size_t atlas_bytes = 0;     // sprite pages, what the budget bounds
+    std::size_t atlas_bytes = 0;     // sprite textures, what the budget bounds
     std::size_t other_bytes = 0;     // glyph atlases, surfaces and the frame
-    int pages = 0;
+    int pages = 0;                   // shared pages and textures of single frames
     int draws = 0;                   // draw calls in the last finished frame
     int uploads = 0;                 // sprite frames uploaded so far
     int evictions = 0;               // pages dropped so far
