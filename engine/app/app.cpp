@@ -260,10 +260,11 @@ int run_app(const AppConfig& config, const AppHooks& hooks) {
     const bool ours = !config.software_renderer && !config.sdl_renderer;
     a.window = make_window(ours ? SDL_WINDOW_OPENGL : 0);
     std::unique_ptr<GlRenderer> gl = ours && a.window ? GlRenderer::create(a.window) : nullptr;
-    if (ours && a.window && !gl) {
-        // No OpenGL 3.3 here: SDL's renderers, on a window made for them.
+    if (ours && !gl) {
+        // No OpenGL 3.3 here (or no OpenGL window at all, as on the display-less driver):
+        // SDL's renderers, on a window made for them.
         std::fprintf(stderr, "app: no OpenGL 3.3 context (%s); using SDL's renderer\n", SDL_GetError());
-        SDL_DestroyWindow(a.window);
+        if (a.window) SDL_DestroyWindow(a.window);
         a.window = make_window(0);
     }
     if (!a.window) {
