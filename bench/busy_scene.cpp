@@ -2,17 +2,21 @@
 // drawn into a 720 × 1280 off-screen target that is shown at half size in a 360 × 640
 // window. Prints the mean time per frame over 600 frames.
 //
-//   bench_busy_scene [--software | --accelerated]     (under Xvfb: xvfb-run -a ...)
+//   bench_busy_scene [--software | --accelerated | --sdl] [--shot PNG]     (under Xvfb: xvfb-run -a ...)
+//       --accelerated (the default) is our OpenGL renderer, --sdl SDL's accelerated one;
+//       --shot saves the last frame.
 #include <SDL2/SDL.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "engine/gfx/draw.h"
+#include "engine/gfx/gl_renderer.h"
 #include "engine/gfx/particles.h"
 #include "engine/gfx/sdl_renderer.h"
 #include "engine/gfx/sprite.h"
@@ -53,12 +57,15 @@ bool in_box(double x, double y) { return x >= 500 && x <= 600 && y >= 800 && y <
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool software = false;
+    enum class Backend { ours, sdl, software } backend = Backend::ours;
+    const char* shot = nullptr;
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--software")) software = true;
-        else if (!std::strcmp(argv[i], "--accelerated")) software = false;
+        if (!std::strcmp(argv[i], "--software")) backend = Backend::software;
+        else if (!std::strcmp(argv[i], "--accelerated")) backend = Backend::ours;
+        else if (!std::strcmp(argv[i], "--sdl")) backend = Backend::sdl;
+        else if (!std::strcmp(argv[i], "--shot") && i + 1 < argc) shot = argv[++i];
         else {
-            std::fprintf(stderr, "usage: %s [--software | --accelerated]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--software | --accelerated | --sdl] [--shot PNG]\n", argv[0]);
             return 2;
         }
     }
@@ -66,19 +73,25 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_Window* win = SDL_CreateWindow("busy scene", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 360, 640, 0);
-    Uint32 flags = software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;  // no vsync either way
-    SDL_Renderer* sdl = win ? SDL_CreateRenderer(win, -1, flags) : nullptr;
-    if (!sdl) {
+    const bool ours = backend == Backend::ours;
+    SDL_Window* win = SDL_CreateWindow("busy scene", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 360, 640,
+                                       ours ? SDL_WINDOW_OPENGL : 0);
+    std::unique_ptr<eng::GlRenderer> gl = ours && win ? eng::GlRenderer::create(win) : nullptr;
+    Uint32 flags = backend == Backend::software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;  // no vsync either way
+    SDL_Renderer* sdl = win && !ours ? SDL_CreateRenderer(win, -1, flags) : nullptr;
+    if (!sdl && !gl) {
         std::fprintf(stderr, "no renderer: %s\n", SDL_GetError());
         return 1;
     }
     SDL_RendererInfo info{};
-    SDL_GetRendererInfo(sdl, &info);
+    if (sdl) SDL_GetRendererInfo(sdl, &info);
+    const char* label = ours ? "accelerated" : backend == Backend::sdl ? "SDL accelerated" : "software";
+    const char* name = ours ? "ours, OpenGL 3.3" : info.name;
 
     {
-        eng::SdlRenderer renderer(sdl);
-        eng::set_renderer(&renderer);
+        std::unique_ptr<eng::SdlRenderer> sdl_backend = sdl ? std::make_unique<eng::SdlRenderer>(sdl) : nullptr;
+        eng::Renderer* renderer = gl ? static_cast<eng::Renderer*>(gl.get()) : sdl_backend.get();
+        eng::set_renderer(renderer);
         eng::view_set(0, 0, 360, 640);
         const int bullet = make_bullet_sprite();
         const int font = eng::font_add(std::string(STAIRDUEL_DATA_DIR) + "/ch.ttf", 24, false, 32, 127);
@@ -161,11 +174,12 @@ int main(int argc, char** argv) {
             total_ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         }
         std::printf("busy scene, %s renderer (%s): %d frames, mean %.3f ms per frame; %d particles, %ld box entries\n",
-                    software ? "software" : "accelerated", info.name, kFrames, total_ms / kFrames,
-                    eng::part_particles_count(sys), entries);
+                    label, name, kFrames, total_ms / kFrames, eng::part_particles_count(sys), entries);
+        if (shot && !eng::screen_save(shot)) std::fprintf(stderr, "could not write %s\n", shot);
         eng::set_renderer(nullptr);
     }
-    SDL_DestroyRenderer(sdl);
+    gl.reset();
+    if (sdl) SDL_DestroyRenderer(sdl);
     SDL_DestroyWindow(win);
     SDL_Quit();
     return 0;

@@ -4,7 +4,10 @@
 // included), the time between frames as paced (median and 99th percentile), the step with
 // its drawing alone (median), and the resident memory at the screen's end.
 //
-//   bench_game_screens [--software] [--soak N] [--idle]      (under Xvfb: xvfb-run -a ...)
+//   bench_game_screens [--software | --sdl] [--shots DIR] [--soak N] [--idle]      (under Xvfb: xvfb-run -a ...)
+//       --sdl      SDL's accelerated renderer in place of ours
+//       --shots    saves each screen's last frame as DIR/<screen>.png, the random stream
+//                  seeded alike, so two renderers' pictures can be laid side by side
 //       --soak N   plays the hub and a run N times over instead; after each lap, the memory
 //                  (VmRSS, RssAnon, the heap and the stores) with the lap's last screen's times
 //       --idle     an empty world, paced: what the pacing wait itself costs
@@ -14,6 +17,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -33,6 +37,7 @@
 #include "engine/app/app.h"
 #include "engine/app/world_app.h"
 #include "engine/gfx/draw.h"
+#include "engine/gfx/gl_renderer.h"
 #include "engine/gfx/sdl_renderer.h"
 #include "engine/util/random.h"
 #include "engine/world/draw_glue.h"
@@ -193,17 +198,20 @@ std::vector<Screen> soak_lap() {
 }
 
 int usage(const char* me) {
-    std::fprintf(stderr, "usage: %s [--software] [--soak N] [--idle]\n", me);
+    std::fprintf(stderr, "usage: %s [--software | --sdl] [--shots DIR] [--soak N] [--idle]\n", me);
     return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool software = false, idle = false;
+    bool software = false, sdl = false, idle = false;
     int soak = 0;
+    std::string shots;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--software")) software = true;
+        else if (!std::strcmp(argv[i], "--sdl")) sdl = true;
+        else if (!std::strcmp(argv[i], "--shots") && i + 1 < argc) shots = argv[++i];
         else if (!std::strcmp(argv[i], "--idle")) idle = true;
         else if (!std::strcmp(argv[i], "--soak") && i + 1 < argc) soak = std::max(1, std::atoi(argv[++i]));
         else return usage(argv[0]);
@@ -215,6 +223,7 @@ int main(int argc, char** argv) {
 
     eng::AppConfig config;
     config.software_renderer = software;
+    config.sdl_renderer = sdl;
     config.audio = true;   // as the game runs (SDL_AUDIODRIVER=dummy without a device)
 
     if (idle) {
@@ -251,6 +260,7 @@ int main(int argc, char** argv) {
         eng::connect_drawing(w);
         game::boot(w);
         w.start();
+        if (!shots.empty()) eng::random_set_seed(1);
     };
     hooks.step = [&] {
         eng::feed_keys_to(w);
@@ -292,6 +302,17 @@ int main(int argc, char** argv) {
                         std::fprintf(stderr, "    %d textures: sprite frames %.1f MB, glyphs %.1f MB; %lld frames let go so far\n",
                                      tx.textures, tx.sprite_mb, tx.font_mb, tx.dropped);
                     }
+                }
+                if (auto* gl = dynamic_cast<eng::GlRenderer*>(eng::current_renderer()); gl && (soaking || !shots.empty())) {
+                    const eng::GlStats g = gl->stats();
+                    std::fprintf(stderr, "    renderer: %d draws a frame; %d pages %.1f MB, other textures %.1f MB; %d uploads, %d pages dropped\n",
+                                 g.draws, g.pages, g.atlas_bytes / 1048576.0, g.other_bytes / 1048576.0, g.uploads, g.evictions);
+                }
+                if (!shots.empty()) {
+                    std::string file = script[at].name;
+                    for (char& c : file)
+                        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                    if (!eng::screen_save(shots + "/" + file + ".png")) std::fprintf(stderr, "    could not save the frame\n");
                 }
                 ++at;
                 entering = held = 0;

@@ -17,6 +17,7 @@
 #include "engine/audio/headless_audio.h"
 #include "engine/audio/sdl_audio.h"
 #include "engine/gfx/draw.h"
+#include "engine/gfx/gl_renderer.h"
 #include "engine/gfx/sdl_renderer.h"
 #include "engine/input/input.h"
 #include "engine/input/prompt.h"
@@ -36,7 +37,8 @@ struct AppState {
     std::function<void(int, int)> on_resize;
     double design_w = 720, design_h = 1280;
     SDL_Window* window = nullptr;
-    SDL_Renderer* sdl = nullptr;
+    SDL_Renderer* sdl = nullptr;   // SDL's renderer, when ours could not start
+    GlRenderer* gl = nullptr;
     Letterbox box;
 };
 
@@ -67,14 +69,18 @@ void refit_to(int w, int h) {
 // cleared on the window itself first.
 void prepare_window() {
     AppState& a = app();
+    SDL_Rect r{static_cast<int>(std::lround(a.box.x)), static_cast<int>(std::lround(a.box.y)),
+               static_cast<int>(std::lround(a.box.w)), static_cast<int>(std::lround(a.box.h))};
+    if (a.gl) {
+        a.gl->set_window_area(r.x, r.y, r.w, r.h);
+        return;
+    }
     if (!a.sdl) return;
     SDL_SetRenderTarget(a.sdl, nullptr);
     SDL_RenderSetViewport(a.sdl, nullptr);
     SDL_SetRenderDrawBlendMode(a.sdl, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(a.sdl, 0, 0, 0, 255);
     SDL_RenderClear(a.sdl);
-    SDL_Rect r{static_cast<int>(std::lround(a.box.x)), static_cast<int>(std::lround(a.box.y)),
-               static_cast<int>(std::lround(a.box.w)), static_cast<int>(std::lround(a.box.h))};
     if (r.w > 0 && r.h > 0) SDL_RenderSetViewport(a.sdl, &r);
 }
 
@@ -266,16 +272,29 @@ int run_app(const AppConfig& config, const AppHooks& hooks) {
     }
     // A mouse made up from touches would count every finger twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    a.window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                a.win_w, a.win_h, SDL_WINDOW_RESIZABLE);
+    auto make_window = [&](Uint32 flags) {
+        return SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, a.win_w, a.win_h,
+                                SDL_WINDOW_RESIZABLE | flags);
+    };
+    const bool ours = !config.software_renderer && !config.sdl_renderer;
+    a.window = make_window(ours ? SDL_WINDOW_OPENGL : 0);
+    std::unique_ptr<GlRenderer> gl = ours && a.window ? GlRenderer::create(a.window) : nullptr;
+    if (ours && !gl) {
+        // No OpenGL 3.3 here (or no OpenGL window at all, as on the display-less driver):
+        // SDL's renderers, on a window made for them.
+        std::fprintf(stderr, "app: no OpenGL 3.3 context (%s); using SDL's renderer\n", SDL_GetError());
+        if (a.window) SDL_DestroyWindow(a.window);
+        a.window = make_window(0);
+    }
     if (!a.window) {
         std::fprintf(stderr, "app: no window: %s\n", SDL_GetError());
         SDL_Quit();
         return 1;
     }
-    if (!config.software_renderer) a.sdl = SDL_CreateRenderer(a.window, -1, SDL_RENDERER_ACCELERATED);
-    if (!a.sdl) a.sdl = SDL_CreateRenderer(a.window, -1, SDL_RENDERER_SOFTWARE);
-    if (!a.sdl) {
+    a.gl = gl.get();
+    if (!gl && !config.software_renderer) a.sdl = SDL_CreateRenderer(a.window, -1, SDL_RENDERER_ACCELERATED);
+    if (!gl && !a.sdl) a.sdl = SDL_CreateRenderer(a.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!gl && !a.sdl) {
         std::fprintf(stderr, "app: no renderer: %s\n", SDL_GetError());
         SDL_DestroyWindow(a.window);
         a.window = nullptr;
@@ -287,8 +306,8 @@ int run_app(const AppConfig& config, const AppHooks& hooks) {
     refit();
 
     {
-        SdlRenderer renderer(a.sdl);
-        set_renderer(&renderer);
+        std::unique_ptr<SdlRenderer> sdl_backend = a.sdl ? std::make_unique<SdlRenderer>(a.sdl) : nullptr;
+        set_renderer(gl ? static_cast<Renderer*>(gl.get()) : sdl_backend.get());
         std::unique_ptr<Audio> audio =
             config.audio ? open_audio_or_silent() : std::make_unique<HeadlessAudio>();
         if (auto* silent = dynamic_cast<HeadlessAudio*>(audio.get())) silent->set_recording(false);
@@ -343,7 +362,9 @@ int run_app(const AppConfig& config, const AppHooks& hooks) {
         audio.reset();
         set_renderer(nullptr);
     }
-    SDL_DestroyRenderer(a.sdl);
+    a.gl = nullptr;
+    gl.reset();
+    if (a.sdl) SDL_DestroyRenderer(a.sdl);
     a.sdl = nullptr;
     SDL_DestroyWindow(a.window);
     a.window = nullptr;

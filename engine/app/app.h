@@ -25,7 +25,8 @@ struct AppConfig {
     double steps_per_second = 60;
     double sleep_margin_ms = 2;      // the end of each wait is slept by the fine timer
     long long max_frames = 0;        // stop after this many frames; 0 runs until closed
-    bool software_renderer = false;  // skip the accelerated renderer
+    bool software_renderer = false;  // skip the accelerated renderers
+    bool sdl_renderer = false;       // SDL's accelerated renderer rather than our OpenGL one
     bool audio = true;               // false: the silent backend even when a device exists
     std::string prompt_font;         // TrueType file for the prompt box; "" draws no text
 };

@@ -1,6 +1,7 @@
-// The render probe: one frame with every kind of drawing call, drawn by the SDL backend,
-// saved as a PNG and checked at known pixels. The software renderer needs no display and
-// always runs; the accelerated one runs where a display is available (e.g. under Xvfb).
+// The render probe: one frame with every kind of drawing call, drawn by each backend, saved
+// as a PNG and checked at known pixels. The software renderer needs no display and always
+// runs; SDL's accelerated renderer and our OpenGL one run where a display is available
+// (e.g. under Xvfb), and ours must put the same picture on screen as SDL's.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <memory>
 
 #include "engine/gfx/draw.h"
+#include "engine/gfx/gl_renderer.h"
 #include "engine/gfx/sdl_renderer.h"
 #include "engine/gfx/sprite.h"
 #include "gfx_fixture.h"
@@ -24,10 +26,15 @@ constexpr int W = 640, H = 560;
 constexpr Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kWhite{255, 255, 255, 255},
     kYellow{255, 255, 0, 255};
 
-enum class Backend { software, accelerated };
+enum class Backend { software, accelerated, ours };
+
+const char* backend_name(Backend b) {
+    return b == Backend::software ? "software" : b == Backend::accelerated ? "accelerated" : "ours";
+}
 
 std::string probe_png(Backend b) {
-    return game::shot_path(b == Backend::software ? "render_probe.png" : "render_probe_accelerated.png");
+    return game::shot_path(b == Backend::software ? "render_probe.png"
+                                                  : "render_probe_" + std::string(backend_name(b)) + ".png");
 }
 
 // A 32 × 32 sprite in four quadrants: red, green / blue, white.
@@ -60,7 +67,7 @@ int digit_sprite() {
 struct Probe {
     Backend backend = Backend::software;
     std::string skipped;  // why this backend could not run here
-    SdlRenderer* r = nullptr;
+    Renderer* r = nullptr;
     Image shot;
     int font = -1;
     double cjk_w = 0, cjk_h = 0, cjk_one = 0;
@@ -246,19 +253,23 @@ const Probe& probe(Backend b) {
         surface = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
         sdl = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     } else if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
-        window = SDL_CreateWindow("probe", 0, 0, W, H, SDL_WINDOW_HIDDEN);
-        sdl = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE) : nullptr;
+        window = SDL_CreateWindow("probe", 0, 0, W, H, SDL_WINDOW_HIDDEN | (b == Backend::ours ? SDL_WINDOW_OPENGL : 0));
+        if (window && b == Backend::accelerated)
+            sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     }
-    if (!sdl) {
+    std::unique_ptr<GlRenderer> gl = b == Backend::ours && window ? GlRenderer::create(window) : nullptr;
+    std::unique_ptr<SdlRenderer> sdl_backend = sdl ? std::make_unique<SdlRenderer>(sdl) : nullptr;
+    p.r = gl ? static_cast<Renderer*>(gl.get()) : sdl_backend.get();
+    if (!p.r) {
         p.skipped = std::string("no renderer: ") + SDL_GetError();
     } else {
-        SdlRenderer r(sdl);
-        p.r = &r;
-        set_renderer(&r);
+        set_renderer(p.r);
         draw_scene(p);
         set_renderer(nullptr);
         p.r = nullptr;
     }
+    sdl_backend.reset();
+    gl.reset();
     if (sdl) SDL_DestroyRenderer(sdl);
     if (window) SDL_DestroyWindow(window);
     if (surface) SDL_FreeSurface(surface);
@@ -472,7 +483,25 @@ TEST_P(RenderProbe, RoundrectAndPrimitives) {
     EXPECT_TRUE(near_rgb(px(515, 525), 255, 255, 255));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, RenderProbe, ::testing::Values(Backend::software, Backend::accelerated),
-                         [](const auto& info) { return info.param == Backend::software ? "software" : "accelerated"; });
+INSTANTIATE_TEST_SUITE_P(Backends, RenderProbe, ::testing::Values(Backend::software, Backend::accelerated, Backend::ours),
+                         [](const auto& info) { return backend_name(info.param); });
+
+// Our renderer replaces SDL's in the window: the probe frame must come out as SDL's does,
+// up to the rounding of a blend here and there.
+TEST(RenderProbeOurs, PutsTheSamePictureOnScreenAsSdlsRenderer) {
+    const Probe& sdl = probe(Backend::accelerated);
+    const Probe& ours = probe(Backend::ours);
+    if (!sdl.skipped.empty() || !ours.skipped.empty()) GTEST_SKIP() << sdl.skipped << ours.skipped;
+    ASSERT_EQ(ours.shot.w, sdl.shot.w);
+    ASSERT_EQ(ours.shot.h, sdl.shot.h);
+    int off = 0, worst = 0;
+    for (std::size_t i = 0; i < ours.shot.px.size(); ++i) {
+        const Rgba a = ours.shot.px[i], b = sdl.shot.px[i];
+        const int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+        off += d > 2;
+        worst = std::max(worst, d);
+    }
+    EXPECT_EQ(off, 0) << "pixels off by more than 2 (worst " << worst << ")";
+}
 
 }  // namespace

@@ -1,0 +1,831 @@
+#include "engine/gfx/gl_renderer.h"
+
+#include <epoxy/gl.h>
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdint>
+#include <cstring>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/gfx/font.h"
+#include "engine/gfx/sprite.h"
+
+namespace eng {
+
+namespace {
+
+// Small sprite frames share pages of this side. A larger frame (a backdrop, a panel) gets a
+// texture of its own: it is drawn by few calls, and on a shared page its height would leave
+// most of a shelf empty.
+constexpr int kPageSide = 512;
+constexpr int kSharedMaxSide = 256;
+// The white block every page keeps at its top-left corner, for untextured shapes.
+constexpr int kWhiteSide = 4;
+// A page drawn this recently is never dropped, whatever the budget says: dropping what
+// the screen still shows would repaint it every frame.
+constexpr std::uint64_t kKeepFrames = 90;
+// Extra rows under a glyph atlas: a copy of its last row (the edge samples as before),
+// then white rows for untextured shapes.
+constexpr int kFontExtraRows = 3;
+
+struct GlVert {
+    float x, y, u, v;
+    Rgba col;
+};
+static_assert(sizeof(GlVert) == 20);
+
+struct Tex {
+    GLuint id = 0;
+    int w = 0, h = 0;
+};
+
+struct Shelf {
+    int y = 0, h = 0, x = 0;
+};
+
+struct Page {
+    Tex tex;
+    bool single = false;           // one frame too big for a shared page
+    std::vector<Shelf> shelves;
+    int bottom = 0;                // first row below the shelves
+    std::uint64_t last_drawn = 0;
+    std::vector<std::pair<int, int>> entries;   // (sprite index, slot) placed here
+    std::size_t bytes() const { return static_cast<std::size_t>(tex.w) * tex.h * 4; }
+};
+
+// Where a sprite frame sits: its pixels at (x, y) on a page, with a one-texel border that
+// repeats its edge, so filtering at the edge reads the frame itself as a lone texture would.
+struct Slot {
+    int page = -1;
+    int x = 0, y = 0, w = 0, h = 0;
+    int version = -1;
+    std::uint64_t serial = 0;
+};
+
+struct FontTex {
+    Tex tex;
+    int version = -1;
+    int aw = 0, ah = 0;   // the atlas image the texture was made from
+};
+
+struct Target {
+    Tex tex;
+    GLuint fbo = 0;
+};
+
+// Blend states: the four modes, then "none" for the copy into the window.
+constexpr int kBlendNone = 4;
+
+// Every triangle pair of the stream that makes a quad is sent as one (4 vertices, indexed),
+// a lone triangle as a quad with its last corner doubled; so a frame's stream is quads.
+struct Batch {
+    GLuint tex = 0;
+    int blend = 0;
+    int first = 0, count = 0;   // in quads
+    bool white = false;     // the texture has a white area at (wu, wv)
+    float wu = 0, wv = 0;
+};
+
+const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec2 p;
+layout(location = 1) in vec2 t;
+layout(location = 2) in vec4 c;
+uniform vec4 xf;
+out vec2 vt;
+out vec4 vc;
+void main() {
+    vt = t;
+    vc = c;
+    gl_Position = vec4(p * xf.xy + xf.zw, 0.0, 1.0);
+}
+)";
+
+const char* kFragmentShader = R"(#version 330 core
+in vec2 vt;
+in vec4 vc;
+uniform sampler2D tex;
+out vec4 o;
+void main() { o = texture(tex, vt) * vc; }
+)";
+
+GLuint compile(GLenum kind, const char* src) {
+    GLuint s = glCreateShader(kind);
+    glShaderSource(s, 1, &src, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[512] = {};
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        std::fprintf(stderr, "gl renderer: shader: %s\n", log);
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+}  // namespace
+
+struct GlRenderer::Impl {
+    SDL_Window* win = nullptr;
+    SDL_GLContext ctx = nullptr;
+    GLuint prog = 0, vao = 0, vbo = 0, ibo = 0;
+    std::size_t index_quads = 0;   // quads the index buffer covers
+    GLint u_xf = -1;
+    bool present = true;
+    bool area_set = false;
+    int area_x = 0, area_y = 0, area_w = 0, area_h = 0;
+
+    Size out;
+    Target frame;
+    Tex white;
+    std::unordered_map<int, Target> surfaces;
+    std::unordered_map<int, FontTex> fonts;
+    std::vector<Page> pages;
+    std::vector<std::vector<Slot>> slots;   // [sprite index][frame × 2 + solid]
+    std::size_t budget = 0;
+    std::size_t atlas_bytes = 0;
+    std::uint64_t frame_no = 1;
+    GlStats counts;
+    int draws_now = 0;
+
+    int target = kScreen;
+    BlendMode blend = BlendMode::normal;
+    std::vector<GlVert> verts;
+    std::vector<Batch> batches;
+
+    // What GL has now, so nothing is sent twice.
+    GLuint bound_tex = 0;
+    int gl_blend = -1;
+
+    ~Impl() {
+        if (!ctx) return;
+        SDL_GL_MakeCurrent(win, ctx);
+        for (Page& p : pages) drop_tex(p.tex);
+        for (auto& [id, f] : fonts) drop_tex(f.tex);
+        for (auto& [id, s] : surfaces) drop_target(s);
+        drop_target(frame);
+        drop_tex(white);
+        if (vbo) glDeleteBuffers(1, &vbo);
+        if (ibo) glDeleteBuffers(1, &ibo);
+        if (vao) glDeleteVertexArrays(1, &vao);
+        if (prog) glDeleteProgram(prog);
+        SDL_GL_DeleteContext(ctx);
+    }
+
+    // ---- GL objects --------------------------------------------------------------------
+
+    void bind_tex(GLuint id) {
+        if (id == bound_tex) return;
+        glBindTexture(GL_TEXTURE_2D, id);
+        bound_tex = id;
+    }
+
+    Tex make_tex(int w, int h, const void* px) {
+        Tex t;
+        glGenTextures(1, &t.id);
+        bind_tex(t.id);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
+        t.w = w;
+        t.h = h;
+        return t;
+    }
+
+    void drop_tex(Tex& t) {
+        if (!t.id) return;
+        if (bound_tex == t.id) bound_tex = 0;
+        glDeleteTextures(1, &t.id);
+        t = {};
+    }
+
+    bool make_target(Target& t, int w, int h) {
+        t.tex = make_tex(w, h, nullptr);
+        glGenFramebuffers(1, &t.fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.tex.id, 0);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            drop_target(t);
+            return false;
+        }
+        glViewport(0, 0, w, h);
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        return true;
+    }
+
+    void drop_target(Target& t) {
+        if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
+        t.fbo = 0;
+        drop_tex(t.tex);
+    }
+
+    void apply_blend(int mode) {
+        if (mode == gl_blend) return;
+        if (mode == kBlendNone) {
+            glDisable(GL_BLEND);
+        } else {
+            if (gl_blend < 0 || gl_blend == kBlendNone) glEnable(GL_BLEND);
+            switch (static_cast<BlendMode>(mode)) {
+                case BlendMode::normal:
+                    glBlendEquation(GL_FUNC_ADD);
+                    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+                    break;
+                case BlendMode::add:
+                    glBlendEquation(GL_FUNC_ADD);
+                    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+                    break;
+                case BlendMode::subtract:
+                    glBlendEquation(GL_FUNC_REVERSE_SUBTRACT);
+                    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ONE, GL_ONE);
+                    break;
+                case BlendMode::max:
+                    glBlendEquation(GL_MAX);
+                    break;
+            }
+        }
+        gl_blend = mode;
+    }
+
+    // ---- targets -----------------------------------------------------------------------
+
+    const Target* target_of(int t) const {
+        if (t == kScreen) return &frame;
+        auto it = surfaces.find(t);
+        return it == surfaces.end() ? nullptr : &it->second;
+    }
+
+    // Targets keep their top row first in memory, as uploaded images do, so they read back
+    // and sample without turning over, and edges that fall on pixel centres rasterise as
+    // they do in SDL's renderer; only the copy into the window turns the frame over.
+    void bind_target(int t) {
+        const Target* tg = target_of(t);
+        if (!tg) tg = &frame;
+        glBindFramebuffer(GL_FRAMEBUFFER, tg->fbo);
+        const int w = std::max(1, tg->tex.w), h = std::max(1, tg->tex.h);
+        glViewport(0, 0, w, h);
+        glUniform4f(u_xf, 2.0f / w, 2.0f / h, -1, -1);
+    }
+
+    void measure_output() {
+        int w = 0, h = 0;
+        SDL_GL_GetDrawableSize(win, &w, &h);
+        out = {w, h};
+    }
+
+    void ensure_frame() {
+        if (frame.fbo && frame.tex.w == out.w && frame.tex.h == out.h) return;
+        drop_target(frame);
+        if (out.w > 0 && out.h > 0) make_target(frame, out.w, out.h);
+    }
+
+    // ---- the vertex stream -------------------------------------------------------------
+
+    bool pending(GLuint tex) const {
+        for (const Batch& b : batches)
+            if (b.tex == tex) return true;
+        return false;
+    }
+
+    // The index buffer of quads 0 .. n - 1, made once and grown by doubling.
+    void ensure_indices(std::size_t quads) {
+        if (quads <= index_quads) return;
+        std::size_t n = std::max<std::size_t>(index_quads * 2, 16384);
+        while (n < quads) n *= 2;
+        std::vector<GLuint> idx(n * 6);
+        for (std::size_t q = 0; q < n; ++q) {
+            const auto b = static_cast<GLuint>(q * 4);
+            const GLuint k[6] = {b, b + 1, b + 2, b, b + 2, b + 3};
+            std::copy(k, k + 6, &idx[q * 6]);
+        }
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(GLuint)), idx.data(), GL_STATIC_DRAW);
+        index_quads = n;
+    }
+
+    void flush() {
+        if (!verts.empty()) {
+            ensure_indices(verts.size() / 4);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(GlVert)), verts.data(), GL_STREAM_DRAW);
+            for (const Batch& b : batches) {
+                bind_tex(b.tex);
+                apply_blend(b.blend);
+                glDrawElements(GL_TRIANGLES, b.count * 6, GL_UNSIGNED_INT,
+                               reinterpret_cast<void*>(static_cast<std::uintptr_t>(b.first) * 6 * sizeof(GLuint)));
+                ++draws_now;
+            }
+        }
+        verts.clear();
+        batches.clear();
+    }
+
+    // The batch the next n vertices join; a new one when the texture or blend changes.
+    Batch& batch_for(GLuint tex, int mode) {
+        if (batches.empty() || batches.back().tex != tex || batches.back().blend != mode) {
+            Batch b;
+            b.tex = tex;
+            b.blend = mode;
+            b.first = static_cast<int>(verts.size() / 4);
+            batches.push_back(b);
+        }
+        return batches.back();
+    }
+
+    // ---- sprite pages ------------------------------------------------------------------
+
+    void evict(std::size_t p) {
+        Page& pg = pages[p];
+        for (auto [index, k] : pg.entries) {
+            Slot& s = slots[static_cast<std::size_t>(index)][static_cast<std::size_t>(k)];
+            if (s.page == static_cast<int>(p)) s = Slot{};
+        }
+        atlas_bytes -= pg.bytes();
+        drop_tex(pg.tex);
+        pg = Page{};
+    }
+
+    // Drops the pages drawn longest ago until `bytes` more fit the budget, or nothing is
+    // old enough to drop.
+    void make_room(std::size_t bytes) {
+        while (atlas_bytes + bytes > budget) {
+            std::size_t oldest = pages.size();
+            for (std::size_t p = 0; p < pages.size(); ++p)
+                if (pages[p].tex.id && pages[p].last_drawn + kKeepFrames < frame_no &&
+                    (oldest == pages.size() || pages[p].last_drawn < pages[oldest].last_drawn))
+                    oldest = p;
+            if (oldest == pages.size()) return;
+            evict(oldest);
+            ++counts.evictions;
+        }
+    }
+
+    std::size_t new_page(int w, int h, bool single) {
+        make_room(static_cast<std::size_t>(w) * h * 4);
+        std::size_t p = 0;
+        while (p < pages.size() && pages[p].tex.id) ++p;
+        if (p == pages.size()) pages.emplace_back();
+        Page& pg = pages[p];
+        pg.tex = make_tex(w, h, nullptr);
+        pg.single = single;
+        pg.last_drawn = frame_no;
+        atlas_bytes += pg.bytes();
+        if (!single) {
+            const std::vector<Rgba> px(kWhiteSide * kWhiteSide, Rgba{255, 255, 255, 255});
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kWhiteSide, kWhiteSide, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+            pg.shelves.push_back({0, kWhiteSide, kWhiteSide});
+            pg.bottom = kWhiteSide;
+        }
+        return p;
+    }
+
+    // A w × h place on a shared page's shelves: the tightest shelf it fits, else a new one.
+    static bool shelf_place(Page& pg, int w, int h, int& x, int& y) {
+        Shelf* best = nullptr;
+        for (Shelf& s : pg.shelves)
+            if (s.h >= h && s.x + w <= kPageSide && (!best || s.h < best->h)) best = &s;
+        // A shelf far taller than the frame wastes its height; a new shelf is better if there is room.
+        if ((!best || best->h > 2 * h + 8) && pg.bottom + h <= kPageSide) {
+            pg.shelves.push_back({pg.bottom, h, 0});
+            pg.bottom += h;
+            best = &pg.shelves.back();
+        }
+        if (!best) return false;
+        x = best->x;
+        y = best->y;
+        best->x += w;
+        return true;
+    }
+
+    bool place(int w, int h, int& page, int& x, int& y) {
+        if (w > kSharedMaxSide + 2 || h > kSharedMaxSide + 2) {
+            page = static_cast<int>(new_page(w, h, true));
+            x = y = 0;
+            return pages[static_cast<std::size_t>(page)].tex.id != 0;
+        }
+        for (std::size_t p = 0; p < pages.size(); ++p)
+            if (pages[p].tex.id && !pages[p].single && shelf_place(pages[p], w, h, x, y)) {
+                page = static_cast<int>(p);
+                return true;
+            }
+        std::size_t p = new_page(kPageSide, kPageSide, false);
+        page = static_cast<int>(p);
+        return pages[p].tex.id && shelf_place(pages[p], w, h, x, y);
+    }
+
+    // The frame with a border repeating its edge (solid: white with the frame's alpha).
+    std::vector<Rgba> padded;
+    void upload_frame(const Page& pg, int x, int y, const Image& img, bool solid) {
+        const int pw = img.w + 2, ph = img.h + 2;
+        padded.resize(static_cast<std::size_t>(pw) * ph);
+        for (int j = 0; j < ph; ++j) {
+            const Rgba* row = &img.px[static_cast<std::size_t>(std::clamp(j - 1, 0, img.h - 1)) * img.w];
+            Rgba* dst = &padded[static_cast<std::size_t>(j) * pw];
+            dst[0] = row[0];
+            std::memcpy(dst + 1, row, static_cast<std::size_t>(img.w) * sizeof(Rgba));
+            dst[pw - 1] = row[img.w - 1];
+        }
+        if (solid)
+            for (Rgba& p : padded) p.r = p.g = p.b = 255;
+        bind_tex(pg.tex.id);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pw, ph, GL_RGBA, GL_UNSIGNED_BYTE, padded.data());
+    }
+
+    const Slot* sprite_slot(int index, int frame_no_, bool solid) {
+        const Sprite* s = sprites().peek(index);
+        if (!s || frame_no_ < 0 || frame_no_ >= s->frame_count()) return nullptr;
+        const auto i = static_cast<std::size_t>(index);
+        if (i >= slots.size()) slots.resize(i + 1);
+        std::vector<Slot>& v = slots[i];
+        const std::size_t k = static_cast<std::size_t>(frame_no_) * 2 + (solid ? 1 : 0);
+        if (k >= v.size()) v.resize(k + 1);
+        if (v[k].page >= 0 && v[k].version == s->version && v[k].serial == s->serial) return &v[k];
+
+        const Image* img = sprites().frame(index, frame_no_);
+        if (!img || img->w < 1 || img->h < 1 || img->px.size() != static_cast<std::size_t>(img->w) * img->h) return nullptr;
+        Slot& sl = v[k];
+        if (sl.page >= 0 && (sl.w != img->w || sl.h != img->h)) sl = Slot{};   // its old place is left to the page
+        if (sl.page < 0) {
+            int page = -1, x = 0, y = 0;
+            if (!place(img->w + 2, img->h + 2, page, x, y)) return nullptr;
+            sl.page = page;
+            sl.x = x + 1;
+            sl.y = y + 1;
+            sl.w = img->w;
+            sl.h = img->h;
+            pages[static_cast<std::size_t>(page)].entries.emplace_back(index, static_cast<int>(k));
+        } else if (pending(pages[static_cast<std::size_t>(sl.page)].tex.id)) {
+            flush();   // the frame changed under triangles still waiting to be drawn
+        }
+        upload_frame(pages[static_cast<std::size_t>(sl.page)], sl.x - 1, sl.y - 1, *img, solid);
+        sl.version = s->version;
+        sl.serial = s->serial;
+        ++counts.uploads;
+        // The page holds the copy that is drawn; a painted sprite paints again when read.
+        sprites().release_frame(index, frame_no_);
+        return &sl;
+    }
+
+    // Frames of deleted sprites go; a page left with none goes too.
+    void sweep() {
+        for (std::size_t i = 0; i < slots.size(); ++i)
+            if (!slots[i].empty() && !sprites().peek(static_cast<int>(i))) slots[i].clear();
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            Page& pg = pages[p];
+            if (!pg.tex.id) continue;
+            std::erase_if(pg.entries, [&](const std::pair<int, int>& e) {
+                const std::vector<Slot>& v = slots[static_cast<std::size_t>(e.first)];
+                return static_cast<std::size_t>(e.second) >= v.size() || v[static_cast<std::size_t>(e.second)].page != static_cast<int>(p);
+            });
+            if (pg.entries.empty()) evict(p);
+        }
+    }
+
+    // ---- glyph atlases -----------------------------------------------------------------
+
+    const FontTex* font_texture(int font) {
+        int version = 0;
+        const Image* atlas = font_atlas(font, &version);
+        if (!atlas || atlas->w < 1 || atlas->h < 1) return nullptr;
+        FontTex& ft = fonts[font];
+        if (ft.tex.id && ft.version == version && ft.aw == atlas->w && ft.ah == atlas->h) return &ft;
+        if (ft.tex.id && pending(ft.tex.id)) flush();
+        const int th = atlas->h + kFontExtraRows;
+        if (ft.tex.id && (ft.tex.w != atlas->w || ft.tex.h != th)) drop_tex(ft.tex);
+        if (!ft.tex.id) {
+            ft.tex = make_tex(atlas->w, th, nullptr);
+            std::vector<Rgba> extra(static_cast<std::size_t>(atlas->w) * (kFontExtraRows - 1), Rgba{255, 255, 255, 255});
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, atlas->h + 1, atlas->w, kFontExtraRows - 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                            extra.data());
+        }
+        bind_tex(ft.tex.id);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, atlas->w, atlas->h, GL_RGBA, GL_UNSIGNED_BYTE, atlas->px.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, atlas->h, atlas->w, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                        &atlas->px[static_cast<std::size_t>(atlas->h - 1) * atlas->w]);
+        ft.version = version;
+        ft.aw = atlas->w;
+        ft.ah = atlas->h;
+        return &ft;
+    }
+
+    void sweep_fonts() {
+        for (auto it = fonts.begin(); it != fonts.end();) {
+            if (font_atlas(it->first, nullptr)) {
+                ++it;
+            } else {
+                drop_tex(it->second.tex);
+                it = fonts.erase(it);
+            }
+        }
+    }
+
+    // ---- drawing -----------------------------------------------------------------------
+
+    // Appends the triangles as quads (see Batch), each corner mapped by f.
+    template <class F>
+    void put_quads(Batch& b, std::span<const Vertex> tris, F f) {
+        const std::size_t n = tris.size();
+        const std::size_t at = verts.size();
+        verts.resize(at + (n / 3) * 4);   // at most: a lone triangle takes four
+        GlVert* d = verts.data() + at;
+        auto same = [](const Vertex& p, const Vertex& q) {
+            return p.x == q.x && p.y == q.y && p.u == q.u && p.v == q.v && p.col == q.col;
+        };
+        for (std::size_t i = 0; i + 2 < n;) {
+            d[0] = f(tris[i]);
+            d[1] = f(tris[i + 1]);
+            d[2] = f(tris[i + 2]);
+            if (i + 5 < n && same(tris[i + 3], tris[i]) && same(tris[i + 4], tris[i + 2])) {
+                d[3] = f(tris[i + 5]);
+                i += 6;
+            } else {
+                d[3] = d[2];
+                i += 3;
+            }
+            d += 4;
+        }
+        const std::size_t used = static_cast<std::size_t>(d - (verts.data() + at));
+        verts.resize(at + used);
+        b.count += static_cast<int>(used / 4);
+    }
+
+    // Texel coordinates mapped by u' = (ox + clamp(u)) × iu. A frame is sampled only
+    // inside its own rectangle, as a lone texture clamps at its edge.
+    void put(Batch& b, std::span<const Vertex> tris, float ox, float oy, float iu, float iv, float maxu, float maxv) {
+        put_quads(b, tris, [&](const Vertex& v) {
+            return GlVert{v.x, v.y, (ox + std::clamp(v.u, 0.0f, maxu)) * iu, (oy + std::clamp(v.v, 0.0f, maxv)) * iv, v.col};
+        });
+    }
+
+    void put_plain(std::span<const Vertex> tris) {
+        // The bound texture's white area if it has one, so shapes between sprites or
+        // glyphs do not switch textures.
+        Batch last;
+        if (!batches.empty() && batches.back().white) {
+            last = batches.back();
+        } else {
+            last.tex = white.id;
+            last.white = true;
+            last.wu = last.wv = 0.5f;
+        }
+        Batch* b = &batch_for(last.tex, static_cast<int>(blend));
+        b->white = true;
+        b->wu = last.wu;
+        b->wv = last.wv;
+        const float wu = b->wu, wv = b->wv;
+        put_quads(*b, tris, [&](const Vertex& v) { return GlVert{v.x, v.y, wu, wv, v.col}; });
+    }
+};
+
+// ---- GlRenderer -------------------------------------------------------------------------
+
+GlRenderer::GlRenderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+GlRenderer::~GlRenderer() = default;
+
+std::unique_ptr<GlRenderer> GlRenderer::create(SDL_Window* window, std::size_t atlas_budget) {
+    if (!window || !(SDL_GetWindowFlags(window) & SDL_WINDOW_OPENGL)) return nullptr;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    SDL_GLContext ctx = SDL_GL_CreateContext(window);
+    SDL_GL_ResetAttributes();
+    if (!ctx) return nullptr;
+    auto m = std::make_unique<Impl>();
+    m->win = window;
+    m->ctx = ctx;
+    m->budget = atlas_budget;
+    if (SDL_GL_MakeCurrent(window, ctx) != 0 || epoxy_gl_version() < 33) return nullptr;
+    SDL_GL_SetSwapInterval(0);   // the app paces itself
+
+    GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader), fs = compile(GL_FRAGMENT_SHADER, kFragmentShader);
+    if (!vs || !fs) return nullptr;
+    m->prog = glCreateProgram();
+    glAttachShader(m->prog, vs);
+    glAttachShader(m->prog, fs);
+    glLinkProgram(m->prog);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint linked = 0;
+    glGetProgramiv(m->prog, GL_LINK_STATUS, &linked);
+    if (!linked) return nullptr;
+    glUseProgram(m->prog);
+    m->u_xf = glGetUniformLocation(m->prog, "xf");
+    glUniform1i(glGetUniformLocation(m->prog, "tex"), 0);
+
+    glGenVertexArrays(1, &m->vao);
+    glBindVertexArray(m->vao);
+    glGenBuffers(1, &m->vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, m->vbo);
+    glGenBuffers(1, &m->ibo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m->ibo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(GlVert), reinterpret_cast<void*>(offsetof(GlVert, x)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(GlVert), reinterpret_cast<void*>(offsetof(GlVert, u)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GlVert), reinterpret_cast<void*>(offsetof(GlVert, col)));
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+
+    const std::vector<Rgba> px(kWhiteSide * kWhiteSide, Rgba{255, 255, 255, 255});
+    m->white = m->make_tex(kWhiteSide, kWhiteSide, px.data());
+    m->measure_output();
+    m->ensure_frame();
+    if (!m->frame.fbo) return nullptr;
+    m->bind_target(kScreen);
+    m->apply_blend(static_cast<int>(BlendMode::normal));
+    return std::unique_ptr<GlRenderer>(new GlRenderer(std::move(m)));
+}
+
+void GlRenderer::begin_frame() {
+    Impl& m = *impl_;
+    m.flush();
+    ++m.frame_no;
+    m.sweep();
+    m.sweep_fonts();
+    m.measure_output();
+    m.ensure_frame();
+    m.target = kScreen;
+    m.bind_target(kScreen);
+}
+
+void GlRenderer::end_frame() {
+    Impl& m = *impl_;
+    m.flush();
+    const int fw = m.frame.tex.w, fh = m.frame.tex.h;
+    int x = 0, y = 0, w = m.out.w, h = m.out.h;
+    if (m.area_set) x = m.area_x, y = m.area_y, w = m.area_w, h = m.area_h;
+    if (m.frame.fbo && x == 0 && y == 0 && w == fw && h == fh && fw == m.out.w && fh == m.out.h) {
+        // The frame fills the window: a copy, turned over, no drawing.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, m.frame.fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, fw, fh, 0, fh, fw, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, std::max(1, m.out.w), std::max(1, m.out.h));
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        if (m.frame.fbo) {
+            // Window rows count from the bottom.
+            glViewport(x, m.out.h - y - h, w, h);
+            const float ffw = static_cast<float>(fw), ffh = static_cast<float>(fh);
+            glUniform4f(m.u_xf, 2.0f / ffw, -2.0f / ffh, -1, 1);
+            const Rgba c{255, 255, 255, 255};
+            const Vertex q[6] = {{0, 0, 0, 0, c},   {ffw, 0, 1, 0, c},   {ffw, ffh, 1, 1, c},
+                                 {0, 0, 0, 0, c},   {ffw, ffh, 1, 1, c}, {0, ffh, 0, 1, c}};
+            Batch& b = m.batch_for(m.frame.tex.id, kBlendNone);
+            m.put(b, q, 0, 0, 1, 1, 1, 1);
+            m.flush();
+        }
+    }
+    m.counts.draws = m.draws_now;
+    m.draws_now = 0;
+    if (m.present) SDL_GL_SwapWindow(m.win);
+    m.target = kScreen;
+    m.bind_target(kScreen);
+}
+
+Size GlRenderer::output_size() const { return impl_->out; }
+
+void GlRenderer::set_target(int target) {
+    Impl& m = *impl_;
+    if (target != kScreen && !m.surfaces.count(target)) target = kScreen;
+    if (target == m.target) return;
+    m.flush();
+    m.target = target;
+    m.bind_target(target);
+}
+
+void GlRenderer::set_blend(BlendMode mode) { impl_->blend = mode; }
+
+void GlRenderer::clear(const DrawCall& call) {
+    Impl& m = *impl_;
+    m.flush();
+    auto ch = [](int v) { return static_cast<float>(v & 255) / 255.0f; };
+    const float a = static_cast<float>(std::lround(std::clamp(call.alpha, 0.0, 1.0) * 255)) / 255.0f;
+    glClearColor(ch(call.colour), ch(call.colour >> 8), ch(call.colour >> 16), a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlRenderer::draw(const DrawCall&, const TexSource& tex, std::span<const Vertex> tris) {
+    Impl& m = *impl_;
+    if (tris.size() < 3) return;
+    tris = tris.first(tris.size() / 3 * 3);
+    const int mode = static_cast<int>(m.blend);
+    switch (tex.kind) {
+        case TexSource::Kind::none:
+            m.put_plain(tris);
+            return;
+        case TexSource::Kind::sprite: {
+            const Slot* sl = m.sprite_slot(tex.id, tex.frame, tex.solid);
+            if (!sl) return;
+            Page& pg = m.pages[static_cast<std::size_t>(sl->page)];
+            pg.last_drawn = m.frame_no;
+            const float iu = 1.0f / static_cast<float>(pg.tex.w), iv = 1.0f / static_cast<float>(pg.tex.h);
+            Batch& b = m.batch_for(pg.tex.id, mode);
+            if (!pg.single) {
+                b.white = true;
+                b.wu = kWhiteSide / 2 * iu;
+                b.wv = kWhiteSide / 2 * iv;
+            }
+            m.put(b, tris, static_cast<float>(sl->x), static_cast<float>(sl->y), iu, iv, static_cast<float>(sl->w),
+                  static_cast<float>(sl->h));
+            return;
+        }
+        case TexSource::Kind::font: {
+            const FontTex* ft = m.font_texture(tex.id);
+            if (!ft) return;
+            const float iu = 1.0f / static_cast<float>(ft->tex.w), iv = 1.0f / static_cast<float>(ft->tex.h);
+            Batch& b = m.batch_for(ft->tex.id, mode);
+            b.white = true;
+            b.wu = iu;
+            b.wv = static_cast<float>(ft->ah + kFontExtraRows - 1) * iv;
+            m.put(b, tris, 0, 0, iu, iv, static_cast<float>(ft->aw), static_cast<float>(ft->ah));
+            return;
+        }
+        case TexSource::Kind::surface: {
+            auto it = m.surfaces.find(tex.id);
+            if (it == m.surfaces.end() || tex.id == m.target) return;  // never sample the target itself
+            const Tex& t = it->second.tex;
+            const float fw = static_cast<float>(t.w), fh = static_cast<float>(t.h);
+            Batch& b = m.batch_for(t.id, mode);
+            m.put(b, tris, 0, 0, 1 / fw, 1 / fh, fw, fh);
+            return;
+        }
+    }
+}
+
+bool GlRenderer::make_surface(int id, int w, int h) {
+    Impl& m = *impl_;
+    m.flush();
+    free_surface(id);
+    Target t;
+    const bool ok = m.make_target(t, w, h);
+    m.bind_target(m.target);
+    if (!ok) return false;
+    m.surfaces[id] = t;
+    return true;
+}
+
+void GlRenderer::free_surface(int id) {
+    Impl& m = *impl_;
+    auto it = m.surfaces.find(id);
+    if (it == m.surfaces.end()) return;
+    m.flush();
+    if (m.target == id) {
+        m.target = kScreen;
+        m.bind_target(kScreen);
+    }
+    m.drop_target(it->second);
+    m.surfaces.erase(it);
+}
+
+Image GlRenderer::read_pixels(int target, int x, int y, int w, int h) {
+    Impl& m = *impl_;
+    Image out(std::max(w, 0), std::max(h, 0));
+    const Target* tg = m.target_of(target);
+    if (out.px.empty() || !tg || !tg->fbo) return out;
+    m.flush();
+    const int x0 = std::max(x, 0), y0 = std::max(y, 0);
+    const int x1 = std::min(x + w, tg->tex.w), y1 = std::min(y + h, tg->tex.h);
+    if (x1 > x0 && y1 > y0) {
+        std::vector<Rgba> buf(static_cast<std::size_t>(x1 - x0) * (y1 - y0));
+        glBindFramebuffer(GL_FRAMEBUFFER, tg->fbo);
+        glReadPixels(x0, y0, x1 - x0, y1 - y0, GL_RGBA, GL_UNSIGNED_BYTE, buf.data());
+        for (int j = 0; j < y1 - y0; ++j)
+            std::memcpy(&out.at(x0 - x, y0 - y + j), &buf[static_cast<std::size_t>(j) * (x1 - x0)],
+                        static_cast<std::size_t>(x1 - x0) * sizeof(Rgba));
+        m.bind_target(m.target);
+    }
+    return out;
+}
+
+void GlRenderer::set_window_area(int x, int y, int w, int h) {
+    Impl& m = *impl_;
+    m.area_set = w > 0 && h > 0;
+    m.area_x = x, m.area_y = y, m.area_w = w, m.area_h = h;
+}
+
+void GlRenderer::set_present(bool on) { impl_->present = on; }
+
+GlStats GlRenderer::stats() const {
+    const Impl& m = *impl_;
+    GlStats s = m.counts;
+    s.atlas_bytes = m.atlas_bytes;
+    s.pages = static_cast<int>(std::count_if(m.pages.begin(), m.pages.end(), [](const Page& p) { return p.tex.id != 0; }));
+    auto bytes = [](const Tex& t) { return static_cast<std::size_t>(t.w) * t.h * 4; };
+    s.other_bytes = bytes(m.frame.tex) + bytes(m.white);
+    for (const auto& [id, f] : m.fonts) s.other_bytes += bytes(f.tex);
+    for (const auto& [id, t] : m.surfaces) s.other_bytes += bytes(t.tex);
+    return s;
+}
+
+}  // namespace eng

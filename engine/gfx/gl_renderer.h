@@ -1,0 +1,69 @@
+#pragma once
+// The accelerated backend: our own OpenGL 3.3 path in a window SDL made (SDL makes the
+// window, this makes the context). A frame's triangles go into one streamed vertex buffer
+// and are drawn in as few calls as the texture and blend changes allow: sprite frames
+// (small ones) live in shared atlas pages, untextured shapes sample a white corner of
+// whichever page or glyph atlas is bound, and state is only sent when it changes.
+//
+// Sprite textures (pages, and large frames with a texture each) are bounded by a budget:
+// past it, the one drawn least recently (and not within the last second or so) is
+// dropped, and its frames are uploaded again, painted anew if their painter handed the
+// pixels back, when next drawn.
+//
+// As with the SDL backend, the screen target is a frame of the window's drawable size,
+// copied into the window area (the letterbox) by end_frame, so the last frame can be read.
+#include <cstddef>
+#include <memory>
+
+#include "engine/gfx/renderer.h"
+
+struct SDL_Window;
+
+namespace eng {
+
+struct GlStats {
+    std::size_t atlas_bytes = 0;     // sprite textures, what the budget bounds
+    std::size_t other_bytes = 0;     // glyph atlases, surfaces and the frame
+    int pages = 0;                   // shared pages and textures of single frames
+    int draws = 0;                   // draw calls in the last finished frame
+    int uploads = 0;                 // sprite frames uploaded so far
+    int evictions = 0;               // pages dropped so far
+};
+
+class GlRenderer : public Renderer {
+public:
+    static constexpr std::size_t kDefaultAtlasBudget = std::size_t{32} << 20;
+
+    // A 3.3 core context on the window (made with SDL_WINDOW_OPENGL), current from now on;
+    // nullptr when the display cannot give one. The window must outlive the renderer.
+    static std::unique_ptr<GlRenderer> create(SDL_Window* window, std::size_t atlas_budget = kDefaultAtlasBudget);
+    ~GlRenderer() override;
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    void begin_frame() override;
+    void end_frame() override;   // copies the frame into the window area and swaps
+    Size output_size() const override;
+    bool wants_call_texts() const override { return false; }
+    void set_target(int target) override;
+    void set_blend(BlendMode mode) override;
+    void clear(const DrawCall& call) override;
+    void draw(const DrawCall& call, const TexSource& tex, std::span<const Vertex> tris) override;
+    bool make_surface(int id, int w, int h) override;
+    void free_surface(int id) override;
+    Image read_pixels(int target, int x, int y, int w, int h) override;
+
+    // Where the frame goes in the window, in window pixels from the top-left; the rest of
+    // the window is black. Unset (or empty), the frame fills the window.
+    void set_window_area(int x, int y, int w, int h);
+    // end_frame swaps unless switched off (a caller that swaps itself).
+    void set_present(bool on);
+    GlStats stats() const;
+
+private:
+    struct Impl;
+    explicit GlRenderer(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace eng

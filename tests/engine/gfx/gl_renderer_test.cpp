@@ -1,0 +1,127 @@
+// Our OpenGL renderer in a hidden window, where a display is available (e.g. under Xvfb):
+// sprite frames share pages, so a frame of sprites and shapes is one draw call; the pages
+// stay within their budget over many sprites, and a dropped frame comes back painted anew.
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/gfx/draw.h"
+#include "engine/gfx/gl_renderer.h"
+#include "engine/gfx/sprite.h"
+#include "gfx_fixture.h"
+
+using namespace eng;
+using gfxtest::near_rgb;
+
+namespace {
+
+constexpr int W = 320, H = 240;
+// A 300 × 300 frame (with its one-texel border) is a texture of its own.
+constexpr std::size_t kFrameBytes = std::size_t{302} * 302 * 4;
+
+class GlRendererTest : public ::testing::Test {
+protected:
+    void open(std::size_t budget = GlRenderer::kDefaultAtlasBudget) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no video: " << SDL_GetError();
+        window_ = SDL_CreateWindow("gl test", 0, 0, W, H, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+        if (!window_) GTEST_SKIP() << "no window: " << SDL_GetError();
+        gl_ = GlRenderer::create(window_, budget);
+        if (!gl_) GTEST_SKIP() << "no OpenGL 3.3 here";
+        set_renderer(gl_.get());
+        view_set(0, 0, W, H);
+    }
+    void TearDown() override {
+        set_renderer(nullptr);
+        gl_.reset();
+        if (window_) SDL_DestroyWindow(window_);
+    }
+    Rgba screen_px(int x, int y) { return gl_->read_pixels(kScreen, x, y, 1, 1).px[0]; }
+
+    SDL_Window* window_ = nullptr;
+    std::unique_ptr<GlRenderer> gl_;
+};
+
+TEST_F(GlRendererTest, SpritesAndShapesOfAFrameGoInOneDrawCall) {
+    open();
+    if (!gl_) return;
+    std::vector<int> spr;
+    for (int k = 0; k < 12; ++k)
+        spr.push_back(gfxtest::flat_sprite("gl_one_call_" + std::to_string(k), 8 + k, 8, {Rgba{255, static_cast<std::uint8_t>(20 * k), 0, 255}}));
+    for (int frame = 0; frame < 2; ++frame) {   // the second frame has nothing left to upload
+        draw_frame_begin();
+        draw_clear(c_black);
+        for (int k = 0; k < 120; ++k) {
+            draw_sprite(spr[static_cast<std::size_t>(k % 12)], 0, (k * 23) % W, (k * 37) % H);
+            draw_set_colour(c_white);
+            draw_rectangle(k, 200, k + 2, 204, false);
+        }
+        draw_frame_end();
+    }
+    EXPECT_EQ(gl_->stats().draws, 1);
+    EXPECT_TRUE(near_rgb(screen_px(50, 202), 255, 255, 255));
+}
+
+TEST_F(GlRendererTest, PagesStayWithinTheBudgetAndDroppedFramesComeBackRepainted) {
+    open(9 * kFrameBytes);   // one group's worth
+    if (!gl_) return;
+    // Four groups of nine frames: four times the budget.
+    std::vector<int> spr;
+    static int painted[36];
+    for (int k = 0; k < 36; ++k) {
+        SpriteInfo info;
+        info.name = "gl_budget_" + std::to_string(k);
+        info.width = info.height = 300;
+        painted[k] = 0;
+        spr.push_back(sprites().add_painted(info, [k](int) {
+            ++painted[k];
+            return Image(300, 300, Rgba{static_cast<std::uint8_t>(7 * k), 100, 200, 255});
+        }));
+    }
+    std::size_t most = 0;
+    // One frame of a group, then long enough without it that its page may go.
+    auto show_group = [&](int g) {
+        for (int f = 0; f < 100; ++f) {
+            draw_frame_begin();
+            draw_clear(c_black);
+            if (f == 0)
+                for (int k = 0; k < 9; ++k) draw_sprite_stretched(spr[static_cast<std::size_t>(g * 9 + k)], 0, k * 30, 0, 30, 30);
+            draw_frame_end();
+            most = std::max(most, gl_->stats().atlas_bytes);
+        }
+    };
+    for (int g = 0; g < 4; ++g) show_group(g);
+    EXPECT_LE(most, 9 * kFrameBytes);
+    EXPECT_EQ(gl_->stats().pages, 9);
+    EXPECT_EQ(gl_->stats().evictions, 27);
+    EXPECT_EQ(painted[0], 1);
+
+    draw_frame_begin();   // the first group's page was dropped: painted again, drawn right
+    for (int k = 0; k < 9; ++k) draw_sprite_stretched(spr[static_cast<std::size_t>(k)], 0, k * 30, 0, 30, 30);
+    draw_frame_end();
+    EXPECT_EQ(painted[0], 2);
+    EXPECT_TRUE(near_rgb(screen_px(15, 15), 0, 100, 200, 2));
+    EXPECT_TRUE(near_rgb(screen_px(8 * 30 + 15, 15), 56, 100, 200, 2));
+}
+
+// Within the last second or so a page is never dropped, even past the budget: dropping what
+// the screen still shows would paint it again every frame.
+TEST_F(GlRendererTest, APageStillOnScreenIsKeptPastTheBudget) {
+    open(9 * kFrameBytes);
+    if (!gl_) return;
+    std::vector<int> spr;
+    for (int k = 0; k < 18; ++k)
+        spr.push_back(gfxtest::flat_sprite("gl_keep_" + std::to_string(k), 300, 300, {Rgba{10, static_cast<std::uint8_t>(10 * k), 90, 255}}));
+    for (int f = 0; f < 5; ++f) {
+        draw_frame_begin();
+        for (int k = 0; k < 18; ++k) draw_sprite_stretched(spr[static_cast<std::size_t>(k)], 0, (k % 9) * 30, (k / 9) * 30, 30, 30);
+        draw_frame_end();
+    }
+    EXPECT_EQ(gl_->stats().pages, 18);
+    EXPECT_EQ(gl_->stats().evictions, 0);
+    EXPECT_EQ(gl_->stats().uploads, 18);
+    EXPECT_TRUE(near_rgb(screen_px(8 * 30 + 15, 45), 10, 170, 90, 2));
+}
+
+}  // namespace
