@@ -10,7 +10,6 @@
 #include "bosses/lord.h"
 #include "bosses/traits.h"
 #include "core/global.h"
-#include "core/markup.h"
 #include "core/run_values.h"
 #include "effects/effects.h"
 #include "effects/gain_fx.h"

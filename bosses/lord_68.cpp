@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "bosses/lord.h"
-#include "bosses/o_cg.h"
 #include "bosses/o_weak.h"
 #include "core/easing.h"
 #include "core/global.h"

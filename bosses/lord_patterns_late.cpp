@@ -1,7 +1,6 @@
 // The patterns of the hidden lords 81 and 82 and of the last lord 88.
 #include <cmath>
 
-#include "core/markup.h"
 #include "core/sound.h"
 #include "effects/effects.h"
 #include "enemies/enemy.h"

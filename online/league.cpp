@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "core/heroes.h"
-#include "core/app_services.h"
 #include "core/global.h"
 #include "core/message_box.h"
 #include "core/save_store.h"
