@@ -32,7 +32,8 @@
 #include "growth/rebirth.h"
 #include "growth/stars.h"
 #include "guide/story_log.h"
-#include "guns/bridge.h"
+#include "player/run_fields.h"
+#include "run/system.h"
 #include "guns/bombs.h"
 #include "guns/o_bu.h"
 #include "achievements/medal_run.h"
@@ -41,13 +42,11 @@
 #include "player/abilities.h"
 #include "player/hp.h"
 #include "player/player.h"
-#include "run/system.h"
 #include "player/energy.h"
 #include "enemies/statuses.h"
 
 namespace game {
 
-namespace br = gun_bridge;
 namespace {
 
 constexpr double kYellow = 0x00FFFF;   // (255, 255, 0)
@@ -124,7 +123,7 @@ void hit_devil_reward(enemy& e) {
     const bool hp = eng::irand(1) == 0;
     ako_to_suc(28, 1, 1);
     const bool slowed = s_item_do(*p, 96) > 0;
-    if (slowed && (!hp || get_v2s(2) < br::sys_num("bhp_max"))) n *= 6;
+    if (slowed && (!hp || get_v2s(2) < run_num(&system::bhp_max))) n *= 6;
     if (e.big_boss > 0) {
         if (e.boss_pp != 99) return;
         n *= 3;
@@ -303,7 +302,7 @@ void knife_strike(o_bu& b, enemy& e) {
 // floor's starting HP, and up to five blue hearts per opponent.
 void heart_drops(enemy& e) {
     const double per_heart = (eng::irand2(1, 2) + std::floor(floors() / 100)) * std::max(s_item_num(40), 1.0);
-    if (get_v2s(2) + eng::count<obj_heart>() * per_heart < br::sys_num("bhp_max")) {
+    if (get_v2s(2) + eng::count<obj_heart>() * per_heart < run_num(&system::bhp_max)) {
         obj_heart* h = eng::instance_create<obj_heart>(e.x, e.y);
         h->dark = 1;
         h->image_blend = rgb(192, 192, 192);
@@ -338,7 +337,7 @@ void evolved_markers(o_bu& b, enemy& e, bool head) {
     if (b.bu_evo_1_count > 0) {
         const double v = b.bu_evo_1_count;
         if (v > 200) {
-            if (get_v2s(2) < br::sys_num("bhp_max")) q_pcure2(b.x, b.y, v - 200);
+            if (get_v2s(2) < run_num(&system::bhp_max)) q_pcure2(b.x, b.y, v - 200);
         } else if (e.hp <= 0) {
             if (v < 100) q_pcure2(b.x, b.y, v);
             else gain_attack(e, v - 100);

@@ -28,7 +28,6 @@
 #include "effects/effects.h"
 #include "effects/particle_catalogue.h"
 #include "guns/bombs.h"
-#include "guns/bridge.h"
 #include "guns/enemy_fire.h"
 #include "guns/fire.h"
 #include "guns/ob_bu2.h"
@@ -42,7 +41,6 @@
 
 namespace game {
 
-namespace br = gun_bridge;
 
 namespace {
 

@@ -30,13 +30,13 @@
 #include "growth/rebirth.h"
 #include "growth/stars.h"
 #include "guide/obj_dialog.h"
-#include "guns/bridge.h"
+#include "player/run_fields.h"
+#include "run/system.h"
 #include "guns/fire.h"
 #include "guns/o_bu.h"
 #include "player/abilities.h"
 #include "player/damage.h"
 #include "player/player.h"
-#include "run/system.h"
 #include "skills/o_jj.h"
 
 namespace game {
@@ -130,7 +130,7 @@ void awakening_8_copies(o_bu& b, const player* p) {
     if (p->ako_8_ff2 > eng::irand(99)) n += 1;
     if (p->ako_8_ff3 > eng::irand(99)) n += 2;
     if (p->ako_8_ff5 > eng::irand(99)) n += 2;
-    if (gun_bridge::sys_num("gunre_num") * 0.5 > eng::irand(99)) n += p->ako_8_ff4;
+    if (run_num(&system::gunre_num) * 0.5 > eng::irand(99)) n += p->ako_8_ff4;
     if (n > 0 && eng::fps() < 30) n = eng::irand(eng::fps()) > 10 ? 1 : 0;
     for (int i = 0; i < static_cast<int>(n); ++i) {
         if (o_bu* c = clone_bu(b)) c->direction = b.direction + (i % 2 == 0 ? -i : i);
@@ -286,7 +286,7 @@ void o_bu::alarm(int n) {
         }
         if (s_item_num(88) > 0) {
             elec_bu = 1;
-            atkadd += gun_bridge::sys_num("d_reborn_times") * 0.88;
+            atkadd += run_num(&system::d_reborn_times) * 0.88;
         }
         if (own) count_shot(*this);
         if (p->item_sp.num(13) > 0 && cri != 1) {
@@ -325,7 +325,7 @@ void o_bu::alarm(int n) {
     if (bu_evo_45_count <= 0) rsp = std::min(rsp, 50.0);
     atkadd += get_cab(19) / 100;
     atk += eng::rfloor(atk * get_cab(28) / 100);
-    atk += eng::rfloor(atk * get_cab(98) / 100 * gun_bridge::sys_num("sin_die"));
+    atk += eng::rfloor(atk * get_cab(98) / 100 * run_num(&system::sin_die));
     bounce_more = get_cab(72);
     if (auto_ > 0) {
         lineshot.set(0, 0);

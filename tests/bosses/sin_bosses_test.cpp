@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "bosses/traits.h"
-#include "guns/bridge.h"
 #include "guns/ob_bu2.h"
 #include "guns/o_rune.h"
 #include "skills/ef_ani.h"
