@@ -1,6 +1,6 @@
 // How elves and pets are drawn: the elf's size band and halo, the pets' mirroring, their look
-// piece, the floor-dependent eyes of the water jar and the twins' turn; and a contact sheet of
-// every elf kind and every pet, kept for a look.
+// piece, the floor-dependent eyes of the water jar and the twins' turn. (`make shots` puts
+// every elf kind and every pet on sheets.)
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,9 +11,7 @@
 #include "companions/elves.h"
 #include "companions/pet.h"
 #include "engine/gfx/draw.h"
-#include "engine/gfx/image.h"
 #include "tests/companions/companion_fixture.h"
-#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
@@ -171,38 +169,6 @@ TEST_F(PetPictures, TreasureColoursFollowTheirIdBands) {
                  {91, eng::make_colour_rgb(106, 206, 255)}, {100, eng::make_colour_rgb(106, 206, 255)},
                  {0, grey},                                 {101, grey}};
     for (const Case& c : cases) EXPECT_EQ(get_item_cc(c.id), c.colour) << c.id;
-}
-
-TEST_F(PetPictures, AContactSheetShowsEveryElfKindAndEveryPet) {
-    probe_->paint = [] {
-        eng::draw_set_colour(eng::make_colour_rgb(40, 44, 62));
-        eng::draw_rectangle(0, 0, 720, 1280, false);
-        int k = 0;
-        for (int id = 1; id <= 49; ++id) {
-            if (elf_color(id) == -1) continue;
-            const double x = 60 + (k % 8) * 86, y = 70 + (k / 8) * 100;
-            draw_elf(id, x, y, 1, 1, 0.5);
-            ++k;
-        }
-        for (int hero = 0; hero <= 12; ++hero) {
-            const double x = 100 + (hero % 4) * 170, y = 720 + (hero / 4) * 160;
-            draw_spelf(hero, x, y, 0.7, 1, 999, 0.4);
-        }
-        eng::draw_set_colour(eng::c_white);
-    };
-    const eng::Image shot = g().shot_frame();
-    EXPECT_TRUE(eng::image_save_png(shot, shot_path("elf_pet_sheet.png")));
-    // The pets large, mid-breath and flashing a little, looking toward the lower right.
-    probe_->paint = [] {
-        eng::draw_set_colour(eng::make_colour_rgb(40, 44, 62));
-        eng::draw_rectangle(0, 0, 720, 1280, false);
-        for (int hero = 0; hero <= 12; ++hero) {
-            const double x = 130 + (hero % 3) * 230, y = 170 + (hero / 3) * 250;
-            draw_spelf(hero, x, y, 1.3, 1, -30, 1.2, 2, -1, {0.5, 0.5});
-        }
-        eng::draw_set_colour(eng::c_white);
-    };
-    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("pet_sheet_large.png")));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // The awakening screen opened from an outfit's card in a run only shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -135,6 +137,37 @@ TEST_F(AwakeningInRun, ALookAtTheLinesDriftingOverTheCard) {
     run()->ak_times = 3;
     open_card();
     g().step(130);   // the first two lines have come in from the right
+    // Each line in sight is drawn where it floats: its label in white over a dark shadow one
+    // pixel down and right, its value in gold after the label on the same row.
+    const int gold = eng::make_colour_rgb(232, 200, 104);
+    int in_sight = 0;
+    for (const o_symbol_text* l : lines()) {
+        SCOPED_TRACE(l->text);
+        const std::string label = l->text.substr(0, l->text.find("[$="));
+        const std::string value = l->text.substr(l->text.find(']') + 1, l->text.find_first_of("#%") - l->text.find(']'));
+        const eng::DrawCall* head = nullptr;
+        bool shadow = false, gilt = false;
+        for (const eng::DrawCall& k : g().drawn()) {
+            if (k.kind != eng::DrawKind::text) continue;
+            if (k.text == label && k.colour == 0xFFFFFF && std::fabs(k.x - l->x) < 0.5) head = &k;
+        }
+        if (l->x >= 720) continue;   // not yet in from the right
+        ++in_sight;
+        ASSERT_NE(head, nullptr);
+        EXPECT_EQ(head->alpha, 1);
+        // The rows of a line stand centred on it, 86 apart, bobbing by 5.
+        const double rows = 1 + static_cast<double>(std::count(l->text.begin(), l->text.end(), '#'));
+        EXPECT_NEAR(head->y, l->y - 43 * (rows - 1), 6);
+        for (const eng::DrawCall& k : g().drawn()) {
+            if (k.kind != eng::DrawKind::text) continue;
+            shadow = shadow || (k.x == head->x + 1 && k.y == head->y + 1 && k.colour != 0xFFFFFF &&
+                                k.text.rfind(label, 0) == 0);
+            gilt = gilt || (k.text == value && k.colour == gold && k.y == head->y && k.x > head->x + 100);
+        }
+        EXPECT_TRUE(shadow);
+        EXPECT_TRUE(gilt) << value;
+    }
+    EXPECT_EQ(in_sight, 2);
     const eng::Image img = g().shot_frame();
     ASSERT_EQ(img.w, 720);
     EXPECT_TRUE(eng::image_save_png(img, shot_path("imprint_lines.png")));

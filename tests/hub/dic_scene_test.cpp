@@ -535,7 +535,18 @@ TEST_F(Practice, ScreenOfAPracticeRunStarting) {
     for (int k = 0; k < 3; ++k) press(kRight);
     g->tap(kPractice);
     ASSERT_TRUE(g->step_until([&] { return g->world().room() == kRunRoom; }, 10));
+    // Something of the figure drawn within `r` of its spot, in sight.
+    const auto drawn_near = [&](const eng::Instance& who, double r) {
+        for (const eng::DrawCall& c : g->drawn())
+            if (c.sprite >= 0 && c.alpha > 0.5 && std::hypot(c.x - who.x, c.y - who.y) < r) return true;
+        return false;
+    };
     g->step(3);
+    // The run opens with the hero walking in from the left edge.
+    const player* hero = g->first<player>();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_LT(hero->x, 100);
+    EXPECT_TRUE(drawn_near(*hero, 60));
     shot("practice_start_flash.png");
     enemy* e = nullptr;
     ASSERT_TRUE(g->step_until([&] {
@@ -544,6 +555,17 @@ TEST_F(Practice, ScreenOfAPracticeRunStarting) {
         return e && e->big_boss > 0 && e->pp == 1;
     }, 3000));
     g->step(20);
+    // The lord stands in sight at its place, drawn there with the hero before it and the
+    // hint to move.
+    EXPECT_GT(e->x, 0);
+    EXPECT_LT(e->x, 720);
+    // Its body stands on its spot: drawn straight above its feet.
+    EXPECT_TRUE(std::any_of(g->drawn().begin(), g->drawn().end(), [&](const eng::DrawCall& c) {
+        return c.sprite_name.rfind("spr_lord", 0) == 0 && c.alpha > 0.5 && std::fabs(c.x - e->x) < 1 &&
+               c.y < e->y && c.y > e->y - 300;
+    }));
+    EXPECT_TRUE(drawn_near(*g->first<player>(), 60));
+    EXPECT_TRUE(g->drew_text("点击移动"));
     shot("practice_lord.png");
 }
 

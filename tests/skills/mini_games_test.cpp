@@ -162,15 +162,41 @@ TEST_F(TimingGame, IsRefusedWithoutAFoeOrWhileOneRunsAndEndsWhenTheFoeGoes) {
     EXPECT_EQ(start_timing_game(10), nullptr) << "no foe, no game";
 }
 
+// The duel dims under the dial, and the marker stands on the dial's 35 degree ray at its
+// distance from the centre: yellow inside the hit ring, red outside it.
 TEST_F(TimingGame, TheDialOverTheDuel) {
     ef_circle* game = playing(10, 30);
     ASSERT_NE(game, nullptr);
     game->sp_v.set(1, 35);
-    g().step();
-    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("timing_game.png")));
-    hold_marker(*game, 160);
-    g().step();
-    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("timing_game_red.png")));
+    struct Case {
+        double at;
+        int marker;
+        const char* png;
+    } cases[] = {{30, eng::make_colour_rgb(255, 255, 0), "timing_game.png"}, {160, kRed, "timing_game_red.png"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.at);
+        hold_marker(*game, c.at);
+        g().step();
+        const double dir = 35 * std::acos(-1) / 180;
+        const eng::ViewRect v = eng::view_get();
+        bool dimmed = false, dial = false, marker = false;
+        for (const eng::DrawCall& k : g().drawn()) {
+            dimmed = dimmed || (k.kind == eng::DrawKind::rectangle && k.colour == eng::make_colour_rgb(1, 0, 0) &&
+                                k.alpha > 0.3 && k.x <= v.x && k.y <= v.y && k.x2 >= v.x + v.w &&
+                                k.y2 >= v.y + v.h);
+            dial = dial || (k.sprite_name == "spr_big_gear2" && k.x == game->x && k.y == game->y);
+            // Drawn before the frame moves it on: near its held distance and ray, not on them.
+            const double r = std::hypot(k.x - game->x, game->y - k.y);
+            marker = marker || (k.sprite_name == "spr_r_lock" && k.colour == c.marker && k.alpha > 0.5 &&
+                                std::fabs(r - c.at) < 15 &&
+                                std::fabs(std::atan2(game->y - k.y, k.x - game->x) - dir) < 0.1);
+        }
+        EXPECT_TRUE(dimmed) << "the duel under the dial is darkened";
+        EXPECT_TRUE(dial);
+        EXPECT_TRUE(marker) << "the marker on its ray, in the colour of a hit or a miss";
+        hold_marker(*game, c.at);
+        EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path(c.png)));
+    }
 }
 
 // ---- the soul hunt ----------------------------------------------------------------------------
@@ -284,12 +310,30 @@ TEST_F(SoulHunt, DecoysDriftButNeverStayOffTheStageLong) {
     }
 }
 
+// Every soul shows as a heart in its own colour where it floats, the counted ones with their
+// number on it and the decoys with none.
 TEST_F(SoulHunt, TheSoulsOfALordFightAsThePlayerSeesThem) {
     foe().big_boss = 58;
-    for (int i = 0; i < 4; ++i) soul(140 + 110 * (i % 2), 900 - 150 * i, false, 4 - i);
-    soul(420, 500, true);
-    soul(560, 700, true);
+    std::vector<ef_circle*> souls;
+    for (int i = 0; i < 4; ++i) souls.push_back(soul(140 + 110 * (i % 2), 900 - 150 * i, false, 4 - i));
+    souls.push_back(soul(420, 500, true));
+    souls.push_back(soul(560, 700, true));
     g().step(3);
+    for (const ef_circle* s : souls) {
+        SCOPED_TRACE(s->sp_flag2);
+        ASSERT_TRUE(s->present());
+        const bool decoy = s->sp_flag == 1;
+        bool heart = false;
+        std::string number;
+        for (const eng::DrawCall& k : g().drawn()) {
+            const bool here = std::fabs(k.x - s->x) < 0.5 && std::fabs(k.y - s->y) < 0.5;
+            heart = heart || (here && k.sprite_name == "spr_heart_white" && k.colour == (decoy ? kRed : kBlue) &&
+                              k.alpha > 0.5);
+            if (here && k.kind == eng::DrawKind::text) number = k.text;
+        }
+        EXPECT_TRUE(heart);
+        EXPECT_EQ(number, decoy ? "" : std::to_string(static_cast<int>(s->sp_flag2)));
+    }
     EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("soul_hunt.png")));
 }
 
