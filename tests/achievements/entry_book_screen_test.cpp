@@ -287,6 +287,15 @@ TEST_F(EntryBookScreen, PictureOfABookWithRecords) {
     ASSERT_NE(b, nullptr);
     tap_book(*b, 3);
     g->step(10);
+    // Each record's code over its numbered line, the count kept, and the long description
+    // cut short with an ellipsis so that it stays inside its row.
+    for (const char* t : {"词条本", "已存词条:4", "0102", "010203", "2105", "99999999", "1.*初始攻击+6",
+                          "2.装弹速度+10", "4."})
+        EXPECT_TRUE(g->drew_text(t)) << t;
+    bool cut = false;
+    for (const std::string& t : g->texts())
+        cut = cut || (t.starts_with("3.很长很长") && t.ends_with("…") && t.find("里面") == std::string::npos);
+    EXPECT_TRUE(cut);
     EXPECT_TRUE(eng::image_save_png(g->shot_frame(), shot_path("entry_book.png")));
 }
 

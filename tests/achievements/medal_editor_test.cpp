@@ -361,6 +361,11 @@ TEST_F(MedalEditor, PictureOfAComposedMedal) {
     ui_medal* m = open({1, 2, 3, 4, 5, 21, 50, 99}, "4|1|99|2|", 3000, 12);
     ASSERT_NE(m, nullptr);
     g->step(30);
+    // The composed name in its entries' order, the slots used of the limit, each entry's
+    // effect numbered, and the stardust against the next raise.
+    for (const char* t : {"星星徽章", "装填加快|兴奋|★|攻击", "(9/12)", "1.装弹速度+10", "2.子弹速度+10",
+                          "3.初始攻击+10", "3000/9600"})
+        EXPECT_TRUE(g->drew_text(t)) << t;
     EXPECT_TRUE(eng::image_save_png(g->shot_frame(), shot_path("medal_editor.png")));
 }
 

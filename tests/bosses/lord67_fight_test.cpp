@@ -83,14 +83,20 @@ TEST_F(SoulKingFight, TheHerosShotsStopATreasureOrbInTheirWay) {
 
 // Each hazard on the stage as a player sees it, held at a telling moment.
 TEST_F(SoulKingFight, EachSkillOnTheStage) {
+    // What a player must see of each skill: its own sprite drawn at least `least` times, and
+    // none of the other skills' sprites; the barrage also fills the sides with many kinds of
+    // flying guns.
     struct Case {
         int slot;
         double hero_x, at;   // the picture when the skill's clock passes `at`
         const char* name;
-    } cases[] = {{1, 500, -155, "soul_king_flame_orb_close.png"},
-                 {2, 250, -140, "soul_king_cage_close.png"},
-                 {3, 500, -330, "soul_king_seal_close.png"},
-                 {5, 400, -900, "soul_king_barrage_close.png"}};
+        const char* mark;
+        int least;
+        int gun_kinds;       // the least number of different gun sprites drawn
+    } cases[] = {{1, 500, -155, "soul_king_flame_orb_close.png", "spr_blured_c", 1, 0},
+                 {2, 250, -140, "soul_king_cage_close.png", "spr_bullet_ringorb", 20, 0},
+                 {3, 500, -330, "soul_king_seal_close.png", "spr_ef_light", 3, 0},
+                 {5, 400, -900, "soul_king_barrage_close.png", "spr_ef_lfire", 1, 10}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
@@ -104,6 +110,22 @@ TEST_F(SoulKingFight, EachSkillOnTheStage) {
             if (get_v2s(2) < 1e6) set_v2s(2, 1e7);
             return e->boss_skill_time.num(c.slot) < c.at;
         }, 12000));
+        g().step();
+        EXPECT_GE(g().count_calls(c.mark), c.least);
+        for (const Case& other : cases) {
+            if (other.mark == c.mark) continue;
+            EXPECT_EQ(g().count_calls(other.mark), 0) << other.mark;
+        }
+        std::set<std::string> guns;
+        for (const eng::DrawCall& d : g().drawn())
+            if (d.kind == eng::DrawKind::sprite && d.sprite_name.starts_with("s_qq_")) guns.insert(d.sprite_name);
+        if (c.gun_kinds > 0) {
+            EXPECT_GE(static_cast<int>(guns.size()), c.gun_kinds);
+        } else {
+            EXPECT_LE(guns.size(), 2u) << "only the hero's own gun";
+        }
+        // The king stays on the stage through each.
+        EXPECT_GT(g().count_calls("bbs_7_head"), 0);
         EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path(c.name)));
     }
 }

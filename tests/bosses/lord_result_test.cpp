@@ -14,6 +14,7 @@
 #include "engine/gfx/particles.h"
 #include "core/digit_string.h"
 #include "core/save_store.h"
+#include "core/ui_button.h"
 #include "engine/input/keys.h"
 #include "engine/util/numtext.h"
 #include "run/end_of_run.h"
@@ -155,16 +156,111 @@ TEST_F(LordResult, ItsPanelsCarryAScrollingBackdropAndScoreGoalsAndEmblemPulse) 
     EXPECT_TRUE(tiled);
 }
 
+// The three moments of the screen a player sees, each kept as a picture: the opening's word,
+// a goal being revealed on the gear, and the finished verdict with its way on.
 TEST_F(LordResult, ForALook) {
-    ui_result* r = killed_lord(9);
+    constexpr int met = eng::make_colour_rgb(255, 235, 60), missed = eng::make_colour_rgb(255, 27, 125);
+    const auto calls = [&](std::string_view sprite) {
+        std::vector<eng::DrawCall> out;
+        for (const eng::DrawCall& c : g().drawn())
+            if (c.kind == eng::DrawKind::sprite && c.sprite_name == sprite) out.push_back(c);
+        return out;
+    };
+    // The drawn text that starts with `head`, nullptr when none.
+    const auto text = [&](std::string_view head) -> const eng::DrawCall* {
+        for (const eng::DrawCall& c : g().drawn())
+            if (c.kind == eng::DrawKind::text && c.text.starts_with(head)) return &c;
+        return nullptr;
+    };
+    ui_result* r = killed_lord(9);   // the revives goal missed
     ASSERT_NE(r, nullptr);
     ASSERT_TRUE(g().step_until([&] { return r->pp == 1; }, 100));
     g().step(2);
+    {
+        SCOPED_TRACE("opening");
+        const DesignMap m = DesignMap::now();
+        // The word across the middle over the two plain panels; nothing of the verdict yet.
+        const eng::DrawCall* word = text("COMPLETE");
+        ASSERT_NE(word, nullptr);
+        EXPECT_NEAR(word->x, m.room_x(360), 1);
+        EXPECT_NEAR(word->y, m.room_y(640), 1);
+        EXPECT_EQ(word->colour, 0xFFFFFF);
+        std::vector<eng::DrawCall> panels = calls("spr_notice");
+        std::erase_if(panels, [&](const eng::DrawCall& p) {
+            return std::fabs(p.x - m.room_x(360)) > 1 || std::fabs(p.y - m.room_y(640)) > 1;
+        });
+        ASSERT_EQ(panels.size(), 2u);
+        for (const eng::DrawCall& p : panels) EXPECT_EQ(p.colour, 0xFFFFFF);
+        EXPECT_TRUE(calls("spr_rank").empty());
+        EXPECT_TRUE(calls("spr_ui_btn").empty());
+    }
     EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("lord_result_open.png")));
     ASSERT_TRUE(g().step_until([&] { return r->pp == 4 && r->mtime > 4; }, 1000));
+    g().step();
+    {
+        SCOPED_TRACE("a goal revealed");
+        const DesignMap m = DesignMap::now();
+        // The gear with the emblem on it; the revives goal already judged missed in its colour,
+        // the word gone and no way on yet.
+        const std::vector<eng::DrawCall> gears = calls("spr_gear");
+        EXPECT_TRUE(std::any_of(gears.begin(), gears.end(), [&](const eng::DrawCall& c) {
+            return std::fabs(c.x - m.room_x(530)) < 1 && std::fabs(c.y - m.room_y(340)) < 1;
+        }));
+        const std::vector<eng::DrawCall> emblem = calls("spr_rank");
+        ASSERT_FALSE(emblem.empty());
+        for (const eng::DrawCall& e : emblem) {
+            EXPECT_NEAR(e.x, m.room_x(530), 1);
+            EXPECT_NEAR(e.y, m.room_y(340), 1);
+        }
+        const eng::DrawCall* revives = text("复活次数");
+        ASSERT_NE(revives, nullptr);
+        EXPECT_EQ(revives->colour, missed);
+        EXPECT_EQ(text("COMPLETE"), nullptr);
+        EXPECT_TRUE(calls("spr_ui_btn").empty());
+    }
     EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("lord_result_mid.png")));
     present(*r);
     g().step(30);
+    {
+        SCOPED_TRACE("the verdict");
+        const DesignMap m = DesignMap::now();
+        // Each goal in its verdict's colour with its label, the stars paid and the score, the
+        // emblem at the rank reached, and the close button where a tap leaves.
+        struct Goal {
+            const char* label;
+            int colour;
+        };
+        for (const Goal goal : {Goal{"复活次数", missed}, Goal{"受伤程度", met}, Goal{"命中概率", met},
+                                Goal{"战斗耗时", met}}) {
+            SCOPED_TRACE(goal.label);
+            const eng::DrawCall* t = text(goal.label);
+            ASSERT_NE(t, nullptr);
+            EXPECT_EQ(t->colour, goal.colour);
+        }
+        int met_discs = 0, missed_discs = 0;
+        for (const eng::DrawCall& d : calls("spr_ui_circle")) {
+            met_discs += d.colour == met ? 1 : 0;
+            missed_discs += d.colour == missed ? 1 : 0;
+        }
+        EXPECT_EQ(met_discs, 3);
+        EXPECT_EQ(missed_discs, 1);
+        const eng::DrawCall* stars = text("★ ");
+        ASSERT_NE(stars, nullptr);
+        EXPECT_EQ(stars->text, "★ " + eng::num_to_text(std::floor(r->shown_star)));
+        EXPECT_GT(r->shown_star, 0);
+        EXPECT_NE(text(eng::num_to_text(std::floor(r->shown_score))), nullptr);
+        EXPECT_EQ(r->rank, 3);
+        const std::vector<eng::DrawCall> emblem = calls("spr_rank");
+        ASSERT_FALSE(emblem.empty());
+        for (const eng::DrawCall& e : emblem) EXPECT_EQ(e.frame, 3);
+        for (const char* s : {"spr_ui_btn", "spr_shop_icon"}) {
+            SCOPED_TRACE(s);
+            const std::vector<eng::DrawCall> btn = calls(s);
+            ASSERT_EQ(btn.size(), 1u);
+            EXPECT_NEAR(btn[0].x, m.room_x(570), 1);
+            EXPECT_NEAR(btn[0].y, m.room_y(1060), 1);
+        }
+    }
     EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("lord_result_end.png")));
 }
 

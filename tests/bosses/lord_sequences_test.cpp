@@ -261,26 +261,38 @@ TEST_F(LordSequences, TheTutorialLordWalksInAndFliesOffLikeAnyoneElse) {
 // Pictures kept beside the build for a look: a slam entrance, the sea beast surfacing, the
 // fight and a death under its burst.
 TEST_F(LordSequences, ScreensOfEntrancesAFightAndADeath) {
+    // Each picture shows the lord's own body; its name plate and bar come with the fight, not
+    // with the entrance, and stay over its death.
     struct Case {
         double lord;
         double entrance_clock;
         const char* name;
-    } cases[] = {{59, 135, "lord59"}, {61, 240, "lord61"}, {88, 150, "lord88"}};
+        const char* body;
+    } cases[] = {{59, 135, "lord59", "spr_lord59_body"},
+                 {61, 240, "lord61", "spr_lord61_body"},
+                 {88, 150, "lord88", "bbs_81_body"}};
+    const auto shows = [&](const Case& c, const char* phase, bool plate) {
+        SCOPED_TRACE(phase);
+        g().step();
+        EXPECT_GT(g().count_calls(c.body), 0);
+        EXPECT_EQ(g().count_calls("spr_name_plate"), plate ? 1 : 0);
+        EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path(std::string(c.name) + "_" + phase + ".png")));
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lord);
         TearDown();
         SetUp();
         enemy* e = make_lord(c.lord);
         ASSERT_TRUE(g().step_until([&] { return e->ntime >= c.entrance_clock || e->pp == 1; }, 700));
-        EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path(std::string(c.name) + "_entrance.png")));
+        shows(c, "entrance", false);
         ASSERT_TRUE(g().step_until([&] { return e->pp == 1; }, 700));
         g().step(150);
-        EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path(std::string(c.name) + "_fight.png")));
+        shows(c, "fight", true);
         e->big_boss_life = 0;
         e->hp = 0;
         e->boss_wudi = 0;
         ASSERT_TRUE(g().step_until([&] { return e->die == 1 && e->ntime >= 60; }, 80));
-        EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path(std::string(c.name) + "_death.png")));
+        shows(c, "death", true);
     }
 }
 
