@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "core/save_store.h"
-#include "engine/world/world.h"
 #include "engine/util/numtext.h"
 #include "engine/util/real.h"
-#include "run/system.h"
+#include "engine/world/world.h"
+#include "objects/system.h"
 
 namespace game {
 

@@ -10,14 +10,14 @@
 #include "core/markup.h"
 #include "core/str_catalogue.h"
 #include "core/utility.h"
-#include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
+#include "objects/enemy.h"
+#include "objects/system.h"
 #include "run/hud_common.h"
 #include "run/lord_result.h"
-#include "run/system.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "achievements/boss_badges.h"
 #include "core/global.h"
 #include "core/run_values.h"
-#include "run/system.h"
+#include "objects/system.h"
 
 namespace game::boss_badge {
 

@@ -14,11 +14,11 @@
 #include "engine/world/world.h"
 #include "equipment/attributes.h"
 #include "equipment/items.h"
+#include "objects/ef_circle.h"
+#include "objects/o_jj.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "player/energy.h"
-#include "player/player.h"
-#include "run/system.h"
-#include "skills/ef_circle.h"
-#include "skills/o_jj.h"
 
 namespace game {
 namespace {

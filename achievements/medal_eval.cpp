@@ -12,7 +12,7 @@
 #include "engine/util/real.h"
 #include "engine/util/utf8.h"
 #include "engine/world/world.h"
-#include "online/net.h"
+#include "objects/net.h"
 
 namespace game {
 namespace {

@@ -12,8 +12,8 @@
 #include "engine/util/numtext.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
-#include "hub/sys_level.h"
-#include "player/player.h"
+#include "objects/player.h"
+#include "objects/sys_level.h"
 #include "run/run_log.h"
 
 namespace game {

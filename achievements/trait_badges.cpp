@@ -11,13 +11,13 @@
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/utility.h"
-#include "enemies/enemy.h"
 #include "engine/util/numtext.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
-#include "player/player.h"
+#include "objects/enemy.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "run/run_log.h"
-#include "run/system.h"
 
 namespace game::boss_badge {
 

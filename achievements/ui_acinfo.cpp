@@ -10,6 +10,7 @@
 #include "core/design_space.h"
 #include "core/digit_string.h"
 #include "core/global.h"
+#include "core/panel_kit.h"
 #include "core/save_store.h"
 #include "core/sound.h"
 #include "core/str_catalogue.h"
@@ -18,10 +19,9 @@
 #include "engine/input/input.h"
 #include "engine/util/numtext.h"
 #include "engine/world/world.h"
-#include "core/panel_kit.h"
-#include "hub/sys_level.h"
-#include "player/player.h"
-#include "run/system.h"
+#include "objects/player.h"
+#include "objects/sys_level.h"
+#include "objects/system.h"
 
 namespace game {
 

@@ -6,6 +6,8 @@
 #include "achievements/badges.h"
 #include "achievements/ui_medal_kit.h"
 #include "core/message_box.h"
+#include "core/panel_icons.h"
+#include "core/panel_kit.h"
 #include "core/save_store.h"
 #include "core/sound.h"
 #include "core/str_catalogue.h"
@@ -15,11 +17,9 @@
 #include "engine/world/world.h"
 #include "equipment/goods.h"
 #include "growth/evolution.h"
-#include "core/panel_icons.h"
-#include "core/panel_kit.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "online/profile_flag.h"
-#include "player/player.h"
-#include "run/system.h"
 
 namespace game {
 

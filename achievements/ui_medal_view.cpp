@@ -14,6 +14,8 @@
 #include "core/global.h"
 #include "core/markup.h"
 #include "core/message_box.h"
+#include "core/panel_icons.h"
+#include "core/panel_kit.h"
 #include "core/run_values.h"
 #include "core/sound.h"
 #include "core/utility.h"
@@ -23,11 +25,9 @@
 #include "engine/world/world.h"
 #include "equipment/floor_shop.h"
 #include "growth/wallet.h"
-#include "core/panel_icons.h"
-#include "core/panel_kit.h"
-#include "player/player.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "run/run_log.h"
-#include "run/system.h"
 
 namespace game {
 

@@ -12,6 +12,8 @@
 #include "core/easing.h"
 #include "core/global.h"
 #include "core/message_box.h"
+#include "core/panel_icons.h"
+#include "core/panel_kit.h"
 #include "core/save_store.h"
 #include "core/sound.h"
 #include "core/utility.h"
@@ -21,9 +23,7 @@
 #include "engine/util/numtext.h"
 #include "engine/util/utf8.h"
 #include "engine/world/world.h"
-#include "core/panel_icons.h"
-#include "core/panel_kit.h"
-#include "run/system.h"
+#include "objects/system.h"
 
 namespace game {
 

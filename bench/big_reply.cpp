@@ -15,9 +15,9 @@
 
 #include "core/save_store.h"
 #include "engine/net/http.h"
-#include "online/net.h"
-#include "server/game_server.h"
 #include "headless_duel.h"
+#include "objects/net.h"
+#include "server/game_server.h"
 
 namespace {
 

@@ -29,7 +29,7 @@
 #include "engine/util/random.h"
 #include "engine/world/draw_glue.h"
 #include "engine/world/world.h"
-#include "run/system.h"
+#include "objects/system.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 
 #include "bench/headless_duel.h"
 #include "core/run_values.h"
-#include "enemies/enemy.h"
 #include "engine/util/random.h"
 #include "guns/fire.h"
-#include "guns/o_bu.h"
-#include "player/player.h"
-#include "run/system.h"
+#include "objects/enemy.h"
+#include "objects/o_bu.h"
+#include "objects/player.h"
+#include "objects/system.h"
 
 int main() {
     using namespace game;

@@ -8,14 +8,14 @@
 
 #include "bench/headless_duel.h"
 #include "core/run_values.h"
-#include "enemies/enemy.h"
 #include "engine/util/random.h"
 #include "guns/fire.h"
-#include "guns/o_bu.h"
-#include "guns/ob_bu2.h"
-#include "player/player.h"
-#include "run/system.h"
-#include "skills/o_jj.h"
+#include "objects/enemy.h"
+#include "objects/o_bu.h"
+#include "objects/o_jj.h"
+#include "objects/ob_bu2.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "skills/summon.h"
 
 int main() {

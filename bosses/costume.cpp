@@ -10,11 +10,11 @@
 #include "core/sys_all.h"
 #include "core/utility.h"
 #include "effects/screen_fx.h"
-#include "enemies/enemy.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
-#include "online/net.h"
+#include "objects/enemy.h"
+#include "objects/net.h"
 
 namespace game {
 

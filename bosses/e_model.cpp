@@ -6,11 +6,11 @@
 #include "bosses/roster.h"
 #include "core/sys_all.h"
 #include "effects/particle_catalogue.h"
-#include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
+#include "objects/enemy.h"
 
 namespace game {
 

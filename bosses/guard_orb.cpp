@@ -5,13 +5,13 @@
 
 #include "effects/effects.h"
 #include "effects/fx_util.h"
-#include "skills/boss_kinds.h"
-#include "skills/ef_circle.h"
-#include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/world/motion.h"
 #include "engine/world/world.h"
-#include "guns/o_bu.h"
+#include "objects/ef_circle.h"
+#include "objects/enemy.h"
+#include "objects/o_bu.h"
+#include "skills/boss_kinds.h"
 
 namespace game {
 

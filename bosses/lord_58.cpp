@@ -12,11 +12,11 @@
 #include "core/run_values.h"
 #include "core/sound.h"
 #include "effects/effects.h"
-#include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/world/motion.h"
 #include "guns/enemy_fire.h"
+#include "objects/enemy.h"
 
 namespace game {
 

@@ -12,15 +12,15 @@
 #include "core/run_values.h"
 #include "core/sound.h"
 #include "effects/effects.h"
-#include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "guns/enemy_fire.h"
-#include "guns/ob_bu2.h"
-#include "player/player.h"
-#include "skills/ef_circle.h"
+#include "objects/ef_circle.h"
+#include "objects/enemy.h"
+#include "objects/ob_bu2.h"
+#include "objects/player.h"
 
 namespace game {
 

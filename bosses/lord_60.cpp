@@ -11,14 +11,14 @@
 #include "core/sound.h"
 #include "effects/effects.h"
 #include "effects/screen_fx.h"
-#include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "guns/enemy_fire.h"
 #include "guns/fire.h"
-#include "guns/ob_bu2.h"
+#include "objects/enemy.h"
+#include "objects/ob_bu2.h"
 
 namespace game {
 

@@ -8,6 +8,7 @@
 #include "achievements/badges.h"
 #include "art/art.h"
 #include "bosses/lord.h"
+#include "bosses/lord_hazards.h"
 #include "bosses/o_weak.h"
 #include "core/easing.h"
 #include "core/global.h"
@@ -17,14 +18,13 @@
 #include "effects/bg_part.h"
 #include "effects/effects.h"
 #include "effects/particle_catalogue.h"
-#include "enemies/enemy.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
 #include "guns/enemy_fire.h"
-#include "guns/ob_bu2.h"
-#include "player/player.h"
-#include "bosses/lord_hazards.h"
-#include "skills/ef_circle.h"
+#include "objects/ef_circle.h"
+#include "objects/enemy.h"
+#include "objects/ob_bu2.h"
+#include "objects/player.h"
 
 namespace game {
 

@@ -10,6 +10,7 @@
 
 #include "art/art.h"
 #include "bosses/lord.h"
+#include "bosses/lord_patterns.h"
 #include "bosses/o_weak.h"
 #include "bosses/roster.h"
 #include "core/easing.h"
@@ -21,15 +22,14 @@
 #include "core/utility.h"
 #include "effects/effects.h"
 #include "effects/particle_catalogue.h"
-#include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
-#include "bosses/lord_patterns.h"
-#include "guns/ob_bu2.h"
-#include "run/system.h"
-#include "skills/ef_ani.h"
+#include "objects/ef_ani.h"
+#include "objects/enemy.h"
+#include "objects/ob_bu2.h"
+#include "objects/system.h"
 
 namespace game {
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bosses/lord.h"
+#include "bosses/lord_patterns.h"
 #include "bosses/o_weak.h"
 #include "core/easing.h"
 #include "core/global.h"
@@ -19,17 +20,16 @@
 #include "effects/effects.h"
 #include "effects/fx_util.h"
 #include "effects/particle_catalogue.h"
-#include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
 #include "engine/world/motion.h"
 #include "engine/world/world.h"
 #include "guns/enemy_fire.h"
-#include "bosses/lord_patterns.h"
-#include "guns/ob_bu2.h"
-#include "player/player.h"
-#include "skills/ef_circle.h"
+#include "objects/ef_circle.h"
+#include "objects/enemy.h"
+#include "objects/ob_bu2.h"
+#include "objects/player.h"
 
 namespace game {
 

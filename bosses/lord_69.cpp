@@ -8,7 +8,9 @@
 #include <string>
 
 #include "art/art.h"
+#include "bosses/last_lord_hazards.h"
 #include "bosses/lord.h"
+#include "bosses/lord_patterns.h"
 #include "bosses/o_envelop.h"
 #include "bosses/o_weak.h"
 #include "core/easing.h"
@@ -19,7 +21,6 @@
 #include "effects/ef_num.h"
 #include "effects/effects.h"
 #include "effects/particle_catalogue.h"
-#include "enemies/enemy.h"
 #include "engine/audio/audio.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
@@ -27,11 +28,10 @@
 #include "engine/world/motion.h"
 #include "engine/world/world.h"
 #include "guns/enemy_fire.h"
-#include "bosses/lord_patterns.h"
-#include "guns/ob_bu2.h"
-#include "player/player.h"
-#include "skills/ef_circle.h"
-#include "bosses/last_lord_hazards.h"
+#include "objects/ef_circle.h"
+#include "objects/enemy.h"
+#include "objects/ob_bu2.h"
+#include "objects/player.h"
 
 namespace game {
 

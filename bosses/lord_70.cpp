@@ -9,14 +9,14 @@
 #include "core/global.h"
 #include "effects/effects.h"
 #include "effects/fx_util.h"
-#include "enemies/enemy.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
 #include "guide/guide.h"
 #include "guns/enemy_fire.h"
-#include "guns/ob_bu2.h"
-#include "player/player.h"
-#include "skills/ef_circle.h"
+#include "objects/ef_circle.h"
+#include "objects/enemy.h"
+#include "objects/ob_bu2.h"
+#include "objects/player.h"
 
 namespace game {
 

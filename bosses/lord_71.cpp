@@ -16,6 +16,7 @@
 
 #include "achievements/badges.h"
 #include "art/art.h"
+#include "bosses/last_lord_hazards.h"
 #include "bosses/lord.h"
 #include "bosses/o_weak.h"
 #include "core/easing.h"
@@ -27,7 +28,6 @@
 #include "effects/effects.h"
 #include "effects/particle_catalogue.h"
 #include "effects/screen_fx.h"
-#include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
@@ -36,12 +36,12 @@
 #include "equipment/outfits.h"
 #include "guns/enemy_fire.h"
 #include "guns/fire.h"
-#include "guns/ob_bu2.h"
+#include "objects/ef_circle.h"
+#include "objects/enemy.h"
+#include "objects/ob_bu2.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "player/hp.h"
-#include "player/player.h"
-#include "run/system.h"
-#include "skills/ef_circle.h"
-#include "bosses/last_lord_hazards.h"
 #include "skills/o_anima.h"
 
 namespace game {

@@ -9,15 +9,16 @@
 #include <vector>
 
 #include "achievements/badges.h"
+#include "bosses/last_lord_hazards.h"
 #include "bosses/lord.h"
 #include "bosses/lord_68.h"
+#include "bosses/lord_patterns.h"
 #include "bosses/o_weak.h"
 #include "core/easing.h"
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/sound.h"
 #include "effects/effects.h"
-#include "enemies/enemy.h"
 #include "engine/audio/audio.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
@@ -25,12 +26,11 @@
 #include "engine/world/world.h"
 #include "guns/beams.h"
 #include "guns/enemy_fire.h"
-#include "bosses/lord_patterns.h"
-#include "guns/ob_bu2.h"
-#include "player/player.h"
+#include "objects/ef_circle.h"
+#include "objects/enemy.h"
+#include "objects/ob_bu2.h"
+#include "objects/player.h"
 #include "player/player_mask.h"
-#include "skills/ef_circle.h"
-#include "bosses/last_lord_hazards.h"
 
 namespace game {
 

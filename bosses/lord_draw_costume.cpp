@@ -7,12 +7,12 @@
 
 #include "art/art.h"
 #include "bosses/costume.h"
-#include "enemies/enemy.h"
 #include "bosses/lord_draw_kit.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/sprite.h"
 #include "engine/util/real.h"
 #include "engine/world/motion.h"
+#include "objects/enemy.h"
 
 namespace game {
 

@@ -7,12 +7,12 @@
 #include <cmath>
 
 #include "art/art.h"
+#include "bosses/lord_draw_kit.h"
 #include "core/global.h"
 #include "effects/particle_catalogue.h"
-#include "enemies/enemy.h"
-#include "bosses/lord_draw_kit.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/real.h"
+#include "objects/enemy.h"
 
 namespace game {
 

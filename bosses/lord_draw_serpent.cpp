@@ -6,14 +6,14 @@
 #include <cmath>
 
 #include "art/art.h"
+#include "bosses/lord_draw_kit.h"
 #include "core/global.h"
 #include "core/utility.h"
 #include "effects/particle_catalogue.h"
-#include "enemies/enemy.h"
-#include "bosses/lord_draw_kit.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/world/motion.h"
+#include "objects/enemy.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "bosses/o_weak.h"
 #include "core/easing.h"
 #include "effects/fx_util.h"
-#include "enemies/enemy.h"
+#include "objects/enemy.h"
 
 namespace game::flame {
 

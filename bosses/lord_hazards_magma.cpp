@@ -13,8 +13,8 @@
 #include "engine/util/random.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
-#include "guns/ob_bu2.h"
-#include "skills/ef_circle.h"
+#include "objects/ef_circle.h"
+#include "objects/ob_bu2.h"
 
 namespace game {
 

@@ -7,12 +7,12 @@
 
 #include "achievements/badges.h"
 #include "art/art.h"
+#include "bosses/last_lord_hazards.h"
 #include "core/global.h"
 #include "core/sound.h"
 #include "core/utility.h"
 #include "effects/effects.h"
 #include "effects/particle_catalogue.h"
-#include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
@@ -20,11 +20,11 @@
 #include "engine/world/world.h"
 #include "guns/beams.h"
 #include "guns/enemy_fire.h"
-#include "guns/ob_bu2.h"
-#include "player/player.h"
-#include "skills/ef_ani.h"
-#include "skills/ef_circle.h"
-#include "bosses/last_lord_hazards.h"
+#include "objects/ef_ani.h"
+#include "objects/ef_circle.h"
+#include "objects/enemy.h"
+#include "objects/ob_bu2.h"
+#include "objects/player.h"
 
 namespace game {
 

@@ -14,16 +14,16 @@
 #include "effects/effects.h"
 #include "effects/fx_util.h"
 #include "effects/particle_catalogue.h"
-#include "enemies/enemy.h"
 #include "engine/audio/audio.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
-#include "guns/ob_bu2.h"
-#include "player/player.h"
-#include "skills/ef_ani.h"
-#include "skills/ef_circle.h"
-#include "skills/o_jj.h"
+#include "objects/ef_ani.h"
+#include "objects/ef_circle.h"
+#include "objects/enemy.h"
+#include "objects/o_jj.h"
+#include "objects/ob_bu2.h"
+#include "objects/player.h"
 
 namespace game {
 

@@ -4,25 +4,25 @@
 #include <cmath>
 
 #include "art/art.h"
+#include "bosses/last_lord_hazards.h"
+#include "bosses/lord_pattern_kit.h"
 #include "core/easing.h"
 #include "core/sound.h"
 #include "core/utility.h"
 #include "effects/effects.h"
 #include "effects/fx_util.h"
 #include "effects/particle_catalogue.h"
-#include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/world/motion.h"
 #include "engine/world/world.h"
 #include "guns/beams.h"
 #include "guns/enemy_fire.h"
-#include "bosses/lord_pattern_kit.h"
-#include "guns/ob_bu2.h"
 #include "guns/ob_bu2_kinds.h"
-#include "player/player.h"
-#include "skills/ef_circle.h"
-#include "bosses/last_lord_hazards.h"
+#include "objects/ef_circle.h"
+#include "objects/enemy.h"
+#include "objects/ob_bu2.h"
+#include "objects/player.h"
 
 namespace game::lordfire {
 

@@ -6,20 +6,20 @@
 #include <cmath>
 
 #include "art/art.h"
+#include "bosses/lord_pattern_kit.h"
 #include "core/utility.h"
 #include "effects/effects.h"
 #include "effects/fx_util.h"
 #include "effects/particle_catalogue.h"
-#include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
 #include "guns/enemy_fire.h"
 #include "guns/fire.h"
-#include "bosses/lord_pattern_kit.h"
-#include "guns/ob_bu2.h"
-#include "player/player.h"
-#include "skills/ef_circle.h"
+#include "objects/ef_circle.h"
+#include "objects/enemy.h"
+#include "objects/ob_bu2.h"
+#include "objects/player.h"
 
 namespace game {
 

@@ -2,14 +2,14 @@
 // and a pattern is its row of differences. Random parts and extra effects are code.
 #include <cmath>
 
+#include "bosses/lord_pattern_kit.h"
 #include "core/run_values.h"
 #include "core/sound.h"
 #include "effects/effects.h"
-#include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
-#include "bosses/lord_pattern_kit.h"
-#include "guns/ob_bu2.h"
+#include "objects/enemy.h"
+#include "objects/ob_bu2.h"
 
 namespace game::lordfire {
 

@@ -1,13 +1,13 @@
 // The patterns of the hidden lords 81 and 82 and of the last lord 88.
 #include <cmath>
 
+#include "bosses/lord_pattern_kit.h"
 #include "core/sound.h"
 #include "effects/effects.h"
-#include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
-#include "bosses/lord_pattern_kit.h"
-#include "guns/ob_bu2.h"
+#include "objects/enemy.h"
+#include "objects/ob_bu2.h"
 
 namespace game::lordfire {
 

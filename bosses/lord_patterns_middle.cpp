@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bosses/lord_pattern_kit.h"
 #include "core/markup.h"
 #include "core/sound.h"
 #include "core/utility.h"
 #include "effects/effects.h"
 #include "effects/particle_catalogue.h"
-#include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/sprite.h"
 #include "engine/util/random.h"
 #include "engine/world/motion.h"
-#include "bosses/lord_pattern_kit.h"
-#include "guns/ob_bu2.h"
+#include "objects/enemy.h"
+#include "objects/ob_bu2.h"
 #include "skills/summon.h"
 
 namespace game::lordfire {

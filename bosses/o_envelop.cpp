@@ -8,8 +8,8 @@
 #include "engine/gfx/draw.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
-#include "player/player.h"
-#include "skills/ef_circle.h"
+#include "objects/ef_circle.h"
+#include "objects/player.h"
 
 namespace game {
 

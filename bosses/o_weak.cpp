@@ -12,15 +12,15 @@
 #include "core/global.h"
 #include "core/sound.h"
 #include "effects/effects.h"
-#include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
-#include "growth/evolution.h"
 #include "growth/awakening.h"
-#include "guns/o_bu.h"
+#include "growth/evolution.h"
+#include "objects/enemy.h"
+#include "objects/o_bu.h"
+#include "objects/player.h"
 #include "player/jump.h"
-#include "player/player.h"
 
 namespace game {
 

@@ -11,15 +11,15 @@
 #include "effects/effects.h"
 #include "effects/fx_util.h"
 #include "effects/particle_catalogue.h"
-#include "skills/curves.h"
-#include "skills/ef_ani.h"
-#include "enemies/enemy.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
 #include "growth/sins.h"
-#include "guns/ob_bu2.h"
 #include "guns/ob_bu2_kinds.h"
-#include "player/player.h"
+#include "objects/ef_ani.h"
+#include "objects/enemy.h"
+#include "objects/ob_bu2.h"
+#include "objects/player.h"
+#include "skills/curves.h"
 
 namespace game {
 

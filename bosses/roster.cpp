@@ -4,18 +4,18 @@
 #include <utility>
 
 #include "art/art.h"
-#include "core/run_values.h"
-#include "core/ui_button.h"
-#include "core/str_catalogue.h"
-#include "effects/fonts.h"
-#include "engine/util/numtext.h"
 #include "core/global.h"
-#include "enemies/enemy.h"
+#include "core/run_values.h"
+#include "core/str_catalogue.h"
+#include "core/ui_button.h"
+#include "effects/fonts.h"
 #include "engine/gfx/draw.h"
+#include "engine/util/numtext.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
+#include "objects/enemy.h"
+#include "objects/system.h"
 #include "run/map_route.h"
-#include "run/system.h"
 
 namespace game {
 

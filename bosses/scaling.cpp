@@ -8,14 +8,14 @@
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/utility.h"
-#include "enemies/enemy.h"
 #include "engine/util/numtext.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
-#include "online/net.h"
-#include "player/player.h"
-#include "run/system.h"
+#include "objects/enemy.h"
+#include "objects/net.h"
+#include "objects/player.h"
+#include "objects/system.h"
 
 namespace game {
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "art/art.h"
+#include "bosses/lord_hazards.h"
 #include "bosses/scaling.h"
 #include "core/global.h"
 #include "core/run_values.h"
@@ -13,16 +14,15 @@
 #include "effects/effects.h"
 #include "effects/particle_catalogue.h"
 #include "effects/scene_pickups.h"
-#include "skills/ef_ani.h"
-#include "skills/ef_circle.h"
-#include "bosses/lord_hazards.h"
-#include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
 #include "equipment/gun_table.h"
-#include "run/system.h"
-#include "skills/o_jj.h"
+#include "objects/ef_ani.h"
+#include "objects/ef_circle.h"
+#include "objects/enemy.h"
+#include "objects/o_jj.h"
+#include "objects/system.h"
 #include "skills/summon.h"
 
 namespace game {

@@ -13,9 +13,6 @@
 #include "effects/effects.h"
 #include "effects/particle_catalogue.h"
 #include "effects/screen_fx.h"
-#include "skills/ef_ani.h"
-#include "skills/ef_circle.h"
-#include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/particles.h"
 #include "engine/util/random.h"
@@ -25,10 +22,13 @@
 #include "growth/sins.h"
 #include "guns/enemy_fire.h"
 #include "guns/o_rune.h"
-#include "guns/ob_bu2.h"
-#include "player/player.h"
+#include "objects/ef_ani.h"
+#include "objects/ef_circle.h"
+#include "objects/enemy.h"
+#include "objects/ob_bu2.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "player/rescue.h"
-#include "run/system.h"
 
 namespace game {
 

@@ -7,6 +7,7 @@
 
 #include "achievements/badges.h"
 #include "bosses/sin_bosses.h"
+#include "bosses/trait_guards.h"
 #include "bosses/traits.h"
 #include "core/markup.h"
 #include "core/run_values.h"
@@ -16,7 +17,6 @@
 #include "effects/gain_fx.h"
 #include "effects/particle_catalogue.h"
 #include "effects/screen_fx.h"
-#include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
 #include "engine/util/random.h"
@@ -25,15 +25,15 @@
 #include "equipment/attributes.h"
 #include "equipment/outfits.h"
 #include "guns/enemy_fire.h"
-#include "guns/o_bu.h"
-#include "guns/ob_bu2.h"
+#include "objects/enemy.h"
+#include "objects/o_bu.h"
+#include "objects/o_jj.h"
+#include "objects/ob_bu2.h"
+#include "objects/player.h"
 #include "player/hp.h"
-#include "player/player.h"
 #include "player/rescue.h"
 #include "run/run_log.h"
-#include "skills/o_jj.h"
 #include "skills/summon.h"
-#include "bosses/trait_guards.h"
 
 namespace game {
 

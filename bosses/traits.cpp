@@ -1,7 +1,7 @@
 #include "bosses/traits.h"
 
-#include "enemies/enemy.h"
 #include "engine/world/world.h"
+#include "objects/enemy.h"
 
 namespace game {
 

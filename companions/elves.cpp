@@ -6,15 +6,15 @@
 #include <utility>
 #include <vector>
 
-#include "core/heroes.h"
 #include "core/digit_string.h"
+#include "core/heroes.h"
 #include "core/markup.h"
-#include "core/str_catalogue.h"
 #include "core/run_values.h"
+#include "core/str_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
-#include "run/system.h"
+#include "objects/system.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include "art/art.h"
 #include "engine/gfx/draw.h"
 #include "engine/world/world.h"
-#include "player/player.h"
-#include "skills/o_jj.h"
+#include "objects/o_jj.h"
+#include "objects/player.h"
 
 namespace game {
 

@@ -14,13 +14,13 @@
 #include "engine/world/world.h"
 #include "equipment/items.h"
 #include "guide/obj_dialog.h"
+#include "objects/o_jj.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "player/abilities.h"
 #include "player/damage.h"
 #include "player/energy.h"
 #include "player/hp.h"
-#include "player/player.h"
-#include "run/system.h"
-#include "skills/o_jj.h"
 
 namespace game {
 

@@ -11,9 +11,9 @@
 #include "engine/util/random.h"
 #include "engine/world/world.h"
 #include "equipment/attributes.h"
-#include "player/player.h"
-#include "run/system.h"
-#include "skills/o_jj.h"
+#include "objects/o_jj.h"
+#include "objects/player.h"
+#include "objects/system.h"
 
 namespace game {
 

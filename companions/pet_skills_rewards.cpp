@@ -8,12 +8,11 @@
 #include "companions/pet_skills_cases.h"
 #include "core/run_values.h"
 #include "core/save_store.h"
-#include "core/str_catalogue.h"
 #include "core/sound.h"
+#include "core/str_catalogue.h"
 #include "core/utility.h"
 #include "effects/ef_num.h"
 #include "effects/gain_fx.h"
-#include "enemies/enemy.h"
 #include "engine/util/clock.h"
 #include "engine/util/numtext.h"
 #include "engine/util/random.h"
@@ -23,9 +22,10 @@
 #include "equipment/items.h"
 #include "growth/awakening.h"
 #include "guns/o_gold.h"
-#include "player/player.h"
+#include "objects/enemy.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "run/run_log.h"
-#include "run/system.h"
 
 namespace game {
 

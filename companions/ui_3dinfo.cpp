@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "achievements/medal_run.h"
 #include "achievements/badges.h"
+#include "achievements/medal_run.h"
 #include "achievements/ui_flag.h"
 #include "companions/elves.h"
 #include "core/digit_string.h"
@@ -19,12 +19,10 @@
 #include "core/sys_all.h"
 #include "core/ui_button.h"
 #include "effects/bbg.h"
+#include "effects/fonts.h"
 #include "effects/gain_fx.h"
 #include "effects/screen_fx.h"
 #include "effects/ui_bg_star.h"
-#include "growth/o_symbol_text.h"
-#include "growth/ui_awake.h"
-#include "effects/fonts.h"
 #include "engine/gfx/draw.h"
 #include "engine/input/input.h"
 #include "engine/util/numtext.h"
@@ -37,13 +35,15 @@
 #include "equipment/ui_bag.h"
 #include "equipment/ui_item.h"
 #include "growth/awakening.h"
+#include "growth/o_symbol_text.h"
+#include "growth/ui_awake.h"
 #include "growth/wallet.h"
-#include "hub/sys_level.h"
 #include "hub/ui_get_swipe.h"
+#include "objects/player.h"
+#include "objects/sys_level.h"
+#include "objects/system.h"
 #include "player/hero_records.h"
 #include "player/hp.h"
-#include "player/player.h"
-#include "run/system.h"
 
 namespace game {
 

@@ -11,6 +11,7 @@
 #include "companions/ui_3dinfo.h"
 #include "core/digit_string.h"
 #include "core/message_box.h"
+#include "core/panel_kit.h"
 #include "core/save_store.h"
 #include "core/sound.h"
 #include "core/utility.h"
@@ -21,9 +22,8 @@
 #include "engine/util/random.h"
 #include "engine/world/world.h"
 #include "equipment/sys_event.h"
-#include "core/panel_kit.h"
+#include "objects/system.h"
 #include "online/net_requests.h"
-#include "run/system.h"
 
 namespace game {
 

@@ -4,12 +4,13 @@
 #include <cmath>
 #include <string>
 
-#include "core/heroes.h"
+#include "art/art.h"
 #include "companions/pet_skills.h"
 #include "companions/ui_elf.h"
 #include "core/app_services.h"
 #include "core/design_space.h"
 #include "core/digit_string.h"
+#include "core/heroes.h"
 #include "core/markup.h"
 #include "core/message_box.h"
 #include "core/run_values.h"
@@ -25,9 +26,8 @@
 #include "engine/util/random.h"
 #include "engine/util/utf8.h"
 #include "engine/world/world.h"
-#include "art/art.h"
 #include "growth/wallet.h"
-#include "run/system.h"
+#include "objects/system.h"
 
 namespace game {
 

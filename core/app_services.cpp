@@ -4,7 +4,7 @@
 #include "core/message_box.h"
 #include "engine/app/app.h"
 #include "engine/world/world.h"
-#include "online/net.h"
+#include "objects/net.h"
 
 namespace game {
 

@@ -12,8 +12,8 @@
 #include "engine/util/numtext.h"
 #include "engine/util/utf8.h"
 #include "engine/world/world.h"
-#include "hub/sys_level.h"
-#include "run/system.h"
+#include "objects/sys_level.h"
+#include "objects/system.h"
 
 namespace game {
 

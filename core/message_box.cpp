@@ -18,7 +18,7 @@
 #include "equipment/goods.h"
 #include "equipment/outfits.h"
 #include "equipment/ui_qqinfo.h"
-#include "online/net.h"
+#include "objects/net.h"
 
 namespace game {
 

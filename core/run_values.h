@@ -1,8 +1,8 @@
 #pragma once
 // The run-value store: the run's key numbers in numbered slots, held by sys_ban so they
 // outlive the run's room. Slots 0-12 and 51 are fields of their own, 100-129 the array.
-#include "core/restore_limits.h"
 #include "engine/world/instance.h"
+#include "objects/restore_limits.h"
 
 namespace game {
 

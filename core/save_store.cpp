@@ -20,7 +20,7 @@
 #include "engine/io/textfile.h"
 #include "engine/util/utf8.h"
 #include "engine/world/instance.h"
-#include "online/net.h"
+#include "objects/net.h"
 
 #ifndef STAIRDUEL_SAVE_KEY
 #error "the save key is a setting of the build (STAIRDUEL_SAVE_KEY)"

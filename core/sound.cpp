@@ -10,7 +10,7 @@
 #include "engine/audio/audio.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
-#include "run/system.h"
+#include "objects/system.h"
 
 namespace game {
 

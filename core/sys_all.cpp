@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "achievements/badges.h"
-#include "shell/app_overlays.h"
 #include "core/app_services.h"
 #include "core/data_dir.h"
 #include "core/design_space.h"
@@ -33,8 +32,9 @@
 #include "engine/util/random.h"
 #include "engine/world/world.h"
 #include "growth/awakening_data.h"
+#include "objects/system.h"
 #include "online/net_requests.h"
-#include "run/system.h"
+#include "shell/app_overlays.h"
 
 namespace game {
 

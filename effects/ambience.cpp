@@ -7,7 +7,7 @@
 #include "effects/bbg.h"
 #include "effects/particle_catalogue.h"
 #include "engine/util/random.h"
-#include "run/system.h"
+#include "objects/system.h"
 
 namespace game {
 

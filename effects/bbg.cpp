@@ -9,13 +9,13 @@
 #include "core/sys_all.h"
 #include "effects/effects.h"
 #include "effects/particle_catalogue.h"
-#include "engine/world/motion.h"
-#include "skills/ef_ani.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/particles.h"
 #include "engine/gfx/sprite.h"
 #include "engine/util/random.h"
+#include "engine/world/motion.h"
 #include "engine/world/world.h"
+#include "objects/ef_ani.h"
 
 namespace game {
 

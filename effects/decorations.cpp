@@ -19,7 +19,7 @@
 #include "engine/util/real.h"
 #include "engine/world/motion.h"
 #include "engine/world/world.h"
-#include "player/player.h"
+#include "objects/player.h"
 
 namespace game {
 

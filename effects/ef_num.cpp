@@ -15,14 +15,14 @@
 #include "effects/fonts.h"
 #include "effects/fx_util.h"
 #include "effects/particle_catalogue.h"
+#include "effects/theme.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
 #include "engine/world/motion.h"
 #include "engine/world/world.h"
-#include "run/system.h"
-#include "effects/theme.h"
+#include "objects/system.h"
 
 namespace game {
 

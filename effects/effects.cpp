@@ -11,13 +11,13 @@
 #include "core/utility.h"
 #include "effects/fonts.h"
 #include "effects/fx_util.h"
-#include "skills/ef_circle.h"
-#include "guns/fire.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
 #include "engine/world/shape.h"
 #include "engine/world/world.h"
+#include "guns/fire.h"
+#include "objects/ef_circle.h"
 
 namespace game {
 

@@ -7,15 +7,15 @@
 #include "core/global.h"
 #include "core/markup.h"
 #include "core/sys_all.h"
-#include "engine/world/motion.h"
-#include "skills/ef_ani.h"
 #include "effects/bbg.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
+#include "engine/world/motion.h"
 #include "engine/world/world.h"
-#include "hub/sys_level.h"
-#include "player/player.h"
-#include "run/system.h"
+#include "objects/ef_ani.h"
+#include "objects/player.h"
+#include "objects/sys_level.h"
+#include "objects/system.h"
 
 namespace game {
 

@@ -21,7 +21,7 @@
 #include "engine/util/random.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
-#include "run/system.h"
+#include "objects/system.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include "engine/util/random.h"
 #include "engine/world/motion.h"
 #include "engine/world/world.h"
-#include "hub/sys_level.h"
+#include "objects/sys_level.h"
 
 namespace game {
 

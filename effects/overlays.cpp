@@ -12,7 +12,6 @@
 #include "effects/bbg.h"
 #include "effects/effects.h"
 #include "effects/theme.h"
-#include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
 #include "engine/util/random.h"
@@ -22,8 +21,9 @@
 #include "equipment/floor_shop.h"
 #include "equipment/sys_event.h"
 #include "growth/evolution.h"
+#include "objects/enemy.h"
+#include "objects/player.h"
 #include "player/jump.h"
-#include "player/player.h"
 
 namespace game {
 

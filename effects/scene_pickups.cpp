@@ -9,11 +9,11 @@
 #include "effects/bbg.h"
 #include "effects/bg_part.h"
 #include "effects/effects.h"
-#include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
-#include "run/system.h"
+#include "objects/enemy.h"
+#include "objects/system.h"
 
 namespace game {
 

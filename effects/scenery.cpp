@@ -7,16 +7,16 @@
 #include "art/art.h"
 #include "bosses/floors.h"
 #include "core/global.h"
-#include "effects/bg.h"
-#include "effects/particle_catalogue.h"
 #include "effects/bbg.h"
+#include "effects/bg.h"
 #include "effects/bg_part.h"
 #include "effects/floor_strips.h"
+#include "effects/particle_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/particles.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
-#include "run/system.h"
+#include "objects/system.h"
 
 namespace game {
 

@@ -12,9 +12,6 @@
 #include "effects/effects.h"
 #include "effects/fx_util.h"
 #include "effects/particle_catalogue.h"
-#include "skills/ef_ani.h"
-#include "guns/o_bu.h"
-#include "player/player.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/particles.h"
 #include "engine/gfx/sprite.h"
@@ -23,8 +20,11 @@
 #include "engine/util/random.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
-#include "run/system.h"
-#include "skills/o_jj.h"
+#include "objects/ef_ani.h"
+#include "objects/o_bu.h"
+#include "objects/o_jj.h"
+#include "objects/player.h"
+#include "objects/system.h"
 
 namespace game {
 

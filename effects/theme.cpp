@@ -7,8 +7,8 @@
 #include "effects/overlays.h"
 #include "engine/gfx/draw.h"
 #include "engine/world/world.h"
-#include "hub/sys_level.h"
-#include "run/system.h"
+#include "objects/sys_level.h"
+#include "objects/system.h"
 
 namespace game {
 

@@ -10,10 +10,10 @@
 #include "engine/util/random.h"
 #include "engine/world/world.h"
 #include "guide/obj_dialog.h"
+#include "objects/o_jj.h"
+#include "objects/player.h"
 #include "player/abilities.h"
 #include "player/hp.h"
-#include "player/player.h"
-#include "skills/o_jj.h"
 
 namespace game {
 

@@ -14,16 +14,16 @@
 #include "core/str_catalogue.h"
 #include "effects/fonts.h"
 #include "effects/particle_catalogue.h"
-#include "engine/util/real.h"
-#include "enemies/enemy.h"
 #include "enemies/lord_draw.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/particles.h"
 #include "engine/util/numtext.h"
 #include "engine/util/random.h"
+#include "engine/util/real.h"
 #include "engine/world/motion.h"
 #include "engine/world/world.h"
-#include "player/player.h"
+#include "objects/enemy.h"
+#include "objects/player.h"
 
 namespace game {
 

@@ -2,10 +2,10 @@
 // refresh, the boss frame's common part and the clean-up of its generated sprites.
 #include <cmath>
 
-#include "art/art.h"
 #include "achievements/o_ac.h"
-#include "bosses/scene_skill.h"
+#include "art/art.h"
 #include "bosses/scaling.h"
+#include "bosses/scene_skill.h"
 #include "bosses/traits.h"
 #include "companions/elves.h"
 #include "core/global.h"
@@ -17,18 +17,18 @@
 #include "core/utility.h"
 #include "effects/particle_catalogue.h"
 #include "enemies/boss_frame.h"
-#include "enemies/enemy.h"
 #include "enemies/enemy_speech.h"
 #include "engine/world/world.h"
 #include "equipment/gun_table.h"
 #include "equipment/items.h"
 #include "growth/awakening.h"
 #include "growth/quests.h"
+#include "objects/enemy.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "player/hero_records.h"
-#include "player/player.h"
 #include "run/map_entry.h"
 #include "run/seeds.h"
-#include "run/system.h"
 
 namespace game {
 

@@ -5,9 +5,9 @@
 #include "achievements/badges.h"
 #include "bosses/roster.h"
 #include "core/str_catalogue.h"
-#include "enemies/enemy.h"
 #include "engine/world/world.h"
-#include "run/system.h"
+#include "objects/enemy.h"
+#include "objects/system.h"
 
 namespace game {
 

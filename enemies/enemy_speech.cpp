@@ -5,12 +5,12 @@
 
 #include "core/global.h"
 #include "core/sys_all.h"
-#include "enemies/enemy.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
 #include "guide/obj_dialog.h"
 #include "guide/obj_sp_dialog.h"
-#include "player/player.h"
+#include "objects/enemy.h"
+#include "objects/player.h"
 
 namespace game {
 

@@ -8,11 +8,11 @@
 #include "core/run_values.h"
 #include "core/utility.h"
 #include "effects/ef_num.h"
-#include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "growth/awakening.h"
-#include "player/player.h"
-#include "run/system.h"
+#include "objects/enemy.h"
+#include "objects/player.h"
+#include "objects/system.h"
 
 namespace game {
 namespace {

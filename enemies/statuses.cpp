@@ -4,17 +4,17 @@
 #include <cmath>
 
 #include "art/art.h"
-#include "core/utility.h"
 #include "core/sound.h"
+#include "core/utility.h"
 #include "effects/ef_num.h"
 #include "effects/effects.h"
 #include "effects/particle_catalogue.h"
-#include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
-#include "player/player.h"
-#include "run/system.h"
+#include "objects/enemy.h"
+#include "objects/player.h"
+#include "objects/system.h"
 
 namespace game {
 namespace {

@@ -19,11 +19,11 @@
 #include "equipment/items.h"
 #include "equipment/outfits.h"
 #include "growth/awakening.h"
-#include "growth/evolution.h"
 #include "growth/awakening_run.h"
+#include "growth/evolution.h"
 #include "guns/fire.h"
-#include "player/player.h"
-#include "run/system.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "skills/summon.h"
 
 namespace game {

@@ -6,8 +6,8 @@
 #include "engine/gfx/draw.h"
 #include "engine/world/world.h"
 #include "equipment/attributes.h"
-#include "player/player.h"
-#include "skills/ef_circle.h"
+#include "objects/ef_circle.h"
+#include "objects/player.h"
 
 namespace game {
 

@@ -12,8 +12,8 @@
 #include "core/str_catalogue.h"
 #include "core/utility.h"
 #include "effects/ef_num.h"
-#include "effects/fonts.h"
 #include "effects/effects.h"
+#include "effects/fonts.h"
 #include "effects/particle_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
@@ -21,10 +21,10 @@
 #include "engine/world/world.h"
 #include "equipment/items.h"
 #include "equipment/sys_event.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "player/abilities.h"
-#include "player/player.h"
 #include "run/seeds.h"
-#include "run/system.h"
 
 namespace game {
 

@@ -22,13 +22,13 @@
 #include "equipment/blessings.h"
 #include "equipment/items.h"
 #include "growth/evolution.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "player/abilities.h"
 #include "player/energy.h"
 #include "player/hp.h"
-#include "player/player.h"
 #include "run/run_log.h"
 #include "run/seeds.h"
-#include "run/system.h"
 
 namespace game {
 

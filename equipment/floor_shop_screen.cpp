@@ -5,6 +5,7 @@
 #include <string>
 
 #include "art/art.h"
+#include "bosses/roster.h"
 #include "companions/ui_3dinfo.h"
 #include "core/global.h"
 #include "core/markup.h"
@@ -19,15 +20,14 @@
 #include "engine/input/keys.h"
 #include "engine/util/numtext.h"
 #include "engine/world/world.h"
-#include "bosses/roster.h"
 #include "equipment/floor_shop.h"
 #include "equipment/goods.h"
+#include "equipment/ui_qqinfo.h"
 #include "growth/sins.h"
 #include "guide/guide.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "player/spbtn.h"
-#include "player/player.h"
-#include "run/system.h"
-#include "equipment/ui_qqinfo.h"
 
 namespace game {
 

@@ -17,7 +17,7 @@
 #include "equipment/outfits.h"
 #include "growth/evolution.h"
 #include "growth/sins.h"
-#include "player/player.h"
+#include "objects/player.h"
 
 namespace game {
 

@@ -23,8 +23,8 @@
 #include "equipment/outfits.h"
 #include "growth/awakening.h"
 #include "guns/fire.h"
+#include "objects/player.h"
 #include "player/hp.h"
-#include "player/player.h"
 #include "skills/summon.h"
 
 namespace game {

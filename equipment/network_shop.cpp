@@ -10,9 +10,9 @@
 #include "companions/pet.h"
 #include "companions/ui_3dinfo.h"
 #include "core/design_space.h"
+#include "core/global.h"
 #include "core/markup.h"
 #include "core/message_box.h"
-#include "core/global.h"
 #include "core/run_values.h"
 #include "core/save_store.h"
 #include "core/sound.h"
@@ -38,9 +38,9 @@
 #include "growth/evolution.h"
 #include "guide/guide.h"
 #include "guns/fire.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "player/spbtn.h"
-#include "player/player.h"
-#include "run/system.h"
 #include "skills/summon.h"
 
 namespace game {

@@ -13,8 +13,8 @@
 #include "companions/ui_3dinfo.h"
 #include "companions/ui_elf.h"
 #include "core/design_space.h"
-#include "core/easing.h"
 #include "core/digit_string.h"
+#include "core/easing.h"
 #include "core/global.h"
 #include "core/markup.h"
 #include "core/message_box.h"
@@ -37,12 +37,12 @@
 #include "equipment/ui_item.h"
 #include "equipment/ui_qqinfo.h"
 #include "growth/awakening.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "player/hp.h"
-#include "player/player.h"
 #include "player/status_card.h"
 #include "run/hud_common.h"
 #include "run/result_screen.h"
-#include "run/system.h"
 
 namespace game {
 

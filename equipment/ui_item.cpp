@@ -24,9 +24,9 @@
 #include "engine/world/world.h"
 #include "equipment/floor_shop.h"
 #include "equipment/items.h"
+#include "objects/system.h"
 #include "player/hero_records.h"
 #include "run/hud_common.h"
-#include "run/system.h"
 
 namespace game {
 

@@ -28,10 +28,10 @@
 #include "equipment/gun_table.h"
 #include "growth/evolution.h"
 #include "growth/stars.h"
-#include "hub/sys_level.h"
-#include "player/player.h"
+#include "objects/player.h"
+#include "objects/sys_level.h"
+#include "objects/system.h"
 #include "run/hud_common.h"
-#include "run/system.h"
 
 namespace game {
 

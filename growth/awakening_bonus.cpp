@@ -2,12 +2,12 @@
 #include <cmath>
 
 #include "core/run_values.h"
-#include "engine/util/real.h"
 #include "effects/gain_fx.h"
+#include "engine/util/real.h"
 #include "growth/awakening.h"
 #include "growth/awakening_data.h"
+#include "objects/player.h"
 #include "player/energy.h"
-#include "player/player.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@
 #include "engine/util/numtext.h"
 #include "engine/util/utf8.h"
 #include "engine/world/world.h"
-#include "run/system.h"
+#include "objects/system.h"
 
 namespace game {
 

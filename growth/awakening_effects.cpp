@@ -12,19 +12,19 @@
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
-#include "enemies/enemy.h"
 #include "equipment/items.h"
 #include "growth/awakening.h"
 #include "growth/awakening_run.h"
+#include "objects/ef_circle.h"
+#include "objects/enemy.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "player/abilities.h"
 #include "player/damage.h"
 #include "player/energy.h"
 #include "player/hp.h"
 #include "player/jump.h"
-#include "player/player.h"
 #include "run/seeds.h"
-#include "run/system.h"
-#include "skills/ef_circle.h"
 
 namespace game {
 

@@ -19,11 +19,11 @@
 #include "equipment/outfits.h"
 #include "growth/awakening.h"
 #include "guide/obj_sp_dialog.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "player/abilities.h"
-#include "player/player.h"
 #include "run/run_log.h"
 #include "run/seeds.h"
-#include "run/system.h"
 
 namespace game {
 

@@ -7,8 +7,8 @@
 
 #include "art/art.h"
 #include "engine/world/world.h"
-#include "player/player.h"
-#include "run/system.h"
+#include "objects/player.h"
+#include "objects/system.h"
 
 namespace game {
 

@@ -17,9 +17,9 @@
 #include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "growth/wallet.h"
-#include "hub/sys_level.h"
-#include "online/net.h"
-#include "run/system.h"
+#include "objects/net.h"
+#include "objects/sys_level.h"
+#include "objects/system.h"
 
 namespace game {
 

@@ -18,9 +18,6 @@
 #include "effects/ef_num.h"
 #include "effects/effects.h"
 #include "effects/particle_catalogue.h"
-#include "skills/ef_ani.h"
-#include "skills/ef_circle.h"
-#include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/world/motion.h"
@@ -29,11 +26,14 @@
 #include "equipment/items.h"
 #include "growth/awakening.h"
 #include "guns/bombs.h"
+#include "objects/ef_ani.h"
+#include "objects/ef_circle.h"
+#include "objects/enemy.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "player/abilities.h"
 #include "player/jump.h"
-#include "player/player.h"
 #include "run/run_log.h"
-#include "run/system.h"
 
 namespace game {
 

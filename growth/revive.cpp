@@ -11,12 +11,12 @@
 #include "core/snapshot.h"
 #include "engine/util/numtext.h"
 #include "engine/world/world.h"
-#include "enemies/enemy.h"
 #include "growth/wallet.h"
-#include "online/net.h"
-#include "player/player.h"
+#include "objects/enemy.h"
+#include "objects/net.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "run/run_log.h"
-#include "run/system.h"
 
 namespace game {
 

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "engine/gfx/draw.h"
-#include "engine/world/world.h"
 #include "achievements/badges.h"
 #include "core/run_values.h"
-#include "player/player.h"
-#include "run/system.h"
+#include "engine/gfx/draw.h"
+#include "engine/world/world.h"
+#include "objects/player.h"
+#include "objects/system.h"
 
 namespace game {
 

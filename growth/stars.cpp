@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/world/world.h"
-#include "player/player.h"
-#include "run/system.h"
+#include "objects/player.h"
+#include "objects/system.h"
 
 namespace game {
 

@@ -7,6 +7,7 @@
 #include "art/art.h"
 #include "core/markup.h"
 #include "core/message_box.h"
+#include "core/panel_kit.h"
 #include "core/run_values.h"
 #include "core/sound.h"
 #include "effects/gain_fx.h"
@@ -18,8 +19,7 @@
 #include "growth/awakening.h"
 #include "growth/awakening_data.h"
 #include "growth/wallet.h"
-#include "core/panel_kit.h"
-#include "hub/sys_level.h"
+#include "objects/sys_level.h"
 
 namespace game {
 

@@ -26,11 +26,11 @@
 #include "equipment/items.h"
 #include "equipment/ui_qqinfo.h"
 #include "growth/evolution.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "player/abilities.h"
-#include "player/player.h"
 #include "player/spbtn.h"
 #include "run/run_log.h"
-#include "run/system.h"
 
 namespace game {
 

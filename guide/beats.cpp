@@ -4,16 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "art/art.h"
 #include "core/global.h"
 #include "core/markup.h"
 #include "core/sys_all.h"
 #include "core/utility.h"
 #include "effects/effects.h"
 #include "effects/particle_catalogue.h"
-#include "skills/ef_ani.h"
-#include "enemies/enemy.h"
 #include "enemies/enemy_name.h"
-#include "art/art.h"
 #include "engine/gfx/draw.h"
 #include "engine/world/world.h"
 #include "guide/guide.h"
@@ -21,10 +19,12 @@
 #include "guide/obj_sp_dialog.h"
 #include "hub/intro.h"
 #include "hub/ui_logo.h"
-#include "online/net.h"
-#include "player/player.h"
+#include "objects/ef_ani.h"
+#include "objects/enemy.h"
+#include "objects/net.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "run/rooms.h"
-#include "run/system.h"
 
 namespace game {
 

@@ -4,17 +4,17 @@
 #include <cmath>
 
 #include "art/art.h"
+#include "core/data_dir.h"
 #include "core/design_space.h"
 #include "core/markup.h"
 #include "core/sound.h"
 #include "core/sys_all.h"
-#include "core/data_dir.h"
-#include "skills/ef_ani.h"
 #include "engine/audio/audio.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/real.h"
 #include "engine/util/utf8.h"
 #include "engine/world/world.h"
+#include "objects/ef_ani.h"
 
 namespace game {
 

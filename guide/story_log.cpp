@@ -6,11 +6,11 @@
 #include "core/save_store.h"
 #include "effects/ef_num.h"
 #include "effects/fonts.h"
-#include "enemies/enemy.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "guide/obj_sp_dialog.h"
-#include "player/player.h"
+#include "objects/enemy.h"
+#include "objects/player.h"
 
 namespace game {
 

@@ -8,12 +8,12 @@
 #include "core/global.h"
 #include "core/markup.h"
 #include "core/ui_button.h"
-#include "guide/obj_dialog.h"
 #include "engine/gfx/draw.h"
 #include "engine/world/world.h"
 #include "guide/guide.h"
+#include "guide/obj_dialog.h"
 #include "guide/obj_sp_dialog.h"
-#include "player/player.h"
+#include "objects/player.h"
 
 namespace game {
 

@@ -4,27 +4,27 @@
 #include <algorithm>
 #include <cmath>
 
-#include "effects/fx_util.h"
 #include "art/art.h"
 #include "core/run_values.h"
 #include "core/sys_all.h"
 #include "core/utility.h"
 #include "effects/ef_num.h"
 #include "effects/effects.h"
+#include "effects/fx_util.h"
 #include "effects/particle_catalogue.h"
-#include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
 #include "engine/world/shape.h"
 #include "engine/world/world.h"
-#include "guns/o_bu.h"
-#include "guns/ob_bu2.h"
 #include "guns/shot_kit.h"
-#include "player/player.h"
+#include "objects/ef_circle.h"
+#include "objects/enemy.h"
+#include "objects/o_bu.h"
+#include "objects/o_jj.h"
+#include "objects/ob_bu2.h"
+#include "objects/player.h"
 #include "player/player_mask.h"
-#include "skills/ef_circle.h"
-#include "skills/o_jj.h"
 
 namespace game {
 

@@ -2,25 +2,25 @@
 
 #include <cmath>
 
-#include "effects/fx_util.h"
 #include "achievements/badges.h"
 #include "achievements/medal.h"
 #include "art/art.h"
 #include "bosses/traits.h"
 #include "core/global.h"
 #include "core/sound.h"
-#include "effects/effects.h"
-#include "enemies/enemy.h"
-#include "engine/gfx/sprite.h"
 #include "core/utility.h"
+#include "effects/effects.h"
+#include "effects/fx_util.h"
+#include "engine/gfx/sprite.h"
 #include "engine/util/random.h"
 #include "engine/world/motion.h"
 #include "engine/world/world.h"
-#include "guns/fire.h"
 #include "guns/enemy_patterns.h"
+#include "guns/fire.h"
 #include "guns/lord_fire.h"
-#include "guns/ob_bu2.h"
-#include "player/player.h"
+#include "objects/enemy.h"
+#include "objects/ob_bu2.h"
+#include "objects/player.h"
 
 namespace game {
 

@@ -12,7 +12,7 @@
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "guns/hit_kinds.h"
-#include "guns/o_bu.h"
+#include "objects/o_bu.h"
 
 namespace game {
 

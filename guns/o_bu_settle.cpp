@@ -5,10 +5,10 @@
 #include <cmath>
 #include <string>
 
-#include "bosses/traits.h"
 #include "achievements/medal.h"
 #include "art/art.h"
 #include "bosses/scaling.h"
+#include "bosses/traits.h"
 #include "companions/pet.h"
 #include "core/global.h"
 #include "core/markup.h"
@@ -17,11 +17,10 @@
 #include "core/utility.h"
 #include "effects/effects.h"
 #include "effects/particle_catalogue.h"
-#include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/clock.h"
-#include "engine/util/random.h"
 #include "engine/util/numtext.h"
+#include "engine/util/random.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "equipment/items.h"
@@ -30,14 +29,15 @@
 #include "growth/rebirth.h"
 #include "growth/stars.h"
 #include "guide/obj_dialog.h"
-#include "player/run_fields.h"
-#include "run/system.h"
 #include "guns/fire.h"
-#include "guns/o_bu.h"
+#include "objects/enemy.h"
+#include "objects/o_bu.h"
+#include "objects/o_jj.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "player/abilities.h"
 #include "player/damage.h"
-#include "player/player.h"
-#include "skills/o_jj.h"
+#include "player/run_fields.h"
 
 namespace game {
 

@@ -21,11 +21,11 @@
 #include "engine/world/world.h"
 #include "equipment/items.h"
 #include "equipment/outfits.h"
-#include "online/net.h"
+#include "objects/net.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "player/abilities.h"
 #include "player/hp.h"
-#include "player/player.h"
-#include "run/system.h"
 
 namespace game {
 

@@ -7,14 +7,14 @@
 #include "core/global.h"
 #include "core/run_values.h"
 #include "effects/fx_util.h"
-#include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
 #include "engine/world/motion.h"
 #include "engine/world/world.h"
 #include "equipment/outfits.h"
-#include "player/player.h"
+#include "objects/enemy.h"
+#include "objects/player.h"
 
 namespace game {
 

@@ -5,19 +5,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "achievements/badges.h"
 #include "art/art.h"
 #include "core/easing.h"
 #include "core/markup.h"
 #include "core/run_values.h"
 #include "core/sound.h"
 #include "core/utility.h"
-#include "achievements/badges.h"
 #include "effects/effects.h"
 #include "effects/fx_util.h"
 #include "effects/particle_catalogue.h"
-#include "skills/ef_blackhole.h"
-#include "skills/ef_circle.h"
-#include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/sprite.h"
 #include "engine/util/random.h"
@@ -27,9 +24,12 @@
 #include "guns/enemy_fire.h"
 #include "guns/fire.h"
 #include "guns/lord_shots.h"
-#include "guns/o_bu.h"
-#include "guns/ob_bu2.h"
-#include "player/player.h"
+#include "objects/ef_circle.h"
+#include "objects/enemy.h"
+#include "objects/o_bu.h"
+#include "objects/ob_bu2.h"
+#include "objects/player.h"
+#include "skills/ef_blackhole.h"
 
 namespace game {
 

@@ -9,7 +9,6 @@
 #include "core/markup.h"
 #include "core/sound.h"
 #include "effects/effects.h"
-#include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
@@ -17,9 +16,10 @@
 #include "equipment/outfits.h"
 #include "growth/evolution.h"
 #include "guns/fire.h"
-#include "guns/o_bu.h"
 #include "guns/shot_kit.h"
-#include "player/player.h"
+#include "objects/enemy.h"
+#include "objects/o_bu.h"
+#include "objects/player.h"
 
 namespace game {
 

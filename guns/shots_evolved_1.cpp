@@ -10,17 +10,17 @@
 #include "effects/effects.h"
 #include "effects/gain_fx.h"
 #include "effects/particle_catalogue.h"
-#include "enemies/enemy.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "equipment/items.h"
-#include "skills/ef_circle.h"
-#include "guns/o_bu.h"
 #include "guns/shot_kit.h"
+#include "objects/ef_circle.h"
+#include "objects/enemy.h"
+#include "objects/o_bu.h"
+#include "objects/o_jj.h"
+#include "objects/player.h"
 #include "player/jump.h"
-#include "player/player.h"
-#include "skills/o_jj.h"
 
 namespace game::shot {
 

@@ -6,16 +6,16 @@
 #include <string>
 
 #include "art/art.h"
-#include "core/heroes.h"
 #include "core/easing.h"
+#include "core/heroes.h"
+#include "core/hub_font.h"
 #include "core/markup.h"
 #include "effects/fonts.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
-#include "core/hub_font.h"
-#include "hub/sys_level.h"
 #include "hub/theatre_draw.h"
 #include "hub/theatre_heroes.h"
+#include "objects/sys_level.h"
 
 namespace game {
 

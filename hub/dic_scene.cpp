@@ -8,6 +8,7 @@
 
 #include "bosses/e_model.h"
 #include "bosses/lord.h"
+#include "bosses/lord_cards.h"
 #include "core/digit_string.h"
 #include "core/global.h"
 #include "core/message_box.h"
@@ -17,8 +18,6 @@
 #include "effects/effects.h"
 #include "effects/particle_catalogue.h"
 #include "effects/scenery.h"
-#include "enemies/enemy.h"
-#include "bosses/lord_cards.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/particles.h"
 #include "engine/util/random.h"
@@ -28,12 +27,13 @@
 #include "hub/hero_backdrop.h"
 #include "hub/p_model.h"
 #include "hub/sys_dic.h"
-#include "hub/sys_level.h"
 #include "hub/ui_draw_high_solo.h"
-#include "online/net.h"
+#include "objects/enemy.h"
+#include "objects/net.h"
+#include "objects/sys_level.h"
+#include "objects/system.h"
 #include "run/map_entry.h"
 #include "run/rooms.h"
-#include "run/system.h"
 
 namespace game {
 

@@ -13,9 +13,9 @@
 #include "engine/gfx/draw.h"
 #include "engine/world/world.h"
 #include "hub/sys_dic.h"
-#include "hub/sys_level.h"
 #include "hub/ui_setting.h"
 #include "hub/ui_start.h"
+#include "objects/sys_level.h"
 #include "online/ui_high.h"
 #include "online/ui_message.h"
 

@@ -4,15 +4,15 @@
 #include <cmath>
 
 #include "core/global.h"
+#include "core/hub_font.h"
+#include "core/shape_kit.h"
 #include "engine/gfx/draw.h"
 #include "engine/world/world.h"
 #include "hub/draw_ui_high.h"
 #include "hub/draw_ui_star.h"
-#include "core/hub_font.h"
-#include "core/shape_kit.h"
-#include "hub/sys_level.h"
 #include "hub/theatre_draw.h"
 #include "hub/ui_setting.h"
+#include "objects/sys_level.h"
 
 namespace game {
 

@@ -14,8 +14,8 @@
 #include "engine/util/numtext.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
-#include "hub/sys_level.h"
-#include "online/net.h"
+#include "objects/net.h"
+#include "objects/sys_level.h"
 
 namespace game {
 

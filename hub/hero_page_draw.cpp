@@ -7,11 +7,11 @@
 #include "art/art.h"
 #include "companions/pet.h"
 #include "core/global.h"
+#include "core/hub_font.h"
 #include "core/markup.h"
 #include "engine/gfx/draw.h"
-#include "core/hub_font.h"
-#include "hub/sys_level.h"
 #include "hub/theatre_heroes.h"
+#include "objects/sys_level.h"
 
 namespace game {
 

@@ -3,17 +3,17 @@
 #include <algorithm>
 
 #include "art/art.h"
+#include "core/hub_font.h"
 #include "core/sound.h"
 #include "effects/effects.h"
-#include "skills/ef_ani.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
-#include "core/hub_font.h"
 #include "guide/guide.h"
 #include "hub/ui_logo.h"
-#include "online/net.h"
-#include "run/system.h"
+#include "objects/ef_ani.h"
+#include "objects/net.h"
+#include "objects/system.h"
 
 namespace game {
 

@@ -23,8 +23,8 @@
 #include "engine/world/world.h"
 #include "growth/wallet.h"
 #include "guide/obj_dialog.h"
-#include "hub/sys_level.h"
-#include "online/net.h"
+#include "objects/net.h"
+#include "objects/sys_level.h"
 #include "online/offers.h"
 
 namespace game {

@@ -18,9 +18,9 @@
 #include "engine/world/world.h"
 #include "growth/quests.h"
 #include "growth/wallet.h"
-#include "hub/sys_level.h"
+#include "objects/net.h"
+#include "objects/sys_level.h"
 #include "online/daily.h"
-#include "online/net.h"
 #include "online/net_requests.h"
 
 namespace game {

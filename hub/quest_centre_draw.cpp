@@ -5,6 +5,7 @@
 #include <string>
 
 #include "art/art.h"
+#include "core/hub_font.h"
 #include "core/markup.h"
 #include "core/ui_button.h"
 #include "effects/fonts.h"
@@ -12,9 +13,8 @@
 #include "engine/util/numtext.h"
 #include "engine/world/motion.h"
 #include "growth/quests.h"
-#include "core/hub_font.h"
 #include "hub/quest_centre.h"
-#include "hub/sys_level.h"
+#include "objects/sys_level.h"
 
 namespace game {
 

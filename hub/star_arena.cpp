@@ -9,6 +9,7 @@
 #include "art/art.h"
 #include "core/easing.h"
 #include "core/global.h"
+#include "core/hub_font.h"
 #include "core/markup.h"
 #include "core/sound.h"
 #include "core/ui_basic.h"
@@ -16,17 +17,16 @@
 #include "core/utility.h"
 #include "effects/effects.h"
 #include "effects/gain_fx.h"
-#include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/util/numtext.h"
-#include "engine/util/real.h"
 #include "engine/util/random.h"
+#include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "equipment/outfits.h"
-#include "core/hub_font.h"
-#include "hub/sys_level.h"
+#include "objects/enemy.h"
+#include "objects/sys_level.h"
 
 namespace game {
 

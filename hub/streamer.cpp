@@ -6,7 +6,7 @@
 #include "engine/util/random.h"
 #include "engine/world/world.h"
 #include "hub/star_arena.h"
-#include "hub/sys_level.h"
+#include "objects/sys_level.h"
 #include "online/dm_sys.h"
 
 namespace game {

@@ -11,6 +11,7 @@
 #include "core/global.h"
 #include "core/markup.h"
 #include "core/message_box.h"
+#include "core/panel_kit.h"
 #include "core/save_store.h"
 #include "core/sound.h"
 #include "core/sys_all.h"
@@ -27,8 +28,7 @@
 #include "guide/obj_ui_guide.h"
 #include "hub/dic_scene.h"
 #include "hub/draw_ui_high.h"
-#include "core/panel_kit.h"
-#include "hub/sys_level.h"
+#include "objects/sys_level.h"
 
 namespace game {
 

@@ -18,7 +18,7 @@
 #include "engine/world/world.h"
 #include "growth/wallet.h"
 #include "hub/sys_dic.h"
-#include "hub/sys_level.h"
+#include "objects/sys_level.h"
 
 namespace game {
 

@@ -4,12 +4,11 @@
 #include <string>
 
 #include "art/art.h"
+#include "bosses/aboss_text.h"
 #include "companions/ui_3dinfo.h"
 #include "core/markup.h"
 #include "core/sound.h"
 #include "core/str_catalogue.h"
-#include "bosses/aboss_text.h"
-#include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/world/world.h"
 #include "equipment/goods.h"
@@ -17,6 +16,7 @@
 #include "growth/rebirth.h"
 #include "growth/sins.h"
 #include "hub/sys_dic.h"
+#include "objects/enemy.h"
 
 namespace game {
 

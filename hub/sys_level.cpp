@@ -1,4 +1,4 @@
-#include "hub/sys_level.h"
+#include "objects/sys_level.h"
 
 #include <cmath>
 
@@ -6,9 +6,9 @@
 #include "core/design_space.h"
 #include "core/easing.h"
 #include "core/global.h"
+#include "core/markup.h"
 #include "core/message_box.h"
 #include "core/run_values.h"
-#include "core/markup.h"
 #include "core/save_store.h"
 #include "core/sound.h"
 #include "core/sys_all.h"
@@ -19,6 +19,7 @@
 #include "effects/bbg.h"
 #include "effects/particle_catalogue.h"
 #include "effects/screen_fx.h"
+#include "effects/theme.h"
 #include "engine/gfx/draw.h"
 #include "engine/input/input.h"
 #include "engine/input/keys.h"
@@ -31,16 +32,15 @@
 #include "hub/draw_ui_high.h"
 #include "hub/obj_nova.h"
 #include "hub/quest_centre.h"
-#include "hub/theatre_arrival.h"
 #include "hub/star_arena.h"
 #include "hub/star_shows.h"
+#include "hub/theatre_arrival.h"
 #include "hub/theatre_backdrop.h"
-#include "hub/ui_logo.h"
 #include "hub/theatre_heroes.h"
-#include "online/net.h"
+#include "hub/ui_logo.h"
+#include "objects/net.h"
 #include "online/net_requests.h"
 #include "online/offers.h"
-#include "effects/theme.h"
 
 namespace game {
 

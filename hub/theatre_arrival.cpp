@@ -6,7 +6,6 @@
 #include "achievements/badges.h"
 #include "achievements/medal_run.h"
 #include "bosses/floors.h"
-#include "shell/app_overlays.h"
 #include "core/app_services.h"
 #include "core/markup.h"
 #include "core/message_box.h"
@@ -24,11 +23,12 @@
 #include "equipment/outfits.h"
 #include "growth/wallet.h"
 #include "guide/obj_sp_dialog.h"
-#include "hub/sys_level.h"
-#include "online/net.h"
+#include "objects/net.h"
+#include "objects/sys_level.h"
 #include "online/net_config.h"
 #include "online/net_requests.h"
 #include "online/offers.h"
+#include "shell/app_overlays.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "engine/gfx/draw.h"
 #include "engine/world/world.h"
 #include "hub/hero_backdrop.h"
-#include "hub/sys_level.h"
+#include "objects/sys_level.h"
 
 namespace game {
 

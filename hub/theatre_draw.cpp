@@ -6,6 +6,7 @@
 
 #include "art/art.h"
 #include "core/easing.h"
+#include "core/hub_font.h"
 #include "core/markup.h"
 #include "core/ui_button.h"
 #include "effects/bbg.h"
@@ -18,12 +19,11 @@
 #include "engine/util/random.h"
 #include "engine/world/world.h"
 #include "equipment/outfits.h"
-#include "core/hub_font.h"
 #include "hub/quest_centre.h"
 #include "hub/star_arena.h"
-#include "hub/sys_level.h"
 #include "hub/theatre_draw.h"
 #include "hub/theatre_heroes.h"
+#include "objects/sys_level.h"
 #include "online/offers.h"
 
 namespace game {

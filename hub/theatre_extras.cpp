@@ -2,6 +2,9 @@
 // tray with the tutorial replay and the orb-gated help entries, and the extras tray's pages.
 #include <string>
 
+#include "achievements/badge_names.h"
+#include "achievements/medal_run.h"
+#include "achievements/ui_medal.h"
 #include "core/global.h"
 #include "core/message_box.h"
 #include "core/save_store.h"
@@ -9,23 +12,20 @@
 #include "core/sys_all.h"
 #include "core/ui_music.h"
 #include "core/ui_notice.h"
-#include "achievements/badge_names.h"
-#include "achievements/medal_run.h"
-#include "achievements/ui_medal.h"
 #include "engine/app/app.h"
 #include "engine/input/prompt.h"
 #include "engine/util/numtext.h"
 #include "engine/world/async.h"
 #include "engine/world/world.h"
 #include "hub/obj_nova.h"
-#include "hub/sys_level.h"
 #include "hub/theatre_arrival.h"
+#include "objects/net.h"
+#include "objects/player.h"
+#include "objects/sys_level.h"
+#include "objects/system.h"
 #include "online/daily.h"
-#include "online/net.h"
 #include "online/net_requests.h"
 #include "online/offers.h"
-#include "player/player.h"
-#include "run/system.h"
 
 #ifndef STAIRDUEL_LIVE_PAGE_URL
 #define STAIRDUEL_LIVE_PAGE_URL ""

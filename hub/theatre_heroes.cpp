@@ -5,10 +5,11 @@
 
 #include "achievements/badges.h"
 #include "achievements/o_ac.h"
-#include "core/heroes.h"
 #include "companions/ui_3dinfo.h"
 #include "companions/ui_elf.h"
 #include "core/global.h"
+#include "core/heroes.h"
+#include "core/hub_font.h"
 #include "core/message_box.h"
 #include "core/run_values.h"
 #include "core/save_store.h"
@@ -22,9 +23,8 @@
 #include "engine/util/numtext.h"
 #include "engine/util/utf8.h"
 #include "engine/world/world.h"
-#include "core/hub_font.h"
 #include "hub/obj_nova.h"
-#include "hub/sys_level.h"
+#include "objects/sys_level.h"
 #include "player/hero_records.h"
 
 namespace game {

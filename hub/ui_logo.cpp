@@ -23,7 +23,7 @@
 #include "engine/util/random.h"
 #include "engine/world/world.h"
 #include "hub/intro.h"
-#include "online/net.h"
+#include "objects/net.h"
 #include "online/net_requests.h"
 #include "online/ui_18.h"
 #include "run/rooms.h"

@@ -5,10 +5,11 @@
 #include <string_view>
 
 #include "achievements/medal_run.h"
-#include "core/heroes.h"
 #include "core/app_services.h"
 #include "core/easing.h"
 #include "core/global.h"
+#include "core/heroes.h"
+#include "core/hub_font.h"
 #include "core/message_box.h"
 #include "core/run_values.h"
 #include "core/save_store.h"
@@ -23,12 +24,11 @@
 #include "engine/util/numtext.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
-#include "growth/ui_rebirth.h"
-#include "core/hub_font.h"
 #include "growth/rebirth.h"
+#include "growth/ui_rebirth.h"
+#include "objects/net.h"
+#include "objects/system.h"
 #include "online/league.h"
-#include "online/net.h"
-#include "run/system.h"
 #include "run/ui_room_change.h"
 
 namespace game {

@@ -13,7 +13,7 @@
 #include "engine/io/ini.h"
 #include "engine/io/textfile.h"
 #include "engine/util/utf8.h"
-#include "online/net.h"
+#include "objects/net.h"
 #include "online/net_dispatch.h"
 #include "online/net_requests.h"
 

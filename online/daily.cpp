@@ -15,8 +15,8 @@
 #include "growth/quests.h"
 #include "growth/wallet.h"
 #include "hub/quest_centre.h"
-#include "hub/sys_level.h"
-#include "online/net.h"
+#include "objects/net.h"
+#include "objects/sys_level.h"
 #include "online/net_requests.h"
 
 namespace game {

@@ -11,8 +11,8 @@
 #include "engine/util/utf8.h"
 #include "engine/world/world.h"
 #include "hub/streamer.h"
-#include "hub/sys_level.h"
-#include "online/net.h"
+#include "objects/net.h"
+#include "objects/sys_level.h"
 
 #ifndef STAIRDUEL_LIVE_API
 #error "the live-room feed's address is a setting of the build"

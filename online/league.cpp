@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/heroes.h"
 #include "core/global.h"
+#include "core/heroes.h"
 #include "core/message_box.h"
 #include "core/save_store.h"
 #include "core/str_catalogue.h"
@@ -17,14 +17,14 @@
 #include "growth/wallet.h"
 #include "hub/ui_logo.h"
 #include "hub/ui_start.h"
-#include "online/net.h"
+#include "objects/net.h"
+#include "objects/system.h"
 #include "online/net_dispatch.h"
 #include "online/net_reply.h"
 #include "online/net_requests.h"
 #include "online/net_sign.h"
 #include "online/ui_battle_player_info.h"
 #include "online/ui_high.h"
-#include "run/system.h"
 
 namespace game {
 

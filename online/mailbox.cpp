@@ -16,7 +16,7 @@
 #include "engine/util/clock.h"
 #include "engine/world/world.h"
 #include "growth/wallet.h"
-#include "online/net.h"
+#include "objects/net.h"
 #include "online/net_requests.h"
 #include "online/ui_message.h"
 

@@ -1,4 +1,4 @@
-#include "online/net.h"
+#include "objects/net.h"
 
 #include <cmath>
 
@@ -15,6 +15,8 @@
 #include "engine/util/utf8.h"
 #include "engine/world/world.h"
 #include "hub/ui_logo.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "online/cloud_save.h"
 #include "online/daily.h"
 #include "online/league.h"
@@ -24,8 +26,6 @@
 #include "online/net_reply.h"
 #include "online/net_requests.h"
 #include "online/offers.h"
-#include "player/player.h"
-#include "run/system.h"
 
 #ifndef STAIRDUEL_GAME_SERVER
 #error "the server addresses are settings of the build"

@@ -10,9 +10,9 @@
 #include "core/message_box.h"
 #include "core/sys_all.h"
 #include "engine/world/world.h"
-#include "online/net.h"
+#include "objects/net.h"
+#include "objects/system.h"
 #include "online/net_dispatch.h"
-#include "run/system.h"
 
 namespace game {
 

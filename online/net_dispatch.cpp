@@ -18,20 +18,20 @@
 #include "engine/util/utf8.h"
 #include "engine/world/world.h"
 #include "growth/wallet.h"
-#include "hub/sys_level.h"
 #include "hub/ui_logo.h"
 #include "hub/ui_setting.h"
+#include "objects/net.h"
+#include "objects/sys_level.h"
 #include "online/cloud_save.h"
 #include "online/daily.h"
 #include "online/league.h"
 #include "online/mailbox.h"
-#include "online/net.h"
 #include "online/net_config.h"
 #include "online/net_reply.h"
 #include "online/net_requests.h"
-#include "online/ui_pinfo.h"
 #include "online/net_sign.h"
 #include "online/ui_18.h"
+#include "online/ui_pinfo.h"
 
 namespace game {
 

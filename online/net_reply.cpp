@@ -6,7 +6,7 @@
 
 #include "engine/util/utf8.h"
 #include "engine/util/value.h"
-#include "online/net.h"
+#include "objects/net.h"
 #include "online/net_config.h"
 #include "online/net_dispatch.h"
 #include "online/net_sign.h"

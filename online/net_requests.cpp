@@ -13,8 +13,8 @@
 #include "engine/crypto/hash.h"
 #include "engine/net/http.h"
 #include "engine/util/utf8.h"
+#include "objects/net.h"
 #include "online/cloud_save.h"
-#include "online/net.h"
 #include "online/net_reply.h"
 #include "online/net_sign.h"
 

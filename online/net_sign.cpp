@@ -10,7 +10,7 @@
 #include "engine/crypto/hash.h"
 #include "engine/util/clock.h"
 #include "engine/util/random.h"
-#include "online/net.h"
+#include "objects/net.h"
 
 #ifndef STAIRDUEL_SIGN_KEY
 #error "the signing key is a setting of the build"

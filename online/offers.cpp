@@ -11,10 +11,10 @@
 #include "growth/revive.h"
 #include "growth/wallet.h"
 #include "hub/star_shows.h"
-#include "hub/sys_level.h"
-#include "player/player.h"
+#include "objects/player.h"
+#include "objects/sys_level.h"
+#include "objects/system.h"
 #include "run/rooms.h"
-#include "run/system.h"
 
 #ifndef STAIRDUEL_STORE_URL
 #error "the store page is a setting of the build"

@@ -4,19 +4,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/app_services.h"
 #include "core/design_space.h"
 #include "core/global.h"
 #include "core/message_box.h"
 #include "core/sound.h"
 #include "core/sys_all.h"
 #include "core/ui_button.h"
-#include "core/app_services.h"
 #include "engine/gfx/draw.h"
 #include "engine/input/input.h"
 #include "engine/input/prompt.h"
 #include "engine/util/utf8.h"
 #include "engine/world/world.h"
-#include "online/net.h"
+#include "objects/net.h"
 #include "online/net_requests.h"
 
 #ifndef STAIRDUEL_PRIVACY_URL

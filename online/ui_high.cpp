@@ -4,9 +4,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/global.h"
 #include "core/app_services.h"
+#include "core/global.h"
 #include "core/message_box.h"
+#include "core/panel_kit.h"
 #include "core/run_values.h"
 #include "core/save_store.h"
 #include "core/sound.h"
@@ -19,10 +20,9 @@
 #include "engine/input/keys.h"
 #include "engine/util/numtext.h"
 #include "engine/world/world.h"
-#include "core/panel_kit.h"
-#include "hub/sys_level.h"
+#include "objects/net.h"
+#include "objects/sys_level.h"
 #include "online/league.h"
-#include "online/net.h"
 #include "online/net_requests.h"
 #include "online/ui_battle_player_info.h"
 

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "core/markup.h"
-#include "engine/gfx/draw.h"
-#include "engine/util/numtext.h"
 #include "core/panel_icons.h"
 #include "core/panel_kit.h"
-#include "online/net.h"
+#include "engine/gfx/draw.h"
+#include "engine/util/numtext.h"
+#include "objects/net.h"
 #include "online/profile_flag.h"
 #include "online/ui_high.h"
 

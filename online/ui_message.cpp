@@ -13,8 +13,8 @@
 #include "engine/util/utf8.h"
 #include "engine/world/world.h"
 #include "hub/draw_ui_high.h"
+#include "objects/net.h"
 #include "online/mailbox.h"
-#include "online/net.h"
 #include "online/net_requests.h"
 
 namespace game {

@@ -5,6 +5,8 @@
 
 #include "achievements/ui_flag.h"
 #include "core/message_box.h"
+#include "core/panel_icons.h"
+#include "core/panel_kit.h"
 #include "core/save_store.h"
 #include "core/sound.h"
 #include "core/utility.h"
@@ -15,9 +17,7 @@
 #include "engine/util/real.h"
 #include "engine/util/utf8.h"
 #include "engine/world/world.h"
-#include "core/panel_icons.h"
-#include "core/panel_kit.h"
-#include "online/net.h"
+#include "objects/net.h"
 #include "online/net_requests.h"
 #include "online/profile_flag.h"
 

@@ -7,9 +7,9 @@
 #include "effects/gain_fx.h"
 #include "engine/world/world.h"
 #include "equipment/items.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "player/hp.h"
-#include "player/player.h"
-#include "run/system.h"
 
 namespace game {
 

@@ -7,17 +7,17 @@
 #include "core/global.h"
 #include "core/sound.h"
 #include "effects/effects.h"
-#include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "growth/evolution.h"
 #include "guns/fire.h"
-#include "guns/o_bu.h"
-#include "player/player.h"
+#include "objects/enemy.h"
+#include "objects/o_bu.h"
+#include "objects/o_jj.h"
+#include "objects/player.h"
 #include "player/stages.h"
-#include "skills/o_jj.h"
 
 namespace game {
 

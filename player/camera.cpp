@@ -9,10 +9,10 @@
 #include "engine/util/random.h"
 #include "engine/util/real.h"
 #include "equipment/floor_shop.h"
-#include "player/player.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "player/run_fields.h"
 #include "player/stages.h"
-#include "run/system.h"
 
 namespace game {
 

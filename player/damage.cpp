@@ -7,16 +7,16 @@
 #include "companions/pet.h"
 #include "core/global.h"
 #include "core/run_values.h"
-#include "enemies/enemy.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "equipment/items.h"
 #include "equipment/outfits.h"
 #include "growth/awakening.h"
+#include "objects/enemy.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "player/abilities.h"
-#include "player/player.h"
-#include "run/system.h"
 
 namespace game {
 

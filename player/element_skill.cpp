@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "art/art.h"
 #include "bosses/lord.h"
 #include "core/sound.h"
 #include "core/utility.h"
@@ -12,9 +13,8 @@
 #include "engine/util/random.h"
 #include "engine/world/world.h"
 #include "guns/bombs.h"
-#include "player/player.h"
-#include "skills/ef_ani.h"
-#include "art/art.h"
+#include "objects/ef_ani.h"
+#include "objects/player.h"
 
 namespace game {
 

@@ -12,14 +12,14 @@
 #include "growth/awakening.h"
 #include "growth/quests.h"
 #include "guns/fire.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "player/abilities.h"
 #include "player/feedback.h"
-#include "player/player.h"
 #include "player/run_fields.h"
-#include "run/system.h"
 #include "skills/summon.h"
 
-#include "skills/o_jj.h"
+#include "objects/o_jj.h"
 
 namespace game {
 

@@ -10,7 +10,6 @@
 #include "core/sound.h"
 #include "effects/ef_num.h"
 #include "effects/effects.h"
-#include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
@@ -22,12 +21,13 @@
 #include "guide/guide.h"
 #include "guns/enemy_fire.h"
 #include "guns/shots.h"
+#include "objects/enemy.h"
+#include "objects/o_jj.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "player/feedback.h"
-#include "player/player.h"
 #include "player/run_fields.h"
 #include "run/map_entry.h"
-#include "run/system.h"
-#include "skills/o_jj.h"
 
 namespace game {
 

@@ -14,7 +14,6 @@
 #include "core/sys_all.h"
 #include "core/ui_basic.h"
 #include "effects/screen_fx.h"
-#include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/input/input.h"
 #include "engine/input/keys.h"
@@ -25,15 +24,16 @@
 #include "growth/evolution.h"
 #include "guide/guide.h"
 #include "guns/fire.h"
+#include "objects/enemy.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "player/abilities.h"
 #include "player/energy.h"
 #include "player/feedback.h"
-#include "player/spbtn.h"
 #include "player/jump.h"
-#include "player/player.h"
 #include "player/run_fields.h"
+#include "player/spbtn.h"
 #include "player/stages.h"
-#include "run/system.h"
 
 namespace game {
 

@@ -5,7 +5,6 @@
 #include <initializer_list>
 #include <vector>
 
-#include "effects/fx_util.h"
 #include "achievements/badge_ids.h"
 #include "achievements/badges.h"
 #include "achievements/medal.h"
@@ -18,8 +17,8 @@
 #include "core/utility.h"
 #include "effects/ef_num.h"
 #include "effects/effects.h"
+#include "effects/fx_util.h"
 #include "effects/particle_catalogue.h"
-#include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/sprite.h"
 #include "engine/util/random.h"
@@ -33,18 +32,19 @@
 #include "guns/bombs.h"
 #include "guns/enemy_fire.h"
 #include "guns/fire.h"
-#include "guns/o_bu.h"
-#include "guns/ob_bu2.h"
+#include "objects/ef_circle.h"
+#include "objects/enemy.h"
+#include "objects/o_bu.h"
+#include "objects/o_jj.h"
+#include "objects/ob_bu2.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "player/abilities.h"
 #include "player/damage.h"
+#include "player/energy.h"
 #include "player/hp.h"
 #include "player/jump.h"
-#include "player/energy.h"
-#include "player/player.h"
 #include "player/rescue.h"
-#include "run/system.h"
-#include "skills/ef_circle.h"
-#include "skills/o_jj.h"
 
 namespace game {
 

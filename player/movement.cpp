@@ -2,15 +2,14 @@
 #include <cmath>
 
 #include "achievements/badges.h"
-#include "effects/fx_util.h"
 #include "bosses/floors.h"
 #include "bosses/traits.h"
 #include "core/easing.h"
 #include "core/global.h"
 #include "core/ui_basic.h"
+#include "effects/fx_util.h"
 #include "effects/scenery.h"
 #include "effects/screen_fx.h"
-#include "enemies/enemy.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
 #include "engine/world/motion.h"
@@ -19,8 +18,9 @@
 #include "equipment/outfits.h"
 #include "growth/awakening.h"
 #include "guide/guide.h"
+#include "objects/enemy.h"
+#include "objects/player.h"
 #include "player/jump.h"
-#include "player/player.h"
 #include "player/stages.h"
 
 namespace game {

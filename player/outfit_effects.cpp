@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "achievements/badges.h"
-#include "art/art.h"
 #include "achievements/medal.h"
+#include "art/art.h"
 #include "companions/pet.h"
 #include "core/global.h"
 #include "core/markup.h"
@@ -15,7 +15,6 @@
 #include "effects/ef_num.h"
 #include "effects/effects.h"
 #include "effects/particle_catalogue.h"
-#include "enemies/enemy.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
 #include "equipment/items.h"
@@ -24,13 +23,14 @@
 #include "growth/evolution.h"
 #include "guns/fire.h"
 #include "guns/o_rune.h"
+#include "objects/ef_circle.h"
+#include "objects/enemy.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "player/abilities.h"
 #include "player/damage.h"
 #include "player/hp.h"
-#include "player/player.h"
 #include "player/stages.h"
-#include "run/system.h"
-#include "skills/ef_circle.h"
 
 namespace game {
 

@@ -21,11 +21,11 @@
 #include "engine/world/motion.h"
 #include "equipment/items.h"
 #include "equipment/outfits.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "player/hp.h"
-#include "player/player.h"
 #include "player/rescue.h"
 #include "player/stages.h"
-#include "run/system.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "player/run_fields.h"
 
 #include "engine/world/world.h"
-#include "run/system.h"
+#include "objects/system.h"
 
 namespace game {
 

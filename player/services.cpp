@@ -4,7 +4,7 @@
 #include "art/art.h"
 #include "core/save_store.h"
 #include "equipment/items.h"
-#include "player/player.h"
+#include "objects/player.h"
 #include "player/player_mask.h"
 
 namespace game {

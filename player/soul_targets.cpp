@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "art/art.h"
 #include "core/global.h"
 #include "core/run_values.h"
 #include "effects/effects.h"
-#include "skills/ef_circle.h"
-#include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "growth/evolution.h"
-#include "art/art.h"
+#include "objects/ef_circle.h"
+#include "objects/enemy.h"
+#include "objects/player.h"
 #include "player/jump.h"
-#include "player/player.h"
 
 namespace game {
 

@@ -9,9 +9,9 @@
 #include "equipment/network_shop.h"
 #include "equipment/sys_event.h"
 #include "growth/ui_evo.h"
+#include "objects/player.h"
 #include "player/energy.h"
 #include "player/feedback.h"
-#include "player/player.h"
 
 namespace game {
 

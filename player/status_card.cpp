@@ -14,9 +14,9 @@
 #include "equipment/gun_table.h"
 #include "equipment/outfits.h"
 #include "growth/evolution.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "player/abilities.h"
-#include "player/player.h"
-#include "run/system.h"
 
 namespace game {
 

@@ -20,11 +20,11 @@
 #include "growth/quests.h"
 #include "growth/rebirth.h"
 #include "growth/wallet.h"
-#include "online/net.h"
+#include "objects/net.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "online/net_requests.h"
 #include "online/offers.h"
-#include "player/player.h"
-#include "run/system.h"
 
 namespace game {
 

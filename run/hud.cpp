@@ -17,15 +17,15 @@
 #include "core/sys_all.h"
 #include "core/ui_basic.h"
 #include "effects/effects.h"
-#include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
-#include "player/player.h"
+#include "objects/enemy.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "run/hud_common.h"
 #include "run/result_screen.h"
-#include "run/system.h"
 
 namespace game {
 

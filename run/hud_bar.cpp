@@ -16,11 +16,11 @@
 #include "engine/util/numtext.h"
 #include "engine/world/world.h"
 #include "equipment/floor_shop.h"
-#include "player/player.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "run/hud.h"
 #include "run/hud_common.h"
 #include "run/map_banner.h"
-#include "run/system.h"
 
 namespace game {
 

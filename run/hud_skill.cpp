@@ -7,14 +7,14 @@
 #include "core/global.h"
 #include "core/sys_all.h"
 #include "core/ui_basic.h"
-#include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
 #include "engine/util/real.h"
+#include "objects/enemy.h"
+#include "objects/system.h"
+#include "player/energy.h"
 #include "run/hud.h"
 #include "run/hud_common.h"
-#include "run/system.h"
-#include "player/energy.h"
 
 namespace game {
 

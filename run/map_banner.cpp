@@ -16,11 +16,11 @@
 #include "effects/particle_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "engine/world/world.h"
-#include "player/player.h"
+#include "objects/ef_circle.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "run/hud_common.h"
 #include "run/map_entry.h"
-#include "run/system.h"
-#include "skills/ef_circle.h"
 
 namespace game {
 

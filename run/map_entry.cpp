@@ -2,23 +2,23 @@
 
 #include <cmath>
 
+#include "art/art.h"
 #include "bosses/floors.h"
 #include "core/digit_string.h"
 #include "core/global.h"
 #include "core/run_values.h"
+#include "core/sound.h"
 #include "core/str_catalogue.h"
+#include "core/ui_basic.h"
 #include "effects/particle_catalogue.h"
 #include "effects/scenery.h"
 #include "engine/gfx/draw.h"
-#include "equipment/attributes.h"
 #include "engine/gfx/particles.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
-#include "player/player.h"
-#include "art/art.h"
-#include "core/sound.h"
-#include "core/ui_basic.h"
-#include "run/system.h"
+#include "equipment/attributes.h"
+#include "objects/player.h"
+#include "objects/system.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 
 #include "core/run_values.h"
 #include "engine/util/random.h"
+#include "objects/system.h"
 #include "run/seeds.h"
-#include "run/system.h"
 
 namespace game {
 

@@ -12,7 +12,7 @@
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
 #include "engine/util/real.h"
-#include "run/system.h"
+#include "objects/system.h"
 
 namespace game {
 

@@ -14,7 +14,6 @@
 #include "core/sys_all.h"
 #include "core/utility.h"
 #include "effects/particle_catalogue.h"
-#include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
 #include "engine/util/random.h"
@@ -22,14 +21,15 @@
 #include "equipment/goods.h"
 #include "growth/rebirth.h"
 #include "growth/revive.h"
+#include "objects/enemy.h"
+#include "objects/net.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "online/league.h"
-#include "online/net.h"
 #include "online/offers.h"
-#include "player/player.h"
 #include "player/status_card.h"
 #include "run/hud_common.h"
 #include "run/run_record.h"
-#include "run/system.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "run/rooms.h"
 
 #include "core/save_store.h"
-#include "run/system.h"
+#include "objects/system.h"
 
 namespace game {
 

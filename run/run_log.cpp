@@ -10,8 +10,8 @@
 #include "engine/util/numtext.h"
 #include "engine/util/utf8.h"
 #include "engine/world/world.h"
+#include "objects/system.h"
 #include "run/hud_common.h"
-#include "run/system.h"
 
 namespace game {
 

@@ -7,8 +7,8 @@
 #include "engine/util/numtext.h"
 #include "engine/world/world.h"
 #include "growth/evolution.h"
-#include "player/player.h"
-#include "run/system.h"
+#include "objects/player.h"
+#include "objects/system.h"
 
 namespace game {
 

@@ -17,9 +17,9 @@
 #include "engine/util/real.h"
 #include "engine/util/utf8.h"
 #include "engine/world/world.h"
+#include "objects/system.h"
 #include "run/hud_common.h"
 #include "run/run_log.h"
-#include "run/system.h"
 
 namespace game {
 

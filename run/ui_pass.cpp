@@ -12,16 +12,16 @@
 #include "core/sound.h"
 #include "core/str_catalogue.h"
 #include "effects/bbg.h"
-#include "skills/ef_ani.h"
 #include "engine/gfx/draw.h"
 #include "engine/world/world.h"
 #include "equipment/items.h"
-#include "online/net.h"
-#include "player/player.h"
+#include "objects/ef_ani.h"
+#include "objects/net.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "run/end_of_run.h"
 #include "run/map_entry.h"
 #include "run/map_route.h"
-#include "run/system.h"
 
 namespace game {
 

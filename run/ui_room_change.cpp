@@ -3,17 +3,17 @@
 #include <cmath>
 
 #include "art/art.h"
+#include "art/art.h"
 #include "core/design_space.h"
 #include "core/easing.h"
 #include "core/global.h"
+#include "core/sound.h"
+#include "core/ui_basic.h"
 #include "effects/effects.h"
 #include "engine/gfx/draw.h"
 #include "engine/world/world.h"
 #include "hub/ui_start.h"
-#include "art/art.h"
-#include "core/sound.h"
-#include "core/ui_basic.h"
-#include "run/system.h"
+#include "objects/system.h"
 
 namespace game {
 

@@ -7,6 +7,8 @@
 #include "art/art.h"
 #include "core/design_space.h"
 #include "core/global.h"
+#include "core/panel_icons.h"
+#include "core/panel_kit.h"
 #include "core/sys_all.h"
 #include "core/ui_basic.h"
 #include "core/utility.h"
@@ -17,12 +19,10 @@
 #include "engine/util/random.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
-#include "core/panel_icons.h"
-#include "core/panel_kit.h"
-#include "hub/sys_level.h"
-#include "online/net.h"
-#include "player/player.h"
-#include "run/system.h"
+#include "objects/net.h"
+#include "objects/player.h"
+#include "objects/sys_level.h"
+#include "objects/system.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "shell/boot.h"
 
 #include "art/art.h"
-#include "hub/sys_level.h"
 #include "hub/ui_logo.h"
+#include "objects/sys_level.h"
 #include "run/rooms.h"
 
 namespace game {

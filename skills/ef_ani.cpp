@@ -1,4 +1,4 @@
-#include "skills/ef_ani.h"
+#include "objects/ef_ani.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +18,6 @@
 #include "effects/fx_util.h"
 #include "effects/particle_catalogue.h"
 #include "effects/screen_fx.h"
-#include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/particles.h"
 #include "engine/gfx/sprite.h"
@@ -27,11 +26,12 @@
 #include "engine/world/shape.h"
 #include "engine/world/world.h"
 #include "guns/fire.h"
-#include "guns/o_bu.h"
-#include "guns/ob_bu2.h"
-#include "player/player.h"
+#include "objects/ef_circle.h"
+#include "objects/enemy.h"
+#include "objects/o_bu.h"
+#include "objects/ob_bu2.h"
+#include "objects/player.h"
 #include "run/end_of_run.h"
-#include "skills/ef_circle.h"
 
 namespace game {
 

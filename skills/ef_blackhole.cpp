@@ -14,8 +14,8 @@
 #include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "equipment/items.h"
-#include "guns/o_bu.h"
-#include "guns/ob_bu2.h"
+#include "objects/o_bu.h"
+#include "objects/ob_bu2.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "skills/ef_circle.h"
+#include "objects/ef_circle.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -8,18 +8,18 @@
 #include "core/global.h"
 #include "core/sys_all.h"
 #include "effects/effects.h"
-#include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "equipment/items.h"
 #include "guns/fire.h"
-#include "guns/o_bu.h"
-#include "guns/ob_bu2.h"
-#include "player/player.h"
+#include "objects/enemy.h"
+#include "objects/o_bu.h"
+#include "objects/o_jj.h"
+#include "objects/ob_bu2.h"
+#include "objects/player.h"
 #include "skills/ef_circle_kinds.h"
-#include "skills/o_jj.h"
 
 namespace game {
 

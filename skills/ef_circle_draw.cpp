@@ -9,13 +9,13 @@
 #include "core/global.h"
 #include "effects/fonts.h"
 #include "effects/fx_util.h"
-#include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
+#include "objects/ef_circle.h"
+#include "objects/enemy.h"
 #include "skills/boss_kinds.h"
-#include "skills/ef_circle.h"
 #include "skills/hero_wards.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "objects/ef_circle.h"
 #include "skills/boss_kinds.h"
-#include "skills/ef_circle.h"
 #include "skills/element_ball.h"
 #include "skills/hero_wards.h"
 #include "skills/jj_orb.h"

@@ -12,7 +12,7 @@
 #include "engine/gfx/draw.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
-#include "skills/ef_circle.h"
+#include "objects/ef_circle.h"
 
 namespace game {
 

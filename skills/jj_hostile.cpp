@@ -11,11 +11,11 @@
 #include "engine/world/world.h"
 #include "guns/enemy_fire.h"
 #include "guns/fire.h"
-#include "guns/o_bu.h"
-#include "guns/ob_bu2.h"
-#include "player/player.h"
-#include "run/system.h"
-#include "skills/o_jj.h"
+#include "objects/o_bu.h"
+#include "objects/o_jj.h"
+#include "objects/ob_bu2.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "skills/summon.h"
 
 namespace game::jj {

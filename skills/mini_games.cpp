@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bosses/lord.h"
 #include "core/global.h"
 #include "core/sound.h"
 #include "core/utility.h"
@@ -12,8 +13,6 @@
 #include "effects/effects.h"
 #include "effects/fx_util.h"
 #include "effects/particle_catalogue.h"
-#include "bosses/lord.h"
-#include "enemies/enemy.h"
 #include "enemies/score.h"
 #include "engine/gfx/draw.h"
 #include "engine/input/input.h"
@@ -22,11 +21,12 @@
 #include "engine/util/real.h"
 #include "engine/world/motion.h"
 #include "engine/world/world.h"
-#include "guns/o_bu.h"
-#include "player/player.h"
-#include "run/system.h"
-#include "skills/ef_circle.h"
-#include "skills/o_jj.h"
+#include "objects/ef_circle.h"
+#include "objects/enemy.h"
+#include "objects/o_bu.h"
+#include "objects/o_jj.h"
+#include "objects/player.h"
+#include "objects/system.h"
 
 namespace game {
 

@@ -6,11 +6,11 @@
 #include "core/global.h"
 #include "core/sound.h"
 #include "effects/effects.h"
-#include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
-#include "guns/o_bu.h"
+#include "objects/enemy.h"
+#include "objects/o_bu.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include "engine/world/motion.h"
 #include "engine/world/world.h"
 #include "equipment/items.h"
-#include "player/player.h"
+#include "objects/player.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Treasure 34's snowflakes: rings of kind 9 that circle the hero, one per copy held.
-#include "skills/ef_circle.h"
+#include "objects/ef_circle.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // turrets and dark balls, the life bonus, the clamp, the collision dispatch and the end.
 // Each kind's own rules are hooks (skills/jj_kinds.h) or, for turrets and hostile orbs,
 // skills/summon*.cpp.
-#include "skills/o_jj.h"
+#include "objects/o_jj.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,11 +18,11 @@
 #include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "growth/awakening.h"
-#include "guns/o_bu.h"
-#include "guns/ob_bu2.h"
+#include "objects/o_bu.h"
+#include "objects/ob_bu2.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "player/abilities.h"
-#include "player/player.h"
-#include "run/system.h"
 #include "skills/jj_kinds.h"
 #include "skills/summon.h"
 

@@ -17,11 +17,11 @@
 #include "engine/world/world.h"
 #include "equipment/items.h"
 #include "guns/fire.h"
-#include "guns/o_bu.h"
+#include "objects/o_bu.h"
+#include "objects/player.h"
 #include "player/damage.h"
 #include "player/energy.h"
 #include "player/hp.h"
-#include "player/player.h"
 
 namespace game {
 

@@ -20,11 +20,11 @@
 #include "equipment/items.h"
 #include "equipment/outfits.h"
 #include "growth/awakening.h"
+#include "objects/o_jj.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "player/abilities.h"
-#include "player/player.h"
 #include "run/map_entry.h"
-#include "run/system.h"
-#include "skills/o_jj.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@
 #include "core/run_values.h"
 #include "equipment/floor_shop.h"
 #include "guns/enemy_fire.h"
-#include "guns/ob_bu2.h"
+#include "objects/ob_bu2.h"
 #include "tests/equipment/floor_shop_fixture.h"
 
 namespace game::testing {

@@ -21,9 +21,9 @@
 #include "engine/io/textfile.h"
 #include "engine/util/numtext.h"
 #include "equipment/items.h"
+#include "objects/ef_circle.h"
+#include "objects/o_jj.h"
 #include "player/energy.h"
-#include "skills/ef_circle.h"
-#include "skills/o_jj.h"
 #include "tests/run/run_fixture.h"
 #include "tests/support/shots.h"
 

@@ -8,12 +8,12 @@
 
 #include "bosses/awakenings.h"
 #include "effects/ef_num.h"
-#include "skills/ef_circle.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
-#include "guns/o_bu.h"
-#include "guns/ob_bu2.h"
 #include "growth/rebirth.h"
+#include "objects/ef_circle.h"
+#include "objects/o_bu.h"
+#include "objects/ob_bu2.h"
 #include "tests/enemies/enemy_fixture.h"
 #include "tests/support/shots.h"
 

@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "bosses/aboss_text.h"
 #include "bosses/awakenings.h"
 #include "core/str_catalogue.h"
 #include "effects/ef_num.h"
 #include "effects/effects.h"
-#include "skills/ef_circle.h"
-#include "bosses/aboss_text.h"
 #include "engine/util/utf8.h"
 #include "equipment/items.h"
-#include "guns/ob_bu2.h"
+#include "objects/ef_circle.h"
+#include "objects/o_jj.h"
+#include "objects/ob_bu2.h"
 #include "run/seeds.h"
-#include "skills/o_jj.h"
 #include "tests/enemies/enemy_fixture.h"
 
 using namespace game;

@@ -11,7 +11,7 @@
 #include "core/utility.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/real.h"
-#include "online/net.h"
+#include "objects/net.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {

@@ -6,14 +6,14 @@
 #include <set>
 #include <vector>
 
-#include "tests/guns/bullet_fixture.h"
 #include "core/global.h"
 #include "core/run_values.h"
-#include "skills/ef_circle.h"
 #include "guns/enemy_fire.h"
 #include "guns/fire.h"
-#include "guns/ob_bu2.h"
-#include "player/player.h"
+#include "objects/ef_circle.h"
+#include "objects/ob_bu2.h"
+#include "objects/player.h"
+#include "tests/guns/bullet_fixture.h"
 
 using namespace game;
 using game::testing::BulletRange;

@@ -7,8 +7,8 @@
 #include "bosses/lord.h"
 #include "bosses/o_weak.h"
 #include "engine/gfx/draw.h"
-#include "guns/ob_bu2.h"
-#include "skills/ef_circle.h"
+#include "objects/ef_circle.h"
+#include "objects/ob_bu2.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {

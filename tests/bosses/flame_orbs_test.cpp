@@ -9,7 +9,7 @@
 #include "achievements/badges.h"
 #include "art/art.h"
 #include "effects/effects.h"
-#include "guns/o_bu.h"
+#include "objects/o_bu.h"
 #include "tests/bosses/flame_fixture.h"
 
 namespace game::testing {

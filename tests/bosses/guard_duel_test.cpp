@@ -11,9 +11,9 @@
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
 #include "guns/fire.h"
-#include "guns/o_bu.h"
-#include "guns/ob_bu2.h"
-#include "skills/ef_circle.h"
+#include "objects/ef_circle.h"
+#include "objects/o_bu.h"
+#include "objects/ob_bu2.h"
 #include "tests/enemies/enemy_fixture.h"
 #include "tests/support/shots.h"
 

@@ -7,7 +7,7 @@
 #include "bosses/lord.h"
 #include "bosses/o_weak.h"
 #include "guns/enemy_fire.h"
-#include "guns/o_bu.h"
+#include "objects/o_bu.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {

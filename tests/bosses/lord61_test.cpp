@@ -13,9 +13,9 @@
 #include "bosses/o_weak.h"
 #include "effects/bg_part.h"
 #include "guns/enemy_fire.h"
-#include "guns/o_bu.h"
-#include "guns/ob_bu2.h"
-#include "skills/ef_circle.h"
+#include "objects/ef_circle.h"
+#include "objects/o_bu.h"
+#include "objects/ob_bu2.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {

@@ -9,14 +9,14 @@
 #include <set>
 #include <vector>
 
+#include "art/art.h"
 #include "bosses/lord.h"
+#include "bosses/lord_hazards.h"
 #include "bosses/o_weak.h"
 #include "guns/enemy_fire.h"
-#include "guns/o_bu.h"
-#include "guns/ob_bu2.h"
-#include "art/art.h"
-#include "skills/ef_circle.h"
-#include "bosses/lord_hazards.h"
+#include "objects/ef_circle.h"
+#include "objects/o_bu.h"
+#include "objects/ob_bu2.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {

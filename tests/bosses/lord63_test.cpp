@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "bosses/lord.h"
-#include "bosses/o_weak.h"
-#include "guns/o_bu.h"
-#include "guns/ob_bu2.h"
-#include "skills/ef_circle.h"
 #include "bosses/lord_hazards_frost.h"
+#include "bosses/o_weak.h"
+#include "objects/ef_circle.h"
+#include "objects/o_bu.h"
+#include "objects/ob_bu2.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {

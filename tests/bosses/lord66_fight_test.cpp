@@ -12,9 +12,9 @@
 #include "effects/scenery.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
-#include "guns/ob_bu2.h"
+#include "objects/ef_circle.h"
+#include "objects/ob_bu2.h"
 #include "run/lord_result.h"
-#include "skills/ef_circle.h"
 #include "tests/run/run_fixture.h"
 #include "tests/support/shots.h"
 

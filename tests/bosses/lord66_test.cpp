@@ -13,16 +13,16 @@
 
 #include "bosses/lord.h"
 #include "bosses/lord_66.h"
+#include "bosses/lord_hazards_temple.h"
 #include "bosses/o_weak.h"
+#include "effects/effects.h"
 #include "effects/fx_util.h"
 #include "engine/util/numtext.h"
 #include "guns/enemy_fire.h"
-#include "guns/ob_bu2.h"
-#include "effects/effects.h"
-#include "skills/ef_ani.h"
-#include "skills/ef_circle.h"
-#include "bosses/lord_hazards_temple.h"
-#include "skills/o_jj.h"
+#include "objects/ef_ani.h"
+#include "objects/ef_circle.h"
+#include "objects/o_jj.h"
+#include "objects/ob_bu2.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {

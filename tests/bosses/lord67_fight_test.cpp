@@ -8,14 +8,14 @@
 #include <string>
 
 #include "bosses/lord.h"
+#include "bosses/lord_hazards.h"
 #include "bosses/o_weak.h"
 #include "effects/scenery.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
 #include "equipment/items.h"
+#include "objects/ef_circle.h"
 #include "run/lord_result.h"
-#include "skills/ef_circle.h"
-#include "bosses/lord_hazards.h"
 #include "tests/run/run_fixture.h"
 #include "tests/support/shots.h"
 

@@ -10,17 +10,17 @@
 #include <vector>
 
 #include "bosses/lord.h"
+#include "bosses/lord_hazards.h"
 #include "bosses/o_weak.h"
 #include "effects/effects.h"
 #include "engine/world/motion.h"
 #include "equipment/items.h"
 #include "guns/enemy_fire.h"
-#include "guns/o_bu.h"
-#include "guns/ob_bu2.h"
+#include "objects/ef_circle.h"
+#include "objects/o_bu.h"
+#include "objects/o_jj.h"
+#include "objects/ob_bu2.h"
 #include "player/player_mask.h"
-#include "skills/ef_circle.h"
-#include "bosses/lord_hazards.h"
-#include "skills/o_jj.h"
 #include "tests/bosses/lord_fixture.h"
 #include "tests/run/run_fixture.h"
 

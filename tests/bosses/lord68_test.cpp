@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "bosses/lord.h"
+#include "bosses/lord_patterns.h"
 #include "bosses/o_weak.h"
 #include "effects/effects.h"
 #include "engine/gfx/draw.h"
 #include "engine/world/motion.h"
-#include "guns/ob_bu2.h"
-#include "skills/ef_ani.h"
-#include "bosses/lord_patterns.h"
-#include "skills/ef_circle.h"
+#include "objects/ef_ani.h"
+#include "objects/ef_circle.h"
+#include "objects/ob_bu2.h"
 #include "tests/bosses/lord_fixture.h"
 #include "tests/run/run_fixture.h"
 

@@ -16,10 +16,10 @@
 #include "effects/effects.h"
 #include "engine/gfx/draw.h"
 #include "engine/world/motion.h"
-#include "guns/ob_bu2.h"
+#include "objects/ef_ani.h"
+#include "objects/ef_circle.h"
+#include "objects/ob_bu2.h"
 #include "player/player_mask.h"
-#include "skills/ef_circle.h"
-#include "skills/ef_ani.h"
 #include "tests/bosses/lord_fixture.h"
 #include "tests/run/run_fixture.h"
 

@@ -14,12 +14,12 @@
 #include "achievements/o_ac.h"
 #include "bosses/lord.h"
 #include "bosses/lord_64.h"
+#include "bosses/lord_hazards_magma.h"
 #include "bosses/o_weak.h"
 #include "effects/floor_strips.h"
 #include "effects/fx_util.h"
-#include "guns/ob_bu2.h"
-#include "skills/ef_circle.h"
-#include "bosses/lord_hazards_magma.h"
+#include "objects/ef_circle.h"
+#include "objects/ob_bu2.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {

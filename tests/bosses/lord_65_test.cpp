@@ -14,12 +14,12 @@
 #include "bosses/lord_65.h"
 #include "bosses/o_weak.h"
 #include "core/markup.h"
+#include "core/str_catalogue.h"
 #include "effects/effects.h"
 #include "engine/gfx/draw.h"
-#include "core/str_catalogue.h"
-#include "guns/ob_bu2.h"
-#include "run/system.h"
-#include "skills/ef_ani.h"
+#include "objects/ef_ani.h"
+#include "objects/ob_bu2.h"
+#include "objects/system.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "bosses/lord.h"
+#include "bosses/lord_patterns.h"
 #include "effects/fx_util.h"
 #include "guide/guide.h"
 #include "guide/obj_sp_dialog.h"
 #include "guns/enemy_fire.h"
-#include "bosses/lord_patterns.h"
-#include "guns/ob_bu2.h"
+#include "objects/ob_bu2.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {

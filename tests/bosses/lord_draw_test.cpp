@@ -7,9 +7,9 @@
 
 #include "bosses/lord.h"
 #include "enemies/lord_draw.h"
-#include "guns/ob_bu2.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/real.h"
+#include "objects/ob_bu2.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/world/world.h"
-#include "guns/ob_bu2.h"
-#include "skills/ef_circle.h"
+#include "objects/ef_circle.h"
+#include "objects/ob_bu2.h"
 
 namespace game::testing {
 

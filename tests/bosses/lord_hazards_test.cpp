@@ -10,15 +10,15 @@
 
 #include "achievements/badges.h"
 #include "bosses/lord.h"
+#include "bosses/lord_hazards.h"
 #include "core/sys_all.h"
 #include "effects/effects.h"
 #include "guns/enemy_fire.h"
-#include "guns/o_bu.h"
-#include "guns/ob_bu2.h"
-#include "run/system.h"
-#include "skills/ef_circle.h"
-#include "bosses/lord_hazards.h"
-#include "skills/o_jj.h"
+#include "objects/ef_circle.h"
+#include "objects/o_bu.h"
+#include "objects/o_jj.h"
+#include "objects/ob_bu2.h"
+#include "objects/system.h"
 #include "tests/skills/hazard_fixture.h"
 
 namespace game::testing {

@@ -10,8 +10,8 @@
 
 #include "core/global.h"
 #include "effects/fx_util.h"
-#include "guns/o_bu.h"
-#include "skills/ef_circle.h"
+#include "objects/ef_circle.h"
+#include "objects/o_bu.h"
 #include "tests/bosses/lord_range.h"
 
 namespace game::testing {

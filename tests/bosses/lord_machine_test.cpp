@@ -5,15 +5,15 @@
 #include <algorithm>
 #include <string>
 
+#include "art/art.h"
 #include "bosses/lord.h"
 #include "bosses/o_weak.h"
-#include "effects/screen_fx.h"
 #include "bosses/traits.h"
+#include "effects/screen_fx.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
 #include "engine/util/numtext.h"
-#include "art/art.h"
-#include "skills/ef_ani.h"
+#include "objects/ef_ani.h"
 #include "tests/run/run_fixture.h"
 #include "tests/support/shots.h"
 

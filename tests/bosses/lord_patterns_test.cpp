@@ -9,14 +9,14 @@
 #include <string>
 
 #include "art/art.h"
+#include "bosses/lord_patterns.h"
 #include "core/markup.h"
 #include "effects/effects.h"
 #include "effects/fx_util.h"
 #include "engine/gfx/draw.h"
 #include "guns/fire.h"
-#include "bosses/lord_patterns.h"
-#include "skills/ef_circle.h"
-#include "skills/o_jj.h"
+#include "objects/ef_circle.h"
+#include "objects/o_jj.h"
 #include <set>
 #include "tests/bosses/lord_range.h"
 

@@ -10,7 +10,7 @@
 #include "bosses/lord.h"
 #include "engine/world/world.h"
 #include "guns/enemy_fire.h"
-#include "guns/ob_bu2.h"
+#include "objects/ob_bu2.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {

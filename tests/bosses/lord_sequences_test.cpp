@@ -11,9 +11,9 @@
 #include "effects/effects.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
+#include "objects/ef_circle.h"
+#include "objects/ob_bu2.h"
 #include "run/lord_result.h"
-#include "guns/ob_bu2.h"
-#include "skills/ef_circle.h"
 #include "tests/run/run_fixture.h"
 #include "tests/support/shots.h"
 

@@ -7,7 +7,7 @@
 #include "core/save_store.h"
 #include "effects/bbg.h"
 #include "effects/scenery.h"
-#include "skills/ef_ani.h"
+#include "objects/ef_ani.h"
 #include "run/end_of_run.h"
 #include "run/map_entry.h"
 #include "run/ui_pass.h"

@@ -12,7 +12,7 @@
 #include "core/message_box.h"
 #include "core/save_store.h"
 #include "equipment/sys_event.h"
-#include "guns/ob_bu2.h"
+#include "objects/ob_bu2.h"
 #include "run/lord_result.h"
 #include "run/ui_pass.h"
 #include "tests/run/run_fixture.h"

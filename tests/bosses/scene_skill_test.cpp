@@ -11,9 +11,9 @@
 #include "bosses/scene_skill.h"
 #include "core/str_catalogue.h"
 #include "effects/ef_num.h"
-#include "skills/ef_ani.h"
-#include "skills/ef_circle.h"
-#include "skills/o_jj.h"
+#include "objects/ef_ani.h"
+#include "objects/ef_circle.h"
+#include "objects/o_jj.h"
 #include "tests/enemies/enemy_fixture.h"
 
 using namespace game;

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "bosses/traits.h"
-#include "guns/ob_bu2.h"
 #include "guns/o_rune.h"
-#include "skills/ef_ani.h"
-#include "skills/o_jj.h"
+#include "objects/ef_ani.h"
+#include "objects/o_jj.h"
+#include "objects/ob_bu2.h"
 #include "tests/enemies/enemy_fixture.h"
 
 namespace game::testing {

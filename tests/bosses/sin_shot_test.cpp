@@ -9,7 +9,7 @@
 #include "engine/gfx/image.h"
 #include "growth/sins.h"
 #include "guns/enemy_fire.h"
-#include "guns/ob_bu2.h"
+#include "objects/ob_bu2.h"
 #include "tests/run/run_fixture.h"
 #include "tests/support/shots.h"
 

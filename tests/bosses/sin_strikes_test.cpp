@@ -4,12 +4,12 @@
 
 #include <cmath>
 
-#include "skills/ef_ani.h"
-#include "skills/ef_circle.h"
 #include "guns/enemy_fire.h"
 #include "guns/fire.h"
-#include "guns/o_bu.h"
-#include "guns/ob_bu2.h"
+#include "objects/ef_ani.h"
+#include "objects/ef_circle.h"
+#include "objects/o_bu.h"
+#include "objects/ob_bu2.h"
 #include "tests/enemies/enemy_fixture.h"
 
 namespace game::testing {

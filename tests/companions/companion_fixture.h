@@ -5,10 +5,10 @@
 
 #include "companions/hero_companions.h"
 #include "core/ui_basic.h"
-#include "guns/ob_bu2.h"
-#include "player/player.h"
-#include "run/system.h"
-#include "skills/o_jj.h"
+#include "objects/o_jj.h"
+#include "objects/ob_bu2.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "tests/guns/bullet_fixture.h"
 
 namespace game::testing {

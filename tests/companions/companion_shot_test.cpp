@@ -13,7 +13,7 @@
 #include "companions/jj_elves.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
-#include "skills/o_jj.h"
+#include "objects/o_jj.h"
 #include "tests/run/run_fixture.h"
 #include "tests/support/shots.h"
 

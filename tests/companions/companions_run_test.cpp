@@ -10,9 +10,9 @@
 #include "core/digit_string.h"
 #include "core/sys_all.h"
 #include "equipment/items.h"
+#include "objects/o_bu.h"
+#include "objects/o_jj.h"
 #include "player/energy.h"
-#include "guns/o_bu.h"
-#include "skills/o_jj.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {

@@ -7,14 +7,14 @@
 
 #include "companions/elves.h"
 #include "companions/ui_elf.h"
-#include "core/str_catalogue.h"
 #include "core/digit_string.h"
 #include "core/save_store.h"
-#include "engine/util/clock.h"
+#include "core/str_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
+#include "engine/util/clock.h"
 #include "equipment/items.h"
-#include "skills/o_jj.h"
+#include "objects/o_jj.h"
 #include "tests/run/run_fixture.h"
 #include "tests/support/shots.h"
 

@@ -14,9 +14,9 @@
 #include "core/run_values.h"
 #include "engine/gfx/draw.h"
 #include "equipment/items.h"
-#include "guns/o_bu.h"
+#include "objects/ef_circle.h"
+#include "objects/o_bu.h"
 #include "skills/ef_blackhole.h"
-#include "skills/ef_circle.h"
 #include "skills/obj_heart.h"
 #include "tests/companions/companion_fixture.h"
 

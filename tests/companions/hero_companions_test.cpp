@@ -9,8 +9,8 @@
 #include "companions/hero_companions.h"
 #include "core/global.h"
 #include "effects/effects.h"
-#include "guns/o_bu.h"
-#include "skills/ef_circle.h"
+#include "objects/ef_circle.h"
+#include "objects/o_bu.h"
 #include "tests/companions/companion_fixture.h"
 
 namespace game::testing {

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "core/heroes.h"
+#include "companions/pet_skills.h"
 #include "companions/ui_3dinfo.h"
+#include "core/heroes.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
 #include "engine/input/keys.h"
 #include "equipment/sys_event.h"
-#include "companions/pet_skills.h"
-#include "skills/o_jj.h"
+#include "objects/o_jj.h"
 #include "tests/companions/pet_enchant_fixture.h"
 #include "tests/support/shots.h"
 

@@ -8,9 +8,9 @@
 #include "companions/pet.h"
 #include "companions/pet_run.h"
 #include "core/save_store.h"
-#include "guns/ob_bu2.h"
-#include "skills/ef_circle.h"
-#include "skills/o_jj.h"
+#include "objects/ef_circle.h"
+#include "objects/o_jj.h"
+#include "objects/ob_bu2.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {

@@ -14,9 +14,9 @@
 #include "equipment/items.h"
 #include "equipment/sys_event.h"
 #include "guide/obj_dialog.h"
-#include "guns/o_bu.h"
+#include "objects/o_bu.h"
+#include "objects/o_jj.h"
 #include "player/damage.h"
-#include "skills/o_jj.h"
 #include "tests/companions/companion_fixture.h"
 
 namespace game::testing {

@@ -13,9 +13,9 @@
 #include "core/save_store.h"
 #include "engine/world/world.h"
 #include "equipment/items.h"
+#include "objects/o_jj.h"
+#include "objects/player.h"
 #include "online/mailbox.h"
-#include "player/player.h"
-#include "skills/o_jj.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {

@@ -14,9 +14,9 @@
 #include "core/save_store.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
-#include "guns/ob_bu2.h"
-#include "skills/ef_circle.h"
-#include "skills/o_jj.h"
+#include "objects/ef_circle.h"
+#include "objects/o_jj.h"
+#include "objects/ob_bu2.h"
 #include "tests/run/run_fixture.h"
 #include "tests/support/shots.h"
 

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "art/art.h"
-#include "core/heroes.h"
 #include "companions/ui_3dinfo.h"
+#include "core/heroes.h"
 #include "core/message_box.h"
 #include "equipment/ui_qqinfo.h"
-#include "online/net.h"
+#include "objects/net.h"
 #include "tests/support/game_harness.h"
 
 namespace game {

@@ -12,7 +12,7 @@
 #include "core/str_catalogue.h"
 #include "core/sys_all.h"
 #include "engine/audio/sound.h"
-#include "run/system.h"
+#include "objects/system.h"
 #include "tests/support/game_harness.h"
 
 namespace game {

@@ -13,7 +13,7 @@
 #include "engine/gfx/sprite.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
-#include "run/system.h"
+#include "objects/system.h"
 
 namespace game {
 namespace {

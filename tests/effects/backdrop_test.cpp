@@ -20,7 +20,7 @@
 #include "engine/gfx/particles.h"
 #include "engine/gfx/sprite.h"
 #include "fx_fixture.h"
-#include "player/player.h"
+#include "objects/player.h"
 
 using namespace game;
 

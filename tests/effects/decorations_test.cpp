@@ -8,7 +8,7 @@
 #include "engine/gfx/draw.h"
 #include "engine/world/world.h"
 #include "fx_fixture.h"
-#include "player/player.h"
+#include "objects/player.h"
 
 using namespace game;
 

@@ -21,10 +21,10 @@
 #include "engine/gfx/draw.h"
 #include "engine/gfx/particles.h"
 #include "equipment/items.h"
-#include "guns/o_bu.h"
 #include "guns/o_gold.h"
-#include "guns/ob_bu2.h"
-#include "hub/sys_level.h"
+#include "objects/o_bu.h"
+#include "objects/ob_bu2.h"
+#include "objects/sys_level.h"
 #include "player/jump.h"
 #include "tests/run/run_fixture.h"
 

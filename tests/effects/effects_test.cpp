@@ -6,11 +6,11 @@
 
 #include "core/global.h"
 #include "effects/effects.h"
-#include "guns/fire.h"
-#include "skills/ef_circle.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "fx_fixture.h"
+#include "guns/fire.h"
+#include "objects/ef_circle.h"
 
 using namespace game;
 

@@ -8,7 +8,7 @@
 #include "core/sys_all.h"
 #include "effects/scenery.h"
 #include "engine/world/world.h"
-#include "run/system.h"
+#include "objects/system.h"
 #include "tests/support/game_harness.h"
 
 namespace fxtest {

@@ -7,9 +7,9 @@
 
 #include "effects/bg.h"
 #include "effects/scenery.h"
-#include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
+#include "objects/enemy.h"
 #include "tests/run/run_fixture.h"
 #include "tests/support/shots.h"
 

@@ -11,15 +11,15 @@
 #include "effects/effects.h"
 #include "effects/particle_catalogue.h"
 #include "effects/screen_fx.h"
-#include "skills/ef_ani.h"
-#include "skills/ef_circle.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/particles.h"
 #include "engine/gfx/sprite.h"
 #include "engine/util/clock.h"
 #include "fx_fixture.h"
-#include "guns/o_bu.h"
-#include "skills/o_jj.h"
+#include "objects/ef_ani.h"
+#include "objects/ef_circle.h"
+#include "objects/o_bu.h"
+#include "objects/o_jj.h"
 
 using namespace game;
 

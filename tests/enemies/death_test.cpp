@@ -13,8 +13,8 @@
 #include "engine/gfx/draw.h"
 #include "guns/bombs.h"
 #include "guns/o_gold.h"
-#include "guns/ob_bu2.h"
-#include "skills/o_jj.h"
+#include "objects/o_jj.h"
+#include "objects/ob_bu2.h"
 
 using namespace game;
 using game::testing::EnemyTest;

@@ -16,11 +16,11 @@
 #include "core/save_store.h"
 #include "core/sys_all.h"
 #include "core/utility.h"
-#include "enemies/enemy.h"
 #include "engine/world/world.h"
-#include "player/player.h"
+#include "objects/enemy.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "run/rooms.h"
-#include "run/system.h"
 #include "tests/support/game_harness.h"
 
 namespace game::testing {

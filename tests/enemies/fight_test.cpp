@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "enemy_fixture.h"
-#include "guns/enemy_fire.h"
 #include "engine/gfx/draw.h"
-#include "guns/o_bu.h"
+#include "guns/enemy_fire.h"
+#include "objects/o_bu.h"
 
 using namespace game;
 using game::testing::EnemyTest;

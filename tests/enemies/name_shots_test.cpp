@@ -7,15 +7,15 @@
 #include <string>
 
 #include "bosses/roster.h"
-#include "core/str_catalogue.h"
 #include "bosses/scene_skill.h"
+#include "core/str_catalogue.h"
 #include "effects/bbg.h"
 #include "effects/ef_num.h"
 #include "effects/scenery.h"
-#include "skills/ef_ani.h"
-#include "skills/ef_circle.h"
-#include "skills/o_jj.h"
 #include "engine/gfx/draw.h"
+#include "objects/ef_ani.h"
+#include "objects/ef_circle.h"
+#include "objects/o_jj.h"
 #include "tests/run/run_fixture.h"
 #include "tests/support/shots.h"
 

@@ -20,7 +20,7 @@
 #include "engine/util/numtext.h"
 #include "engine/util/random.h"
 #include "guide/obj_dialog.h"
-#include "skills/o_jj.h"
+#include "objects/o_jj.h"
 #include "tests/enemies/enemy_fixture.h"
 
 namespace game::testing {

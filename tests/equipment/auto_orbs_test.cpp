@@ -6,7 +6,7 @@
 
 #include "engine/gfx/draw.h"
 #include "equipment/attributes.h"
-#include "skills/ef_circle.h"
+#include "objects/ef_circle.h"
 #include "tests/player/duel_fixture.h"
 
 namespace game::testing {

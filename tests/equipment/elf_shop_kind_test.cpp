@@ -4,16 +4,16 @@
 
 #include "companions/elves.h"
 #include "core/digit_string.h"
-#include "core/snapshot.h"
 #include "core/save_store.h"
+#include "core/snapshot.h"
 #include "core/str_catalogue.h"
 #include "engine/io/ini.h"
-#include "engine/io/textfile.h"
 #include "engine/io/listcode.h"
+#include "engine/io/textfile.h"
 #include "engine/util/numtext.h"
 #include "equipment/ui_bag.h"
 #include "equipment/ui_item.h"
-#include "run/system.h"
+#include "objects/system.h"
 #include "tests/equipment/floor_shop_fixture.h"
 
 namespace game::testing {

@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "achievements/ui_medal_view.h"
+#include "companions/pet.h"
+#include "companions/ui_elf.h"
 #include "core/app_services.h"
+#include "core/digit_string.h"
 #include "core/ui_basic.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
@@ -21,10 +24,7 @@
 #include "equipment/network_shop.h"
 #include "equipment/sys_event.h"
 #include "growth/ui_evo.h"
-#include "skills/ef_circle.h"
-#include "companions/pet.h"
-#include "companions/ui_elf.h"
-#include "core/digit_string.h"
+#include "objects/ef_circle.h"
 #include "tests/enemies/enemy_fixture.h"
 #include "tests/support/shots.h"
 

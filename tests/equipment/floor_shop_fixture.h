@@ -8,14 +8,14 @@
 #include <string>
 
 #include "core/global.h"
-#include "core/run_values.h"
-#include "enemies/enemy.h"
 #include "core/markup.h"
+#include "core/run_values.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
 #include "engine/util/random.h"
 #include "equipment/floor_shop.h"
-#include "player/player.h"
+#include "objects/enemy.h"
+#include "objects/player.h"
 #include "tests/run/run_fixture.h"
 #include "tests/support/shots.h"
 

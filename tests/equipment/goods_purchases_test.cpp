@@ -13,11 +13,11 @@
 
 #include "core/utility.h"
 #include "engine/util/random.h"
+#include "equipment/attributes.h"
 #include "equipment/floor_shop.h"
 #include "equipment/goods.h"
-#include "equipment/attributes.h"
 #include "equipment/items.h"
-#include "online/net.h"
+#include "objects/net.h"
 #include "tests/enemies/enemy_fixture.h"
 
 namespace game::testing {

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "core/run_values.h"
-#include "enemies/enemy.h"
 #include "engine/world/world.h"
 #include "equipment/gun_table.h"
-#include "player/player.h"
+#include "objects/enemy.h"
+#include "objects/player.h"
 
 namespace game {
 namespace {

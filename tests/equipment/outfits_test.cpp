@@ -9,8 +9,8 @@
 #include "equipment/attributes.h"
 #include "equipment/outfits.h"
 #include "guns/o_rune.h"
+#include "objects/system.h"
 #include "player/stages.h"
-#include "run/system.h"
 #include "tests/player/duel_fixture.h"
 
 namespace game::testing {

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "core/run_values.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
-#include "core/run_values.h"
 #include "equipment/attributes.h"
+#include "objects/system.h"
 #include "player/status_card.h"
-#include "run/system.h"
 #include "tests/equipment/bag_fixture.h"
 #include "tests/support/shots.h"
 

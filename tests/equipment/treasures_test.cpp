@@ -8,13 +8,13 @@
 #include <set>
 #include <vector>
 
+#include "engine/util/clock.h"
+#include "engine/util/random.h"
 #include "equipment/items.h"
 #include "equipment/sys_event.h"
-#include "engine/util/random.h"
-#include "engine/util/clock.h"
-#include "guns/o_bu.h"
-#include "guns/ob_bu2.h"
-#include "skills/o_jj.h"
+#include "objects/o_bu.h"
+#include "objects/o_jj.h"
+#include "objects/ob_bu2.h"
 #include "skills/obj_heart.h"
 #include "tests/enemies/enemy_fixture.h"
 

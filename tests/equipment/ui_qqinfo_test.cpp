@@ -7,10 +7,10 @@
 #include "core/run_values.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
-#include "equipment/gun_table.h"
 #include "engine/util/utf8.h"
+#include "equipment/gun_table.h"
 #include "growth/evolution.h"
-#include "hub/sys_level.h"
+#include "objects/sys_level.h"
 #include "tests/equipment/bag_fixture.h"
 
 namespace game::testing {

@@ -5,10 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/net/http.h"
-#include "online/net.h"
+#include "objects/net.h"
 #include "online/net_dispatch.h"
-#include "tests/fuzz/game_setup.h"
 #include "tests/fuzz/fuzz_target.h"
+#include "tests/fuzz/game_setup.h"
 
 namespace {
 fuzz::Game* g_game = nullptr;

@@ -13,8 +13,8 @@
 #include "core/snapshot.h"
 #include "engine/input/keys.h"
 #include "guide/obj_sp_dialog.h"
-#include "player/player.h"
-#include "run/system.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "tests/growth/awakening_run_fixture.h"
 
 namespace game::testing {

@@ -14,8 +14,8 @@
 #include "equipment/outfits.h"
 #include "growth/awakening.h"
 #include "growth/awakening_data.h"
-#include "player/player.h"
-#include "run/system.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "tests/equipment/floor_shop_fixture.h"
 #include "tests/run/run_fixture.h"
 

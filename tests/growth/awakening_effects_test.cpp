@@ -6,15 +6,15 @@
 #include <functional>
 #include <optional>
 
+#include "bosses/o_weak.h"
 #include "core/global.h"
 #include "core/run_values.h"
-#include "bosses/o_weak.h"
-#include "enemies/enemy.h"
-#include "guns/o_bu.h"
 #include "guide/obj_sp_dialog.h"
-#include "player/player.h"
-#include "run/system.h"
-#include "skills/ef_circle.h"
+#include "objects/ef_circle.h"
+#include "objects/enemy.h"
+#include "objects/o_bu.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "tests/growth/awakening_run_fixture.h"
 
 namespace game::testing {

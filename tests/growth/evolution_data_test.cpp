@@ -10,8 +10,8 @@
 #include "core/str_catalogue.h"
 #include "engine/util/utf8.h"
 #include "growth/evolution.h"
-#include "player/player.h"
-#include "run/system.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {

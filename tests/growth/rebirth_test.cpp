@@ -11,7 +11,7 @@
 #include "engine/util/value.h"
 #include "growth/rebirth.h"
 #include "growth/sins.h"
-#include "guns/ob_bu2.h"
+#include "objects/ob_bu2.h"
 #include "tests/enemies/enemy_fixture.h"
 
 namespace game::testing {

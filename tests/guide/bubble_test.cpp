@@ -5,11 +5,11 @@
 
 #include "art/art.h"
 #include "core/markup.h"
-#include "skills/ef_ani.h"
 #include "engine/audio/audio.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/utf8.h"
 #include "guide/obj_dialog.h"
+#include "objects/ef_ani.h"
 #include "tests/hub/hub_fixture.h"
 
 namespace game::testing {

@@ -2,9 +2,9 @@
 // the hero, where it turns eight more times on real frames and goes.
 #include "art/art.h"
 #include "core/global.h"
-#include "skills/ef_ani.h"
 #include "guide/guide.h"
 #include "guide/obj_sp_dialog.h"
+#include "objects/ef_ani.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {

@@ -4,7 +4,7 @@
 
 #include "bosses/awakenings.h"
 #include "guns/enemy_fire.h"
-#include "guns/o_bu.h"
+#include "objects/o_bu.h"
 #include "tests/guns/bullet_fixture.h"
 
 namespace game::testing {

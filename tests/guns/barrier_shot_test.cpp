@@ -5,8 +5,8 @@
 
 #include "effects/fx_util.h"
 #include "guns/enemy_fire.h"
-#include "guns/o_bu.h"
-#include "guns/ob_bu2.h"
+#include "objects/o_bu.h"
+#include "objects/ob_bu2.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {

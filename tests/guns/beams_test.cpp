@@ -4,9 +4,9 @@
 #include "core/global.h"
 #include "engine/world/shape.h"
 #include "guns/beams.h"
-#include "guns/ob_bu2.h"
+#include "objects/o_jj.h"
+#include "objects/ob_bu2.h"
 #include "player/player_mask.h"
-#include "skills/o_jj.h"
 #include "tests/guns/shot_fixture.h"
 
 namespace game::testing {

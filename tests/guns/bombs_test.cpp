@@ -7,11 +7,11 @@
 #include "bullet_fixture.h"
 #include "core/global.h"
 #include "core/run_values.h"
-#include "skills/ef_ani.h"
 #include "engine/gfx/draw.h"
 #include "guns/bombs.h"
-#include "guns/ob_bu2.h"
-#include "player/player.h"
+#include "objects/ef_ani.h"
+#include "objects/ob_bu2.h"
+#include "objects/player.h"
 
 using namespace game;
 using game::testing::BulletRange;

@@ -11,9 +11,9 @@
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/sys_all.h"
-#include "enemies/enemy.h"
 #include "engine/util/clock.h"
-#include "guns/o_bu.h"
+#include "objects/enemy.h"
+#include "objects/o_bu.h"
 #include "tests/support/game_harness.h"
 
 namespace game::testing {

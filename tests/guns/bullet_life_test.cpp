@@ -3,14 +3,14 @@
 // soul targets of evolved gun 40.
 #include <cmath>
 
-#include "skills/ef_circle.h"
+#include "core/markup.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/renderer.h"
 #include "guns/bombs.h"
-#include "guns/ob_bu2.h"
-#include "core/markup.h"
+#include "objects/ef_circle.h"
+#include "objects/ob_bu2.h"
+#include "objects/system.h"
 #include "player/jump.h"
-#include "run/system.h"
 #include "tests/guns/shot_fixture.h"
 
 namespace game::testing {

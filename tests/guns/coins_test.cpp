@@ -11,7 +11,7 @@
 #include "equipment/items.h"
 #include "equipment/sys_event.h"
 #include "guns/o_gold.h"
-#include "online/net.h"
+#include "objects/net.h"
 #include "tests/enemies/enemy_fixture.h"
 
 namespace game::testing {

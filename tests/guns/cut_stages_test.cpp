@@ -3,14 +3,14 @@
 #include <cmath>
 #include <vector>
 
-#include "skills/ef_blackhole.h"
-#include "skills/ef_circle.h"
-#include "skills/o_anima.h"
 #include "guns/fire.h"
 #include "guns/o_rune.h"
-#include "guns/ob_bu2.h"
-#include "player/player.h"
-#include "skills/o_jj.h"
+#include "objects/ef_circle.h"
+#include "objects/o_jj.h"
+#include "objects/ob_bu2.h"
+#include "objects/player.h"
+#include "skills/ef_blackhole.h"
+#include "skills/o_anima.h"
 #include "tests/guns/bullet_fixture.h"
 
 namespace game::testing {

@@ -6,7 +6,7 @@
 #include "engine/gfx/renderer.h"
 #include "guns/beams.h"
 #include "guns/fire.h"
-#include "guns/o_bu.h"
+#include "objects/o_bu.h"
 #include "tests/run/run_fixture.h"
 #include "tests/support/shots.h"
 

@@ -8,8 +8,8 @@
 #include "core/global.h"
 #include "guns/enemy_fire.h"
 #include "guns/fire.h"
-#include "guns/ob_bu2.h"
-#include "player/player.h"
+#include "objects/ob_bu2.h"
+#include "objects/player.h"
 
 using namespace game;
 using game::testing::BulletRange;

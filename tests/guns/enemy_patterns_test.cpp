@@ -9,13 +9,13 @@
 #include "bullet_fixture.h"
 #include "core/global.h"
 #include "core/markup.h"
-#include "skills/ef_circle.h"
 #include "engine/gfx/draw.h"
 #include "guns/enemy_fire.h"
 #include "guns/fire.h"
-#include "guns/ob_bu2.h"
-#include "player/player.h"
-#include "skills/o_jj.h"
+#include "objects/ef_circle.h"
+#include "objects/o_jj.h"
+#include "objects/ob_bu2.h"
+#include "objects/player.h"
 
 using namespace game;
 using game::testing::BulletRange;

@@ -5,11 +5,11 @@
 #include <set>
 #include <string>
 
-#include "skills/ef_circle.h"
 #include "engine/audio/headless_audio.h"
 #include "equipment/items.h"
 #include "guns/beams.h"
-#include "skills/o_jj.h"
+#include "objects/ef_circle.h"
+#include "objects/o_jj.h"
 #include "tests/guns/shot_fixture.h"
 
 namespace game::testing {

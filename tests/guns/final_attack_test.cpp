@@ -1,8 +1,8 @@
 // The final attack a bullet settles one step after it is made, with the hero in the duel.
 #include <cmath>
 
-#include "run/system.h"
-#include "skills/o_jj.h"
+#include "objects/o_jj.h"
+#include "objects/system.h"
 #include "tests/guns/shot_fixture.h"
 
 namespace game::testing {

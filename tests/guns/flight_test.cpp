@@ -6,8 +6,8 @@
 #include "effects/particle_catalogue.h"
 #include "engine/gfx/particles.h"
 #include "guns/enemy_fire.h"
-#include "guns/o_bu.h"
-#include "guns/ob_bu2.h"
+#include "objects/o_bu.h"
+#include "objects/ob_bu2.h"
 #include "tests/guns/bullet_fixture.h"
 
 namespace game::testing {

@@ -4,7 +4,7 @@
 #include "equipment/attributes.h"
 #include "growth/stars.h"
 #include "guns/o_gold.h"
-#include "player/player.h"
+#include "objects/player.h"
 #include "tests/guns/bullet_fixture.h"
 
 namespace game::testing {

@@ -8,11 +8,11 @@
 #include "core/markup.h"
 #include "effects/fx_util.h"
 #include "effects/gain_fx.h"
-#include "equipment/attributes.h"
 #include "engine/input/keys.h"
-#include "guns/o_bu.h"
-#include "guns/ob_bu2.h"
-#include "run/system.h"
+#include "equipment/attributes.h"
+#include "objects/o_bu.h"
+#include "objects/ob_bu2.h"
+#include "objects/system.h"
 #include "tests/player/duel_fixture.h"
 
 namespace game::testing {

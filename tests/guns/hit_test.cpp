@@ -2,7 +2,7 @@
 // and the air-shot bonus, armour, lords' caps and element rules, and the blocks.
 #include <cmath>
 
-#include "guns/o_bu.h"
+#include "objects/o_bu.h"
 #include "tests/guns/bullet_fixture.h"
 
 namespace game::testing {

@@ -4,8 +4,8 @@
 
 #include "art/art.h"
 #include "guns/bombs.h"
-#include "player/player.h"
-#include "run/system.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "skills/obj_heart.h"
 #include "tests/guns/bullet_fixture.h"
 

@@ -6,14 +6,14 @@
 
 #include "bullet_fixture.h"
 #include "core/global.h"
-#include "skills/ef_blackhole.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/sprite.h"
 #include "guns/fire.h"
-#include "guns/o_bu.h"
-#include "guns/ob_bu2.h"
 #include "guns/ob_bu2_kinds.h"
-#include "player/player.h"
+#include "objects/o_bu.h"
+#include "objects/ob_bu2.h"
+#include "objects/player.h"
+#include "skills/ef_blackhole.h"
 
 using namespace game;
 using game::testing::BulletRange;

@@ -8,9 +8,9 @@
 #include "core/run_values.h"
 #include "effects/particle_catalogue.h"
 #include "engine/gfx/particles.h"
-#include "guns/ob_bu2.h"
-#include "online/net.h"
-#include "player/player.h"
+#include "objects/net.h"
+#include "objects/ob_bu2.h"
+#include "objects/player.h"
 
 using namespace game;
 using game::testing::BulletRange;

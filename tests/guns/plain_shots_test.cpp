@@ -5,9 +5,9 @@
 #include <set>
 
 #include "core/markup.h"
-#include "skills/ef_circle.h"
 #include "engine/util/clock.h"
-#include "skills/o_jj.h"
+#include "objects/ef_circle.h"
+#include "objects/o_jj.h"
 #include "tests/guns/shot_fixture.h"
 
 namespace game::testing {

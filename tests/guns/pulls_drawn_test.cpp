@@ -8,7 +8,7 @@
 
 #include "engine/gfx/draw.h"
 #include "guns/beams.h"
-#include "skills/ef_circle.h"
+#include "objects/ef_circle.h"
 #include "tests/guns/shot_fixture.h"
 
 namespace game::testing {

@@ -5,8 +5,8 @@
 #include "core/global.h"
 #include "engine/world/motion.h"
 #include "guns/o_rune.h"
-#include "player/player.h"
-#include "run/system.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "tests/guns/bullet_fixture.h"
 
 namespace game::testing {

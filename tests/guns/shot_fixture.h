@@ -6,8 +6,8 @@
 
 #include "engine/world/world.h"
 #include "guns/fire.h"
-#include "guns/o_bu.h"
 #include "guns/shots.h"
+#include "objects/o_bu.h"
 #include "tests/player/duel_fixture.h"
 
 namespace game::testing {

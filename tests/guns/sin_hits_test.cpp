@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "core/run_values.h"
-#include "guns/o_bu.h"
-#include "run/system.h"
+#include "objects/o_bu.h"
+#include "objects/system.h"
 #include "tests/guns/bullet_fixture.h"
 
 namespace game::testing {

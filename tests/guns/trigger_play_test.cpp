@@ -12,8 +12,8 @@
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
 #include "engine/gfx/particles.h"
-#include "guns/o_bu.h"
-#include "skills/ef_ani.h"
+#include "objects/ef_ani.h"
+#include "objects/o_bu.h"
 #include "tests/player/duel_fixture.h"
 #include "tests/support/shots.h"
 

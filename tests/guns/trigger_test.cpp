@@ -5,8 +5,8 @@
 #include "engine/audio/headless_audio.h"
 #include "engine/world/motion.h"
 #include "guns/fire.h"
-#include "guns/o_bu.h"
-#include "run/system.h"
+#include "objects/o_bu.h"
+#include "objects/system.h"
 #include "tests/player/duel_fixture.h"
 
 namespace game::testing {

@@ -13,7 +13,7 @@
 #include "guide/obj_dialog.h"
 #include "guide/obj_sp_dialog.h"
 #include "hub/obj_nova.h"
-#include "online/net.h"
+#include "objects/net.h"
 #include "tests/hub/theatre_fixture.h"
 #include "tests/support/shots.h"
 

@@ -3,9 +3,9 @@
 #include "companions/ui_3dinfo.h"
 #include "core/markup.h"
 #include "core/str_catalogue.h"
-#include "enemies/enemy.h"
-#include "growth/sins.h"
 #include "equipment/ui_qqinfo.h"
+#include "growth/sins.h"
+#include "objects/enemy.h"
 #include "tests/hub/dic_fixture.h"
 
 namespace game::testing {

@@ -27,9 +27,9 @@
 #include "hub/obj_nova.h"
 #include "hub/sys_dic.h"
 #include "hub/ui_setting.h"
+#include "objects/system.h"
 #include "online/ui_high.h"
 #include "online/ui_message.h"
-#include "run/system.h"
 #include "tests/hub/theatre_fixture.h"
 #include "tests/support/server_process.h"
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/run_values.h"
-#include "enemies/enemy.h"
 #include "growth/wallet.h"
-#include "run/system.h"
+#include "objects/enemy.h"
+#include "objects/system.h"
 #include "tests/hub/theatre_fixture.h"
 
 namespace game::testing {

@@ -24,7 +24,7 @@
 #include "guide/obj_sp_dialog.h"
 #include "hub/obj_nova.h"
 #include "hub/theatre_arrival.h"
-#include "online/net.h"
+#include "objects/net.h"
 #include "tests/hub/theatre_fixture.h"
 
 namespace game::testing {

@@ -15,7 +15,7 @@
 #include "guide/obj_sp_dialog.h"
 #include "hub/sys_dic.h"
 #include "hub/theatre_arrival.h"
-#include "online/net.h"
+#include "objects/net.h"
 #include "tests/hub/theatre_fixture.h"
 
 namespace game::testing {

@@ -6,7 +6,7 @@
 
 #include "core/run_values.h"
 #include "hub/star_arena.h"
-#include "hub/sys_level.h"
+#include "objects/sys_level.h"
 #include "tests/hub/hub_fixture.h"
 
 namespace game::testing {

@@ -15,7 +15,7 @@
 #include "engine/gfx/draw.h"
 #include "engine/net/http.h"
 #include "engine/world/world.h"
-#include "online/net.h"
+#include "objects/net.h"
 #include "tests/online/fake_peer.h"
 
 namespace game::testing {

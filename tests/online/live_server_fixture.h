@@ -8,8 +8,8 @@
 
 #include "core/save_store.h"
 #include "engine/io/textfile.h"
-#include "hub/sys_level.h"
 #include "hub/ui_logo.h"
+#include "objects/sys_level.h"
 #include "online/net_requests.h"
 #include "run/rooms.h"
 #include "tests/online/client_fixture.h"

@@ -5,8 +5,8 @@
 
 #include "core/sys_all.h"
 #include "engine/app/app.h"
+#include "objects/system.h"
 #include "online/net_config.h"
-#include "run/system.h"
 #include "tests/online/client_fixture.h"
 
 namespace game::testing {

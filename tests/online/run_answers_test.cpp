@@ -5,12 +5,12 @@
 #include "art/art.h"
 #include "bosses/lord.h"
 #include "core/run_values.h"
-#include "skills/ef_ani.h"
-#include "enemies/enemy.h"
 #include "guide/sys_guide.h"
-#include "player/player.h"
+#include "objects/ef_ani.h"
+#include "objects/enemy.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "run/rooms.h"
-#include "run/system.h"
 #include "tests/online/client_fixture.h"
 
 namespace game::testing {

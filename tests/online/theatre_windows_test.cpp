@@ -5,7 +5,7 @@
 
 #include "core/ui_notice.h"
 #include "guide/obj_sp_dialog.h"
-#include "hub/sys_level.h"
+#include "objects/sys_level.h"
 #include "tests/online/live_server_fixture.h"
 
 namespace game::testing {

@@ -2,8 +2,8 @@
 #include "player/abilities.h"
 
 #include "core/run_values.h"
-#include "player/player.h"
-#include "run/system.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {

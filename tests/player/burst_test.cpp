@@ -5,8 +5,8 @@
 
 #include "duel_fixture.h"
 #include "growth/evolution.h"
-#include "guns/o_bu.h"
-#include "run/system.h"
+#include "objects/o_bu.h"
+#include "objects/system.h"
 
 namespace game::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include "core/global.h"
 #include "core/run_values.h"
 #include "duel_fixture.h"
-#include "guns/ob_bu2.h"
+#include "objects/ob_bu2.h"
 
 using namespace game;
 using game::testing::Duel;

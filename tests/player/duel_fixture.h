@@ -13,9 +13,9 @@
 #include "core/run_values.h"
 #include "core/save_store.h"
 #include "core/sys_all.h"
-#include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
-#include "player/player.h"
+#include "objects/enemy.h"
+#include "objects/player.h"
 #include "tests/support/game_harness.h"
 
 namespace game::testing {

@@ -9,7 +9,7 @@
 #include "duel_fixture.h"
 #include "guns/bombs.h"
 #include "guns/enemy_fire.h"
-#include "guns/ob_bu2.h"
+#include "objects/ob_bu2.h"
 
 using namespace game;
 using game::testing::Duel;

@@ -9,8 +9,8 @@
 
 #include "engine/gfx/draw.h"
 #include "guns/bombs.h"
+#include "objects/ef_ani.h"
 #include "player/element_skill.h"
-#include "skills/ef_ani.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {

@@ -3,9 +3,9 @@
 
 #include "core/run_values.h"
 #include "core/sys_all.h"
-#include "skills/ef_circle.h"
-#include "enemies/enemy.h"
-#include "player/player.h"
+#include "objects/ef_circle.h"
+#include "objects/enemy.h"
+#include "objects/player.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {

@@ -6,7 +6,7 @@
 
 #include "duel_fixture.h"
 #include "effects/ef_num.h"
-#include "run/system.h"
+#include "objects/system.h"
 
 using namespace game;
 using game::testing::Duel;

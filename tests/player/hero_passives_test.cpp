@@ -7,19 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "core/heroes.h"
 #include "core/global.h"
+#include "core/heroes.h"
 #include "core/run_values.h"
 #include "core/save_store.h"
-#include "enemies/enemy.h"
 #include "engine/util/clock.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
-#include "guns/o_bu.h"
+#include "objects/enemy.h"
+#include "objects/o_bu.h"
+#include "objects/o_jj.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "player/abilities.h"
-#include "player/player.h"
-#include "run/system.h"
-#include "skills/o_jj.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {

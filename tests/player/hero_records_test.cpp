@@ -8,7 +8,7 @@
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/save_store.h"
-#include "enemies/enemy.h"
+#include "objects/enemy.h"
 #include "player/hero_records.h"
 #include "tests/run/run_fixture.h"
 

@@ -9,10 +9,10 @@
 #include "core/sys_all.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
+#include "objects/o_jj.h"
+#include "objects/player.h"
 #include "player/energy.h"
-#include "player/player.h"
 #include "run/hud.h"
-#include "skills/o_jj.h"
 #include "tests/run/run_fixture.h"
 #include "tests/support/shots.h"
 

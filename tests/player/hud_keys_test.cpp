@@ -12,9 +12,9 @@
 #include "equipment/floor_shop.h"
 #include "equipment/network_shop.h"
 #include "equipment/sys_event.h"
-#include "player/player.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "player/spbtn.h"
-#include "run/system.h"
 #include "tests/equipment/floor_shop_fixture.h"
 
 namespace game::testing {

@@ -15,8 +15,8 @@
 #include "engine/gfx/particles.h"
 #include "engine/input/keys.h"
 #include "guns/enemy_fire.h"
-#include "guns/ob_bu2.h"
-#include "skills/ef_circle.h"
+#include "objects/ef_circle.h"
+#include "objects/ob_bu2.h"
 #include "tests/support/shots.h"
 
 using namespace game;

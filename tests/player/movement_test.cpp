@@ -9,7 +9,7 @@
 #include "bosses/floors.h"
 #include "duel_fixture.h"
 #include "engine/world/motion.h"
-#include "run/system.h"
+#include "objects/system.h"
 
 using namespace game;
 using game::testing::Duel;

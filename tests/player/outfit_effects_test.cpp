@@ -8,11 +8,11 @@
 #include "core/global.h"
 #include "core/run_values.h"
 #include "duel_fixture.h"
-#include "guns/o_bu.h"
-#include "guns/ob_bu2.h"
+#include "objects/ef_circle.h"
+#include "objects/o_bu.h"
+#include "objects/ob_bu2.h"
+#include "objects/system.h"
 #include "player/hp.h"
-#include "run/system.h"
-#include "skills/ef_circle.h"
 
 namespace game::testing {
 namespace {

@@ -7,9 +7,9 @@
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
 #include "equipment/attributes.h"
-#include "guns/o_bu.h"
-#include "skills/ef_circle.h"
-#include "skills/o_jj.h"
+#include "objects/ef_circle.h"
+#include "objects/o_bu.h"
+#include "objects/o_jj.h"
 #include "tests/run/run_fixture.h"
 #include "tests/support/shots.h"
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "duel_fixture.h"
-#include "online/net.h"
+#include "objects/net.h"
 
 using namespace game;
 using game::testing::Duel;

@@ -6,10 +6,10 @@
 #include "core/global.h"
 #include "core/run_values.h"
 #include "duel_fixture.h"
-#include "guns/o_bu.h"
-#include "guns/ob_bu2.h"
+#include "objects/o_bu.h"
+#include "objects/ob_bu2.h"
+#include "objects/system.h"
 #include "player/intake.h"
-#include "run/system.h"
 
 using namespace game;
 using game::testing::Duel;

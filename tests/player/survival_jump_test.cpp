@@ -6,7 +6,7 @@
 #include "core/global.h"
 #include "duel_fixture.h"
 #include "engine/gfx/draw.h"
-#include "guns/ob_bu2.h"
+#include "objects/ob_bu2.h"
 #include "player/jump.h"
 #include "tests/support/shots.h"
 

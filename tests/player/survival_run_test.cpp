@@ -5,9 +5,9 @@
 
 #include "core/global.h"
 #include "core/run_values.h"
-#include "enemies/enemy.h"
-#include "guns/ob_bu2.h"
-#include "player/player.h"
+#include "objects/enemy.h"
+#include "objects/ob_bu2.h"
+#include "objects/player.h"
 #include "run/end_of_run.h"
 #include "tests/run/run_fixture.h"
 

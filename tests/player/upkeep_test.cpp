@@ -14,10 +14,10 @@
 #include "engine/gfx/particles.h"
 #include "engine/util/clock.h"
 #include "equipment/items.h"
-#include "guns/o_bu.h"
+#include "objects/o_bu.h"
+#include "objects/o_jj.h"
 #include "player/stages.h"
 #include "skills/o_ef_snow.h"
-#include "skills/o_jj.h"
 #include "tests/enemies/enemy_fixture.h"
 
 namespace game::testing {

@@ -11,7 +11,7 @@
 #include "duel_fixture.h"
 #include "engine/gfx/draw.h"
 #include "guns/enemy_fire.h"
-#include "guns/ob_bu2.h"
+#include "objects/ob_bu2.h"
 #include "tests/support/shots.h"
 
 using namespace game;

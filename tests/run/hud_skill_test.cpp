@@ -1,5 +1,5 @@
 // The hero meters that the skill key runs on the frames it is drawn.
-#include "enemies/enemy.h"
+#include "objects/enemy.h"
 #include "run/hud.h"
 #include "tests/run/run_fixture.h"
 

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "core/sys_all.h"
-#include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
 #include "engine/input/keys.h"
+#include "objects/enemy.h"
 #include "tests/run/run_fixture.h"
 #include "tests/support/shots.h"
 

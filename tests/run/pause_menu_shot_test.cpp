@@ -7,7 +7,7 @@
 #include "engine/gfx/image.h"
 #include "engine/gfx/renderer.h"
 #include "engine/util/numtext.h"
-#include "run/system.h"
+#include "objects/system.h"
 #include "tests/run/run_fixture.h"
 #include "tests/support/shots.h"
 

@@ -1,14 +1,14 @@
 // The fight clock, pause and resume, the pause ring's entries, the corner toggles and the
 // speed-mode clock.
 #include "achievements/ui_acinfo.h"
-#include "guide/obj_sp_dialog.h"
 #include "core/message_box.h"
-#include "enemies/enemy.h"
-#include "equipment/ui_bag.h"
-#include "guns/o_gold.h"
-#include "skills/o_jj.h"
 #include "core/sys_all.h"
 #include "engine/audio/audio.h"
+#include "equipment/ui_bag.h"
+#include "guide/obj_sp_dialog.h"
+#include "guns/o_gold.h"
+#include "objects/enemy.h"
+#include "objects/o_jj.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {

@@ -10,9 +10,9 @@
 #include "core/run_values.h"
 #include "core/snapshot.h"
 #include "engine/gfx/draw.h"
-#include "guns/o_bu.h"
 #include "engine/io/textfile.h"
 #include "engine/util/numtext.h"
+#include "objects/o_bu.h"
 #include "tests/fuzz/field_sweep.h"
 #include "tests/support/shots.h"
 

@@ -4,8 +4,8 @@
 
 #include "core/message_box.h"
 #include "core/snapshot.h"
-#include "enemies/enemy.h"
 #include "growth/revive.h"
+#include "objects/enemy.h"
 #include "online/offers.h"
 #include "tests/run/run_fixture.h"
 

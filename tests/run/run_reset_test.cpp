@@ -1,5 +1,5 @@
 // The return to the hub: the run reset and what survives it.
-#include "enemies/enemy.h"
+#include "objects/enemy.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {

@@ -5,7 +5,7 @@
 #include "achievements/medal_eval.h"
 #include "achievements/medal_tags.h"
 #include "core/utility.h"
-#include "enemies/enemy.h"
+#include "objects/enemy.h"
 #include "run/ui_room_change.h"
 #include "tests/run/run_fixture.h"
 

@@ -2,10 +2,10 @@
 // (row by row from gun 1 at the top left to gun 56): a look at every gun's shot at once.
 #include <string>
 
-#include "skills/ef_circle.h"
+#include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
 #include "guns/beams.h"
-#include "engine/gfx/draw.h"
+#include "objects/ef_circle.h"
 #include "tests/guns/shot_fixture.h"
 #include "tests/support/shots.h"
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "bosses/e_model.h"
-#include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
+#include "objects/enemy.h"
 #include "tests/run/run_fixture.h"
 #include "tests/support/shots.h"
 

@@ -5,7 +5,7 @@
 
 #include "effects/effects.h"
 #include "engine/gfx/draw.h"
-#include "skills/ef_circle.h"
+#include "objects/ef_circle.h"
 #include "skills/element_ball.h"
 #include "tests/guns/bullet_fixture.h"
 

@@ -2,9 +2,9 @@
 // A running duel for the skill objects' tests: the hero kept alive, the opening volley gone,
 // and helpers that place the hero, count the damage packets a hit sent and drop an orb.
 #include "core/run_values.h"
-#include "guns/ob_bu2.h"
-#include "player/player.h"
-#include "skills/o_jj.h"
+#include "objects/o_jj.h"
+#include "objects/ob_bu2.h"
+#include "objects/player.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {

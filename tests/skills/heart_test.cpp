@@ -4,7 +4,7 @@
 #include <set>
 
 #include "core/sys_all.h"
-#include "player/player.h"
+#include "objects/player.h"
 #include "skills/obj_heart.h"
 #include "tests/guns/bullet_fixture.h"
 

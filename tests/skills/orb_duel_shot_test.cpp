@@ -5,12 +5,12 @@
 #include <cmath>
 #include <string>
 
+#include "effects/effects.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
-#include "effects/effects.h"
-#include "skills/ef_circle.h"
+#include "objects/ef_circle.h"
+#include "objects/o_jj.h"
 #include "skills/jj_orb.h"
-#include "skills/o_jj.h"
 #include "tests/run/run_fixture.h"
 #include "tests/support/shots.h"
 

@@ -9,7 +9,7 @@
 #include "effects/effects.h"
 #include "engine/gfx/draw.h"
 #include "engine/world/world.h"
-#include "skills/ef_circle.h"
+#include "objects/ef_circle.h"
 #include "tests/guns/bullet_fixture.h"
 
 namespace game::testing {

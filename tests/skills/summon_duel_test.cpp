@@ -3,12 +3,12 @@
 
 #include <string>
 
+#include "core/snapshot.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
-#include "core/snapshot.h"
-#include "guns/o_bu.h"
-#include "guns/ob_bu2.h"
-#include "skills/o_jj.h"
+#include "objects/o_bu.h"
+#include "objects/o_jj.h"
+#include "objects/ob_bu2.h"
 #include "skills/summon.h"
 #include "tests/run/run_fixture.h"
 #include "tests/support/shots.h"

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "equipment/gun_table.h"
-#include "guns/ob_bu2.h"
-#include "player/player.h"
-#include "run/system.h"
-#include "skills/o_jj.h"
+#include "objects/o_jj.h"
+#include "objects/ob_bu2.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "skills/summon.h"
 #include "tests/guns/bullet_fixture.h"
 

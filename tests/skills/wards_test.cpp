@@ -7,23 +7,23 @@
 #include <functional>
 #include <vector>
 
+#include "bosses/trait_guards.h"
 #include "core/global.h"
 #include "core/markup.h"
 #include "effects/effects.h"
-#include "enemies/enemy.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/clock.h"
 #include "engine/world/motion.h"
 #include "engine/world/world.h"
 #include "equipment/items.h"
 #include "guns/fire.h"
-#include "guns/o_bu.h"
-#include "guns/ob_bu2.h"
-#include "player/player.h"
-#include "run/system.h"
-#include "skills/ef_circle.h"
+#include "objects/ef_circle.h"
+#include "objects/enemy.h"
+#include "objects/o_bu.h"
+#include "objects/ob_bu2.h"
+#include "objects/player.h"
+#include "objects/system.h"
 #include "skills/o_ef_snow.h"
-#include "bosses/trait_guards.h"
 #include "tests/guns/bullet_fixture.h"
 
 namespace game::testing {

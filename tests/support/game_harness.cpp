@@ -7,7 +7,6 @@
 
 #include <SDL2/SDL.h>
 
-#include "shell/boot.h"
 #include "core/data_dir.h"
 #include "core/save_store.h"
 #include "engine/app/prompt_view.h"
@@ -20,7 +19,8 @@
 #include "engine/util/clock.h"
 #include "engine/util/random.h"
 #include "engine/world/draw_glue.h"
-#include "online/net.h"
+#include "objects/net.h"
+#include "shell/boot.h"
 
 namespace game {
 

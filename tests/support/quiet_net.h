@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/world/instance.h"
-#include "online/net.h"
+#include "objects/net.h"
 
 namespace game::testing {
 

@@ -9,8 +9,8 @@
 // hero's climb, destroyed.
 //
 // Every field is registered: the run snapshot keeps the whole record.
-#include "core/restore_limits.h"
 #include "engine/world/instance.h"
+#include "objects/restore_limits.h"
 
 namespace game {
 

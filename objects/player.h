@@ -3,8 +3,8 @@
 // must restore is registered here; other objects reach the hero by its type.
 #include <cmath>
 
-#include "core/restore_limits.h"
 #include "engine/world/world.h"
+#include "objects/restore_limits.h"
 
 namespace game {
 

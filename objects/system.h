@@ -3,8 +3,8 @@
 // it; every field is registered so the run snapshot keeps it.
 #include <cstddef>
 
-#include "core/restore_limits.h"
 #include "engine/world/instance.h"
+#include "objects/restore_limits.h"
 
 namespace game {
 
