@@ -187,6 +187,38 @@ TEST_F(InboxTest, NewestFirstItScrollsOnlyPastEightAndOnlyRowsInTheBandOpen) {
     EXPECT_EQ(inbox->scroll_range, 0);
 }
 
+TEST_F(InboxTest, ADamagedCountShowsTheMessagesPresentAndNewMailWritesOverNone) {
+    const struct {
+        const char* what;
+        double count;                // as the damaged file holds it
+        std::vector<int> present;    // message keys in the file
+        std::size_t shown;           // rows at opening
+    } cases[] = {{"count far past the messages, with a gap", 1e9, {1, 2, 5}, 3},
+                 {"negative count", -5, {1, 2}, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        net* n = registered();
+        {
+            eng::IniStore ini(save_path(kInboxFile));
+            ini.write_real(kInboxSection, "num", c.count);
+            for (int k : c.present) ini.write_string(kInboxSection, "mes" + std::to_string(k), "旧消息" + std::to_string(k));
+            ASSERT_TRUE(ini.close());
+        }
+        enter_theatre();
+        ui_message* inbox = open_inbox(n);
+        EXPECT_EQ(inbox->full.size(), c.shown);
+        ASSERT_TRUE(server->send_mail(n->d_net_id, "新到的邮件", "[1,10]"));
+        fetch(n);
+        // Every old message is still there, the new one last.
+        ASSERT_EQ(inbox->full.size(), c.present.size() + 1);
+        for (std::size_t k = 0; k < c.present.size(); ++k)
+            EXPECT_EQ(inbox->full[k], "旧消息" + std::to_string(c.present[k]));
+        EXPECT_NE(inbox->full.back().find("新到的邮件"), std::string::npos);
+    }
+}
+
 TEST_F(InboxTest, EightMessagesDoNotScrollAndMailArrivingWhileOpenShowsAtOnce) {
     net* n = registered();
     enter_theatre();
