@@ -5,6 +5,7 @@
 
 #include "engine/gfx/image.h"
 #include "engine/io/ini.h"
+#include "engine/util/utf8.h"
 #include "growth/wallet.h"
 #include "online/mailbox.h"
 #include "online/net_sign.h"
@@ -100,6 +101,50 @@ TEST_F(MailTest, AnItemWhoseConfirmationNeverLeftIsNotGrantedAgainAfterARestart)
     ASSERT_TRUE(server->send_mail(id, "再来一次", "[24,2.7]"));
     fetch(again);
     EXPECT_EQ(get_moon(), 2);
+}
+
+TEST_F(MailTest, AMailboxOfTheLongestTextsArrivesWholeOverSeveralFetches) {
+    net* n = registered();
+    const std::string id = n->d_net_id;
+    std::string longest;
+    for (int k = 0; k < 1000; ++k) longest += "长";
+    EXPECT_FALSE(server->send_mail(id, longest + "长", "[1,1]")) << "a text the game could not take";
+    for (int k = 0; k < 30; ++k) ASSERT_TRUE(server->send_mail(id, longest, "[1,1]"));
+    enter_theatre();
+    for (int round = 0; round < 6 && stars() < 30; ++round) {
+        fetch(n);
+        ASSERT_TRUE(confirmed(n));
+        net_close_boxes();
+    }
+    EXPECT_EQ(stars(), 30);
+    EXPECT_EQ(read_mes().size(), 30u);
+    EXPECT_EQ(pending_on_server(id), 0u);
+}
+
+TEST_F(MailTest, AnOverlongItemCostsOnlyItselfAndItsTextIsCutToWhatTheGameShows) {
+    net* n = registered();
+    enter_theatre();
+    std::string longer;
+    for (int k = 0; k < 1500; ++k) longer += "长";
+    std::string long_reward = "[1,2";
+    while (long_reward.size() < 300) long_reward += ",0";
+    const nlohmann::json items = {{{"uuid", "m1"}, {"details", "星星"}, {"item", "[1,10]"}},
+                                  {{"uuid", "m2"}, {"details", longer}, {"item", "[1,20]"}},
+                                  {{"uuid", "m3"}, {"details", "坏"}, {"item", long_reward + "]"}}};
+    // A server other than ours: it signs what it sends.
+    peer.on("item", [&](const httplib::Request& q) {
+        const std::string r = q.get_param_value("random"), str = items.dump(), t = "1704067200";
+        nlohmann::json j = {{"str", str}, {"time", std::stoll(t)}, {"random", std::stoll(r)}, {"sign", net_sign({r, str, t})}};
+        return Reply{200, j.dump()};
+    });
+    n->host = peer.base_url();
+    fetch(n);
+    EXPECT_EQ(stars(), 30) << "the first two are granted, the third not";
+    const std::vector<std::string> inbox = read_mes();
+    ASSERT_EQ(inbox.size(), 2u);
+    EXPECT_NE(inbox[0].find("#星星"), std::string::npos);
+    const std::string text = inbox[1].substr(inbox[1].find('#') + 1);
+    EXPECT_EQ(text, eng::utf8_substr(longer, 0, 1000));
 }
 
 TEST_F(MailTest, RewardListsOfEveryKindAndDamagedOnesGrantOnlyWhatTheyName) {
