@@ -2,10 +2,10 @@
 #include <cmath>
 #include <string>
 
-#include "effects/ef_num.h"
 #include "effects/gain_fx.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
+#include "engine/util/numtext.h"
 #include "engine/world/motion.h"
 #include "guns/hit_kinds.h"
 #include "guns/o_rune.h"
@@ -103,11 +103,9 @@ TEST_F(RuneShot, TheHerosShotFliesIntoAnOpponentsRuneAndCollectsItsReward) {
         if (c.token_shows_it) {
             // The token flies to the hero and shows the gain there.
             ASSERT_TRUE(g().step_until([&] { return g().count<ef_to_point>() == 0; }, 120));
-            bool shown = false;
-            eng::with<ef_num>([&](ef_num& n) {
-                shown = shown || (n.num.num() == c.gain && std::fabs(n.x - p.x) < 100);
-            });
-            EXPECT_TRUE(shown);
+            g().step(3);
+            EXPECT_TRUE(g().drew_text("+" + eng::num_to_text(c.gain)));
+            EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("rune_attack_gain.png")));
         }
     }
 }
