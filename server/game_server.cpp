@@ -357,9 +357,8 @@ Reply GameServer::mailbox(const Request& r) {
     const std::string rt = text_of_number(*R), uuid = field(q, "uuid");
     if (!same_sign(field(q, "sign"), sign_of({rt, uuid}, options_.sign_key))) return plain(kSignErr);
     // The items stay until the device confirms them (cmd=mailok); a full mailbox comes over
-    // in parts, the rest after those are confirmed.
-    // The client reads no reply above its body limit, so a reply of long texts carries fewer
-    // items; one always fits.
+    // in parts, the rest after those are confirmed. The client reads no reply above its body
+    // limit, so a reply of long texts carries fewer items (one always fits).
     std::vector<MailItem> mail = store_->pending_mail(uuid, kMailPerReply);
     const std::int64_t t = now();
     for (;;) {
@@ -484,8 +483,9 @@ bool GameServer::send_mail(const std::string& uuid, const std::string& details, 
     if (item.is_discarded() || !item.is_array() || !store_->player(uuid)) return false;
     for (const json& e : item)
         if (!e.is_number()) return false;
-    if (!mail_fits(details, item.dump())) return false;
-    store_->add_mail(uuid, details, item.dump(), now());
+    const std::string list = item.dump();
+    if (!mail_fits(details, list)) return false;
+    store_->add_mail(uuid, details, list, now());
     return true;
 }
 
