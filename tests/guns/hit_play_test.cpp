@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/markup.h"
-#include "effects/fx_util.h"
 #include "effects/ef_num.h"
+#include "effects/fx_util.h"
 #include "effects/gain_fx.h"
 #include "enemies/statuses.h"
 #include "engine/input/keys.h"
