@@ -86,16 +86,18 @@ bool blocks(o_bu& b, enemy& e, bool weak) {
         blocked = true;
     };
     auto live = [&] { return b.alive(); };
-
-    if (live() && boss_is(43) && eng::irand(99) > 74 && !weak) {
+    // A reflect ends a rapid multi-hit bullet outright rather than pausing it between hits.
+    auto reflect = [&] {
         s_boss_skill(b, 43);
+        if (b.hit_sp == 123) b.atk_times = 0;
         block(false);
-    }
+    };
+
+    if (live() && boss_is(43) && eng::irand(99) > 74 && !weak) reflect();
     if (live() && !blocked && e.reflect_skill2 > 100 && e.reflect_skill > 0) {
         e.reflect_skill -= 1;
         if (e.reflect_skill <= 0) e.reflect_skill2 = 0;
-        s_boss_skill(b, 43);
-        block(false);
+        reflect();
     }
     if (live() && !blocked && awake_boss(10, 40) > 0 && b.bu_head_shot != 1 && e.y - b.y <= e.body) {
         SC_Sound_n(13, 2 + eng::cosmetic_rng().random(0.5));

@@ -187,7 +187,7 @@ void rune_effect(o_bu& b, o_rune& r) {
                 const double n = r.num * 2 * D;
                 p->p_patk.set(4, p->p_patk.num(4) + n);
                 s_add_atk(n);
-                ef_tp(r.x, r.y, p, 2, shot::palette(5));
+                if (ef_to_point* t = ef_tp(r.x, r.y, p, 2, shot::palette(5))) t->num = n;
             }
             break;
         case 1: q_pcure2(r.x, r.y, r.num * D); break;

@@ -62,7 +62,7 @@ bool own_bullet(const o_bu& b) {
 }
 bool air_shot(const o_bu& b) { return b.spc > 0; }
 bool in_air(const enemy& e) { return e.y < e.local_y - 5; }
-bool lord_or_sin(const enemy& e) { return e.big_boss > 0 || (e.boss >= 51 && e.boss <= 57); }
+bool lord_or_sin(const enemy& e) { return e.big_boss > 0 || e.is_sin > 0; }
 
 // Ammunition gains count only while the gun in hand has limited ammunition.
 void add_ammo(double n) {

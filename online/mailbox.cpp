@@ -1,5 +1,6 @@
 #include "online/mailbox.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -76,6 +77,25 @@ std::optional<int> whole_in(double v, int lo, int hi) {
 }
 
 double finite_or_zero(double v) { return std::isfinite(v) ? v : 0; }
+
+// The numbers of the inbox's message keys ("mes" and a number from 1), in order.
+std::vector<long long> message_numbers(const eng::IniStore& ini) {
+    constexpr std::size_t kMostDigits = 15;   // whole numbers a real holds exactly
+    std::vector<long long> out;
+    for (const std::string& key : ini.keys(kInboxSection)) {
+        if (key.size() < 4 || key.size() > 3 + kMostDigits || key.compare(0, 3, "mes") != 0 || key[3] == '0') continue;
+        long long k = 0;
+        bool digits = true;
+        for (std::size_t i = 3; i < key.size() && digits; ++i) {
+            digits = key[i] >= '0' && key[i] <= '9';
+            k = k * 10 + (key[i] - '0');
+        }
+        if (digits) out.push_back(k);
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
 
 }  // namespace
 
@@ -226,9 +246,11 @@ void net_getitem_do(const json& list, bool visible) {
 
 void write_mes(const std::string& text) {
     eng::IniStore ini(save_path(kInboxFile));
-    const double n = std::max(0.0, std::floor(ini.read_real(kInboxSection, "num", 0))) + 1;
-    ini.write_real(kInboxSection, "num", n);
-    ini.write_string(kInboxSection, "mes" + eng::Value(n).text(), text);
+    // After the last message the file holds, whatever a damaged count says: none is written over.
+    const std::vector<long long> held = message_numbers(ini);
+    const long long n = (held.empty() ? 0 : held.back()) + 1;
+    ini.write_real(kInboxSection, "num", static_cast<double>(n));
+    ini.write_string(kInboxSection, "mes" + std::to_string(n), text);
     if (!ini.close()) SDM("消息写入失败");
     eng::with<ui_message>([](ui_message& inbox) { inbox.user_event(0); });
 }
@@ -237,9 +259,12 @@ std::vector<std::string> read_mes() {
     eng::IniStore ini(save_path(kInboxFile));
     const double n = ini.read_real(kInboxSection, "num", 0);
     std::vector<std::string> out;
-    // A damaged count reads no further than the messages the file can hold.
-    const int count = std::isfinite(n) && n > 0 ? static_cast<int>(std::min(n, 100000.0)) : 0;
-    for (int k = 1; k <= count; ++k) out.push_back(ini.read_string(kInboxSection, "mes" + std::to_string(k), ""));
+    // Only the messages present up to the count are read, so a damaged count costs no time.
+    if (!(n >= 1)) return out;
+    for (long long k : message_numbers(ini)) {
+        if (static_cast<double>(k) > n) break;
+        out.push_back(ini.read_string(kInboxSection, "mes" + std::to_string(k), ""));
+    }
     return out;
 }
 

@@ -154,14 +154,24 @@ json decode_mail(const json& map) {
     json list = it->is_string() ? json::parse(it->get<std::string>(), nullptr, false) : *it;
     return list.is_discarded() ? json::array() : list;
 }
-bool mail_fits(const json& list) {
-    const json* items = &list;
+// One item out of bounds costs only itself: a text too long is cut, an item with a damaged id
+// or reward list is left out (it stays on the server), and the others are delivered.
+bool mail_fits(json& list) {
+    json* items = &list;
     if (list.is_object() && list.contains("default")) items = &list["default"];
     if (!items->is_array()) return true;
     if (items->size() > kMailMost) return false;
-    for (const json& it : *items)
-        if (!fits(it, {{"uuid", Form::text, 64}, {"details", Form::text, kMailTextMax}, {"item", Form::text, 200}}))
-            return false;
+    json kept = json::array();
+    for (json& it : *items) {
+        if (it.is_object()) {
+            auto details = it.find("details");
+            if (details != it.end() && details->is_string() && !text_fits(*details, kMailTextMax))
+                *details = eng::utf8_substr(details->get_ref<const std::string&>(), 0, kMailTextMax);
+        }
+        if (fits(it, {{"uuid", Form::text, 64}, {"details", Form::text, kMailTextMax}, {"item", Form::text, 200}}))
+            kept.push_back(std::move(it));
+    }
+    *items = std::move(kept);
     return true;
 }
 

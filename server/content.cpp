@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/util/utf8.h"
+
 namespace server {
 
 using nlohmann::json;
@@ -141,7 +143,9 @@ Content Content::parse(const std::string& text, std::vector<std::string>* warnin
                 const json& v = g.value();
                 bool ok = !g.key().empty() && v.is_object() && v.contains("details") && v["details"].is_string() &&
                           v.contains("item") && fits(v["item"], Form::numbers);
-                if (ok)
+                if (ok && !mail_fits(v["details"].get<std::string>(), text_of(v["item"])))
+                    warn("gift \"" + g.key() + "\" is longer than a mail the game takes");
+                else if (ok)
                     c.gifts_[g.key()] = v;
                 else
                     warn("gift \"" + g.key() + "\" needs a text \"details\" and a number list \"item\"");
@@ -179,6 +183,10 @@ std::optional<Gift> Content::gift(const std::string& code) const {
     auto it = gifts_.find(code);
     if (it == gifts_.end()) return std::nullopt;
     return Gift{(*it)["details"].get<std::string>(), text_of((*it)["item"])};
+}
+
+bool mail_fits(std::string_view details, std::string_view item) {
+    return eng::utf8_length(details) <= kMailDetailsMax && eng::utf8_length(item) <= kMailItemMax;
 }
 
 json daily_list(const std::string& key, int server_day) {

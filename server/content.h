@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -18,6 +19,12 @@ struct Gift {
     std::string details;  // the mail text
     std::string item;     // JSON text of the reward list, as mail carries it
 };
+
+// The longest mail item the client takes, in characters: one longer item would make it
+// refuse the player's whole mailbox reply.
+inline constexpr std::size_t kMailDetailsMax = 1000;
+inline constexpr std::size_t kMailItemMax = 200;
+bool mail_fits(std::string_view details, std::string_view item);
 
 class Content {
 public:

@@ -77,8 +77,9 @@ constexpr std::string_view kNameForbidden = "&|#";
 constexpr std::size_t kDetailMax = 60;
 // The client's device id is 32 hex digits; room to spare.
 constexpr std::size_t kDeviceMax = 64;
-// Mail items per mailbox reply and per confirmation.
+// Mail items per mailbox reply and per confirmation, and the client's limit on the reply's size.
 constexpr std::size_t kMailPerReply = 50;
+constexpr std::size_t kMailBodyMost = 1u << 16;
 
 }  // namespace
 
@@ -356,15 +357,21 @@ Reply GameServer::mailbox(const Request& r) {
     const std::string rt = text_of_number(*R), uuid = field(q, "uuid");
     if (!same_sign(field(q, "sign"), sign_of({rt, uuid}, options_.sign_key))) return plain(kSignErr);
     // The items stay until the device confirms them (cmd=mailok); a full mailbox comes over
-    // in parts, the rest after those are confirmed.
-    json list = json::array();
-    for (const MailItem& m : store_->pending_mail(uuid, kMailPerReply))
-        list.push_back({{"uuid", "m" + std::to_string(m.id)}, {"details", m.details}, {"item", m.item}});
+    // in parts, the rest after those are confirmed. The client reads no reply above its body
+    // limit, so a reply of long texts carries fewer items (one always fits).
+    std::vector<MailItem> mail = store_->pending_mail(uuid, kMailPerReply);
     const std::int64_t t = now();
-    const std::string str = list.dump(-1, ' ', false, json::error_handler_t::replace);
-    json j = {{"str", str}, {"time", t}, {"random", *R}};
-    j["sign"] = sign_of({rt, str, text_of_number(t)}, options_.sign_key);
-    return json_reply(j);
+    for (;;) {
+        json list = json::array();
+        for (const MailItem& m : mail)
+            list.push_back({{"uuid", "m" + std::to_string(m.id)}, {"details", m.details}, {"item", m.item}});
+        const std::string str = list.dump(-1, ' ', false, json::error_handler_t::replace);
+        json j = {{"str", str}, {"time", t}, {"random", *R}};
+        j["sign"] = sign_of({rt, str, text_of_number(t)}, options_.sign_key);
+        Reply reply = json_reply(j);
+        if (reply.body.size() <= kMailBodyMost || mail.size() <= 1) return reply;
+        mail.pop_back();
+    }
 }
 
 Reply GameServer::mail_applied(const Fields& f) {
@@ -476,7 +483,9 @@ bool GameServer::send_mail(const std::string& uuid, const std::string& details, 
     if (item.is_discarded() || !item.is_array() || !store_->player(uuid)) return false;
     for (const json& e : item)
         if (!e.is_number()) return false;
-    store_->add_mail(uuid, details, item.dump(), now());
+    const std::string list = item.dump();
+    if (!mail_fits(details, list)) return false;
+    store_->add_mail(uuid, details, list, now());
     return true;
 }
 

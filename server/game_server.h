@@ -92,7 +92,8 @@ public:
     Reply handle(const Request& request);
 
     // Operator tools, also used by tests: a fresh transfer code for a player ("" for an
-    // unknown player), and a mailbox item.
+    // unknown player), and a mailbox item (false for an unknown player, a reward that is not a
+    // list of numbers, or a mail longer than the game takes).
     std::string issue_transfer_code(const std::string& uuid);
     bool send_mail(const std::string& uuid, const std::string& details, const std::string& item_json);
 

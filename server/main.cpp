@@ -170,7 +170,9 @@ int main(int argc, char** argv) {
             }
             if (rest[0] == "mail" && rest.size() == 4) {
                 if (!s.send_mail(rest[1], rest[3], rest[2])) {
-                    std::fprintf(stderr, "stairduel-server: no player %s, or the reward is not a list of numbers\n",
+                    std::fprintf(stderr,
+                                 "stairduel-server: no player %s, the reward is not a list of numbers, or the mail is "
+                                 "longer than the game takes (1000 characters)\n",
                                  rest[1].c_str());
                     return 1;
                 }

@@ -255,6 +255,39 @@ TEST_F(PetAndFoe, AwakeningPowerStrikesAgainAndThinsOutAtLowFrameRates) {
     eng::set_fake_fps(60);
 }
 
+TEST_F(PetAndFoe, AnAwakeningPowerBulletThatIsReflectedIsUsedUpAtOnce) {
+    const struct {
+        const char* name;
+        double trait;     // the reflecting trait, or 0
+        double charges;   // reflect charges, or 0
+    } cases[] = {{"reflecting_trait", 43, 0}, {"reflect_charges", 0, 10}};
+    start();
+    slots({{61, 99}});
+    set_v2s(106, 20);   // twenty hits a bullet: only a reflect can end it early
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        quiet();
+        foe().boss = c.trait;
+        foe().gunnum = 1000;   // armed: a trait boss out of ammunition is weak and never reflects
+        foe().reflect_skill2 = c.charges > 0 ? 200 : 0;
+        foe().reflect_skill = c.charges;
+        o_bu* power = nullptr;
+        for (int k = 0; k < 200 && !power; ++k) {
+            spelf_do_at(foe(), 61);
+            eng::with<o_bu>([&](o_bu& b) { if (b.hit_sp == 123) power = &b; });
+        }
+        ASSERT_NE(power, nullptr);
+        const double id = power->id();
+        ASSERT_TRUE(g().step_until([&] { return enemy_bullets() > 0 || !g().world().find(id); }, 200));
+        ASSERT_GT(enemy_bullets(), 0) << "the bullet was thrown back";
+        EXPECT_EQ(g().world().find(id), nullptr) << "and gone with its first reflect";
+        if (c.charges > 0) {
+            g().step(60);
+            EXPECT_EQ(foe().reflect_skill, c.charges - 1) << "one charge for the one bullet";
+        }
+    }
+}
+
 TEST_F(PetAndFoe, StandInSavesTheHeroAtOneHp) {
     start();
     slots({{36, 99}});   // 50 %

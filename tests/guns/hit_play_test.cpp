@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "core/markup.h"
+#include "effects/ef_num.h"
 #include "effects/fx_util.h"
 #include "effects/gain_fx.h"
+#include "enemies/statuses.h"
 #include "engine/input/keys.h"
 #include "equipment/attributes.h"
 #include "objects/o_bu.h"
@@ -60,6 +62,37 @@ TEST_F(HitPlay, AnAirSplitterThatKillsWithItsCutEarnsTheHeadKill) {
     EXPECT_LE(e.hp, 0);
     EXPECT_EQ(get_v2s(0), 1) << "the head kill raised the combo";
     EXPECT_EQ(e.die_way, 2) << "a head kill in the air";
+}
+
+TEST_F(HitPlay, AnAirSplittersCutIsCappedForADevilButNotForATraitBossWithADevilsNumber) {
+    // A boss line from the server may name any id: only a devil is capped like one.
+    const struct {
+        const char* name;
+        double sin;
+        bool capped;
+    } cases[] = {{"greed_devil", 3, true}, {"boss_53_from_a_line", 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_.reset();
+        global = Globals{};
+        player& p = ready(40);
+        enemy& e = foe_now();
+        e.boss = 53;
+        e.is_sin = c.sin;
+        e.def_point = 0;
+        e.hp = e.hpmax = 1e6;
+        e.gunnum = 1000;   // armed: a boss out of ammunition is weak and uncapped
+        g().tap(600, 700);   // the jump half
+        fire_at_foe(p);
+        ASSERT_TRUE(until_hit(1e6));
+        double cut = -1;
+        eng::with<ef_num>([&](ef_num& n) {
+            if (n.cc == 0x00FFFF) cut = n.num.num();   // the cut's yellow number
+        });
+        ASSERT_GT(cut, 0);
+        if (c.capped) EXPECT_LE(cut, bbsafe_get(e));
+        else EXPECT_EQ(cut, std::floor((e.hp + cut) * 0.07)) << "7 % of what the shot left";
+    }
 }
 
 TEST_F(HitPlay, ABlindingHeadShotLetsTheOpponentsAnswerFlyTrue) {

@@ -2,8 +2,10 @@
 #include <cmath>
 #include <string>
 
+#include "effects/gain_fx.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
+#include "engine/util/numtext.h"
 #include "engine/world/motion.h"
 #include "guns/hit_kinds.h"
 #include "guns/o_rune.h"
@@ -63,31 +65,49 @@ TEST_F(RuneShot, TheOutfitsRunesCircleTheHeroAndTheNextOpponent) {
     EXPECT_TRUE(eng::image_save_png(img, shot_path("runes_duel.png")));
 }
 
-TEST_F(RuneShot, TheHerosShotFliesIntoACoinRuneAndCollectsIt) {
+TEST_F(RuneShot, TheHerosShotFliesIntoAnOpponentsRuneAndCollectsItsReward) {
     start_duel(0);
     player& p = *hero();
     set_v2s(2, 1e6);
     ASSERT_TRUE(g().step_until([&] { return p.pp == 1; }, 600));
     enemy& e = *eng::first<enemy>();
     e.hp = e.hpmax = 1e9;
-    o_rune* r = g().world().create<o_rune>(e.x, e.y);
-    r->type = 2;
-    r->myid = e.id();
-    r->num = 3;
-    r->image_index = 2;
-    g().step(6);
-    ASSERT_EQ(r->pp, 1);
-    const double coins = get_v2s(5);
-    // Aimed where the rune will be two steps on (it circles 3 degrees a step).
-    const double a = 2 * 180 + e.anitime3 * 60 + 2 * 3;
-    const double tx = e.x + eng::dcos(a) * 110, ty = e.y + e.digy - eng::dsin(a) * 110;
-    o_bu* b = fire_bu(&p, tx - 40 * eng::dcos(0), ty);
-    b->myid = p.id();
-    b->direction = 0;
-    const double shot_id = b->id();
-    ASSERT_TRUE(g().step_until([&] { return r->pp != 1; }, 10)) << "the flying bullet meets the rune";
-    EXPECT_EQ(get_v2s(5), coins + 15);
-    EXPECT_EQ(eng::world().find(shot_id), nullptr) << "a reward rune takes the bullet";
+    const double D = get_v2s(9);
+    const struct {
+        const char* name;
+        double face;
+        double slot;   // the run value the reward raises
+        double gain;   // for a rune of strength 3
+        bool token_shows_it;
+    } cases[] = {{"coins", 2, 5, 15, false}, {"attack", 0, 3, 3 * 2 * D, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        o_rune* r = g().world().create<o_rune>(e.x, e.y);
+        r->type = 2;
+        r->myid = e.id();
+        r->num = 3;
+        r->image_index = c.face;
+        g().step(6);
+        ASSERT_EQ(r->pp, 1);
+        const double before = get_v2s(c.slot);
+        // Aimed where the rune will be two steps on (it circles 3 degrees a step).
+        const double a = 2 * 180 + e.anitime3 * 60 + 2 * 3;
+        const double tx = e.x + eng::dcos(a) * 110, ty = e.y + e.digy - eng::dsin(a) * 110;
+        o_bu* b = fire_bu(&p, tx - 40 * eng::dcos(0), ty);
+        b->myid = p.id();
+        b->direction = 0;
+        const double shot_id = b->id();
+        ASSERT_TRUE(g().step_until([&] { return r->pp != 1; }, 10)) << "the flying bullet meets the rune";
+        EXPECT_EQ(get_v2s(c.slot), before + c.gain);
+        EXPECT_EQ(eng::world().find(shot_id), nullptr) << "a reward rune takes the bullet";
+        if (c.token_shows_it) {
+            // The token flies to the hero and shows the gain there.
+            ASSERT_TRUE(g().step_until([&] { return g().count<ef_to_point>() == 0; }, 120));
+            g().step(3);
+            EXPECT_TRUE(g().drew_text("+" + eng::num_to_text(c.gain)));
+            EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("rune_attack_gain.png")));
+        }
+    }
 }
 
 TEST_F(RuneShot, SpecialHitSparksOnTheOpponent) {

@@ -5,6 +5,7 @@
 
 #include "engine/gfx/image.h"
 #include "engine/io/ini.h"
+#include "engine/util/utf8.h"
 #include "growth/wallet.h"
 #include "online/mailbox.h"
 #include "online/net_sign.h"
@@ -102,6 +103,50 @@ TEST_F(MailTest, AnItemWhoseConfirmationNeverLeftIsNotGrantedAgainAfterARestart)
     EXPECT_EQ(get_moon(), 2);
 }
 
+TEST_F(MailTest, AMailboxOfTheLongestTextsArrivesWholeOverSeveralFetches) {
+    net* n = registered();
+    const std::string id = n->d_net_id;
+    std::string longest;
+    for (int k = 0; k < 1000; ++k) longest += "长";
+    EXPECT_FALSE(server->send_mail(id, longest + "长", "[1,1]")) << "a text the game could not take";
+    for (int k = 0; k < 30; ++k) ASSERT_TRUE(server->send_mail(id, longest, "[1,1]"));
+    enter_theatre();
+    for (int round = 0; round < 6 && stars() < 30; ++round) {
+        fetch(n);
+        ASSERT_TRUE(confirmed(n));
+        net_close_boxes();
+    }
+    EXPECT_EQ(stars(), 30);
+    EXPECT_EQ(read_mes().size(), 30u);
+    EXPECT_EQ(pending_on_server(id), 0u);
+}
+
+TEST_F(MailTest, AnOverlongItemCostsOnlyItselfAndItsTextIsCutToWhatTheGameShows) {
+    net* n = registered();
+    enter_theatre();
+    std::string longer;
+    for (int k = 0; k < 1500; ++k) longer += "长";
+    std::string long_reward = "[1,2";
+    while (long_reward.size() < 300) long_reward += ",0";
+    const nlohmann::json items = {{{"uuid", "m1"}, {"details", "星星"}, {"item", "[1,10]"}},
+                                  {{"uuid", "m2"}, {"details", longer}, {"item", "[1,20]"}},
+                                  {{"uuid", "m3"}, {"details", "坏"}, {"item", long_reward + "]"}}};
+    // A server other than ours: it signs what it sends.
+    peer.on("item", [&](const httplib::Request& q) {
+        const std::string r = q.get_param_value("random"), str = items.dump(), t = "1704067200";
+        nlohmann::json j = {{"str", str}, {"time", std::stoll(t)}, {"random", std::stoll(r)}, {"sign", net_sign({r, str, t})}};
+        return Reply{200, j.dump()};
+    });
+    n->host = peer.base_url();
+    fetch(n);
+    EXPECT_EQ(stars(), 30) << "the first two are granted, the third not";
+    const std::vector<std::string> inbox = read_mes();
+    ASSERT_EQ(inbox.size(), 2u);
+    EXPECT_NE(inbox[0].find("#星星"), std::string::npos);
+    const std::string text = inbox[1].substr(inbox[1].find('#') + 1);
+    EXPECT_EQ(text, eng::utf8_substr(longer, 0, 1000));
+}
+
 TEST_F(MailTest, RewardListsOfEveryKindAndDamagedOnesGrantOnlyWhatTheyName) {
     struct Case {
         const char* what;
@@ -185,6 +230,38 @@ TEST_F(InboxTest, NewestFirstItScrollsOnlyPastEightAndOnlyRowsInTheBandOpen) {
     EXPECT_EQ(inbox->mes_num, 0);
     EXPECT_TRUE(read_mes().empty());
     EXPECT_EQ(inbox->scroll_range, 0);
+}
+
+TEST_F(InboxTest, ADamagedCountShowsTheMessagesPresentAndNewMailWritesOverNone) {
+    const struct {
+        const char* what;
+        double count;                // as the damaged file holds it
+        std::vector<int> present;    // message keys in the file
+        std::size_t shown;           // rows at opening
+    } cases[] = {{"count far past the messages, with a gap", 1e9, {1, 2, 5}, 3},
+                 {"negative count", -5, {1, 2}, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        net* n = registered();
+        {
+            eng::IniStore ini(save_path(kInboxFile));
+            ini.write_real(kInboxSection, "num", c.count);
+            for (int k : c.present) ini.write_string(kInboxSection, "mes" + std::to_string(k), "旧消息" + std::to_string(k));
+            ASSERT_TRUE(ini.close());
+        }
+        enter_theatre();
+        ui_message* inbox = open_inbox(n);
+        EXPECT_EQ(inbox->full.size(), c.shown);
+        ASSERT_TRUE(server->send_mail(n->d_net_id, "新到的邮件", "[1,10]"));
+        fetch(n);
+        // Every old message is still there, the new one last.
+        ASSERT_EQ(inbox->full.size(), c.present.size() + 1);
+        for (std::size_t k = 0; k < c.present.size(); ++k)
+            EXPECT_EQ(inbox->full[k], "旧消息" + std::to_string(c.present[k]));
+        EXPECT_NE(inbox->full.back().find("新到的邮件"), std::string::npos);
+    }
 }
 
 TEST_F(InboxTest, EightMessagesDoNotScrollAndMailArrivingWhileOpenShowsAtOnce) {

@@ -40,6 +40,8 @@ TEST(ServerContent, TheFilesKeysReplaceTheBuiltInOnesAndTheRestStays) {
 
 TEST(ServerContent, KeysOfTheWrongFormKeepTheBuiltInValueAndAreReported) {
     const Content plain;
+    // A gift text longer than the game takes would stop the player's whole mailbox.
+    const std::string long_gift = R"({"gifts": {"A": {"details": ")" + std::string(1001, 'x') + R"(", "item": [1, 5]}}})";
     struct Case {
         const char* file;
         const char* key;
@@ -52,6 +54,7 @@ TEST(ServerContent, KeysOfTheWrongFormKeepTheBuiltInValueAndAreReported) {
         {R"({"utc_offset_hours": 99})", "utc_offset_hours"},
         {R"({"gifts": {"A": {"details": "x"}}})", "A"},
         {R"({"gifts": []})", "gifts"},
+        {long_gift.c_str(), "A"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
