@@ -102,12 +102,12 @@ std::vector<SoundRow> build() {
     t.push_back({"snd_anima_pick", -1, false, f_chime, 4009});
     // Each emoji of a speech bubble has a voice of its own.
     for (int k = 0; k <= 9; ++k) t.push_back({"snd_emoji_" + std::to_string(k), -1, false, f_voice, 4200 + k});
-    // The pet screen: a roll's confirm and reveal, the skill cues, dice, level ticks, switches.
+    // The pet screen: a roll's confirm, the skill cues, dice, level ticks, switches.
     {
         static const std::pair<const char*, int> pet_screen[] = {
-            {"snd_elf_re", f_chime},    {"snd_elf_ad", f_skill_rise}, {"snd_elf_show", f_click},
-            {"snd_elf_own", f_chime},   {"snd_elf_rare", f_skill_zap}, {"snd_elf_dice", f_impact},
-            {"snd_elf_chime", f_chime}, {"snd_elf_tick", f_click},     {"snd_elf_switch", f_click}};
+            {"snd_elf_re", f_chime},      {"snd_elf_ad", f_skill_rise},   {"snd_elf_own", f_chime},
+            {"snd_elf_rare", f_skill_zap}, {"snd_elf_dice", f_impact},     {"snd_elf_chime", f_chime},
+            {"snd_elf_tick", f_click},    {"snd_elf_switch", f_click}};
         int n = 4300;
         for (const auto& [name, family] : pet_screen) t.push_back({name, -1, false, family, n++});
     }

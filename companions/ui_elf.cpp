@@ -153,7 +153,6 @@ void ui_elf::step() {
             q_ppc(parts()._p_ui, dx, dy, parts()._p_star_bomb, 3, eng::c_white);
         }
     }
-    run_pending();
     if (super()) pet_clock();
     if (ready == 1) answers();
 }

@@ -3,7 +3,6 @@
 // view with its switches (1), the event wheel's enchanting for empty stars (2) and the
 // wheel's two summons (3 chosen, 4 random).
 #include <string>
-#include <vector>
 
 #include "core/ui_basic.h"
 
@@ -69,14 +68,6 @@ struct ui_elf : eng::Object<ui_elf, ui_basic> {
     bool counting() const { return alarms[3] >= 0; }
     bool super() const { return type == -9; }
 
-    // Effects that wait for their frame: the reveal of a roll.
-    struct Pending {
-        int frames;
-        int kind;   // 0 reveal sound, 1 sparks, 2 name flash
-        int slot;
-    };
-    std::vector<Pending> pending;
-
 private:
     void refresh();
     void roll_re();
@@ -85,7 +76,6 @@ private:
     void first_step();
     void answers();
     void tap(int b);
-    void run_pending();
     void pet_clock();
     void tap_point(double& x, double& y) const;
     void draw_rows(double a);

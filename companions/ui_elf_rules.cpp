@@ -20,6 +20,7 @@
 #include "core/utility.h"
 #include "effects/effects.h"
 #include "effects/gain_fx.h"
+#include "effects/obj_part.h"
 #include "effects/particle_catalogue.h"
 #include "effects/screen_fx.h"
 #include "engine/gfx/draw.h"
@@ -53,6 +54,59 @@ double level_sum(const eng::GArray& lv) {
 bool in_theatre() { return first_named("sys_level") != nullptr; }
 
 int snd(const char* name) { return sound_of(name); }
+
+constexpr int kRevealSound = 211;
+const int kOwnSkill = eng::make_colour_rgb(235, 235, 2), kRareSkill = eng::make_colour_rgb(247, 115, 255);
+
+// The colour of a slot's texts: the shown hero's own skills yellow, other heroes' pink.
+int slot_colour(const ui_elf& e, double id) {
+    if (e.super()) return eng::make_colour_rgb(106, 206, 255);
+    const double c = get_elf_spskillcc(id, hero_of(e));
+    return c < 0 ? eng::c_white : static_cast<int>(c);
+}
+
+// One rolled slot shows itself with sprite particles that wait for their frame: a flash at the
+// name that sounds the skill's cue and trails stars, sparks of the rank's colour out of the
+// badge for a level of 20 or more, and the reveal sound pitched by the level.
+void show_slot(const ui_elf& e, std::size_t slot, double lv, int colour) {
+    const DesignMap m = DesignMap::now();
+    eng::Rng& looks = eng::cosmetic_rng();
+    const double i = static_cast<double>(slot), y = m.room_y(300 + 100 * i), front = e.depth - 1;
+
+    obj_part* flash = part_obj_c(m.room_x(250), y - 14 * m.sys, 36, front, PartIncrements{0.02, 0, 0, -0.05},
+                                 sprite_of("spr_glow"));
+    flash->image_xscale = flash->image_yscale = 0.5;
+    flash->image_blend = colour;
+    flash->image_alpha = 2;
+    flash->type = 1;
+    flash->view_flag = 1;
+    if (colour == kOwnSkill) flash->se_id = sound_of("snd_elf_own");
+    else if (colour == kRareSkill) flash->se_id = sound_of("snd_elf_rare");
+    flash->se_pitch = 2;
+    flash->alarms[1] = static_cast<int>(10 * i + 1);
+
+    if (lv >= 20) {
+        const int rank = eng::merge_colour(s_get_color(std::floor(lv / 20) + 1), eng::c_white, 0.2);
+        for (int k = 0; k < 10 + static_cast<int>(std::floor(lv / 10)); ++k) {
+            const double life = 20 + looks.irand(10);
+            obj_part* s = part_obj_c(m.room_x(70), y, life, front,
+                                     PartIncrements{-0.01, -0.15, looks.random(4) - 2, -1 / life}, sprite_of("spr_spark"));
+            s->image_xscale = s->image_yscale = 0.3 + looks.random(0.2);
+            s->image_blend = rank;
+            s->image_alpha = 1;
+            s->rsp = 5 + looks.random(4);
+            s->direction = s->image_angle = looks.random(360);
+            s->rand = 0.5 + looks.random(0.5);
+            s->view_flag = 1;
+            s->alarms[1] = static_cast<int>(10 * i + 5);
+        }
+    }
+
+    obj_part* cue = part_obj_c(0, 0, 1, front);
+    cue->se_id = sound_of_number(kRevealSound);
+    cue->se_pitch = 1 + 0.02 * lv;
+    cue->alarms[1] = static_cast<int>(10 * i + 15);
+}
 
 }  // namespace
 
@@ -118,8 +172,7 @@ void ui_elf::refresh() {
         std::string info = s_get_str(30, id);
         if (eng::utf8_length(info) > 11) info = eng::utf8_substr(info, 0, 11) + "...";
         elfinfo.set(i, info);
-        const double c = get_elf_spskillcc(id, h);
-        btn_cc.set(i, c < 0 ? eng::c_white : c);
+        btn_cc.set(i, slot_colour(*this, id));
     }
 }
 
@@ -208,14 +261,9 @@ void ui_elf::roll_re() {
             }
         }
     }
-    // The rows reveal again, each with its sound, its sparks and its flash.
+    // The rows reveal again, each with its flash, its sparks and its sound.
     name_time = 0;
-    pending.clear();
-    for (int i = 0; i < 5; ++i) {
-        pending.push_back({10 * i + 15, 0, i});
-        if (lvs[i] >= 20) pending.push_back({10 * i + 5, 1, i});
-        pending.push_back({10 * i + 1, 2, i});
-    }
+    for (std::size_t i = 0; i < 5; ++i) show_slot(*this, i, lvs[i], slot_colour(*this, ids[i]));
 }
 
 void ui_elf::refund(double count) {
@@ -398,33 +446,6 @@ void ui_elf::not_enough() {
     tap_point(px, py);
     ef_cancel(px, py);
     s_call_info(0, mtype == 0 ? "星星不足" : "空星不足");
-}
-
-void ui_elf::run_pending() {
-    if (pending.empty()) return;
-    const ParticleHandles& p = parts();
-    const DesignMap m = DesignMap::now();
-    std::vector<Pending> later;
-    for (Pending& e : pending) {
-        if (--e.frames > 0) {
-            later.push_back(e);
-            continue;
-        }
-        const auto i = static_cast<std::size_t>(e.slot);
-        const double lv = elflv.num(i), y = m.room_y(300 + 100 * static_cast<double>(e.slot));
-        const int colour = static_cast<int>(btn_cc.num(i));
-        if (e.kind == 0) {
-            SC_Sound(snd("snd_elf_show"), 1 + 0.02 * lv);
-        } else if (e.kind == 1) {
-            const int c = eng::merge_colour(s_get_color(std::floor(lv / 20) + 1), eng::c_white, 0.2);
-            q_ppc(p._p_ui, m.room_x(70), y, p._p_elfad, 10 + std::floor(lv / 10), c);
-        } else {
-            c_ef_glow(m.room_x(200), y - 14 * m.sys, 1.2, colour);
-            if (colour == eng::make_colour_rgb(235, 235, 2)) SC_Sound(snd("snd_elf_own"), 2);
-            else if (colour == eng::make_colour_rgb(247, 115, 255)) SC_Sound(snd("snd_elf_rare"), 2);
-        }
-    }
-    pending = std::move(later);
 }
 
 }  // namespace game

@@ -72,7 +72,7 @@ void obj_part::step() {
     if (pp != 1) return;
     const double g = global.GAME_SPEED;
     if (se_id > 0) {
-        SC_Sound_n(static_cast<int>(se_id), se_pitch);
+        SC_Sound(static_cast<int>(se_id), se_pitch);
         se_id = 0;
     }
     if (view_flag == 1) {

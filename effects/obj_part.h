@@ -26,7 +26,7 @@ struct obj_part : eng::Object<obj_part> {
         (double, view_flag, 0)     // 1: take the view scale on the first running step
         (double, view_s, 1)
         (double, phy, 0)           // 1 in the hub: moves itself
-        (double, se_id, -1)        // sound at the start, none when not above 0
+        (double, se_id, -1)        // sound (a sound index) at the start, none when not above 0
         (double, se_pitch, 1)
         (double, sxs, 1) (double, sys, 1) (double, sxx, 0) (double, syy, 0))
 

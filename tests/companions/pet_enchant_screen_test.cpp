@@ -15,6 +15,7 @@
 #include "equipment/sys_event.h"
 #include "objects/o_jj.h"
 #include "tests/companions/pet_enchant_fixture.h"
+#include "tests/companions/pet_reveal.h"
 #include "tests/support/shots.h"
 
 namespace game::testing {
@@ -109,6 +110,21 @@ TEST_F(PetScreenRun, TheWheelsEnchantingPaysEmptyStarsAndChangesOnlyTheRunsPet) 
     const double wheel = w->id();
     g().tap(360, 1140);
     ASSERT_TRUE(g().step_until([&] { return !g().exists<ui_elf>() && eng::find(wheel) == nullptr; }, 60));
+}
+
+TEST_F(PetScreenRun, AReEnchantRevealsEachSlotInTurn) {
+    start_with_pet({66, 67, 68, 69, 70}, {21, 21, 21, 21, 21});
+    set_v2s(101, 10);
+    wheel_pet_entry(0);
+    ui_elf* e = screen();
+    ASSERT_NE(e, nullptr);
+    g().tap(70, 1140);   // boxes skipped: the tap pays and rolls at once
+    const DesignMap rolled = tap_rolling(g(), 150, 980);
+    ASSERT_EQ(get_v2s(101), 9);
+    expect_roll_reveal(g(), *e, rolled);
+    g().tap(150, 980);   // and once more, for a look half-way through the reveal
+    g().step(27);
+    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("pet_enchant_run_reveal.png")));
 }
 
 TEST_F(PetScreenRun, TheBagsViewSwitchesSlotsAndThePetsHabitsAtOnce) {

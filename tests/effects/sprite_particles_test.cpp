@@ -16,7 +16,7 @@ class SpriteParticles : public fxtest::FxTest {};
 
 TEST_F(SpriteParticles, ATimedCueStaysUnseenPlaysOnceAndEnds) {
     obj_part* cue = part_obj_c(0, 0, 1);
-    cue->se_id = 211;
+    cue->se_id = sound_of_number(211);
     cue->se_pitch = 1.04;
     cue->alarms[1] = 5;
     const double id = cue->id();

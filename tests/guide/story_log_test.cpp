@@ -3,10 +3,12 @@
 // and the staff captions that tutorial head-shot kills float up.
 #include <string>
 
+#include "core/markup.h"
 #include "core/run_values.h"
 #include "core/save_store.h"
 #include "effects/ef_num.h"
 #include "effects/fonts.h"
+#include "engine/gfx/renderer.h"
 #include "guide/obj_dialog.h"
 #include "guide/obj_sp_dialog.h"
 #include "guide/story_log.h"
@@ -99,6 +101,21 @@ TEST_F(StoryArrival, TheFinalLordsFallAtStageFiveBringsTheFinaleOnTheNextVisit) 
     EXPECT_EQ(stage(), 7);
 }
 
+// Whether the last frame drew the line whole, in the colour, at full strength.
+bool drew_line(const GameHarness& g, const std::string& line, int colour) {
+    for (const eng::DrawCall& d : g.drawn())
+        if (d.kind == eng::DrawKind::text && d.text == line && d.colour == colour && d.alpha > 0.9) return true;
+    return false;
+}
+
+// How many pieces of a sprite the last frame drew into the story window (not onto the screen,
+// where the theatre's own companion stands).
+int drawn_in_window(const GameHarness& g, const std::string& sprite) {
+    int n = 0;
+    for (const eng::DrawCall& d : g.drawn()) n += d.sprite_name == sprite && d.target != eng::kScreen ? 1 : 0;
+    return n;
+}
+
 TEST_F(StoryArrival, ScreensOfTheFirstOrbsLogAndOfTheFinalLordsLastWords) {
     restart([] {
         SC_INI_W(kSaveSection, "el0", 1);
@@ -106,12 +123,22 @@ TEST_F(StoryArrival, ScreensOfTheFirstOrbsLogAndOfTheFinalLordsLastWords) {
     });
     to_hub();
     g->step(50 + 2 * 201 + 60);   // the third line, the first of the features, has typed out
+    // The companion tells it, the feature line in its colour and without its colour code.
+    EXPECT_TRUE(drew_line(*g, "通过神殿的英雄\n可以在天赋面板\n使用[元素之力]了", s_get_color(4)));
+    EXPECT_GT(drawn_in_window(*g, "spr_nova_body"), 0);
+    EXPECT_EQ(drawn_in_window(*g, "bbs_10_sp_head"), 0);
     const eng::Image img = shot("story_log1.png");
     ASSERT_EQ(img.w, 720);
     eng::with<obj_sp_dialog>([](obj_sp_dialog& p) { eng::instance_destroy(p); });
     eng::with<obj_dialog>([](obj_dialog& b) { eng::instance_destroy(b); });
     show_log_do(-1);
-    g->step(110);
+    g->step(90);
+    // The final lord unmasked: its face without the cloak it fought in, its first words in white.
+    EXPECT_TRUE(drew_line(*g, "时间之轮\n即将再次转动...", eng::c_white));
+    EXPECT_GT(drawn_in_window(*g, "bbs_10_sp_head"), 0);
+    EXPECT_GT(drawn_in_window(*g, "bbs_10_sp_eye"), 0);
+    EXPECT_EQ(drawn_in_window(*g, "bbs_10_sp_cloak"), 0);
+    EXPECT_EQ(drawn_in_window(*g, "spr_nova_body"), 0);
     shot("story_log_final.png");
 }
 

@@ -2,34 +2,18 @@
 // where it flies (a sprite turned as it flies, or a line shot's line ending at its head), and
 // every gun but the charging one and the beam has one in sight by then. (`make shots` puts
 // the same pulls side by side.)
-#include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "engine/gfx/draw.h"
 #include "guns/beams.h"
 #include "objects/ef_circle.h"
+#include "tests/guns/drawn_at.h"
 #include "tests/guns/shot_fixture.h"
 
 namespace game::testing {
 namespace {
 
-class PullsDrawn : public Shots {
-protected:
-    bool drawn_at(const o_bu& b) const {
-        const std::vector<eng::DrawCall>& calls = g_->drawn();
-        const auto near = [](double a, double b) { return std::fabs(a - b) < 0.01; };
-        return std::any_of(calls.begin(), calls.end(), [&](const eng::DrawCall& c) {
-            if (c.alpha < 0.1) return false;
-            if (b.lineshot.num(0) > 0)
-                return c.kind == eng::DrawKind::line && near(c.x2, b.x) && near(c.y2, b.y) &&
-                       near(c.x, b.lineshot.num(1)) && near(c.y, b.lineshot.num(2));
-            // The body in its own blend, not the dark shadow some bullets trail.
-            return c.kind == eng::DrawKind::sprite && c.sprite == static_cast<int>(b.sprite_index) && near(c.x, b.x) &&
-                   near(c.y, b.y) && near(c.rotation, b.image_angle) && c.colour == static_cast<int>(b.image_blend);
-        });
-    }
-};
+class PullsDrawn : public Shots {};
 
 TEST_F(PullsDrawn, EveryGunsBulletsAreDrawnWhereTheyFly) {
     for (int gun = 1; gun <= 56; ++gun) {
@@ -48,7 +32,7 @@ TEST_F(PullsDrawn, EveryGunsBulletsAreDrawnWhereTheyFly) {
         for (const o_bu* b : bullets()) {
             if (!b->visible || b->x < 0 || b->x > 720 || b->y < 0 || b->y > 1280) continue;
             ++in_sight;
-            EXPECT_TRUE(drawn_at(*b)) << "bullet at " << b->x << ", " << b->y;
+            EXPECT_TRUE(bullet_drawn(g().drawn(), *b)) << "bullet at " << b->x << ", " << b->y;
         }
         // Gun 37 is still charging; gun 53's beam is its own object.
         if (gun == 37 || gun == 53) {

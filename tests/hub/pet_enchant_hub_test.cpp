@@ -10,6 +10,7 @@
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
 #include "engine/input/keys.h"
+#include "tests/companions/pet_reveal.h"
 #include "tests/hub/theatre_fixture.h"
 #include "tests/support/shots.h"
 
@@ -120,9 +121,10 @@ TEST_F(PetScreenHub, SkippingTheBoxesPaysAtOnce) {
     g->tap(70, 1140);
     EXPECT_EQ(e->skip_pay, 1);
     g->step();
-    g->tap(150, 980);
+    const DesignMap rolled = tap_rolling(*g, 150, 980);
     EXPECT_EQ(newest_box(), nullptr);
     EXPECT_EQ(stars(), 980);
+    expect_roll_reveal(*g, *e, rolled);
     g->tap(570, 980);
     EXPECT_EQ(newest_box(), nullptr);
     EXPECT_EQ(stars(), 970);

@@ -1,5 +1,5 @@
 // The main lord volleys side by side in one picture, each fired by its own lord in a running
-// duel and caught a few steps later, kept beside the build for a look.
+// duel and caught a few steps later: a look at every volley at once.
 #include <gtest/gtest.h>
 
 #include <cstdint>
