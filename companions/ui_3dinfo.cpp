@@ -428,4 +428,12 @@ void ui_3dinfo::destroy() {
     if (isitem == 1 && type == 63) imprint_lines_clear();
 }
 
+void card_tilt(double& tx, double& ty) {
+    tx = ty = 0;
+    eng::with<ui_3dinfo>([&](const ui_3dinfo& card) {
+        tx = card.vx;
+        ty = card.vy;
+    });
+}
+
 }  // namespace game

@@ -507,6 +507,14 @@ TEST_F(HeroPage, ThePanelDrawsNothingUntilOpenedAndFadesWithItsSlide) {
     EXPECT_TRUE(sprites("spr_hero_panel").empty());
 }
 
+TEST_F(HeroPage, ANoticeBoardClosesTheOpenPanel) {
+    visit(0);
+    open_panel();
+    ASSERT_NE(s_call_notice(0, "公告"), nullptr);
+    EXPECT_EQ(lv->show_ability, 0);
+    ASSERT_TRUE(g->step_until([&] { return lv->ab_ally <= -800; }, 200)) << "the panel slides away";
+}
+
 TEST_F(HeroPage, ColumnsRiseToTheirLevelsAndAFullOneShowsNoPrice) {
     struct Case {
         double level;
