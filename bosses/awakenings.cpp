@@ -29,8 +29,8 @@
 #include "objects/ob_bu2.h"
 #include "objects/player.h"
 #include "objects/system.h"
-#include "run/run_log.h"
-#include "run/seeds.h"
+#include "core/run_log.h"
+#include "core/seeds.h"
 
 namespace game {
 

@@ -32,7 +32,7 @@
 #include "objects/player.h"
 #include "player/hp.h"
 #include "player/rescue.h"
-#include "run/run_log.h"
+#include "core/run_log.h"
 #include "skills/summon.h"
 
 namespace game {

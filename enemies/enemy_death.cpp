@@ -54,8 +54,8 @@
 #include "player/rescue.h"
 #include "run/hud.h"
 #include "run/lord_result.h"
-#include "run/run_log.h"
-#include "run/seeds.h"
+#include "core/run_log.h"
+#include "core/seeds.h"
 
 namespace game {
 

@@ -28,7 +28,7 @@
 #include "objects/system.h"
 #include "player/hero_records.h"
 #include "run/map_entry.h"
-#include "run/seeds.h"
+#include "core/seeds.h"
 
 namespace game {
 

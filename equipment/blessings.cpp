@@ -24,7 +24,7 @@
 #include "objects/player.h"
 #include "objects/system.h"
 #include "player/abilities.h"
-#include "run/seeds.h"
+#include "core/seeds.h"
 
 namespace game {
 

@@ -27,8 +27,8 @@
 #include "player/abilities.h"
 #include "player/energy.h"
 #include "player/hp.h"
-#include "run/run_log.h"
-#include "run/seeds.h"
+#include "core/run_log.h"
+#include "core/seeds.h"
 
 namespace game {
 

@@ -43,7 +43,7 @@
 #include "objects/system.h"
 #include "online/offers.h"
 #include "player/abilities.h"
-#include "run/seeds.h"
+#include "core/seeds.h"
 
 namespace game {
 

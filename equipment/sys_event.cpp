@@ -49,8 +49,8 @@
 #include "player/abilities.h"
 #include "player/hp.h"
 #include "player/spbtn.h"
-#include "run/run_log.h"
-#include "run/seeds.h"
+#include "core/run_log.h"
+#include "core/seeds.h"
 #include "skills/element_ball.h"
 
 namespace game {

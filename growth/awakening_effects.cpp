@@ -24,7 +24,7 @@
 #include "player/energy.h"
 #include "player/hp.h"
 #include "player/jump.h"
-#include "run/seeds.h"
+#include "core/seeds.h"
 
 namespace game {
 

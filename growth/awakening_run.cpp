@@ -22,8 +22,8 @@
 #include "objects/player.h"
 #include "objects/system.h"
 #include "player/abilities.h"
-#include "run/run_log.h"
-#include "run/seeds.h"
+#include "core/run_log.h"
+#include "core/seeds.h"
 
 namespace game {
 

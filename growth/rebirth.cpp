@@ -33,7 +33,7 @@
 #include "objects/system.h"
 #include "player/abilities.h"
 #include "player/jump.h"
-#include "run/run_log.h"
+#include "core/run_log.h"
 
 namespace game {
 

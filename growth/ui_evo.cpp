@@ -30,7 +30,7 @@
 #include "objects/system.h"
 #include "player/abilities.h"
 #include "player/spbtn.h"
-#include "run/run_log.h"
+#include "core/run_log.h"
 
 namespace game {
 

@@ -45,7 +45,7 @@
 #include "player/energy.h"
 #include "player/hp.h"
 #include "run/hud.h"
-#include "run/seeds.h"
+#include "core/seeds.h"
 #include "skills/jj_orb.h"
 #include "skills/summon.h"
 

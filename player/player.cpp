@@ -1,7 +1,7 @@
 #include "objects/player.h"
 #include "player/run_fields.h"
 #include "run/map_entry.h"
-#include "run/seeds.h"
+#include "core/seeds.h"
 
 #include <cmath>
 #include <string>

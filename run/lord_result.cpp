@@ -44,8 +44,8 @@
 #include "player/abilities.h"
 #include "player/hp.h"
 #include "run/end_of_run.h"
-#include "run/run_log.h"
-#include "run/seeds.h"
+#include "core/run_log.h"
+#include "core/seeds.h"
 #include "run/ui_pass.h"
 
 namespace game {

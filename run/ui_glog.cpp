@@ -19,7 +19,7 @@
 #include "engine/world/world.h"
 #include "objects/system.h"
 #include "run/hud_common.h"
-#include "run/run_log.h"
+#include "core/run_log.h"
 
 namespace game {
 

@@ -22,7 +22,7 @@
 #include "engine/util/numtext.h"
 #include "equipment/goods.h"
 #include "equipment/items.h"
-#include "run/run_log.h"
+#include "core/run_log.h"
 #include "run/ui_glog.h"
 #include "tests/equipment/bag_fixture.h"
 #include "tests/support/shots.h"

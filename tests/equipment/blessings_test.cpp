@@ -27,7 +27,7 @@
 #include "equipment/items.h"
 #include "equipment/sys_event.h"
 #include "growth/evolution.h"
-#include "run/seeds.h"
+#include "core/seeds.h"
 #include "tests/enemies/enemy_fixture.h"
 #include "tests/support/shots.h"
 

@@ -17,7 +17,7 @@
 #include "equipment/sys_event.h"
 #include "equipment/ui_bag.h"
 #include "online/offers.h"
-#include "run/run_log.h"
+#include "core/run_log.h"
 #include "tests/equipment/floor_shop_fixture.h"
 
 namespace game::testing {

@@ -6,7 +6,7 @@
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
 #include "engine/input/keys.h"
-#include "run/run_log.h"
+#include "core/run_log.h"
 #include "run/ui_glog.h"
 #include "tests/run/run_fixture.h"
 #include "tests/support/shots.h"
