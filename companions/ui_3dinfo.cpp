@@ -19,7 +19,7 @@
 #include "core/sys_all.h"
 #include "core/ui_button.h"
 #include "effects/bbg.h"
-#include "effects/fonts.h"
+#include "core/fonts.h"
 #include "effects/gain_fx.h"
 #include "effects/screen_fx.h"
 #include "effects/ui_bg_star.h"

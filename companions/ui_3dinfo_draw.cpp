@@ -10,7 +10,7 @@
 #include "companions/ui_3dinfo.h"
 #include "core/design_space.h"
 #include "core/markup.h"
-#include "effects/fonts.h"
+#include "core/fonts.h"
 #include "effects/ui_bg_star.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"

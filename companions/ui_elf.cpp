@@ -15,7 +15,7 @@
 #include "core/save_store.h"
 #include "core/sound.h"
 #include "core/utility.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "effects/screen_fx.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"

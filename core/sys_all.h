@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/str_catalogue.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "engine/world/instance.h"
 
 namespace game {

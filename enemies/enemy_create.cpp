@@ -14,7 +14,7 @@
 #include "core/run_values.h"
 #include "core/sound.h"
 #include "effects/ef_num.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "enemies/enemy_name.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"

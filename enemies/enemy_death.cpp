@@ -21,7 +21,7 @@
 #include "effects/bbg.h"
 #include "effects/ef_num.h"
 #include "effects/effects.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "effects/screen_fx.h"
 #include "enemies/elf_gift.h"
 #include "enemies/lord_events.h"

@@ -14,7 +14,7 @@
 #include "core/str_catalogue.h"
 #include "core/ui_basic.h"
 #include "core/ui_button.h"
-#include "effects/fonts.h"
+#include "core/fonts.h"
 #include "engine/gfx/draw.h"
 #include "engine/input/input.h"
 #include "engine/input/keys.h"

@@ -27,7 +27,7 @@
 #include "effects/ef_num.h"
 #include "effects/effects.h"
 #include "effects/gain_fx.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "effects/screen_fx.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"

@@ -25,7 +25,7 @@
 #include "core/ui_basic.h"
 #include "core/ui_button.h"
 #include "core/utility.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "engine/input/input.h"
 #include "engine/util/numtext.h"

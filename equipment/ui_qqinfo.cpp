@@ -16,7 +16,7 @@
 #include "core/sound.h"
 #include "core/str_catalogue.h"
 #include "core/ui_button.h"
-#include "effects/fonts.h"
+#include "core/fonts.h"
 #include "effects/theme.h"
 #include "engine/gfx/draw.h"
 #include "engine/input/input.h"

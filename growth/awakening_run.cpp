@@ -10,7 +10,7 @@
 #include "core/run_values.h"
 #include "core/sound.h"
 #include "core/utility.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "engine/util/numtext.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"

@@ -16,7 +16,7 @@
 #include "core/str_catalogue.h"
 #include "core/ui_button.h"
 #include "core/utility.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "engine/util/numtext.h"
 #include "engine/util/random.h"
 #include "engine/util/utf8.h"

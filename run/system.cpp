@@ -21,7 +21,7 @@
 #include "core/utility.h"
 #include "effects/bg.h"
 #include "effects/overlays.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "effects/scenery.h"
 #include "effects/theme.h"
 #include "engine/audio/audio.h"

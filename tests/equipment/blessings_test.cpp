@@ -18,7 +18,7 @@
 #include "core/save_store.h"
 #include "core/sys_all.h"
 #include "effects/ef_num.h"
-#include "effects/fonts.h"
+#include "core/fonts.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
 #include "engine/util/utf8.h"

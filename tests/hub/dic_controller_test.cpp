@@ -4,7 +4,7 @@
 
 #include "core/sys_all.h"
 #include "core/ui_basic.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "engine/app/app.h"
 #include "engine/gfx/particles.h"
 #include "engine/input/keys.h"

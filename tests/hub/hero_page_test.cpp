@@ -16,7 +16,7 @@
 #include "core/save_store.h"
 #include "core/ui_notice.h"
 #include "effects/effects.h"
-#include "effects/fonts.h"
+#include "core/fonts.h"
 #include "engine/gfx/draw.h"
 #include "hub/theatre_draw.h"
 #include "hub/theatre_heroes.h"
