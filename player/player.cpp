@@ -26,7 +26,6 @@
 #include "engine/world/world.h"
 #include "equipment/attributes.h"
 #include "equipment/items.h"
-#include "guns/o_rune.h"
 #include "objects/net.h"
 #include "objects/o_bu.h"
 #include "objects/system.h"
