@@ -1,6 +1,6 @@
 // The detail card's life: opening, input, its recycle, soul and awaken buttons, the twins'
 // secret and closing. Its faces are in ui_3dinfo_faces.cpp, its drawing in ui_3dinfo_draw.cpp.
-#include "companions/ui_3dinfo.h"
+#include "core/ui_3dinfo.h"
 
 #include <algorithm>
 #include <cmath>

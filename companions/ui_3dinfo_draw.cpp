@@ -7,7 +7,7 @@
 
 #include "art/art.h"
 #include "companions/pet.h"
-#include "companions/ui_3dinfo.h"
+#include "core/ui_3dinfo.h"
 #include "core/design_space.h"
 #include "core/markup.h"
 #include "core/fonts.h"

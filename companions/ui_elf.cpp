@@ -8,7 +8,7 @@
 #include "art/art.h"
 #include "companions/pet_run.h"
 #include "companions/pet_skills.h"
-#include "companions/ui_3dinfo.h"
+#include "core/ui_3dinfo.h"
 #include "core/digit_string.h"
 #include "core/message_box.h"
 #include "core/panel_kit.h"

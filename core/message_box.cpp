@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "art/art.h"
-#include "companions/ui_3dinfo.h"
+#include "core/ui_3dinfo.h"
 #include "core/data_dir.h"
 #include "core/design_space.h"
 #include "core/markup.h"

@@ -6,7 +6,7 @@
 
 #include "art/art.h"
 #include "bosses/roster.h"
-#include "companions/ui_3dinfo.h"
+#include "core/ui_3dinfo.h"
 #include "core/global.h"
 #include "core/markup.h"
 #include "core/run_values.h"

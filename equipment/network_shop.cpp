@@ -8,7 +8,7 @@
 #include "achievements/ui_flag.h"
 #include "bosses/roster.h"
 #include "companions/pet.h"
-#include "companions/ui_3dinfo.h"
+#include "core/ui_3dinfo.h"
 #include "core/design_space.h"
 #include "core/global.h"
 #include "core/markup.h"

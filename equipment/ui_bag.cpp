@@ -10,7 +10,7 @@
 #include "achievements/ui_medal_view.h"
 #include "art/art.h"
 #include "companions/elves.h"
-#include "companions/ui_3dinfo.h"
+#include "core/ui_3dinfo.h"
 #include "companions/ui_elf.h"
 #include "core/design_space.h"
 #include "core/digit_string.h"

@@ -8,7 +8,7 @@
 #include "achievements/ui_flag.h"
 #include "companions/elves.h"
 #include "companions/pet.h"
-#include "companions/ui_3dinfo.h"
+#include "core/ui_3dinfo.h"
 #include "core/global.h"
 #include "core/message_box.h"
 #include "core/run_values.h"

@@ -5,7 +5,7 @@
 
 #include "art/art.h"
 #include "bosses/aboss_text.h"
-#include "companions/ui_3dinfo.h"
+#include "core/ui_3dinfo.h"
 #include "core/markup.h"
 #include "core/sound.h"
 #include "core/str_catalogue.h"

@@ -5,7 +5,7 @@
 
 #include "achievements/badges.h"
 #include "achievements/o_ac.h"
-#include "companions/ui_3dinfo.h"
+#include "core/ui_3dinfo.h"
 #include "companions/ui_elf.h"
 #include "core/global.h"
 #include "core/heroes.h"

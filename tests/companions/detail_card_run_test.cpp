@@ -12,7 +12,7 @@
 #include "companions/elves.h"
 #include "core/heroes.h"
 #include "companions/pet_skills.h"
-#include "companions/ui_3dinfo.h"
+#include "core/ui_3dinfo.h"
 #include "core/digit_string.h"
 #include "core/run_values.h"
 #include "core/markup.h"

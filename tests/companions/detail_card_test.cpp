@@ -12,7 +12,7 @@
 #include "core/heroes.h"
 #include "companions/pet.h"
 #include "companions/pet_skills.h"
-#include "companions/ui_3dinfo.h"
+#include "core/ui_3dinfo.h"
 #include "achievements/ui_flag.h"
 #include "companions/ui_elf.h"
 #include "core/message_box.h"

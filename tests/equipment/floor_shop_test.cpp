@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/heroes.h"
-#include "companions/ui_3dinfo.h"
+#include "core/ui_3dinfo.h"
 #include "core/app_services.h"
 #include "core/message_box.h"
 #include "core/ui_basic.h"

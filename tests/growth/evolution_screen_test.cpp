@@ -4,7 +4,7 @@
 #include <string>
 
 #include "achievements/ui_flag.h"
-#include "companions/ui_3dinfo.h"
+#include "core/ui_3dinfo.h"
 #include "core/str_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"

@@ -1,6 +1,6 @@
 // The encyclopedia's catalogue: the four lists and their rows, what is locked, what a tap on
 // a row opens, and which rows can be pressed.
-#include "companions/ui_3dinfo.h"
+#include "core/ui_3dinfo.h"
 #include "core/markup.h"
 #include "core/str_catalogue.h"
 #include "equipment/ui_qqinfo.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "art/art.h"
-#include "companions/ui_3dinfo.h"
+#include "core/ui_3dinfo.h"
 #include "companions/ui_elf.h"
 #include "core/heroes.h"
 #include "core/save_store.h"

@@ -2,7 +2,7 @@
 // tap on an entry opens.
 #include "achievements/badges.h"
 #include "core/heroes.h"
-#include "companions/ui_3dinfo.h"
+#include "core/ui_3dinfo.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
 #include "engine/input/keys.h"
