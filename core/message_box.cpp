@@ -17,7 +17,7 @@
 #include "engine/util/real.h"
 #include "equipment/goods.h"
 #include "equipment/outfits.h"
-#include "equipment/ui_qqinfo.h"
+#include "core/ui_qqinfo.h"
 #include "objects/net.h"
 
 namespace game {

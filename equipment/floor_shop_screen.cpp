@@ -22,7 +22,7 @@
 #include "engine/world/world.h"
 #include "equipment/floor_shop.h"
 #include "equipment/goods.h"
-#include "equipment/ui_qqinfo.h"
+#include "core/ui_qqinfo.h"
 #include "growth/sins.h"
 #include "guide/guide.h"
 #include "objects/player.h"

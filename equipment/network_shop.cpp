@@ -33,7 +33,7 @@
 #include "equipment/items.h"
 #include "equipment/outfits.h"
 #include "equipment/ui_bag.h"
-#include "equipment/ui_qqinfo.h"
+#include "core/ui_qqinfo.h"
 #include "growth/awakening.h"
 #include "growth/evolution.h"
 #include "guide/guide.h"

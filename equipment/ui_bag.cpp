@@ -35,7 +35,7 @@
 #include "equipment/floor_shop.h"
 #include "equipment/items.h"
 #include "equipment/ui_item.h"
-#include "equipment/ui_qqinfo.h"
+#include "core/ui_qqinfo.h"
 #include "growth/awakening.h"
 #include "objects/player.h"
 #include "objects/system.h"

@@ -1,5 +1,5 @@
 #include "equipment/goods.h"
-#include "equipment/ui_qqinfo.h"
+#include "core/ui_qqinfo.h"
 
 #include <algorithm>
 #include <cmath>

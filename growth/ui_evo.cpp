@@ -24,7 +24,7 @@
 #include "equipment/attributes.h"
 #include "equipment/goods.h"
 #include "equipment/items.h"
-#include "equipment/ui_qqinfo.h"
+#include "core/ui_qqinfo.h"
 #include "growth/evolution.h"
 #include "objects/player.h"
 #include "objects/system.h"

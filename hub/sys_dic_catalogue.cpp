@@ -12,7 +12,7 @@
 #include "engine/gfx/draw.h"
 #include "engine/world/world.h"
 #include "equipment/goods.h"
-#include "equipment/ui_qqinfo.h"
+#include "core/ui_qqinfo.h"
 #include "growth/rebirth.h"
 #include "growth/sins.h"
 #include "hub/sys_dic.h"

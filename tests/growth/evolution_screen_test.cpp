@@ -9,7 +9,7 @@
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
 #include "engine/util/utf8.h"
-#include "equipment/ui_qqinfo.h"
+#include "core/ui_qqinfo.h"
 #include "growth/evolution.h"
 #include "growth/ui_evo.h"
 #include "tests/companions/pet_fixture.h"

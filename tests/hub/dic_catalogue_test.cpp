@@ -3,7 +3,7 @@
 #include "core/ui_3dinfo.h"
 #include "core/markup.h"
 #include "core/str_catalogue.h"
-#include "equipment/ui_qqinfo.h"
+#include "core/ui_qqinfo.h"
 #include "growth/sins.h"
 #include "objects/enemy.h"
 #include "tests/hub/dic_fixture.h"
