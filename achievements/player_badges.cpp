@@ -14,7 +14,7 @@
 #include "engine/world/world.h"
 #include "objects/player.h"
 #include "objects/sys_level.h"
-#include "run/run_log.h"
+#include "core/run_log.h"
 
 namespace game {
 

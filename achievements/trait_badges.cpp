@@ -17,7 +17,7 @@
 #include "objects/enemy.h"
 #include "objects/player.h"
 #include "objects/system.h"
-#include "run/run_log.h"
+#include "core/run_log.h"
 
 namespace game::boss_badge {
 

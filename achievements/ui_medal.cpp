@@ -20,7 +20,7 @@
 #include "core/sound.h"
 #include "core/utility.h"
 #include "effects/gain_fx.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "effects/screen_fx.h"
 #include "engine/gfx/draw.h"
 #include "engine/input/input.h"

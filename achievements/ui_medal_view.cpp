@@ -27,7 +27,7 @@
 #include "growth/wallet.h"
 #include "objects/player.h"
 #include "objects/system.h"
-#include "run/run_log.h"
+#include "core/run_log.h"
 
 namespace game {
 

@@ -19,7 +19,7 @@
 #include "effects/bg.h"
 #include "effects/ef_num.h"
 #include "effects/effects.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "effects/scenery.h"
 #include "effects/screen_fx.h"
 #include "engine/gfx/draw.h"

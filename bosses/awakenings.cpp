@@ -13,9 +13,9 @@
 #include "core/utility.h"
 #include "effects/ef_num.h"
 #include "effects/effects.h"
-#include "effects/fonts.h"
+#include "core/fonts.h"
 #include "effects/gain_fx.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
 #include "engine/util/random.h"
@@ -29,8 +29,8 @@
 #include "objects/ob_bu2.h"
 #include "objects/player.h"
 #include "objects/system.h"
-#include "run/run_log.h"
-#include "run/seeds.h"
+#include "core/run_log.h"
+#include "core/seeds.h"
 
 namespace game {
 

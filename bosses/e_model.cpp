@@ -5,7 +5,7 @@
 #include "art/art.h"
 #include "bosses/roster.h"
 #include "core/sys_all.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"

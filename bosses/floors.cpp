@@ -27,7 +27,7 @@
 #include "player/abilities.h"
 #include "player/hp.h"
 #include "run/hud.h"
-#include "run/seeds.h"
+#include "core/seeds.h"
 
 namespace game {
 

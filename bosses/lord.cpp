@@ -25,7 +25,7 @@
 #include "core/str_catalogue.h"
 #include "core/utility.h"
 #include "effects/effects.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "effects/screen_fx.h"
 #include "enemies/enemy_name.h"
 #include "engine/gfx/draw.h"

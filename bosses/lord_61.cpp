@@ -17,7 +17,7 @@
 #include "core/utility.h"
 #include "effects/bg_part.h"
 #include "effects/effects.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
 #include "guns/enemy_fire.h"

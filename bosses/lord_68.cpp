@@ -19,7 +19,7 @@
 #include "core/utility.h"
 #include "effects/effects.h"
 #include "effects/fx_util.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"

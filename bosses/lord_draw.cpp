@@ -6,7 +6,7 @@
 #include "art/art.h"
 #include "bosses/lord_draw_kit.h"
 #include "core/global.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/particles.h"
 #include "engine/util/random.h"

@@ -9,7 +9,7 @@
 #include "art/art.h"
 #include "bosses/lord_draw_kit.h"
 #include "core/global.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/real.h"
 #include "objects/enemy.h"

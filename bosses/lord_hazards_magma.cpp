@@ -8,7 +8,7 @@
 #include "core/sound.h"
 #include "core/utility.h"
 #include "effects/effects.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"

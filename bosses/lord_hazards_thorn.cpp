@@ -13,7 +13,7 @@
 #include "core/sys_all.h"
 #include "core/utility.h"
 #include "effects/effects.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"

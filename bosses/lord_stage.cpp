@@ -18,7 +18,7 @@
 #include "effects/bbg.h"
 #include "effects/effects.h"
 #include "effects/floor_strips.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "effects/scenery.h"
 #include "enemies/enemy_speech.h"
 #include "engine/audio/audio.h"

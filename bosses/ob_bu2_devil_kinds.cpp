@@ -10,7 +10,7 @@
 #include "core/utility.h"
 #include "effects/effects.h"
 #include "effects/fx_util.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
 #include "growth/sins.h"

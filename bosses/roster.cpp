@@ -8,7 +8,7 @@
 #include "core/run_values.h"
 #include "core/str_catalogue.h"
 #include "core/ui_button.h"
-#include "effects/fonts.h"
+#include "core/fonts.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
 #include "engine/util/random.h"

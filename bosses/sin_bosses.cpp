@@ -11,7 +11,7 @@
 #include "core/utility.h"
 #include "effects/ef_num.h"
 #include "effects/effects.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "effects/screen_fx.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/particles.h"

@@ -15,7 +15,7 @@
 #include "effects/ef_num.h"
 #include "effects/effects.h"
 #include "effects/gain_fx.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "effects/screen_fx.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
@@ -32,7 +32,7 @@
 #include "objects/player.h"
 #include "player/hp.h"
 #include "player/rescue.h"
-#include "run/run_log.h"
+#include "core/run_log.h"
 #include "skills/summon.h"
 
 namespace game {

@@ -17,7 +17,7 @@
 #include "core/utility.h"
 #include "effects/effects.h"
 #include "effects/gain_fx.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/clock.h"
 #include "engine/util/random.h"

@@ -25,7 +25,7 @@
 #include "objects/enemy.h"
 #include "objects/player.h"
 #include "objects/system.h"
-#include "run/run_log.h"
+#include "core/run_log.h"
 
 namespace game {
 

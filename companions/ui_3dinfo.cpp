@@ -1,6 +1,6 @@
 // The detail card's life: opening, input, its recycle, soul and awaken buttons, the twins'
 // secret and closing. Its faces are in ui_3dinfo_faces.cpp, its drawing in ui_3dinfo_draw.cpp.
-#include "companions/ui_3dinfo.h"
+#include "core/ui_3dinfo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +19,7 @@
 #include "core/sys_all.h"
 #include "core/ui_button.h"
 #include "effects/bbg.h"
-#include "effects/fonts.h"
+#include "core/fonts.h"
 #include "effects/gain_fx.h"
 #include "effects/screen_fx.h"
 #include "effects/ui_bg_star.h"
@@ -426,6 +426,14 @@ void ui_3dinfo::destroy() {
     free_face(surf_spr2);
     surf_spr1 = surf_spr2 = -1;
     if (isitem == 1 && type == 63) imprint_lines_clear();
+}
+
+void card_tilt(double& tx, double& ty) {
+    tx = ty = 0;
+    eng::with<ui_3dinfo>([&](const ui_3dinfo& card) {
+        tx = card.vx;
+        ty = card.vy;
+    });
 }
 
 }  // namespace game

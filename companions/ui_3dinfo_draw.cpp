@@ -7,10 +7,10 @@
 
 #include "art/art.h"
 #include "companions/pet.h"
-#include "companions/ui_3dinfo.h"
+#include "core/ui_3dinfo.h"
 #include "core/design_space.h"
 #include "core/markup.h"
-#include "effects/fonts.h"
+#include "core/fonts.h"
 #include "effects/ui_bg_star.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"

@@ -10,7 +10,7 @@
 #include "bosses/scaling.h"
 #include "companions/elves.h"
 #include "companions/pet_skills.h"
-#include "companions/ui_3dinfo.h"
+#include "core/ui_3dinfo.h"
 #include "companions/ui_elf.h"
 #include "core/global.h"
 #include "core/heroes.h"

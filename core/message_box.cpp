@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "art/art.h"
-#include "companions/ui_3dinfo.h"
+#include "core/ui_3dinfo.h"
 #include "core/data_dir.h"
 #include "core/design_space.h"
 #include "core/markup.h"
@@ -17,7 +17,7 @@
 #include "engine/util/real.h"
 #include "equipment/goods.h"
 #include "equipment/outfits.h"
-#include "equipment/ui_qqinfo.h"
+#include "core/ui_qqinfo.h"
 #include "objects/net.h"
 
 namespace game {

@@ -10,7 +10,7 @@
 #include "core/sys_all.h"
 #include "engine/world/motion.h"
 #include "engine/world/world.h"
-#include "effects/fonts.h"
+#include "core/fonts.h"
 #include "engine/audio/audio.h"
 #include "engine/gfx/draw.h"
 #include "engine/input/input.h"

@@ -18,6 +18,7 @@
 #include "core/settings.h"
 #include "core/sound.h"
 #include "core/ui_basic.h"
+#include "core/ui_music.h"
 #include "core/utility.h"
 #include "enemies/enemy_speech.h"
 #include "engine/app/app.h"
@@ -32,6 +33,7 @@
 #include "engine/util/random.h"
 #include "engine/world/world.h"
 #include "growth/awakening_data.h"
+#include "objects/sys_level.h"
 #include "objects/system.h"
 #include "online/net_requests.h"
 #include "shell/app_overlays.h"
@@ -350,10 +352,10 @@ void sys_ALL::radio_next() {
     play_bgm = play_list.num(static_cast<std::size_t>(std::max(0.0, play_list_index)));
     BGM_MSG(kRadioChannel, bgm_get(play_bgm), 3, -1, 1);
     bgm_name = s_get_str(23, play_bgm);
-    if (eng::Instance* player = first_named("ui_music")) {
-        player->set_field("play_bgm", play_bgm);
-        player->set_field("play_list_index", play_list_index);
-        player->set_field("play_bgm_name", s_get_str(23, play_bgm) + "(" + s_get_str(24, play_bgm) + ")");
+    if (ui_music* player = eng::first<ui_music>()) {
+        player->play_bgm = play_bgm;
+        player->play_list_index = play_list_index;
+        player->play_bgm_name = s_get_str(23, play_bgm) + "(" + s_get_str(24, play_bgm) + ")";
     }
     q_show("播放序号", play_list_index);
     q_show("播放音乐", play_bgm);
@@ -395,9 +397,7 @@ void sys_ALL::alarm(int n) {
             break;
         }
         case kHubMusicAlarm: {
-            const eng::Instance* launcher = first_named("ui_start");
-            const bool launching = launcher && launcher->get_field("pp").num() > 2;
-            if (first_named("sys_level") && !launching) hub_music();
+            if (eng::exists<sys_level>() && !launcher_launching()) hub_music();
             alarms[kHubMusicAlarm] = kHubMusicPeriod;
             break;
         }
@@ -407,10 +407,7 @@ void sys_ALL::alarm(int n) {
             break;
         case kDevRepeatAlarm:
             // The developer's repeat key: the encyclopedia's button 0, every 5 steps.
-            if (eng::Instance* dic = first_named("sys_dic")) {
-                dic->set_field("j", 0);
-                dic->user_event(1);
-            }
+            dic_press_first();
             alarms[kDevRepeatAlarm] = 5;
             break;
         case kStarsAlarm: s_call_info(0, "成功领取额外" + eng::num_to_text(sttttt) + "星星"); break;

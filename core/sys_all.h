@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/str_catalogue.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "engine/world/instance.h"
 
 namespace game {
@@ -147,5 +147,11 @@ private:
 // The app controller, made first when none exists (the title, or the save store's failure
 // path when a read fails before the title has made it).
 sys_ALL* sys_all_ensure();
+
+// What the controller asks of the hub's screens, which define them: whether the mode select
+// is launching a run (its curtain falls, so the hub's music stays as it is), and a press of
+// the encyclopedia's button 0 (nothing without an encyclopedia).
+bool launcher_launching();
+void dic_press_first();
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/app_services.h"
 #include "core/design_space.h"
 #include "core/global.h"
 #include "core/markup.h"
@@ -19,6 +18,7 @@
 #include "engine/input/keys.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
+#include "objects/sys_level.h"
 #include "core/panel_icons.h"
 #include "core/panel_kit.h"
 
@@ -87,7 +87,7 @@ void ui_notice::create() {
     if (const sys_ALL* app = eng::first<sys_ALL>()) t_font = app->t_font;
     main_cc_ini(*this);
     snd_play(3, 6);
-    if (eng::Instance* theatre = first_named("sys_level")) theatre->set_field("show_ability", 0.0);
+    if (sys_level* theatre = eng::first<sys_level>()) theatre->show_ability = 0;
     alarms[3] = 2;
 }
 

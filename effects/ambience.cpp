@@ -5,7 +5,7 @@
 #include "core/global.h"
 #include "core/utility.h"
 #include "effects/bbg.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "engine/util/random.h"
 #include "objects/system.h"
 

@@ -16,7 +16,7 @@
 #include "effects/bg.h"
 #include "effects/effects.h"
 #include "effects/gain_fx.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"

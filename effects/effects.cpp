@@ -9,7 +9,7 @@
 #include "core/sound.h"
 #include "core/sys_all.h"
 #include "core/utility.h"
-#include "effects/fonts.h"
+#include "core/fonts.h"
 #include "effects/fx_util.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"

@@ -12,7 +12,7 @@
 #include "core/utility.h"
 #include "effects/bbg.h"
 #include "effects/floor_strips.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "engine/gfx/particles.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"

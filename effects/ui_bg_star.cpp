@@ -17,16 +17,6 @@ double drawn_width(const ui_bg_star& s) {
     return std::max(1, eng::sprite_get_width(static_cast<int>(s.sprite_index))) * std::fabs(s.image_xscale);
 }
 
-// The tilt of the card that owns the stars, eased, each -1 to 1.
-void card_tilt(double& tx, double& ty) {
-    tx = ty = 0;
-    eng::with<eng::Instance>([&](eng::Instance& i) {
-        if (i.object_name() != "ui_3dinfo") return;
-        if (i.has_field("vx")) tx = i.get_field("vx").num();
-        if (i.has_field("vy")) ty = i.get_field("vy").num();
-    });
-}
-
 }  // namespace
 
 void ui_bg_star::create() {

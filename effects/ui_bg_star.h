@@ -22,4 +22,8 @@ struct ui_bg_star : eng::Object<ui_bg_star> {
     void draw() override;
 };
 
+// The tilt of the card that owns the stars, eased, each -1 to 1; 0 without a card. The card
+// defines it.
+void card_tilt(double& tx, double& ty);
+
 }  // namespace game

@@ -14,7 +14,7 @@
 #include "core/run_values.h"
 #include "core/sound.h"
 #include "effects/ef_num.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "enemies/enemy_name.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
@@ -33,8 +33,8 @@
 #include "player/abilities.h"
 #include "player/hero_records.h"
 #include "player/hp.h"
-#include "run/run_log.h"
-#include "run/seeds.h"
+#include "core/run_log.h"
+#include "core/seeds.h"
 
 namespace game {
 

@@ -21,7 +21,7 @@
 #include "effects/bbg.h"
 #include "effects/ef_num.h"
 #include "effects/effects.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "effects/screen_fx.h"
 #include "enemies/elf_gift.h"
 #include "enemies/lord_events.h"
@@ -54,8 +54,8 @@
 #include "player/rescue.h"
 #include "run/hud.h"
 #include "run/lord_result.h"
-#include "run/run_log.h"
-#include "run/seeds.h"
+#include "core/run_log.h"
+#include "core/seeds.h"
 
 namespace game {
 

@@ -15,7 +15,7 @@
 #include "core/utility.h"
 #include "effects/ef_num.h"
 #include "effects/effects.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "effects/screen_fx.h"
 #include "enemies/lord_events.h"
 #include "enemies/statuses.h"

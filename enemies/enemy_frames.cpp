@@ -15,7 +15,7 @@
 #include "core/sound.h"
 #include "core/sys_all.h"
 #include "core/utility.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "enemies/boss_frame.h"
 #include "enemies/enemy_speech.h"
 #include "engine/world/world.h"
@@ -28,7 +28,7 @@
 #include "objects/system.h"
 #include "player/hero_records.h"
 #include "run/map_entry.h"
-#include "run/seeds.h"
+#include "core/seeds.h"
 
 namespace game {
 

@@ -13,8 +13,8 @@
 #include "core/utility.h"
 #include "effects/ef_num.h"
 #include "effects/effects.h"
-#include "effects/fonts.h"
-#include "effects/particle_catalogue.h"
+#include "core/fonts.h"
+#include "core/particle_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/util/utf8.h"
@@ -24,7 +24,7 @@
 #include "objects/player.h"
 #include "objects/system.h"
 #include "player/abilities.h"
-#include "run/seeds.h"
+#include "core/seeds.h"
 
 namespace game {
 

@@ -12,7 +12,7 @@
 #include "effects/ef_num.h"
 #include "effects/effects.h"
 #include "effects/gain_fx.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
 #include "engine/util/random.h"
@@ -27,8 +27,8 @@
 #include "player/abilities.h"
 #include "player/energy.h"
 #include "player/hp.h"
-#include "run/run_log.h"
-#include "run/seeds.h"
+#include "core/run_log.h"
+#include "core/seeds.h"
 
 namespace game {
 

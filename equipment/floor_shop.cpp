@@ -23,9 +23,9 @@
 #include "core/ui_basic.h"
 #include "core/ui_button.h"
 #include "core/utility.h"
-#include "effects/fonts.h"
+#include "core/fonts.h"
 #include "effects/gain_fx.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "effects/screen_fx.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
@@ -43,7 +43,7 @@
 #include "objects/system.h"
 #include "online/offers.h"
 #include "player/abilities.h"
-#include "run/seeds.h"
+#include "core/seeds.h"
 
 namespace game {
 

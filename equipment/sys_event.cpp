@@ -27,7 +27,7 @@
 #include "effects/ef_num.h"
 #include "effects/effects.h"
 #include "effects/gain_fx.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "effects/screen_fx.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
@@ -49,8 +49,8 @@
 #include "player/abilities.h"
 #include "player/hp.h"
 #include "player/spbtn.h"
-#include "run/run_log.h"
-#include "run/seeds.h"
+#include "core/run_log.h"
+#include "core/seeds.h"
 #include "skills/element_ball.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "art/art.h"
 #include "core/sys_all.h"
 #include "core/ui_button.h"
-#include "effects/fonts.h"
+#include "core/fonts.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
 #include "engine/world/world.h"

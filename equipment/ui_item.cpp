@@ -6,7 +6,7 @@
 
 #include "art/art.h"
 #include "companions/elves.h"
-#include "companions/ui_3dinfo.h"
+#include "core/ui_3dinfo.h"
 #include "core/design_space.h"
 #include "core/digit_string.h"
 #include "core/global.h"

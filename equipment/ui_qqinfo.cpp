@@ -1,5 +1,5 @@
 #include "equipment/goods.h"
-#include "equipment/ui_qqinfo.h"
+#include "core/ui_qqinfo.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 
 #include "art/art.h"
 #include "companions/elves.h"
-#include "companions/ui_3dinfo.h"
+#include "core/ui_3dinfo.h"
 #include "core/design_space.h"
 #include "core/global.h"
 #include "core/markup.h"
@@ -16,7 +16,7 @@
 #include "core/sound.h"
 #include "core/str_catalogue.h"
 #include "core/ui_button.h"
-#include "effects/fonts.h"
+#include "core/fonts.h"
 #include "effects/theme.h"
 #include "engine/gfx/draw.h"
 #include "engine/input/input.h"

@@ -8,7 +8,7 @@
 #include "core/sound.h"
 #include "core/utility.h"
 #include "effects/effects.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
@@ -24,7 +24,7 @@
 #include "player/energy.h"
 #include "player/hp.h"
 #include "player/jump.h"
-#include "run/seeds.h"
+#include "core/seeds.h"
 
 namespace game {
 

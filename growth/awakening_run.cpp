@@ -10,7 +10,7 @@
 #include "core/run_values.h"
 #include "core/sound.h"
 #include "core/utility.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "engine/util/numtext.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
@@ -22,8 +22,8 @@
 #include "objects/player.h"
 #include "objects/system.h"
 #include "player/abilities.h"
-#include "run/run_log.h"
-#include "run/seeds.h"
+#include "core/run_log.h"
+#include "core/seeds.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "companions/ui_3dinfo.h"
+#include "core/ui_3dinfo.h"
 #include "core/markup.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"

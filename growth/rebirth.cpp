@@ -17,7 +17,7 @@
 #include "core/utility.h"
 #include "effects/ef_num.h"
 #include "effects/effects.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/world/motion.h"
@@ -33,7 +33,7 @@
 #include "objects/system.h"
 #include "player/abilities.h"
 #include "player/jump.h"
-#include "run/run_log.h"
+#include "core/run_log.h"
 
 namespace game {
 

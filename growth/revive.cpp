@@ -16,7 +16,7 @@
 #include "objects/net.h"
 #include "objects/player.h"
 #include "objects/system.h"
-#include "run/run_log.h"
+#include "core/run_log.h"
 
 namespace game {
 

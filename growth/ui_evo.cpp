@@ -8,7 +8,7 @@
 #include "achievements/ui_flag.h"
 #include "companions/elves.h"
 #include "companions/pet.h"
-#include "companions/ui_3dinfo.h"
+#include "core/ui_3dinfo.h"
 #include "core/global.h"
 #include "core/message_box.h"
 #include "core/run_values.h"
@@ -16,7 +16,7 @@
 #include "core/str_catalogue.h"
 #include "core/ui_button.h"
 #include "core/utility.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "engine/util/numtext.h"
 #include "engine/util/random.h"
 #include "engine/util/utf8.h"
@@ -24,13 +24,13 @@
 #include "equipment/attributes.h"
 #include "equipment/goods.h"
 #include "equipment/items.h"
-#include "equipment/ui_qqinfo.h"
+#include "core/ui_qqinfo.h"
 #include "growth/evolution.h"
 #include "objects/player.h"
 #include "objects/system.h"
 #include "player/abilities.h"
 #include "player/spbtn.h"
-#include "run/run_log.h"
+#include "core/run_log.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 
 #include "art/art.h"
 #include "core/easing.h"
-#include "effects/fonts.h"
+#include "core/fonts.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
 #include "engine/world/world.h"

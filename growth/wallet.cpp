@@ -2,25 +2,25 @@
 
 #include <algorithm>
 
-#include "core/app_services.h"
 #include "core/run_values.h"
 #include "core/save_store.h"
-#include "engine/world/instance.h"
+#include "engine/world/world.h"
+#include "objects/sys_level.h"
 
 namespace game {
 
 namespace {
 
-// The hub's counter fields are written by name: the wallet needs nothing else of the hub.
-eng::Instance* hub() { return first_named("sys_level"); }
+// The theatre's wallet counter shows each change for a while.
+sys_level* hub() { return eng::first<sys_level>(); }
 
 double save_num(const char* key) { return SC_INI_R(kSaveSection, key, 0); }
 
-void show_change(const char* sum, const char* time, double delta) {
-    eng::Instance* h = hub();
+void show_change(double sys_level::*sum, double sys_level::*time, double delta) {
+    sys_level* h = hub();
     if (!h) return;
-    h->set_field(sum, h->get_field(sum).num() + delta);
-    h->set_field(time, 240);
+    h->*sum += delta;
+    h->*time = 240;
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ void set_star(double delta) {
     set_v2s(51, get_v2s(51) + delta);
     if (delta > 0) SC_INI_W(kSaveSection, "a_star", save_num("a_star") + delta);
     if (delta < 0) SC_INI_W(kSaveSection, "b_star", save_num("b_star") - delta);
-    show_change("num_star", "num_star_time", delta);
+    show_change(&sys_level::num_star, &sys_level::num_star_time, delta);
     // Slot 51 keeps the unclamped sum until the next reload; the save never goes below 0.
     s_set_star(get_v2s(51));
     refresh_star();
@@ -43,23 +43,23 @@ double get_moon() { return save_num("d_moon"); }
 double set_moon(double delta) {
     const double balance = std::max(0.0, get_moon() + delta);
     SC_INI_W(kSaveSection, "d_moon", balance);
-    show_change("num_moon", "num_moon_time", delta);
+    show_change(&sys_level::num_moon, &sys_level::num_moon_time, delta);
     refresh_moon(balance);
     return balance;
 }
 
 void refresh_star() {
-    if (eng::Instance* h = hub()) {
-        h->set_field("ms_alpha", 0);
-        h->set_field("ms_type", 0);
+    if (sys_level* h = hub()) {
+        h->ms_alpha = 0;
+        h->ms_type = 0;
     }
 }
 
 void refresh_moon(double balance) {
-    if (eng::Instance* h = hub()) {
-        h->set_field("ms_alpha", 0);
-        h->set_field("ms_type", 1);
-        h->set_field("now_moon", balance);
+    if (sys_level* h = hub()) {
+        h->ms_alpha = 0;
+        h->ms_type = 1;
+        h->now_moon = balance;
     }
 }
 

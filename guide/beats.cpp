@@ -10,7 +10,7 @@
 #include "core/sys_all.h"
 #include "core/utility.h"
 #include "effects/effects.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "enemies/enemy_name.h"
 #include "engine/gfx/draw.h"
 #include "engine/world/world.h"

@@ -136,7 +136,7 @@ void obj_dialog::anchor(double& ax, double& ay) {
     }
     if (real_location == 1) {
         if (eng::Instance* nova = eng::find(myid)) {
-            if (nova->get_field("pp").num() == 1) {
+            if (bubble_above_companion(*nova)) {
                 fix_x = 0;
                 fix_y = -50;
                 emoj_x = nova->x + 100;

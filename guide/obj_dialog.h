@@ -56,6 +56,10 @@ private:
     void spawn_emoji(int d);
 };
 
+// Whether the theatre companion a side bubble follows stands on the extras and quest pages,
+// where the bubble sits above it instead of beside it. The companion defines it.
+bool bubble_above_companion(const eng::Instance& owner);
+
 // The font of cut-in lines and tutorial captions.
 int cutin_font();
 

@@ -5,7 +5,7 @@
 
 #include "core/save_store.h"
 #include "effects/ef_num.h"
-#include "effects/fonts.h"
+#include "core/fonts.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "guide/obj_sp_dialog.h"

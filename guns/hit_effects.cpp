@@ -7,7 +7,7 @@
 #include "core/utility.h"
 #include "effects/ef_num.h"
 #include "effects/effects.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "engine/audio/audio.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"

@@ -17,7 +17,7 @@
 #include "effects/ef_num.h"
 #include "effects/effects.h"
 #include "effects/fx_util.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/clock.h"
 #include "engine/util/random.h"

@@ -12,7 +12,7 @@
 #include "core/sound.h"
 #include "core/utility.h"
 #include "effects/gain_fx.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/world/draw_glue.h"

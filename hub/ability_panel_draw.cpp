@@ -10,7 +10,7 @@
 #include "core/heroes.h"
 #include "core/hub_font.h"
 #include "core/markup.h"
-#include "effects/fonts.h"
+#include "core/fonts.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
 #include "hub/theatre_draw.h"

@@ -16,7 +16,7 @@
 #include "core/sound.h"
 #include "core/str_catalogue.h"
 #include "effects/effects.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "effects/scenery.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/particles.h"

@@ -2,7 +2,7 @@
 
 #include "core/utility.h"
 #include "effects/bbg.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
 

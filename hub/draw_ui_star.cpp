@@ -9,7 +9,7 @@
 #include "core/markup.h"
 #include "core/run_values.h"
 #include "core/sound.h"
-#include "effects/fonts.h"
+#include "core/fonts.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
 #include "engine/util/real.h"

@@ -7,7 +7,7 @@
 #include "art/art.h"
 #include "core/sys_all.h"
 #include "effects/bbg.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "effects/scenery.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/particles.h"

@@ -86,6 +86,11 @@ bool pointer_down() { return eng::touch_held(0); }
 
 }  // namespace
 
+bool bubble_above_companion(const eng::Instance& owner) {
+    const obj_nova* nova = owner.as<obj_nova>();
+    return nova && nova->pp == 1;
+}
+
 std::string nova_shake_line() {
     if (irand(1) == 0) return pick(kShakeLines);
     return std::string(pick(kFirst)) + pick(kSecond) + pick(kThird);

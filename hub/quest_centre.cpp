@@ -13,7 +13,7 @@
 #include "core/ui_button.h"
 #include "core/utility.h"
 #include "effects/gain_fx.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "engine/util/numtext.h"
 #include "engine/world/world.h"
 #include "growth/quests.h"

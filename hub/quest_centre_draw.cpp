@@ -8,7 +8,7 @@
 #include "core/hub_font.h"
 #include "core/markup.h"
 #include "core/ui_button.h"
-#include "effects/fonts.h"
+#include "core/fonts.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
 #include "engine/world/motion.h"

@@ -18,7 +18,7 @@
 #include "effects/bg.h"
 #include "effects/floor_strips.h"
 #include "effects/gain_fx.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "effects/scenery.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/particles.h"

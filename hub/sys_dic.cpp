@@ -452,4 +452,11 @@ void sys_dic::home_button(int q) {
     }
 }
 
+void dic_press_first() {
+    if (sys_dic* dic = eng::first<sys_dic>()) {
+        dic->j = 0;
+        dic->user_event(1);
+    }
+}
+
 }  // namespace game

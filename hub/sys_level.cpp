@@ -17,7 +17,7 @@
 #include "core/ui_notice.h"
 #include "core/utility.h"
 #include "effects/bbg.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "effects/screen_fx.h"
 #include "effects/theme.h"
 #include "engine/gfx/draw.h"

@@ -5,7 +5,7 @@
 
 #include "achievements/badges.h"
 #include "achievements/o_ac.h"
-#include "companions/ui_3dinfo.h"
+#include "core/ui_3dinfo.h"
 #include "companions/ui_elf.h"
 #include "core/global.h"
 #include "core/heroes.h"
@@ -18,7 +18,7 @@
 #include "core/utility.h"
 #include "effects/effects.h"
 #include "effects/gain_fx.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
 #include "engine/util/utf8.h"

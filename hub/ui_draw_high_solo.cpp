@@ -10,7 +10,7 @@
 #include "core/sound.h"
 #include "core/str_catalogue.h"
 #include "core/utility.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/sprite.h"
 #include "engine/util/real.h"

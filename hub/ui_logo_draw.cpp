@@ -9,7 +9,7 @@
 #include "core/data_dir.h"
 #include "core/global.h"
 #include "core/utility.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "core/hub_font.h"

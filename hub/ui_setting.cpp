@@ -22,7 +22,7 @@
 #include "core/utility.h"
 #include "core/word_filter.h"
 #include "effects/bg.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "effects/theme.h"
 #include "engine/gfx/draw.h"
 #include "engine/input/input.h"

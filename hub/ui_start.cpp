@@ -15,9 +15,10 @@
 #include "core/save_store.h"
 #include "core/sound.h"
 #include "core/str_catalogue.h"
+#include "core/sys_all.h"
 #include "core/ui_button.h"
 #include "core/utility.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "effects/screen_fx.h"
 #include "engine/gfx/draw.h"
 #include "engine/input/input.h"
@@ -442,6 +443,11 @@ void ui_start::user_event(int n) {
             break;
         default: break;
     }
+}
+
+bool launcher_launching() {
+    const ui_start* s = eng::first<ui_start>();
+    return s && s->pp > kStartHard;
 }
 
 }  // namespace game

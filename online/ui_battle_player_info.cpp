@@ -6,7 +6,7 @@
 #include "achievements/medal_eval.h"
 #include "core/heroes.h"
 #include "companions/pet_skills.h"
-#include "companions/ui_3dinfo.h"
+#include "core/ui_3dinfo.h"
 #include "core/app_services.h"
 #include "core/digit_string.h"
 #include "core/markup.h"

@@ -11,7 +11,7 @@
 #include "core/sound.h"
 #include "core/utility.h"
 #include "core/word_filter.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "engine/input/prompt.h"
 #include "engine/util/real.h"

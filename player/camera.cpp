@@ -3,7 +3,7 @@
 
 #include "core/easing.h"
 #include "core/global.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/particles.h"
 #include "engine/util/random.h"

@@ -19,7 +19,7 @@
 #include "effects/ef_num.h"
 #include "effects/effects.h"
 #include "effects/gain_fx.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
 #include "engine/util/random.h"
@@ -45,7 +45,7 @@
 #include "player/energy.h"
 #include "player/hp.h"
 #include "run/hud.h"
-#include "run/seeds.h"
+#include "core/seeds.h"
 #include "skills/jj_orb.h"
 #include "skills/summon.h"
 

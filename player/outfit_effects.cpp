@@ -14,7 +14,7 @@
 #include "core/utility.h"
 #include "effects/ef_num.h"
 #include "effects/effects.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
 #include "equipment/items.h"

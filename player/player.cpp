@@ -1,7 +1,7 @@
 #include "objects/player.h"
 #include "player/run_fields.h"
 #include "run/map_entry.h"
-#include "run/seeds.h"
+#include "core/seeds.h"
 
 #include <cmath>
 #include <string>
@@ -26,7 +26,6 @@
 #include "engine/world/world.h"
 #include "equipment/attributes.h"
 #include "equipment/items.h"
-#include "guns/o_rune.h"
 #include "objects/net.h"
 #include "objects/o_bu.h"
 #include "objects/system.h"

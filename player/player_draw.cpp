@@ -13,7 +13,7 @@
 #include "core/ui_basic.h"
 #include "core/utility.h"
 #include "effects/ef_num.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
 #include "engine/util/random.h"

@@ -11,7 +11,7 @@
 #include "core/sys_all.h"
 #include "core/ui_basic.h"
 #include "core/utility.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
 #include "engine/world/world.h"

@@ -2,7 +2,7 @@
 // Small helpers the HUD pieces share: colours, fonts and a clean drawing state.
 #include <string>
 
-#include "effects/fonts.h"
+#include "core/fonts.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/real.h"
 

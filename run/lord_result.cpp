@@ -27,7 +27,7 @@
 #include "effects/ef_num.h"
 #include "effects/effects.h"
 #include "effects/gain_fx.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "effects/screen_fx.h"
 #include "engine/gfx/draw.h"
 #include "engine/input/input.h"
@@ -44,8 +44,8 @@
 #include "player/abilities.h"
 #include "player/hp.h"
 #include "run/end_of_run.h"
-#include "run/run_log.h"
-#include "run/seeds.h"
+#include "core/run_log.h"
+#include "core/seeds.h"
 #include "run/ui_pass.h"
 
 namespace game {

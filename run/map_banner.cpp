@@ -13,7 +13,7 @@
 #include "core/ui_basic.h"
 #include "core/utility.h"
 #include "effects/effects.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "engine/world/world.h"
 #include "objects/ef_circle.h"

@@ -10,7 +10,7 @@
 #include "core/sound.h"
 #include "core/str_catalogue.h"
 #include "core/ui_basic.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "effects/scenery.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/particles.h"

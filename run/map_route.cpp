@@ -6,7 +6,7 @@
 #include "core/run_values.h"
 #include "engine/util/random.h"
 #include "objects/system.h"
-#include "run/seeds.h"
+#include "core/seeds.h"
 
 namespace game {
 

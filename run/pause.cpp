@@ -19,7 +19,7 @@
 #include "core/ui_music.h"
 #include "core/utility.h"
 #include "effects/ambience.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "effects/screen_fx.h"
 #include "engine/audio/audio.h"
 #include "engine/gfx/draw.h"

@@ -8,7 +8,7 @@
 #include "core/global.h"
 #include "core/markup.h"
 #include "core/str_catalogue.h"
-#include "effects/fonts.h"
+#include "core/fonts.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
 #include "engine/util/real.h"

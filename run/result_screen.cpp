@@ -13,7 +13,7 @@
 #include "core/str_catalogue.h"
 #include "core/sys_all.h"
 #include "core/utility.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
 #include "engine/util/random.h"

@@ -21,7 +21,7 @@
 #include "core/utility.h"
 #include "effects/bg.h"
 #include "effects/overlays.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "effects/scenery.h"
 #include "effects/theme.h"
 #include "engine/audio/audio.h"
@@ -38,8 +38,8 @@
 #include "player/energy.h"
 #include "player/rescue.h"
 #include "run/map_entry.h"
-#include "run/run_log.h"
-#include "run/seeds.h"
+#include "core/run_log.h"
+#include "core/seeds.h"
 #include "shell/app_overlays.h"
 
 namespace game {

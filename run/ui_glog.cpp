@@ -6,7 +6,7 @@
 
 #include "achievements/badges.h"
 #include "art/art.h"
-#include "companions/ui_3dinfo.h"
+#include "core/ui_3dinfo.h"
 #include "core/design_space.h"
 #include "core/easing.h"
 #include "core/message_box.h"
@@ -19,7 +19,7 @@
 #include "engine/world/world.h"
 #include "objects/system.h"
 #include "run/hud_common.h"
-#include "run/run_log.h"
+#include "core/run_log.h"
 
 namespace game {
 

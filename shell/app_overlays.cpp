@@ -12,7 +12,7 @@
 #include "core/sys_all.h"
 #include "core/ui_basic.h"
 #include "core/utility.h"
-#include "effects/fonts.h"
+#include "core/fonts.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/clock.h"
 #include "engine/util/numtext.h"

@@ -21,7 +21,7 @@
 #include "core/utility.h"
 #include "effects/ef_num.h"
 #include "effects/effects.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "effects/scenery.h"
 #include "enemies/enemy_name.h"
 #include "engine/app/app.h"

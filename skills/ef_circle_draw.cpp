@@ -7,7 +7,7 @@
 
 #include "art/art.h"
 #include "core/global.h"
-#include "effects/fonts.h"
+#include "core/fonts.h"
 #include "effects/fx_util.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"

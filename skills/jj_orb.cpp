@@ -14,7 +14,7 @@
 #include "core/utility.h"
 #include "effects/effects.h"
 #include "effects/fx_util.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "effects/screen_fx.h"
 #include "engine/audio/audio.h"
 #include "engine/gfx/draw.h"

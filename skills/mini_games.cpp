@@ -12,7 +12,7 @@
 #include "effects/ef_num.h"
 #include "effects/effects.h"
 #include "effects/fx_util.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "enemies/score.h"
 #include "engine/gfx/draw.h"
 #include "engine/input/input.h"

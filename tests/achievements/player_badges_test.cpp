@@ -16,7 +16,7 @@
 #include "hub/star_shows.h"
 #include "objects/enemy.h"
 #include "run/lord_result.h"
-#include "run/run_log.h"
+#include "core/run_log.h"
 #include "tests/run/run_fixture.h"
 #include "tests/support/shots.h"
 

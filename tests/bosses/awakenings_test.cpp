@@ -18,7 +18,7 @@
 #include "objects/ef_circle.h"
 #include "objects/o_jj.h"
 #include "objects/ob_bu2.h"
-#include "run/seeds.h"
+#include "core/seeds.h"
 #include "tests/enemies/enemy_fixture.h"
 
 using namespace game;

@@ -9,7 +9,7 @@
 
 #include "art/art.h"
 #include "bosses/lord.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/particles.h"
 #include "core/digit_string.h"

@@ -12,7 +12,7 @@
 #include "core/heroes.h"
 #include "companions/pet.h"
 #include "companions/pet_skills.h"
-#include "companions/ui_3dinfo.h"
+#include "core/ui_3dinfo.h"
 #include "achievements/ui_flag.h"
 #include "companions/ui_elf.h"
 #include "core/message_box.h"
@@ -409,6 +409,23 @@ TEST_F(DetailCard, ANewCardOpensFullyLeanedAndSettlesFrameByFrame) {
     }
     EXPECT_EQ(side, 28);
     EXPECT_EQ(forward, 18);
+}
+
+TEST_F(DetailCard, TheStarsBehindItSwayWithItsLean) {
+    ui_3dinfo* card = eng::instance_create<ui_3dinfo>(0, 0);
+    card->type = 4;
+    ASSERT_TRUE(g->step_until([&] { return g->exists<ui_bg_star>() && card->vx > 0.5; }, 40));
+    g->step();
+    int far = 0;
+    eng::with<ui_bg_star>([&](const ui_bg_star& s) {
+        EXPECT_NEAR(s.vx, 100 * card->vx, 1e-9);
+        EXPECT_NEAR(s.vy, 100 * card->vy, 1e-9);
+        if (s.sp > 0) {
+            ++far;
+            EXPECT_NEAR(s.x, s.nx + s.vx * s.sp, 1e-9);
+        }
+    });
+    EXPECT_GT(far, 0);
 }
 
 // ---- layout save ------------------------------------------------------------------------

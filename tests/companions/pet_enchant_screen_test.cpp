@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "companions/pet_skills.h"
-#include "companions/ui_3dinfo.h"
+#include "core/ui_3dinfo.h"
 #include "core/heroes.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"

@@ -13,7 +13,7 @@
 #include "equipment/goods.h"
 #include "player/abilities.h"
 #include "run/lord_result.h"
-#include "run/run_log.h"
+#include "core/run_log.h"
 #include "tests/companions/pet_fixture.h"
 
 namespace game::testing {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "art/art.h"
-#include "companions/ui_3dinfo.h"
+#include "core/ui_3dinfo.h"
 #include "core/heroes.h"
 #include "core/message_box.h"
-#include "equipment/ui_qqinfo.h"
+#include "core/ui_qqinfo.h"
 #include "objects/net.h"
 #include "tests/support/game_harness.h"
 

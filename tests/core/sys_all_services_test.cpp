@@ -9,9 +9,12 @@
 #include "art/art.h"
 #include "core/message_box.h"
 #include "core/sound.h"
+#include "core/ui_music.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/headless_audio.h"
 #include "engine/input/input.h"
+#include "hub/ui_start.h"
+#include "objects/sys_level.h"
 #include "tests/core/sys_all_fixture.h"
 #include "tests/support/quiet_net.h"
 
@@ -19,17 +22,6 @@ namespace game {
 
 namespace testing {
 namespace {
-
-// Neighbours the controller only knows by name.
-struct sys_level : eng::Object<sys_level> {};
-struct ui_start : eng::Object<ui_start> {
-    FIELDS(ui_start, (double, pp, 0))
-};
-struct ui_music : eng::Object<ui_music> {
-    FIELDS(ui_music, (double, play_bgm, -1) (double, play_list_index, -1)
-           (std::string, play_bgm_name, ""))
-};
-
 
 class Services : public AppStart {
 protected:

@@ -15,7 +15,7 @@
 #include "effects/bbg.h"
 #include "effects/effects.h"
 #include "effects/floor_strips.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/particles.h"
 #include "engine/gfx/sprite.h"

@@ -14,7 +14,7 @@
 #include "effects/bg_part.h"
 #include "effects/effects.h"
 #include "effects/overlays.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "effects/scene_pickups.h"
 #include "effects/scenery.h"
 #include "effects/theme.h"

@@ -9,7 +9,7 @@
 #include "core/global.h"
 #include "core/sys_all.h"
 #include "core/utility.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/particles.h"
 #include "fx_fixture.h"

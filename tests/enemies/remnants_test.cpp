@@ -12,7 +12,7 @@
 #include "effects/bbg.h"
 #include "effects/ef_num.h"
 #include "effects/effects.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "enemies/elf_gift.h"
 #include "enemies/statuses.h"
 #include "engine/gfx/draw.h"

@@ -10,7 +10,7 @@
 #include "equipment/floor_shop.h"
 #include "equipment/ui_bag.h"
 #include "equipment/ui_item.h"
-#include "equipment/ui_qqinfo.h"
+#include "core/ui_qqinfo.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {

@@ -18,7 +18,7 @@
 #include "core/save_store.h"
 #include "core/sys_all.h"
 #include "effects/ef_num.h"
-#include "effects/fonts.h"
+#include "core/fonts.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
 #include "engine/util/utf8.h"
@@ -27,7 +27,7 @@
 #include "equipment/items.h"
 #include "equipment/sys_event.h"
 #include "growth/evolution.h"
-#include "run/seeds.h"
+#include "core/seeds.h"
 #include "tests/enemies/enemy_fixture.h"
 #include "tests/support/shots.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/heroes.h"
-#include "companions/ui_3dinfo.h"
+#include "core/ui_3dinfo.h"
 #include "core/app_services.h"
 #include "core/message_box.h"
 #include "core/ui_basic.h"
@@ -17,7 +17,7 @@
 #include "equipment/sys_event.h"
 #include "equipment/ui_bag.h"
 #include "online/offers.h"
-#include "run/run_log.h"
+#include "core/run_log.h"
 #include "tests/equipment/floor_shop_fixture.h"
 
 namespace game::testing {

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "achievements/ui_medal_view.h"
-#include "companions/ui_3dinfo.h"
+#include "core/ui_3dinfo.h"
 #include "companions/ui_elf.h"
 #include "core/digit_string.h"
 #include "core/save_store.h"

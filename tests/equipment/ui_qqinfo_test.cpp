@@ -2,7 +2,7 @@
 // grow with the run, the recipe's materials, and how taps and the Back key open and close it.
 #include <cmath>
 
-#include "companions/ui_3dinfo.h"
+#include "core/ui_3dinfo.h"
 #include "core/markup.h"
 #include "core/run_values.h"
 #include "engine/gfx/draw.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "companions/ui_3dinfo.h"
+#include "core/ui_3dinfo.h"
 #include "engine/gfx/image.h"
 #include "engine/gfx/draw.h"
 #include "engine/input/keys.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <string>
 
-#include "companions/ui_3dinfo.h"
+#include "core/ui_3dinfo.h"
 #include "core/digit_string.h"
 #include "core/message_box.h"
 #include "core/run_values.h"

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "achievements/ui_flag.h"
-#include "companions/ui_3dinfo.h"
+#include "core/ui_3dinfo.h"
 #include "core/str_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
 #include "engine/util/utf8.h"
-#include "equipment/ui_qqinfo.h"
+#include "core/ui_qqinfo.h"
 #include "growth/evolution.h"
 #include "growth/ui_evo.h"
 #include "tests/companions/pet_fixture.h"

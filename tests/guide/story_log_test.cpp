@@ -7,7 +7,7 @@
 #include "core/run_values.h"
 #include "core/save_store.h"
 #include "effects/ef_num.h"
-#include "effects/fonts.h"
+#include "core/fonts.h"
 #include "engine/gfx/renderer.h"
 #include "guide/obj_dialog.h"
 #include "guide/obj_sp_dialog.h"

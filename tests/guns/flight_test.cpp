@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "effects/ef_num.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "engine/gfx/particles.h"
 #include "guns/enemy_fire.h"
 #include "objects/o_bu.h"

@@ -6,7 +6,7 @@
 #include "bullet_fixture.h"
 #include "core/global.h"
 #include "core/run_values.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "engine/gfx/particles.h"
 #include "objects/net.h"
 #include "objects/ob_bu2.h"

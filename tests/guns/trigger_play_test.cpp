@@ -8,7 +8,7 @@
 
 #include "achievements/badges.h"
 #include "bosses/o_weak.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
 #include "engine/gfx/particles.h"

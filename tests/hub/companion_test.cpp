@@ -178,6 +178,27 @@ TEST_F(Companion, MutedItKeepsItsPaceInSilenceExceptAtTheSpecialMinute) {
     EXPECT_EQ(SC_INI_STR_R(kSaveSection, "shutup", ""), "0");
 }
 
+// On the extras and quest pages its bubble sits above it; elsewhere beside it, on the side
+// facing the middle.
+TEST_F(Companion, ItsBubbleSitsAboveItOnTheUpperPagesAndBesideItElsewhere) {
+    for (double page : {0.0, 1.0, 2.0}) {
+        restart([] { SC_INI_W("game_db", "g_guide_r", 1); });
+        ASSERT_NE(open(page), nullptr) << page;
+        nova_talk(200, "第一句");
+        g->step(2);
+        const obj_dialog* mine = eng::find<obj_dialog>(nova->logid);
+        ASSERT_NE(mine, nullptr) << page;
+        if (nova->pp == 1) {
+            EXPECT_EQ(mine->fix_x, 0) << page;
+            EXPECT_EQ(mine->fix_y, -50) << page;
+        } else {
+            EXPECT_EQ(mine->fix_y, 50) << page;
+            EXPECT_EQ(mine->fix_x < 0, nova->x >= 360) << page;
+            EXPECT_NE(mine->fix_x, 0) << page;
+        }
+    }
+}
+
 TEST_F(Companion, ItsSpeechStopsItsChatterTimersAndLeavesOtherSpeakersBubbles) {
     ASSERT_NE(open(2), nullptr);
     g->world().destroy_all<obj_dialog>();

@@ -1,9 +1,9 @@
 // The encyclopedia's catalogue: the four lists and their rows, what is locked, what a tap on
 // a row opens, and which rows can be pressed.
-#include "companions/ui_3dinfo.h"
+#include "core/ui_3dinfo.h"
 #include "core/markup.h"
 #include "core/str_catalogue.h"
-#include "equipment/ui_qqinfo.h"
+#include "core/ui_qqinfo.h"
 #include "growth/sins.h"
 #include "objects/enemy.h"
 #include "tests/hub/dic_fixture.h"

@@ -4,9 +4,10 @@
 
 #include "core/sys_all.h"
 #include "core/ui_basic.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "engine/app/app.h"
 #include "engine/gfx/particles.h"
+#include "engine/input/keys.h"
 #include "guide/obj_ui_guide.h"
 #include "hub/draw_ui_high.h"
 #include "tests/hub/dic_fixture.h"
@@ -125,6 +126,17 @@ TEST_F(DicLife, TapsBeforeTheBurstAndAfterAChoiceDoNothing) {
     ASSERT_EQ(d->big_type, 4);
     g->tap(180, 320);   // during the transition
     EXPECT_EQ(d->big_type, 4);
+}
+
+// The developer's repeat key (C, held) presses the home's first quadrant for the controller.
+TEST_F(DicLife, TheDevelopersRepeatKeyPressesTheFirstQuadrant) {
+    sys_dic* d = open_dic();
+    ASSERT_NE(d, nullptr);
+    ASSERT_EQ(d->big_type, 0);
+    g->press_key(eng::keys::letter('C'));
+    g->step(3);
+    g->release_key(eng::keys::letter('C'));
+    EXPECT_EQ(d->big_type, 1) << "the gun catalogue opens";
 }
 
 // The help quadrant tells the wiki is unfinished and opens the newcomer's handbook under

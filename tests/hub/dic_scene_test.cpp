@@ -15,7 +15,7 @@
 #include "core/run_values.h"
 #include "core/sys_all.h"
 #include "core/ui_notice.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "engine/gfx/particles.h"
 #include "equipment/sys_event.h"
 #include "hub/dic_scene_rules.h"

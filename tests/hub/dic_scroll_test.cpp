@@ -2,7 +2,7 @@
 // both ends, the snap to a row boundary, and a tap that a drag carried away.
 #include <cmath>
 
-#include "companions/ui_3dinfo.h"
+#include "core/ui_3dinfo.h"
 #include "tests/hub/dic_fixture.h"
 
 namespace game::testing {

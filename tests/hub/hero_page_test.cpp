@@ -9,14 +9,14 @@
 
 #include "achievements/badges.h"
 #include "achievements/o_ac.h"
-#include "companions/ui_3dinfo.h"
+#include "core/ui_3dinfo.h"
 #include "companions/ui_elf.h"
 #include "core/heroes.h"
 #include "core/run_values.h"
 #include "core/save_store.h"
 #include "core/ui_notice.h"
 #include "effects/effects.h"
-#include "effects/fonts.h"
+#include "core/fonts.h"
 #include "engine/gfx/draw.h"
 #include "hub/theatre_draw.h"
 #include "hub/theatre_heroes.h"
@@ -505,6 +505,14 @@ TEST_F(HeroPage, ThePanelDrawsNothingUntilOpenedAndFadesWithItsSlide) {
     ASSERT_TRUE(g->step_until([&] { return lv->ab_ally <= -800; }, 200));
     g->step();
     EXPECT_TRUE(sprites("spr_hero_panel").empty());
+}
+
+TEST_F(HeroPage, ANoticeBoardClosesTheOpenPanel) {
+    visit(0);
+    open_panel();
+    ASSERT_NE(s_call_notice(0, "公告"), nullptr);
+    EXPECT_EQ(lv->show_ability, 0);
+    ASSERT_TRUE(g->step_until([&] { return lv->ab_ally <= -800; }, 200)) << "the panel slides away";
 }
 
 TEST_F(HeroPage, ColumnsRiseToTheirLevelsAndAFullOneShowsNoPrice) {

@@ -13,7 +13,7 @@
 
 #include "achievements/ui_medal.h"
 #include "art/art.h"
-#include "companions/ui_3dinfo.h"
+#include "core/ui_3dinfo.h"
 #include "companions/ui_elf.h"
 #include "core/save_store.h"
 #include "core/ui_music.h"

@@ -6,7 +6,7 @@
 #include "core/run_values.h"
 #include "core/str_catalogue.h"
 #include "core/ui_button.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "engine/audio/sound.h"
 #include "engine/gfx/particles.h"
 #include "growth/ui_rebirth.h"

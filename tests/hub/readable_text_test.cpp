@@ -1,7 +1,7 @@
 // The smallest texts of the settings screen and the encyclopedia's gun card, as drawn: each
 // line stands tall enough to read in the small desktop window. Pictures of both are kept
 // beside the build for a look.
-#include "equipment/ui_qqinfo.h"
+#include "core/ui_qqinfo.h"
 #include "core/save_store.h"
 #include "tests/hub/dic_fixture.h"
 #include "tests/support/readable.h"

@@ -10,7 +10,7 @@
 #include "effects/bg.h"
 #include "effects/bg_part.h"
 #include "effects/floor_strips.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "engine/gfx/particles.h"
 #include "hub/star_arena.h"
 #include "hub/star_shows.h"

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "art/art.h"
-#include "companions/ui_3dinfo.h"
+#include "core/ui_3dinfo.h"
 #include "companions/ui_elf.h"
 #include "core/heroes.h"
 #include "core/save_store.h"
 #include "core/sys_all.h"
 #include "core/ui_notice.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "engine/audio/headless_audio.h"
 #include "engine/gfx/particles.h"
 #include "engine/util/clock.h"

@@ -9,7 +9,7 @@
 #include "art/art.h"
 #include "core/sys_all.h"
 #include "effects/effects.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "engine/app/app.h"
 #include "engine/audio/sound.h"
 #include "engine/gfx/particles.h"

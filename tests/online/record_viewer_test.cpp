@@ -5,7 +5,7 @@
 // record_viewer_medal.png, record_viewer_elves.png.
 #include <string>
 
-#include "companions/ui_3dinfo.h"
+#include "core/ui_3dinfo.h"
 #include "core/markup.h"
 #include "core/str_catalogue.h"
 #include "engine/gfx/image.h"

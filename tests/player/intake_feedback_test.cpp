@@ -9,7 +9,7 @@
 #include "duel_fixture.h"
 #include "effects/effects.h"
 #include "effects/fx_util.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
 #include "engine/gfx/particles.h"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
 #include "engine/gfx/particles.h"

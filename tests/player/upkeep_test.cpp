@@ -9,7 +9,7 @@
 
 #include "art/art.h"
 #include "core/markup.h"
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/particles.h"
 #include "engine/util/clock.h"

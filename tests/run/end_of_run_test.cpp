@@ -6,6 +6,7 @@
 #include "core/message_box.h"
 #include "core/str_catalogue.h"
 #include "growth/wallet.h"
+#include "objects/sys_level.h"
 #include "run/end_of_run.h"
 #include "tests/run/run_fixture.h"
 
@@ -299,9 +300,6 @@ TEST_F(SettleTest, PassingALevelClosesTheShopAndMarksTheRunEnded) {
 
 // ---- the wallet ------------------------------------------------------------------------------
 
-// Stands where the hub stands; the wallet writes its counter fields by name.
-struct sys_level : eng::Object<sys_level> {};
-
 TEST_F(SettleTest, TheWalletNeverStoresLessThanNothingAndCountsBothWays) {
     save_set("d_star", 100);
     set_star(-150);
@@ -325,14 +323,14 @@ TEST_F(SettleTest, TheHubCounterSumsRecentChanges) {
     sys_level* hub = eng::instance_create<sys_level>(0, 0);
     set_star(100);
     set_star(50);
-    EXPECT_EQ(hub->get_field("num_star").num(), 150);
-    EXPECT_EQ(hub->get_field("num_star_time").num(), 240);
-    EXPECT_EQ(hub->get_field("ms_type").num(), 0);
+    EXPECT_EQ(hub->num_star, 150);
+    EXPECT_EQ(hub->num_star_time, 240);
+    EXPECT_EQ(hub->ms_type, 0);
     save_set("d_moon", 3);
     set_moon(-5);
-    EXPECT_EQ(hub->get_field("num_moon").num(), -5);   // the asked change, not the clamped one
-    EXPECT_EQ(hub->get_field("ms_type").num(), 1);
-    EXPECT_EQ(hub->get_field("now_moon").num(), 0);
+    EXPECT_EQ(hub->num_moon, -5);   // the asked change, not the clamped one
+    EXPECT_EQ(hub->ms_type, 1);
+    EXPECT_EQ(hub->now_moon, 0);
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 // tap on an entry opens.
 #include "achievements/badges.h"
 #include "core/heroes.h"
-#include "companions/ui_3dinfo.h"
+#include "core/ui_3dinfo.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
 #include "engine/input/keys.h"
-#include "run/run_log.h"
+#include "core/run_log.h"
 #include "run/ui_glog.h"
 #include "tests/run/run_fixture.h"
 #include "tests/support/shots.h"

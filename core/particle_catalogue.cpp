@@ -1,4 +1,4 @@
-#include "effects/particle_catalogue.h"
+#include "core/particle_catalogue.h"
 
 #include <cstring>
 

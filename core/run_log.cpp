@@ -1,4 +1,4 @@
-#include "run/run_log.h"
+#include "core/run_log.h"
 
 #include <algorithm>
 #include <cmath>

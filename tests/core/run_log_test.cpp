@@ -1,5 +1,5 @@
 // Run-log entries, the six run-panel lines and the stretch summaries.
-#include "run/run_log.h"
+#include "core/run_log.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {

@@ -9,7 +9,7 @@
 #include "engine/crypto/hash.h"
 #include "engine/util/random.h"
 #include "engine/util/utf8.h"
-#include "run/seeds.h"
+#include "core/seeds.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {

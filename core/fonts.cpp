@@ -1,4 +1,4 @@
-#include "effects/fonts.h"
+#include "core/fonts.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "run/seeds.h"
+#include "core/seeds.h"
 
 #include <cmath>
 #include <cstdio>
