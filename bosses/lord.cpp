@@ -28,6 +28,7 @@
 #include "core/particle_catalogue.h"
 #include "effects/screen_fx.h"
 #include "enemies/enemy_name.h"
+#include "enemies/lord_events.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/particles.h"
 #include "engine/util/random.h"
@@ -37,6 +38,7 @@
 #include "growth/evolution.h"
 #include "growth/rebirth.h"
 #include "guide/guide.h"
+#include "guns/enemy_fire.h"
 #include "objects/ef_ani.h"
 #include "objects/ef_circle.h"
 #include "objects/enemy.h"
@@ -527,6 +529,30 @@ void phase_block(enemy& self) {
 void boss_mp(enemy& self, double n) {
     self.gunnum = std::max(0.0, self.gunnum - n);
     q_show("能量消耗", n);
+}
+
+void lord_shot(enemy& e) {
+    const int lord = static_cast<int>(e.big_boss);
+    switch (lord) {
+        case 59: case 60:
+            fire_e(e, lord);
+            SC_Sound_n(142, 1 + eng::random(0.1));
+            break;
+        case 61: fire_e(e, 65); break;
+        case 81: fire_e(e, 205); break;
+        case 62: fire_e(e, 70); break;
+        case 82: fire_e(e, 210); break;
+        case 63: fire_e(e, 75); break;
+        case 64: fire_e(e, 80); break;
+        case 65: fire_e(e, 84 + e.boss_skill_v.num(0)); break;
+        case 66: fire_e(e, 90); break;
+        case 67: fire_e(e, 95); break;
+        case 68: fire_e(e, 100); break;
+        case 88: thunder_claw_shot(e); break;
+        case 69: fire_e(e, 106); break;
+        case 71: fire_e(e, 120); break;
+        default: break;
+    }
 }
 
 void boss_will_weak(enemy& self) { self.boss_pp = eng::rle(self.gunnum, 0) ? 99 : -1; }

@@ -39,11 +39,6 @@ constexpr int kLightGrey = 12632256;  // (192, 192, 192)
 constexpr int kCyan = 16776960;       // (0, 255, 255)
 constexpr int kBlack = 1;             // a black that is not "no colour"
 
-std::vector<double>& shots() {
-    static std::vector<double> fired;
-    return fired;
-}
-
 double difficulty() { return get_v2s(9); }
 
 struct Point {
@@ -62,10 +57,6 @@ double hero_side() {
 }
 
 eng::Instance* shoot(enemy& self, double pattern, double tag = 0) {
-    // Nobody may read the log in a real run: it keeps only the latest shots.
-    std::vector<double>& log = shots();
-    if (log.size() >= 256) log.erase(log.begin(), log.begin() + 128);
-    log.push_back(pattern);
     eng::Instance* b = fire_e(self, pattern);
     if (!b || b == &self) return nullptr;
     if (ob_bu2* bb = b->as<ob_bu2>(); bb && tag > 0) bb->ac_flag = tag;
@@ -487,12 +478,6 @@ const LordScript& lord_script_81() {
         return b;
     }();
     return s;
-}
-
-std::vector<double> sea_beast_take_shots() {
-    std::vector<double> out;
-    out.swap(shots());
-    return out;
 }
 
 }  // namespace game

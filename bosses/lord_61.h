@@ -2,8 +2,6 @@
 // The deep-sea beast (lord 61) and its hidden bright form (lord 81): one body filling the lower
 // stage that fights from its mouth, slaps the floor with its hands, throws ink and, when tired,
 // swallows the jellyfish swimming through the arena.
-#include <vector>
-
 namespace game {
 
 struct enemy;
@@ -17,9 +15,5 @@ void big_boss_skill_61(enemy& self, int slot);
 void big_boss_skill_81(enemy& self, int slot);
 // The bright form's element barrier, every fight step after the state branch.
 void sea_barrier_step(enemy& self);
-
-// The patterns the beast's skills have fired since the last call (the latest 128 at least),
-// oldest first: what the skills chose, whatever the patterns themselves make.
-std::vector<double> sea_beast_take_shots();
 
 }  // namespace game

@@ -43,11 +43,6 @@ constexpr int kDark = eng::make_colour_rgb(64, 64, 64);
 constexpr double kDrained = 1260;
 constexpr double kDiveEnd = -2000;
 
-ShotLog& log() {
-    static ShotLog l;
-    return l;
-}
-
 double difficulty() { return get_v2s(9); }
 
 struct Point {
@@ -82,17 +77,13 @@ double hero_direction(const enemy& e) {
 }
 
 // Fires one pattern; `turn` is added to the aim of each bullet it makes.
-void shoot(enemy& e, double pattern, double t, double turn = 0) {
-    std::vector<ob_bu2*> made = fire_lord_volley(e, pattern);
-    double dir = e.angle + turn;
-    for (ob_bu2* b : made) {
+void shoot(enemy& e, double pattern, double turn = 0) {
+    for (ob_bu2* b : fire_lord_volley(e, pattern)) {
         if (turn != 0) {
             b->direction += turn;
             b->image_angle = b->direction;
         }
-        dir = b->direction;
     }
-    log().add({pattern, std::floor(t), dir});
 }
 
 // The wind-up of slots 1 to 3: beats of a gathering ring, the bar filling as the clock runs.
@@ -119,7 +110,7 @@ void chain_fireballs(enemy& e) {
         e.crazy_time = boss_ctime_set(t, 100, -210 - 30 * d);
         if (t > -150 - 30 * d && every_latched(e, t, 30 - 2 * d)) {
             q_ps(6);
-            shoot(e, 81, t);
+            shoot(e, 81);
             SC_Sound_n(157, 1.1);
         }
     }
@@ -141,9 +132,9 @@ void triple_fireballs(enemy& e) {
         if (t > -121 - 30 * d && every_latched(e, t, 50)) {
             SC_Sound_n(157, 0.7 + eng::random(0.1));
             q_ps(6);
-            shoot(e, 81, t);
-            shoot(e, 81, t, -(60 - eng::random(10)));
-            shoot(e, 81, t, 60 + eng::random(10));
+            shoot(e, 81);
+            shoot(e, 81, -(60 - eng::random(10)));
+            shoot(e, 81, 60 + eng::random(10));
         }
     }
     if (t < -200 - 30 * d) return finish(e, 2, 350);
@@ -164,7 +155,7 @@ void meteor(enemy& e) {
             e.boss_skill_v.set(1, 2);
             shock_ring(e, 10, kDark);
             q_ps(16);
-            shoot(e, 82, t);
+            shoot(e, 82);
             SC_Sound_n(156, 0.9);
         }
     }
@@ -280,7 +271,6 @@ void breath(enemy& e) {
                     b->direction = v.num(4);
                     b->image_angle = b->direction;
                 }
-                log().add({83, std::floor(t), v.num(4)});
             }
         } else if (t < -1000 - 30 * d) {
             return finish(e, 5, 9999);
@@ -340,6 +330,5 @@ const LordScript& lord_script_64() {
     return s;
 }
 
-std::vector<ShotRecord> volcano_take_shots() { return log().take(); }
 
 }  // namespace game

@@ -2,10 +2,6 @@
 // The volcano princess (lord 64): a giant rising out of the lava that fights from its mouth,
 // only hurt by head shots, and answers a lost life by diving into the lava and making the
 // ground erupt.
-#include <vector>
-
-#include "bosses/lord_shot_log.h"
-
 namespace game {
 
 struct enemy;
@@ -14,7 +10,5 @@ struct LordScript;
 const LordScript& lord_script_64();
 // One step of casting `slot`.
 void big_boss_skill_64(enemy& self, int slot);
-// The shots its skills have fired since the last call, oldest first.
-std::vector<ShotRecord> volcano_take_shots();
 
 }  // namespace game

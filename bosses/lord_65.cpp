@@ -42,11 +42,6 @@ using lord_kit::finish;
 constexpr int kWhite = eng::c_white;
 constexpr int kDark = eng::make_colour_rgb(64, 64, 64);
 
-ShotLog& log() {
-    static ShotLog l;
-    return l;
-}
-
 double difficulty() { return get_v2s(9); }
 
 double form_of(const enemy& e) { return std::clamp(std::floor(e.boss_skill_v.num(0)), 0.0, 5.0); }
@@ -73,11 +68,8 @@ void change_picture(const enemy& e, double colour, double hold) {
 }
 
 // One shot of the current form; `scale_up` widens each bullet, `turn` is added to its aim.
-void shoot(enemy& e, double t, double tag, double scale_up = 0, double turn = 0) {
-    const double pattern = pattern_of(e);
-    std::vector<ob_bu2*> made = fire_lord_volley(e, pattern);
-    double dir = e.angle + turn;
-    for (ob_bu2* b : made) {
+void shoot(enemy& e, double tag, double scale_up = 0, double turn = 0) {
+    for (ob_bu2* b : fire_lord_volley(e, pattern_of(e))) {
         if (tag > 0) b->ac_flag = tag;
         if (scale_up != 0) {
             b->image_xscale += scale_up;
@@ -88,8 +80,6 @@ void shoot(enemy& e, double t, double tag, double scale_up = 0, double turn = 0)
             b->image_angle = b->direction;
         }
     }
-    if (!made.empty()) dir = made.front()->direction;
-    log().add({pattern, std::floor(t), dir});
 }
 
 void wind_up(enemy& e, double& t, double ring, double colour, double dy = 60) {
@@ -114,9 +104,9 @@ void enhanced_volley(enemy& e) {
     } else {
         e.crazy_time = boss_ctime_set(t, 100, -200 - 30 * d);
         if (t > -110 - 30 * d && every_latched(e, t, 30)) {
-            shoot(e, t, 3, 0.1 * d);
-            shoot(e, t, 3, 0, -(30 - eng::random(30)));
-            shoot(e, t, 3, 0, 30 - eng::random(30));
+            shoot(e, 3, 0.1 * d);
+            shoot(e, 3, 0, -(30 - eng::random(30)));
+            shoot(e, 3, 0, 30 - eng::random(30));
         }
     }
     if (t < -200 - 30 * d) return finish(e, 1, 300);
@@ -134,7 +124,7 @@ void rapid_fire(enemy& e) {
         wind_up(e, t, 0.5, e.cc);
     } else {
         e.crazy_time = boss_ctime_set(t, 100, -200 - 30 * d);
-        if (t > -110 - 15 * d && every_latched(e, t, 11 - d)) shoot(e, t, 4);
+        if (t > -110 - 15 * d && every_latched(e, t, 11 - d)) shoot(e, 4);
     }
     if (t < -200 - 20 * d) return finish(e, 2, 300);
     e.boss_skill_time.set(2, t);
@@ -309,6 +299,5 @@ const LordScript& lord_script_65() {
     return s;
 }
 
-std::vector<ShotRecord> legion_take_shots() { return log().take(); }
 
 }  // namespace game

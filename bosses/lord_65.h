@@ -1,10 +1,6 @@
 #pragma once
 // The alien legion (lord 65): a flying armour that never stands still, whose form decides the
 // pattern of every shot and changes with each life it loses.
-#include <vector>
-
-#include "bosses/lord_shot_log.h"
-
 namespace game {
 
 struct enemy;
@@ -17,7 +13,5 @@ void big_boss_skill_65(enemy& self, int slot);
 void legion_flight(enemy& self);
 // The colour of form 0-5 (form 0 keeps the lord's own colour).
 double legion_form_colour(double form);
-// The shots its skills have fired since the last call, oldest first.
-std::vector<ShotRecord> legion_take_shots();
 
 }  // namespace game

@@ -1,8 +1,6 @@
 #pragma once
 // What the serpent of the wind temple shares with its hidden form, the thunder dragon: the head
 // that drifts after the hero and wanders up and down, and the mouth it opens to spit.
-#include "enemies/lord_events.h"
-
 namespace game {
 
 struct enemy;
@@ -10,6 +8,8 @@ struct LordScript;
 
 const LordScript& lord_script_68();
 const LordScript& lord_script_88();
+// The thunder dragon's standard shot: from one of its claws, at the hero.
+void thunder_claw_shot(enemy& e);
 
 namespace serpent {
 // The mouth point, where spits and glows leave.

@@ -3,7 +3,6 @@
 // ink puddles (kind 20), the thorn maiden's trap buds (16, 40), stalks that loose hostile orbs
 // (17, 41) and thorn rows (18, 42). Each kind runs its own phases; the creators below are what
 // the lords' skills (and the map-2 arrival buff, and the ink blobs as they land) call.
-#include "guns/ob_bu2_kinds.h"
 #include "skills/boss_kinds.h"
 
 namespace game {
@@ -17,8 +16,9 @@ struct o_bu;
 // A hand entering from x at floor height, mirrored toward the centre, y scale `s`; reach 430 x s.
 // `bright`: the hidden form's hand, which looses a fan of bubbles early in its sweep.
 ef_circle* c_sea_hand(double x, double s, bool bright);
-// The ink puddle (c_ink_puddle) is declared with the bullet kinds (guns/ob_bu2_kinds.h), whose
-// ink blob leaves it.
+// The puddle an ink blob of scale `blob_scale` leaves where it lands; `ptime` its starting age
+// (it fades once past 1200).
+ef_circle* c_ink_puddle(double x, double blob_scale, double ptime, double depth = -29);
 
 // ---- the thorn hills ----------------------------------------------------------------------
 

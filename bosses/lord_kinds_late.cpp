@@ -18,7 +18,6 @@
 #include "engine/world/world.h"
 #include "guns/beams.h"
 #include "guns/enemy_fire.h"
-#include "guns/ob_bu2_kinds.h"
 #include "objects/ef_circle.h"
 #include "objects/enemy.h"
 #include "objects/ob_bu2.h"

@@ -5,6 +5,7 @@
 
 namespace game {
 
+struct ef_circle;
 struct enemy;
 struct ob_bu2;
 
@@ -60,11 +61,15 @@ ob_bu2* fire_early(enemy& self, int pattern, bool& known);   // lords 59-64
 ob_bu2* fire_middle(enemy& self, int pattern, bool& known);  // lords 65-71
 ob_bu2* fire_late(enemy& self, int pattern, bool& known);    // lords 81, 82, 88
 
-// The flight of the late lord kinds.
+// The flight of the kinds of lords 59 to 71 (57-124) and of the late lord kinds.
+bool kind_step(ob_bu2& b, double g);
 bool late_kind_step(ob_bu2& b, double g);
 bool late_kind_draw(const ob_bu2& b, double alpha);
 // The serpent's spit: a bubble drawn smooth at whatever size it has swollen to.
 void spit_draw(const ob_bu2& b, double alpha);
+// The lobbed ink blob: its fall, smoke and splash. The puddle it leaves when it splashes
+// (the blob is gone then), else nullptr.
+ef_circle* ink_blob_flight(ob_bu2& b, double g);
 
 }  // namespace lordfire
 }  // namespace game

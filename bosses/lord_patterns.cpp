@@ -213,7 +213,7 @@ bool lord_kind_step(ob_bu2& b, double g) {
     if (b.type == 200) return orb_200(b, g);
     if (b.type == 202) return orb_202(b, g);
     if (b.type >= 205 && b.type <= 243) return lordfire::late_kind_step(b, g);
-    return false;
+    return lordfire::kind_step(b, g);
 }
 
 bool lord_kind_draw(const ob_bu2& b, double alpha) {

@@ -13,6 +13,7 @@
 #include "effects/effects.h"
 #include "core/particle_catalogue.h"
 #include "effects/screen_fx.h"
+#include "enemies/lord_events.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/particles.h"
 #include "engine/util/random.h"
@@ -29,6 +30,7 @@
 #include "objects/player.h"
 #include "objects/system.h"
 #include "player/rescue.h"
+#include "skills/summon.h"
 
 namespace game {
 
@@ -299,6 +301,66 @@ void sin_revive(enemy& e) {
     }
     if (e.is_sin == 1) heart_burst(e);
     else q_ppc(parts()._p_OBJ, e.x, centre_y(e), parts().part_sindie, 30, static_cast<int>(e.cc));
+}
+
+void devil_shot(enemy& e) {
+    const int n = static_cast<int>(e.is_sin);
+    if (e.crazy_pp != 1) {
+        fire_e(e, 701 + 10 * n);
+        return;
+    }
+    switch (n) {
+        case 1: fire_e(e, 713); break;
+        case 2: {
+            e.crazy_time = 0;
+            const double v = e.hpmax * std::max(0.0, 1 - e.boss_skill_v.num(1) / 100);
+            e.hp = std::min(e.hp + v, e.hpmax);
+            e.bbsafe /= 5;
+            boss_event(e.hp, e.cc);
+            break;
+        }
+        case 3: {
+            e.crazy_time = 0;
+            if (player* p = eng::first<player>()) q_ppc(parts()._p_OBJ, p->x, p->y + p->digy, parts().part_lost_coin, 30);
+            SC_Sound_n(273, 1.2 + eng::random(0.3));
+            e.bbsafe += 0.03;
+            const double c = get_v2s(5);
+            double k = 0;
+            if (c > 70) {
+                k = std::floor(c / 5) + 50;
+                set_v2s(5, c - k);
+            } else {
+                k = 100;
+                if (system* s = eng::first<system>()) s->sin_gold_debuff += k;
+                ac_eneny(0, 73, 3, k);
+            }
+            ac_eneny(0, 73, 1, k);
+            break;
+        }
+        case 4:
+            e.crazy_time = 0;
+            e.boss_skill_time.set(1, e.boss_skill_time.num(1) * 0.8);
+            break;
+        case 5:
+            fire_e(e, 753);
+            e.bbsafe += 0.005 + 0.001 * (6 - e.boss_hard);
+            e.crazy_time -= 2;
+            break;
+        case 6: {
+            const double orbs = eng::irand2(1, e.boss_hard);
+            for (int k = 0; k < orbs; ++k) {
+                jj::c_jj_hostile(e.x, e.y + e.digy, eng::irand(360), 8 + eng::irand(10), 301);
+                ac_eneny(0, 76, 6);
+            }
+            break;
+        }
+        case 7: {
+            const double shots = 2 + eng::irand(e.boss_hard);
+            for (int k = 0; k < shots; ++k) fire_e(e, 772);
+            break;
+        }
+        default: break;
+    }
 }
 
 }  // namespace game

@@ -172,27 +172,6 @@ void bars(enemy& e) {
             rgb(255, 27, 125));
 }
 
-void devil_counters(const enemy& e, double& drop) {
-    const double a = e.image_alpha;
-    const int n = eng::to_int(e.is_sin);
-    if (n == 2) {
-        eng::draw_sprite_ext(sprite_of("spr_projectile"), 0, e.x, e.y + 50, 1, 1, 0, rgb(255, 27, 125), 0.4 * a);
-        text_at(e.x, e.y + 50, eng::num_to_text(e.boss_skill_v.num(1)), 0.4);
-    } else if (n == 4) {
-        eng::draw_sprite_ext(sprite_of("spr_box_icon3"), 6, e.x, e.y + 40, 0.3, 0.3, 0, 0xFFFFFF, 0.9 * a);
-        text_at(e.x, e.y + 80, eng::num_to_text(e.boss_skill_time.num(1) / 60), 0.3);
-        if (e.boss_skill_v.num(3) > 0)
-            eng::draw_sprite_ext(sprite_of("spr_rune"), e.boss_skill_v.num(3), e.x, e.y + e.digy - 110, 0.8, 0.8, 0,
-                                 0xFFFFFF, 0.9 * a);
-    } else if (n == 5) {
-        eng::draw_sprite_ext(sprite_of("spr_ui_btn"), 7, e.x - 15, e.y + 35, 0.5, 0.5, 0, 0xFFFFFF, 0.9 * a);
-        eng::draw_set_halign(eng::HAlign::left);
-        eng::draw_set_font(fx_font());
-        eng::draw_text_transformed(e.x, e.y + 40, eng::num_to_text(e.boss_skill_v.num(0)), 0.3, 0.3, 0);
-    }
-    if (n == 2 || n == 4 || n == 5) drop = 100;
-}
-
 void overlays(enemy& e, double X, double Y, double drop) {
     const double t = e.atime2;
     if (global.g_gunid == 42 || e.e_ako_5_on > 0) {
@@ -289,7 +268,7 @@ void enemy::draw() {
             eng::draw_sprite_ext(spr(sprh), 0, X, Y + _hy, img_xscale * img_dir, img_yscale, image_angle, 0xFFFFFF,
                                  a);
         }
-        if (is_sin > 0) devil_counters(*this, drop);
+        if (is_sin > 0) drop = devil_draw_counter(*this);
     }
     enemy_draw_debuff(*this, X, Y, body_xs);
     if (big_boss > 0) lord_draw_front(*this, X, Y);

@@ -28,11 +28,9 @@
 #include "guns/enemy_fire.h"
 #include "guns/fire.h"
 #include "objects/enemy.h"
-#include "objects/o_jj.h"
 #include "objects/ob_bu2.h"
 #include "objects/player.h"
 #include "objects/system.h"
-#include "skills/summon.h"
 
 namespace game {
 
@@ -55,95 +53,11 @@ void muzzle(enemy& e) {
     e.gun_y = e.y + e.digy + e.guny - e.gunlen * 0.25 * e.img_xscale * dsin(a);
 }
 
-void lord_shot(enemy& e) {
-    const int lord = static_cast<int>(e.big_boss);
-    switch (lord) {
-        case 59: case 60:
-            fire_e(e, lord);
-            SC_Sound_n(142, 1 + eng::random(0.1));
-            break;
-        case 61: fire_e(e, 65); break;
-        case 81: fire_e(e, 205); break;
-        case 62: fire_e(e, 70); break;
-        case 82: fire_e(e, 210); break;
-        case 63: fire_e(e, 75); break;
-        case 64: fire_e(e, 80); break;
-        case 65: fire_e(e, 84 + e.boss_skill_v.num(0)); break;
-        case 66: fire_e(e, 90); break;
-        case 67: fire_e(e, 95); break;
-        case 68: fire_e(e, 100); break;
-        case 88: thunder_claw_shot(e); break;
-        case 69: fire_e(e, 106); break;
-        case 71: fire_e(e, 120); break;
-        default: break;
-    }
-}
-
 void ordinary_shot(enemy& e) {
     if (boss_is(10)) e.gtime += 36;
     if (boss_is(18)) fire_e(e, e.gunid);
     fire_e(e, e.gunid);
     for (double t : {3, 13, 18, 23}) ac_eneny(0, t, 0);
-}
-
-void devil_shot(enemy& e) {
-    const int n = static_cast<int>(e.is_sin);
-    if (e.crazy_pp != 1) {
-        fire_e(e, 701 + 10 * n);
-        return;
-    }
-    switch (n) {
-        case 1: fire_e(e, 713); break;
-        case 2: {
-            e.crazy_time = 0;
-            const double v = e.hpmax * std::max(0.0, 1 - e.boss_skill_v.num(1) / 100);
-            e.hp = std::min(e.hp + v, e.hpmax);
-            e.bbsafe /= 5;
-            boss_event(e.hp, e.cc);
-            break;
-        }
-        case 3: {
-            e.crazy_time = 0;
-            if (player* p = eng::first<player>()) q_ppc(parts()._p_OBJ, p->x, p->y + p->digy, parts().part_lost_coin, 30);
-            SC_Sound_n(273, 1.2 + eng::random(0.3));
-            e.bbsafe += 0.03;
-            const double c = get_v2s(5);
-            double k = 0;
-            if (c > 70) {
-                k = std::floor(c / 5) + 50;
-                set_v2s(5, c - k);
-            } else {
-                k = 100;
-                if (system* s = eng::first<system>()) s->sin_gold_debuff += k;
-                ac_eneny(0, 73, 3, k);
-            }
-            ac_eneny(0, 73, 1, k);
-            break;
-        }
-        case 4:
-            e.crazy_time = 0;
-            e.boss_skill_time.set(1, e.boss_skill_time.num(1) * 0.8);
-            break;
-        case 5:
-            fire_e(e, 753);
-            e.bbsafe += 0.005 + 0.001 * (6 - e.boss_hard);
-            e.crazy_time -= 2;
-            break;
-        case 6: {
-            const double orbs = eng::irand2(1, e.boss_hard);
-            for (int k = 0; k < orbs; ++k) {
-                jj::c_jj_hostile(e.x, e.y + e.digy, eng::irand(360), 8 + eng::irand(10), 301);
-                ac_eneny(0, 76, 6);
-            }
-            break;
-        }
-        case 7: {
-            const double shots = 2 + eng::irand(e.boss_hard);
-            for (int k = 0; k < shots; ++k) fire_e(e, 772);
-            break;
-        }
-        default: break;
-    }
 }
 
 }  // namespace

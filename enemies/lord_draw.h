@@ -15,5 +15,8 @@ bool lord_draw_body(enemy& e, double X, double Y);
 void lord_draw_front(enemy& e, double X, double Y);
 // Whether the lord holds a gun the drawing shows (the gunners 58 and 70 only).
 bool lord_shows_gun(const enemy& e);
+// A devil's counter under its head (devils 2, 4 and 5; the others draw none). Returns how far
+// it lowers the counters drawn below it: 100 under a counter, else 0.
+double devil_draw_counter(const enemy& e);
 
 }  // namespace game

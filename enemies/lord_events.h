@@ -1,7 +1,7 @@
 #pragma once
-// What a lord adds to the opponent's own events: its scripted entrance and death, the
-// life-loss phase after a spare life, and the thunder dragon's claw shot at the fire moment.
-// The enemy's fight and death call these; bosses/ fills them.
+// What a lord or a devil adds to the opponent's own events: its scripted entrance and death,
+// the life-loss phase after a spare life, and its own shot at the fire moment. The enemy's
+// fight and death call these; bosses/ fills them.
 namespace game {
 
 struct enemy;
@@ -12,7 +12,10 @@ void lord_entrance(enemy& self);
 bool lord_death(enemy& self);
 // The life-loss phase, right after the opponent has taken a spare life.
 void boss_die_skill(enemy& self);
-// The thunder dragon's standard shot: from one of its claws, at the hero.
-void thunder_claw_shot(enemy& e);
+// The lord's standard shot at the fire moment (not the gun lords 58 and 70, which fire their
+// gun like anyone else).
+void lord_shot(enemy& e);
+// The devil's shot at the fire moment: its plain pattern, or its sin's own answer while raging.
+void devil_shot(enemy& e);
 
 }  // namespace game

@@ -11,8 +11,8 @@ bool is_lord_pattern(double pattern);
 // Fires the lord pattern as the opponent (already aimed); returns the last bullet, nullptr
 // when the pattern made none. Every bullet of the volley is kept for lord_volley().
 ob_bu2* fire_lord_pattern(enemy& self, double pattern);
-// One step of a lord kind's own flight; true when the rule stops the step (no motion after).
-// Kinds without a rule here return false and fly straight.
+// One step of a lord kind's own flight (57-124, 200, 202, 205-243); true when the rule stops
+// the step (no motion after). Kinds without a rule here return false and fly straight.
 bool lord_kind_step(ob_bu2& b, double g);
 // Draws the kinds with a look of their own (the lightning of the last lord); false for the
 // others, which draw as plain bullets.

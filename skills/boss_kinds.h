@@ -43,6 +43,9 @@ bool temple_hazard_step(ef_circle& c);    // 25-27
 bool storm_hazard_step(ef_circle& c);     // 240, 241, 243
 bool costume_hazard_step(ef_circle& c);   // 34, 35
 bool chaos_hazard_step(ef_circle& c);     // 28
+// Draws a hazard, a mark (15, 243 and the wrath devil's 753) or a falling gun with its own
+// layers (bosses/lord_ring_draw.cpp); false for any other kind, which the ring draws itself.
+bool lord_ring_draw(const ef_circle& c);
 // A player bullet on a treasure orb or a heart (before the filter); false for any other kind.
 bool seal_orb_shot(ef_circle& c, o_bu& b);
 bool heart_shot(ef_circle& c, o_bu& b);

@@ -16,13 +16,14 @@
 #include "objects/ef_circle.h"
 #include "objects/o_bu.h"
 #include "objects/ob_bu2.h"
+#include "tests/bosses/made_bullets.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {
 namespace {
 
 struct Shot {
-    double pattern, clock;
+    double kind, clock;   // the bullet's kind and the skill clock it left at
 };
 
 struct CastLog {
@@ -38,7 +39,6 @@ protected:
         EXPECT_TRUE(g().step_until([&] { return e->pp == 1; }, 700));
         g().world().destroy_all<ob_bu2>();
         g().world().destroy_all<o_weak>();
-        sea_beast_take_shots();
         return *e;
     }
     void fresh(double id, double d) {
@@ -54,12 +54,12 @@ protected:
         e.boss_skill_v.set(1, 0);
         e.gunnum = e.gunnum_max;
         const double mp = e.gunnum;
-        sea_beast_take_shots();
+        MadeBullets made;
         for (; log.steps < 20000 && e.boss_pp == slot; ++log.steps) {
             global.GAME_SPEED = speed;
             const double t = e.boss_skill_time.num(slot);
             big_boss_skill(e);
-            for (double p : sea_beast_take_shots()) log.shots.push_back({p, std::floor(t)});
+            for (const ob_bu2* b : made.take()) log.shots.push_back({b->type, std::floor(t)});
         }
         global.GAME_SPEED = 1;
         log.mp_spent = mp - e.gunnum;
@@ -80,10 +80,10 @@ protected:
 
 TEST_F(SeaBeast, TheBarrageFiresEveryEightLessDifficultyOnceTheWindUpIsOver) {
     struct Case {
-        double id, d, pattern, until, end;   // shots while the clock is above `until`
+        double id, d, kind, until, end;   // shots while the clock is above `until`
         double cooldown_lo, cooldown_hi;
     } cases[] = {
-        {61, 1, 65, -130, -200, 200, 300}, {61, 5, 65, -130, -200, 200, 300},
+        {61, 1, 8, -130, -200, 200, 300}, {61, 5, 8, -130, -200, 200, 300},
         {81, 1, 207, -180, -260, 300, 300}, {81, 5, 207, -180, -260, 300, 300},
     };
     for (const Case& c : cases) {
@@ -95,7 +95,7 @@ TEST_F(SeaBeast, TheBarrageFiresEveryEightLessDifficultyOnceTheWindUpIsOver) {
         ASSERT_FALSE(log.shots.empty());
         std::set<double> clocks;
         for (const Shot& s : log.shots) {
-            EXPECT_EQ(s.pattern, c.pattern);
+            EXPECT_EQ(s.kind, c.kind);
             EXPECT_LE(s.clock, -99);
             EXPECT_GT(s.clock, c.until);
             EXPECT_EQ(std::fmod(s.clock, every), 0);
@@ -153,7 +153,7 @@ TEST_F(SeaBeast, InSlowMotionEveryBeatStillFiresOncePerWholeClockValue) {
 
 TEST_F(SeaBeast, TheInkBombIsThrownOnceTowardTheHerosSide) {
     struct Case {
-        double id, hero_x, pattern, side, end;
+        double id, hero_x, kind, side, end;
     } cases[] = {{61, 600, 66, 1, -200}, {61, 100, 66, -1, -200}, {81, 600, 206, 1, -300}, {81, 150, 206, -1, -300}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "lord " << c.id << " hero " << c.hero_x);
@@ -168,7 +168,7 @@ TEST_F(SeaBeast, TheInkBombIsThrownOnceTowardTheHerosSide) {
         eng::with<ob_bu2>([&](ob_bu2& b) { tagged += b.ac_flag == 206 ? 1 : 0; });
         EXPECT_EQ(tagged, c.id == 81 ? 1 : 0);
         EXPECT_EQ(log.mp_spent, 10);
-        EXPECT_EQ(log.shots[0].pattern, c.pattern);
+        EXPECT_EQ(log.shots[0].kind, c.kind);
         EXPECT_LE(log.shots[0].clock, -99);
         EXPECT_GT(log.shots[0].clock, -102);
         EXPECT_EQ(e.boss_skill_v.num(3), c.side);
@@ -267,6 +267,7 @@ TEST_F(SeaBeast, TheSwallowReleasesJellyfishPullsTheHeroAndHandsOverToAnotherSlo
         e.boss_skill_time.set(4, 0);
         e.boss_skill_v.set(1, 0);
         e.gunnum = 50;
+        MadeBullets made;
         big_boss_skill(e);
         EXPECT_EQ(e.gunnum, 50 - (c.id == 61 ? 5 : 10));
         int fish = 0;
@@ -289,7 +290,7 @@ TEST_F(SeaBeast, TheSwallowReleasesJellyfishPullsTheHeroAndHandsOverToAnotherSlo
         for (int s = 1; s <= 3; ++s) follow += e.boss_skill_time.num(s) == 1 ? 1 : 0;
         if (c.id == 61) EXPECT_EQ(follow, 1);
         else EXPECT_EQ(follow, 3);   // nothing swallowed: each step of the band picks one
-        EXPECT_TRUE(sea_beast_take_shots().empty());
+        EXPECT_TRUE(made.take().empty());
     }
 }
 
@@ -322,6 +323,7 @@ TEST_F(SeaBeast, TheBrightBeastSpitsBackWhatItSwallowedWithASpirallingRing) {
         auto* j = eng::instance_create<bg_part>(360, e.k_draw_y + 70);
         j->sprite_index = sprite_of("bbg_part_1_8");
     }
+    MadeBullets made;
     big_boss_skill(e);
     EXPECT_EQ(e.boss_skill_v.num(5), 2);
     EXPECT_DOUBLE_EQ(e.hp, hp);   // the bright form heals nothing
@@ -330,7 +332,7 @@ TEST_F(SeaBeast, TheBrightBeastSpitsBackWhatItSwallowedWithASpirallingRing) {
     while (e.boss_pp == 4) {
         const long long before = fire_e_calls();
         big_boss_skill(e);
-        for (double p : sea_beast_take_shots()) fired.push_back(p);
+        for (const ob_bu2* b : made.take()) fired.push_back(b->type);
         if (fire_e_calls() - before == 11) {
             eng::with<ob_bu2>([&](ob_bu2& b) { ring_dirs.push_back(b.direction); });
         }
@@ -362,12 +364,13 @@ TEST_F(SeaBeast, TheRageAlternatesBombsAndHandsEveryHundredFortyLessTenPerLevel)
         e.boss_skill_v.set(1, 0);
         e.gunnum = 100;
         std::vector<Shot> bombs;
+        MadeBullets made;
         int steps = 0;
         for (; steps < 3000 && e.boss_pp == 5; ++steps) {
             const double t = e.boss_skill_time.num(5);
             const int before = count_type(19);
             big_boss_skill(e);
-            for (double p : sea_beast_take_shots()) bombs.push_back({p, std::floor(t)});
+            for (const ob_bu2* b : made.take()) bombs.push_back({b->type, std::floor(t)});
             if (count_type(19) > before) {
                 ++hands;
                 eng::with<ef_circle>([&](ef_circle& h) {
@@ -379,7 +382,7 @@ TEST_F(SeaBeast, TheRageAlternatesBombsAndHandsEveryHundredFortyLessTenPerLevel)
             }
         }
         for (const Shot& b : bombs) {
-            EXPECT_EQ(b.pattern, 66);
+            EXPECT_EQ(b.kind, 66);
             EXPECT_EQ(std::fmod(b.clock, 140 - 10 * c.d), 0);
         }
         EXPECT_EQ(hands + static_cast<int>(bombs.size()), c.pulses);

@@ -26,7 +26,7 @@
 #include "engine/gfx/renderer.h"
 #include "engine/util/real.h"
 #include "guns/bombs.h"
-#include "guns/ob_bu2_kinds.h"
+#include "guns/lord_fire.h"
 #include "objects/ef_circle.h"
 #include "objects/ob_bu2.h"
 #include "tests/bosses/lord_fixture.h"
@@ -561,7 +561,7 @@ TEST_F(Succubus, AWideLightSendsAHunterBackButNotOnceItHasShrunkToItsFloor) {
         b->atime3 = -1;
         const double p_dir = std::atan2(-(p->y + p->digy - b->y), p->x - b->x) * 180 / 3.14159265358979323846;
         // One flight step of the kind, away from the rest of the world.
-        ob_bu2_kind_step(*b, 1);
+        lord_kind_step(*b, 1);
         if (c.turned) {
             EXPECT_EQ(b->atime3, 10);
             const double off = angle_norm(b->direction - p_dir);
@@ -569,7 +569,7 @@ TEST_F(Succubus, AWideLightSendsAHunterBackButNotOnceItHasShrunkToItsFloor) {
             EXPECT_LE(off, 200 + 1e-6);
             // Not again for ten steps.
             const double dir = b->direction;
-            for (int k = 0; k < 5; ++k) ob_bu2_kind_step(*b, 1);
+            for (int k = 0; k < 5; ++k) lord_kind_step(*b, 1);
             EXPECT_LE(std::fabs(angle_norm(b->direction - dir + 180) - 180), 25 + 1e-6);
         } else {
             EXPECT_EQ(b->atime3, -1);

@@ -12,6 +12,7 @@
 #include "achievements/badge_ids.h"
 #include "achievements/badges.h"
 #include "achievements/o_ac.h"
+#include "art/art.h"
 #include "bosses/lord.h"
 #include "bosses/lord_64.h"
 #include "bosses/lord_hazards_magma.h"
@@ -20,13 +21,26 @@
 #include "effects/fx_util.h"
 #include "objects/ef_circle.h"
 #include "objects/ob_bu2.h"
+#include "tests/bosses/made_bullets.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {
 namespace {
 
+// A bullet the lord's skill put into the world, as it left: its kind and picture, the skill
+// clock after the step that fired it and its direction.
+struct Shot {
+    double kind, sprite, clock, direction;
+};
+
+std::vector<Shot> shots_made(MadeBullets& made, double clock) {
+    std::vector<Shot> out;
+    for (const ob_bu2* b : made.take()) out.push_back({b->type, b->sprite_index, std::floor(clock), b->direction});
+    return out;
+}
+
 struct CastLog {
-    std::vector<ShotRecord> shots;
+    std::vector<Shot> shots;
     std::vector<double> ys;   // the lord's y after each step
     int steps = 0;
     double mp_spent = 0;
@@ -43,7 +57,6 @@ protected:
         quiet(*e);
         g().world().destroy_all<ob_bu2>();
         g().world().destroy_all<o_weak>();
-        volcano_take_shots();
         return *e;
     }
     void fresh(double d) {
@@ -62,13 +75,13 @@ protected:
         e.boss_skill_v.set(1, 0);
         e.gunnum = e.gunnum_max;
         const double mp = e.gunnum;
-        volcano_take_shots();
+        MadeBullets made;
         for (; log.steps < limit && e.boss_pp == slot; ++log.steps) {
             global.GAME_SPEED = speed;
             big_boss_skill(e);
             log.ys.push_back(e.y);
             log.least_wudi = std::min(log.least_wudi, e.boss_wudi);
-            for (const ShotRecord& s : volcano_take_shots()) log.shots.push_back(s);
+            for (const Shot& s : shots_made(made, e.boss_skill_time.num(slot))) log.shots.push_back(s);
         }
         global.GAME_SPEED = 1;
         log.mp_spent = mp - e.gunnum;
@@ -113,11 +126,11 @@ TEST_F(Volcano, TheFireballSkillsFireTheirCountsOnTheirBeatsAfterTheWindUp) {
         double d;
         int volleys;        // beats that fire
         int per_volley;     // shots per beat
-        double pattern, every, until, end, cooldown, weak_life;
+        double kind, every, until, end, cooldown, weak_life;
     } cases[] = {
-        {1, 1, 3, 1, 81, 28, -180, -240, 300, 300},  {1, 5, 10, 1, 81, 20, -300, -360, 300, 300},
-        {2, 1, 2, 3, 81, 50, -151, -230, 350, 300},  {2, 3, 3, 3, 81, 50, -211, -290, 350, 300},
-        {2, 5, 4, 3, 81, 50, -271, -350, 350, 300},  {3, 1, 1, 1, 82, 0, -102, -250, 400, 360},
+        {1, 1, 3, 1, 5, 28, -180, -240, 300, 300},  {1, 5, 10, 1, 5, 20, -300, -360, 300, 300},
+        {2, 1, 2, 3, 5, 50, -151, -230, 350, 300},  {2, 3, 3, 3, 5, 50, -211, -290, 350, 300},
+        {2, 5, 4, 3, 5, 50, -271, -350, 350, 300},  {3, 1, 1, 1, 82, 0, -102, -250, 400, 360},
         {3, 5, 1, 1, 82, 0, -102, -250, 400, 360},
     };
     for (const Case& c : cases) {
@@ -127,8 +140,9 @@ TEST_F(Volcano, TheFireballSkillsFireTheirCountsOnTheirBeatsAfterTheWindUp) {
         const CastLog log = cast(e, c.slot);
         ASSERT_EQ(static_cast<int>(log.shots.size()), c.volleys * c.per_volley);
         std::set<double> beats;
-        for (const ShotRecord& s : log.shots) {
-            EXPECT_EQ(s.pattern, c.pattern);
+        for (const Shot& s : log.shots) {
+            EXPECT_EQ(s.kind, c.kind);
+            EXPECT_EQ(s.sprite, sprite_of("bbs_4_fireball"));
             EXPECT_LE(s.clock, -99);
             EXPECT_GT(s.clock, c.until);
             if (c.every > 0) {
@@ -206,7 +220,7 @@ TEST_F(Volcano, InSlowMotionEachBeatStillFiresOncePerWholeClockValue) {
         EXPECT_GE(slow.shots.size(), fast.shots.size());
         EXPECT_LE(slow.shots.size(), fast.shots.size() + (slot == 2 ? 3 : 1));
         std::set<double> clocks;
-        for (const ShotRecord& s : slow.shots) clocks.insert(s.clock);
+        for (const Shot& s : slow.shots) clocks.insert(s.clock);
         EXPECT_EQ(clocks.size() * (slot == 2 ? 3 : 1), slow.shots.size());
         EXPECT_GT(slow.steps, 9 * fast.steps);
     }
@@ -446,6 +460,7 @@ TEST_F(Volcano, TheBreathLoosesItsFlamesAlongAnAimThatTrailsTheHero) {
         const double mp = e.gunnum;
         double last_aim = -1;
         int turned_steps = 0;
+        MadeBullets made;
         for (; log.steps < 5000 && e.boss_pp == 5; ++log.steps) {
             h->x = 360 + 300 * std::sin(log.steps / 40.0);
             const double t = e.boss_skill_time.num(5);
@@ -456,8 +471,9 @@ TEST_F(Volcano, TheBreathLoosesItsFlamesAlongAnAimThatTrailsTheHero) {
                 turned_steps += std::fabs(turn_between(last_aim, aim)) > 0.5 ? 1 : 0;
             }
             last_aim = aim;
-            for (const ShotRecord& s : volcano_take_shots()) {
-                EXPECT_EQ(s.pattern, 83);
+            for (const Shot& s : shots_made(made, e.boss_skill_time.num(5))) {
+                EXPECT_EQ(s.kind, 81);
+                EXPECT_EQ(s.sprite, sprite_of("bbs_4_fireball"));
                 EXPECT_NEAR(turn_between(aim, s.direction), 0, 1e-9);
                 EXPECT_LE(s.clock, -200);
                 EXPECT_GT(s.clock, -800 - 200 * c.d);
@@ -482,10 +498,11 @@ TEST_F(Volcano, InSlowMotionTheBreathStillTurnsADegreeAStepWhileFlamesComeSlower
     e.boss_skill_v.set(4, 0);   // aimed far off: the hero stands below it
     hero()->x = 360;
     int flames = 0;
+    MadeBullets made;
     for (int k = 0; k < 50; ++k) {
         global.GAME_SPEED = 0.1;
         big_boss_skill(e);
-        flames += static_cast<int>(volcano_take_shots().size());
+        flames += static_cast<int>(made.take().size());
     }
     global.GAME_SPEED = 1;
     EXPECT_NEAR(std::fabs(turn_between(0, e.boss_skill_v.num(4))), 50, 1e-6);
@@ -583,9 +600,9 @@ TEST_F(Volcano, WithoutAHeroEverySkillStillRunsAndAimsUp) {
         // The triple volley turns its side shots off the upward aim; the breath keeps the aim
         // it took as it began, with nobody to follow.
         for (std::size_t k = 0; k < log.shots.size(); ++k) {
-            const ShotRecord& s = log.shots[k];
+            const Shot& s = log.shots[k];
             if (slot == 2 && k % 3 != 0) continue;
-            EXPECT_NEAR(turn_between(slot == 5 ? 1 : 90, s.direction), 0, 1e-9) << s.pattern;
+            EXPECT_NEAR(turn_between(slot == 5 ? 1 : 90, s.direction), 0, 1e-9) << s.kind;
         }
         if (slot != 4) {
             EXPECT_FALSE(log.shots.empty());

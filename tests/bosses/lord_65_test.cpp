@@ -12,6 +12,7 @@
 #include "art/art.h"
 #include "bosses/lord.h"
 #include "bosses/lord_65.h"
+#include "bosses/lord_patterns.h"
 #include "bosses/o_weak.h"
 #include "core/markup.h"
 #include "core/str_catalogue.h"
@@ -25,8 +26,21 @@
 namespace game::testing {
 namespace {
 
+// What one shot of a form puts into the world: its bullets' picture and speed, the kind of the
+// first (the status form draws its kind anew for every shot) and how many bullets it makes.
+struct Look {
+    double sprite, rsp, kind;
+    std::size_t bullets;
+};
+
+// A shot read back from the bullets a step left in the world: the form whose look it has (-1
+// for none), the skill clock after that step and the direction of its first bullet.
+struct Shot {
+    double form, clock, direction;
+};
+
 struct CastLog {
-    std::vector<ShotRecord> shots;
+    std::vector<Shot> shots;
     std::vector<double> tags;    // ac_flag of every bullet made
     std::vector<double> scales;  // x scale of every bullet made
     int steps = 0;
@@ -39,13 +53,45 @@ double turn_between(double a, double b) { return std::fmod(b - a + 540.0, 360.0)
 class Legion : public RunTest {
 protected:
     enemy& lord(double d) {
+        if (looks_.empty()) learn_looks();
         enemy* e = stage_lord(65, d);
         EXPECT_TRUE(g().step_until([&] { return e->pp == 1; }, 900));
         for (int s = 1; s <= 5; ++s) e->boss_skill_time.set(s, 1e6);
         g().world().destroy_all<ob_bu2>();
         g().world().destroy_all<o_weak>();
-        legion_take_shots();
         return *e;
+    }
+    // Each form's shot as the lord's own pattern makes it, on a lord of its own.
+    void learn_looks() {
+        enemy* e = stage_lord(65, 1);
+        EXPECT_TRUE(g().step_until([&] { return e->pp == 1; }, 900));
+        for (double form = 0; form <= 5; ++form) {
+            g().world().destroy_all<ob_bu2>();
+            const std::vector<ob_bu2*> made = fire_lord_volley(*e, 84 + form);
+            EXPECT_FALSE(made.empty());
+            if (made.empty()) return;
+            looks_.push_back({made[0]->sprite_index, made[0]->rsp, made[0]->type, made.size()});
+        }
+        TearDown();
+        SetUp();
+    }
+    static bool looks_like(const ob_bu2& b, std::size_t form) {
+        const Look& l = looks_[form];
+        return b.sprite_index == l.sprite && b.rsp == l.rsp && (form == 1 || b.type == l.kind);
+    }
+    // The shots among the bullets in the world, in the order they were made.
+    static std::vector<Shot> shots_in_world(double clock) {
+        std::vector<const ob_bu2*> made;
+        eng::with<ob_bu2>([&](ob_bu2& b) { made.push_back(&b); });
+        std::vector<Shot> out;
+        for (std::size_t i = 0; i < made.size();) {
+            std::size_t form = 0;
+            while (form < looks_.size() && !looks_like(*made[i], form)) ++form;
+            const bool known = form < looks_.size();
+            out.push_back({known ? static_cast<double>(form) : -1, std::floor(clock), made[i]->direction});
+            i += known ? looks_[form].bullets : 1;
+        }
+        return out;
     }
     void fresh(double d) {
         TearDown();
@@ -58,13 +104,12 @@ protected:
         e.boss_skill_time.set(slot, 0);
         e.boss_skill_v.set(1, 0);
         const double mp = e.gunnum;
-        legion_take_shots();
         g().world().destroy_all<ob_bu2>();
         for (; log.steps < 20000 && e.boss_pp == slot; ++log.steps) {
             global.GAME_SPEED = speed;
             big_boss_skill(e);
             log.least_wudi = std::min(log.least_wudi, e.boss_wudi);
-            for (const ShotRecord& s : legion_take_shots()) log.shots.push_back(s);
+            for (const Shot& s : shots_in_world(e.boss_skill_time.num(slot))) log.shots.push_back(s);
             eng::with<ob_bu2>([&](ob_bu2& b) {
                 log.tags.push_back(b.ac_flag);
                 log.scales.push_back(b.image_xscale);
@@ -76,6 +121,7 @@ protected:
         return log;
     }
     enemy* lord_ = nullptr;
+    static inline std::vector<Look> looks_;
 };
 
 // ---- slots 1 and 2 ------------------------------------------------------------------------------
@@ -96,8 +142,8 @@ TEST_F(Legion, TheVolleysFireTheirCountsOnTheirBeatsTaggedForTheNoHitBadges) {
         enemy& e = *lord_;
         const CastLog log = cast(e, c.slot);
         ASSERT_EQ(static_cast<int>(log.shots.size()), c.shots);
-        for (const ShotRecord& s : log.shots) {
-            EXPECT_EQ(s.pattern, 84);
+        for (const Shot& s : log.shots) {
+            EXPECT_EQ(s.form, 0);
             EXPECT_LE(s.clock, -99);
             EXPECT_GT(s.clock, c.until);
             EXPECT_EQ(std::fmod(s.clock, c.every), 0) << s.clock;
@@ -146,7 +192,7 @@ TEST_F(Legion, TheFormPicksThePatternOfEveryShot) {
         e.boss_skill_v.set(0, form);
         const CastLog log = cast(e, 2);
         ASSERT_FALSE(log.shots.empty());
-        for (const ShotRecord& s : log.shots) EXPECT_EQ(s.pattern, 84 + form);
+        for (const Shot& s : log.shots) EXPECT_EQ(s.form, form);
     }
 }
 
@@ -179,7 +225,7 @@ TEST_F(Legion, WithoutAHeroItStillFliesChangesAndParades) {
         g().world().destroy_all<player>();
         const CastLog log = cast(e, slot);
         EXPECT_EQ(e.boss_pp, 0);
-        for (const ShotRecord& s : log.shots) EXPECT_NEAR(turn_between(90, s.direction), 0, 30.0 + 1e-9);
+        for (const Shot& s : log.shots) EXPECT_NEAR(turn_between(90, s.direction), 0, 30.0 + 1e-9);
     }
     enemy& e = *lord_;
     e.boss_pp = -1;
@@ -333,8 +379,7 @@ TEST_F(Legion, TheParadeFliesDifficultyLegsOfElevenShotsThroughTheForms) {
         e.boss_pp = 5;
         e.boss_skill_time.set(5, 0);
         e.boss_skill_v.set(1, 0);
-        legion_take_shots();
-        std::vector<ShotRecord> shots;
+        std::vector<Shot> shots;
         std::vector<double> forms;
         int steps = 0;
         for (; steps < 5000 && e.boss_pp == 5; ++steps) {
@@ -347,7 +392,7 @@ TEST_F(Legion, TheParadeFliesDifficultyLegsOfElevenShotsThroughTheForms) {
                     EXPECT_EQ(e.k_draw_y2, waypoints[k][1]);
                 }
             }
-            for (const ShotRecord& s : legion_take_shots()) {
+            for (const Shot& s : shots_in_world(e.boss_skill_time.num(5))) {
                 shots.push_back(s);
                 forms.push_back(e.boss_skill_v.num(0));
             }
@@ -357,7 +402,7 @@ TEST_F(Legion, TheParadeFliesDifficultyLegsOfElevenShotsThroughTheForms) {
         ASSERT_EQ(shots.size(), static_cast<std::size_t>(11 * c.d));
         for (std::size_t k = 0; k < shots.size(); ++k) {
             const double leg = std::floor(static_cast<double>(k) / 11);
-            EXPECT_EQ(shots[k].pattern, 84 + leg) << k;
+            EXPECT_EQ(shots[k].form, leg) << k;
             EXPECT_EQ(forms[k], leg);
         }
         // The wind-up at (150, 300), then the legs; it ends in the form of the last bar, bound
