@@ -305,7 +305,8 @@ TEST_F(Overlays, InALordFightThePadsStandOverTheStageOnAnyScreen) {
         }
         EXPECT_GT(stage, 0);
         if (c.height > 1280) {
-            EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("lord_pads_tall_" + eng::num_to_text(c.map) + ".png")));
+            EXPECT_TRUE(eng::image_save_png(g().shot_frame(static_cast<int>(c.height)),
+                                            shot_path("lord_pads_tall_" + eng::num_to_text(c.map) + ".png")));
         }
     }
     set_dpi(720, 1280);
