@@ -179,6 +179,9 @@ void keep_resized_window(int w, int h) {
 
 void sys_ALL::create() {
     persistent = true;
+    // Its overlays (the tall-screen panel, the move pads) lie over every room's stage, floor
+    // and figures included, and under the run's HUD and screens.
+    depth = -999;
 
     // 1-3: watermark off, sound cool-downs clear, own design scales, every text table.
     idcc = filled(10, -1);

@@ -56,6 +56,10 @@ using eng::kPi;
 constexpr double kGearX = 530, kGearY = 340, kRevealX = 353, kRevealY = 640;
 constexpr int kMissed = eng::make_colour_rgb(255, 27, 125);
 constexpr int kMet = eng::make_colour_rgb(255, 235, 60);
+// The counters' discs: the score's scale, the dark face inside a ring (its radius per unit
+// of the ring's width), and the largest scale of a short score.
+constexpr double kScoreDisc = 0.8, kFaceRadius = 0.42, kScoreMaxScale = 1.4;
+constexpr int kFace = eng::make_colour_rgb(28, 26, 44);
 const char* const kLabels[5] = {"", "复活次数", "受伤程度", "命中概率", "战斗耗时"};
 
 std::size_t u(double i) { return static_cast<std::size_t>(i); }
@@ -494,17 +498,31 @@ void ui_result::draw() {
         const double sc = icon_s.num(s);
         const double ix = X(icon_x.num(s)), iy = Y(icon_y.num(s));
         const int c = icon_suc.num(s) == 1 ? kMet : kMissed;
-        eng::draw_sprite_ext(disc, 0, ix, iy, 0.55 * sc * k, 0.55 * sc * k, 0, s == 0 || s == 5 ? 0xFFFFFF : c, al);
+        const bool counter = s == 0 || s == 5;
+        // The score, the screen's result, gets the largest disc.
+        const double ds = (s == 0 ? kScoreDisc : 0.55) * sc;
+        eng::draw_sprite_ext(disc, 0, ix, iy, ds * k, ds * k, 0, counter ? 0xFFFFFF : c, al);
+        // The counted numbers are pale colours: a dark face inside the ring keeps them legible
+        // over the light gear and the stars.
+        const double face = kFaceRadius * eng::sprite_get_width(disc) * ds;
+        if (counter) {
+            eng::draw_set_colour(kFace);
+            eng::draw_set_alpha(0.8 * al);
+            eng::draw_circle(ix, iy, face * k, false);
+            eng::draw_set_alpha(1);
+        }
         // A revealed goal pulses white.
         if (s >= 1 && s <= 4 && icon_a.num(s) >= 3) {
             const double ps = 0.55 * sc * (1 + 0.3 * beat) * k;
             eng::draw_sprite_ext(disc, 0, ix, iy, ps, ps, 0, 0xFFFFFF, 0.5 * (1 - beat) * al);
         }
         if (s == 0) {
-            // A long score is narrowed so that even at the top rank's growth it stays on its disc.
+            // Sized so that at the top rank's growth it fills most of its face, a long score
+            // narrowed to stay on it.
             const std::string score = eng::num_to_text(std::floor(shown_score));
-            const double room = 0.55 * sc * eng::sprite_get_width(disc) * 0.55, wide = eng::string_width(score) * 1.6;
-            const double grow = (wide > room && wide > 0 ? room / wide : 1) * (1 + 0.15 * rank);
+            const double wide = eng::string_width(score) * (1 + 0.15 * 4);
+            const double base = wide > 0 ? std::min(kScoreMaxScale, 1.7 * face / wide) : 1;
+            const double grow = base * (1 + 0.15 * rank);
             const int sc_colour = s_get_color(rank + 1);
             eng::draw_text_transformed_colour(ix, iy, score, grow * k, grow * k, 6 * rank, sc_colour, sc_colour,
                                               sc_colour, sc_colour, al);

@@ -13,6 +13,7 @@
 #include "engine/gfx/draw.h"
 #include "engine/gfx/particles.h"
 #include "core/digit_string.h"
+#include "core/markup.h"
 #include "core/save_store.h"
 #include "core/ui_button.h"
 #include "engine/input/keys.h"
@@ -45,11 +46,13 @@ protected:
         return n;
     }
     void present(ui_result& r) { ASSERT_TRUE(g().step_until([&] { return r.pp == 8; }, 2000)); }
-    // Lord 58 of a running duel killed outright: its death opens the screen. `restores`: the
-    // times this fight was reloaded from the snapshot (above 5 at difficulty 1 misses a goal).
-    ui_result* killed_lord(double restores = 0) {
+    // Lord 58 of a running duel killed outright, `fight_frames` after its entrance: its death
+    // opens the screen. `restores`: the times this fight was reloaded from the snapshot (above 5
+    // at difficulty 1 misses a goal).
+    ui_result* killed_lord(double restores = 0, int fight_frames = 0) {
         enemy* e = stage_lord(58);
         if (!g().step_until([&] { return e->pp == 1; }, 700)) return nullptr;
+        g().step(fight_frames);
         SC_INI_W(kSaveSection, "boss_reborn", restores);
         e->big_boss_life = 0;
         e->hp = 0;
@@ -172,19 +175,26 @@ TEST_F(LordResult, ForALook) {
             if (c.kind == eng::DrawKind::text && c.text.starts_with(head)) return &c;
         return nullptr;
     };
-    ui_result* r = killed_lord(9);   // the revives goal missed
+    // The revives goal missed; a fight of some seconds, as a player's is (a lord beaten within
+    // three earns a badge whose card comes up over the screen).
+    ui_result* r = killed_lord(9, 300);
     ASSERT_NE(r, nullptr);
     ASSERT_TRUE(g().step_until([&] { return r->pp == 1; }, 100));
     g().step(2);
     {
         SCOPED_TRACE("opening");
         const DesignMap m = DesignMap::now();
-        // The word across the middle over the two plain panels; nothing of the verdict yet.
+        // The word across the middle over the two plain panels, alone on its band; nothing of
+        // the verdict yet.
         const eng::DrawCall* word = text("COMPLETE");
         ASSERT_NE(word, nullptr);
         EXPECT_NEAR(word->x, m.room_x(360), 1);
         EXPECT_NEAR(word->y, m.room_y(640), 1);
         EXPECT_EQ(word->colour, 0xFFFFFF);
+        for (const eng::DrawCall& c : g().drawn()) {
+            if (c.kind != eng::DrawKind::text || c.text == "COMPLETE") continue;
+            EXPECT_GT(std::fabs(c.y - word->y), 120 * m.sys) << c.text << " drawn over the word";
+        }
         std::vector<eng::DrawCall> panels = calls("spr_notice");
         std::erase_if(panels, [&](const eng::DrawCall& p) {
             return std::fabs(p.x - m.room_x(360)) > 1 || std::fabs(p.y - m.room_y(640)) > 1;
@@ -248,8 +258,31 @@ TEST_F(LordResult, ForALook) {
         ASSERT_NE(stars, nullptr);
         EXPECT_EQ(stars->text, "★ " + eng::num_to_text(std::floor(r->shown_star)));
         EXPECT_GT(r->shown_star, 0);
-        EXPECT_NE(text(eng::num_to_text(std::floor(r->shown_score))), nullptr);
         EXPECT_EQ(r->rank, 3);
+        // The score and the stars stand on dark faces inside their rings, in their colours; the
+        // score fills most of its face.
+        const auto luma = [](int c) { return 0.3 * (c & 0xFF) + 0.59 * ((c >> 8) & 0xFF) + 0.11 * (c >> 16); };
+        for (const eng::DrawCall* counter : {text(eng::num_to_text(std::floor(r->shown_score))), stars}) {
+            ASSERT_NE(counter, nullptr);
+            SCOPED_TRACE(counter->text);
+            const eng::DrawCall* face = nullptr;
+            for (const eng::DrawCall& c : g().drawn()) {
+                if (&c == counter) break;
+                if (c.kind == eng::DrawKind::circle && !c.outline && std::fabs(c.x - counter->x) < 1 &&
+                    std::fabs(c.y - counter->y) < 1)
+                    face = &c;
+            }
+            ASSERT_NE(face, nullptr);
+            EXPECT_LT(luma(face->colour), 60);
+            EXPECT_GE(face->alpha, 0.7);
+            EXPECT_GT(luma(counter->colour), 150);
+            if (counter == stars) continue;
+            EXPECT_EQ(counter->colour, s_get_color(r->rank + 1));
+            eng::draw_set_font(counter->font);
+            const double wide = eng::string_width(counter->text) * counter->xscale;
+            EXPECT_GT(wide, face->w) << "a score as wide as the face's radius at least";
+            EXPECT_LT(wide, 2 * face->w);
+        }
         const std::vector<eng::DrawCall> emblem = calls("spr_rank");
         ASSERT_FALSE(emblem.empty());
         for (const eng::DrawCall& e : emblem) EXPECT_EQ(e.frame, 3);

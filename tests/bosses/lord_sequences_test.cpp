@@ -122,6 +122,31 @@ TEST_F(LordSequences, TheGunnersSlamDownFromAboveAndTheMusicStartsFortyFramesIn)
     EXPECT_NEAR(e->y, e->local_y, 1);      // landed at clock 100
 }
 
+// The music banner of a lord's track comes in from past the right edge and stands with both
+// its lines ending inside the screen until it leaves.
+TEST_F(LordSequences, TheLordsMusicBannerComesToRestInsideTheScreen) {
+    make_lord(59);
+    ASSERT_TRUE(g().step_until([&] { return run()->music_name == "无聊"; }, 200));
+    const auto banner_right = [&](const std::string& line) {
+        const DesignMap m = DesignMap::now();
+        double right = -1;
+        for (const eng::DrawCall& c : g().drawn()) {
+            if (c.kind != eng::DrawKind::text || c.text != line || c.colour != 0xFFFFFF) continue;
+            EXPECT_EQ(c.halign, eng::HAlign::right);
+            right = (c.x - m.vx) / m.sxs;
+        }
+        return right;
+    };
+    g().step(2);
+    EXPECT_GT(banner_right(run()->music_by), 720) << "sliding in from past the edge";
+    g().step(110);   // in: it rests from here until it leaves
+    for (const std::string& line : {run()->music_name, run()->music_by}) {
+        SCOPED_TRACE(line);
+        EXPECT_NEAR(banner_right(line), 700, 12);   // the lord's entrance shakes the screen
+        EXPECT_LE(banner_right(line), 714);
+    }
+}
+
 TEST_F(LordSequences, TheSeaBeastsClockSlowsWhileItSurfacesAndIsWholeAgainAfter220) {
     enemy* e = make_lord(61);
     std::vector<double> clocks;

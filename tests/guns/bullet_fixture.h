@@ -1,8 +1,8 @@
 #pragma once
-// A bullet range: the app controller, the run-value store, the painted art and an opponent
-// on its spot one stair up, its arrival over and its random build pinned (feet at (570, 920),
-// body 60 px, so its neck line is y 860, and its box spans x 540-600, y 800-920). No hero
-// unless a test makes one.
+// A bullet range: a sound save, the app controller, the run-value store, the painted art and
+// an opponent on its spot one stair up, its arrival over and its random build pinned (feet at
+// (570, 920), body 60 px, so its neck line is y 860, and its box spans x 540-600, y 800-920).
+// No hero unless a test makes one.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +10,7 @@
 #include "art/art.h"
 #include "core/global.h"
 #include "core/run_values.h"
+#include "core/save_store.h"
 #include "core/sys_all.h"
 #include "engine/util/clock.h"
 #include "objects/enemy.h"
@@ -29,6 +30,7 @@ protected:
         HarnessOptions o = seed(11);
         o.boot = [](eng::World& w) {
             w.add_room({0, [](eng::World& world) {
+                            Pfirst();   // a sound save, as after the first launch
                             world.create<sys_ALL>(0, 0);
                             world.create<sys_ban>(0, 0);
                         }});

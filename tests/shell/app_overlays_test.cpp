@@ -9,6 +9,7 @@
 #include "core/design_space.h"
 #include "core/sys_all.h"
 #include "engine/gfx/draw.h"
+#include "engine/util/numtext.h"
 #include "core/panel_kit.h"
 #include "tests/run/run_fixture.h"
 #include "tests/support/shots.h"
@@ -265,6 +266,50 @@ TEST_F(Overlays, PadsAndButtonsStandOverTheDuelWhereTheLayoutPutsThem) {
     // The first is ready; the second counts its five seconds down, one step gone.
     EXPECT_TRUE(g().drew_text("4.98"));
     EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("run_overlays.png")));
+}
+
+// The pads lie over the stage a lord is fought on, on any map and screen height: neither the
+// lord, the hero nor the floor is drawn over them.
+TEST_F(Overlays, InALordFightThePadsStandOverTheStageOnAnyScreen) {
+    struct Case {
+        double map, height;
+    };
+    for (const Case c : {Case{0, 1280}, Case{1, 1280}, Case{1, 1560}, Case{5, 1560}}) {
+        SCOPED_TRACE(::testing::Message() << "map " << c.map << ", height " << c.height);
+        TearDown();
+        SetUp();
+        const double ratio = (c.height - 1280) / 304;
+        setting("dpi_ratio", ratio);
+        set_dpi(720, design_height(ratio));
+        start_duel(0);
+        move_to_map(c.map);
+        const enemy* lord = await_lord();
+        ASSERT_NE(lord, nullptr);
+        hero()->move_type = 1;
+        g().step(30);
+        const std::vector<eng::DrawCall>& calls = g().drawn();
+        const auto first_pad = std::find_if(calls.begin(), calls.end(), [](const eng::DrawCall& k) {
+            return k.kind == eng::DrawKind::circle && !k.outline;
+        });
+        ASSERT_NE(first_pad, calls.end());
+        const eng::ViewRect v = eng::view_get();
+        EXPECT_GT(first_pad->y, v.y);
+        EXPECT_LT(first_pad->y + first_pad->w, v.y + v.h);
+        // The stage's own pictures all come before the pads.
+        int stage = 0;
+        for (auto k = calls.begin(); k != calls.end(); ++k) {
+            const std::string& s = k->sprite_name;
+            if (!(s.starts_with("spr_bg_") || s.starts_with("s_hero_") || s.starts_with("bbs_"))) continue;
+            ++stage;
+            EXPECT_LT(k, first_pad) << s << " drawn over the pads";
+        }
+        EXPECT_GT(stage, 0);
+        if (c.height > 1280) {
+            EXPECT_TRUE(eng::image_save_png(g().shot_frame(static_cast<int>(c.height)),
+                                            shot_path("lord_pads_tall_" + eng::num_to_text(c.map) + ".png")));
+        }
+    }
+    set_dpi(720, 1280);
 }
 
 }  // namespace

@@ -38,6 +38,9 @@ void backdrop() {
 }
 
 TEST_F(PetSheets, EveryElfKindAndEveryPet) {
+    // Nothing but the sheet: no box over it.
+    g().step();
+    EXPECT_EQ(g().prompt(), nullptr);
     painter_->paint = [] {
         backdrop();
         int k = 0;
