@@ -105,7 +105,6 @@ private:
     double sep_;
     int start_colour_;
     int colour_ = kWhite;
-    bool tinted_ = false;   // the colour in force was set by a colour tag
     double cur_alpha_ = 1;
 };
 
@@ -113,20 +112,17 @@ void Run::apply(std::string_view cmd, Effects& e) {
     double v;
     if (cmd == "/") {
         colour_ = base_;
-        tinted_ = false;
         cur_alpha_ = alpha_;
         return;
     }
     if (read_number(cmd, v)) {
         colour_ = base_ != kWhite ? base_ : to_colour(v);
-        tinted_ = true;
         return;
     }
     std::size_t open = cmd.find('(');
     std::size_t close = cmd.rfind(')');
     if (open == std::string_view::npos || close == std::string_view::npos || close < open) {
         colour_ = base_;
-        tinted_ = false;
         return;
     }
     std::string_view name = trim(cmd.substr(0, open));
@@ -137,9 +133,6 @@ void Run::apply(std::string_view cmd, Effects& e) {
         return;
     }
     std::vector<std::string_view> a = split_args(inner);
-    if (name == "cc" || name == "rgb" || name == "make_color_rgb" || name == "hsv" || name == "make_color_hsv" ||
-        name == "merge_color")
-        tinted_ = true;
     if (name == "cc") {
         colour_ = s_get_color(arg_num(a, 0));
     } else if (name == "rgb" || name == "make_color_rgb") {
@@ -186,7 +179,6 @@ void Run::apply(std::string_view cmd, Effects& e) {
         }
     } else {
         colour_ = base_;
-        tinted_ = false;
     }
 }
 
@@ -265,7 +257,6 @@ MarkupResult Run::go(std::string_view text, bool draw, double x, double y, const
                      double raise) {
     MarkupResult out;
     colour_ = kWhite;
-    tinted_ = false;
     cur_alpha_ = alpha_;
     line_widths.clear();
     double pen_x = 0, pen_y = 0, tallest = 0, widest = 0;
@@ -293,13 +284,10 @@ MarkupResult Run::go(std::string_view text, bool draw, double x, double y, const
                 apply(rest.substr(kTagOpen.size(), close - kTagOpen.size()), e);
                 rest.remove_prefix(close + 1);
             }
-        } else if (!after_break || tinted_) {
+        } else if (!after_break) {
             apply(std::to_string(start_colour_), e);
-            tinted_ = false;
         }
-        // A tagged colour ends with its line: filled templates put a plain label after a "#"
-        // that follows a coloured value. Plain text and the base colour after a reset go on
-        // past the break; other effects end there.
+        // A run goes on past a line break in its colour; its other effects end there.
         after_break = false;
 
         // The segment: up to the next tag or line break.

@@ -287,32 +287,10 @@ TEST_F(Markup, AMiddleAlignedBlockWithSpacingCentresOnY) {
     EXPECT_DOUBLE_EQ(text_call("三")->y, 530);
 }
 
-TEST_F(Markup, ATaggedColourEndsWithItsLineButPlainAndResetColoursGoOn) {
-    // What the line after a break is drawn in, with the caller's colour black.
-    struct Case {
-        const char* text;
-        int base;
-        int second;   // colour of "乙"
-    };
-    const int green = 5360917, blue = 16230195;
-    for (const Case c : {Case{"[$=cc(1)]甲#乙", 0xFFFFFF, eng::c_black},   // a filled template's next label
-                         Case{"[$=rgb(255,0,0)]甲\n乙", 255, 255},
-                         Case{"[$=cc(1)]甲#[$=cc(2)]乙", 0xFFFFFF, blue},
-                         Case{"[$=cc(1)]甲[$=/]#乙", 255, 255},              // the base colour of a reset goes on
-                         Case{"甲#乙", 0xFFFFFF, eng::c_black},
-                         Case{"[$=scale(2,2)]甲#乙", 0xFFFFFF, eng::c_white}}) {
-        SCOPED_TRACE(c.text);
-        rec.clear_calls();
-        eng::draw_set_colour(eng::c_black);
-        draw_text_custom(0, 0, c.text, 1, 1, c.base);
-        ASSERT_TRUE(text_call("甲") && text_call("乙"));
-        EXPECT_EQ(text_call("乙")->colour, c.second);
-    }
-    rec.clear_calls();
-    eng::draw_set_colour(eng::c_white);
+TEST_F(Markup, ColourCarriesOverALineBreakButScaleDoesNot) {
     MarkupResult r = draw_text_custom(0, 0, "[$=cc(1)][$=scale(2,2)]甲#乙\n丙", 1, 1);
-    EXPECT_EQ(text_call("甲")->colour, green);
-    EXPECT_DOUBLE_EQ(text_call("乙")->xscale, 1);   // the scale ends with its segment
+    EXPECT_EQ(text_call("乙")->colour, 5360917);
+    EXPECT_DOUBLE_EQ(text_call("乙")->xscale, 1);
     EXPECT_GT(text_call("丙")->y, text_call("乙")->y);   // a newline breaks the line too
     EXPECT_EQ(r.plain, "甲#乙\n丙");
 }

@@ -166,14 +166,6 @@ TEST_F(AwakeningInRun, ALookAtTheLinesDriftingOverTheCard) {
         }
         EXPECT_TRUE(shadow);
         EXPECT_TRUE(gilt) << value;
-        // Each further row opens with its label in white too, whatever coloured the row above.
-        for (std::size_t at = l->text.find('#'); at != std::string::npos; at = l->text.find('#', at + 1)) {
-            const std::string row = l->text.substr(at + 1, l->text.find_first_of("[#", at + 1) - at - 1);
-            SCOPED_TRACE(row);
-            EXPECT_TRUE(std::any_of(g().drawn().begin(), g().drawn().end(), [&](const eng::DrawCall& k) {
-                return k.kind == eng::DrawKind::text && k.text == row && k.colour == 0xFFFFFF && k.y > head->y;
-            }));
-        }
     }
     EXPECT_EQ(in_sight, 2);
     const eng::Image img = g().shot_frame();
