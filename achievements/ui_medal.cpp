@@ -311,10 +311,9 @@ void ui_medal::step() {
 }
 
 void ui_medal::answers() {
-    if (call_id <= -1) return;
-    const double which = call_id, answer = call_c_id;
-    call_id = -1;
-    call_c_id = -1;
+    const auto taken = take_answer(*this);
+    if (!taken) return;
+    const auto [which, answer] = *taken;
     if (which == kAnswerRaise && answer == 1) raise_limit_confirmed();
 }
 

@@ -255,10 +255,9 @@ void ui_medal_view::user_event(int n) {
 }
 
 void ui_medal_view::answers() {
-    if (call_id <= -1) return;
-    const double which = call_id, answer = call_c_id;
-    call_id = -1;
-    call_c_id = -1;
+    const auto taken = take_answer(*this);
+    if (!taken) return;
+    const auto [which, answer] = *taken;
     const bool pay = (which == kAnswerMoons && answer == 1) || (which == kAnswerFreeOrMoons && answer == 2);
     if (pay) {
         const double cost = price();

@@ -156,10 +156,9 @@ void ui_mtbook::user_event(int n) {
 }
 
 void ui_mtbook::answers() {
-    if (call_id <= -1) return;
-    const double id_ = call_id, answer = call_c_id;
-    call_id = -1;
-    call_c_id = -1;
+    const auto taken = take_answer(*this);
+    if (!taken) return;
+    const auto [id_, answer] = *taken;
     if (id_ == kAnswerActions) {
         act(answer);
     } else if (id_ == kAnswerTyped && answer == 1) {

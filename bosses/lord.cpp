@@ -272,17 +272,15 @@ void lord_block(enemy& self, double id, const LordSetup* s) {
 }
 
 // The per-lord script registry.
-const LordScript kScript58{1, 1, &big_boss_skill_58, &big_boss_refill_58, 900, 60, -70, 0.2};
+const LordScript kScript58{.first_slot = 1,
+                           .last_slot = 1,
+                           .cast = &big_boss_skill_58,
+                           .refilled = &big_boss_refill_58,
+                           .ring_growth = 0.2};
 
 void ready_pass(enemy& self, const LordScript& script) {
     self.crazy_time = 0;
     lord_kit::count_down(self, script.first_slot, script.last_slot);
-}
-
-void skill_over(enemy& self) {
-    self.boss_skill_v.set(1, 0);
-    if (self.gunnum < 100 && self.big_boss != 58 && self.big_boss != 71) self.guntime = 10;
-    boss_will_weak(self);
 }
 
 void exhausted(enemy& self, const LordScript& script) {
@@ -592,12 +590,15 @@ void big_boss_skill(enemy& self) {
     const double state = self.boss_pp;
     if (state == 0) {
         if (script.over) script.over(self);
-        else skill_over(self);
+        else lord_kit::skill_over(self);
     } else if (state == 99) {
         if (script.tired && self.boss_skill_v.num(1) == 0) script.tired(self);
         exhausted(self, script);
     } else if (state >= 1 && state <= 5) {
-        script.cast(self, eng::to_int(state));
+        const int slot = eng::to_int(state);
+        if (script.cast) script.cast(self, slot);
+        else if (script.skills[slot - 1]) script.skills[slot - 1](self);
+        else self.boss_pp = -1;
     } else if (script.ready) {
         script.ready(self);
     } else {
@@ -790,6 +791,12 @@ bool first_step(enemy& e, int slot) {
 void finish(enemy& e, int slot, double again) {
     e.boss_skill_time.set(slot, again);
     e.boss_pp = 0;
+}
+
+void skill_over(enemy& e) {
+    e.boss_skill_v.set(1, 0);
+    if (e.gunnum < 100 && e.big_boss != 58 && e.big_boss != 71) e.guntime = 10;
+    boss_will_weak(e);
 }
 
 }  // namespace lord_kit

@@ -40,6 +40,9 @@ bool every_latched(enemy& e, double t, double n, int latch = 3);
 bool first_step(enemy& e, int slot);
 // Ends the slot with its cooldown.
 void finish(enemy& e, int slot, double again);
+// The shared skill-over branch: the skill flag cleared, the shot timer primed (lords 58 and 71
+// excepted), then ready or exhausted as MP stands.
+void skill_over(enemy& e);
 // The ready pass over slots first..last: running timers count down; a spent one is chosen
 // (the highest wins), except `never`, which counts down but another rule starts.
 void count_down(enemy& e, int first, int last, int never = 0);
@@ -48,7 +51,10 @@ void count_down(enemy& e, int first, int last, int never = 0);
 // What a lord's own script supplies to the machine.
 struct LordScript {
     int first_slot = 1, last_slot = 5;          // the range the ready pass counts down
-    void (*cast)(enemy&, int slot) = nullptr;   // one step of casting `slot`
+    // One step of the skill of slots 1-5; casting a slot without one goes back to ready.
+    void (*skills[5])(enemy&) = {};
+    // Optional: replaces the table (a lord whose slots share their dispatch).
+    void (*cast)(enemy&, int slot) = nullptr;
     void (*refilled)(enemy&) = nullptr;         // extras once the exhausted pool is full
     double refill_base = 900, refill_per_level = 60;  // D = base - per_level x difficulty
     double ring_offset = -70, ring_growth = 0.2;      // the red weak ring

@@ -235,32 +235,17 @@ void white_light(enemy& self) {
     set_clock(self, 5, t);
 }
 
-void cast(enemy& self, int slot) {
-    switch (slot) {
-        case 1: split_flames(self); break;
-        case 2: soaring_flames(self); break;
-        case 3: spirit_fire(self); break;
-        case 4: sparks_fly(self); break;
-        case 5: white_light(self); break;
-        default: self.boss_pp = -1; break;
-    }
-}
-
 void over(enemy& self) { back_to_post(self, 5); }
 
 }  // namespace
 
 const LordScript& lord_script_59() {
-    static const LordScript script = [] {
-        LordScript s;
-        s.cast = &cast;
-        s.refill_base = 700;
-        s.refill_per_level = 50;
-        s.ring_offset = -70;
-        s.ring_growth = 0.2;
-        s.over = &over;
-        return s;
-    }();
+    static const LordScript script{
+        .skills = {split_flames, soaring_flames, spirit_fire, sparks_fly, white_light},
+        .refill_base = 700,
+        .refill_per_level = 50,
+        .over = &over,
+    };
     return script;
 }
 

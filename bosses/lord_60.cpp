@@ -235,33 +235,18 @@ void death_light(enemy& self) {
     set_clock(self, 5, t);
 }
 
-void cast(enemy& self, int slot) {
-    switch (slot) {
-        case 1: rapid_flames(self); break;
-        case 2: dance_of_chaos(self); break;
-        case 3: heavens_flames(self); break;
-        case 4: heavens_wrath(self); break;
-        case 5: death_light(self); break;
-        default: self.boss_pp = -1; break;
-    }
-}
-
 void over(enemy& self) { back_to_post(self, 10); }
 
 }  // namespace
 
 const LordScript& lord_script_60() {
-    static const LordScript script = [] {
-        LordScript s;
-        s.cast = &cast;
-        s.refill_base = 700;
-        s.refill_per_level = 50;
-        s.ring_offset = -70;
-        s.ring_growth = 0.2;
-        s.over = &over;
-        s.ready = &ready;
-        return s;
-    }();
+    static const LordScript script{
+        .skills = {rapid_flames, dance_of_chaos, heavens_flames, heavens_wrath, death_light},
+        .refill_base = 700,
+        .refill_per_level = 50,
+        .over = &over,
+        .ready = &ready,
+    };
     return script;
 }
 

@@ -2,6 +2,7 @@
 // she never walks: hits push her down into the ground, where no shot can reach her, and she
 // grows back slowly. Every shot and glow starts at her head; her skills raise traps, guardian
 // stalks and rows of thorns out of the floor.
+#include <array>
 #include <cmath>
 
 #include "achievements/badges.h"
@@ -305,33 +306,9 @@ void thorn_waves(enemy& e) {
 
 // ---- the frame -----------------------------------------------------------------------------------
 
-void cast_62(enemy& e, int slot) {
-    switch (slot) {
-        case 1: thorn_shots(e); break;
-        case 2: vine_traps(e, false); break;
-        case 3: guardian_thorns(e, false); break;
-        case 4: deadly_bloom(e); break;
-        case 5: strangling_thorns(e); break;
-        default: e.boss_pp = -1; break;
-    }
-}
-
-void cast_82(enemy& e, int slot) {
-    switch (slot) {
-        case 1: beguiling_thorns(e); break;
-        case 2: vine_traps(e, true); break;
-        case 3: guardian_thorns(e, true); break;
-        case 4: flying_everywhere(e); break;
-        case 5: thorn_waves(e); break;
-        default: e.boss_pp = -1; break;
-    }
-}
-
 void over(enemy& e) {
     e.mask_index = sprite_of("spr_mask2");
-    e.boss_skill_v.set(1, 0);
-    if (e.gunnum < 100) e.guntime = 10;
-    boss_will_weak(e);
+    lord_kit::skill_over(e);
 }
 
 // After the state branch, every step: she wears off her sinking, and while too little of her
@@ -349,28 +326,27 @@ void sink_step(enemy& e) {
     if (e.mask_ys < 60) e.boss_wudi = 3;
 }
 
-LordScript make(void (*cast)(enemy&, int)) {
-    LordScript s;
-    s.cast = cast;
-    s.refill_base = 900;
-    s.refill_per_level = 60;
-    s.ring_offset = 100;
-    s.ring_growth = 0.3;
-    s.shield = 4;
-    s.over = &over;
-    s.every_step = &sink_step;
-    return s;
+// The two forms differ only in their skills; the dark form's traps and guards are its own.
+LordScript make(const std::array<void (*)(enemy&), 5>& skills) {
+    return {.skills = {skills[0], skills[1], skills[2], skills[3], skills[4]},
+            .ring_offset = 100,
+            .ring_growth = 0.3,
+            .shield = 4,
+            .over = &over,
+            .every_step = &sink_step};
 }
 
 }  // namespace
 
 const LordScript& lord_script_62() {
-    static const LordScript s = make(&cast_62);
+    static const LordScript s = make({thorn_shots, [](enemy& e) { vine_traps(e, false); },
+                                      [](enemy& e) { guardian_thorns(e, false); }, deadly_bloom, strangling_thorns});
     return s;
 }
 
 const LordScript& lord_script_82() {
-    static const LordScript s = make(&cast_82);
+    static const LordScript s = make({beguiling_thorns, [](enemy& e) { vine_traps(e, true); },
+                                      [](enemy& e) { guardian_thorns(e, true); }, flying_everywhere, thorn_waves});
     return s;
 }
 

@@ -292,17 +292,6 @@ void blizzard(enemy& e) {
 
 // ---- the frame -------------------------------------------------------------------------------
 
-void cast(enemy& e, int slot) {
-    switch (slot) {
-        case 1: great_snowflake(e); break;
-        case 2: ice_spray(e); break;
-        case 3: snow_dance(e); break;
-        case 4: ice_guard(e); break;
-        case 5: blizzard(e); break;
-        default: e.boss_pp = -1; break;
-    }
-}
-
 // Back to the post across from where the skill started, then the shared rule.
 void back_to_post(enemy& e) {
     const double post = e.boss_skill_v.num(0) == 1 ? 150 : 570;
@@ -310,9 +299,7 @@ void back_to_post(enemy& e) {
     if (fx::point_distance(e.x, e.y, post, e.local_y) >= 10) return;
     e.x = post;
     e.y = e.local_y;
-    e.boss_skill_v.set(1, 0);
-    if (e.gunnum < 100) e.guntime = 10;
-    boss_will_weak(e);
+    lord_kit::skill_over(e);
 }
 
 void tired(enemy& e) { e.boss_skill_v.set(3, 0); }
@@ -333,19 +320,16 @@ void refilled(enemy& e) {
 }  // namespace
 
 const LordScript& lord_script_63() {
-    static const LordScript s = [] {
-        LordScript l;
-        l.cast = &cast;
-        l.refilled = &refilled;
-        l.refill_base = 700;
-        l.refill_per_level = 50;
-        l.ring_offset = -70;
-        l.ring_growth = 0.3;
-        l.shield = 3;
-        l.over = &back_to_post;
-        l.tired = &tired;
-        return l;
-    }();
+    static const LordScript s{
+        .skills = {great_snowflake, ice_spray, snow_dance, ice_guard, blizzard},
+        .refilled = &refilled,
+        .refill_base = 700,
+        .refill_per_level = 50,
+        .ring_growth = 0.3,
+        .shield = 3,
+        .over = &back_to_post,
+        .tired = &tired,
+    };
     return s;
 }
 

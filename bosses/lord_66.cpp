@@ -344,30 +344,13 @@ void lord_66_counter(enemy& self) {
     self.boss_skill_time.set(2, t);
 }
 
-void big_boss_skill_66(enemy& self, int slot) {
-    switch (slot) {
-        case 1: flash_cut(self); break;
-        case 3: void_cut(self); break;
-        case 4: half_moon(self); break;
-        case 5: sword_storm(self); break;
-        default: self.boss_pp = -1; break;   // slot 2 never casts: it is the counter
-    }
-}
-
 const LordScript& lord_script_66() {
-    static const LordScript s = [] {
-        LordScript b;
-        b.first_slot = 1;
-        b.last_slot = 5;
-        b.cast = &big_boss_skill_66;
-        b.refill_base = 900;
-        b.refill_per_level = 60;
-        b.ring_offset = -70;
-        b.ring_growth = 0.2;
-        b.shield = 3;
-        b.ready = &ready;
-        return b;
-    }();
+    // Slot 2 never casts: it is the counter.
+    static const LordScript s{
+        .skills = {flash_cut, nullptr, void_cut, half_moon, sword_storm},
+        .shield = 3,
+        .ready = &ready,
+    };
     return s;
 }
 

@@ -10,8 +10,6 @@ struct enemy;
 struct LordScript;
 
 const LordScript& lord_script_66();
-// One step of casting `slot` (1, 3, 4 or 5; slot 2 is the counter-swing below).
-void big_boss_skill_66(enemy& self, int slot);
 // A swing of the blade toward `p` degrees: the drawing sweeps it through about 200 degrees.
 void lord_66_swing(enemy& self, double p);
 

@@ -321,18 +321,8 @@ void barrage(enemy& e) {
 
 // ---- the machine's hooks ----------------------------------------------------------------------
 
-void cast(enemy& e, int slot) {
-    switch (slot) {
-        case 1: flame_orb(e); break;
-        case 2: cage(e); break;
-        case 3: treasure_seal(e); break;
-        case 5: barrage(e); break;
-        default:
-            // The fourth slot never casts; should a restored state name it, it ends at once.
-            finish(e, slot, 600);
-            break;
-    }
-}
+// The fourth slot never casts; should a restored state name it, it ends at once.
+void no_fourth(enemy& e) { finish(e, 4, 600); }
 
 void ready(enemy& e) {
     const double g = global.GAME_SPEED;
@@ -346,10 +336,8 @@ void ready(enemy& e) {
 }
 
 void over(enemy& e) {
-    e.boss_skill_v.set(1, 0);
-    if (e.gunnum < 100) e.guntime = 10;
     mask(e, false);
-    boss_will_weak(e);
+    lord_kit::skill_over(e);
 }
 
 // Each lost bar looses a swarm of hostile orbs, more with every bar gone.
@@ -361,21 +349,15 @@ void life_lost(enemy& e) {
 }  // namespace
 
 const LordScript& lord_script_67() {
-    static const LordScript s = [] {
-        LordScript l;
-        l.first_slot = 1;
-        l.last_slot = 5;
-        l.cast = &cast;
-        l.refill_base = 900;
-        l.refill_per_level = 60;
-        l.ring_offset = -180;
-        l.ring_growth = 0.4;
-        l.shield = 3;
-        l.over = &over;
-        l.life_lost = &life_lost;
-        l.ready = &ready;
-        return l;
-    }();
+    static const LordScript s{
+        .skills = {flame_orb, cage, treasure_seal, no_fourth, barrage},
+        .ring_offset = -180,
+        .ring_growth = 0.4,
+        .shield = 3,
+        .over = &over,
+        .life_lost = &life_lost,
+        .ready = &ready,
+    };
     return s;
 }
 

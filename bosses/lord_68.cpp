@@ -375,16 +375,6 @@ void venom(enemy& e) {
 
 // ---- the machine's hooks --------------------------------------------------------------------------
 
-void cast(enemy& e, int slot) {
-    switch (slot) {
-        case 1: fan(e); break;
-        case 2: orb(e); break;
-        case 3: ram(e); break;
-        case 4: rain(e); break;
-        default: venom(e); break;
-    }
-}
-
 void head(enemy& e) { serpent::head_step(e, e.boss_pp != 3, 20); }
 
 }  // namespace
@@ -442,21 +432,14 @@ void rise(enemy& e, double limit, double speed) {
 }  // namespace serpent
 
 const LordScript& lord_script_68() {
-    static const LordScript s = [] {
-        LordScript l;
-        l.first_slot = 1;
-        l.last_slot = 5;
-        l.cast = &cast;
-        l.refill_base = 900;
-        l.refill_per_level = 60;
-        l.ring_offset = -180;
-        l.ring_growth = 0.4;
-        l.shield = 5;
-        l.shield_drop = 140;   // over the long body, not the head
-        l.refill_index = 2;
-        l.before = &head;
-        return l;
-    }();
+    static const LordScript s{
+        .skills = {fan, orb, ram, rain, venom},
+        .ring_offset = -180,
+        .ring_growth = 0.4,
+        .shield = 5,
+        .shield_drop = 140,   // over the long body, not the head
+        .before = &head,
+    };
     return s;
 }
 

@@ -352,18 +352,8 @@ void nightmare(enemy& e) {
 
 // ---- the machine's hooks ------------------------------------------------------------------------
 
-void cast(enemy& e, int slot) {
-    switch (slot) {
-        case 1: barrage(e); break;
-        case 2: stab(e); break;
-        case 3: sweep(e); break;
-        case 5: nightmare(e); break;
-        default:
-            // The fourth slot has no skill; should a restored state name it, it ends at once.
-            finish(e, slot, 10000);
-            break;
-    }
-}
+// The fourth slot has no skill; should a restored state name it, it ends at once.
+void no_fourth(enemy& e) { finish(e, 4, 10000); }
 
 void ready(enemy& e) {
     e.crazy_time = 0;
@@ -372,10 +362,8 @@ void ready(enemy& e) {
 }
 
 void over(enemy& e) {
-    e.boss_skill_v.set(1, 0);
-    if (e.gunnum < 100) e.guntime = 10;
     mask(e, false);
-    boss_will_weak(e);
+    lord_kit::skill_over(e);
 }
 
 // Tired, she sinks to the floor.
@@ -408,24 +396,17 @@ void chaos_gun(double toward_x, double toward_y) {
 }
 
 const LordScript& lord_script_69() {
-    static const LordScript s = [] {
-        LordScript l;
-        l.first_slot = 1;
-        l.last_slot = 5;
-        l.cast = &cast;
-        l.refill_base = 900;
-        l.refill_per_level = 60;
-        l.ring_offset = -220;
-        l.ring_growth = 0.25;
-        l.shield = 5.6;
-        l.shield_drop = 160;   // over the body below the wings
-        l.refill_index = 2;
-        l.over = &over;
-        l.ready = &ready;
-        l.every_step = &every_step;
-        l.life_lost = &life_lost;
-        return l;
-    }();
+    static const LordScript s{
+        .skills = {barrage, stab, sweep, no_fourth, nightmare},
+        .ring_offset = -220,
+        .ring_growth = 0.25,
+        .shield = 5.6,
+        .shield_drop = 160,   // over the body below the wings
+        .over = &over,
+        .every_step = &every_step,
+        .life_lost = &life_lost,
+        .ready = &ready,
+    };
     return s;
 }
 

@@ -499,16 +499,6 @@ void absorption(enemy& e) {
 
 // ---- the machine's hooks ------------------------------------------------------------------------
 
-void cast(enemy& e, int slot) {
-    switch (slot) {
-        case 1: demon_rays(e); break;
-        case 2: boomerangs(e); break;
-        case 3: black_flame(e); break;
-        case 4: ability_seal(e); break;
-        default: absorption(e); break;
-    }
-}
-
 void over(enemy& e) {
     set_v(e, 1, 0);
     boss_will_weak(e);
@@ -530,22 +520,16 @@ void refilled(enemy& e) { c_ef_glow(e.x, e.y + e.digy, 2, kWhite); }
 }  // namespace
 
 const LordScript& lord_script_71() {
-    static const LordScript s = [] {
-        LordScript l;
-        l.first_slot = 1;
-        l.last_slot = 5;
-        l.cast = &cast;
-        l.refilled = &refilled;
-        l.refill_base = 900;
-        l.refill_per_level = 60;
-        l.ring_offset = -180;
-        l.ring_growth = 0.4;
-        l.shield = 5;
-        l.refill_index = 3;
-        l.over = &over;
-        l.every_step = &every_step;
-        return l;
-    }();
+    static const LordScript s{
+        .skills = {demon_rays, boomerangs, black_flame, ability_seal, absorption},
+        .refilled = &refilled,
+        .ring_offset = -180,
+        .ring_growth = 0.4,
+        .shield = 5,
+        .refill_index = 3,
+        .over = &over,
+        .every_step = &every_step,
+    };
     return s;
 }
 

@@ -274,18 +274,10 @@ void eternal_spark(enemy& e) {
 
 // ---- the machine's hooks --------------------------------------------------------------------------
 
-void cast(enemy& e, int slot) {
-    switch (slot) {
-        case 1: ball(e); break;
-        case 2: thunderbolts(e); break;
-        case 3: breath(e); break;
-        case 4: eternal_spark(e); break;
-        default:
-            // The cycle is the life-loss refill, never a cast; a restored state naming it ends.
-            finish(e, slot, 90000);
-            e.boss_skill_v.set(1, 0);
-            break;
-    }
+// The fifth slot's cycle is the life-loss refill, never a cast; a restored state naming it ends.
+void no_fifth(enemy& e) {
+    finish(e, 5, 90000);
+    e.boss_skill_v.set(1, 0);
 }
 
 void head(enemy& e) {
@@ -303,9 +295,7 @@ void ready(enemy& e) {
 
 // The dragon's pressure: while it rests between skills the hero's blocks all but fail.
 void over(enemy& e) {
-    e.boss_skill_v.set(1, 0);
-    if (e.gunnum < 100) e.guntime = 10;
-    boss_will_weak(e);
+    lord_kit::skill_over(e);
     if (player* p = eng::first<player>()) p->AP = 9999;
 }
 
@@ -324,23 +314,16 @@ void thunder_claw_shot(enemy& e) {
 }
 
 const LordScript& lord_script_88() {
-    static const LordScript s = [] {
-        LordScript l;
-        l.first_slot = 1;
-        l.last_slot = 5;
-        l.cast = &cast;
-        l.refill_base = 900;
-        l.refill_per_level = 60;
-        l.ring_offset = -180;
-        l.ring_growth = 0.4;
-        l.shield = 5;
-        l.shield_drop = 140;   // over the long body, as the serpent's
-        l.refill_index = 2;
-        l.over = &over;
-        l.ready = &ready;
-        l.before = &head;
-        return l;
-    }();
+    static const LordScript s{
+        .skills = {ball, thunderbolts, breath, eternal_spark, no_fifth},
+        .ring_offset = -180,
+        .ring_growth = 0.4,
+        .shield = 5,
+        .shield_drop = 140,   // over the long body, as the serpent's
+        .over = &over,
+        .ready = &ready,
+        .before = &head,
+    };
     return s;
 }
 

@@ -44,9 +44,7 @@ void back_to_post(enemy& self, double snap) {
     if (!near(self, post, self.local_y, snap)) return;
     self.x = post;
     self.y = self.local_y;
-    self.boss_skill_v.set(1, 0);
-    if (self.gunnum < 100) self.guntime = 10;
-    boss_will_weak(self);
+    lord_kit::skill_over(self);
 }
 
 void finish(enemy& self, int slot, double cooldown) {

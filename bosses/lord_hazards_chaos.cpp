@@ -5,16 +5,15 @@
 
 #include "achievements/badges.h"
 #include "art/art.h"
+#include "bosses/floor_column.h"
 #include "bosses/last_lord_hazards.h"
 #include "core/global.h"
-#include "core/sound.h"
 #include "core/utility.h"
 #include "effects/effects.h"
 #include "effects/fx_util.h"
 #include "core/particle_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
-#include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "objects/ef_circle.h"
 #include "objects/enemy.h"
@@ -48,37 +47,7 @@ void geyser_strike(ef_circle& c) {
     ac_eneny(0, 79, 2);
 }
 
-void geyser_step(ef_circle& c, double g) {
-    c.atime += 0.1 * g;
-    if (c.pp == 0) {
-        if (eng::rlt(c.image_xscale, 1)) scale_to(c, std::min(1.0, c.image_xscale + g / 10));
-        c.ptime -= g;
-        if (!eng::rgt(c.ptime, 0)) {
-            c.atime2 = 1;
-            c.pp = 1;
-            SC_Sound_n(45, 0.6);
-            SC_Sound_n(46, 0.8);
-            q_ps(15);
-        }
-        return;
-    }
-    if (c.pp == 1) {
-        if (eng::rle(c.atime3, 0)) {
-            c.atime3 = 5;
-            geyser_strike(c);
-        } else {
-            c.atime3 -= g;
-        }
-        if (c.ptime > -10)
-            q_ppc(parts()._p_OBJ, c.x + eng::random_range(-20, 20), kFloorY, parts()._p_bs_10_skill, 1);
-        if (eng::rlt(c.ptime, -30)) c.pp = 2;
-        else c.ptime -= g;
-        return;
-    }
-    scale_to(c, std::max(0.0, c.image_xscale - g / 10));
-    c.atime2 = c.image_xscale;
-    if (eng::rle(c.image_xscale, 0)) eng::instance_destroy(c);
-}
+constexpr FloorColumn kGeyser{45, 0.6, 46, 0.8, &geyser_strike, kFloorY, 20, &ParticleHandles::_p_bs_10_skill, -10, -30};
 
 }  // namespace
 
@@ -125,7 +94,7 @@ bool chaos_hazard_step(ef_circle& c) {
     if (c.type != 28) return false;
     const double g = global.GAME_SPEED;
     if (g <= 0) return true;
-    geyser_step(c, g);
+    floor_column_step(c, g, kGeyser);
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include "achievements/badges.h"
 #include "art/art.h"
+#include "bosses/floor_column.h"
 #include "bosses/last_lord_hazards.h"
 #include "core/global.h"
 #include "core/sound.h"
@@ -15,7 +16,6 @@
 #include "core/particle_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
-#include "engine/util/real.h"
 #include "engine/world/motion.h"
 #include "engine/world/world.h"
 #include "guns/beams.h"
@@ -88,39 +88,13 @@ void chain_step(ef_circle& c, double g) {
 
 // ---- the ground bolt ---------------------------------------------------------------------------
 
-void bolt_step(ef_circle& c, double g) {
-    c.atime += 0.1 * g;
-    if (c.pp == 0) {
-        if (eng::rlt(c.image_xscale, 1)) scale_to(c, std::min(1.0, c.image_xscale + g / 10));
-        c.ptime -= g;
-        if (!eng::rgt(c.ptime, 0)) {
-            c.atime2 = 1;
-            c.pp = 1;
-            SC_Sound_n(197, 1.2);
-            SC_Sound_n(198, 0.8);
-            q_ps(15);
-        }
-        return;
-    }
-    if (c.pp == 1) {
-        if (eng::rle(c.atime3, 0)) {
-            c.atime3 = 5;
-            if (vertical_hit(c.x, 20, 15)) {
-                if (player* p = eng::first<player>()) p->rvsp = -15;
-                ac_eneny(0, 69, 2);
-            }
-        } else {
-            c.atime3 -= g;
-        }
-        if (c.ptime > -5) q_ppc(parts()._p_OBJ, c.x + eng::random_range(-15, 15), kFloorY, parts().part_elec_up, 1);
-        if (eng::rlt(c.ptime, -15)) c.pp = 2;
-        else c.ptime -= g;
-        return;
-    }
-    scale_to(c, std::max(0.0, c.image_xscale - g / 10));
-    c.atime2 = c.image_xscale;
-    if (eng::rle(c.image_xscale, 0)) eng::instance_destroy(c);
+void bolt_strike(ef_circle& c) {
+    if (!vertical_hit(c.x, 20, 15)) return;
+    if (player* p = eng::first<player>()) p->rvsp = -15;
+    ac_eneny(0, 69, 2);
 }
+
+constexpr FloorColumn kBolt{197, 1.2, 198, 0.8, &bolt_strike, kFloorY, 15, &ParticleHandles::part_elec_up, -5, -15};
 
 // ---- the yellow mark ---------------------------------------------------------------------------
 
@@ -207,7 +181,7 @@ bool storm_hazard_step(ef_circle& c) {
     }
     if (g <= 0) return true;
     if (c.type == 240) chain_step(c, g);
-    else bolt_step(c, g);
+    else floor_column_step(c, g, kBolt);
     return true;
 }
 

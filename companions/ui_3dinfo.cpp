@@ -267,10 +267,10 @@ void ui_3dinfo::user_event(int n) {
 }
 
 void ui_3dinfo::handle_answer() {
-    if (!input_open() || call_id < 0) return;
-    const double id_now = call_id, answer = call_c_id;
-    call_id = -1;
-    call_c_id = -1;
+    if (!input_open()) return;
+    const auto taken = take_answer(*this);
+    if (!taken) return;
+    const auto [id_now, answer] = *taken;
     if (id_now == kAnswerRecycle && answer == 1) {
         recycle_do();
     } else if (id_now == kAnswerSouls) {

@@ -169,10 +169,9 @@ void ui_elf::pet_clock() {
 }
 
 void ui_elf::answers() {
-    if (call_id <= -1) return;
-    const double id = call_id, answer = call_c_id;
-    call_id = -1;
-    call_c_id = -1;
+    const auto taken = take_answer(*this);
+    if (!taken) return;
+    const auto [id, answer] = *taken;
     if (answer != 1) return;
     if (id == kAskAdd) {
         _spelf_ad();

@@ -12,6 +12,7 @@
 //
 // Boxes stack: each opens 2 right and 10 down of the one before, in front of it; only the
 // front box takes taps, and none while a wait box is up.
+#include <optional>
 #include <string>
 
 #include "core/ui_basic.h"
@@ -96,6 +97,21 @@ ui_info* s_call_info(double kind, const std::string& text);
 
 // Resets the calling owner's callback fields: call_id -1, my_back_id 0, call_c_id -1.
 void s_back_ini(eng::Instance& owner);
+
+// What a closed box left on its owner: which box (its my_back_id) and the button chosen.
+struct BoxAnswer {
+    double box, choice;
+};
+// Takes the owner's answer and clears both fields to -1, so a box opened while handling it
+// keeps its own; nothing while no box has answered (box ids are never negative).
+template <class Owner>
+std::optional<BoxAnswer> take_answer(Owner& owner) {
+    if (owner.call_id < 0) return std::nullopt;
+    const BoxAnswer a{owner.call_id, owner.call_c_id};
+    owner.call_id = -1;
+    owner.call_c_id = -1;
+    return a;
+}
 
 // Announces an item: 1 a new gun, 2 a new outfit, 3 a gun upgrade, 4 an outfit upgrade
 // (old -1: only the new level is shown).

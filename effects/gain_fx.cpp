@@ -40,10 +40,14 @@ struct Feedback {
     double life;   // the gain number's alpha
 };
 
-// The receiver's centre, a little scattered.
-void centre_of(const eng::Instance& t, double& x, double& y) {
-    x = t.x + looks().irand2(-2, 2);
-    y = t.y + t.get_field("digy").num() + looks().irand2(-2, 2);
+// Where a gain shows: the receiver's centre, a little scattered, under a ring of the gain's
+// colour. False when there is no live receiver.
+bool feedback_at(const eng::Instance* t, const Feedback& f, double& x, double& y) {
+    if (!t || !t->present()) return false;
+    x = t->x + looks().irand2(-2, 2);
+    y = t->y + t->get_field("digy").num() + looks().irand2(-2, 2);
+    c_ef_blured(x, y, f.ring, f.colour);
+    return true;
 }
 
 // Twenty particles over the box around the body, denser toward its middle; made even in the pause.
@@ -73,22 +77,18 @@ void add_statistic(double system::*field, double amount) {
 // ---- gain feedback ---------------------------------------------------------------------------
 
 ef_num* SEF_cure(eng::Instance* target, double amount) {
-    if (!target || !target->present()) return nullptr;
-    double x, y;
-    centre_of(*target, x, y);
     const Feedback f{0.1, kGreen, 3};
-    c_ef_blured(x, y, f.ring, f.colour);
+    double x, y;
+    if (!feedback_at(target, f, x, y)) return nullptr;
     body_burst(x, y, parts()._p_cure2_t);
     snd_play(12, 7);
     return gain_number(x, y, amount, f);
 }
 
 ef_num* SEF_atk(eng::Instance* target, double amount) {
-    if (!target || !target->present()) return nullptr;
-    double x, y;
-    centre_of(*target, x, y);
     const Feedback f{0.1, kRed, 4};
-    c_ef_blured(x, y, f.ring, f.colour);
+    double x, y;
+    if (!feedback_at(target, f, x, y)) return nullptr;
     body_burst(x, y, parts()._p_atk_t);
     snd_play(13, 7);
     add_statistic(&system::hud_atk_add, amount);
@@ -96,12 +96,10 @@ ef_num* SEF_atk(eng::Instance* target, double amount) {
 }
 
 ef_num* SEF_gold(eng::Instance* target, double amount) {
-    if (!target || !target->present()) return nullptr;
-    pet_skill(5);
-    double x, y;
-    centre_of(*target, x, y);
     const Feedback f{0.03, kYellow, 2};
-    c_ef_blured(x, y, f.ring, f.colour);
+    double x, y;
+    if (!feedback_at(target, f, x, y)) return nullptr;
+    pet_skill(5);
     const ParticleHandles& p = parts();
     q_ppc(p._p_OBJ, x, y, p._p_gold_t, 5 + looks().irand(5));
     snd_play(0, 5);
@@ -110,11 +108,9 @@ ef_num* SEF_gold(eng::Instance* target, double amount) {
 }
 
 ef_num* SEF_gnum(eng::Instance* target, double amount) {
-    if (!target || !target->present()) return nullptr;
-    double x, y;
-    centre_of(*target, x, y);
     const Feedback f{0.1, kBlue, 2};
-    c_ef_blured(x, y, f.ring, f.colour);
+    double x, y;
+    if (!feedback_at(target, f, x, y)) return nullptr;
     const ParticleHandles& p = parts();
     q_ppc(p._p_OBJ, x, y, p._p_wstar_t, 5 + looks().irand(5));
     snd_play(global.g_gunid, 1);

@@ -157,29 +157,34 @@ void arm_bombs(double type) {
     });
 }
 
+o_bomb* plant_bomb(const eng::Instance& bullet, const eng::Instance& carrier, double myid, double atk) {
+    const double bx = bullet.x + eng::dcos(bullet.direction) * 20, by = bullet.y - eng::dsin(bullet.direction) * 20;
+    o_bomb* b = eng::instance_create<o_bomb>(bx, by);
+    b->depth = carrier.depth - 1;
+    b->fix_x = bx - carrier.x;
+    b->fix_y = by - carrier.y;
+    b->sprite_index = bullet.sprite_index;
+    b->image_xscale = bullet.image_xscale;
+    b->image_yscale = bullet.image_yscale;
+    b->image_blend = bullet.image_blend;
+    b->direction = bullet.direction;
+    b->image_angle = bullet.image_angle;
+    b->myid = myid;
+    b->atk = atk;
+    b->tid = carrier.id();
+    b->visible = true;
+    b->pp = 1;
+    return b;
+}
+
 void stick_bomb_on_hero(player& hero, ob_bu2& bullet) {
     if (bullet.image_blend == eng::make_colour_rgb(255, 95, 90)) {
         arm_bombs(1);
     } else {
-        const double bx = bullet.x + eng::dcos(bullet.direction) * 20, by = bullet.y - eng::dsin(bullet.direction) * 20;
-        o_bomb* b = eng::instance_create<o_bomb>(bx, by);
-        b->depth = hero.depth - 1;
+        o_bomb* b = plant_bomb(bullet, hero, bullet.myid, bullet.atk);
         const double cx = hero.x, cy = hero.y + hero.digy;
-        b->fix_x = bx - hero.x;
-        b->fix_y = by - hero.y;
-        b->fix_a = fx::point_direction(cx, cy, bx, by) - hero.image_angle;
-        b->fix_len = std::hypot(bx - cx, by - cy);
-        b->sprite_index = bullet.sprite_index;
-        b->image_xscale = bullet.image_xscale;
-        b->image_yscale = bullet.image_yscale;
-        b->image_blend = bullet.image_blend;
-        b->direction = bullet.direction;
-        b->image_angle = bullet.image_angle;
-        b->myid = bullet.myid;
-        b->atk = bullet.atk;
-        b->tid = hero.id();
-        b->visible = true;
-        b->pp = 1;
+        b->fix_a = fx::point_direction(cx, cy, b->x, b->y) - hero.image_angle;
+        b->fix_len = std::hypot(b->x - cx, b->y - cy);
         b->type = 1;
     }
     snd_play(1, 6);

@@ -52,6 +52,9 @@ struct obj_finalbomb : eng::Object<obj_finalbomb> {
     void draw() override;
 };
 
+// A bomb stuck on `carrier` 20 px ahead of `bullet`, in the bullet's look, set off for the
+// shooter `myid` with damage `atk`.
+o_bomb* plant_bomb(const eng::Instance& bullet, const eng::Instance& carrier, double myid, double atk);
 // The kind-49 hit on the hero: sticks a new bomb, or a red detonator arms those on the hero.
 void stick_bomb_on_hero(player& hero, ob_bu2& bullet);
 // Arms every bomb of `type` (of type 0 those not yet armed): the k-th gains floor(atk x 0.5k)

@@ -459,25 +459,10 @@ bool hit_touch_kind(o_bu& b, enemy& e) {
         return false;
     }
     if (b.type != 24) return false;
-    const double bx = b.x + eng::dcos(b.direction) * 20, by = b.y - eng::dsin(b.direction) * 20;
-    o_bomb* m = eng::instance_create<o_bomb>(bx, by);
-    m->depth = e.depth - 1;
-    m->fix_x = bx - e.x;
-    m->fix_y = by - e.y;
-    m->sprite_index = b.sprite_index;
-    m->image_xscale = b.image_xscale;
-    m->image_yscale = b.image_yscale;
-    m->image_blend = b.image_blend;
-    m->image_angle = b.image_angle;
-    m->direction = b.direction;
-    m->tid = e.id();
-    m->myid = b.myid;
-    m->atk = b.atk;
+    o_bomb* m = plant_bomb(b, e, b.myid, b.atk);
     m->spc = b.spc;
     m->res = b.res;
     m->res_flag = b.res_flag;
-    m->visible = true;
-    m->pp = 1;
     if (b.bu_evo_49_count > 0) {
         m->ssb = 1;
         grow_sticky_bomb(*m, e);

@@ -55,6 +55,8 @@ double palette(double n);
 // Starts bullet time at game speed 0.1 for `steps` unless it runs, with a blurred ring of
 // `colour` at (x, y). Nothing without a hero.
 void bullet_time(const Ctx& c, double x, double y, double steps, double colour);
+// A full glow of `scale` and `colour` at the muzzle.
+void muzzle_glow(const Ctx& c, double scale, double colour);
 // The finisher look and mark: speed 50, style 9, size 0.3, spinning; against lord 69 it is
 // turned aside (stype 56).
 void finisher(o_bu& b, const Ctx& c);

@@ -17,6 +17,7 @@
 #include "growth/evolution.h"
 #include "guns/fire.h"
 #include "guns/shot_kit.h"
+#include "objects/ef_circle.h"
 #include "objects/enemy.h"
 #include "objects/o_bu.h"
 #include "objects/player.h"
@@ -92,6 +93,13 @@ void bullet_time(const Ctx& c, double x, double y, double steps, double colour) 
     c_ef_blured(x, y, 0.05, colour);
     global.GAME_SPEED = 0.1;
     c.hero->supertime = steps;
+}
+
+void muzzle_glow(const Ctx& c, double scale, double colour) {
+    ef_circle* glow = c_ef_circle(c.mx, c.my, scale, colour);
+    if (!glow) return;
+    glow->sprite_index = sprite_of("spr_glow");
+    glow->image_alpha = 1;
 }
 
 void finisher(o_bu& b, const Ctx& c) {

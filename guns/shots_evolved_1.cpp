@@ -233,10 +233,7 @@ o_bu* evo_22(const Ctx& c) {
     style(*b, 3);
     size(*b, 0.4);
     b->hit_sp = 2;
-    if (eng::Instance* glow = c_ef_circle(c.mx, c.my, 5, 0xFFFFFF)) {
-        glow->sprite_index = sprite_of("spr_glow");
-        glow->image_alpha = 1;
-    }
+    muzzle_glow(c, 5, 0xFFFFFF);
     eng::with<o_jj>([](o_jj& j) {
         if (j.type != 2) return;
         j.pro_bb = std::min(5.0, j.pro_bb + 1);

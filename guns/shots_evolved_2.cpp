@@ -56,10 +56,7 @@ o_bu* evo_31(const Ctx& c) {
     style(*b, 1);
     size(*b, 0.3);
     b->hit_sp = 4;
-    if (eng::Instance* glow = c_ef_circle(c.mx, c.my, 10, rgb(235, 235, 2))) {
-        glow->sprite_index = sprite_of("spr_glow");
-        glow->image_alpha = 1;
-    }
+    muzzle_glow(c, 10, rgb(235, 235, 2));
     eng::with<o_jj>([](o_jj& j) {
         if (j.type != 0 || j.ptime > 0 || j.pp != 1 || j.image_xscale <= 0.15) return;
         j.pp = 0;
@@ -111,11 +108,7 @@ o_bu* evo_34(const Ctx& c) {
 }
 
 o_bu* evo_43(const Ctx& c) {
-    o_bu* b = one(c);
-    b->type = 18;
-    b->rsp = 5;
-    b->line = c.get("line");
-    c.set("line", b->id());
+    o_bu* b = plain_gun(c, 43);
     b->bu_evo_43_count = 1;
     b->hit_sp = 43;
     b->lineCount = 6;

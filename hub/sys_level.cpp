@@ -376,11 +376,10 @@ void sys_level::scroll() {
 }
 
 void sys_level::answers() {
-    if (call_id <= -1) return;
-    const int id = static_cast<int>(call_id);
-    const double answer = call_c_id;
-    call_id = -1;
-    call_c_id = -1;
+    const auto taken = take_answer(*this);
+    if (!taken) return;
+    const int id = static_cast<int>(taken->box);
+    const double answer = taken->choice;
     if (answer != 1 && answer != 2) return;
     if (theatre_extras_answer(id, answer)) return;
     if (id >= 5 && id <= 7) {

@@ -118,12 +118,10 @@ void net_time_skip(net& self) {
 }
 
 void net_callback(net& self) {
-    if (self.call_id < 0) return;
-    int id = static_cast<int>(self.call_id);
-    double answer = self.call_c_id;
-    // Cleared first, so a box opened by a rule below keeps its own answer.
-    self.call_id = -1;
-    self.call_c_id = -1;
+    const auto taken = take_answer(self);
+    if (!taken) return;
+    int id = static_cast<int>(taken->box);
+    double answer = taken->choice;
     bool ok = answer == 1;
     switch (id) {
         case 9:

@@ -34,8 +34,7 @@ class DevilPatterns : public BulletRange {
 protected:
     void SetUp() override {
         BulletRange::SetUp();
-        foe().set_field("guntimesp", 0);
-        foe().set_field("guntime", 0);
+        hold_fire();
         foe().boss_hard = 3;
         hero_ = eng::instance_create<player>(150, 1000);
         hero_->x = 150, hero_->y = 1000;

@@ -8,24 +8,14 @@
 #include "bosses/o_weak.h"
 #include "guns/enemy_fire.h"
 #include "objects/o_bu.h"
-#include "tests/run/run_fixture.h"
+#include "tests/bosses/lord_fixture.h"
 
 namespace game::testing {
 namespace {
 
-class Lord58 : public RunTest {
+class Lord58 : public LordTest {
 protected:
-    enemy& lord(double d = 1) {
-        start_duel(0);
-        set_v2s(9, d);
-        set_v2s(2, 100000);
-        run()->gphpmax = 100000;
-        g().world().destroy_all<enemy>();
-        enemy* e = eng::instance_create<enemy>(570, 809);
-        big_boss_set(*e, 58);
-        EXPECT_TRUE(g().step_until([&] { return e->pp == 1; }, 200));
-        return *e;
-    }
+    enemy& lord(double d = 1) { return fighting_lord(58, {.d = d}, 200); }
     // Runs the machine alone at a game speed until the leap has ended; returns the clock
     // values at which it fired.
     std::vector<double> leap(enemy& e, double speed) {

@@ -16,7 +16,7 @@
 #include "equipment/items.h"
 #include "objects/ef_circle.h"
 #include "run/lord_result.h"
-#include "tests/run/run_fixture.h"
+#include "tests/bosses/lord_fixture.h"
 #include "tests/support/shots.h"
 
 namespace game::testing {
@@ -28,28 +28,18 @@ int count_kind(double type, double min_pp = 0) {
     return n;
 }
 
-class SoulKingFight : public RunTest {
+class SoulKingFight : public LordTest {
 protected:
     // The king on the fire temple's stage, fighting, its own timers quiet.
     enemy* staged(double d) {
-        start_duel(0);
-        set_v2s(9, d);
-        set_v2s(2, 1e7);
-        run()->gphpmax = 100000;
-        move_to_map(7);
-        hero()->db_item.set(20, 2);
-        hero()->db_item.set(30, 2);
-        g().world().destroy_all<enemy>();
-        enemy* e = eng::instance_create<enemy>(570, 809);
-        big_boss_set(*e, 67);
-        if (!g().step_until([&] { return e->pp == 1; }, 700)) return nullptr;
-        for (int s = 1; s <= 5; ++s) e->boss_skill_time.set(s, 100000);
-        return e;
-    }
-    void start(enemy& e, int slot) {
-        e.boss_pp = slot;
-        e.boss_skill_time.set(slot, 0);
-        e.boss_skill_v.set(1, 0);
+        const auto in_hand = [&] {
+            hero()->db_item.set(20, 2);
+            hero()->db_item.set(30, 2);
+        };
+        enemy& e = fighting_lord(67, {.d = d, .hero_hp = 1e7, .hero_hpmax = 100000, .map = 7, .before = in_hand}, 700);
+        if (e.pp != 1) return nullptr;
+        hold_slots(e);
+        return &e;
     }
 };
 
@@ -104,7 +94,7 @@ TEST_F(SoulKingFight, EachSkillOnTheStage) {
         enemy* e = staged(4);
         ASSERT_NE(e, nullptr);
         hero()->x = c.hero_x;
-        start(*e, c.slot);
+        start_slot(*e, c.slot);
         // The hero stands and takes it: the picture is of the skill, not of a lost run.
         ASSERT_TRUE(g().step_until([&] {
             if (get_v2s(2) < 1e6) set_v2s(2, 1e7);

@@ -47,42 +47,23 @@ struct CastLog {
     std::map<double, std::vector<Made>> made;   // by kind (ef_circle) or 1000 + bullet type
 };
 
-class SoulKing : public RunTest {
+class SoulKing : public LordTest {
 protected:
     enemy& lord(double d = 1, std::vector<std::pair<int, double>> held = {}) {
-        // As the run's stage_lord, with the hero's treasures in hand before the king seals them.
-        start_duel(0);
-        set_v2s(9, d);
-        set_v2s(2, 100000);
-        run()->gphpmax = 100000;
-        for (auto [id, n] : held) hero()->db_item.set(static_cast<std::size_t>(id), n);
-        g().world().destroy_all<enemy>();
-        enemy* e = eng::instance_create<enemy>(570, 809);
-        big_boss_set(*e, 67);
-        EXPECT_TRUE(g().step_until([&] { return e->pp == 1; }, 700));
+        // With the hero's treasures in hand before the king seals them.
+        const auto in_hand = [&] {
+            for (auto [id, n] : held) hero()->db_item.set(static_cast<std::size_t>(id), n);
+        };
+        enemy& e = fighting_lord(67, {.d = d, .before = in_hand}, 700);
         quiet();
-        return *e;
+        return e;
     }
-    void quiet() {
-        g().world().destroy_all<ob_bu2>();
-        g().world().destroy_all<o_weak>();
-        g().world().destroy_all<ef_circle>();
-    }
-    // Runs one slot from its first step to its end with the machine alone; the stage's objects
-    // stand still, so every one the skill made is still there to be counted.
+    // Every object the skill made is logged at the clock it appeared on (the clock after the step
+    // while the skill still runs).
     CastLog cast(enemy& e, int slot, double speed = 1) {
         CastLog log;
-        e.boss_pp = slot;
-        e.boss_skill_time.set(slot, 0);
-        e.boss_skill_v.set(1, 0);
-        e.gunnum = e.gunnum_max;
-        const double mp = e.gunnum;
         std::map<double, int> seen;
-        for (; log.steps < 50000 && e.boss_pp == slot; ++log.steps) {
-            double t = e.boss_skill_time.num(slot);
-            global.GAME_SPEED = speed;
-            big_boss_skill(e);
-            global.GAME_SPEED = 1;
+        const SlotRun r = run_slot(e, slot, speed, [&](double t) {
             if (e.boss_pp == slot) t = e.boss_skill_time.num(slot);
             std::map<double, int> now;
             eng::with<ef_circle>([&](ef_circle& c) { ++now[c.type]; });
@@ -91,8 +72,9 @@ protected:
             for (auto [k, n] : now)
                 if (n > seen[k]) log.made[k].push_back({t, n - seen[k]});
             seen = now;
-        }
-        log.mp_spent = mp - e.gunnum;
+        });
+        log.steps = r.steps;
+        log.mp_spent = r.mp_spent;
         return log;
     }
 };
@@ -171,8 +153,7 @@ TEST_F(SoulKing, EachSkillSpendsItsCostPlacesItsWeakPointAndEndsWithItsCooldown)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "slot " << c.slot << " d " << c.d);
-        TearDown();
-        SetUp();
+        fresh();
         enemy& e = lord(c.d);
         const CastLog log = cast(e, c.slot);
         EXPECT_EQ(log.mp_spent, c.mp);
@@ -203,8 +184,7 @@ TEST_F(SoulKing, EachSkillSpendsItsCostPlacesItsWeakPointAndEndsWithItsCooldown)
 TEST_F(SoulKing, ASkillOverWithTheMpGoneLeavesTheLordExhaustedUntilItsPoolRefills) {
     for (double d : {1.0, 5.0}) {
         SCOPED_TRACE(d);
-        TearDown();
-        SetUp();
+        fresh();
         enemy& e = lord(d);
         e.gunnum = 0;
         e.boss_pp = 0;
@@ -229,8 +209,7 @@ TEST_F(SoulKing, WindUpBeatsFallOncePerWholeClockValueWhateverTheGameSpeed) {
     } cases[] = {{1, 1, 4}, {1, 0.1, 4}, {2, 1, 9}, {2, 0.25, 9}, {5, 1, 19}, {5, 0.1, 19}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "slot " << c.slot << " speed " << c.speed);
-        TearDown();
-        SetUp();
+        fresh();
         enemy& e = lord(3);
         const CastLog log = cast(e, c.slot, c.speed);
         int rings = 0;
@@ -254,8 +233,7 @@ TEST_F(SoulKing, TheStandardShotFiresOneMoreForEveryBarGone) {
     } cases[] = {{3, 0, 3, 1}, {3, 0, 0, 4}, {5, 0, 5, 1}, {5, 0, 0, 6}, {3, 1, -1, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "d " << c.d << " treasure 100 " << c.treasure_100);
-        TearDown();
-        SetUp();
+        fresh();
         enemy& e = lord(c.d, {{100, c.treasure_100}});
         if (c.lives_left >= 0) e.big_boss_life = c.lives_left;
         fire_e(e, 95);
@@ -268,8 +246,7 @@ TEST_F(SoulKing, TheStandardShotFiresOneMoreForEveryBarGone) {
 TEST_F(SoulKing, TheOrbOfFlameLeavesOnceAsTheWindUpEnds) {
     for (double d : {1.0, 4.0}) {
         SCOPED_TRACE(d);
-        TearDown();
-        SetUp();
+        fresh();
         enemy& e = lord(d);
         const CastLog log = cast(e, 1);
         ASSERT_EQ(log.made.count(1096), 1u);
@@ -288,8 +265,7 @@ TEST_F(SoulKing, TheOrbOfFlameLeavesOnceAsTheWindUpEnds) {
 TEST_F(SoulKing, TheCageRingsTheHeroWithTwoDPlusFiveBulletsOverThreeHundredDegrees) {
     for (double d : {1.0, 3.0, 5.0}) {
         SCOPED_TRACE(d);
-        TearDown();
-        SetUp();
+        fresh();
         enemy& e = lord(d);
         hero()->x = 250;
         const CastLog log = cast(e, 2);
@@ -380,8 +356,7 @@ TEST_F(SoulKing, ACageBulletThatHitsTheHeroRecentresTheCageAndWidensIt) {
 TEST_F(SoulKing, TheSealSendsDifficultyOrbsOnAnArcBelowTheirGoal) {
     for (double d : {1.0, 2.0, 5.0}) {
         SCOPED_TRACE(d);
-        TearDown();
-        SetUp();
+        fresh();
         enemy& e = lord(d, {{5, 10}});
         e.boss_pp = 3;
         e.boss_skill_time.set(3, 0);
@@ -425,8 +400,7 @@ TEST_F(SoulKing, OrbsThatArriveSealACopyEachAndHeartsHitTheHero) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "d " << c.d << " hearts " << c.hearts);
-        TearDown();
-        SetUp();
+        fresh();
         enemy& e = lord(c.d, c.held);
         double before = 0;
         for (auto [id, n] : c.held) before += n;
@@ -528,8 +502,7 @@ TEST_F(SoulKing, OrbsStillFlyingWhenTheSealEndsSealNothing) {
 TEST_F(SoulKing, ASealCountFromADamagedFileNeitherCrashesNorGrowsTheListWithoutEnd) {
     for (double bad : {1e12, -5.0, 3.5}) {
         SCOPED_TRACE(bad);
-        TearDown();
-        SetUp();
+        fresh();
         enemy& e = lord(2, {{9, 2}});
         e.boss_skill_v.set(4, bad);
         ef_circle* orb = c_seal_orb(360, 530, 9, 360, 500);   // already within reach of its goal
@@ -547,8 +520,7 @@ TEST_F(SoulKing, ASealCountFromADamagedFileNeitherCrashesNorGrowsTheListWithoutE
 TEST_F(SoulKing, TheBarrageSendsFiveWavesOfGunsAtTheirClocks) {
     for (double d : {1.0, 3.0, 5.0}) {
         SCOPED_TRACE(d);
-        TearDown();
-        SetUp();
+        fresh();
         enemy& e = lord(d);
         e.big_boss_life = 0;
         const CastLog log = cast(e, 5);
@@ -630,8 +602,7 @@ TEST_F(SoulKing, AFlyingGunAimsOnceWaitsAndFiresAlongItsFixedLine) {
     } cases[] = {{false, true}, {true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hero_moves);
-        TearDown();
-        SetUp();
+        fresh();
         lord(1);
         player* p = hero();
         p->x = 360;
@@ -724,8 +695,7 @@ TEST_F(SoulKing, EachLostBarLoosesHostileOrbsAndTheLastCallsTheBarrage) {
     } cases[] = {{1, 0, 6, true}, {3, 2, 6, false}, {3, 1, 12, false}, {4, 0, 24, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "d " << c.d << " left " << c.lives_left);
-        TearDown();
-        SetUp();
+        fresh();
         enemy& e = lord(c.d);
         e.big_boss_life = c.lives_left;
         e.boss_skill_time.set(5, 5000);

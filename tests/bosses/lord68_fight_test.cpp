@@ -16,7 +16,7 @@
 #include "objects/ob_bu2.h"
 #include "objects/player.h"
 #include "run/lord_result.h"
-#include "tests/run/run_fixture.h"
+#include "tests/bosses/lord_fixture.h"
 #include "tests/support/shots.h"
 
 namespace game::testing {
@@ -28,21 +28,14 @@ int bullets(double type) {
     return n;
 }
 
-class WindTempleFight : public RunTest {
+class WindTempleFight : public LordTest {
 protected:
     // The lord on the wind temple's stage, fighting, its own timers quiet.
     enemy* staged(double id, double d) {
-        start_duel(0);
-        set_v2s(9, d);
-        set_v2s(2, 1e7);
-        run()->gphpmax = 100000;
-        move_to_map(8);
-        g().world().destroy_all<enemy>();
-        enemy* e = eng::instance_create<enemy>(570, 809);
-        big_boss_set(*e, id);
-        if (!g().step_until([&] { return e->pp == 1; }, 900)) return nullptr;
-        for (int s = 1; s <= 5; ++s) e->boss_skill_time.set(s, 100000);
-        return e;
+        enemy& e = fighting_lord(id, {.d = d, .hero_hp = 1e7, .hero_hpmax = 100000, .map = 8}, 900);
+        if (e.pp != 1) return nullptr;
+        hold_slots(e);
+        return &e;
     }
     bool picture(const char* name) {
         const eng::Image shot = g().shot_frame();

@@ -33,53 +33,28 @@ struct CastLog {
     std::map<double, std::vector<double>> made;   // bullet type -> clock of each new one
 };
 
-class Serpent : public RunTest {
+class Serpent : public LordTest {
 protected:
     enemy& lord(double d = 1, double id = 68) {
-        start_duel(0);
-        set_v2s(9, d);
-        set_v2s(2, 1e7);
-        run()->gphpmax = 100000;
-        move_to_map(8);
-        g().world().destroy_all<enemy>();
-        enemy* e = eng::instance_create<enemy>(570, 809);
-        big_boss_set(*e, id);
-        EXPECT_TRUE(g().step_until([&] { return e->pp == 1; }, 900));
+        enemy& e = fighting_lord(id, {.d = d, .hero_hp = 1e7, .hero_hpmax = 100000, .map = 8}, 900);
         quiet();
-        return *e;
+        return e;
     }
-    void quiet() {
-        g().world().destroy_all<ob_bu2>();
-        g().world().destroy_all<o_weak>();
-        g().world().destroy_all<ef_circle>();
-    }
-    // One slot from its first step to its end with the machine alone: the stage stands still,
-    // so everything the skill made is still there to be counted.
+    // Every bullet the skill made is logged at the slot's clock after the step that made it.
     CastLog cast(enemy& e, int slot, double speed = 1) {
         CastLog log;
-        e.boss_pp = slot;
-        e.boss_skill_time.set(slot, 0);
-        e.boss_skill_v.set(1, 0);
-        e.gunnum = e.gunnum_max;
-        const double mp = e.gunnum;
         std::map<double, int> seen;
-        for (; log.steps < 50000 && e.boss_pp == slot; ++log.steps) {
-            global.GAME_SPEED = speed;
-            big_boss_skill(e);
-            global.GAME_SPEED = 1;
+        const SlotRun r = run_slot(e, slot, speed, [&](double) {
             const double t = e.boss_skill_time.num(slot);
             std::map<double, int> now;
             eng::with<ob_bu2>([&](ob_bu2& b) { ++now[b.type]; });
             for (auto [k, n] : now)
                 for (int i = seen[k]; i < n; ++i) log.made[k].push_back(t);
             seen = now;
-        }
-        log.mp_spent = mp - e.gunnum;
+        });
+        log.steps = r.steps;
+        log.mp_spent = r.mp_spent;
         return log;
-    }
-    void fresh() {
-        TearDown();
-        SetUp();
     }
 };
 

@@ -15,7 +15,7 @@
 #include "objects/ef_circle.h"
 #include "objects/ob_bu2.h"
 #include "run/lord_result.h"
-#include "tests/run/run_fixture.h"
+#include "tests/bosses/lord_fixture.h"
 #include "tests/support/shots.h"
 
 namespace game::testing {
@@ -38,26 +38,18 @@ double patch(const eng::Image& img, double x, double y, int half = 12) {
     return sum / n;
 }
 
-class SuccubusFight : public RunTest {
+class SuccubusFight : public LordTest {
 protected:
     // The succubus on the water temple's stage, fighting, her own timers quiet.
     enemy* staged(double d) {
-        start_duel(0);
-        set_v2s(9, d);
-        set_v2s(2, 1e7);
-        run()->gphpmax = 100000;
-        move_to_map(9);
-        g().world().destroy_all<enemy>();
-        enemy* e = eng::instance_create<enemy>(570, 809);
-        big_boss_set(*e, 69);
-        if (!g().step_until([&] { return e->pp == 1; }, 1200)) return nullptr;
-        for (int s = 1; s <= 5; ++s) e->boss_skill_time.set(s, 100000);
-        return e;
+        enemy& e = fighting_lord(69, {.d = d, .hero_hp = 1e7, .hero_hpmax = 100000, .map = 9}, 1200);
+        if (e.pp != 1) return nullptr;
+        hold_slots(e);
+        return &e;
     }
-    void start(enemy& e, int slot) {
-        e.boss_pp = slot;
-        e.boss_skill_time.set(slot, 0);
-        e.boss_skill_v.set(1, 0);
+    // The slot's first step with full MP.
+    static void start(enemy& e, int slot) {
+        start_slot(e, slot);
         e.gunnum = e.gunnum_max;
     }
 };

@@ -40,44 +40,24 @@ const int kRed = rgb(255, 95, 90), kBlue = rgb(106, 206, 255), kYellow = rgb(235
 
 double angle_norm(double a) { return std::fmod(std::fmod(a, 360) + 360, 360); }
 
-class Succubus : public RunTest {
+class Succubus : public LordTest {
 protected:
     enemy& lord(double d) {
-        start_duel(0);
-        set_v2s(9, d);
-        set_v2s(2, 100000);
-        run()->gphpmax = 100000;
-        g().world().destroy_all<enemy>();
-        enemy* e = eng::instance_create<enemy>(570, 809);
-        big_boss_set(*e, 69);
-        EXPECT_TRUE(g().step_until([&] { return e->pp == 1; }, 1200));
+        enemy& e = fighting_lord(69, {.d = d}, 1200);
         quiet();
         global.GAME_SPEED = 1;
-        return *e;
+        return e;
     }
     void quiet() {
-        g().world().destroy_all<ob_bu2>();
-        g().world().destroy_all<o_weak>();
-        g().world().destroy_all<ef_circle>();
+        LordTest::quiet();
         g().world().destroy_all<o_envelop>();
         g().world().destroy_all<ef_num>();
     }
-    // Runs one slot from its first step to its end with the machine alone: nothing on the stage
-    // moves, so every object the skill made is still where it was made. `each` sees the clock
-    // after every step. Returns the steps taken.
+    // `each` sees the clock after every step. Returns the steps taken.
     int cast(enemy& e, int slot, double speed = 1, const std::function<void(double)>& each = {}) {
-        e.boss_pp = slot;
-        e.boss_skill_time.set(slot, 0);
-        e.boss_skill_v.set(1, 0);
-        e.gunnum = e.gunnum_max;
-        int steps = 0;
-        for (; steps < 50000 && e.boss_pp == slot; ++steps) {
-            global.GAME_SPEED = speed;
-            big_boss_skill(e);
-            global.GAME_SPEED = 1;
+        return run_slot(e, slot, speed, [&](double) {
             if (each) each(e.boss_skill_time.num(slot));
-        }
-        return steps;
+        }).steps;
     }
 };
 
@@ -142,8 +122,7 @@ TEST_F(Succubus, EachSkillCostsItsMpPlacesAWeakPointOnEachWingAndEndsWithItsCool
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("slot " + std::to_string(c.slot) + " d " + std::to_string(c.d));
-        TearDown();
-        SetUp();
+        fresh();
         enemy& e = lord(c.d);
         const double mp = e.gunnum_max;
         double last = 0;
@@ -210,8 +189,7 @@ TEST_F(Succubus, TheBarrageLashesTheTailAndShootsAtEveryMultipleOfItsBeatEvenInS
     } cases[] = {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {1, 0.25}, {3, 0.5}};
     for (const Case& c : cases) {
         SCOPED_TRACE("d " + std::to_string(c.d) + " speed " + std::to_string(c.speed));
-        TearDown();
-        SetUp();
+        fresh();
         enemy& e = lord(c.d);
         e.x = 100;
         e.y = 900;
@@ -252,8 +230,7 @@ TEST_F(Succubus, TheStabRaisesRowsOfSpikesWithAGapWhereTheTailGoesIn) {
     const int rows_by_d[] = {2, 2, 3, 4, 5};
     for (int d = 1; d <= 5; ++d) {
         SCOPED_TRACE("d " + std::to_string(d));
-        TearDown();
-        SetUp();
+        fresh();
         enemy& e = lord(d);
         std::vector<double> row_clock;
         std::vector<double> gaps;
@@ -347,8 +324,7 @@ TEST_F(Succubus, TheNightmareDarkensTheArenaHidesHerAndSendsHuntersWhileFewBulle
     const int hearts_by_d[] = {6, 5, 5, 4, 4};
     for (int d : {1, 2, 3, 5}) {
         SCOPED_TRACE("d " + std::to_string(d));
-        TearDown();
-        SetUp();
+        fresh();
         enemy& e = lord(d);
         ef_circle* red = nullptr;
         bool dark_seen = false, hidden = false, always_guarded = true, cleared = false;
@@ -422,8 +398,7 @@ TEST_F(Succubus, EachLostLifeShedsALayerAndLoosesRedAndBlueHeartsByTheLivesGone)
     } cases[] = {{1, 1, 4, 2, true}, {5, 5, 4, 2, false}, {3, 2, 5, 3, false}, {5, 1, 8, 6, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE("d " + std::to_string(c.d) + " lives " + std::to_string(c.lives_before));
-        TearDown();
-        SetUp();
+        fresh();
         enemy& e = lord(c.d);
         e.big_boss_life = c.lives_before - 1;   // the enemy has just taken one
         ef_circle* old = static_cast<ef_circle*>(c_ef_circle(200, 500, 0.7, kBlue));
@@ -462,8 +437,7 @@ TEST_F(Succubus, EachLostLifeShedsALayerAndLoosesRedAndBlueHeartsByTheLivesGone)
 TEST_F(Succubus, TiredSheSinksToTheFloorWhileHerMpRefillsOverItsTime) {
     for (double d : {1.0, 4.0}) {
         SCOPED_TRACE(d);
-        TearDown();
-        SetUp();
+        fresh();
         enemy& e = lord(d);
         e.gunnum = 0;
         e.boss_pp = 99;
@@ -543,8 +517,7 @@ TEST_F(Succubus, AWideLightSendsAHunterBackButNotOnceItHasShrunkToItsFloor) {
     } cases[] = {{8, 100, true}, {8, 470, true}, {8, 490, false}, {3.2, 150, true}, {3, 50, false}, {2, 10, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE("scale " + std::to_string(c.scale) + " at " + std::to_string(c.distance));
-        TearDown();
-        SetUp();
+        fresh();
         enemy& e = lord(3);
         player* p = hero();
         o_envelop* w = c_envelop(1);
@@ -630,8 +603,7 @@ TEST_F(Succubus, OnlyHerPresenceAnswersAFinishingBlastWithAFallingGunPicture) {
     } cases[] = {{69, 1}, {67, 0}, {0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lord);
-        TearDown();
-        SetUp();
+        fresh();
         enemy* e = nullptr;
         if (c.lord > 0) {
             e = &lord(3);
@@ -675,8 +647,7 @@ TEST_F(Succubus, ABigMeteorBrokenBeforeHerThrowsAGunInsteadOfItsBlast) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.lord << " big " << c.big);
-        TearDown();
-        SetUp();
+        fresh();
         enemy& e = lord(3);
         e.big_boss = c.lord;
         g().world().destroy_all<obj_finalbomb>();

@@ -50,21 +50,16 @@ struct Volley {
     int count;
 };
 
-class Demon : public RunTest {
+class Demon : public LordTest {
 protected:
     // The demon fighting at difficulty d; `event` brings its event form. Its opening
     // absorption is left to run unless `settle` is false.
     enemy& lord(double d, bool event = false, int treasures100 = 0, bool settle = true) {
-        start_duel(0);
-        set_v2s(9, d);
-        set_v2s(2, 1e7);
-        run()->gphpmax = 100000;
-        run()->event_status = event ? 1 : 0;
-        if (treasures100 > 0) hero()->db_item.set(100, treasures100);
-        g().world().destroy_all<enemy>();
-        e_ = eng::instance_create<enemy>(570, 809);
-        big_boss_set(*e_, 71);
-        EXPECT_TRUE(g().step_until([&] { return e_->pp == 1; }, 1500));
+        const auto offers = [&] {
+            run()->event_status = event ? 1 : 0;
+            if (treasures100 > 0) hero()->db_item.set(100, treasures100);
+        };
+        e_ = &fighting_lord(71, {.d = d, .hero_hp = 1e7, .hero_hpmax = 100000, .before = offers}, 1500);
         if (settle) {
             EXPECT_TRUE(g().step_until([&] { return e_->boss_pp == 5; }, 20));
             EXPECT_TRUE(g().step_until([&] { return e_->boss_pp != 5; }, 2000));
@@ -73,39 +68,25 @@ protected:
         return *e_;
     }
     enemy& fresh(double d, bool event = false, int treasures100 = 0, bool settle = true) {
-        TearDown();
-        SetUp();
+        LordTest::fresh();
         return lord(d, event, treasures100, settle);
     }
     void quiet() {
-        g().world().destroy_all<ob_bu2>();
-        g().world().destroy_all<o_weak>();
-        g().world().destroy_all<ef_circle>();
+        LordTest::quiet();
         g().world().destroy_all<o_anima>();
-        for (int s = 1; s <= 5; ++s) e_->boss_skill_time.set(static_cast<std::size_t>(s), 100000);
+        hold_slots(*e_);
     }
-    // Runs one slot from its first step to its end with the machine alone, so every bullet it
-    // made stays where it was made. Returns the steps taken.
+    // Every bullet the skill made is logged at the clock it appeared on. Returns the steps taken.
     int cast(enemy& e, int slot, double speed = 1, std::map<double, std::vector<Volley>>* log = nullptr) {
-        e.boss_pp = slot;
-        e.boss_skill_time.set(static_cast<std::size_t>(slot), 0);
-        e.boss_skill_v.set(1, 0);
-        e.gunnum = e.gunnum_max;
-        int steps = 0;
         std::map<double, int> seen;
-        for (; steps < 20000 && e.boss_pp == slot; ++steps) {
-            const double t = e.boss_skill_time.num(static_cast<std::size_t>(slot));
-            global.GAME_SPEED = speed;
-            big_boss_skill(e);
-            global.GAME_SPEED = 1;
-            if (!log) continue;
+        return run_slot(e, slot, speed, [&](double t) {
+            if (!log) return;
             std::map<double, int> now;
             eng::with<ob_bu2>([&](ob_bu2& b) { ++now[b.type]; });
             for (auto [k, n] : now)
                 if (n > seen[k]) (*log)[k].push_back({t, n - seen[k]});
             seen = now;
-        }
-        return steps;
+        }).steps;
     }
     void form(enemy& e, double f) { e.boss_skill_v.set(8, f); }
     enemy* e_ = nullptr;

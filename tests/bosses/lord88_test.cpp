@@ -32,55 +32,28 @@ struct Strike {
     double clock, x, delay;
 };
 
-class Dragon : public RunTest {
+class Dragon : public LordTest {
 protected:
     enemy& lord(double d = 1) {
-        start_duel(0);
-        set_v2s(9, d);
-        set_v2s(2, 1e7);
-        run()->gphpmax = 100000;
-        move_to_map(8);
-        g().world().destroy_all<enemy>();
-        enemy* e = eng::instance_create<enemy>(570, 809);
-        big_boss_set(*e, 88);
-        EXPECT_TRUE(g().step_until([&] { return e->pp == 1; }, 900));
+        enemy& e = fighting_lord(88, {.d = d, .hero_hp = 1e7, .hero_hpmax = 100000, .map = 8}, 900);
         // One drawn frame has placed the claw points.
         quiet();
-        return *e;
+        return e;
     }
-    void quiet() {
-        g().world().destroy_all<ob_bu2>();
-        g().world().destroy_all<o_weak>();
-        g().world().destroy_all<ef_circle>();
-    }
-    void fresh() {
-        TearDown();
-        SetUp();
-    }
-    // One slot from its first step to its end with the machine alone; every ground strike made
-    // is logged with the clock at which it appeared.
+    // Every ground strike the skill made is logged with the clock at which it appeared.
     int cast(enemy& e, int slot, std::vector<Strike>* strikes = nullptr, double* mp_spent = nullptr,
              double speed = 1) {
-        e.boss_pp = slot;
-        e.boss_skill_time.set(slot, 0);
-        e.boss_skill_v.set(1, 0);
-        e.gunnum = e.gunnum_max;
-        const double mp = e.gunnum;
         std::set<double> seen;
-        int steps = 0;
-        for (; steps < 50000 && e.boss_pp == slot; ++steps) {
-            global.GAME_SPEED = speed;
-            big_boss_skill(e);
-            global.GAME_SPEED = 1;
-            if (!strikes) continue;
+        const SlotRun r = run_slot(e, slot, speed, [&](double) {
+            if (!strikes) return;
             for (ef_circle* c : of_kind(241)) {
                 if (seen.count(c->id())) continue;
                 seen.insert(c->id());
                 strikes->push_back({e.boss_skill_time.num(slot), c->x, c->ptime});
             }
-        }
-        if (mp_spent) *mp_spent = mp - e.gunnum;
-        return steps;
+        });
+        if (mp_spent) *mp_spent = r.mp_spent;
+        return r.steps;
     }
 };
 

@@ -20,8 +20,7 @@ class Bombs : public BulletRange {
 protected:
     void SetUp() override {
         BulletRange::SetUp();
-        foe().set_field("guntimesp", 0);
-        foe().set_field("guntime", 0);
+        hold_fire();
         hero_ = eng::instance_create<player>(150, 1000);
         hero_->x = 150, hero_->y = 1000;
         set_v2s(2, 100);

@@ -69,6 +69,12 @@ protected:
         return before - foe_->hp;
     }
 
+    // The opponent never pulls its own trigger: only the test fires.
+    void hold_fire() {
+        foe_->set_field("guntimesp", 0);
+        foe_->set_field("guntime", 0);
+    }
+
     GameHarness& g() { return *g_; }
     enemy& foe() { return *foe_; }
 

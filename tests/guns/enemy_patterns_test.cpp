@@ -48,8 +48,7 @@ protected:
         BulletRange::SetUp();
         hero_ = eng::instance_create<player>(150, 1000);
         hero_->x = 150, hero_->y = 1000;
-        foe().set_field("guntimesp", 0);   // only the test pulls the trigger
-        foe().set_field("guntime", 0);
+        hold_fire();
         set_v2s(2, 1e9);                      // the hero outlives every volley
         foe().set_field("angle_area", 0);
     }

@@ -22,8 +22,7 @@ class Kinds : public BulletRange {
 protected:
     void SetUp() override {
         BulletRange::SetUp();
-        foe().set_field("guntimesp", 0);
-        foe().set_field("guntime", 0);
+        hold_fire();
     }
     // An armed bullet at (x, y) flying along `dir` at `rsp`.
     ob_bu2& armed(double x, double y, double dir, double rsp, double kind = 0) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -97,10 +98,22 @@ protected:
     // A running duel (at difficulty `d` when given) whose opponent is replaced by lord `id` at
     // its post, its entrance just begun; the hero's health is raised so the lord cannot end the run.
     enemy* stage_lord(double id, std::optional<double> d = std::nullopt, double hero_hp = 100000) {
+        return stage_lord(id, {.d = d, .hero_hp = hero_hp});
+    }
+    struct LordStage {
+        std::optional<double> d = std::nullopt;            // the run's difficulty
+        double hero_hp = 100000;
+        std::optional<double> hero_hpmax = std::nullopt;   // the hero's maximum; hero_hp unless given
+        std::optional<double> map = std::nullopt;          // the map the run moves to first
+        std::function<void()> before = {};                 // runs just before the lord is made
+    };
+    enemy* stage_lord(double id, const LordStage& s) {
         start_duel(0);
-        if (d) set_v2s(9, *d);
-        set_v2s(2, hero_hp);
-        run()->gphpmax = hero_hp;
+        if (s.d) set_v2s(9, *s.d);
+        set_v2s(2, s.hero_hp);
+        run()->gphpmax = s.hero_hpmax.value_or(s.hero_hp);
+        if (s.map) move_to_map(*s.map);
+        if (s.before) s.before();
         g().world().destroy_all<enemy>();
         enemy* e = eng::instance_create<enemy>(570, 809);
         big_boss_set(*e, id);

@@ -25,31 +25,13 @@
 #include "skills/ef_blackhole.h"
 #include "skills/o_anima.h"
 #include "skills/o_ef_snow.h"
-#include "tests/guns/bullet_fixture.h"
+#include "tests/skills/skill_range.h"
 
 namespace game::testing {
 namespace {
 
-class Skills : public BulletRange {
+class Skills : public SkillRange {
 protected:
-    void SetUp() override {
-        BulletRange::SetUp();
-        foe().set_field("guntimesp", 0);
-        foe().set_field("guntime", 0);
-        set_v2s(2, 1e9);
-    }
-    player& hero() {
-        if (!hero_) {
-            hero_ = eng::instance_create<player>(150, 1000);
-            hero_->x = 150, hero_->y = 1000;
-        }
-        return *hero_;
-    }
-    ef_circle& ring(double x, double y, double size, double type = 0) {
-        auto* c = static_cast<ef_circle*>(c_ef_circle(x, y, size, eng::c_white));
-        c->type = type;
-        return *c;
-    }
     // A hero bullet standing still where it is put, past its first-step set-up.
     o_bu& still_shot(double x, double y) {
         o_bu* s = fire_bu(nullptr, x, y);
@@ -74,13 +56,6 @@ protected:
         }
         return -1;
     }
-    system& run() {
-        if (!run_) run_ = g().world().create<system>(0, 0);
-        return *run_;
-    }
-
-    player* hero_ = nullptr;
-    system* run_ = nullptr;
 };
 
 // ---- the shared ring ------------------------------------------------------------------------

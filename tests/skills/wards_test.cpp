@@ -24,35 +24,13 @@
 #include "objects/player.h"
 #include "objects/system.h"
 #include "skills/o_ef_snow.h"
-#include "tests/guns/bullet_fixture.h"
+#include "tests/skills/skill_range.h"
 
 namespace game::testing {
 namespace {
 
-class Wards : public BulletRange {
+class Wards : public SkillRange {
 protected:
-    void SetUp() override {
-        BulletRange::SetUp();
-        foe().set_field("guntimesp", 0);
-        foe().set_field("guntime", 0);
-        set_v2s(2, 1e9);
-    }
-    player& hero() {
-        if (!hero_) {
-            hero_ = eng::instance_create<player>(150, 1000);
-            hero_->x = 150, hero_->y = 1000;
-        }
-        return *hero_;
-    }
-    system& run() {
-        if (!run_) run_ = g().world().create<system>(0, 0);
-        return *run_;
-    }
-    ef_circle& ring(double x, double y, double size, double type) {
-        auto* c = static_cast<ef_circle*>(c_ef_circle(x, y, size, eng::c_white));
-        c->type = type;
-        return *c;
-    }
     // A ring grown to its size, so its reach is what the test says.
     ef_circle& grown(double x, double y, double size, double type) {
         ef_circle& c = ring(x, y, size, type);
@@ -100,9 +78,6 @@ protected:
         g().world().with<o_bu>([&](o_bu& b) { n += b.turn == -1 && b.rsp == 10; });
         return n;
     }
-
-    player* hero_ = nullptr;
-    system* run_ = nullptr;
 };
 
 // ---- absorbing and clearing rings ----------------------------------------------------------
