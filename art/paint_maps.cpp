@@ -109,7 +109,7 @@ const std::vector<MapArtDef>& defs() {
         {"p_circle_alpha", 128, 128, 64, 64, 1, -1},
         // the detail card's drifting stars: a soft dot and a four-pointed twinkle
         {"spr_bg_star", 64, 64, 32, 32, 2, -1},
-        // arena backdrops standing on the lord's floor
+        // arena backdrops set on the lord's floor
         {"spr_arena_0", 720, 320, 360, 320, 1, 412},
         {"spr_arena_1", 720, 320, 360, 320, 1, 423},
         {"spr_arena_3", 720, 320, 360, 320, 1, 454},

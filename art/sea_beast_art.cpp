@@ -1,6 +1,6 @@
 // The deep-sea beast: a dark dome rising behind the arena with one slit eye and a fanged maw
 // at its lower edge, and four tentacles; its bright form is ivory and gold with glowing runes
-// and a third eye. The hands are whole tentacles standing on their wrist, so a sweep lays
+// and a third eye. The hands are whole tentacles rising from their wrist, so a sweep lays
 // their length across the floor.
 #include "art/sea_beast_art.h"
 

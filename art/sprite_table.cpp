@@ -572,7 +572,7 @@ void add_pickups_and_ui(Builder& b) {
     b.mid("spr_r_null", 4, 4, 1, F::blank);
     b.mid("s_ui_null", 4, 4, 1, F::blank);
 
-    // Collision shapes of the opponent. A 10 × 10 box standing on its foot point, scaled by
+    // Collision shapes of the opponent. A 10 × 10 box resting on its foot point, scaled by
     // the size rule to the head width and the head-plus-body height.
     shape(b.add("spr_mask", 10, 10, 5, 10, 1, F::mask, 0), MaskShape::box, 0, 0, 10, 10);
     shape(b.add("spr_mask2", 10, 10, 5, 10, 1, F::mask, 1), MaskShape::box, 0, 0, 10, 10);

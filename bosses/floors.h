@@ -25,7 +25,7 @@ struct sys_boss : eng::Object<sys_boss> {
 // stair. Nothing while a walk already runs.
 void change_enemy(player& self);
 // In the run controller's context: ten empty stairs above the hero, the map's arena backdrop
-// and the marker; with the marker already standing, only the backdrop.
+// and the marker; with the marker already up, only the backdrop.
 void enter_boss(system& s, double map);
 // On reaching the marker: the lord fight is staged and the run's HP reference taken.
 void boss_start(player& self);

@@ -24,7 +24,7 @@ ef_circle* c_ink_puddle(double x, double blob_scale, double ptime, double depth 
 
 // A trap bud of kind 16 or 40 on the floor at x; `look` 0-2 picks one of three buds.
 ef_circle* c_trap_bud(double x, double kind, double look);
-// A stalk of kind 17 or 41 standing on (x, y) for `ptime` steps; `orbs` per volley (0 unarmed).
+// A stalk of kind 17 or 41 rooted at (x, y) for `ptime` steps; `orbs` per volley (0 unarmed).
 ef_circle* c_stalk(double x, double y, double kind, double ptime, double orbs = 0);
 // A thorn of kind 18 or 42 at floor x striking after `ptime`; `side` 1 or -1; `height` 0-1.
 ef_circle* c_thorn(double x, double kind, double ptime, double side, double height);
@@ -33,7 +33,7 @@ ef_circle* c_thorn(double x, double kind, double ptime, double side, double heig
 void plant_buds_62(double d);                 // d buds at random x on the floor
 void plant_buds_82(double d);                 // d + 1 buds spread evenly
 void grow_stalks_62(double d);                // one stalk, or one per side above difficulty 2
-void arm_stalks_62(double d);                 // every standing stalk starts its volleys
+void arm_stalks_62(double d);                 // every upright stalk starts its volleys
 void grow_stalks_82();                        // two stalks already armed
 void thorn_row_62(bool from_left, double d);  // 5 + d thorns walking in from one side
 void thorn_close_62(double d);                // d thorns from both sides at once

@@ -24,7 +24,7 @@ constexpr int kGrey = eng::make_colour_rgb(128, 128, 128);
 constexpr int kDarkPurple = eng::make_colour_rgb(50, 17, 62);
 constexpr int kPureRed = eng::make_colour_rgb(255, 0, 0);
 
-// The top `px` pixels of a stalk picture, standing on (x, y), mirrored when `side` is -1.
+// The top `px` pixels of a stalk picture, rooted at (x, y), mirrored when `side` is -1.
 void stalk(const char* name, double frame, double x, double y, double px, double xs, double ys, int colour,
            double alpha) {
     if (!(px > 0)) return;

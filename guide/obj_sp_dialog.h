@@ -16,7 +16,7 @@ struct obj_sp_dialog : eng::Object<obj_sp_dialog> {
     FIELDS(obj_sp_dialog,
         (double, did, 0)           // 0 plain, 1 tutorial step, 2 scripted speaker, 3 hub intro
         (double, type, 0)          // portrait
-        (double, mode, 0)          // 0/1 from the left/right standing on y, 2/3 hanging from y
+        (double, mode, 0)          // 0/1 from the left/right resting on y, 2/3 hanging from y
         (double, ptime_end, 120)   // line time; also each line's bubble hold
         (double, textnum, 0)       // index of the last line
         (double, spr_head, -1) (double, spr_body, -1)

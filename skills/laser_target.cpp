@@ -1,5 +1,5 @@
 // The laser gun's target spot (kind 36): the opponent's beam comes down on it after a delay,
-// so only a hero still standing there is hit.
+// so only a hero still there is hit.
 #include "skills/laser_target.h"
 
 #include "core/global.h"

@@ -98,7 +98,7 @@ bool field_set(Value& m, const Value& v);
 // ---- the registering form -------------------------------------------------------------
 
 // A list `(a)(b)(c)` is walked by two macros that hand the rest of the list to each other;
-// the last one left standing is pasted with _END into nothing (the walk is done while the
+// the last one left is pasted with _END into nothing (the walk is done while the
 // argument of ENG_FIELDS_FINISH is expanded, before the paste).
 #define ENG_FIELDS_FINISH(...) ENG_FIELDS_FINISH_(__VA_ARGS__)
 #define ENG_FIELDS_FINISH_(...) __VA_ARGS__##_END

@@ -136,7 +136,7 @@ public:
     T* collision_line(double x1, double y1, double x2, double y2, const Instance* notme = nullptr) {
         return as_t<T>(query(type_of<T>(), Shape::segment(x1, y1, x2, y2), notme, true));
     }
-    // The first T that `self` would overlap standing at (x, y); never self itself.
+    // The first T that `self` would overlap if placed at (x, y); never self itself.
     template <class T = Instance>
     T* instance_place(const Instance& self, double x, double y) {
         Shape s;

@@ -31,7 +31,7 @@ protected:
         // The map's name curtain has gone: the duel is what the cards stand over.
         g().step_until([&] { return !g().exists<ui_room_change>(); }, 600);
     }
-    // The map's intro banner has run its course, the hero standing fast meanwhile: a picture
+    // The map's intro banner has run its course, the hero holding still meanwhile: a picture
     // shows the card over a plain duel.
     void settle() {
         set_v2s(2, 100000);

@@ -128,7 +128,7 @@ struct MaskCase {
 
 TEST_F(Art, HitRelevantSpritesCarryTheirDocumentedMasks) {
     const MaskCase cases[] = {
-        // The opponent's collision sprite is scaled in tenths: 10 px standing on its feet.
+        // The opponent's collision sprite is scaled in tenths: 10 px up from its feet.
         {"spr_mask", MaskShape::box, 5, 10, 0, 0, 10, 10},
         {"spr_mask2", MaskShape::box, 5, 10, 0, 0, 10, 10},
         {"spr_mask3", MaskShape::none, 5, 10, 0, 0, 10, 10},

@@ -160,7 +160,7 @@ TEST_F(Awakenings, EachOfTheFiftyActsAtItsHooksAsItsDescriptionSays) {
          }},
         {8, "invulnerable while pushed back", 3, [](Ctx& c) { c.e->dis = 3; c.e->wudi = -1; },
          [](Ctx& c) { EXPECT_GE(c.e->wudi, 1); }},
-        {8, "not while standing", 3, [](Ctx& c) { c.e->dis = 0; c.e->wudi = -1; },
+        {8, "not while at rest", 3, [](Ctx& c) { c.e->dis = 0; c.e->wudi = -1; },
          [](Ctx& c) { EXPECT_EQ(c.e->wudi, -1); }},
         {17, "invulnerable while rising", 3, [](Ctx& c) { c.e->jumpvsp = -3; c.e->wudi = -1; },
          [](Ctx& c) { EXPECT_GE(c.e->wudi, 1); }},

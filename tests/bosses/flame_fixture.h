@@ -1,5 +1,5 @@
 #pragma once
-// A flame lord of map 0 standing in a real duel, and a recorder that runs one of its slots
+// A flame lord of map 0 in place in a real duel, and a recorder that runs one of its slots
 // through the game's own steps, noting the clock, where the lord stood and what it made.
 #include <cmath>
 #include <vector>

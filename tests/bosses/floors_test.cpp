@@ -67,7 +67,7 @@ TEST_F(Floors, NormalModeArmsTheLordAHundredFloorsIntoTheMapAndBuildsItsArena) {
     eng::with<bgs>([&](bgs& b) { backdrops += b.get_field("is_boss_bg").num() == 1 ? 1 : 0; });
     EXPECT_EQ(backdrops, 1);
 
-    // Climbing on through the standing arena adds neither stairs nor a second marker.
+    // Climbing on through the arena already up adds neither stairs nor a second marker.
     p.pp = 1;
     change_enemy(p);
     EXPECT_EQ(arena_stairs(), 10);

@@ -1,4 +1,4 @@
-// Lord 58's leap volley and the weak points lords expose, on a lord standing in a real run.
+// Lord 58's leap volley and the weak points lords expose, on a lord in place in a real run.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,4 +1,4 @@
-// The deep-sea beast (lord 61) and its bright form (lord 81), slot by slot on a lord standing in
+// The deep-sea beast (lord 61) and its bright form (lord 81), slot by slot on a lord in place in
 // a real run: what each skill fires and when, its weak points, hands and jellyfish, the
 // swallow after exhaustion, the finishers and the bright form's element barrier.
 #include <gtest/gtest.h>

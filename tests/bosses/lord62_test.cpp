@@ -1,4 +1,4 @@
-// The thorn maiden (lord 62) and her dark form (lord 82), slot by slot on a lord standing in a
+// The thorn maiden (lord 62) and her dark form (lord 82), slot by slot on a lord in place in a
 // real run: when each skill fires what, the traps, stalks and thorn waves it raises, its weak
 // points, the sinking that hides her and the snowfall that makes her untouchable.
 #include <gtest/gtest.h>

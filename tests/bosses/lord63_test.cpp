@@ -1,4 +1,4 @@
-// The snow maiden (lord 63), slot by slot on a lord standing in a real run, and her hazards:
+// The snow maiden (lord 63), slot by slot on a lord in place in a real run, and her hazards:
 // the great snowflake, the ice spray, the snow dance and its rolling snow balls, the ice guard,
 // the blizzard, her post, her rest and her lost lives; the ice core and shards of her entrance.
 #include <gtest/gtest.h>

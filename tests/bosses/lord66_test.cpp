@@ -1,4 +1,4 @@
-// The earth temple's goblin (lord 66) on a lord standing in a real run, slot by slot: the
+// The earth temple's goblin (lord 66) on a lord in place in a real run, slot by slot: the
 // thrown blade and its line of orbs, the counter-swing the hero's hits wind up, the leap, the
 // crescents, the sword storm, the ready drift and slot choice, exhaustion and the last bar;
 // and its hazards by their own rules: the falling blade of the entrance, the thrown blade's

@@ -1,4 +1,4 @@
-// The soul king (lord 67), slot by slot on a lord standing in a real run: the sway while it is
+// The soul king (lord 67), slot by slot on a lord in place in a real run: the sway while it is
 // ready, each skill's cost, weak point, clock and what it puts on the stage, the seal that takes
 // treasure copies, the barrage's five waves, the bar losses, and the rules of its three hazards.
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-// The poison serpent (lord 68), slot by slot on a lord standing in a real run on the wind temple:
+// The poison serpent (lord 68), slot by slot on a lord in place in a real run on the wind temple:
 // the head's chase, sway and drift; each skill's cost, weak point, clock and what it spits; the
 // ram's target, dive and sweep; the rain's rhythm by difficulty; the venom cloud; the bar losses
 // and the exhaustion.

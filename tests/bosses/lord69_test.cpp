@@ -1,4 +1,4 @@
-// The costume succubus (lord 69), slot by slot on a lord standing in a real run: the drift of
+// The costume succubus (lord 69), slot by slot on a lord in place in a real run: the drift of
 // her ready state and the empty fourth slot, each skill's cost, weak points, clock and what it
 // puts on the stage, the hearts of a lost life, her tired sinking, the darkness window and the
 // hunters it sends back, and the gun picture that answers a finishing blast.

@@ -1,4 +1,4 @@
-// The chaos demon (lord 71), slot by slot on a lord standing in a real run: the glide between
+// The chaos demon (lord 71), slot by slot on a lord in place in a real run: the glide between
 // skills, each skill's cost, weak point, clock, shots and cooldown in every form, the seal on
 // the hero, the essence absorption with its tokens, levels and once-only buffs, the event
 // form's shedding of its body, exhaustion and the bars it loses.

@@ -1,4 +1,4 @@
-// The thunder dragon (lord 88), slot by slot on a lord standing in a real run on the wind temple:
+// The thunder dragon (lord 88), slot by slot on a lord in place in a real run on the wind temple:
 // the head's stillness in the breath, each skill's cost, weak points, clock and what it puts on
 // the stage, the claw volleys and ground strikes, the breath that follows the hero, the eternal
 // spark, the pressure on the hero's blocks and the cycle of bars that come back.

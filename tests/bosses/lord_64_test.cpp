@@ -1,4 +1,4 @@
-// The volcano princess (lord 64) slot by slot on a lord standing in a real run: what its
+// The volcano princess (lord 64) slot by slot on a lord in place in a real run: what its
 // fireball skills fire, when and from where, its weak points, the dive with its rows of magma
 // vents and the lava it drains, the breath that trails the hero, its drift, its eye and its
 // answer to a lost life; and the vents' own rules.

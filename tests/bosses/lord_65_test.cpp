@@ -1,4 +1,4 @@
-// The alien legion (lord 65) slot by slot on a lord standing in a real run: its volleys and
+// The alien legion (lord 65) slot by slot on a lord in place in a real run: its volleys and
 // their badge tags, the power charge, the form change that picks the pattern of every shot,
 // the parade of forms, its endless flight between waypoints and its answer to a lost life.
 #include <gtest/gtest.h>

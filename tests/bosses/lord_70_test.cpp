@@ -38,7 +38,7 @@ protected:
         EXPECT_TRUE(g().step_until([&] { return e.pp == 1; }, 200));
         return e;
     }
-    // Runs one slot on the machine alone, the world standing still, until the slot ends or
+    // Runs one slot on the machine alone, the world held still, until the slot ends or
     // `limit` steps have passed; returns the whole clock values at which it fired.
     std::vector<double> cast(enemy& e, int slot, double speed, int limit = 20000) {
         std::vector<double> shots;

@@ -64,7 +64,7 @@ TEST_F(LordDraw, TheSeaBeastsMouthLagsTheHeroByAFifthOfATenthPerFrame) {
     enemy* e = fighting_lord(61);
     player* p = hero();
     ASSERT_NE(p, nullptr);
-    g().step(200);   // the point settles on the standing hero
+    g().step(200);   // the point settles on the hero at rest
     const double settled = e->k_draw_x;
     EXPECT_GT(settled, -1000);
     // Moving the hero far right: the mouth covers 5 percent of what is left each frame.

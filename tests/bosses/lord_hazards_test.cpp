@@ -549,7 +549,7 @@ TEST_F(LordHazards, ALordsDeathTakesTheHandsAndLetsEveryOtherHazardRunOut) {
         e->boss_wudi = 0;
         ASSERT_TRUE(g().step_until([&] { return e->die == 1; }, 5));
         g().step(2);
-        int hands = 0, puddles = 0, standing = 0;
+        int hands = 0, puddles = 0, upright = 0;
         eng::with<ef_circle>([&](ef_circle& k) {
             if (k.type == 19) ++hands;
             if (k.type == 20) {
@@ -558,10 +558,10 @@ TEST_F(LordHazards, ALordsDeathTakesTheHandsAndLetsEveryOtherHazardRunOut) {
                     EXPECT_GT(k.ptime, 1199);
                 }
             }
-            if (c.lord == 62 && (k.type == 16 || k.type == 17 || k.type == 18)) standing += k.pp == 2 ? 0 : 1;
+            if (c.lord == 62 && (k.type == 16 || k.type == 17 || k.type == 18)) upright += k.pp == 2 ? 0 : 1;
         });
         EXPECT_EQ(hands, c.hands);
-        EXPECT_EQ(standing, 0);
+        EXPECT_EQ(upright, 0);
         g().step(200);
         int left = 0;
         eng::with<ef_circle>([&](ef_circle& k) { left += k.type >= 16 && k.type <= 20 && k.type != 19 ? 1 : 0; });

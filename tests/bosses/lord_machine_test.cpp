@@ -1,5 +1,5 @@
 // The machine every lord shares: which slot starts, exhaustion and its refill, a lost life,
-// and the set-up and goals of the lords, on a lord standing in a real run.
+// and the set-up and goals of the lords, on a lord in place in a real run.
 #include <gtest/gtest.h>
 
 #include <algorithm>

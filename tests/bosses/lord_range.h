@@ -19,7 +19,7 @@ class LordRange : public RunTest {
 protected:
     static constexpr double kD = 2;
 
-    // Lord `id` standing on its post, ready and calm. Any earlier lord and bullet are gone.
+    // Lord `id` at its post, ready and calm. Any earlier lord and bullet are gone.
     enemy& lord(double id) {
         if (!started_) {
             start_duel(0);

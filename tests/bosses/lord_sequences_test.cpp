@@ -1,4 +1,4 @@
-// Every lord's entrance and death, run on a lord standing in a real run: how long each takes,
+// Every lord's entrance and death, run on a lord in place in a real run: how long each takes,
 // where the lord ends up, what it keeps hidden and shielded on the way, and the music and
 // title its entrance starts.
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #pragma once
-// The bullet range with a run controller and a hero standing at (150, 1000): the opponent
+// The bullet range with a run controller and a hero at (150, 1000): the opponent
 // sits one stair up at (570, 920) with hit points no companion can end.
 #include <cmath>
 
@@ -27,7 +27,7 @@ protected:
     player& hero() { return *hero_; }
     system& run() { return *run_; }
 
-    // An enemy bullet standing still on (x, y).
+    // An enemy bullet held still on (x, y).
     ob_bu2& enemy_bullet(double x, double y, double atk = 10) {
         ob_bu2* b = g().world().create<ob_bu2>(x, y);
         b->rsp = 0;

@@ -81,7 +81,7 @@ double apart(const Band& a, const Band& b) {
 
 class MapShots : public RunTest {
 protected:
-    // An arcade run on `map`, the first opponent standing and the duel going.
+    // An arcade run on `map`, the first opponent in place and the duel going.
     void duel_on(double map) {
         link_->j_map = map;
         start_duel(1);
@@ -117,7 +117,7 @@ TEST_F(MapShots, TheDuelShowsTheAimFanAndLineAndBulletTimeGlows) {
     player* p = hero();
     ASSERT_NE(p, nullptr);
     ASSERT_EQ(p->pp, 1);
-    EXPECT_GT(p->areaalpha, 0.9) << "standing in the duel the fan has come up";
+    EXPECT_GT(p->areaalpha, 0.9) << "once in the duel the fan has come up";
     // The sweep high enough that the fan opens wide.
     ASSERT_TRUE(g().step_until([&] { return p->shotangle > 40 && p->shotangle < 80; }, 600));
     int fans = 0;

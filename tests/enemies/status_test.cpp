@@ -13,7 +13,7 @@ namespace {
 
 class Statuses : public EnemyTest {
 protected:
-    // A plain opponent standing at its post in a normal run, its gun silenced so the duel
+    // A plain opponent at its post in a normal run, its gun silenced so the duel
     // runs only the statuses.
     enemy& foe(double hp = 1000) {
         start_run(0);

@@ -42,7 +42,7 @@ protected:
         g().tap(run()->btn_x.num(5), run()->btn_y.num(5));
         settle_bag();
     }
-    // What the floor shop does: the bag over a live hero, with a shop standing.
+    // What the floor shop does: the bag over a live hero, with a shop open.
     shop_probe* open_over_shop() {
         global.G_UI_ISOPEN = 1;
         shop_probe* shop = eng::instance_create<shop_probe>(0, 0);

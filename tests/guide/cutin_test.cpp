@@ -125,7 +125,7 @@ TEST_F(Cutin, TheWindowIsDrawnThroughASubtractedMaskAndItsSurfaceIsFreedWithTheP
     EXPECT_FALSE(eng::surface_exists(surf));
 }
 
-// Cutting the masks costs render-target switches each frame, so a panel standing still keeps
+// Cutting the masks costs render-target switches each frame, so a panel at rest keeps
 // them; a moving one cuts them anew where it stands, and they go with the panel.
 TEST_F(Cutin, AStandingPanelKeepsItsMasksAndAMovingOneCutsThemAgain) {
     obj_sp_dialog* p = make(0, 1, kCutinUntilPassed);
@@ -144,15 +144,15 @@ TEST_F(Cutin, AStandingPanelKeepsItsMasksAndAMovingOneCutsThemAgain) {
     EXPECT_GE(frame().into_masks, 2) << "sliding in: cut where the panel stands";
     ASSERT_TRUE(g->step_until([&] { return p->pp == 1; }, 100));
     frame();
-    const auto standing = frame();
-    EXPECT_EQ(standing.into_masks, 0);
-    EXPECT_EQ(standing.subtracted, 2) << "the two kept masks onto the window";
-    ASSERT_EQ(standing.masks.size(), 2u);
-    for (int m : standing.masks) EXPECT_TRUE(eng::surface_exists(m));
+    const auto resting = frame();
+    EXPECT_EQ(resting.into_masks, 0);
+    EXPECT_EQ(resting.subtracted, 2) << "the two kept masks onto the window";
+    ASSERT_EQ(resting.masks.size(), 2u);
+    for (int m : resting.masks) EXPECT_TRUE(eng::surface_exists(m));
     p->mode = 1;   // now from the right: the window moves, the masks follow
     EXPECT_GE(frame().into_masks, 2);
     eng::instance_destroy(*p);
-    for (int m : standing.masks) EXPECT_FALSE(eng::surface_exists(m));
+    for (int m : resting.masks) EXPECT_FALSE(eng::surface_exists(m));
 }
 
 TEST_F(Cutin, ATypeOutsideThePortraitTableDrawsNoPortraitAndKeepsItsClock) {

@@ -46,7 +46,7 @@ protected:
         none.y = -10000;
         return none;
     }
-    // Whether a lesson panel's frame, as drawn (rows y-446..y-6 standing on y, y+4..y+444
+    // Whether a lesson panel's frame, as drawn (rows y-446..y-6 resting on y, y+4..y+444
     // hanging from it, across the screen), overlaps the rows y1..y2.
     static bool covers(const obj_sp_dialog& p, double y1, double y2) {
         const bool hangs = p.mode >= 2;

@@ -33,7 +33,7 @@ protected:
         eng::with<obj_sp_dialog>([](obj_sp_dialog& p) { eng::instance_destroy(p); });
         eng::with<obj_dialog>([](obj_dialog& d) { eng::instance_destroy(d); });
     }
-    // The tutorial run from its mode set to the hero standing at its stair.
+    // The tutorial run from its mode set to the hero at its stair.
     void start_tutorial() {
         start_run(-1);
         ASSERT_EQ(global.g_guide, 0);

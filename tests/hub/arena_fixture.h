@@ -38,7 +38,7 @@ protected:
         clear_arena(*lv);
         g->step();
     }
-    // A plain puppet standing still (its hop countdown far away) unless told otherwise.
+    // A plain puppet at rest (its hop countdown far away) unless told otherwise.
     phy_item* puppet(double x, double y, double angle = 0, double hold = 100000) {
         phy_item* p = eng::instance_create<phy_item>(x, y);
         p->type = 1;

@@ -654,20 +654,20 @@ TEST_F(ArenaShow, TheLidSinksWithTheCurtainAndTheShowEndsWithAtMostOnePuppet) {
 TEST_F(ArenaShow, TheEndFreesTheLastPuppetStandingAndLetsTheFallenFadeOut) {
     struct Case {
         const char* what;
-        int standing, fallen;
+        int upright, fallen;
         bool ends;
     };
     // Knocked-out puppets still fading do not count and are not stood up again.
     const Case cases[] = {
-        {"one standing, two fading", 1, 2, true},
-        {"none standing, one fading", 0, 1, true},
-        {"two standing, one fading", 2, 1, false},
+        {"one upright, two fading", 1, 2, true},
+        {"none upright, one fading", 0, 1, true},
+        {"two upright, one fading", 2, 1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         empty();
         std::vector<phy_item*> up, down;
-        for (int k = 0; k < c.standing; ++k) up.push_back(puppet(200 + 200 * k, 700));
+        for (int k = 0; k < c.upright; ++k) up.push_back(puppet(200 + 200 * k, 700));
         for (int k = 0; k < c.fallen; ++k) down.push_back(puppet(300 + 150 * k, 400));
         for (phy_item* p : up) p->ok = 2;
         ASSERT_TRUE(until([&] {

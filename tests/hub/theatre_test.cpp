@@ -811,7 +811,7 @@ TEST_F(Theatre, TheAutoTenPullClosesItsPrizeBoxesTopmostFirstThenBuysAgainUntilT
 TEST_F(Theatre, TheGunShowsPrizeIsTheWinnersGunOrAGunLyingAboutOrElseTheFirstGun) {
     struct Case {
         const char* what;
-        std::vector<double> left;   // the guns of the puppets still standing (0 unarmed)
+        std::vector<double> left;   // the guns of the puppets still up (0 unarmed)
         double lying;               // a gun ball still in the arena, 0 none
         double prize;
     };

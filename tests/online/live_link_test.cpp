@@ -1,6 +1,6 @@
 // The streamer battle driven by a scripted live-room feed on 127.0.0.1: F8 opens sign-up,
 // "报名" comments bring one avatar per nickname, order comments reach their avatars, F9 arms
-// them and the last one standing is announced. Hostile feeds never crash the hub and never
+// them and the last one left is announced. Hostile feeds never crash the hub and never
 // put more than they should into the arena.
 #include <httplib.h>
 
@@ -191,7 +191,7 @@ TEST_F(LiveLink, OrdersReachTheirAvatarsAndF9ArmsThemAllUntilTheLastOneIsAnnounc
     // From here the fight is played by the seeded stream alone, so how it ends does not hang on
     // how many draws the real-time polls and the theatre's arrival made before it.
     eng::random_set_seed(11);
-    // The fight runs to the last one standing, whose score is announced.
+    // The fight runs to the last one left, whose score is announced.
     ASSERT_TRUE(until([&] { return lv->alarms[2] >= 0; }, 20000));
     std::string winner;
     double score = 0;

@@ -77,7 +77,7 @@ TEST_F(MapBanner, TheShakeOfItsOwnCardsMovesTheViewButNotTheBanner) {
     const std::string name = run()->map_name;
     ASSERT_FALSE(name.empty());
     std::set<double> view_xs;
-    int standing = 0, cards = 0;
+    int resting = 0, cards = 0;
     for (int k = 0; k < 200; ++k) {
         g().step();
         const system* s = run();
@@ -92,7 +92,7 @@ TEST_F(MapBanner, TheShakeOfItsOwnCardsMovesTheViewButNotTheBanner) {
                 // The name stands still at the centre (its two outline copies one unit off).
                 EXPECT_NEAR(std::fabs(dx(c.x) - 360), std::fabs(dy(c.y) - 340), 1e-6) << t;
                 EXPECT_LE(std::fabs(dx(c.x) - 360), 1 + 1e-6) << t;
-                ++standing;
+                ++resting;
             }
             if (c.sprite_name == "spr_ss_icon" && t > 0.3 && t < 1.8) {
                 EXPECT_TRUE(std::fabs(dx(c.x) - 210) < 1e-6 || std::fabs(dx(c.x) - 510) < 1e-6) << dx(c.x);
@@ -102,7 +102,7 @@ TEST_F(MapBanner, TheShakeOfItsOwnCardsMovesTheViewButNotTheBanner) {
         }
     }
     EXPECT_GT(view_xs.size(), 2u) << "the cards never shook the view";
-    EXPECT_GT(standing, 100);
+    EXPECT_GT(resting, 100);
     EXPECT_GT(cards, 100);
 }
 

@@ -1,4 +1,4 @@
-// Every lord standing at its fight place after its entrance, each full size and all of them
+// Every lord at its fight place after its entrance, each full size and all of them
 // gathered on one sheet: a look at each figure at the size a fight shows it.
 #include <gtest/gtest.h>
 

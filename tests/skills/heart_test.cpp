@@ -19,7 +19,7 @@ protected:
         set_v2s(2, 10);
     }
     obj_heart& heart(double x = 300, double y = 500) { return *g().world().create<obj_heart>(x, y); }
-    // A bullet of the hero's, armed and standing on the heart.
+    // A bullet of the hero's, armed and resting on the heart.
     o_bu& touch(const obj_heart& h) {
         o_bu* b = fire_bu(hero_, h.x, h.y);
         b->myid = hero_->id();

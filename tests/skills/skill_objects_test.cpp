@@ -32,7 +32,7 @@ namespace {
 
 class Skills : public SkillRange {
 protected:
-    // A hero bullet standing still where it is put, past its first-step set-up.
+    // A hero bullet held still where it is put, past its first-step set-up.
     o_bu& still_shot(double x, double y) {
         o_bu* s = fire_bu(nullptr, x, y);
         s->rsp = 0;

@@ -33,7 +33,7 @@ protected:
         o_jj* j = c_jj_orb(x, y, type, 0, spp, ptime);
         return *j;
     }
-    // An enemy bullet standing still on (x, y).
+    // An enemy bullet held still on (x, y).
     ob_bu2& enemy_bullet(double x, double y, double atk = 10) {
         ob_bu2* b = g().world().create<ob_bu2>(x, y);
         b->rsp = 0;
@@ -42,7 +42,7 @@ protected:
         b->pp = 1;
         return *b;
     }
-    // A hero bullet standing still on (x, y), already past its first step.
+    // A hero bullet held still on (x, y), already past its first step.
     o_bu& hero_bullet(double x, double y) {
         o_bu* b = fire_bu(nullptr, x, y);
         b->alarms[1] = -1;

@@ -476,7 +476,7 @@ TEST_F(Wards, AnIceOrbWithoutItsOwnerShattersInTheNextStep) {
 
 TEST_F(Wards, APoppedBubbleLetsShotsThroughUntilItRegrows) {
     ef_circle& bub = grown(300, 500, 2, 29);
-    bub.myid = -1;   // standing where it is
+    bub.myid = -1;   // staying where it is
     EXPECT_TRUE(takes_shot(bub));
     EXPECT_EQ(bub.pp, 1);
     ASSERT_TRUE(g().step_until([&] { return bub.pp == 2; }, 20)) << "faded";

@@ -30,7 +30,7 @@ namespace {
 const std::string kNowhere = "http://127.0.0.1:9/";
 
 // Where a design point lies in the window: the game may refit the window (its settings'
-// shrink), so the point goes through the current letterbox rather than standing for itself.
+// shrink), so the point goes through the current letterbox rather than being taken as it is.
 DesignPoint to_window(DesignPoint p) {
     const double ax = eng::window_to_design_x(0), bx = eng::window_to_design_x(1);
     const double ay = eng::window_to_design_y(0), by = eng::window_to_design_y(1);
