@@ -1,8 +1,8 @@
-// Drawing less for the same picture. Discs of one colour are cut into large triangles rather
-// than a fan of slivers, and a disc holding the whole target goes as the target's rectangle;
-// the pixels must be those of the fan, in our OpenGL renderer and in SDL's software one (the
-// tests' pictures). One opaque colour over the whole target becomes a clear. The fill meter
-// counts what a frame's draws cover.
+// Drawing less for the same picture. Our OpenGL renderer cuts a disc of one colour into large
+// triangles rather than a fan of slivers, and a disc holding the whole target goes as the
+// target's rectangle; the pixels must be those of the fan, there and in SDL's software
+// renderer (the tests' pictures). One opaque colour over the whole target becomes a clear.
+// The fill meter counts what a frame's draws cover.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
