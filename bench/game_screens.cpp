@@ -4,13 +4,15 @@
 // included), the time between frames as paced (median and 99th percentile), the step with
 // its drawing alone (median), and the resident memory at the screen's end.
 //
-//   bench_game_screens [--software | --sdl] [--shots DIR] [--soak N] [--idle]      (under Xvfb: xvfb-run -a ...)
+//   bench_game_screens [--software | --sdl] [--shots DIR] [--soak N] [--idle] [--fill N]   (under Xvfb: xvfb-run -a ...)
 //       --sdl      SDL's accelerated renderer in place of ours
 //       --shots    saves each screen's last frame as DIR/<screen>.png, the random stream
 //                  seeded alike, so two renderers' pictures can be laid side by side
 //       --soak N   plays the hub and a run N times over instead; after each lap, the memory
 //                  (VmRSS, RssAnon, the heap and the stores) with the lap's last screen's times
 //       --idle     an empty world, paced: what the pacing wait itself costs
+//       --fill N   also the pixels each screen fills a frame, and its N draws that fill the
+//                  most, by the object drawing them and what they drew (see fill_meter.h)
 // The figures go to the error stream, apart from what the game itself prints.
 #include <sys/resource.h>
 #include <unistd.h>
@@ -23,6 +25,8 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +39,7 @@
 #include "engine/app/app.h"
 #include "engine/app/world_app.h"
 #include "engine/gfx/draw.h"
+#include "engine/gfx/fill_meter.h"
 #include "engine/gfx/gl_renderer.h"
 #include "engine/gfx/sdl_renderer.h"
 #include "engine/util/random.h"
@@ -197,8 +202,51 @@ std::vector<Screen> soak_lap() {
     return s;
 }
 
+// Names who draws now in `who`: the object types at the depth being drawn (the world draws
+// by depth), the particles drawn between them, or the GUI pass.
+void label_draws(eng::World& w, std::string& who) {
+    eng::World::DrawHooks& h = w.draw_hooks();
+    auto by_depth = std::make_shared<std::map<double, std::string>>();
+    h.before_draw = [&w, &who, by_depth, next = h.before_draw] {
+        by_depth->clear();
+        w.with<eng::Instance>([&](eng::Instance& i) {
+            if (!i.visible) return;
+            std::string& names = (*by_depth)[i.depth];
+            const std::string& n = i.object_type().name;
+            if (names.find(n) == std::string::npos) names += names.empty() ? n : "/" + n;
+        });
+        who = "(particles)";
+        if (next) next();
+    };
+    h.before_instance = [&who, by_depth, next = h.before_instance](double depth) {
+        who = "(particles)";
+        if (next) next(depth);
+        who = (*by_depth)[depth];
+    };
+    h.before_gui = [&who, next = h.before_gui] {
+        who = "(gui pass)";
+        if (next) next();
+    };
+}
+
+// The pixels a frame fills, in full targets' worth, and the draws that fill the most.
+void report_fill(const eng::FillMeter& m, int top) {
+    const std::vector<eng::FillMeter::Row> rows = m.rows();
+    double hidden = 0, unseen = 0;
+    for (const auto& r : rows) hidden += r.hidden, unseen += r.unseen;
+    const double px = m.pixels_per_frame(), screen = std::max(1.0, m.target_pixels());
+    std::fprintf(stderr, "    fill: %.2f Mpx a frame (%.1f screens of %.0f px); hidden later %.2f Mpx, transparent %.2f Mpx\n",
+                 px / 1e6, px / screen, screen, hidden / 1e6, unseen / 1e6);
+    for (int k = 0; k < top && k < static_cast<int>(rows.size()); ++k) {
+        const auto& r = rows[static_cast<std::size_t>(k)];
+        std::fprintf(stderr, "    %7.3f Mpx %5.1f%% %6.1f calls  hidden %5.1f%% clear %5.1f%%  %s: %s\n", r.pixels / 1e6,
+                     100 * r.pixels / std::max(1.0, px), r.calls, 100 * r.hidden / std::max(1.0, r.pixels),
+                     100 * r.unseen / std::max(1.0, r.pixels), r.who.c_str(), r.what.c_str());
+    }
+}
+
 int usage(const char* me) {
-    std::fprintf(stderr, "usage: %s [--software | --sdl] [--shots DIR] [--soak N] [--idle]\n", me);
+    std::fprintf(stderr, "usage: %s [--software | --sdl] [--shots DIR] [--soak N] [--idle] [--fill N]\n", me);
     return 2;
 }
 
@@ -206,7 +254,7 @@ int usage(const char* me) {
 
 int main(int argc, char** argv) {
     bool software = false, sdl = false, idle = false;
-    int soak = 0;
+    int soak = 0, fill = 0;
     std::string shots;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--software")) software = true;
@@ -214,6 +262,7 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--shots") && i + 1 < argc) shots = argv[++i];
         else if (!std::strcmp(argv[i], "--idle")) idle = true;
         else if (!std::strcmp(argv[i], "--soak") && i + 1 < argc) soak = std::max(1, std::atoi(argv[++i]));
+        else if (!std::strcmp(argv[i], "--fill") && i + 1 < argc) fill = std::max(1, std::atoi(argv[++i]));
         else return usage(argv[0]);
     }
     char tmpl[] = "/tmp/stairduel-screens-XXXXXX";
@@ -252,12 +301,22 @@ int main(int argc, char** argv) {
     int entering = 0, held = 0;
     bool standing = false;
     Sample sample;
+    std::unique_ptr<eng::FillMeter> meter;
+    std::string drawing;   // who draws now, for the meter
+    // The renderer doing the work, behind the meter when there is one.
+    auto backend = [&]() -> eng::Renderer* { return meter ? &meter->inner() : eng::current_renderer(); };
     std::fprintf(stderr, "%-22s %9s %9s %9s %9s %8s %8s\n", "screen", "cpu/frame", "median", "p99", "step", "VmRSS", "RssAnon");
 
     eng::AppHooks hooks;
     hooks.start = [&] {
+        if (fill > 0) {
+            meter = std::make_unique<eng::FillMeter>(*eng::current_renderer());
+            meter->set_labeller([&] { return drawing; });
+            eng::set_renderer(meter.get());
+        }
         eng::link_dialogs_to(w);
         eng::connect_drawing(w);
+        if (fill > 0) label_draws(w, drawing);
         game::boot(w);
         w.start();
         if (!shots.empty()) eng::random_set_seed(1);
@@ -273,6 +332,7 @@ int main(int argc, char** argv) {
                 ++entering;
                 if (standing) {
                     sample = {};
+                    if (meter) meter->reset();
                     sample.cpu0 = cpu_ms();
                     sample.last = t;
                 }
@@ -297,17 +357,18 @@ int main(int argc, char** argv) {
                     const bench::Stores st = bench::stores_now();
                     std::fprintf(stderr, "    heap %.1f MB; %d sprites, pixels held %.1f MB; sounds %.1f MB; %d glyph atlases %.1f MB\n",
                                  bench::heap_mb(), st.sprites, st.sprite_mb, st.sound_mb, st.fonts, st.atlas_mb);
-                    if (const auto* r = dynamic_cast<const eng::SdlRenderer*>(eng::current_renderer())) {
+                    if (const auto* r = dynamic_cast<const eng::SdlRenderer*>(backend())) {
                         const eng::TextureStats tx = r->texture_stats();
                         std::fprintf(stderr, "    %d textures: sprite frames %.1f MB, glyphs %.1f MB; %lld frames let go so far\n",
                                      tx.textures, tx.sprite_mb, tx.font_mb, tx.dropped);
                     }
                 }
-                if (auto* gl = dynamic_cast<eng::GlRenderer*>(eng::current_renderer()); gl && (soaking || !shots.empty())) {
+                if (auto* gl = dynamic_cast<eng::GlRenderer*>(backend()); gl && (soaking || !shots.empty())) {
                     const eng::GlStats g = gl->stats();
                     std::fprintf(stderr, "    renderer: %d draws a frame; %d pages %.1f MB, other textures %.1f MB; %d uploads, %d pages dropped\n",
                                  g.draws, g.pages, g.atlas_bytes / 1048576.0, g.other_bytes / 1048576.0, g.uploads, g.evictions);
                 }
+                if (meter) report_fill(*meter, fill);
                 if (!shots.empty()) {
                     std::string file = script[at].name;
                     for (char& c : file)

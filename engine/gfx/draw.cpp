@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/gfx/draw_cull.h"
 #include "engine/gfx/font.h"
 #include "engine/gfx/sprite.h"
 
@@ -368,6 +369,27 @@ void outline_geo(Emit& e, const std::vector<std::pair<double, double>>& pts, con
     }
 }
 
+// The segment count of an ellipse drawn now: big ones get more, so an edge is never longer
+// than about 4 px.
+int ellipse_segments(double rx, double ry) {
+    Xform xf = xform();
+    double r_px = std::max(std::abs(rx) * xf.sx, std::abs(ry) * xf.sy);
+    return std::clamp(static_cast<int>(std::ceil(2 * std::numbers::pi * r_px / 4)), st().circle_prec, 128);
+}
+
+// True when the n-gon of an ellipse holds every corner of the current target (the n-gon
+// holds the ellipse shrunk to cos(pi / n), so the corners are tested against that).
+bool covers_target(double cx, double cy, double rx, double ry, int n) {
+    if (!(std::abs(rx) > 0) || !(std::abs(ry) > 0)) return false;
+    double x0, y0, x1, y1;
+    target_area(x0, y0, x1, y1);
+    const double inner = std::cos(std::numbers::pi / n) * (1 - 1e-9);
+    for (double x : {x0, x1})
+        for (double y : {y0, y1})
+            if (std::hypot((x - cx) / rx, (y - cy) / ry) > inner) return false;
+    return true;
+}
+
 void ellipse_impl(DrawKind kind, double cx, double cy, double rx, double ry, int centre, int edge, bool outline) {
     State& s = st();
     if (!s.r) return;
@@ -376,10 +398,7 @@ void ellipse_impl(DrawKind kind, double cx, double cy, double rx, double ry, int
     if (kind == DrawKind::ellipse) call.x = cx - rx, call.y = cy - ry, call.x2 = cx + rx, call.y2 = cy + ry;
     Emit e;
     if (e.on()) {
-        // Big circles get more segments, so an edge is never longer than about 4 px.
-        Xform xf = xform();
-        double r_px = std::max(std::abs(rx) * xf.sx, std::abs(ry) * xf.sy);
-        int n = std::clamp(static_cast<int>(std::ceil(2 * std::numbers::pi * r_px / 4)), s.circle_prec, 128);
+        const int n = ellipse_segments(rx, ry);
         Rgba cc = rgba(centre, s.alpha), ce = rgba(edge, s.alpha);
         std::vector<std::pair<double, double>> rim(n);
         for (int i = 0; i < n; ++i) {
@@ -388,6 +407,11 @@ void ellipse_impl(DrawKind kind, double cx, double cy, double rx, double ry, int
         }
         if (outline) {
             outline_geo(e, rim, std::vector<Rgba>(n, ce));
+        } else if (cc == ce && covers_target(cx, cy, rx, ry, n)) {
+            // Nothing of the target lies outside: its rectangle covers the same pixels.
+            double x0, y0, x1, y1;
+            target_area(x0, y0, x1, y1);
+            fill_rect(e, x0, y0, x1, y1, BoxColour{0, 0, 0, 0, {cc, cc, cc, cc}});
         } else {
             for (int i = 0; i < n; ++i) {
                 auto [ax, ay] = rim[i];
@@ -780,6 +804,9 @@ void draw_circle(double x, double y, double r, bool outline) {
 }
 void draw_circle_colour(double x, double y, double r, int centre, int edge, bool outline) {
     ellipse_impl(DrawKind::circle, x, y, r, r, centre, edge, outline);
+}
+bool draw_circle_covers_target(double x, double y, double r) {
+    return st().r && covers_target(x, y, r, r, ellipse_segments(r, r));
 }
 void draw_ellipse(double x1, double y1, double x2, double y2, bool outline) {
     draw_ellipse_colour(x1, y1, x2, y2, st().colour, st().colour, outline);

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/gfx/draw_cull.h"
 #include "engine/gfx/font.h"
 #include "engine/gfx/sprite.h"
 
@@ -715,13 +716,27 @@ void GlRenderer::clear(const DrawCall& call) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void GlRenderer::draw(const DrawCall&, const TexSource& tex, std::span<const Vertex> tris) {
+void GlRenderer::draw(const DrawCall& call, const TexSource& tex, std::span<const Vertex> tris) {
     Impl& m = *impl_;
     if (tris.size() < 3) return;
     tris = tris.first(tris.size() / 3 * 3);
+    // Every pixel costs the rasteriser: nothing for a draw that changes none, and a clear
+    // (dropping what it hides) for one colour laid over the whole target.
+    const Target* tg = m.target_of(m.target);
+    const Size ts = tg ? Size{tg->tex.w, tg->tex.h} : m.out;
+    if (touches_nothing(tris, m.blend, ts)) return;
     const int mode = static_cast<int>(m.blend);
     switch (tex.kind) {
         case TexSource::Kind::none:
+            if (covers_opaque(tris, m.blend, ts)) {
+                m.verts.clear();
+                m.batches.clear();
+                const Rgba c = tris[0].col;
+                glClearColor(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1);
+                glClear(GL_COLOR_BUFFER_BIT);
+                return;
+            }
+            if (call.kind == DrawKind::circle || call.kind == DrawKind::ellipse) tris = fan_as_convex(tris);
             m.put_plain(tris);
             return;
         case TexSource::Kind::sprite: {

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/gfx/draw_cull.h"
 #include "engine/gfx/font.h"
 #include "engine/gfx/sprite.h"
 
@@ -47,21 +48,6 @@ SDL_BlendMode sdl_mode(BlendMode m) {
 }
 
 int mode_index(BlendMode m) { return static_cast<int>(m); }
-
-// True when the triangles cannot change a pixel of a target of this size: all of them off
-// it, or every corner transparent in a mode where a transparent source leaves the target as
-// it is (all but max). Such calls make no texture: fades at 0 and shapes past the edge of a
-// screen would otherwise keep theirs.
-bool touches_nothing(std::span<const Vertex> tris, BlendMode mode, Size target) {
-    float minx = tris[0].x, maxx = minx, miny = tris[0].y, maxy = miny;
-    bool clear = mode != BlendMode::max;
-    for (const Vertex& v : tris) {
-        minx = std::min(minx, v.x), maxx = std::max(maxx, v.x);
-        miny = std::min(miny, v.y), maxy = std::max(maxy, v.y);
-        clear = clear && v.col.a == 0;
-    }
-    return clear || maxx <= 0 || maxy <= 0 || minx >= static_cast<float>(target.w) || miny >= static_cast<float>(target.h);
-}
 
 // Untextured triangles sample the white texture across its whole area (see draw()).
 constexpr SDL_FPoint kWhiteCorner[3] = {{0, 0}, {1, 0}, {1, 1}};
@@ -391,6 +377,8 @@ void SdlRenderer::clear(const DrawCall& call) {
 
 void SdlRenderer::draw(const DrawCall&, const TexSource& tex, std::span<const Vertex> tris) {
     Impl& m = *impl_;
+    // Calls that change no pixel make no texture: fades at 0 and shapes past the edge of a
+    // screen would otherwise keep theirs.
     if (!m.r || tris.size() < 3 || touches_nothing(tris, m.blend, m.target_size(m.target))) return;
     SDL_Texture* t = nullptr;
     float tw = 1, th = 1;

@@ -1,0 +1,78 @@
+#include "engine/gfx/draw_cull.h"
+
+#include <algorithm>
+
+namespace eng {
+
+bool touches_nothing(std::span<const Vertex> tris, BlendMode mode, Size target) {
+    if (tris.empty()) return true;
+    float minx = tris[0].x, maxx = minx, miny = tris[0].y, maxy = miny;
+    bool clear = mode != BlendMode::max;
+    for (const Vertex& v : tris) {
+        minx = std::min(minx, v.x), maxx = std::max(maxx, v.x);
+        miny = std::min(miny, v.y), maxy = std::max(maxy, v.y);
+        clear = clear && v.col.a == 0;
+    }
+    return clear || maxx <= 0 || maxy <= 0 || minx >= static_cast<float>(target.w) || miny >= static_cast<float>(target.h);
+}
+
+bool covers_opaque(std::span<const Vertex> tris, BlendMode mode, Size target) {
+    if (mode != BlendMode::normal || tris.size() != 6) return false;
+    float minx = tris[0].x, maxx = minx, miny = tris[0].y, maxy = miny;
+    for (const Vertex& v : tris) {
+        if (v.col != tris[0].col) return false;
+        minx = std::min(minx, v.x), maxx = std::max(maxx, v.x);
+        miny = std::min(miny, v.y), maxy = std::max(maxy, v.y);
+    }
+    if (tris[0].col.a != 255 || minx > 0 || miny > 0 || maxx < static_cast<float>(target.w) ||
+        maxy < static_cast<float>(target.h))
+        return false;
+    // Each triangle on three distinct corners of the box, the two missing opposite corners:
+    // the halves either side of one diagonal.
+    int missing[2] = {};
+    for (int t = 0; t < 2; ++t) {
+        int used = 0;
+        for (int k = 0; k < 3; ++k) {
+            const Vertex& v = tris[static_cast<std::size_t>(t * 3 + k)];
+            const bool left = v.x == minx, right = v.x == maxx, top = v.y == miny, bottom = v.y == maxy;
+            if (!(left || right) || !(top || bottom)) return false;
+            used |= 1 << ((right ? 1 : 0) + (bottom ? 2 : 0));
+        }
+        if (__builtin_popcount(used) != 3) return false;
+        missing[t] = __builtin_ctz(~used & 15);
+    }
+    return missing[0] == 3 - missing[1];
+}
+
+std::span<const Vertex> fan_as_convex(std::span<const Vertex> tris) {
+    const std::size_t n = tris.size() / 3;
+    if (n < 4 || tris.size() != n * 3) return tris;
+    auto same = [](const Vertex& p, const Vertex& q) { return p.x == q.x && p.y == q.y && p.col == q.col; };
+    // Triangle i is (centre, rim i, rim i + 1), all in the centre's colour, closing the rim.
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vertex* t = &tris[i * 3];
+        if (!same(t[0], tris[0]) || !same(t[2], tris[((i + 1) % n) * 3 + 1]) || t[1].col != tris[0].col) return tris;
+    }
+    static std::vector<Vertex> out;
+    out.clear();
+    auto rim = [&](std::size_t i) { return tris[(i % n) * 3 + 1]; };
+    auto tri = [&](std::size_t a, std::size_t b, std::size_t c) {
+        out.push_back(rim(a));
+        out.push_back(rim(b));
+        out.push_back(rim(c));
+    };
+    tri(0, n / 3, 2 * n / 3);
+    std::vector<std::pair<std::size_t, std::size_t>> arcs{{0, n / 3}, {n / 3, 2 * n / 3}, {2 * n / 3, n}};
+    while (!arcs.empty()) {
+        const auto [a, b] = arcs.back();
+        arcs.pop_back();
+        if (b - a < 2) continue;
+        const std::size_t m = (a + b) / 2;
+        tri(a, m, b);
+        arcs.push_back({a, m});
+        arcs.push_back({m, b});
+    }
+    return out;
+}
+
+}  // namespace eng

@@ -1,0 +1,31 @@
+#pragma once
+// What can be told about a draw before any pixels are spent on it.
+#include <span>
+#include <vector>
+
+#include "engine/gfx/renderer.h"
+
+namespace eng {
+
+// True when the triangles cannot change a pixel of a target of this size: all of them off
+// it, or every corner transparent in a mode where a transparent source leaves the target as
+// it is (all but max).
+bool touches_nothing(std::span<const Vertex> tris, BlendMode mode, Size target);
+
+// True when the triangles are one opaque colour over the whole target in the normal mode:
+// two halves of a rectangle that holds the target. Drawing them is the same as clearing the
+// target to that colour, and hides whatever the frame drew there before.
+bool covers_opaque(std::span<const Vertex> tris, BlendMode mode, Size target);
+
+// A disc of one colour sent as a fan from its centre (the circles and ellipses of draw.h),
+// cut instead into a middle triangle and ever smaller ones along the rim. It covers the same
+// pixels, but most of them in a few large triangles rather than a sliver per segment, and a
+// rasteriser pays for every sliver's edge. Anything else comes back as it was. The span
+// returned lasts until the next call.
+std::span<const Vertex> fan_as_convex(std::span<const Vertex> tris);
+
+// True when a filled circle of radius r at (x, y) drawn now (draw.h) covers the whole current
+// target (the view, the GUI space or the surface): nothing under it is left showing.
+bool draw_circle_covers_target(double x, double y, double r);
+
+}  // namespace eng

@@ -1,0 +1,213 @@
+#include "engine/gfx/fill_meter.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/gfx/sprite.h"
+
+namespace eng {
+namespace {
+
+const char* kind_name(DrawKind k) {
+    switch (k) {
+        case DrawKind::clear: return "clear";
+        case DrawKind::sprite: return "sprite";
+        case DrawKind::sprite_part: return "sprite part";
+        case DrawKind::sprite_stretched: return "sprite stretched";
+        case DrawKind::sprite_pos: return "sprite pos";
+        case DrawKind::sprite_general: return "sprite general";
+        case DrawKind::sprite_tiled: return "sprite tiled";
+        case DrawKind::text: return "text";
+        case DrawKind::point: return "point";
+        case DrawKind::line: return "line";
+        case DrawKind::rectangle: return "rectangle";
+        case DrawKind::circle: return "circle";
+        case DrawKind::ellipse: return "ellipse";
+        case DrawKind::triangle: return "triangle";
+        case DrawKind::roundrect: return "roundrect";
+        case DrawKind::healthbar: return "healthbar";
+        case DrawKind::primitive: return "primitive";
+        case DrawKind::surface: return "surface";
+    }
+    return "?";
+}
+
+const char* blend_name(BlendMode m) {
+    switch (m) {
+        case BlendMode::normal: return "";
+        case BlendMode::add: return " +add";
+        case BlendMode::subtract: return " +subtract";
+        case BlendMode::max: return " +max";
+    }
+    return "";
+}
+
+struct Pt {
+    double x, y;
+};
+
+// The area of a triangle clipped to the rectangle 0..w × 0..h (one edge at a time).
+double clipped_area(const Vertex& a, const Vertex& b, const Vertex& c, double w, double h) {
+    std::array<Pt, 12> poly{}, next{};
+    int n = 3;
+    poly[0] = {a.x, a.y}, poly[1] = {b.x, b.y}, poly[2] = {c.x, c.y};
+    auto clip = [&](auto inside, auto cross) {
+        int m = 0;
+        for (int i = 0; i < n && m < 10; ++i) {
+            const Pt& p = poly[i];
+            const Pt& q = poly[(i + 1) % n];
+            const bool pin = inside(p), qin = inside(q);
+            if (pin) next[m++] = p;
+            if (pin != qin) next[m++] = cross(p, q);
+        }
+        n = m;
+        std::copy(next.begin(), next.begin() + m, poly.begin());
+    };
+    auto at_x = [](double edge) {
+        return [edge](const Pt& p, const Pt& q) { return Pt{edge, p.y + (q.y - p.y) * (edge - p.x) / (q.x - p.x)}; };
+    };
+    auto at_y = [](double edge) {
+        return [edge](const Pt& p, const Pt& q) { return Pt{p.x + (q.x - p.x) * (edge - p.y) / (q.y - p.y), edge}; };
+    };
+    clip([](const Pt& p) { return p.x >= 0; }, at_x(0));
+    clip([w](const Pt& p) { return p.x <= w; }, at_x(w));
+    clip([](const Pt& p) { return p.y >= 0; }, at_y(0));
+    clip([h](const Pt& p) { return p.y <= h; }, at_y(h));
+    double area = 0;
+    for (int i = 0; i < n; ++i) {
+        const Pt& p = poly[i];
+        const Pt& q = poly[(i + 1) % n];
+        area += p.x * q.y - q.x * p.y;
+    }
+    return std::abs(area) / 2;
+}
+
+}  // namespace
+
+std::vector<FillMeter::Row> FillMeter::rows() const {
+    std::vector<Row> out;
+    const double f = std::max(1, frames_);
+    for (const auto& [key, r] : rows_) {
+        Row a = r;
+        a.pixels /= f, a.hidden /= f, a.unseen /= f, a.calls /= f;
+        out.push_back(std::move(a));
+    }
+    std::sort(out.begin(), out.end(), [](const Row& a, const Row& b) { return a.pixels > b.pixels; });
+    return out;
+}
+
+double FillMeter::pixels_per_frame() const {
+    double sum = 0;
+    for (const auto& [key, r] : rows_) sum += r.pixels;
+    return sum / std::max(1, frames_);
+}
+
+void FillMeter::reset() {
+    rows_.clear();
+    pending_.clear();
+    frames_ = 0;
+}
+
+void FillMeter::begin_frame() {
+    pending_.clear();
+    target_ = kScreen;
+    inner_.begin_frame();
+}
+
+void FillMeter::end_frame() {
+    ++frames_;
+    pending_.clear();
+    inner_.end_frame();
+}
+
+void FillMeter::set_target(int target) {
+    target_ = target;
+    inner_.set_target(target);
+}
+
+void FillMeter::set_blend(BlendMode mode) {
+    blend_ = mode;
+    inner_.set_blend(mode);
+}
+
+Size FillMeter::target_size(int target) const {
+    if (target == kScreen) return inner_.output_size();
+    auto it = surfaces_.find(target);
+    return it == surfaces_.end() ? Size{} : it->second;
+}
+
+// Whatever this frame drew on the target so far is covered before anyone sees it.
+void FillMeter::cover_all(int target) {
+    auto it = pending_.find(target);
+    if (it == pending_.end()) return;
+    for (auto& [row, px] : it->second) row->hidden += px;
+    it->second.clear();
+}
+
+void FillMeter::clear(const DrawCall& call) {
+    cover_all(target_);
+    inner_.clear(call);
+}
+
+// Opaque in the normal mode: every corner fully opaque and, when textured, a sprite frame
+// whose every pixel is (read once per frame version).
+bool FillMeter::opaque(const TexSource& tex, std::span<const Vertex> tris) {
+    if (blend_ != BlendMode::normal) return false;
+    if (!std::all_of(tris.begin(), tris.end(), [](const Vertex& v) { return v.col.a == 255; })) return false;
+    if (tex.kind == TexSource::Kind::none) return true;
+    if (tex.kind != TexSource::Kind::sprite || tex.solid) return false;
+    const Sprite* s = sprites().peek(tex.id);
+    if (!s) return false;
+    const std::uint64_t key = s->serial * 1000003u + static_cast<std::uint64_t>(s->version) * 4099u + static_cast<std::uint64_t>(tex.frame);
+    if (auto it = opaque_frames_.find(key); it != opaque_frames_.end()) return it->second;
+    const bool held = tex.frame >= 0 && tex.frame < static_cast<int>(s->frames.size()) &&
+                      !s->frames[static_cast<std::size_t>(tex.frame)].px.empty();
+    const Image* img = sprites().frame(tex.id, tex.frame);
+    const bool all = img && !img->px.empty() && std::all_of(img->px.begin(), img->px.end(), [](const Rgba& p) { return p.a == 255; });
+    if (!held) sprites().release_frame(tex.id, tex.frame);
+    return opaque_frames_[key] = all;
+}
+
+void FillMeter::draw(const DrawCall& call, const TexSource& tex, std::span<const Vertex> tris) {
+    const Size ts = target_size(target_);
+    double px = 0;
+    bool clear_all = blend_ != BlendMode::max;
+    for (std::size_t i = 0; i + 2 < tris.size(); i += 3) {
+        px += clipped_area(tris[i], tris[i + 1], tris[i + 2], ts.w, ts.h);
+        clear_all = clear_all && tris[i].col.a == 0 && tris[i + 1].col.a == 0 && tris[i + 2].col.a == 0;
+    }
+    std::string what;
+    if (tex.kind == TexSource::Kind::sprite) {
+        const Sprite* s = sprites().peek(tex.id);
+        what = s ? s->info.name : "sprite " + std::to_string(tex.id);
+        if (call.kind == DrawKind::text) what = "text in " + what;
+    } else {
+        what = kind_name(call.kind);
+    }
+    what += blend_name(blend_);
+    if (target_ != kScreen) what += " -> surface " + std::to_string(target_);
+    std::string who = who_ ? who_() : "?";
+    Row& row = rows_[who + '\n' + what];
+    if (row.what.empty()) row.who = std::move(who), row.what = std::move(what);
+    row.pixels += px;
+    if (call.part == 0) row.calls += 1;
+    if (clear_all && !tris.empty()) row.unseen += px;
+    // A draw over the whole target that hides what lies under it.
+    if (px >= 0.999 * ts.w * ts.h && ts.w > 0 && opaque(tex, tris)) cover_all(target_);
+    pending_[target_].push_back({&row, px});
+    inner_.draw(call, tex, tris);
+}
+
+bool FillMeter::make_surface(int id, int w, int h) {
+    surfaces_[id] = Size{w, h};
+    return inner_.make_surface(id, w, h);
+}
+
+void FillMeter::free_surface(int id) {
+    surfaces_.erase(id);
+    pending_.erase(id);
+    inner_.free_surface(id);
+}
+
+}  // namespace eng
