@@ -58,6 +58,11 @@ protected:
         ui_setting* s = g->first<ui_setting>();
         if (!s) s = eng::instance_create<ui_setting>(0, 0);
         EXPECT_TRUE(run_until(*g, [&] { return s->image_alpha >= 1; }));
+        // A reply still on its way (a slow machine answers late) opens a notice that would
+        // take the tap; let it arrive and close it first.
+        run_until(*g, [] { return eng::http_in_flight() == 0; }, 5);
+        net_close_boxes();
+        g->step();
         g->tap(s->btn_x.num(3), s->btn_y.num(3));
         ui_pinfo* e = g->first<ui_pinfo>();
         EXPECT_NE(e, nullptr);
