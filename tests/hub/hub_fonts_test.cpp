@@ -34,9 +34,11 @@ TEST_F(HubFonts, ASecondVisitMakesNoFontAndRendersAlmostNoGlyphAgain) {
     visit();
     to_hub();
     const Visit second = visit();
-    ASSERT_GT(first.glyphs, 100);
+    // A font made again draws at least its prebuilt range (95 glyphs) anew; earlier tests in
+    // this process may have drawn the first visit's glyphs already, so only the second counts.
+    ASSERT_GT(first.fonts_after, 0);
     EXPECT_EQ(second.fonts_after, second.fonts_before);
-    EXPECT_LT(second.glyphs, first.glyphs / 10);
+    EXPECT_LE(second.glyphs, 20);
 }
 
 }  // namespace
