@@ -6,6 +6,7 @@
 #include "achievements/badge_ids.h"
 #include "achievements/badges.h"
 #include "achievements/o_ac.h"
+#include "core/draw_state.h"
 #include "core/global.h"
 #include "core/markup.h"
 #include "core/str_catalogue.h"
@@ -16,7 +17,6 @@
 #include "engine/world/world.h"
 #include "objects/enemy.h"
 #include "objects/system.h"
-#include "run/hud_common.h"
 #include "run/lord_result.h"
 
 namespace game {
@@ -222,7 +222,7 @@ void ac_eneny(double event, double badge, double level, std::optional<double> n)
 }
 
 void ac_title_fit(system& s) {
-    hud::text_font();
+    text_font();
     const double w = string_width_s(0.8, s.boss_ac_text);
     s.boss_ac_ss1 = std::min(640 / std::max(w, 100.0), 1.0) * 0.8;
     s.boss_ac_ss2 = string_width_s(s.boss_ac_ss1, s.boss_ac_text) / 312 + 0.25;

@@ -412,43 +412,17 @@ void settle(enemy& e) {
 // Every recovery from exhaustion is followed at once by the swallow.
 void refilled(enemy& e) { e.boss_skill_time.set(4, 1); }
 
-LordScript make_script(void (*cast)(enemy&, int)) {
-    LordScript s;
-    s.first_slot = 1;
-    s.last_slot = 5;
-    s.cast = cast;
-    s.refilled = &refilled;
-    s.refill_base = 900;
-    s.refill_per_level = 60;
-    s.ring_offset = -70;
-    s.ring_growth = 0.4;
-    s.over = &settle;
-    return s;
+// Both forms share the first three slots; the swallow and the fifth slot are each form's own.
+LordScript make_script(void (*swallow)(enemy&), void (*fifth)(enemy&)) {
+    return LordScript{
+        .skills = {barrage, slap, ink_bomb, swallow, fifth},
+        .refilled = &refilled,
+        .ring_growth = 0.4,
+        .over = &settle,
+    };
 }
 
 }  // namespace
-
-void big_boss_skill_61(enemy& self, int slot) {
-    switch (slot) {
-        case 1: barrage(self); break;
-        case 2: slap(self); break;
-        case 3: ink_bomb(self); break;
-        case 4: swallow_61(self); break;
-        case 5: rage_61(self); break;
-        default: self.boss_pp = -1; break;
-    }
-}
-
-void big_boss_skill_81(enemy& self, int slot) {
-    switch (slot) {
-        case 1: barrage(self); break;
-        case 2: slap(self); break;
-        case 3: ink_bomb(self); break;
-        case 4: swallow_81(self); break;
-        case 5: ancient_power(self); break;
-        default: self.boss_pp = -1; break;
-    }
-}
 
 void sea_barrier_step(enemy& self) {
     eng::GArray& v = self.boss_skill_v;
@@ -467,13 +441,13 @@ void sea_barrier_step(enemy& self) {
 }
 
 const LordScript& lord_script_61() {
-    static const LordScript s = make_script(&big_boss_skill_61);
+    static const LordScript s = make_script(swallow_61, rage_61);
     return s;
 }
 
 const LordScript& lord_script_81() {
     static const LordScript s = [] {
-        LordScript b = make_script(&big_boss_skill_81);
+        LordScript b = make_script(swallow_81, ancient_power);
         b.every_step = &sea_barrier_step;
         return b;
     }();

@@ -10,9 +10,6 @@ struct LordScript;
 const LordScript& lord_script_61();
 const LordScript& lord_script_81();
 
-// One step of casting `slot`.
-void big_boss_skill_61(enemy& self, int slot);
-void big_boss_skill_81(enemy& self, int slot);
 // The bright form's element barrier, every fight step after the state branch.
 void sea_barrier_step(enemy& self);
 

@@ -303,32 +303,15 @@ void every_step(enemy& e) {
 
 }  // namespace
 
-void big_boss_skill_64(enemy& self, int slot) {
-    switch (slot) {
-        case 1: chain_fireballs(self); break;
-        case 2: triple_fireballs(self); break;
-        case 3: meteor(self); break;
-        case 4: dive(self); break;
-        case 5: breath(self); break;
-        default: self.boss_pp = -1; break;
-    }
-}
-
 const LordScript& lord_script_64() {
-    static const LordScript s = [] {
-        LordScript b;
-        b.cast = &big_boss_skill_64;
-        b.refill_base = 900;
-        b.refill_per_level = 60;
-        b.ring_offset = -10;
-        b.ring_growth = 0.2;
-        b.shield = 1;
-        b.over = &settle;
-        b.every_step = &every_step;
-        return b;
-    }();
+    static const LordScript s{
+        .skills = {chain_fireballs, triple_fireballs, meteor, dive, breath},
+        .ring_offset = -10,
+        .shield = 1,
+        .over = &settle,
+        .every_step = &every_step,
+    };
     return s;
 }
-
 
 }  // namespace game

@@ -8,7 +8,5 @@ struct enemy;
 struct LordScript;
 
 const LordScript& lord_script_64();
-// One step of casting `slot`.
-void big_boss_skill_64(enemy& self, int slot);
 
 }  // namespace game

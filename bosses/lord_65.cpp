@@ -271,33 +271,17 @@ void legion_flight(enemy& e) {
     place_on_leg(e);
 }
 
-void big_boss_skill_65(enemy& self, int slot) {
-    switch (slot) {
-        case 1: enhanced_volley(self); break;
-        case 2: rapid_fire(self); break;
-        case 3: power_charge(self); break;
-        case 4: form_change(self); break;
-        case 5: parade(self); break;
-        default: self.boss_pp = -1; break;
-    }
-}
-
 const LordScript& lord_script_65() {
-    static const LordScript s = [] {
-        LordScript b;
-        b.cast = &big_boss_skill_65;
-        b.refilled = &refilled;
-        b.refill_base = 900;
-        b.refill_per_level = 60;
-        b.ring_offset = -90;
-        b.ring_growth = 0.3;
-        b.shield = 3;
-        b.refill_index = 3;
-        b.every_step = &legion_flight;
-        return b;
-    }();
+    static const LordScript s{
+        .skills = {enhanced_volley, rapid_fire, power_charge, form_change, parade},
+        .refilled = &refilled,
+        .ring_offset = -90,
+        .ring_growth = 0.3,
+        .shield = 3,
+        .refill_index = 3,
+        .every_step = &legion_flight,
+    };
     return s;
 }
-
 
 }  // namespace game

@@ -7,8 +7,6 @@ struct enemy;
 struct LordScript;
 
 const LordScript& lord_script_65();
-// One step of casting `slot`.
-void big_boss_skill_65(enemy& self, int slot);
 // The legion's flight between waypoints, every fight step after the state branch.
 void legion_flight(enemy& self);
 // The colour of form 0-5 (form 0 keeps the lord's own colour).

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "achievements/badges.h"
+#include "core/draw_state.h"
 #include "core/str_catalogue.h"
 #include "core/utility.h"
 #include "engine/gfx/draw.h"
@@ -11,7 +12,6 @@
 #include "engine/util/utf8.h"
 #include "engine/world/world.h"
 #include "objects/system.h"
-#include "run/hud_common.h"
 
 namespace game {
 
@@ -39,7 +39,7 @@ void append(double kind, double id, const std::string& text) {
     s->GLOG.set(n, entry);
     s->GLOG_num = static_cast<double>(n + 1);
     const std::size_t count = n + 1;
-    hud::text_font();
+    text_font();
     for (std::size_t k = 0; k < std::min<std::size_t>(count, 6); ++k) {
         std::string line = glog_one_line(glog_parse(s->GLOG.get(count - 1 - k).text()).text);
         if (eng::string_width(line) * 0.5 > 500) line = first_chars(line, 24) + "..";
@@ -84,10 +84,10 @@ std::string glog_one_line(const std::string& text) {
 
 int glog_colour(double kind) {
     // The palette's green, blue, pink and yellow.
-    if (kind == 1) return hud::rgb(21, 205, 81);
-    if (kind == 2) return hud::rgb(51, 167, 247);
-    if (kind == 3) return hud::rgb(233, 106, 149);
-    if (kind == 6) return hud::rgb(235, 235, 2);
+    if (kind == 1) return eng::rgb(21, 205, 81);
+    if (kind == 2) return eng::rgb(51, 167, 247);
+    if (kind == 3) return eng::rgb(233, 106, 149);
+    if (kind == 6) return eng::rgb(235, 235, 2);
     return 0xFFFFFF;
 }
 

@@ -10,6 +10,7 @@
 #include "achievements/ui_medal_view.h"
 #include "art/art.h"
 #include "companions/elves.h"
+#include "core/draw_state.h"
 #include "core/ui_3dinfo.h"
 #include "companions/ui_elf.h"
 #include "core/design_space.h"
@@ -41,7 +42,6 @@
 #include "objects/system.h"
 #include "player/hp.h"
 #include "player/status_card.h"
-#include "run/hud_common.h"
 #include "run/result_screen.h"
 
 namespace game {
@@ -466,7 +466,7 @@ namespace game {
 
 namespace {
 
-constexpr int kInk = 0xFFFFFF;
+constexpr int kInk = 0xFFFFFF, kGrey = 0x808080;
 
 void label(double x, double y, const std::string& s, double scale, int colour, double alpha) {
     eng::draw_set_colour(colour);
@@ -508,7 +508,7 @@ void ui_bag::draw() {
     angle += std::fabs(std::sin(atime));
 
     // The veil.
-    eng::draw_set_colour(hud::rgb(8, 8, 12));
+    eng::draw_set_colour(eng::rgb(8, 8, 12));
     eng::draw_set_alpha(0.9 * a);
     // Past every edge of the design screen, tall screens included.
     eng::draw_rectangle(X(-20), Y(-kTallBand - 20), X(kDesignWidth + 20), Y(kDesignHeight + 20), false);
@@ -540,14 +540,14 @@ void ui_bag::draw() {
         eng::draw_rectangle(cx - w * s - 4, cy - h * s - 4, cx + w * s + 4, cy + (h - 80) * s + 4, true);
     }
 
-    hud::text_font();
+    text_font();
     eng::draw_set_halign(eng::HAlign::centre);
     eng::draw_set_valign(eng::VAlign::middle);
 
     // Title and the view's hint.
     const double ty = -60 + 160 * sinpro(pro) + 5 * std::sin(atime);
     label(X(360), Y(ty), s_get_str(8, bag_type == 0 ? 40 : 50), 0.9 * s, kInk, a);
-    label(X(360), Y(ty + 55), bag_type == 0 ? txt_info : txt_info2, 0.4 * s, hud::kGrey, a);
+    label(X(360), Y(ty + 55), bag_type == 0 ? txt_info : txt_info2, 0.4 * s, kGrey, a);
 
     if (bag_type == 0) {
         // The summary panel slides up from the bottom.
@@ -585,7 +585,7 @@ void ui_bag::draw() {
         const int star = sprite_of("spr_star");
         const double sy = 800;
         eng::draw_sprite_ext(star, 0, X(300), Y(sy), (0.6 + 0.1 * std::sin(atime * 4)) * s,
-                             (0.6 + 0.1 * std::sin(atime * 4)) * s, atime * 90, hud::rgb(106, 206, 255), a);
+                             (0.6 + 0.1 * std::sin(atime * 4)) * s, atime * 90, eng::rgb(106, 206, 255), a);
         eng::draw_set_halign(eng::HAlign::left);
         label(X(330), Y(sy), elf_num, 0.6 * s, kInk, a);
         eng::draw_set_halign(eng::HAlign::centre);
@@ -602,7 +602,7 @@ void ui_bag::draw() {
                 const bool got = elf_get.num(at(gun)) == 1;
                 const double mx = 110 + step * k;
                 eng::draw_sprite_ext(star, 0, X(mx), Y(y), 0.45 * s, 0.45 * s, 0,
-                                     got ? s_get_color(static_cast<double>(r) + 1) : hud::kGrey, mark_a);
+                                     got ? s_get_color(static_cast<double>(r) + 1) : kGrey, mark_a);
                 if (!got) label(X(mx), Y(y), num(gun), 0.3 * s, kInk, mark_a);
             }
         }
@@ -625,13 +625,13 @@ void ui_bag::draw() {
         if (bs <= 0) continue;
         const bool choosing = f.button == 7 && recycle_state == 1;
         const double bob = (choosing ? 8 : 3) * std::sin(atime * 2 + f.button);
-        const int tint = choosing ? eng::merge_colour(kInk, hud::rgb(255, 95, 90), std::fabs(std::sin(atime * 4)))
+        const int tint = choosing ? eng::merge_colour(kInk, eng::rgb(255, 95, 90), std::fabs(std::sin(atime * 4)))
                                   : kInk;
         const double bx = X(btn_x.num(b)), by = Y(btn_y.num(b) + bob);
         const double r = btn_area.num(b) * bs;
         eng::draw_sprite_ext(btn, f.frame, bx, by, r / 54 * s, r / 54 * s, 0, tint, a);
         if (f.button == 0) {
-            eng::draw_set_colour(hud::rgb(60, 60, 70));
+            eng::draw_set_colour(eng::rgb(60, 60, 70));
             eng::draw_set_alpha(a);
             const double d = 0.35 * r * s;
             eng::draw_line_width(bx - d, by - d, bx + d, by + d, 5 * s);
@@ -643,11 +643,11 @@ void ui_bag::draw() {
         if (!text.empty()) label(bx, by + (r + 4) * s, text, 0.3 * s, kInk, a);
         if (choosing) {
             eng::draw_set_halign(eng::HAlign::left);
-            label(bx + 60 * s, by, "点击图标选择回收对象", 0.4 * s, hud::rgb(255, 95, 90), a);
+            label(bx + 60 * s, by, "点击图标选择回收对象", 0.4 * s, eng::rgb(255, 95, 90), a);
             eng::draw_set_halign(eng::HAlign::centre);
         }
     }
-    hud::reset_draw_state();
+    reset_draw_state();
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include "art/art.h"
 #include "companions/elves.h"
+#include "core/draw_state.h"
 #include "core/ui_3dinfo.h"
 #include "core/design_space.h"
 #include "core/digit_string.h"
@@ -26,7 +27,6 @@
 #include "equipment/items.h"
 #include "objects/system.h"
 #include "player/hero_records.h"
-#include "run/hud_common.h"
 
 namespace game {
 
@@ -45,7 +45,7 @@ double elf_count(double id) {
 // Widths of the tooltip lines, in the text font at scale 1.
 double text_width(const std::string& s) {
     const int font = eng::draw_get_font();
-    hud::text_font();
+    text_font();
     const double w = eng::string_width(s);
     eng::draw_set_font(font);
     return w;
@@ -208,7 +208,7 @@ void ui_item::draw() {
         eng::draw_sprite_ext(static_cast<int>(sprite_index), image_index, x, y + bob, scale * s, scale * s, tilt, blend,
                              alpha);
     }
-    hud::text_font();
+    text_font();
     eng::draw_set_halign(eng::HAlign::centre);
     eng::draw_set_valign(eng::VAlign::middle);
     if (mynum > 1) {
@@ -221,7 +221,7 @@ void ui_item::draw() {
     if (select_me == 1 && pp != 9) {
         // The selection mark: a ring and a tick.
         eng::draw_set_alpha(a0);
-        eng::draw_set_colour(hud::rgb(255, 95, 90));
+        eng::draw_set_colour(eng::rgb(255, 95, 90));
         eng::draw_circle(x + 22 * s, y - 22 * s, 11 * s, false);
         eng::draw_set_colour(0xFFFFFF);
         eng::draw_line_width(x + 16 * s, y - 22 * s, x + 21 * s, y - 16 * s, 3 * s);
@@ -275,7 +275,7 @@ void ui_item::draw() {
     } else {
         depth = -9999;
     }
-    hud::reset_draw_state();
+    reset_draw_state();
 }
 
 }  // namespace game

@@ -16,6 +16,7 @@
 #include "core/sound.h"
 #include "core/str_catalogue.h"
 #include "core/ui_button.h"
+#include "core/draw_state.h"
 #include "core/fonts.h"
 #include "effects/theme.h"
 #include "engine/gfx/draw.h"
@@ -31,7 +32,6 @@
 #include "objects/player.h"
 #include "objects/sys_level.h"
 #include "objects/system.h"
-#include "run/hud_common.h"
 
 namespace game {
 
@@ -534,7 +534,7 @@ void ui_qqinfo::draw() {
                              image_angle + 90, kInk, A);
     }
 
-    hud::text_font();
+    text_font();
     eng::draw_set_halign(eng::HAlign::centre);
     eng::draw_set_valign(eng::VAlign::middle);
     const double bob = 4 * std::sin(atime / 2);
@@ -546,7 +546,7 @@ void ui_qqinfo::draw() {
         eng::draw_set_font(fx_font());
         text_at(X(361), Y(576 + bob), txt.get(7).text(), 0.5, rgb(64, 64, 64), ta, sxs);
         text_at(X(360), Y(575 + bob), txt.get(7).text(), 0.5, static_cast<int>(cc.num(0)), ta, sxs);
-        hud::text_font();
+        text_font();
     }
     // The special line.
     text_at(X(360), Y(615), txt.get(5).text(), 0.5, kInk, ta, sxs);
@@ -638,7 +638,7 @@ void ui_qqinfo::draw() {
             eng::draw_sprite_ext(rank, mat_rank.num(k), X(x + 32), Y(y + 32), 0.35 * sxs, 0.35 * sys, 0, kInk, ta);
         }
     }
-    hud::reset_draw_state();
+    reset_draw_state();
 }
 
 }  // namespace game

@@ -2,7 +2,7 @@
 // Small helpers the HUD pieces share: colours, fonts and a clean drawing state.
 #include <string>
 
-#include "core/fonts.h"
+#include "core/draw_state.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/real.h"
 
@@ -18,9 +18,8 @@ using eng::rgb;
 // An unset colour (-1) draws white, and so does one that is not a number.
 inline int tint(double colour) { return !(colour >= 0) ? 0xFFFFFF : eng::to_int(colour); }
 
-// The game's text font (f_text): HUD lines are drawn at 0.4 to 1.5 of it, so it is the large
-// one, not the app's small font.
-inline void text_font() { eng::draw_set_font(fx_text_font()); }
+using game::reset_draw_state;
+using game::text_font;
 // The game's number font (`font`).
 void number_font();
 
@@ -37,12 +36,5 @@ struct Design {
 Design design_of(const system& s);
 // White text over a black shadow `off` design units down and right, at 0.7 of its alpha.
 void shadowed(const Design& m, double x, double y, const std::string& t, double scale, double alpha, double off);
-
-inline void reset_draw_state() {
-    eng::draw_set_alpha(1);
-    eng::draw_set_colour(0xFFFFFF);
-    eng::draw_set_halign(eng::HAlign::left);
-    eng::draw_set_valign(eng::VAlign::top);
-}
 
 }  // namespace game::hud
