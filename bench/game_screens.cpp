@@ -100,7 +100,7 @@ void keep_alive() {
     if (game::system* s = run()) s->gphpmax = 1e9;
 }
 
-bool standing_foe() {
+bool foe_in_place() {
     game::enemy* e = foe();
     return e && e->pp == 1 && game::global.g_save_pause == 0;
 }
@@ -115,7 +115,7 @@ std::function<bool(int)> start_run() {
         }
         if (f == 1 && run()) run()->alarms[1] = 1;
         keep_alive();
-        return f > 2 && standing_foe();
+        return f > 2 && foe_in_place();
     };
 }
 
@@ -299,7 +299,7 @@ int main(int argc, char** argv) {
     eng::World w;
     std::size_t at = 0;
     int entering = 0, held = 0;
-    bool standing = false;
+    bool settled = false;
     Sample sample;
     std::unique_ptr<eng::FillMeter> meter;
     std::string drawing;   // who draws now, for the meter
@@ -326,11 +326,11 @@ int main(int argc, char** argv) {
         const auto t = Clock::now();
         if (at < script.size()) {
             Screen& sc = script[at];
-            if (!standing) {
-                standing = sc.enter(entering) || entering > 3000;
-                if (standing && entering > 3000) std::fprintf(stderr, "%s: not reached, measured as it stands\n", sc.name.c_str());
+            if (!settled) {
+                settled = sc.enter(entering) || entering > 3000;
+                if (settled && entering > 3000) std::fprintf(stderr, "%s: not reached, measured as it stands\n", sc.name.c_str());
                 ++entering;
-                if (standing) {
+                if (settled) {
                     sample = {};
                     if (meter) meter->reset();
                     sample.cpu0 = cpu_ms();
@@ -344,7 +344,7 @@ int main(int argc, char** argv) {
         }
         w.step();
         if (at >= script.size()) return false;
-        if (standing) {
+        if (settled) {
             if (held > 0) sample.step.push_back(ms_since(t));
             if (++held > script[at].frames) {
                 const double cpu = (cpu_ms() - sample.cpu0) / held;
@@ -377,7 +377,7 @@ int main(int argc, char** argv) {
                 }
                 ++at;
                 entering = held = 0;
-                standing = false;
+                settled = false;
             }
         }
         return true;
