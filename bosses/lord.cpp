@@ -271,13 +271,6 @@ void lord_block(enemy& self, double id, const LordSetup* s) {
     if (s && s->reload_per_d > 0) self.guntimesp = s->reload_per_d * d;
 }
 
-// The per-lord script registry.
-const LordScript kScript58{.first_slot = 1,
-                           .last_slot = 1,
-                           .cast = &big_boss_skill_58,
-                           .refilled = &big_boss_refill_58,
-                           .ring_growth = 0.2};
-
 void ready_pass(enemy& self, const LordScript& script) {
     self.crazy_time = 0;
     lord_kit::count_down(self, script.first_slot, script.last_slot);
@@ -560,7 +553,7 @@ double boss_ctime_set(double t, double a, double b) {
 }
 
 const LordScript* lord_script(double id) {
-    if (id == 58) return &kScript58;
+    if (id == 58) return &lord_script_58();
     if (id == 70) return &lord_script_70();
     if (id == 59) return &lord_script_59();
     if (id == 60) return &lord_script_60();
@@ -596,8 +589,7 @@ void big_boss_skill(enemy& self) {
         exhausted(self, script);
     } else if (state >= 1 && state <= 5) {
         const int slot = eng::to_int(state);
-        if (script.cast) script.cast(self, slot);
-        else if (script.skills[slot - 1]) script.skills[slot - 1](self);
+        if (script.skills[slot - 1]) script.skills[slot - 1](self);
         else self.boss_pp = -1;
     } else if (script.ready) {
         script.ready(self);

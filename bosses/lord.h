@@ -53,8 +53,6 @@ struct LordScript {
     int first_slot = 1, last_slot = 5;          // the range the ready pass counts down
     // One step of the skill of slots 1-5; casting a slot without one goes back to ready.
     void (*skills[5])(enemy&) = {};
-    // Optional: replaces the table (a lord whose slots share their dispatch).
-    void (*cast)(enemy&, int slot) = nullptr;
     void (*refilled)(enemy&) = nullptr;         // extras once the exhausted pool is full
     double refill_base = 900, refill_per_level = 60;  // D = base - per_level x difficulty
     double ring_offset = -70, ring_growth = 0.2;      // the red weak ring
@@ -77,9 +75,8 @@ struct LordScript {
 // The script of a lord; null for an id that is no lord's.
 const LordScript* lord_script(double id);
 
-// Lord 58's script.
-void big_boss_skill_58(enemy& self, int slot);
-void big_boss_refill_58(enemy& self);
+// Lord 58, the gunner with a real gun.
+const LordScript& lord_script_58();
 // Lord 70's script, the tutorial lord.
 const LordScript& lord_script_70();
 // The flame spirits of the first map's hidden forms.

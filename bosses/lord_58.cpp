@@ -75,18 +75,8 @@ void leap_volley(enemy& self) {
     self.boss_skill_time.set(1, t - global.GAME_SPEED);
 }
 
-}  // namespace
-
-void big_boss_skill_58(enemy& self, int slot) {
-    if (slot == 1) {
-        leap_volley(self);
-        return;
-    }
-    // Only slot 1 ever starts; any other state falls back to ready.
-    self.boss_pp = -1;
-}
-
-void big_boss_refill_58(enemy& self) {
+// Each recovery from exhaustion hands the lord a new gun.
+void refilled(enemy& self) {
     ac_eneny(0, 51, 2);
     ac_eneny(3, 51, 3);
     c_ef_blured(self.x, self.y + self.digy, 0.6, 0xFFFFFF);
@@ -95,6 +85,18 @@ void big_boss_refill_58(enemy& self) {
     self.sprg = s_qq(static_cast<int>(gun));
     self.gunlen = self.sprg >= 0 ? eng::sprite_get_yoffset(static_cast<int>(self.sprg)) : 0;
     self.user_event(1);
+}
+
+}  // namespace
+
+// Only slot 1 ever starts.
+const LordScript& lord_script_58() {
+    static const LordScript script{
+        .last_slot = 1,
+        .skills = {leap_volley},
+        .refilled = &refilled,
+    };
+    return script;
 }
 
 }  // namespace game

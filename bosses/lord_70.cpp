@@ -71,7 +71,8 @@ void fire_pair(enemy& self, const player& hero) {
     c_ef_hit(self.x, self.y + self.digy + 60, 1, kWhite);
 }
 
-void aimed_pair(enemy& self, double t) {
+void aimed_pair(enemy& self) {
+    double t = self.boss_skill_time.num(1);
     eng::GArray& v = self.boss_skill_v;
     if (v.num(1) == 0) {
         boss_mp(self, self.boss_mp_v.num(1));
@@ -97,7 +98,8 @@ void aimed_pair(enemy& self, double t) {
     self.boss_skill_time.set(1, t - global.GAME_SPEED);
 }
 
-void fan_barrage(enemy& self, double t) {
+void fan_barrage(enemy& self) {
+    double t = self.boss_skill_time.num(2);
     self.boss_skill_v.set(1, 1);
     if (t > -99) {
         t = wind_up(self, t);
@@ -117,7 +119,8 @@ void fan_barrage(enemy& self, double t) {
 }
 
 // It never ends: the lord keeps firing until the run leaves the fight.
-void homing_barrage(enemy& self, double t) {
+void homing_barrage(enemy& self) {
+    double t = self.boss_skill_time.num(3);
     self.boss_skill_v.set(1, 1);
     if (t > -99) {
         t = wind_up(self, t);
@@ -126,16 +129,6 @@ void homing_barrage(enemy& self, double t) {
         burst_ring(self);
     }
     self.boss_skill_time.set(3, t - global.GAME_SPEED);
-}
-
-void cast(enemy& self, int slot) {
-    const double t = self.boss_skill_time.num(slot);
-    switch (slot) {
-        case 1: aimed_pair(self, t); break;
-        case 2: fan_barrage(self, t); break;
-        case 3: homing_barrage(self, t); break;
-        default: self.boss_pp = -1; break;
-    }
 }
 
 // Back to the post on the far side of the hero, then ready, or tired when MP is gone.
@@ -174,22 +167,18 @@ void lost_life(enemy& self) {
 }  // namespace
 
 const LordScript& lord_script_70() {
-    static const LordScript script = [] {
-        LordScript s;
-        s.first_slot = 1;
-        s.last_slot = 3;
-        s.cast = &cast;
-        s.refill_base = 450;
-        s.refill_per_level = 30;
-        s.ring_offset = -50;
-        s.ring_growth = 0.2;
-        s.shield = 3;
-        s.over = &walk_back;
-        s.tired = &ran_dry;
-        s.every_step = &hover;
-        s.life_lost = &lost_life;
-        return s;
-    }();
+    static const LordScript script{
+        .last_slot = 3,
+        .skills = {aimed_pair, fan_barrage, homing_barrage},
+        .refill_base = 450,
+        .refill_per_level = 30,
+        .ring_offset = -50,
+        .shield = 3,
+        .over = &walk_back,
+        .tired = &ran_dry,
+        .every_step = &hover,
+        .life_lost = &lost_life,
+    };
     return script;
 }
 
