@@ -12,6 +12,7 @@
 namespace game {
 
 struct enemy;
+struct o_weak;
 
 // The lord of the current map (practice may name one), the map table otherwise.
 double get_big_boss_id();
@@ -40,6 +41,13 @@ bool every_latched(enemy& e, double t, double n, int latch = 3);
 bool first_step(enemy& e, int slot);
 // Ends the slot with its cooldown.
 void finish(enemy& e, int slot, double again);
+// The slot's clock one step on from t.
+void tick(enemy& e, int slot, double t);
+// A weak point on the lord worth 5 % of its HP: breaking it takes `mp` MP; it shows after
+// `delay` for `life` steps, offset (fx, fy) from the lord, at scale `size`.
+o_weak* weak_point(enemy& e, double mp, double life, double delay, double fx, double fy, double size);
+// The lord takes gun `gun`: its picture and how far the picture's grip sits.
+void take_gun(enemy& e, double gun);
 // The shared skill-over branch: the skill flag cleared, the shot timer primed (lords 58 and 71
 // excepted), then ready or exhausted as MP stands.
 void skill_over(enemy& e);

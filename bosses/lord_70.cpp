@@ -74,10 +74,7 @@ void fire_pair(enemy& self, const player& hero) {
 void aimed_pair(enemy& self) {
     double t = self.boss_skill_time.num(1);
     eng::GArray& v = self.boss_skill_v;
-    if (v.num(1) == 0) {
-        boss_mp(self, self.boss_mp_v.num(1));
-        v.set(1, 1);
-    }
+    lord_kit::first_step(self, 1);
     if (t > -99) {
         t = wind_up(self, t);
     } else {
@@ -89,13 +86,12 @@ void aimed_pair(enemy& self) {
             }
         }
         if (t < -300) {
-            self.boss_skill_time.set(1, 250);
-            self.boss_pp = 0;
+            lord_kit::finish(self, 1, 250);
             v.set(1, 0);
             return;
         }
     }
-    self.boss_skill_time.set(1, t - global.GAME_SPEED);
+    lord_kit::tick(self, 1, t);
 }
 
 void fan_barrage(enemy& self) {
@@ -109,13 +105,9 @@ void fan_barrage(enemy& self) {
             fire_e(self, 201);
             burst_ring(self);
         }
-        if (t < -300) {
-            self.boss_skill_time.set(2, 99999);
-            self.boss_pp = 0;
-            return;
-        }
+        if (t < -300) return lord_kit::finish(self, 2, 99999);
     }
-    self.boss_skill_time.set(2, t - global.GAME_SPEED);
+    lord_kit::tick(self, 2, t);
 }
 
 // It never ends: the lord keeps firing until the run leaves the fight.
@@ -128,7 +120,7 @@ void homing_barrage(enemy& self) {
         fire_e(self, 202);
         burst_ring(self);
     }
-    self.boss_skill_time.set(3, t - global.GAME_SPEED);
+    lord_kit::tick(self, 3, t);
 }
 
 // Back to the post on the far side of the hero, then ready, or tired when MP is gone.
@@ -142,8 +134,7 @@ void walk_back(enemy& self) {
     if (fx::point_distance(self.x, self.y, tx, self.local_y) >= 5) return;
     self.x = tx;
     self.y = self.local_y + 10 * std::sin(self.atime);
-    if (self.gunnum < 100) self.guntime = 10;
-    boss_will_weak(self);
+    lord_kit::skill_over(self);
     s_qq_location_e(self);
 }
 
