@@ -15,7 +15,7 @@ inline constexpr double kLeftPost = 150, kRightPost = 570;
 // The clock of a casting slot.
 double clock(const enemy& self, int slot);
 void set_clock(enemy& self, int slot, double t);
-// The bullet of pattern `pattern`, or null when the pattern made none.
+// The bullet pattern `pattern` fires, or null when it made none.
 ob_bu2* bullet(enemy& self, double pattern);
 
 // Notes which side the lord stood on as a skill starts: the skill-over glide goes to the
