@@ -12,6 +12,7 @@
 namespace game {
 
 struct enemy;
+struct o_weak;
 
 // The lord of the current map (practice may name one), the map table otherwise.
 double get_big_boss_id();
@@ -40,6 +41,13 @@ bool every_latched(enemy& e, double t, double n, int latch = 3);
 bool first_step(enemy& e, int slot);
 // Ends the slot with its cooldown.
 void finish(enemy& e, int slot, double again);
+// The slot's clock one step on from t.
+void tick(enemy& e, int slot, double t);
+// A weak point on the lord worth 5 % of its HP: breaking it takes `mp` MP; it shows after
+// `delay` for `life` steps, offset (fx, fy) from the lord, at scale `size`.
+o_weak* weak_point(enemy& e, double mp, double life, double delay, double fx, double fy, double size);
+// The lord takes gun `gun`: its picture and how far the picture's grip sits.
+void take_gun(enemy& e, double gun);
 // The shared skill-over branch: the skill flag cleared, the shot timer primed (lords 58 and 71
 // excepted), then ready or exhausted as MP stands.
 void skill_over(enemy& e);
@@ -53,8 +61,6 @@ struct LordScript {
     int first_slot = 1, last_slot = 5;          // the range the ready pass counts down
     // One step of the skill of slots 1-5; casting a slot without one goes back to ready.
     void (*skills[5])(enemy&) = {};
-    // Optional: replaces the table (a lord whose slots share their dispatch).
-    void (*cast)(enemy&, int slot) = nullptr;
     void (*refilled)(enemy&) = nullptr;         // extras once the exhausted pool is full
     double refill_base = 900, refill_per_level = 60;  // D = base - per_level x difficulty
     double ring_offset = -70, ring_growth = 0.2;      // the red weak ring
@@ -77,9 +83,8 @@ struct LordScript {
 // The script of a lord; null for an id that is no lord's.
 const LordScript* lord_script(double id);
 
-// Lord 58's script.
-void big_boss_skill_58(enemy& self, int slot);
-void big_boss_refill_58(enemy& self);
+// Lord 58, the gunner with a real gun.
+const LordScript& lord_script_58();
 // Lord 70's script, the tutorial lord.
 const LordScript& lord_script_70();
 // The flame spirits of the first map's hidden forms.

@@ -9,7 +9,6 @@
 #include "art/art.h"
 #include "bosses/lord.h"
 #include "bosses/lord_hazards.h"
-#include "bosses/o_weak.h"
 #include "core/easing.h"
 #include "core/global.h"
 #include "core/run_values.h"
@@ -33,6 +32,7 @@ namespace {
 using lord_kit::every_latched;
 using lord_kit::first_step;
 using lord_kit::finish;
+using lord_kit::tick;
 
 constexpr int kDark = 4210752;        // (64, 64, 64)
 constexpr int kLightGrey = 12632256;  // (192, 192, 192)
@@ -79,10 +79,8 @@ void shock_ring(const enemy& e, double size) {
 void shock_glow(double x, double y, double size, int colour) { c_ef_circle(x, y, size, colour); }
 
 void weak_point(enemy& e, double life, double delay, double fx, double fy) {
-    c_weak(e.x, e.y, e.depth - 1, 10, life, e.id(), std::floor(e.hpmax * 0.05), delay, fx, fy, 0.15);
+    lord_kit::weak_point(e, 10, life, delay, fx, fy, 0.15);
 }
-
-void tick(enemy& e, int slot, double t) { e.boss_skill_time.set(slot, t - global.GAME_SPEED); }
 
 // The dark gathering beat of the wind-ups; the bar shows how far it has come.
 void gather(enemy& e, double& t, double size) {
@@ -404,9 +402,7 @@ void settle(enemy& e) {
     e.mask_ys = 13;
     e.image_xscale = 33 * e.img_xscale;
     e.image_yscale = 13 * e.img_xscale;
-    e.boss_skill_v.set(1, 0);
-    if (e.gunnum < 100) e.guntime = 10;
-    boss_will_weak(e);
+    lord_kit::skill_over(e);
 }
 
 // Every recovery from exhaustion is followed at once by the swallow.

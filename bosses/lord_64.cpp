@@ -11,7 +11,6 @@
 #include "bosses/lord.h"
 #include "bosses/lord_hazards_magma.h"
 #include "bosses/lord_patterns.h"
-#include "bosses/o_weak.h"
 #include "core/easing.h"
 #include "core/global.h"
 #include "core/run_values.h"
@@ -53,7 +52,7 @@ Point mouth(const enemy& e) { return {e.x, e.y + e.digy - 220}; }
 Point aim_from(const enemy& e) { return {e.x, e.y + e.digy - 240}; }
 
 void weak_point(enemy& e, double life) {
-    c_weak(e.x, e.y, e.depth - 1, 15, life, e.id(), std::floor(e.hpmax * 0.05), 100, 0, -250, 0.1);
+    lord_kit::weak_point(e, 15, life, 100, 0, -250, 0.1);
 }
 
 // A red ring gathering in at the mouth.
@@ -284,9 +283,7 @@ void breath(enemy& e) {
 void settle(enemy& e) {
     e.depth = 1350;
     e.digy = -30;
-    e.boss_skill_v.set(1, 0);
-    if (e.gunnum < 100) e.guntime = 10;
-    boss_will_weak(e);
+    lord_kit::skill_over(e);
 }
 
 // After the state branch: the eye the drawing reads, and the slow drift toward the hero.

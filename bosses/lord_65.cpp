@@ -11,7 +11,6 @@
 #include "art/art.h"
 #include "bosses/lord.h"
 #include "bosses/lord_patterns.h"
-#include "bosses/o_weak.h"
 #include "bosses/roster.h"
 #include "core/easing.h"
 #include "core/global.h"
@@ -50,7 +49,7 @@ double pattern_of(const enemy& e) { return 84 + form_of(e); }
 const char* const kFormWords[] = {"夺取", "异常", "多重", "能量", "极速", "即死"};
 
 void weak_point(enemy& e, double mp, double life) {
-    c_weak(e.x, e.y, e.depth - 1, mp, life, e.id(), std::floor(e.hpmax * 0.05), 100, 0, -130, 0.2);
+    lord_kit::weak_point(e, mp, life, 100, 0, -130, 0.2);
 }
 
 void charge_ring(const enemy& e, double s, double colour, double dy = 60) {

@@ -12,7 +12,6 @@
 #include "bosses/lord.h"
 #include "bosses/lord_patterns.h"
 #include "bosses/o_envelop.h"
-#include "bosses/o_weak.h"
 #include "core/easing.h"
 #include "core/global.h"
 #include "core/run_values.h"
@@ -71,9 +70,8 @@ Point right_wing(const enemy& e) { return {e.x + 170, e.y - 300}; }
 
 // Both wings carry a weak point while she casts.
 void weak_points(enemy& e, double mp, double life, double delay) {
-    const double hp = std::floor(e.hpmax * 0.05);
-    c_weak(e.x, e.y, e.depth - 1, mp, life, e.id(), hp, delay, -180, -300, 0.15);
-    c_weak(e.x, e.y, e.depth - 1, mp, life, e.id(), hp, delay, 170, -300, 0.15);
+    lord_kit::weak_point(e, mp, life, delay, -180, -300, 0.15);
+    lord_kit::weak_point(e, mp, life, delay, 170, -300, 0.15);
 }
 
 void glow_at(double x, double y, double size, int colour) {

@@ -500,8 +500,7 @@ void absorption(enemy& e) {
 // ---- the machine's hooks ------------------------------------------------------------------------
 
 void over(enemy& e) {
-    set_v(e, 1, 0);
-    boss_will_weak(e);
+    lord_kit::skill_over(e);
     mask(e, false);
 }
 
