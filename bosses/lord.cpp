@@ -26,6 +26,7 @@
 #include "core/str_catalogue.h"
 #include "core/utility.h"
 #include "effects/effects.h"
+#include "effects/fx_util.h"
 #include "core/particle_catalogue.h"
 #include "effects/screen_fx.h"
 #include "enemies/enemy_name.h"
@@ -749,6 +750,10 @@ double succubus_chaos() {
 }
 
 namespace lord_kit {
+
+double hand_aim(const enemy& e, double chest_x, double chest_y) {
+    return fx::point_direction(e.x, e.y + e.digy + e.guny, chest_x, chest_y);
+}
 
 void count_down(enemy& e, int first, int last, int never) {
     const double g = global.GAME_SPEED;

@@ -7,12 +7,16 @@
 // its slots and what it does once its MP is full again after exhaustion.
 #include "enemies/lord_events.h"
 #include "engine/world/instance.h"
+#include "guns/lord_fire.h"
 #include "guns/lord_shots.h"
 
 namespace game {
 
 struct enemy;
+struct o_bu;
+struct ob_bu2;
 struct o_weak;
+struct player;
 
 // The lord of the current map (practice may name one), the map table otherwise.
 double get_big_boss_id();
@@ -54,6 +58,9 @@ void skill_over(enemy& e);
 // The ready pass over slots first..last: running timers count down; a spent one is chosen
 // (the highest wins), except `never`, which counts down but another rule starts.
 void count_down(enemy& e, int first, int last, int never = 0);
+// The aim of a lord that fires from the hand it holds its weapon in: from its grip at the
+// hero's chest.
+double hand_aim(const enemy& e, double chest_x, double chest_y);
 }  // namespace lord_kit
 
 // What a lord's own script supplies to the machine.
@@ -79,6 +86,28 @@ struct LordScript {
     void (*ready)(enemy&) = nullptr;
     // Optional: before the state branch, every fight step (a lord that moves whatever it casts).
     void (*before)(enemy&) = nullptr;
+
+    // What the lord adds to the shared rules of fire and hits, each optional.
+    // The angle it aims at the hero's chest from a point of its own, with no spread.
+    double (*aim)(const enemy&, double chest_x, double chest_y) = nullptr;
+    // Where its shot along `angle` leaves, instead of a quarter of its gun out.
+    MuzzlePoint (*muzzle)(const enemy&, double angle) = nullptr;
+    // A hero bullet still in play touches it, before the hit lands: true when it blocks.
+    bool (*touched)(enemy&, o_bu&) = nullptr;
+    // A hero bullet's hit has landed on it.
+    void (*hit)(enemy&) = nullptr;
+    // Every enemy bullet as it is made, and as it is armed a step later.
+    void (*bullet_made)(const enemy&, ob_bu2&) = nullptr;
+    void (*bullet_armed)(const enemy&, ob_bu2&) = nullptr;
+    // A final bomb's blast, instead of the shared rule (the ammunition first, then the HP);
+    // `cri` is the bomb's critical mark.
+    void (*bombed)(enemy&, double cri) = nullptr;
+    // An enemy bullet hurts the hero while this lord is on the floor.
+    void (*hurts_hero)(enemy&, player&, ob_bu2&) = nullptr;
+    // The game speed the hero's bullet time runs at, given the one it would.
+    double (*bullet_time)(const enemy&, double speed) = nullptr;
+    // The hero's finisher is turned aside: no bomb, and the lord's answer instead.
+    bool turns_finishers_aside = false;
 };
 // The script of a lord; null for an id that is no lord's.
 const LordScript* lord_script(double id);

@@ -217,6 +217,9 @@ void white_light(enemy& self) {
 
 void over(enemy& self) { back_to_post(self, 5); }
 
+// Its fireballs leave from the flame's heart, below its centre.
+MuzzlePoint muzzle(const enemy& e, double) { return {e.x, e.y + e.digy + 70}; }
+
 }  // namespace
 
 const LordScript& lord_script_59() {
@@ -225,6 +228,7 @@ const LordScript& lord_script_59() {
         .refill_base = 700,
         .refill_per_level = 50,
         .over = &over,
+        .muzzle = &muzzle,
     };
     return script;
 }

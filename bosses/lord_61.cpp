@@ -17,11 +17,14 @@
 #include "effects/bg_part.h"
 #include "effects/effects.h"
 #include "core/particle_catalogue.h"
+#include "effects/fx_util.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
 #include "guns/enemy_fire.h"
+#include "guns/fire.h"
 #include "objects/ef_circle.h"
 #include "objects/enemy.h"
+#include "objects/o_bu.h"
 #include "objects/ob_bu2.h"
 #include "objects/player.h"
 
@@ -405,6 +408,35 @@ void settle(enemy& e) {
     lord_kit::skill_over(e);
 }
 
+// Both forms aim from the mouth.
+double aim(const enemy& e, double chest_x, double chest_y) {
+    return fx::point_direction(e.k_draw_x, e.k_draw_y + 70, chest_x, chest_y);
+}
+
+// The bright form's barrier bounces a hero bullet of the wrong element back as a shot from the
+// hit point. It uses the bullet up but does not shield the lord: the hit still lands.
+bool barrier_touched(enemy& e, o_bu& b) {
+    if (!(e.boss_skill_v.num(7) > 0) || b.res == e.boss_skill_v.num(6)) return false;
+    ac_eneny(0, 62, 3);
+    if (eng::Instance* shot = fire_e(e, 65)) {
+        shot->x = b.x;
+        shot->y = b.y;
+        player* p = eng::first<player>();
+        shot->direction = p ? fx::point_direction(b.x, b.y, p->x, p->y + p->digy) : 270;
+        shot->sprite_index = s_qq_type(6);
+        if (ob_bu2* sb = shot->as<ob_bu2>()) {
+            sb->sp_cc_flag = 2;
+            sb->rsp = 10;
+            sb->atk_add = 10;
+        }
+    }
+    if (b.hit_sp == 123) b.atk_times = 0;
+    snd_play(1, 6);
+    c_ef_blured(b.x, b.y, 0.01, 0xFFFFFF);
+    if (b.alive()) b.user_event(0);
+    return false;
+}
+
 // Every recovery from exhaustion is followed at once by the swallow.
 void refilled(enemy& e) { e.boss_skill_time.set(4, 1); }
 
@@ -415,6 +447,7 @@ LordScript make_script(void (*swallow)(enemy&), void (*fifth)(enemy&)) {
         .refilled = &refilled,
         .ring_growth = 0.4,
         .over = &settle,
+        .aim = &aim,
     };
 }
 
@@ -445,6 +478,7 @@ const LordScript& lord_script_81() {
     static const LordScript s = [] {
         LordScript b = make_script(swallow_81, ancient_power);
         b.every_step = &sea_barrier_step;
+        b.touched = &barrier_touched;
         return b;
     }();
     return s;

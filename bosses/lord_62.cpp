@@ -321,27 +321,43 @@ void sink_step(enemy& e) {
     if (e.mask_ys < 60) e.boss_wudi = 3;
 }
 
-// The two forms differ only in their skills; the dark form's traps and guards are its own.
-LordScript make(const std::array<void (*)(enemy&), 5>& skills) {
+// Every landed hit pushes her down a little; the maiden marks the hit that sinks her fully.
+void pushed_down(enemy& e) {
+    double v = e.boss_skill_v.num(0) + difficulty() / 20;
+    if (v > 1) {
+        v = 1;
+        ac_eneny(0, 53, 1);
+    }
+    e.boss_skill_v.set(0, v);
+}
+// The dark form sinks more slowly.
+void pushed_down_dark(enemy& e) { e.boss_skill_v.set(0, std::min(1.0, e.boss_skill_v.num(0) + difficulty() / 50)); }
+
+// The two forms differ in their skills and how far a hit sinks them; the dark form's traps and
+// guards are its own.
+LordScript make(const std::array<void (*)(enemy&), 5>& skills, void (*hit)(enemy&)) {
     return {.skills = {skills[0], skills[1], skills[2], skills[3], skills[4]},
             .ring_offset = 100,
             .ring_growth = 0.3,
             .shield = 4,
             .over = &over,
-            .every_step = &sink_step};
+            .every_step = &sink_step,
+            .hit = hit};
 }
 
 }  // namespace
 
 const LordScript& lord_script_62() {
     static const LordScript s = make({thorn_shots, [](enemy& e) { vine_traps(e, false); },
-                                      [](enemy& e) { guardian_thorns(e, false); }, deadly_bloom, strangling_thorns});
+                                      [](enemy& e) { guardian_thorns(e, false); }, deadly_bloom, strangling_thorns},
+                                     &pushed_down);
     return s;
 }
 
 const LordScript& lord_script_82() {
     static const LordScript s = make({beguiling_thorns, [](enemy& e) { vine_traps(e, true); },
-                                      [](enemy& e) { guardian_thorns(e, true); }, flying_everywhere, thorn_waves});
+                                      [](enemy& e) { guardian_thorns(e, true); }, flying_everywhere, thorn_waves},
+                                     &pushed_down_dark);
     return s;
 }
 

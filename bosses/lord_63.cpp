@@ -316,6 +316,9 @@ void refilled(enemy& e) {
     e.boss_skill_v.set(3, 1);
 }
 
+// Her shots leave from her chest.
+MuzzlePoint muzzle(const enemy& e, double) { return {e.x, e.y + e.digy + 20}; }
+
 }  // namespace
 
 const LordScript& lord_script_63() {
@@ -328,6 +331,7 @@ const LordScript& lord_script_63() {
         .shield = 3,
         .over = &back_to_post,
         .tired = &tired,
+        .muzzle = &muzzle,
     };
     return s;
 }

@@ -298,6 +298,12 @@ void every_step(enemy& e) {
     e.y += (935 - e.y) * 0.05;
 }
 
+// It aims from above its mouth and fires from the mouth, high over the body.
+double aim(const enemy& e, double chest_x, double chest_y) {
+    return fx::point_direction(e.x, e.y + e.digy - 240, chest_x, chest_y);
+}
+MuzzlePoint muzzle(const enemy& e, double) { return {e.x, e.y + e.digy - 220}; }
+
 }  // namespace
 
 const LordScript& lord_script_64() {
@@ -307,6 +313,8 @@ const LordScript& lord_script_64() {
         .shield = 1,
         .over = &settle,
         .every_step = &every_step,
+        .aim = &aim,
+        .muzzle = &muzzle,
     };
     return s;
 }

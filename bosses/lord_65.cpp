@@ -247,6 +247,9 @@ void parade(enemy& e) {
 // Once the exhausted pool is full again a white ring marks the end of the weak spell.
 void refilled(enemy& e) { c_ef_blured(e.x, e.y, 0.6, kWhite); }
 
+// Its shots leave from under the armour's centre.
+MuzzlePoint muzzle(const enemy& e, double) { return {e.x, e.y + e.digy + 80}; }
+
 }  // namespace
 
 double legion_form_colour(double form) {
@@ -279,6 +282,7 @@ const LordScript& lord_script_65() {
         .shield = 3,
         .refill_index = 3,
         .every_step = &legion_flight,
+        .muzzle = &muzzle,
     };
     return s;
 }

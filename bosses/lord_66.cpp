@@ -316,6 +316,9 @@ void ready(enemy& e) {
     count_down(e, 1, 5, 2);
 }
 
+// Its shots leave near the tip of the great blade, not a quarter of it out.
+MuzzlePoint muzzle(const enemy& e, double angle) { return gun_muzzle(e, angle, 0.8); }
+
 }  // namespace
 
 void lord_66_swing(enemy& self, double p) {
@@ -346,6 +349,9 @@ const LordScript& lord_script_66() {
         .skills = {flash_cut, nullptr, void_cut, half_moon, sword_storm},
         .shield = 3,
         .ready = &ready,
+        .aim = &lord_kit::hand_aim,
+        .muzzle = &muzzle,
+        .hit = &lord_66_counter,
     };
     return s;
 }

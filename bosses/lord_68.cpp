@@ -438,6 +438,7 @@ const LordScript& lord_script_68() {
         .shield = 5,
         .shield_drop = 140,   // over the long body, not the head
         .before = &head,
+        .aim = &lord_kit::hand_aim,
     };
     return s;
 }

@@ -372,6 +372,11 @@ void every_step(enemy& e) {
 // The hearts of a lost life: the old ones go, new red and blue ones scatter from her body.
 void life_lost(enemy& e) { life_lost_hearts(e.x, e.y + e.digy, difficulty(), e.big_boss_life); }
 
+// Her tail's tip is her muzzle and her drawing points it: the shared aim leaves both alone,
+// with the aim straight up.
+double aim(const enemy&, double, double) { return 90; }
+MuzzlePoint muzzle(const enemy& e, double) { return {e.gun_x, e.gun_y}; }
+
 }  // namespace
 
 void chaos_gun(double toward_x, double toward_y) {
@@ -404,6 +409,9 @@ const LordScript& lord_script_69() {
         .every_step = &every_step,
         .life_lost = &life_lost,
         .ready = &ready,
+        .aim = &aim,
+        .muzzle = &muzzle,
+        .turns_finishers_aside = true,
     };
     return s;
 }
