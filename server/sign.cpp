@@ -5,6 +5,10 @@
 namespace server {
 
 std::string sign_of(std::initializer_list<std::string_view> values, std::string_view key) {
+    return sign_of(std::span<const std::string_view>(values.begin(), values.size()), key);
+}
+
+std::string sign_of(std::span<const std::string_view> values, std::string_view key) {
     std::string text;
     for (std::string_view v : values) text += v;
     text += key;
