@@ -10,6 +10,7 @@
 #include "bosses/last_lord_hazards.h"
 #include "bosses/o_envelop.h"
 #include "core/global.h"
+#include "core/palette.h"
 #include "core/sound.h"
 #include "core/utility.h"
 #include "effects/effects.h"
@@ -33,9 +34,6 @@ namespace game {
 
 namespace {
 
-constexpr int kYellow = eng::make_colour_rgb(235, 235, 2);
-constexpr int kRed = eng::make_colour_rgb(255, 95, 90);
-constexpr int kBlue = eng::make_colour_rgb(106, 206, 255);
 constexpr double kRootY = 1020;
 
 enemy* lord_on_stage() {
@@ -48,9 +46,9 @@ enemy* lord_on_stage() {
 
 int colour_of(HeartKind k) {
     switch (k) {
-        case HeartKind::yellow: return kYellow;
-        case HeartKind::red: return kRed;
-        default: return kBlue;
+        case HeartKind::yellow: return kPaletteYellow;
+        case HeartKind::red: return kPaletteRed;
+        default: return kPaletteLightBlue;
     }
 }
 
@@ -241,7 +239,7 @@ void darkness_hearts(double x, double y, double d) {
 
 void darkness_hearts_end() {
     eng::with<ef_circle>([](ef_circle& c) {
-        if (c.type == 35 && is(c, kYellow)) c.pp = 1;
+        if (c.type == 35 && is(c, kPaletteYellow)) c.pp = 1;
     });
 }
 
@@ -272,7 +270,7 @@ bool heart_shot(ef_circle& c, o_bu& b) {
     if (c.pp != 0) return true;
     c_ef_blured(c.x, c.y, 0.3, c.image_blend);
     enemy* lord = lord_on_stage();
-    if (is(c, kYellow)) {
+    if (is(c, kPaletteYellow)) {
         const player* p = eng::first<player>();
         if (!p || b.myid != p->id()) {
             // Only the hero's own shot counts; a summon's is swallowed for nothing.
@@ -282,7 +280,7 @@ bool heart_shot(ef_circle& c, o_bu& b) {
         widen_window();
     } else {
         start_bullet_time(0.2, 30);
-        if (lord && is(c, kBlue)) feed_lord_mp(*lord);
+        if (lord && is(c, kPaletteLightBlue)) feed_lord_mp(*lord);
         else if (lord) heart_burst(c, *lord);
     }
     c.pp = 1;

@@ -7,6 +7,7 @@
 
 #include "bosses/lord.h"
 #include "core/global.h"
+#include "core/palette.h"
 #include "core/sound.h"
 #include "core/utility.h"
 #include "effects/ef_num.h"
@@ -32,9 +33,6 @@ namespace game {
 
 namespace {
 
-constexpr int kLightBlue = eng::make_colour_rgb(106, 206, 255);
-constexpr int kYellow = eng::make_colour_rgb(235, 235, 2);
-constexpr int kRed = eng::make_colour_rgb(255, 95, 90);
 // Within this distance of the centre a tap keeps the game going.
 constexpr double kSweetSpot = 50;
 
@@ -48,7 +46,7 @@ void glass(double x, double y, double scale) {
     c_ef_hit(x, y, scale, eng::c_white);
     eng::Rng& fx = eng::cosmetic_rng();
     for (int k = 0; k < 6; ++k)
-        c_ef_blood(x, y, 0.4 * scale, fx.random_range(4, 9), fx.random(360), kLightBlue);
+        c_ef_blood(x, y, 0.4 * scale, fx.random_range(4, 9), fx.random(360), kPaletteLightBlue);
 }
 
 // ---- the timing game ---------------------------------------------------------------------------
@@ -80,7 +78,7 @@ void tap(ef_circle& c, enemy& e) {
     const double mx = marker_x(c), my = marker_y(c);
     const double hits = c.sp_v.num(2);
     if (ef_num* n = c_ef_num(mx, my, d)) {
-        n->cc = kLightBlue;
+        n->cc = kPaletteLightBlue;
         n->depth = c.depth - 2;
         n->size = 2 + 0.5 * hits;
     }
@@ -89,10 +87,10 @@ void tap(ef_circle& c, enemy& e) {
         c.sp_v.set(2, hits + 1);
         c.atime3 += 0.02 + eng::random(0.01) + (e.big_boss > 0 ? 0.01 : 0);
         q_ps(20);
-        c_ef_circle(mx, my, 3, kYellow);
+        c_ef_circle(mx, my, 3, kPaletteYellow);
     } else {
         c.pp = 9;
-        c_ef_circle(mx, my, 3, kRed);
+        c_ef_circle(mx, my, 3, kPaletteRed);
     }
     glass(mx, my, 0.6 + eng::random(0.3) + 0.2 * hits);
 }
