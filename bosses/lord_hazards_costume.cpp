@@ -29,6 +29,7 @@
 #include "objects/ob_bu2.h"
 #include "objects/player.h"
 #include "objects/system.h"
+#include "skills/ef_circle_kinds.h"
 
 namespace game {
 
@@ -127,30 +128,14 @@ void tentacle_step(ef_circle& c, double g) {
 
 // ---- the heart ---------------------------------------------------------------------------------
 
-bool outside_box(const ef_circle& c) { return c.x < 100 || c.x > 620 || c.y < 200 || c.y > 1000; }
-
 void heart_step(ef_circle& c, double g) {
     c.atime2 += 0.1 * g;
     c.atime = std::max(1.0, c.atime - g);
     c.image_xscale = c.image_yscale = 0.7 + 0.1 * std::sin(c.atime2);
     c.x += eng::dcos(c.direction) * c.atime * g;
     c.y -= eng::dsin(c.direction) * c.atime * g;
-    // The stage keeps its hearts: one outside turns home, and one that stays out too long is
-    // put back in the middle.
-    const bool out = outside_box(c);
-    if (out && c.atime3 >= 0) {
-        c.direction = fx::point_direction(c.x, c.y, 360, 640) + eng::random_range(-10, 10);
-        c.atime3 = -1;
-        c.atime = 10 + eng::irand(5);
-    } else if (out) {
-        c.atime3 -= 1;
-        if (c.atime3 < -40) {
-            c.x = 360;
-            c.y = 640;
-        }
-    } else {
-        c.atime3 = 0;
-    }
+    // A heart turning home leaves with a fresh push.
+    if (skill::keep_on_stage(c)) c.atime = 10 + eng::irand(5);
 }
 
 void start_bullet_time(double speed, double length) {

@@ -28,6 +28,7 @@
 #include "objects/o_jj.h"
 #include "objects/player.h"
 #include "objects/system.h"
+#include "skills/ef_circle_kinds.h"
 
 namespace game {
 
@@ -216,19 +217,7 @@ void soul_step(ef_circle& c) {
     c.atime2 += 0.1 * g;
     c.x += eng::dcos(c.direction) * 3;
     c.y -= eng::dsin(c.direction) * 3;
-    const bool out = c.x < 100 || c.x > 620 || c.y < 200 || c.y > 1000;
-    if (out && c.atime3 >= 0) {
-        c.direction = fx::point_direction(c.x, c.y, 360, 640) + eng::random_range(-10, 10);
-        c.atime3 = -1;
-    } else if (out) {
-        c.atime3 -= 1;
-        if (c.atime3 < -40) {
-            c.x = 360;
-            c.y = 640;
-        }
-    } else {
-        c.atime3 = 0;
-    }
+    skill::keep_on_stage(c);
 }
 
 }  // namespace
