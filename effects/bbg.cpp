@@ -10,6 +10,7 @@
 #include "effects/effects.h"
 #include "core/particle_catalogue.h"
 #include "engine/gfx/draw.h"
+#include "engine/gfx/still_layer.h"
 #include "engine/gfx/particles.h"
 #include "engine/gfx/sprite.h"
 #include "engine/util/random.h"
@@ -247,6 +248,8 @@ void bbg::step() {
 }
 
 void bbg::draw() {
+    // Most pieces only move with the camera; the layer keeps the ones that stood still.
+    const eng::StillDraws still;
     const double g = global.GAME_SPEED;
     // 1. Offsets.
     if (type == 1) {

@@ -12,6 +12,10 @@ namespace eng {
 // it is (all but max).
 bool touches_nothing(std::span<const Vertex> tris, BlendMode mode, Size target);
 
+// The target's pixels the triangles cover after clipping to it (overlaps counted each time,
+// as they are shaded each time).
+double covered_pixels(std::span<const Vertex> tris, Size target);
+
 // True when the triangles are one opaque colour over the whole target in the normal mode:
 // two halves of a rectangle that holds the target. Drawing them is the same as clearing the
 // target to that colour, and hides whatever the frame drew there before.

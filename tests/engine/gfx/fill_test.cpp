@@ -2,7 +2,8 @@
 // triangles rather than a fan of slivers, and a disc holding the whole target goes as the
 // target's rectangle; the pixels must be those of the fan, there and in SDL's software
 // renderer (the tests' pictures). One opaque colour over the whole target becomes a clear.
-// The fill meter counts what a frame's draws cover.
+// The fill meter counts what a frame's draws cover. Layers that stand still from frame to
+// frame are drawn once and copied after that.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
@@ -11,12 +12,14 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "engine/gfx/draw.h"
 #include "engine/gfx/fill_meter.h"
 #include "engine/gfx/gl_renderer.h"
 #include "engine/gfx/headless.h"
 #include "engine/gfx/sdl_renderer.h"
+#include "engine/gfx/still_layer.h"
 #include "gfx_fixture.h"
 
 using namespace eng;
@@ -82,6 +85,16 @@ void fan_disc(double cx, double cy, double r) {
     draw_primitive_end();
 }
 
+// What the window shows: the screen's alpha is never seen, and blending never reads it.
+int differing_colours(const Image& a, const Image& b) {
+    int n = 0;
+    for (std::size_t k = 0; k < a.px.size() && k < b.px.size(); ++k) {
+        const Rgba p = a.px[k], q = b.px[k];
+        n += p.r == q.r && p.g == q.g && p.b == q.b ? 0 : 1;
+    }
+    return n + static_cast<int>(a.px.size() != b.px.size());
+}
+
 int differing(const Image& a, const Image& b) {
     int n = 0;
     for (std::size_t k = 0; k < a.px.size() && k < b.px.size(); ++k) n += a.px[k] == b.px[k] ? 0 : 1;
@@ -123,7 +136,55 @@ TEST_P(DiscPixels, ADiscCoversThePixelsOfAFanFromItsCentre) {
     }
 }
 
+class StillPixels : public ::testing::TestWithParam<bool> {};
+
+// A backdrop of still layers under a moving piece, frame after frame: the camera moves at
+// frame 4 and one far piece changes colour at frame 6. Kept in the still layer, every frame
+// has the pixels of the same layers drawn one by one.
+TEST_P(StillPixels, KeptLayersLookAsTheLayersDrawnOneByOne) {
+    Backend b(GetParam());
+    if (!b.get()) GTEST_SKIP() << "no renderer here: " << SDL_GetError();
+    const int disc = gfxtest::disc_sprite("still_disc", 90, Rgba{240, 200, 60, 255});
+    const int tile = gfxtest::flat_sprite("still_tile", 16, 16, {Rgba{40, 160, 220, 200}});
+    auto scene = [&](int f) {
+        view_set(f < 4 ? 0 : 12.5, f < 4 ? 0 : -7.25, W, H);
+        {
+            const StillDraws still;
+            draw_set_alpha(0.7);
+            draw_set_colour(rgb(90, 30, 120));
+            draw_rectangle(-20, -20, W + 20, H + 20, false);   // over the frame's clear, half seen
+            draw_set_alpha(1);
+            draw_sprite_stretched_ext(tile, 0, 10, 5, W - 30, H - 10, c_white, 0.8);
+            draw_sprite_ext(disc, 0, 150.4, 110.6, 2.3, 1.7, 13, rgb(255, 255, 255), 0.6);
+            gpu_set_blendmode(BlendMode::add);
+            draw_sprite_ext(disc, 0, 220, 140, 1.5, 1.5, -30, rgb(80, 120, 255), 0.5);
+            gpu_set_blendmode(BlendMode::normal);
+            draw_sprite_ext(disc, 0, 60, 180, 1.2, 1.2, 0, f < 6 ? c_white : rgb(255, 90, 90), 1);
+        }
+        draw_set_colour(rgb(250, 250, 250));
+        draw_rectangle(20 + 9 * f, 60, 60 + 9 * f, 90, false);   // moves every frame
+    };
+    std::vector<Image> plain;
+    draw_still_enable(false);
+    for (int f = 0; f < 8; ++f) plain.push_back(b.frame([&] { scene(f); }));
+    draw_still_enable(true);
+    const StillStats before = draw_still_stats();
+    for (int f = 0; f < 8; ++f) {
+        SCOPED_TRACE("frame " + std::to_string(f));
+        const Image kept = b.frame([&] { scene(f); });
+        EXPECT_EQ(differing_colours(kept, plain[static_cast<std::size_t>(f)]), 0);
+    }
+    const StillStats after = draw_still_stats();
+    // Frames 1-3 and 5-7 come from the layer; it is drawn anew after each change has held
+    // for a frame, and once more when the changed piece joins it again.
+    EXPECT_EQ(after.kept - before.kept, 6);
+    EXPECT_EQ(after.redrawn - before.redrawn, 4);
+    view_set(0, 0, W, H);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, DiscPixels, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "OpenGL" : "Software"; });
+INSTANTIATE_TEST_SUITE_P(Backends, StillPixels, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "OpenGL" : "Software"; });
 
 TEST(OpaqueCover, OneColourOverTheWholeScreenHidesWhatWasDrawnAndShowsWhatFollows) {
