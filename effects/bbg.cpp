@@ -248,8 +248,10 @@ void bbg::step() {
 }
 
 void bbg::draw() {
-    // Most pieces only move with the camera; the layer keeps the ones that stood still.
-    const eng::StillDraws still;
+    // Plain pieces move only with the camera, so they can be kept in a still layer; the
+    // animated kinds between them are drawn as they come.
+    const Kind kind = kind_of(static_cast<int>(sprite_index));
+    const eng::StillDraws still(kind == Kind::plain || kind == Kind::building || kind == Kind::sky5);
     const double g = global.GAME_SPEED;
     // 1. Offsets.
     if (type == 1) {

@@ -1062,7 +1062,7 @@ void draw_clear_alpha(int colour, double alpha) {
     DrawCall call = base(DrawKind::clear);
     call.colour = colour & 0xFFFFFF;
     call.alpha = clamp01(alpha);
-    if (cur_target() == kScreen) still::cleared(*s.r, call, s.blend);
+    if (cur_target() == kScreen) still::settle(*s.r, s.blend);
     s.r->clear(call);
 }
 

@@ -60,7 +60,7 @@ double covered_pixels(std::span<const Vertex> tris, Size target) {
 bool touches_nothing(std::span<const Vertex> tris, BlendMode mode, Size target) {
     if (tris.empty()) return true;
     float minx = tris[0].x, maxx = minx, miny = tris[0].y, maxy = miny;
-    bool clear = mode != BlendMode::max;
+    bool clear = mode != BlendMode::max && mode != BlendMode::premultiplied;   // their source colour lands whatever its alpha
     for (const Vertex& v : tris) {
         minx = std::min(minx, v.x), maxx = std::max(maxx, v.x);
         miny = std::min(miny, v.y), maxy = std::max(maxy, v.y);

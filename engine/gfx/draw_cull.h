@@ -9,7 +9,7 @@ namespace eng {
 
 // True when the triangles cannot change a pixel of a target of this size: all of them off
 // it, or every corner transparent in a mode where a transparent source leaves the target as
-// it is (all but max).
+// it is (all but max and premultiplied).
 bool touches_nothing(std::span<const Vertex> tris, BlendMode mode, Size target);
 
 // The target's pixels the triangles cover after clipping to it (overlaps counted each time,

@@ -40,6 +40,7 @@ const char* blend_name(BlendMode m) {
         case BlendMode::add: return " +add";
         case BlendMode::subtract: return " +subtract";
         case BlendMode::max: return " +max";
+        case BlendMode::premultiplied: return " +premultiplied";
     }
     return "";
 }
@@ -133,7 +134,7 @@ bool FillMeter::opaque(const TexSource& tex, std::span<const Vertex> tris) {
 void FillMeter::draw(const DrawCall& call, const TexSource& tex, std::span<const Vertex> tris) {
     const Size ts = target_size(target_);
     const double px = covered_pixels(tris, ts);
-    bool clear_all = blend_ != BlendMode::max;
+    bool clear_all = blend_ != BlendMode::max && blend_ != BlendMode::premultiplied;
     for (const Vertex& v : tris) clear_all = clear_all && v.col.a == 0;
     std::string what;
     if (tex.kind == TexSource::Kind::sprite) {

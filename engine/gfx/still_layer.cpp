@@ -22,35 +22,35 @@ struct Held {
     std::size_t first = 0, count = 0;
 };
 
-struct Ground {
-    bool set = false;
-    int colour = 0;
-    double alpha = 0;
-    bool operator==(const Ground&) const = default;
-};
-
-// A frame's held draws with what they were drawn over.
+// A run of held draws, one after another in the frame.
 struct Run {
     std::vector<Held> draws;
     std::vector<Vertex> verts;
     Size out;
-    Ground ground;
     void clear() {
         draws.clear();
         verts.clear();
-        ground = {};
     }
 };
 
-enum class Phase { open, holding, done };
+// A surface and the run it holds.
+struct Layer {
+    int surface = -1;
+    Run run;
+    long long used = 0;   // the frame it was last drawn on the screen
+};
+
+constexpr std::size_t kLayers = 2;    // a backdrop's runs between its animated layers
+constexpr long long kIdleFrames = 300;   // a layer not shown for this long is let go
 
 struct State {
     bool enabled = true;
-    int depth = 0;   // brackets open
-    Phase phase = Phase::open;
-    Run now, last;   // this frame's, the frame before's
-    Run kept;        // what the surface holds
-    int surface = -1;
+    int depth = 0;        // brackets open
+    bool holding = false;
+    Run now;              // the run being held
+    std::vector<Run> runs, before;   // this frame's runs, the frame before's
+    Layer layers[kLayers];
+    long long frame = 0;
     StillStats stats;
 };
 
@@ -71,7 +71,7 @@ bool same_draw(const Run& a, std::size_t i, const Run& b, std::size_t j) {
 
 // How many draws the two runs open with alike.
 std::size_t shared(const Run& a, const Run& b) {
-    if (a.out != b.out || a.ground != b.ground) return 0;
+    if (a.out != b.out) return 0;
     std::size_t n = 0;
     while (n < a.draws.size() && n < b.draws.size() && same_draw(a, n, b, n)) ++n;
     return n;
@@ -95,84 +95,65 @@ double cover(const Run& run, std::size_t n) {
     return px;
 }
 
-// True when the layer starts from an opaque colour over the whole screen (the frame's clear,
-// or its first draw), so the surface is opaque wherever the screen would be.
-bool opaque_ground(const Run& run) {
-    if (run.ground.set && run.ground.alpha >= 1) return true;
-    if (run.draws.empty()) return false;
-    const Held& h = run.draws.front();
-    return h.tex.kind == TexSource::Kind::none && covers_opaque(tris_of(run, h), h.blend, run.out);
-}
-
 // Two triangles over the whole of a target of this size, texel for pixel.
-std::array<Vertex, 6> screen_quad(Size out, Rgba col) {
+std::array<Vertex, 6> screen_quad(Size out) {
     const float w = static_cast<float>(out.w), h = static_cast<float>(out.h);
-    const Vertex tl{0, 0, 0, 0, col}, tr{w, 0, w, 0, col}, br{w, h, w, h, col}, bl{0, h, 0, h, col};
+    const Rgba c{255, 255, 255, 255};
+    const Vertex tl{0, 0, 0, 0, c}, tr{w, 0, w, 0, c}, br{w, h, w, h, c}, bl{0, h, 0, h, c};
     return {tl, tr, br, tl, br, bl};
 }
 
-// Draws the first n held draws of this frame into the surface, as they would land on the screen.
-bool draw_kept(Renderer& r, std::size_t n) {
-    State& s = st();
-    const Size out = s.now.out;
-    if (!surface_exists(s.surface) || surface_get_width(s.surface) != out.w || surface_get_height(s.surface) != out.h) {
-        surface_free(s.surface);
-        s.surface = surface_create(out.w, out.h);
-        if (s.surface < 0) return false;
+// Draws the run's first n draws into the layer's surface. On a transparent surface the
+// normal and additive modes leave colours multiplied by their cover, so the surface goes
+// on the screen premultiplied, as if its draws had been made there.
+bool draw_layer(Renderer& r, Layer& l, const Run& run, std::size_t n) {
+    const Size out = run.out;
+    if (!surface_exists(l.surface) || surface_get_width(l.surface) != out.w || surface_get_height(l.surface) != out.h) {
+        surface_free(l.surface);
+        l.surface = surface_create(out.w, out.h);
+        if (l.surface < 0) return false;
     }
-    r.set_target(s.surface);
-    DrawCall ground;
-    ground.kind = DrawKind::clear;
-    ground.colour = s.now.ground.colour;
-    ground.alpha = s.now.ground.set ? s.now.ground.alpha : 0;
-    r.clear(ground);
-    send(r, s.now, 0, n);
-    if (opaque_ground(s.now)) {
-        // Blending rounds a target's alpha down a little at soft edges in some renderers;
-        // over an opaque ground it belongs at 255, or the copy would let the screen through.
-        r.set_blend(BlendMode::max);
-        DrawCall fill;
-        fill.kind = DrawKind::rectangle;
-        r.draw(fill, TexSource{}, screen_quad(out, Rgba{0, 0, 0, 255}));
-    }
+    r.set_target(l.surface);
+    DrawCall clear;
+    clear.kind = DrawKind::clear;
+    clear.colour = 0;   // transparent black: nothing yet to multiply
+    clear.alpha = 0;
+    r.clear(clear);
+    send(r, run, 0, n);
     r.set_target(kScreen);
-    s.kept.clear();
-    s.kept.out = out;
-    s.kept.ground = s.now.ground;
+    l.run.clear();
+    l.run.out = out;
     for (std::size_t k = 0; k < n; ++k) {
-        Held h = s.now.draws[k];
-        h.first = s.kept.verts.size();
-        s.kept.verts.insert(s.kept.verts.end(), s.now.verts.begin() + static_cast<std::ptrdiff_t>(s.now.draws[k].first),
-                            s.now.verts.begin() + static_cast<std::ptrdiff_t>(s.now.draws[k].first + s.now.draws[k].count));
-        s.kept.draws.push_back(h);
+        Held h = run.draws[k];
+        h.first = l.run.verts.size();
+        const auto from = run.verts.begin() + static_cast<std::ptrdiff_t>(run.draws[k].first);
+        l.run.verts.insert(l.run.verts.end(), from, from + static_cast<std::ptrdiff_t>(h.count));
+        l.run.draws.push_back(h);
     }
-    ++s.stats.redrawn;
+    ++st().stats.redrawn;
     return true;
 }
 
-// The surface over the whole screen, texel for pixel.
-void put_kept(Renderer& r) {
-    State& s = st();
+void put_layer(Renderer& r, Layer& l) {
     DrawCall call;
     call.kind = DrawKind::surface;
-    call.surface = s.surface;
-    r.set_blend(BlendMode::normal);
-    r.draw(call, TexSource{TexSource::Kind::surface, s.surface, 0, false}, screen_quad(s.kept.out, Rgba{255, 255, 255, 255}));
-    ++s.stats.kept;
+    call.surface = l.surface;
+    r.set_blend(BlendMode::premultiplied);
+    r.draw(call, TexSource{TexSource::Kind::surface, l.surface, 0, false}, screen_quad(l.run.out));
+    l.used = st().frame;
+    ++st().stats.kept;
 }
 
 }  // namespace
 
 bool hold(Renderer& r, const DrawCall& call, const TexSource& tex, std::span<const Vertex> tris, BlendMode blend) {
     State& s = st();
-    if (s.phase == Phase::done) return false;
-    if (!s.enabled || !r.wants_geometry()) {
-        s.phase = Phase::done;
-        return false;
-    }
+    if (!s.enabled || !r.wants_geometry()) return false;
     const Size out = r.output_size();
-    if (touches_nothing(tris, blend, out)) return s.phase == Phase::holding;   // changes no pixel either way
-    const bool plain = tex.kind == TexSource::Kind::none || tex.kind == TexSource::Kind::sprite;
+    if (touches_nothing(tris, blend, out)) return s.holding;   // changes no pixel either way
+    // Subtracting and taking the larger do not compose on a transparent surface.
+    const bool plain = (tex.kind == TexSource::Kind::none || tex.kind == TexSource::Kind::sprite) &&
+                       (blend == BlendMode::normal || blend == BlendMode::add);
     if (s.depth == 0 || !plain) {
         settle(r, blend);
         return false;
@@ -183,7 +164,10 @@ bool hold(Renderer& r, const DrawCall& call, const TexSource& tex, std::span<con
     h.blend = blend;
     if (tex.kind == TexSource::Kind::sprite) {
         const Sprite* sp = sprites().peek(tex.id);
-        if (!sp) return false;
+        if (!sp) {
+            settle(r, blend);
+            return false;
+        }
         h.serial = sp->serial;
         h.version = sp->version;
     }
@@ -192,39 +176,55 @@ bool hold(Renderer& r, const DrawCall& call, const TexSource& tex, std::span<con
     s.now.verts.insert(s.now.verts.end(), tris.begin(), tris.end());
     s.now.draws.push_back(h);
     s.now.out = out;
-    s.phase = Phase::holding;
+    s.holding = true;
     return true;
-}
-
-void cleared(Renderer& r, const DrawCall& call, BlendMode blend) {
-    State& s = st();
-    if (s.phase == Phase::holding) settle(r, blend);
-    if (s.phase == Phase::open) s.now.ground = {true, call.colour, call.alpha};
 }
 
 void settle(Renderer& r, BlendMode blend) {
     State& s = st();
-    if (s.phase != Phase::holding) return;
-    s.phase = Phase::done;
-    // What the surface holds is used while this frame opens with it; a longer run shared
-    // with the frame before is drawn into it anew.
-    const std::size_t kept = !s.kept.draws.empty() && surface_exists(s.surface) ? shared(s.now, s.kept) : 0;
-    std::size_t n = kept == s.kept.draws.size() ? kept : 0;
-    const std::size_t again = shared(s.now, s.last);
-    const double screen = static_cast<double>(s.now.out.w) * s.now.out.h;
-    if (again > n && cover(s.now, again) > 2 * screen && draw_kept(r, again)) n = again;
-    if (n > 0) put_kept(r);
-    send(r, s.now, n, s.now.draws.size());
+    if (!s.holding) return;
+    s.holding = false;
+    const Run& now = s.now;
+    // The layer that holds the whole of an opening of this run, the longest one.
+    Layer* hit = nullptr;
+    std::size_t n = 0;
+    for (Layer& l : s.layers) {
+        if (l.run.draws.empty() || !surface_exists(l.surface) || l.used == s.frame) continue;
+        const std::size_t m = shared(now, l.run);
+        if (m == l.run.draws.size() && m > n) hit = &l, n = m;
+    }
+    // A longer opening shared with a run of the frame before is drawn into a layer anew:
+    // the one it grows, or else the one shown longest ago.
+    std::size_t again = 0;
+    for (const Run& b : s.before) again = std::max(again, shared(now, b));
+    const double screen = static_cast<double>(now.out.w) * now.out.h;
+    if (again > n && cover(now, again) > 2 * screen) {
+        Layer* l = hit;
+        if (!l)
+            for (Layer& c : s.layers)
+                if (!l || c.used < l->used) l = &c;
+        if (l->used != s.frame && draw_layer(r, *l, now, again)) hit = l, n = again;
+    }
+    if (hit) put_layer(r, *hit);
+    send(r, now, hit ? n : 0, now.draws.size());
     r.set_blend(blend);
-    std::swap(s.last, s.now);
-    s.now.clear();
+    s.runs.push_back(std::move(s.now));
+    s.now = {};
 }
 
 void frame_begin() {
     State& s = st();
-    s.phase = Phase::open;
-    s.depth = 0;
+    ++s.frame;
+    std::swap(s.before, s.runs);
+    s.runs.clear();
     s.now.clear();
+    s.holding = false;
+    s.depth = 0;
+    for (Layer& l : s.layers)
+        if (l.surface >= 0 && s.frame - l.used > kIdleFrames) {
+            surface_free(l.surface);
+            l = {};
+        }
 }
 
 void bracket(bool open) {
@@ -234,11 +234,11 @@ void bracket(bool open) {
 
 void forget() {
     State& s = st();
-    s.kept.clear();
-    s.last.clear();
+    for (Layer& l : s.layers) l = {};
+    s.runs.clear();
+    s.before.clear();
     s.now.clear();
-    s.surface = -1;
-    s.phase = Phase::done;
+    s.holding = false;
 }
 
 }  // namespace eng::still
@@ -252,7 +252,7 @@ void draw_still_enable(bool on) {
     still::State& s = still::st();
     s.enabled = on;
     if (!on) {
-        surface_free(s.surface);
+        for (still::Layer& l : s.layers) surface_free(l.surface);
         still::forget();
     }
 }

@@ -21,6 +21,7 @@
 #include "engine/gfx/sdl_renderer.h"
 #include "engine/gfx/still_layer.h"
 #include "gfx_fixture.h"
+#include "test_screen.h"
 
 using namespace eng;
 
@@ -28,50 +29,24 @@ namespace {
 
 constexpr int W = 320, H = 240;
 
-// A backend to draw frames with and read back: our GL renderer in a hidden window, or SDL's
-// software renderer on a surface.
+// A backend to draw frames with and read back.
 class Backend {
 public:
-    explicit Backend(bool gl) {
-        if (gl) {
-            if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
-            window_ = SDL_CreateWindow("fill test", 0, 0, W, H, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
-            if (window_) gl_ = GlRenderer::create(window_);
-            r_ = gl_.get();
-        } else {
-            surface_ = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
-            if (surface_) sdl_ = SDL_CreateSoftwareRenderer(surface_);
-            if (sdl_) soft_ = std::make_unique<SdlRenderer>(sdl_);
-            r_ = soft_.get();
-        }
-    }
-    ~Backend() {
-        set_renderer(nullptr);
-        gl_.reset();
-        soft_.reset();
-        if (sdl_) SDL_DestroyRenderer(sdl_);
-        if (surface_) SDL_FreeSurface(surface_);
-        if (window_) SDL_DestroyWindow(window_);
-    }
-    Renderer* get() { return r_; }
+    explicit Backend(bool gl) : screen_(gl, W, H) {}
+    Renderer* get() { return screen_.get(); }
     Image frame(const std::function<void()>& draw) {
-        set_renderer(r_);
+        set_renderer(get());
         view_set(0, 0, W, H);
         draw_frame_begin();
         draw_clear(rgb(30, 40, 50));
         draw();
-        Image img = r_->read_pixels(kScreen, 0, 0, W, H);
+        Image img = get()->read_pixels(kScreen, 0, 0, W, H);
         draw_frame_end();
         return img;
     }
 
 private:
-    SDL_Window* window_ = nullptr;
-    std::unique_ptr<GlRenderer> gl_;
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* sdl_ = nullptr;
-    std::unique_ptr<SdlRenderer> soft_;
-    Renderer* r_ = nullptr;
+    gfxtest::TestScreen screen_;
 };
 
 // The disc as a fan from its centre over the same 128 rim points a disc this big is given.
@@ -83,16 +58,6 @@ void fan_disc(double cx, double cy, double r) {
         draw_vertex(cx + r * std::cos(a), cy + r * std::sin(a));
     }
     draw_primitive_end();
-}
-
-// What the window shows: the screen's alpha is never seen, and blending never reads it.
-int differing_colours(const Image& a, const Image& b) {
-    int n = 0;
-    for (std::size_t k = 0; k < a.px.size() && k < b.px.size(); ++k) {
-        const Rgba p = a.px[k], q = b.px[k];
-        n += p.r == q.r && p.g == q.g && p.b == q.b ? 0 : 1;
-    }
-    return n + static_cast<int>(a.px.size() != b.px.size());
 }
 
 int differing(const Image& a, const Image& b) {
@@ -138,9 +103,10 @@ TEST_P(DiscPixels, ADiscCoversThePixelsOfAFanFromItsCentre) {
 
 class StillPixels : public ::testing::TestWithParam<bool> {};
 
-// A backdrop of still layers under a moving piece, frame after frame: the camera moves at
-// frame 4 and one far piece changes colour at frame 6. Kept in the still layer, every frame
-// has the pixels of the same layers drawn one by one.
+// A backdrop of still layers on either side of a moving piece, under another, frame after
+// frame: the camera moves at frame 4 and one far piece changes colour at frame 6. Kept in
+// still layers, every frame has the pixels of the same layers drawn one by one, but for a
+// channel rounded up to 2 off where a layer is part covered.
 TEST_P(StillPixels, KeptLayersLookAsTheLayersDrawnOneByOne) {
     Backend b(GetParam());
     if (!b.get()) GTEST_SKIP() << "no renderer here: " << SDL_GetError();
@@ -159,10 +125,23 @@ TEST_P(StillPixels, KeptLayersLookAsTheLayersDrawnOneByOne) {
             gpu_set_blendmode(BlendMode::add);
             draw_sprite_ext(disc, 0, 220, 140, 1.5, 1.5, -30, rgb(80, 120, 255), 0.5);
             gpu_set_blendmode(BlendMode::normal);
-            draw_sprite_ext(disc, 0, 60, 180, 1.2, 1.2, 0, f < 6 ? c_white : rgb(255, 90, 90), 1);
         }
         draw_set_colour(rgb(250, 250, 250));
         draw_rectangle(20 + 9 * f, 60, 60 + 9 * f, 90, false);   // moves every frame
+        {
+            const StillDraws still;
+            draw_set_alpha(0.35);
+            draw_set_colour(rgb(20, 200, 90));
+            draw_rectangle(-20, -20, W + 20, H + 20, false);
+            draw_set_alpha(1);
+            draw_sprite_stretched_ext(tile, 0, 0, 40, W, H - 40, rgb(255, 160, 160), 0.5);
+            gpu_set_blendmode(BlendMode::add);
+            draw_sprite_ext(disc, 0, 260, 60, 2, 2, 45, rgb(255, 120, 40), 0.7);
+            gpu_set_blendmode(BlendMode::normal);
+            draw_sprite_ext(disc, 0, 60, 180, 1.2, 1.2, 0, f < 6 ? c_white : rgb(255, 90, 90), 1);
+        }
+        draw_set_colour(rgb(10, 10, 10));
+        draw_rectangle(200 - 9 * f, 150, 240 - 9 * f, 190, false);   // moves every frame
     };
     std::vector<Image> plain;
     draw_still_enable(false);
@@ -172,13 +151,14 @@ TEST_P(StillPixels, KeptLayersLookAsTheLayersDrawnOneByOne) {
     for (int f = 0; f < 8; ++f) {
         SCOPED_TRACE("frame " + std::to_string(f));
         const Image kept = b.frame([&] { scene(f); });
-        EXPECT_EQ(differing_colours(kept, plain[static_cast<std::size_t>(f)]), 0);
+        EXPECT_EQ(gfxtest::differing_colours(kept, plain[static_cast<std::size_t>(f)], 2), 0);
     }
     const StillStats after = draw_still_stats();
-    // Frames 1-3 and 5-7 come from the layer; it is drawn anew after each change has held
-    // for a frame, and once more when the changed piece joins it again.
-    EXPECT_EQ(after.kept - before.kept, 6);
-    EXPECT_EQ(after.redrawn - before.redrawn, 4);
+    // Both layers are kept on frames 1-3 and 5-7. They are drawn anew once each change
+    // has held for a frame (frames 1 and 5), the changed one without its changed piece at
+    // frame 6 and with it again at frame 7.
+    EXPECT_EQ(after.kept - before.kept, 12);
+    EXPECT_EQ(after.redrawn - before.redrawn, 6);
     view_set(0, 0, W, H);
 }
 
