@@ -9,6 +9,7 @@
 #include "engine/gfx/draw_cull.h"
 #include "engine/gfx/font.h"
 #include "engine/gfx/sprite.h"
+#include "engine/gfx/still_layer.h"
 
 namespace eng {
 namespace {
@@ -130,7 +131,8 @@ public:
         tri(a, c, d);
     }
     void send(const DrawCall& call, const TexSource& tex) {
-        if (s_.r) s_.r->draw(call, tex, s_.tris);
+        if (s_.r && !(cur_target() == kScreen && still::hold(*s_.r, call, tex, s_.tris, s_.blend)))
+            s_.r->draw(call, tex, s_.tris);
         s_.tris.clear();
     }
 
@@ -523,6 +525,7 @@ void set_renderer(Renderer* r) {
     for (auto& sl : s.surfaces) sl.live = false;
     s.targets.clear();
     s.prim_open = false;
+    still::forget();
     s.r = r;
     if (r) {
         r->set_target(kScreen);
@@ -542,10 +545,12 @@ void draw_frame_begin() {
     s.r->begin_frame();
     s.r->set_target(kScreen);
     s.r->set_blend(s.blend);
+    still::frame_begin();
 }
 
 void draw_frame_end() {
     State& s = st();
+    if (s.r && cur_target() == kScreen) still::settle(*s.r, s.blend);
     s.targets.clear();
     if (!s.r) return;
     s.r->set_target(kScreen);
@@ -1040,6 +1045,7 @@ int surface_get_height(int surf) {
 bool surface_set_target(int surf) {
     State& s = st();
     if (!surface_slot(surf) || !s.r || s.targets.size() >= 64) return false;
+    still::settle(*s.r, s.blend);
     s.targets.push_back(surf);
     s.r->set_target(surf);
     return true;
@@ -1061,6 +1067,7 @@ void draw_clear_alpha(int colour, double alpha) {
     DrawCall call = base(DrawKind::clear);
     call.colour = colour & 0xFFFFFF;
     call.alpha = clamp01(alpha);
+    if (cur_target() == kScreen) still::settle(*s.r, s.blend);
     s.r->clear(call);
 }
 
@@ -1118,6 +1125,7 @@ int sprite_create_from_surface(int surf, int x, int y, int w, int h, double xori
 
 int sprite_create_from_screen(int x, int y, int w, int h, double xorig, double yorig) {
     if (!st().r || !size_ok(w, h)) return -1;
+    still::settle(*st().r, st().blend);
     return sprite_from_pixels(st().r->read_pixels(kScreen, x, y, w, h), "screen", xorig, yorig);
 }
 
@@ -1132,6 +1140,7 @@ bool screen_save(const std::string& path) {
     if (!r) return false;
     Size o = r->output_size();
     if (!size_ok(o.w, o.h)) return false;
+    still::settle(*r, st().blend);
     return image_save_png(r->read_pixels(kScreen, 0, 0, o.w, o.h), path);
 }
 
