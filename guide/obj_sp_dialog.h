@@ -56,13 +56,17 @@ private:
     // The two masks the window is cut by, kept while the window stands still: cutting them
     // anew every frame cost a render-target round trip each.
     struct MaskAt {
-        double x = 0, oy = 0, fx = 0, fy = 0, mode = -1;
+        double x = 0, oy = 0, fx = 0, fy = 0, mode = -1, kx = 0, ky = 0;
         bool operator==(const MaskAt&) const = default;
     };
     int mask_ = -1, overflow_mask_ = -1;
     MaskAt mask_at_{};
+    // Screen pixels per design unit the window's surfaces hold (never more than one).
+    double kx_ = 1, ky_ = 1;
 
     void set_geometry();
+    int make_surface() const;
+    void fit_to_screen();
     void cut_masks(double oy);
     void free_masks();
     void show_line(int k);
