@@ -107,7 +107,9 @@ std::unique_ptr<SdlAudio> SdlAudio::open(int voices) {
         }
         owns = true;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    // Every sound is mono and nothing is panned, so both speakers would get the same mix:
+    // mixing one channel (the device spreads it) halves every rendered copy.
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 1, 1024) != 0) {
         std::fprintf(stderr, "audio: no audio device (%s); playing silently\n", Mix_GetError());
         if (owns) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
