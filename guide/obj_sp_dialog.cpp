@@ -342,7 +342,7 @@ void obj_sp_dialog::draw_lord_portrait(double px, double py) {
 // out of them; subtracting one from the window surface keeps only what lies inside.
 void obj_sp_dialog::cut_masks(double oy) {
     const double fx = flip_x(), fy = flip_y();
-    const MaskAt at{x, oy, fx, fy, mode, kx_, ky_};
+    const MaskAt at{x, oy, fx, fy, mode};
     if (at == mask_at_ && eng::surface_exists(mask_) && eng::surface_exists(overflow_mask_)) return;
     free_masks();
     mask_ = make_surface();

@@ -56,12 +56,13 @@ private:
     // The two masks the window is cut by, kept while the window stands still: cutting them
     // anew every frame cost a render-target round trip each.
     struct MaskAt {
-        double x = 0, oy = 0, fx = 0, fy = 0, mode = -1, kx = 0, ky = 0;
+        double x = 0, oy = 0, fx = 0, fy = 0, mode = -1;
         bool operator==(const MaskAt&) const = default;
     };
     int mask_ = -1, overflow_mask_ = -1;
     MaskAt mask_at_{};
-    // Screen pixels per design unit the window's surfaces hold (never more than one).
+    // Screen pixels per design unit the window's surfaces hold (never more than one); a
+    // change makes them anew.
     double kx_ = 1, ky_ = 1;
 
     void set_geometry();
