@@ -84,6 +84,8 @@ struct SdlAudio::Impl {
         c->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c->pcm.data()),
                                      static_cast<Uint32>(c->pcm.size() * sizeof(std::int16_t)));
         if (!c->chunk) return nullptr;
+        // A music loop plays at one pitch: its copy is all it needs from now on.
+        if (d->music) sounds().release(sound);
         // Copies still playing survive the cache in their voices.
         cache[k] = c;
         budget.used(k, c->pcm.size() * sizeof(std::int16_t));

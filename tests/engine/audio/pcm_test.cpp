@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -107,6 +108,30 @@ TEST_F(SdlAudioTest, CopiesAtManyPitchesStayUnderTheirBudgetAndTheLatestIsKept) 
     a.set_pitch(v, 0.5 + 0.01 * 299);
     a.stop(v);
     EXPECT_EQ(a.cached_copies(), held) << "the last pitch played was kept";
+}
+
+// A music loop plays at its one pitch, so once its copy is made its own samples go; it keeps
+// its length, and plays again from the copy without being made anew.
+TEST_F(SdlAudioTest, AMusicLoopKeepsOnlyItsCopy) {
+    auto makes = std::make_shared<int>(0);
+    eng::SoundData head;
+    head.name = "t_mixer_loop";
+    head.rate = 22050;
+    head.music = true;
+    const int loop = eng::sounds().add_made(head, [makes] {
+        ++*makes;
+        return std::vector<float>(22050, 0.2f);
+    });
+    auto& a = *audio_;
+    for (int round = 0; round < 2; ++round) {
+        const int v = a.play(loop, 100, true);
+        EXPECT_TRUE(a.is_playing(v));
+        EXPECT_FALSE(eng::sounds().has_samples(loop));
+        EXPECT_NEAR(a.sound_length(loop), 1.0, 1e-9);
+        a.stop(v);
+    }
+    EXPECT_EQ(*makes, 1);
+    EXPECT_EQ(eng::sounds().get(loop)->samples.size(), 22050u) << "read again, made again";
 }
 
 TEST_F(SdlAudioTest, VoicesSurviveSeeksPausesAndFades) {
