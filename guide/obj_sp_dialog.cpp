@@ -6,7 +6,9 @@
 
 #include "art/art.h"
 #include "core/design_space.h"
+#include "core/global.h"
 #include "engine/gfx/draw.h"
+#include "engine/gfx/renderer.h"
 #include "engine/input/input.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
@@ -29,6 +31,13 @@ using eng::dcos;
 
 // The companion's blinks and twitches are looks only: they must not draw from the run's stream.
 double look_irand(double n) { return eng::cosmetic_rng().irand(n); }
+
+// Screen pixels per design unit, at most one: the window is laid out in design units but
+// filled at the screen's resolution, so a small window fills (and keeps) only the pixels it
+// shows.
+double screen_scale(double screen_px, double design) {
+    return screen_px > 0 && design > 0 ? std::min(1.0, screen_px / design) : 1.0;
+}
 
 }  // namespace
 
@@ -59,7 +68,8 @@ void obj_sp_dialog::create() {
     spr_head = spr_head2 = sprite_of("spr_enemy_head");
     spr_body = spr_body2 = sprite_of("spr_enemy_body");
     back_spr = sprite_of("spr_sp_back");
-    surf = eng::surface_create(kSurfW, kSurfH);
+    fit_to_screen();
+    surf = make_surface();
     x = slide_from();
 }
 
@@ -67,6 +77,26 @@ void obj_sp_dialog::destroy() {
     if (eng::surface_exists(static_cast<int>(surf))) eng::surface_free(static_cast<int>(surf));
     surf = -1;
     free_masks();
+}
+
+void obj_sp_dialog::fit_to_screen() {
+    const eng::Renderer* r = eng::current_renderer();
+    const eng::Size out = r ? r->output_size() : eng::Size{};
+    const double kx = screen_scale(out.w, global.GWV), ky = screen_scale(out.h, global.GHV);
+    if (kx == kx_ && ky == ky_) return;
+    kx_ = kx;
+    ky_ = ky;
+    if (eng::surface_exists(static_cast<int>(surf))) eng::surface_free(static_cast<int>(surf));
+    surf = -1;
+    free_masks();
+}
+
+// A surface of the window's design size at the screen's resolution, drawn into in design units.
+int obj_sp_dialog::make_surface() const {
+    const int s = eng::surface_create(static_cast<int>(std::ceil(kSurfW * kx_ - 1e-6)),
+                                      static_cast<int>(std::ceil(kSurfH * ky_ - 1e-6)));
+    eng::surface_set_draw_scale(s, kx_, ky_);
+    return s;
 }
 
 void obj_sp_dialog::set_geometry() {
@@ -315,8 +345,8 @@ void obj_sp_dialog::cut_masks(double oy) {
     const MaskAt at{x, oy, fx, fy, mode};
     if (at == mask_at_ && eng::surface_exists(mask_) && eng::surface_exists(overflow_mask_)) return;
     free_masks();
-    mask_ = eng::surface_create(kSurfW, kSurfH);
-    overflow_mask_ = eng::surface_create(kSurfW, kSurfH);
+    mask_ = make_surface();
+    overflow_mask_ = make_surface();
     mask_at_ = at;
     const int frame_spr = sprite_of("spr_sp_dialog");
     auto build_mask = [&](int mask, bool overflow) {
@@ -352,15 +382,17 @@ void obj_sp_dialog::free_masks() {
 }
 
 void obj_sp_dialog::redraw_window() {
-    if (!eng::surface_exists(static_cast<int>(surf))) surf = eng::surface_create(kSurfW, kSurfH);
+    fit_to_screen();
+    if (!eng::surface_exists(static_cast<int>(surf))) surf = make_surface();
     const int s = static_cast<int>(surf);
     if (s < 0) return;
     const double fx = flip_x(), fy = flip_y();
     const double oy = fy > 0 ? kSurfH : 100;
     cut_masks(oy);
-    auto apply_mask = [](int mask) {
+    // Pixel onto pixel: the masks are made at the window's own scale.
+    auto apply_mask = [this](int mask) {
         eng::gpu_set_blendmode(eng::BlendMode::subtract);
-        eng::draw_surface(mask, 0, 0);
+        eng::draw_surface_ext(mask, 0, 0, 1 / kx_, 1 / ky_, 0, 0xFFFFFF, eng::draw_get_alpha());
         eng::gpu_set_blendmode(eng::BlendMode::normal);
     };
     eng::surface_set_target(s);
@@ -385,7 +417,7 @@ void obj_sp_dialog::draw() {
     eng::draw_sprite_ext(spr, 1, s_x, s_y, fx * sxs, 1.02 * fy * sys, std::sin(atime / 2), kNearBlack, 1);
     eng::draw_sprite_ext(spr, 0, s_x, s_y, fx * sxs, fy * sys, 0, 0xFFFFFF, 1);
     set_s_xy_local(*this, 0, fy > 0 ? y - kSurfH : y - 100);
-    eng::draw_surface_ext(static_cast<int>(surf), s_x, s_y, sxs, sys, 0, 0xFFFFFF, 1);
+    eng::draw_surface_ext(static_cast<int>(surf), s_x, s_y, sxs / kx_, sys / ky_, 0, 0xFFFFFF, 1);
 }
 
 }  // namespace game

@@ -61,8 +61,13 @@ private:
     };
     int mask_ = -1, overflow_mask_ = -1;
     MaskAt mask_at_{};
+    // Screen pixels per design unit the window's surfaces hold (never more than one); a
+    // change makes them anew.
+    double kx_ = 1, ky_ = 1;
 
     void set_geometry();
+    int make_surface() const;
+    void fit_to_screen();
     void cut_masks(double oy);
     void free_masks();
     void show_line(int k);

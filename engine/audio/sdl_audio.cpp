@@ -84,6 +84,8 @@ struct SdlAudio::Impl {
         c->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c->pcm.data()),
                                      static_cast<Uint32>(c->pcm.size() * sizeof(std::int16_t)));
         if (!c->chunk) return nullptr;
+        // A music loop plays at one pitch: its copy is all it needs from now on.
+        if (d->music) sounds().release(sound);
         // Copies still playing survive the cache in their voices.
         cache[k] = c;
         budget.used(k, c->pcm.size() * sizeof(std::int16_t));
@@ -107,7 +109,9 @@ std::unique_ptr<SdlAudio> SdlAudio::open(int voices) {
         }
         owns = true;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    // Every sound is mono and nothing is panned, so both speakers would get the same mix:
+    // mixing one channel (the device spreads it) halves every rendered copy.
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 1, 1024) != 0) {
         std::fprintf(stderr, "audio: no audio device (%s); playing silently\n", Mix_GetError());
         if (owns) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;

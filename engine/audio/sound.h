@@ -2,7 +2,8 @@
 // The sound store: every sound has an index, a name and its samples in memory.
 // Art registers them at start; a backend plays them. A sound may be given a maker instead
 // of samples: they are made the first time something reads them (get), so sounds a
-// session never plays cost no memory and no start-up time.
+// session never plays cost no memory and no start-up time. A made sound's samples can be let
+// go again (release) once a backend holds what it plays; they are made anew if read again.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -28,14 +29,22 @@ public:
     int add_made(SoundData s, SoundMaker make);
     const SoundData* get(int index) const;   // the sound with its samples
     const SoundData* peek(int index) const;  // name, rate and flag only: makes nothing
-    bool has_samples(int index) const;       // made already (or given)
+    bool has_samples(int index) const;       // made already (or given), and not let go
+    std::size_t length(int index) const;     // its samples, made first if never made
+    void release(int index) const;           // a made sound's samples go; given ones stay
     int find(std::string_view name) const;  // -1 when unknown
     int size() const { return static_cast<int>(sounds_.size()); }
     int version() const { return version_; }  // bumped on every add, so backends can refresh
 
 private:
     mutable std::vector<SoundData> sounds_;   // made on read, in a const store too
-    mutable std::vector<SoundMaker> makers_;  // per sound; emptied once made
+    // What a maker's sound has made: samples held now, and their count once made.
+    struct Made {
+        bool held = false, known = false;
+        std::size_t length = 0;
+    };
+    mutable std::vector<SoundMaker> makers_;  // per sound; empty for given samples
+    mutable std::vector<Made> made_;
     std::unordered_map<std::string, int> by_name_;
     int version_ = 0;
 };

@@ -74,8 +74,10 @@ double VoiceAudio::effective_pitch(const Voice& v) const {
 }
 
 int VoiceAudio::play(int sound, double priority, bool loop) {
-    const SoundData* data = sounds().get(sound);
+    // Its length only: a backend's copy may be all that is left of its samples.
+    const SoundData* data = sounds().peek(sound);
     if (!data) return -1;
+    const std::size_t samples = sounds().length(sound);
     if (!std::isfinite(priority)) priority = 0;
     if (voice_count() >= max_voices_) {
         // Drop the quietest claim: the lowest priority, the oldest among equals. A new
@@ -92,7 +94,7 @@ int VoiceAudio::play(int sound, double priority, bool loop) {
     v.sound = sound;
     v.priority = priority;
     v.loop = loop;
-    v.length = data->rate > 0 ? static_cast<double>(data->samples.size()) / data->rate : 0;
+    v.length = data->rate > 0 ? static_cast<double>(samples) / data->rate : 0;
     v.serial = next_serial_++;
     voices_.push_back(v);
     on_start(voices_.back());
@@ -169,8 +171,8 @@ void VoiceAudio::set_track_position(int id, double seconds) {
 }
 
 double VoiceAudio::sound_length(int sound) const {
-    const SoundData* d = sounds().get(sound);
-    return d && d->rate > 0 ? static_cast<double>(d->samples.size()) / d->rate : 0;
+    const SoundData* d = sounds().peek(sound);
+    return d && d->rate > 0 ? static_cast<double>(sounds().length(sound)) / d->rate : 0;
 }
 
 void VoiceAudio::retire(std::size_t index) {

@@ -19,6 +19,7 @@ constexpr int kMaxSurfaceSide = 8192;
 struct SurfaceSlot {
     bool live = false;
     int w = 0, h = 0;
+    double sx = 1, sy = 1;   // pixels per draw unit
 };
 
 struct PrimVert {
@@ -97,7 +98,11 @@ struct Xform {
 
 Xform xform() {
     State& s = st();
-    if (cur_target() != kScreen || !s.r) return {};
+    if (const int t = cur_target(); t != kScreen) {
+        const SurfaceSlot& sl = s.surfaces[static_cast<std::size_t>(t)];
+        return {sl.sx, sl.sy, 0, 0};
+    }
+    if (!s.r) return {};
     Size o = s.r->output_size();
     double w = s.gui ? s.gui_w : s.view.w, h = s.gui ? s.gui_h : s.view.h;
     if (!(w > 0) || !(h > 0) || o.w <= 0 || o.h <= 0) return {};
@@ -280,7 +285,7 @@ void target_area(double& x0, double& y0, double& x1, double& y1) {
     int t = cur_target();
     if (t != kScreen) {
         const SurfaceSlot& sl = s.surfaces[t];
-        x0 = 0, y0 = 0, x1 = sl.w, y1 = sl.h;
+        x0 = 0, y0 = 0, x1 = sl.w / sl.sx, y1 = sl.h / sl.sy;
     } else if (s.gui) {
         x0 = 0, y0 = 0, x1 = s.gui_w, y1 = s.gui_h;
     } else {
@@ -1040,6 +1045,12 @@ int surface_get_width(int surf) {
 int surface_get_height(int surf) {
     const SurfaceSlot* sl = surface_slot(surf);
     return sl ? sl->h : 0;
+}
+void surface_set_draw_scale(int surf, double xscale, double yscale) {
+    if (!surface_slot(surf) || !(xscale > 0) || !(yscale > 0) || !std::isfinite(xscale) || !std::isfinite(yscale)) return;
+    SurfaceSlot& sl = st().surfaces[static_cast<std::size_t>(surf)];
+    sl.sx = xscale;
+    sl.sy = yscale;
 }
 
 bool surface_set_target(int surf) {

@@ -186,6 +186,10 @@ bool surface_exists(int surf);
 void surface_free(int surf);
 int surface_get_width(int surf);
 int surface_get_height(int surf);
+// Draws into the surface are scaled from their units onto its pixels by (xscale, yscale), 1
+// when made: a surface kept at the screen's resolution takes a picture laid out in design
+// units. The surface's own size and its drawing stay in pixels.
+void surface_set_draw_scale(int surf, double xscale, double yscale);
 // Targets stack: set pushes, reset pops back to the previous target (the screen at last).
 bool surface_set_target(int surf);
 void surface_reset_target();

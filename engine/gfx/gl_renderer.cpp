@@ -60,12 +60,36 @@ struct Page {
 
 // Where a sprite frame sits: its pixels at (x, y) on a page, with a one-texel border that
 // repeats its edge, so filtering at the edge reads the frame itself as a lone texture would.
+// A large frame keeps only the part (tx, ty, w, h) inside its clear margin: beyond it the
+// texture's own edge, clear as the margin was, is what sampling finds.
 struct Slot {
     int page = -1;
     int x = 0, y = 0, w = 0, h = 0;
+    int tx = 0, ty = 0, fw = 0, fh = 0;   // the part kept, in the frame of fw × fh
     int version = -1;
     std::uint64_t serial = 0;
 };
+
+// The frame's texels that are not all zero, with one zero texel around them, inside the
+// frame; an empty frame keeps one texel.
+struct Kept {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+Kept kept_part(const Image& img) {
+    int x0 = img.w, y0 = img.h, x1 = -1, y1 = -1;
+    for (int j = 0; j < img.h; ++j) {
+        const Rgba* row = &img.px[static_cast<std::size_t>(j) * img.w];
+        for (int i = 0; i < img.w; ++i) {
+            if (row[i] == Rgba{0, 0, 0, 0}) continue;
+            x0 = std::min(x0, i), x1 = std::max(x1, i);
+            y0 = std::min(y0, j), y1 = std::max(y1, j);
+        }
+    }
+    if (x1 < 0) return {0, 0, 1, 1};
+    x0 = std::max(0, x0 - 1), y0 = std::max(0, y0 - 1);
+    x1 = std::min(img.w - 1, x1 + 1), y1 = std::min(img.h - 1, y1 + 1);
+    return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
 
 struct FontTex {
     Tex tex;
@@ -408,8 +432,8 @@ struct GlRenderer::Impl {
         return true;
     }
 
-    bool place(int w, int h, int& page, int& x, int& y) {
-        if (w > kSharedMaxSide + 2 || h > kSharedMaxSide + 2) {
+    bool place(int w, int h, bool own, int& page, int& x, int& y) {
+        if (own) {
             page = static_cast<int>(new_page(w, h, true));
             x = y = 0;
             return pages[static_cast<std::size_t>(page)].tex.id != 0;
@@ -424,17 +448,18 @@ struct GlRenderer::Impl {
         return pages[p].tex.id && shelf_place(pages[p], w, h, x, y);
     }
 
-    // The frame with a border repeating its edge (solid: white with the frame's alpha).
+    // The kept part of the frame with a border repeating its edge (solid: white with the
+    // frame's alpha).
     std::vector<Rgba> padded;
-    void upload_frame(const Page& pg, int x, int y, const Image& img, bool solid) {
-        const int pw = img.w + 2, ph = img.h + 2;
+    void upload_frame(const Page& pg, int x, int y, const Image& img, const Kept& k, bool solid) {
+        const int pw = k.w + 2, ph = k.h + 2;
         padded.resize(static_cast<std::size_t>(pw) * ph);
         for (int j = 0; j < ph; ++j) {
-            const Rgba* row = &img.px[static_cast<std::size_t>(std::clamp(j - 1, 0, img.h - 1)) * img.w];
+            const Rgba* row = &img.px[static_cast<std::size_t>(k.y + std::clamp(j - 1, 0, k.h - 1)) * img.w + k.x];
             Rgba* dst = &padded[static_cast<std::size_t>(j) * pw];
             dst[0] = row[0];
-            std::memcpy(dst + 1, row, static_cast<std::size_t>(img.w) * sizeof(Rgba));
-            dst[pw - 1] = row[img.w - 1];
+            std::memcpy(dst + 1, row, static_cast<std::size_t>(k.w) * sizeof(Rgba));
+            dst[pw - 1] = row[k.w - 1];
         }
         if (solid)
             for (Rgba& p : padded) p.r = p.g = p.b = 255;
@@ -455,20 +480,30 @@ struct GlRenderer::Impl {
         const Image* img = sprites().frame(index, frame_no_);
         if (!img || img->w < 1 || img->h < 1 || img->px.size() != static_cast<std::size_t>(img->w) * img->h) return nullptr;
         Slot& sl = v[k];
-        if (sl.page >= 0 && (sl.w != img->w || sl.h != img->h)) sl = Slot{};   // its old place is left to the page
+        // A frame too big for a shared page has a texture of its own, whose edge can stand
+        // for its clear margin.
+        const bool own = img->w > kSharedMaxSide || img->h > kSharedMaxSide;
+        const Kept part = own ? kept_part(*img) : Kept{0, 0, img->w, img->h};
+        if (sl.page >= 0 && (sl.fw != img->w || sl.fh != img->h || sl.tx != part.x || sl.ty != part.y || sl.w != part.w ||
+                             sl.h != part.h))
+            sl = Slot{};   // its old place is left to the page
         if (sl.page < 0) {
             int page = -1, x = 0, y = 0;
-            if (!place(img->w + 2, img->h + 2, page, x, y)) return nullptr;
+            if (!place(part.w + 2, part.h + 2, own, page, x, y)) return nullptr;
             sl.page = page;
             sl.x = x + 1;
             sl.y = y + 1;
-            sl.w = img->w;
-            sl.h = img->h;
+            sl.w = part.w;
+            sl.h = part.h;
+            sl.tx = part.x;
+            sl.ty = part.y;
+            sl.fw = img->w;
+            sl.fh = img->h;
             pages[static_cast<std::size_t>(page)].entries.emplace_back(index, static_cast<int>(k));
         } else if (pending(pages[static_cast<std::size_t>(sl.page)].tex.id)) {
             flush();   // the frame changed under triangles still waiting to be drawn
         }
-        upload_frame(pages[static_cast<std::size_t>(sl.page)], sl.x - 1, sl.y - 1, *img, solid);
+        upload_frame(pages[static_cast<std::size_t>(sl.page)], sl.x - 1, sl.y - 1, *img, part, solid);
         sl.version = s->version;
         sl.serial = s->serial;
         ++counts.uploads;
@@ -756,8 +791,8 @@ void GlRenderer::draw(const DrawCall& call, const TexSource& tex, std::span<cons
                 b.wu = kWhiteSide / 2 * iu;
                 b.wv = kWhiteSide / 2 * iv;
             }
-            m.put(b, tris, static_cast<float>(sl->x), static_cast<float>(sl->y), iu, iv, static_cast<float>(sl->w),
-                  static_cast<float>(sl->h));
+            m.put(b, tris, static_cast<float>(sl->x - sl->tx), static_cast<float>(sl->y - sl->ty), iu, iv,
+                  static_cast<float>(sl->fw), static_cast<float>(sl->fh));
             return;
         }
         case TexSource::Kind::font: {

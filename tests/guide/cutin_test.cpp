@@ -1,6 +1,11 @@
 // The cut-in panel in the booted game: its slide and line timings, advances from outside,
 // where its bubbles stand, and its window drawn through a subtracted mask.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "art/art.h"
@@ -123,6 +128,81 @@ TEST_F(Cutin, TheWindowIsDrawnThroughASubtractedMaskAndItsSurfaceIsFreedWithTheP
     EXPECT_GT(on_surface, 0);
     eng::instance_destroy(*p);
     EXPECT_FALSE(eng::surface_exists(surf));
+}
+
+// A 720-wide frame as a window w pixels wide shows it when the whole frame is scaled down by
+// the renderer's filter, each pixel between its four nearest: the way the window's
+// design-sized surface used to reach a small screen.
+eng::Image scaled_down(const eng::Image& big, int w, int h) {
+    eng::Image out(w, h);
+    const double kx = static_cast<double>(big.w) / w, ky = static_cast<double>(big.h) / h;
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i) {
+            const double u = std::clamp((i + 0.5) * kx - 0.5, 0.0, big.w - 1.0);
+            const double v = std::clamp((j + 0.5) * ky - 0.5, 0.0, big.h - 1.0);
+            const int u0 = static_cast<int>(u), v0 = static_cast<int>(v);
+            const int u1 = std::min(u0 + 1, big.w - 1), v1 = std::min(v0 + 1, big.h - 1);
+            const double a = u - u0, b = v - v0;
+            auto mix = [&](auto ch) {
+                const double top = ch(big.at(u0, v0)) * (1 - a) + ch(big.at(u1, v0)) * a;
+                const double low = ch(big.at(u0, v1)) * (1 - a) + ch(big.at(u1, v1)) * a;
+                return static_cast<std::uint8_t>(std::lround(top * (1 - b) + low * b));
+            };
+            out.at(i, j) = eng::Rgba{mix([](eng::Rgba p) { return p.r; }), mix([](eng::Rgba p) { return p.g; }),
+                                     mix([](eng::Rgba p) { return p.b; }), 255};
+        }
+    return out;
+}
+
+// A small window fills the panel's window at its own resolution, so its surfaces hold only
+// the pixels shown; what it shows is what the design-sized window scaled down showed, but for
+// edges that one filter pass instead of two leaves a little sharper.
+TEST_F(Cutin, ASmallScreenFillsTheWindowAtItsOwnResolutionAndShowsTheSamePicture) {
+    obj_sp_dialog* p = make(0, 1, kCutinUntilPassed);
+    ASSERT_TRUE(g->step_until([&] { return p->pp == 1; }, 100));
+    g->step(90);   // the line's bubble has come to rest beside the portrait
+    auto surface_size = [&] {
+        const int s = static_cast<int>(p->surf);
+        return std::pair{eng::surface_get_width(s), eng::surface_get_height(s)};
+    };
+    EXPECT_EQ(surface_size(), std::pair(720, 526));
+    g->renderer().set_output_size({450, 800});
+    g->step();
+    EXPECT_EQ(surface_size(), std::pair(450, 329));
+    g->renderer().set_output_size({720, 1280});
+    g->step();
+    EXPECT_EQ(surface_size(), std::pair(720, 526));
+
+    auto hold_still = [&] {   // the same moment of the portrait's breath and blinks in both
+        p->atime = 20;
+        p->eye_atime = 60;
+        p->ear_atime2 = 0;
+    };
+    hold_still();
+    const eng::Image design = g->shot_frame(1280, 720);
+    if (design.px.empty()) GTEST_SKIP() << "no software renderer here";
+    g->step();
+    hold_still();
+    const eng::Image small = g->shot_frame(800, 450);
+    const eng::Image before = scaled_down(design, 450, 800);
+    // The portrait's side of the window (design 350..640 x 790..1170): the backdrop
+    // scrolling behind it and the portrait, all drawn through the window's surface.
+    int far = 0, n = 0;
+    double total = 0;
+    for (int j = 494; j < 731; ++j)
+        for (int i = 220; i < 400; ++i) {
+            const eng::Rgba a = small.at(i, j), b = before.at(i, j);
+            const int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            total += d;
+            far += d > 64 ? 1 : 0;
+            ++n;
+        }
+    EXPECT_LT(total / n, 3.5) << "a pixel out of place is 3 to 8";
+    EXPECT_LT(far, n / 50) << "pixels off by more than a quarter";
+    if (HasFailure()) {
+        eng::image_save_png(small, shot_path("cutin_small_screen.png"));
+        eng::image_save_png(before, shot_path("cutin_design_scaled_down.png"));
+    }
 }
 
 // Cutting the masks costs render-target switches each frame, so a panel at rest keeps

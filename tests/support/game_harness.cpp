@@ -99,8 +99,8 @@ GameHarness::~GameHarness() {
     eng::particles_reset();
 }
 
-eng::Image GameHarness::shot_frame(int height) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, height, 32, SDL_PIXELFORMAT_ARGB8888);
+eng::Image GameHarness::shot_frame(int height, int width) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* sdl = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     eng::Image shot;
     if (sdl) {
@@ -114,7 +114,7 @@ eng::Image GameHarness::shot_frame(int height) {
             shooting_ = true;
             step(1);
             shooting_ = false;
-            shot = r.read_pixels(eng::kScreen, 0, 0, 720, height);
+            shot = r.read_pixels(eng::kScreen, 0, 0, width, height);
             eng::set_renderer(&renderer_);
         }
         SDL_DestroyRenderer(sdl);

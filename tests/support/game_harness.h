@@ -90,9 +90,9 @@ public:
     bool drew_text(std::string_view s) const { return renderer_.drew_text(s); }
     eng::HeadlessRenderer& renderer() { return renderer_; }
     // Steps one frame drawn by the software renderer instead of the recorder and returns the
-    // picture (720 x height: a tall screen's design height shows it unsqueezed); empty when no
-    // software renderer can be made.
-    eng::Image shot_frame(int height = 1280);
+    // picture (width x height: 720 wide and a tall screen's design height show it unsqueezed,
+    // a smaller one as a smaller window shows it); empty when no software renderer can be made.
+    eng::Image shot_frame(int height = 1280, int width = 720);
     eng::HeadlessAudio& audio() { return audio_; }
     int count_plays(std::string_view sound_name) const {
         return static_cast<int>(audio_.plays_of(sound_name).size());

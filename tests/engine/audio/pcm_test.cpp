@@ -1,7 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/audio/pcm.h"
@@ -103,6 +110,30 @@ TEST_F(SdlAudioTest, CopiesAtManyPitchesStayUnderTheirBudgetAndTheLatestIsKept) 
     EXPECT_EQ(a.cached_copies(), held) << "the last pitch played was kept";
 }
 
+// A music loop plays at its one pitch, so once its copy is made its own samples go; it keeps
+// its length, and plays again from the copy without being made anew.
+TEST_F(SdlAudioTest, AMusicLoopKeepsOnlyItsCopy) {
+    auto makes = std::make_shared<int>(0);
+    eng::SoundData head;
+    head.name = "t_mixer_loop";
+    head.rate = 22050;
+    head.music = true;
+    const int loop = eng::sounds().add_made(head, [makes] {
+        ++*makes;
+        return std::vector<float>(22050, 0.2f);
+    });
+    auto& a = *audio_;
+    for (int round = 0; round < 2; ++round) {
+        const int v = a.play(loop, 100, true);
+        EXPECT_TRUE(a.is_playing(v));
+        EXPECT_FALSE(eng::sounds().has_samples(loop));
+        EXPECT_NEAR(a.sound_length(loop), 1.0, 1e-9);
+        a.stop(v);
+    }
+    EXPECT_EQ(*makes, 1);
+    EXPECT_EQ(eng::sounds().get(loop)->samples.size(), 22050u) << "read again, made again";
+}
+
 TEST_F(SdlAudioTest, VoicesSurviveSeeksPausesAndFades) {
     auto& a = *audio_;
     int loop = a.play(sound_, 100, true);
@@ -121,6 +152,37 @@ TEST_F(SdlAudioTest, VoicesSurviveSeeksPausesAndFades) {
     EXPECT_EQ(a.voice_count(), 4);
     a.stop_all();
     EXPECT_FALSE(a.is_playing(sound_));
+}
+
+// What the device is given, through SDL's disk driver, which writes it to a file as fast as
+// the mixer fills it. Every sound is mono and none is panned, so the mixer mixes one channel:
+// a copy holds one value a sample, and the device gets the sound's own values.
+TEST(SdlAudioDevice, ASoundIsHeldInOneChannelAndReachesTheDeviceAsItIs) {
+    const std::string file = ::testing::TempDir() + "stairduel_audio_out.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "1", 1);
+    auto audio = eng::SdlAudio::open(4);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (!audio) GTEST_SKIP() << "no disk audio driver here";
+    eng::SoundData d;
+    d.name = "t_device_tone";
+    d.rate = 22050;
+    d.samples.assign(22050, 0.3f);   // a second at 0.3: 9830 in 16 bits
+    const int tone = eng::sounds().add(d);
+    audio->play(tone, 1, false);
+    EXPECT_EQ(audio->cached_bytes(), 44100 * sizeof(std::int16_t)) << "one channel at the device's rate";
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    audio.reset();   // closes the device, and with it the file
+
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::int16_t> heard;
+    for (std::int16_t v; in.read(reinterpret_cast<char*>(&v), sizeof v);) heard.push_back(v);
+    std::remove(file.c_str());
+    const auto loud = std::count(heard.begin(), heard.end(), std::int16_t{9830});
+    EXPECT_GT(loud, 4410) << "a tenth of a second of the tone at least";
+    EXPECT_EQ(loud + std::count(heard.begin(), heard.end(), std::int16_t{0}), static_cast<long>(heard.size()))
+        << "nothing but the tone and silence";
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -122,6 +124,66 @@ TEST_F(GlRendererTest, APageStillOnScreenIsKeptPastTheBudget) {
     EXPECT_EQ(gl_->stats().evictions, 0);
     EXPECT_EQ(gl_->stats().uploads, 18);
     EXPECT_TRUE(near_rgb(screen_px(8 * 30 + 15, 45), 10, 170, 90, 2));
+}
+
+// A frame too big for a shared page keeps only what lies inside its clear margin, and draws
+// as the whole frame did: scaled, turned, mirrored, tinted, in each blend mode and with fog.
+TEST_F(GlRendererTest, ALargeFrameKeepsOnlyWhatLiesInsideItsClearMarginAndDrawsAlike) {
+    open();
+    if (!gl_) return;
+    // A soft-edged block in the middle of a 400 x 300 frame. Marked, the frame has a texel
+    // at two corners that is clear but not all zero, so nothing of it can be left out.
+    auto add = [](const std::string& name, bool marked) {
+        Image img(400, 300);
+        for (int y = 100; y < 180; ++y)
+            for (int x = 150; x < 270; ++x) {
+                const bool edge = y == 100 || y == 179 || x == 150 || x == 269;
+                img.at(x, y) = Rgba{200, 80, 40, static_cast<std::uint8_t>(edge ? 128 : 255)};
+            }
+        if (marked) img.at(0, 0) = img.at(399, 299) = Rgba{0, 0, 1, 0};
+        SpriteInfo info;
+        info.name = name;
+        info.width = 400;
+        info.height = 300;
+        info.xorigin = 200;
+        info.yorigin = 150;
+        return sprites().add(info, {img});
+    };
+    const int kept = add("gl_margin_kept", false), whole = add("gl_margin_whole", true);
+    auto scene = [&](int spr) {
+        draw_frame_begin();
+        draw_clear(rgb(30, 40, 50));
+        draw_sprite_ext(spr, 0, 160, 120, 1.3, 1.1, 0, c_white, 1);
+        draw_sprite_ext(spr, 0, 90, 70, -0.6, 0.8, 30, rgb(255, 255, 0), 0.8);
+        gpu_set_blendmode(BlendMode::add);
+        draw_sprite_ext(spr, 0, 230, 170, 0.7, -0.7, -20, c_white, 1);
+        gpu_set_blendmode(BlendMode::max);
+        draw_sprite_ext(spr, 0, 260, 60, 0.5, 0.5, 10, c_white, 1);
+        draw_set_fog(true, rgb(0, 0, 255));
+        draw_sprite_ext(spr, 0, 40, 200, 0.5, 0.5, 0, c_white, 1);
+        draw_set_fog(false, 0);
+        gpu_set_blendmode(BlendMode::subtract);
+        draw_sprite_ext(spr, 0, 200, 200, 0.4, 0.4, 45, c_white, 0.5);
+        gpu_set_blendmode(BlendMode::normal);
+        Image img = gl_->read_pixels(kScreen, 0, 0, W, H);
+        draw_frame_end();
+        return img;
+    };
+    const Image a = scene(kept);
+    const std::size_t kept_bytes = gl_->stats().atlas_bytes;
+    const Image b = scene(whole);
+    const std::size_t whole_bytes = gl_->stats().atlas_bytes - kept_bytes;
+    EXPECT_LT(kept_bytes * 5, whole_bytes);
+    int off = 0, far = 0;
+    for (std::size_t k = 0; k < a.px.size(); ++k) {
+        const Rgba p = a.px[k], q = b.px[k];
+        const int d = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)});
+        off += d > 0 ? 1 : 0;
+        far += d > 1 ? 1 : 0;
+    }
+    EXPECT_EQ(far, 0);
+    EXPECT_LE(off, 8) << "only where the max mode meets a marked corner, by one";
+    EXPECT_TRUE(near_rgb(a.at(160, 120), 200, 80, 40, 2));
 }
 
 }  // namespace
