@@ -30,6 +30,11 @@ struct HarnessOptions {
     bool advance_clock = true;       // the clock moves 1/fps per step
     // Sets up the rooms; empty: the game's own boot.
     std::function<void(eng::World&)> boot;
+    // Before each step, wait (in real time) until every request in flight has its answer and
+    // hand the answers over: against servers on this machine each reply then comes exactly
+    // the step after its request, however loaded the machine is. Not for a test whose server
+    // is meant to keep a request waiting.
+    bool replies_in_lockstep = false;
 };
 
 HarnessOptions seed(std::uint64_t s);
@@ -97,6 +102,10 @@ public:
     int count_plays(std::string_view sound_name) const {
         return static_cast<int>(audio_.plays_of(sound_name).size());
     }
+
+    // Waits, without stepping, until every request in flight has its answer, and hands the
+    // answers over to the next step (what each step does first under replies_in_lockstep).
+    void settle_replies();
 
 private:
     HarnessOptions options_;
