@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <system_error>
@@ -104,7 +105,7 @@ GameHarness::~GameHarness() {
     eng::particles_reset();
 }
 
-eng::Image GameHarness::shot_frame(int height) {
+eng::Image GameHarness::shot_frames(int frames, int height) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, height, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* sdl = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     eng::Image shot;
@@ -117,7 +118,7 @@ eng::Image GameHarness::shot_frame(int height) {
             // A shown text prompt is part of what the player sees, as the app draws it.
             eng::prompt_view_set_font(data_dir() + "/ch.ttf");
             shooting_ = true;
-            step(1);
+            step(std::max(frames, 1));
             shooting_ = false;
             shot = r.read_pixels(eng::kScreen, 0, 0, 720, height);
             eng::set_renderer(&renderer_);

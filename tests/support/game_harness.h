@@ -97,7 +97,11 @@ public:
     // Steps one frame drawn by the software renderer instead of the recorder and returns the
     // picture (720 x height: a tall screen's design height shows it unsqueezed); empty when no
     // software renderer can be made.
-    eng::Image shot_frame(int height = 1280);
+    eng::Image shot_frame(int height = 1280) { return shot_frames(1, height); }
+    // Steps `frames` frames, all drawn by one software renderer, and returns the last one's
+    // picture: what the game reads back from the screen meanwhile (the end-of-run photo of
+    // the frame before) is then what the player saw, not the recorder's blank.
+    eng::Image shot_frames(int frames, int height = 1280);
     eng::HeadlessAudio& audio() { return audio_; }
     int count_plays(std::string_view sound_name) const {
         return static_cast<int>(audio_.plays_of(sound_name).size());
