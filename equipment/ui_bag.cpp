@@ -473,6 +473,17 @@ void label(double x, double y, const std::string& s, double scale, int colour, d
     eng::draw_text_transformed(x, y, s, scale, scale, 0);
 }
 
+// A button's name on a dark band across its lower face: the bottom row has no room under
+// its buttons, and a name on the face reads at the size of the screen's other lines.
+void caption(double x, double y, const std::string& s, double scale, double alpha) {
+    constexpr double kSize = 0.7, kPad = 6;
+    const double w = eng::string_width(s) * kSize * scale, h = eng::string_height(s) * kSize * scale;
+    eng::draw_set_colour(eng::rgb(24, 24, 32));
+    eng::draw_set_alpha(0.8 * alpha);
+    eng::draw_rectangle(x - w / 2 - kPad * scale, y - h / 2, x + w / 2 + kPad * scale, y + h / 2, false);
+    label(x, y, s, kSize * scale, kInk, alpha);
+}
+
 // "#" breaks the summary lines.
 std::string lines(std::string s) {
     for (std::size_t p = s.find('#'); p != std::string::npos; p = s.find('#', p)) s.replace(p, 1, "\n");
@@ -639,7 +650,7 @@ void ui_bag::draw() {
         std::string text = f.text;
         if (f.button == 7) text = recycle_text;
         if (f.button == 8) text = sort_text;
-        if (!text.empty()) label(bx, by + (r + 4) * s, text, 0.3 * s, kInk, a);
+        if (!text.empty()) caption(bx, by + 0.6 * r * s, text, s, a);
         if (choosing) {
             eng::draw_set_halign(eng::HAlign::left);
             label(bx + 60 * s, by, "点击图标选择回收对象", 0.4 * s, eng::rgb(255, 95, 90), a);

@@ -106,6 +106,9 @@ void text_at(double x, double y, const std::string& t, double scale, int colour,
                                       colour, colour, colour, alpha);
 }
 
+// The photo's place (600 x 300 round (360, 200)).
+constexpr double kPhotoLeft = 60, kPhotoTop = 50, kPhotoRight = 660, kPhotoBottom = 350;
+
 void draw_photo(const system& s, double dy) {
     const double k = s.ui_time3;   // 2 -> 1
     const double a = std::clamp(2 - k, 0.0, 1.0);
@@ -114,7 +117,7 @@ void draw_photo(const system& s, double dy) {
     eng::draw_set_colour(0xFFFFFF);
     rect(360 - fw / 2, 200 + dy - fh / 2, 360 + fw / 2, 200 + dy + fh / 2);
     eng::draw_set_colour(rgb(20, 20, 28));
-    rect(60, 50 + dy, 660, 350 + dy);
+    rect(kPhotoLeft, kPhotoTop + dy, kPhotoRight, kPhotoBottom + dy);
     if (s.end_pic >= 0 && eng::sprite_exists(static_cast<int>(s.end_pic))) {
         spr(static_cast<int>(s.end_pic), 0, 360, 200 + dy, s.pic_sx * k, s.pic_sy * k, 0,
                              0xFFFFFF, a);
@@ -160,10 +163,12 @@ void draw_ratings(const system& s, double dy, double a) {
         }
         return;
     }
+    // The strip lies on the photo's lower left, inside its frame: a caption band on the
+    // picture rather than a bar across the frame's lines.
     const double strip = std::clamp((s.ui_time4 - 100) / 30, 0.0, 1.0);
     eng::draw_set_alpha(0.6 * strip * a);
     eng::draw_set_colour(0);
-    rect(50, 295 + dy, 370, 345 + dy);
+    rect(kPhotoLeft, 292 + dy, 360, kPhotoBottom + dy);
     eng::draw_set_alpha(1);
     for (std::size_t i = 0; i < 5; ++i) {
         const double r = s.re_rank.num(i);

@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstring>
 
+#include "engine/util/clock.h"
 #include "engine/util/real.h"
 
 namespace eng {
@@ -108,8 +110,19 @@ void random_set_seed(double seed) {
 double random_get_seed() { return static_cast<double>(game_rng().seed()); }
 
 void randomize() {
-    auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    std::uint64_t x = static_cast<std::uint64_t>(ticks);
+    // The game's own clock and the count of reseeds so far: under a pinned clock (the test
+    // harness) the reseeds of a process follow one another alike in every process, and no two
+    // of them within one tick are the same; under the real clock they never repeat.
+    static std::uint64_t reseeds = 0;
+    std::uint64_t x = 0;
+    if (time_is_fake()) {
+        const double t = now_seconds();
+        std::memcpy(&x, &t, sizeof x);
+    } else {
+        x = static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    }
+    std::uint64_t n = ++reseeds;
+    x ^= splitmix64(n);
     // Keep the seed in the 32-bit range the game stores and shows.
     game_rng().set_seed(splitmix64(x) % 4294967294ULL);
 }

@@ -47,7 +47,9 @@ double random_range(double a, double b);
 // a negative or non-finite seed is taken as 0.
 void random_set_seed(double seed);
 double random_get_seed();
-// A fresh seed from the clock, so later draws follow from nothing earlier.
+// A fresh seed from the clock, so later draws follow from nothing earlier. Under a pinned
+// clock (set_fake_time) it depends only on that time and on how many reseeds came before, so
+// a process replays its reseeds.
 void randomize();
 
 template <class T, class... R>

@@ -11,7 +11,7 @@
 #include "core/save_store.h"
 #include "engine/io/ini.h"
 #include "engine/io/textfile.h"
-#include "tests/app/program.h"
+#include "tests/support/program.h"
 
 namespace apptest {
 namespace {

@@ -14,6 +14,7 @@
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/fresh_run.h"
 #include "tests/support/shots.h"
 
 namespace game::testing {
@@ -134,6 +135,12 @@ TEST_F(MapShots, TheDuelShowsTheAimFanAndLineAndBulletTimeGlows) {
     shot = g().shot_frame();
     EXPECT_TRUE(eng::image_save_png(half(shot), shot_path("maps/bullet_time.png")));
     global.GAME_SPEED = 1;
+}
+
+// The same seed draws the same duel in every process: the map's hue, its scenery and the
+// hero's aim come from the seeded stream and the pinned clock alone.
+TEST(MapPictures, AFreshProcessDrawsTheSameDuelAgain) {
+    expect_same_pictures_twice("MapShots.TheDuelShowsTheAimFanAndLineAndBulletTimeGlows", 2);
 }
 
 }  // namespace

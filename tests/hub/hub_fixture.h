@@ -50,15 +50,20 @@ protected:
         global.OFF_GAME = 0;
         global.IOS_CHECK = -1;
         if (save) save();
-        g = std::make_unique<GameHarness>(seed(3));
+        g = std::make_unique<GameHarness>(launch(3));
         g->step();
     }
 
     // The next launch on the same save.
     void relaunch() {
         g.reset();
-        g = std::make_unique<GameHarness>(seed(4));
+        g = std::make_unique<GameHarness>(launch(4));
         g->step();
+    }
+    HarnessOptions launch(std::uint64_t s) const {
+        HarnessOptions o = seed(s);
+        o.replies_in_lockstep = replies_in_lockstep;
+        return o;
     }
     // Enters the hub room the way the title's hand-off does.
     void to_hub() {
@@ -137,6 +142,8 @@ protected:
 
     std::unique_ptr<GameHarness> g;
     std::string dir_;
+    // Set before SetUp by a test whose local server must answer in step with the game.
+    bool replies_in_lockstep = false;
 };
 
 }  // namespace game::testing

@@ -5,6 +5,7 @@
 
 #include "engine/gfx/image.h"
 #include "tests/hub/hub_fixture.h"
+#include "tests/support/fresh_run.h"
 #include "tests/support/shots.h"
 
 namespace game::testing {
@@ -81,6 +82,11 @@ TEST_F(TitleShots, TheRevealedSceneWithTheMenu) {
         EXPECT_TRUE(g->drew_text(s)) << s;
     const eng::Image img = g->shot_frame();
     EXPECT_TRUE(eng::image_save_png(img, shot_path("title_menu.png")));
+}
+
+// The same seed shows the same title in every process: its tint is a seeded draw.
+TEST(TitlePictures, AFreshProcessShowsTheSameTitleAgain) {
+    expect_same_pictures_twice("TitleShots.TheFirstTenSecondsReadAsTheGamesTitle", 4);
 }
 
 }  // namespace

@@ -71,6 +71,9 @@ nlohmann::json comment(const std::string& nick, const std::string& text, double 
 class LiveLink : public ArenaTest {
 protected:
     void SetUp() override {
+        // The feed answers in step with the game, so every wait below is a count of frames
+        // and the fight after F9 starts from the same field on every run.
+        replies_in_lockstep = true;
         ArenaTest::SetUp();
         dm_set_feed(feed.base(), 7);
     }
@@ -87,10 +90,12 @@ protected:
         EXPECT_TRUE(until([&] { return lv->starting == kSignUp; }, 45));
         return eng::first<dm_sys>();
     }
-    // Steps in real time until the feed has been polled `n` more times and answered.
+    // Steps until the feed has been polled `n` more times and answered (a poll goes out
+    // every 180 steps at most).
     bool polls(int n) {
+        g->settle_replies();
         const int want = feed.polls() + n;
-        return run_until([&] { return feed.polls() >= want && eng::http_in_flight() == 0; }, 15);
+        return until([&] { return feed.polls() >= want && eng::http_in_flight() == 0; }, 200 * n);
     }
     phy_item* avatar(const std::string& name) {
         phy_item* found = nullptr;
@@ -100,15 +105,21 @@ protected:
         return found;
     }
     std::string signed_up(std::size_t k) { return lv->dm_pname.get(k).text(); }
+    // What the room's history holds from now on. A poll already on its way is answered first,
+    // with the history it was sent for.
+    void post(nlohmann::json admin, nlohmann::json room) {
+        g->settle_replies();
+        feed.set(std::move(admin), std::move(room));
+    }
 
     FakeFeed feed;
 };
 
 TEST_F(LiveLink, F8OpensSignUpAndEachNewNicknameGetsOneAvatar) {
     // Typed just before the phase began: the new link's first poll still takes them.
-    feed.set(nlohmann::json::array(), {comment("阿明", "报名", 100), comment("小红", "报名 ", 101),
-                                        comment("阿明", "报名", 102), comment("小蓝", "报名", 103),
-                                        comment("小绿", "报名！", 104), comment("小紫", "你好", 105)});
+    post(nlohmann::json::array(), {comment("阿明", "报名", 100), comment("小红", "报名 ", 101),
+                                    comment("阿明", "报名", 102), comment("小蓝", "报名", 103),
+                                    comment("小绿", "报名！", 104), comment("小紫", "你好", 105)});
     dm_sys* link = open_sign_up();
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(link->dm_step_time, 180);
@@ -116,7 +127,7 @@ TEST_F(LiveLink, F8OpensSignUpAndEachNewNicknameGetsOneAvatar) {
     int platforms = 0;
     eng::with<phy_obj>([&](phy_obj& o) { platforms += o.type == 2; });
     EXPECT_EQ(platforms, 2);
-    ASSERT_TRUE(run_until([&] { return lv->dm_pnum >= 2; }, 15));
+    ASSERT_TRUE(until([&] { return lv->dm_pnum >= 2; }, 200));
     // An avatar whose random spot is taken tries again each step, 100 tries at most.
     ASSERT_TRUE(until([&] {
         for (std::size_t k = 0; k < 2; ++k) {
@@ -151,15 +162,15 @@ TEST_F(LiveLink, F8OpensSignUpAndEachNewNicknameGetsOneAvatar) {
 }
 
 TEST_F(LiveLink, OrdersReachTheirAvatarsAndF9ArmsThemAllUntilTheLastOneIsAnnounced) {
-    feed.set(nlohmann::json::array(), {comment("阿明", "报名", 100), comment("小蓝", "报名", 101),
-                                        comment("小白", "报名", 102)});
+    post(nlohmann::json::array(), {comment("阿明", "报名", 100), comment("小蓝", "报名", 101),
+                                    comment("小白", "报名", 102)});
     dm_sys* link = open_sign_up();
     ASSERT_NE(link, nullptr);
-    ASSERT_TRUE(run_until([&] { return lv->dm_pnum == 3; }, 15));
+    ASSERT_TRUE(until([&] { return lv->dm_pnum == 3; }, 200));
     // An administrator's order is read at every poll; viewers' orders once.
-    feed.set({comment("小蓝", "升级", 1)}, {comment("阿明", "报名", 100), comment("小蓝", "报名", 101),
-                                            comment("小白", "报名", 102), comment("阿明", "换枪", 200),
-                                            comment("路人", "装弹", 201)});
+    post({comment("小蓝", "升级", 1)}, {comment("阿明", "报名", 100), comment("小蓝", "报名", 101),
+                                        comment("小白", "报名", 102), comment("阿明", "换枪", 200),
+                                        comment("路人", "装弹", 201)});
     ASSERT_TRUE(polls(1));
     EXPECT_EQ(avatar("阿明")->order_pp, 1);
     EXPECT_EQ(avatar("小蓝")->order_pp, 4);
@@ -180,7 +191,7 @@ TEST_F(LiveLink, OrdersReachTheirAvatarsAndF9ArmsThemAllUntilTheLastOneIsAnnounc
         EXPECT_GE(p.bodyn, 1);
         EXPECT_LE(p.bodyn, 35);
     });
-    feed.set(nlohmann::json::array(), {comment("迟到", "报名", 300)});
+    post(nlohmann::json::array(), {comment("迟到", "报名", 300)});
     ASSERT_TRUE(polls(1));
     EXPECT_EQ(avatar("迟到"), nullptr);
     EXPECT_EQ(lv->dm_pnum, 3);
@@ -188,8 +199,7 @@ TEST_F(LiveLink, OrdersReachTheirAvatarsAndF9ArmsThemAllUntilTheLastOneIsAnnounc
         p.ghp = 1;   // a short fight
         p.gasp = 10;
     });
-    // From here the fight is played by the seeded stream alone, so how it ends does not hang on
-    // how many draws the real-time polls and the theatre's arrival made before it.
+    // The fight is played from a known point of the seeded stream.
     eng::random_set_seed(11);
     // The fight runs to the last one left, whose score is announced.
     ASSERT_TRUE(until([&] { return lv->alarms[2] >= 0; }, 20000));
@@ -213,9 +223,9 @@ TEST_F(LiveLink, OrdersReachTheirAvatarsAndF9ArmsThemAllUntilTheLastOneIsAnnounc
 }
 
 TEST_F(LiveLink, ASecondF8KeepsTheLinkAndItsMarkAndOnlyTheLatestPollCounts) {
-    feed.set(nlohmann::json::array(), {comment("阿明", "报名", 100)});
+    post(nlohmann::json::array(), {comment("阿明", "报名", 100)});
     dm_sys* link = open_sign_up();
-    ASSERT_TRUE(run_until([&] { return lv->dm_pnum == 1; }, 15));
+    ASSERT_TRUE(until([&] { return lv->dm_pnum == 1; }, 200));
     g->tap_key(eng::keys::f(8));
     EXPECT_EQ(link->dm_step_time, 120);
     EXPECT_EQ(lv->dm_pnum, 0);

@@ -1,10 +1,13 @@
 // The run's result screen as the player sees it after a death: the slide-in, the headline,
 // the buttons with their labels and dimming, the challenge ladder and the treasure area,
 // what each button asks, and a picture of the whole screen.
+#include <cmath>
+#include <set>
 #include <string>
 
 #include "art/art.h"
 #include "core/design_space.h"
+#include "core/ui_button.h"
 #include "core/message_box.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/renderer.h"
@@ -214,6 +217,64 @@ TEST_F(ResultTest, APictureOfTheResultScreen) {
     // The panel covers the duel: the corners show its dark plate, not the sky.
     const eng::Rgba corner = shot.at(5, 640);
     EXPECT_LT(corner.r + corner.g + corner.b, 150);
+}
+
+// The photo holds the duel as the player saw it in the frame before the settlement, inside
+// its white frame; the ratings' dark strip lies on the photo's lower left, inside the frame,
+// with each rated map's emblem on it.
+TEST_F(ResultTest, ThePhotoShowsTheDuelAndTheRatingsStripLiesInsideItsFrame) {
+    start_duel(0);
+    g().step(60);
+    run()->alarms[9] = 2;
+    ASSERT_EQ(g().shot_frames(2).w, 720) << "no software renderer";
+    ASSERT_TRUE(g().step_until([&] { return run()->pp == 9 && get_player_die() == 1; }, 900));
+    run()->re_rank = eng::GArray{};
+    for (std::size_t k = 0; k < 5; ++k) run()->re_rank.set(k, k < 3 ? static_cast<double>(k) : -1.0);
+    // Past the last slot's fade (frame 100 + 4 x 30 + 30).
+    g().step(260);
+    const DesignMap m = DesignMap::now();
+    const eng::DrawCall *frame = nullptr, *plate = nullptr, *strip = nullptr;
+    for (const eng::DrawCall& c : g().drawn()) {
+        if (c.kind != eng::DrawKind::rectangle || c.outline) continue;
+        if (c.colour == 0xFFFFFF && !frame && std::fabs(c.x2 - c.x - 604 * m.sxs) < 1) frame = &c;
+        if (c.colour == eng::rgb(20, 20, 28) && frame && !plate) plate = &c;
+        if (c.colour == 0 && plate && !strip) strip = &c;
+    }
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(plate, nullptr);
+    ASSERT_NE(strip, nullptr);
+    EXPECT_GT(strip->alpha, 0.5);
+    // Inside the photo, clear of the frame's white lines, on its lower left.
+    EXPECT_GE(strip->x, plate->x - 0.01);
+    EXPECT_GE(strip->y, plate->y - 0.01);
+    EXPECT_LE(strip->y2, plate->y2 + 0.01);
+    EXPECT_LE(strip->x2, (plate->x + plate->x2) / 2 + 0.01);
+    int emblems = 0;
+    for (const eng::DrawCall& c : g().drawn()) {
+        if (c.sprite_name != "spr_rank") continue;
+        ++emblems;
+        EXPECT_GT(c.x, strip->x);
+        EXPECT_LT(c.x, strip->x2);
+        EXPECT_NEAR(c.y, m.room_y(320), 6 * m.sys);
+    }
+    EXPECT_EQ(emblems, 3);
+
+    eng::Image shot = g().shot_frame();
+    ASSERT_EQ(shot.w, 720);
+    EXPECT_TRUE(save_png(shot, shot_path("run_result_photo.png")));
+    // The photo above the strip is a picture of the duel, not a flat plate: many colours, and
+    // little of it the plate's own.
+    std::set<int> colours;
+    int plate_pixels = 0, pixels = 0;
+    for (int y = 60; y < 280; y += 2)
+        for (int x = 70; x < 650; x += 2) {
+            const eng::Rgba& p = shot.at(x, y);
+            colours.insert((p.r / 16) << 8 | (p.g / 16) << 4 | (p.b / 16));
+            plate_pixels += std::abs(p.r - 20) + std::abs(p.g - 20) + std::abs(p.b - 28) < 12;
+            ++pixels;
+        }
+    EXPECT_GT(colours.size(), 40u);
+    EXPECT_LT(plate_pixels, pixels / 4);
 }
 
 }  // namespace

@@ -2,8 +2,13 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <system_error>
+#include <thread>
+
+#include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
 
@@ -16,6 +21,7 @@
 #include "engine/gfx/particles.h"
 #include "engine/gfx/sdl_renderer.h"
 #include "engine/input/input.h"
+#include "engine/net/http.h"
 #include "engine/util/clock.h"
 #include "engine/util/random.h"
 #include "engine/world/draw_glue.h"
@@ -80,7 +86,7 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
     if (options_.boot) options_.boot(world_);
     else boot(world_);
     world_.start();
-    // Start-up reseeds from the real clock; the harness's seed holds from the first step.
+    // Start-up reseeds from the clock; the harness's seed holds from the first step.
     eng::random_set_seed(static_cast<double>(options_.seed));
 }
 
@@ -99,7 +105,7 @@ GameHarness::~GameHarness() {
     eng::particles_reset();
 }
 
-eng::Image GameHarness::shot_frame(int height, int width) {
+eng::Image GameHarness::shot_frames(int frames, int height, int width) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* sdl = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     eng::Image shot;
@@ -112,7 +118,7 @@ eng::Image GameHarness::shot_frame(int height, int width) {
             // A shown text prompt is part of what the player sees, as the app draws it.
             eng::prompt_view_set_font(data_dir() + "/ch.ttf");
             shooting_ = true;
-            step(1);
+            step(std::max(frames, 1));
             shooting_ = false;
             shot = r.read_pixels(eng::kScreen, 0, 0, width, height);
             eng::set_renderer(&renderer_);
@@ -123,8 +129,22 @@ eng::Image GameHarness::shot_frame(int height, int width) {
     return shot;
 }
 
+void GameHarness::settle_replies() {
+    // Only a guard against a server that died: a local one answers within milliseconds.
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (eng::http_in_flight() > 0) {
+        if (std::chrono::steady_clock::now() > give_up) {
+            ADD_FAILURE() << "a request has had no answer for a minute";
+            return;
+        }
+        eng::http_pump(world_);
+        if (eng::http_in_flight() > 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+}
+
 void GameHarness::step(int frames) {
     for (int i = 0; i < frames; ++i) {
+        if (options_.replies_in_lockstep) settle_replies();
         eng::input_begin_step();
         eng::feed_keys_to(world_);
         eng::draw_frame_begin();

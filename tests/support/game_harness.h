@@ -30,6 +30,11 @@ struct HarnessOptions {
     bool advance_clock = true;       // the clock moves 1/fps per step
     // Sets up the rooms; empty: the game's own boot.
     std::function<void(eng::World&)> boot;
+    // Before each step, wait (in real time) until every request in flight has its answer and
+    // hand the answers over: against servers on this machine each reply then comes exactly
+    // the step after its request, however loaded the machine is. Not for a test whose server
+    // is meant to keep a request waiting.
+    bool replies_in_lockstep = false;
 };
 
 HarnessOptions seed(std::uint64_t s);
@@ -92,11 +97,19 @@ public:
     // Steps one frame drawn by the software renderer instead of the recorder and returns the
     // picture (width x height: 720 wide and a tall screen's design height show it unsqueezed,
     // a smaller one as a smaller window shows it); empty when no software renderer can be made.
-    eng::Image shot_frame(int height = 1280, int width = 720);
+    eng::Image shot_frame(int height = 1280, int width = 720) { return shot_frames(1, height, width); }
+    // Steps `frames` frames, all drawn by one software renderer, and returns the last one's
+    // picture: what the game reads back from the screen meanwhile (the end-of-run photo of
+    // the frame before) is then what the player saw, not the recorder's blank.
+    eng::Image shot_frames(int frames, int height = 1280, int width = 720);
     eng::HeadlessAudio& audio() { return audio_; }
     int count_plays(std::string_view sound_name) const {
         return static_cast<int>(audio_.plays_of(sound_name).size());
     }
+
+    // Waits, without stepping, until every request in flight has its answer, and hands the
+    // answers over to the next step (what each step does first under replies_in_lockstep).
+    void settle_replies();
 
 private:
     HarnessOptions options_;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/util/clock.h"
+
 #include <cmath>
 #include <set>
 #include <vector>
@@ -122,6 +124,20 @@ TEST(SeededStream, CosmeticDrawsNeverShiftSeededOnes) {
         got.push_back(irand(99));
     }
     EXPECT_EQ(got, expected);
+}
+
+// Under a pinned clock (the test harness's) reseeds still part ways: the same seeded point
+// reached again within one tick does not replay the same draws after its reseed.
+TEST(SeededStream, UnderAPinnedClockReseedsStillPartWays) {
+    set_fake_time(1704067200);
+    std::set<double> seeds;
+    for (int i = 0; i < 20; ++i) {
+        random_set_seed(9);
+        randomize();
+        seeds.insert(random_get_seed());
+    }
+    EXPECT_EQ(seeds.size(), 20u);
+    use_real_time();
 }
 
 TEST(SeededStream, RandomizeLeavesASeedThatReplays) {
