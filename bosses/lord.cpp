@@ -529,6 +529,15 @@ void boss_mp(enemy& self, double n) {
     q_show("能量消耗", n);
 }
 
+bool lord_fires_gun(const enemy& e) { return e.big_boss == 58 || e.big_boss == 70; }
+
+// The lords on a stage of their own stay put; the gunner of the ancient realm (70) is knocked
+// along the stairs like a soldier.
+bool lord_holds_ground(const enemy& e) {
+    const double id = e.big_boss;
+    return (id >= 58 && id <= 69) || id == 71 || (id >= 81 && id <= 90);
+}
+
 void lord_shot(enemy& e) {
     const int lord = static_cast<int>(e.big_boss);
     switch (lord) {
