@@ -531,8 +531,7 @@ void boss_mp(enemy& self, double n) {
 
 bool lord_fires_gun(const enemy& e) { return e.big_boss == 58 || e.big_boss == 70; }
 
-// The lords on a stage of their own stay put; the gunner of the ancient realm (70) is knocked
-// along the stairs like a soldier.
+// A hit knocks the tutorial lord (70) along the stairs like a soldier; the others stay put.
 bool lord_holds_ground(const enemy& e) {
     const double id = e.big_boss;
     return (id >= 58 && id <= 69) || id == 71 || (id >= 81 && id <= 90);

@@ -27,6 +27,12 @@ protected:
         g().step(2);
         return e;
     }
+    // The same in a fresh duel, for one row of a table of lords.
+    enemy* fresh_fighting_lord(double id) {
+        TearDown();
+        SetUp();
+        return fighting_lord(id);
+    }
     int drawn(const char* sprite) { return g().count_calls(sprite); }
     // The hero may hold the same gun: only a gun drawn at the lord counts.
     bool drew_gun_at(const enemy& e) {
@@ -53,9 +59,7 @@ TEST_F(LordDraw, EachLordShowsItsOwnPiecesAndOnlyTheGunnerHoldsAGun) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lord);
-        TearDown();
-        SetUp();
-        enemy* e = fighting_lord(c.lord);
+        enemy* e = fresh_fighting_lord(c.lord);
         ASSERT_NE(e, nullptr);
         EXPECT_GT(drawn(c.shown), 0);
         EXPECT_EQ(drawn(c.not_shown), 0);
@@ -135,9 +139,7 @@ TEST_F(LordDraw, EachLordsStatusTintsLockLineBobAndBodyFrameAreItsOwn) {
     const int cyan = eng::rgb(0, 255, 255);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lord);
-        TearDown();
-        SetUp();
-        enemy* e = fighting_lord(c.lord);
+        enemy* e = fresh_fighting_lord(c.lord);
         ASSERT_NE(e, nullptr);
         // The anchor: the aura of a stacked evolved gun 6 is drawn on it.
         e->e_evo_6_count = 1;
