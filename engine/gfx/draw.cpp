@@ -60,6 +60,23 @@ int cur_target() { return st().targets.empty() ? kScreen : st().targets.back(); 
 
 double clamp01(double a) { return std::isfinite(a) ? std::clamp(a, 0.0, 1.0) : 0.0; }
 
+// A colour from hue (sextants, 0 to 6), saturation and value (0 to 1), as channels 0 to 1.
+struct Channels {
+    double r, g, b;
+};
+Channels from_hsv(double h, double s, double v) {
+    const int i = static_cast<int>(h) % 6;
+    const double f = h - std::floor(h), p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
+    switch (i) {
+        case 0: return {v, t, p};
+        case 1: return {q, v, p};
+        case 2: return {p, v, t};
+        case 3: return {p, q, v};
+        case 4: return {t, p, v};
+        default: return {v, p, q};
+    }
+}
+
 Rgba rgba(int c, double a) {
     return Rgba{static_cast<std::uint8_t>(c & 255), static_cast<std::uint8_t>((c >> 8) & 255),
                 static_cast<std::uint8_t>((c >> 16) & 255), static_cast<std::uint8_t>(std::lround(clamp01(a) * 255))};
@@ -713,22 +730,10 @@ Image image_hue_shift(const Image& img, double angle_deg) {
         if (d <= 0) continue;  // greys have no hue
         double h = mx == r ? std::fmod((g - b) / d + 6, 6.0) : mx == g ? (b - r) / d + 2 : (r - g) / d + 4;
         h = std::fmod(h * 60 + turn, 360.0) / 60;
-        double s = d / mx, v = mx;
-        int i = static_cast<int>(h) % 6;
-        double f = h - std::floor(h);
-        double pp = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
-        double rr, gg, bb;
-        switch (i) {
-            case 0: rr = v, gg = t, bb = pp; break;
-            case 1: rr = q, gg = v, bb = pp; break;
-            case 2: rr = pp, gg = v, bb = t; break;
-            case 3: rr = pp, gg = q, bb = v; break;
-            case 4: rr = t, gg = pp, bb = v; break;
-            default: rr = v, gg = pp, bb = q; break;
-        }
-        p.r = static_cast<std::uint8_t>(std::lround(rr * 255));
-        p.g = static_cast<std::uint8_t>(std::lround(gg * 255));
-        p.b = static_cast<std::uint8_t>(std::lround(bb * 255));
+        const Channels c = from_hsv(h, d / mx, mx);
+        p.r = static_cast<std::uint8_t>(std::lround(c.r * 255));
+        p.g = static_cast<std::uint8_t>(std::lround(c.g * 255));
+        p.b = static_cast<std::uint8_t>(std::lround(c.b * 255));
     }
     return out;
 }
@@ -1136,19 +1141,9 @@ int make_colour_hsv(double h, double s, double v) {
     h = std::clamp(std::isfinite(h) ? h : 0, 0.0, 255.0) / 255 * 6;
     s = std::clamp(std::isfinite(s) ? s : 0, 0.0, 255.0) / 255;
     v = std::clamp(std::isfinite(v) ? v : 0, 0.0, 255.0) / 255;
-    int i = static_cast<int>(h) % 6;
-    double f = h - std::floor(h), p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
-    double r, g, b;
-    switch (i) {
-        case 0: r = v, g = t, b = p; break;
-        case 1: r = q, g = v, b = p; break;
-        case 2: r = p, g = v, b = t; break;
-        case 3: r = p, g = q, b = v; break;
-        case 4: r = t, g = p, b = v; break;
-        default: r = v, g = p, b = q; break;
-    }
+    const Channels ch = from_hsv(h, s, v);
     auto c = [](double x) { return static_cast<int>(std::lround(x * 255)); };
-    return make_colour_rgb(c(r), c(g), c(b));
+    return make_colour_rgb(c(ch.r), c(ch.g), c(ch.b));
 }
 
 int merge_colour(int c1, int c2, double amount) {
