@@ -518,6 +518,14 @@ void boss_mp(enemy& self, double n) {
     q_show("能量消耗", n);
 }
 
+bool lord_fires_gun(const enemy& e) { return e.big_boss == 58 || e.big_boss == 70; }
+
+// A hit knocks the tutorial lord (70) along the stairs like a soldier; the others stay put.
+bool lord_holds_ground(const enemy& e) {
+    const double id = e.big_boss;
+    return (id >= 58 && id <= 69) || id == 71 || (id >= 81 && id <= 90);
+}
+
 void lord_shot(enemy& e) {
     const int lord = static_cast<int>(e.big_boss);
     switch (lord) {

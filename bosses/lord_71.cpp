@@ -46,6 +46,8 @@
 #include "objects/player.h"
 #include "objects/system.h"
 #include "player/hp.h"
+#include "skills/boss_kinds.h"
+#include "skills/hero_wards.h"
 #include "skills/o_anima.h"
 #include "skills/summon.h"
 
@@ -622,5 +624,61 @@ const LordScript& lord_script_71() {
     };
     return s;
 }
+
+// ---- the endurance bubbles (ring kind 29) ----------------------------------------------------
+// A bubble sits round the demon until a shot bursts it; it fades out widening, stays down for
+// 600 steps and grows back whole.
+
+namespace skill {
+
+bool demon_bubble_step(ef_circle& c) {
+    if (c.type != 29) return false;
+    const double g = global.GAME_SPEED;
+    if (c.pp == 0) {
+        if (eng::rlt(c.image_xscale, c.size)) c.image_xscale = std::min(c.size, c.image_xscale + g * c.size / 10);
+        c.image_yscale = c.image_xscale;
+        const enemy* lord = eng::find<enemy>(c.myid);
+        if (!lord) return true;
+        c.x = lord->x;
+        c.y = lord->y + lord->digy + 30;
+        if (lord->die > 0) {
+            eng::instance_destroy(c);
+            return true;
+        }
+        // The bubble is drawn far wider than its picture's own shape, and the lord's body
+        // inside it would take a shot first: it takes what has crossed its rim.
+        const double r = shield_radius(c);
+        eng::with<o_bu>([&](o_bu& b) {
+            if (c.pp == 0 && std::hypot(b.x - c.x, b.y - c.y) < r) c.touch_shot(b);
+        });
+    } else if (c.pp == 1) {
+        c.image_alpha -= 0.1 * g;
+        c.image_xscale += g * c.size / 10;
+        c.image_yscale = c.image_xscale;
+        if (eng::rle(c.image_alpha, 0)) {
+            c.pp = 2;
+            c.ptime = 600;
+        }
+    } else {
+        c.ptime -= g;
+        if (eng::rle(c.ptime, 0)) {
+            c.pp = 0;
+            c.image_xscale = c.image_yscale = 0;
+            c.image_alpha = 1;
+        }
+    }
+    return true;
+}
+
+bool demon_bubble_shot(ef_circle& c, o_bu&) {
+    if (c.type != 29) return false;
+    if (c.pp == 2) return true;   // down: the shot goes through
+    c.pp = 1;
+    snd_play(6, 7);
+    c.user_event(0);
+    return true;
+}
+
+}  // namespace skill
 
 }  // namespace game

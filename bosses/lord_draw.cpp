@@ -105,7 +105,28 @@ bool is_sea_beast(int id) { return id == 61 || id == 81; }
 
 }  // namespace
 
-bool lord_shows_gun(const enemy& e) { return e.big_boss == 58 || e.big_boss == 70; }
+LordLook lord_look(const enemy& e) {
+    LordLook look;
+    const int id = eng::to_int(e.big_boss);
+    if (id == 69) look.bob = 5;   // the costume hovers on its strings
+    if (id == 60) look.body_frame = 1;
+    // A lord's tints are faint and spark seldom; the flower maiden's fainter still, and as she
+    // grows out of the ground her lock sways below her anchor.
+    const int b = eng::to_int(e.boss);
+    const bool maiden = b == 62 || b == 82;
+    look.tint_share = maiden ? 0.1 : 0.2;
+    look.spark_odds = 20;
+    look.lock_below = maiden;
+    if (b == 64 || b == 66) look.tint_body = sprite_of_number(18);
+    // The lords drawn from pieces of their own have no plain body or head to tint.
+    if (b == 67 || b == 68 || b == 69 || b == 71 || b == 88) look.tint_body = look.tint_head = LordLook::kNone;
+    if (b == 61 || b == 81) {
+        look.tint_head = LordLook::kNone;
+        look.spark_w = 180;
+        look.spark_h = 150;
+    }
+    return look;
+}
 
 void lord_draw_back(enemy& e, double X, double Y) {
     const int id = eng::to_int(e.big_boss);

@@ -212,6 +212,7 @@ bool lord_ring_draw(const ef_circle& c) {
         case 42: draw_thorn(p); return true;
         case 19: draw_hand(p); return true;
         case 21: draw_vent(p); return true;
+        case 29: bubble(p); return true;   // the chaos demon's bubbles, as wide as they take
         case 22: {
             p.own(image_index, x, y, p.s, image_yscale, image_angle, p.col, p.a + 0.2 * std::sin(p.t));
             const double h = 0.3 * p.s + 0.1 * std::sin(p.t);

@@ -8,6 +8,7 @@
 #include "achievements/medal_run.h"
 #include "art/art.h"
 #include "bosses/lord_hazards_temple.h"
+#include "bosses/lord_texts.h"
 #include "bosses/o_cg.h"
 #include "bosses/o_envelop.h"
 #include "core/easing.h"

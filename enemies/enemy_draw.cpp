@@ -15,6 +15,7 @@
 #include "core/fonts.h"
 #include "core/particle_catalogue.h"
 #include "enemies/lord_draw.h"
+#include "enemies/lord_events.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/particles.h"
 #include "engine/util/numtext.h"
@@ -108,25 +109,12 @@ void draw_dev_overlay(const enemy& e) {
 }
 
 // The tints of the statuses over body and head, and their particles.
-void enemy_draw_debuff(enemy& e, double X, double Y, double body_xs) {
-    const bool lord = e.big_boss > 0;
-    double a = e.image_alpha;
-    double p = 0;
-    if (lord) {
-        a = 0.2 * e.image_alpha;
-        p = 20;
-        if (e.boss == 62 || e.boss == 82) a = 0.1 * e.image_alpha;
-    }
-    int body = spr(e.sprb), head = spr(e.sprh);
-    double w = 30, h = 15;
-    const int b = eng::to_int(e.boss);
-    if (lord && (b == 64 || b == 66)) body = sprite_of_number(18);
-    if (lord && (b == 67 || b == 68 || b == 69 || b == 71 || b == 88)) body = head = -1;
-    if (lord && (b == 61 || b == 81)) {
-        head = -1;
-        w = 180;
-        h = 150;
-    }
+void enemy_draw_debuff(enemy& e, const LordLook& look, double X, double Y, double body_xs) {
+    const double a = look.tint_share * e.image_alpha;
+    const double p = look.spark_odds;
+    const int body = look.tint_body == LordLook::kOwn ? spr(e.sprb) : look.tint_body;
+    const int head = look.tint_head == LordLook::kOwn ? spr(e.sprh) : look.tint_head;
+    const double w = look.spark_w, h = look.spark_h;
     auto tint = [&](int colour, double alpha, bool with_body) {
         if (with_body && body >= 0)
             eng::draw_sprite_ext(body, 0, X, Y, body_xs, e.img_yscale, e.image_angle, colour, alpha);
@@ -172,12 +160,12 @@ void bars(enemy& e) {
             rgb(255, 27, 125));
 }
 
-void overlays(enemy& e, double X, double Y, double drop) {
+void overlays(enemy& e, const LordLook& look, double X, double Y, double drop) {
     const double t = e.atime2;
     if (global.g_gunid == 42 || e.e_ako_5_on > 0) {
         const double H = e.image_yscale * 10;
         const double s = std::fabs(std::sin(t / 5));
-        e.lock_y = (e.boss == 62 || e.boss == 82) ? e.y + (H - s * H) : e.y - (H - s * H);
+        e.lock_y = look.lock_below ? e.y + (H - s * H) : e.y - (H - s * H);
         const int lock = sprite_of("spr_r_lock");
         if (global.g_gunid == 42) {
             const bool stacked = e.e_evo_42_count > 0;
@@ -227,9 +215,10 @@ void enemy::draw() {
         dx = eng::cosmetic_rng().random_range(-r, r);
         dy = eng::cosmetic_rng().random_range(-r, r);
     }
+    const LordLook look = big_boss > 0 ? lord_look(*this) : LordLook{};
     const double X = x + dx;
     double Y = y + digy + dy;
-    if (big_boss == 69) Y += 5 * std::sin(atime2);
+    if (look.bob > 0) Y += look.bob * std::sin(atime2);
     else if (fly_ani_flag == 1) Y += 8 * std::sin(atime2);
     _hy = 2 * std::fabs(std::sin(atime2));
     double speed_now = global.GAME_SPEED;
@@ -263,14 +252,13 @@ void enemy::draw() {
         body_xs = img_xscale * img_dir + breath;
         if (big_boss > 0) lord_draw_back(*this, X, Y);
         if (big_boss == 0 || !lord_draw_body(*this, X, Y)) {
-            eng::draw_sprite_ext(spr(sprb), big_boss == 60 ? 1 : 0, X, Y, body_xs, img_yscale, image_angle, 0xFFFFFF,
-                                 a);
+            eng::draw_sprite_ext(spr(sprb), look.body_frame, X, Y, body_xs, img_yscale, image_angle, 0xFFFFFF, a);
             eng::draw_sprite_ext(spr(sprh), 0, X, Y + _hy, img_xscale * img_dir, img_yscale, image_angle, 0xFFFFFF,
                                  a);
         }
         if (is_sin > 0) drop = devil_draw_counter(*this);
     }
-    enemy_draw_debuff(*this, X, Y, body_xs);
+    enemy_draw_debuff(*this, look, X, Y, body_xs);
     if (big_boss > 0) lord_draw_front(*this, X, Y);
 
     // The recoil glides back in ten drawn frames, whatever the game speed.
@@ -278,14 +266,14 @@ void enemy::draw() {
     fire_aniy = fire_ani * dsin(shotangle);
     fire_ani = SC_VS_TO(fire_ani, 0);
 
-    if (is_sin == 0 && die == 0 && (big_boss == 0 || lord_shows_gun(*this))) {
+    if (is_sin == 0 && die == 0 && (big_boss == 0 || lord_fires_gun(*this))) {
         const double sx = img_xscale * img_dir >= 0 ? 0.25 : -0.25;
         eng::draw_sprite_ext(spr(sprg), 0, X + fire_anix, Y + fire_aniy + guny + _hy, sx, 0.25,
                              image_angle + shotangle - 90 * img_dir, 0xFFFFFF, a);
     }
     if (pp == 1 && die == 0) bars(*this);
     if (model > 0) return;
-    overlays(*this, X, Y, drop);
+    overlays(*this, look, X, Y, drop);
 }
 
 }  // namespace game

@@ -168,7 +168,7 @@ void enemy::fire_moment() {
         ordinary_shot(*this);
     } else if (boss_pp < 0) {
         // The gun lords fire the ordinary shot, and only while ready, like every lord.
-        if (big_boss == 58 || big_boss == 70) ordinary_shot(*this);
+        if (lord_fires_gun(*this)) ordinary_shot(*this);
         else lord_shot(*this);
     }
 }
@@ -287,8 +287,7 @@ void enemy::arrive(double g) {
 
 void enemy::drift(double g) {
     if (dis == 0) return;
-    const bool anchored = (big_boss >= 58 && big_boss <= 69) || big_boss == 71 || (big_boss >= 81 && big_boss <= 90);
-    if (!anchored) {
+    if (!lord_holds_ground(*this)) {
         if (x > 360) {
             x += dis * g;
             if (x > 670) {

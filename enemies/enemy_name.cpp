@@ -20,9 +20,7 @@ void enemy_set_name(enemy& self) {
         // A lord's element follows its id; its description came with the lord set-up.
         self.boss_res = std::fmod(self.big_boss, 3);
         s->bossres = self.boss_res;
-        s->bosstxt = s_get_str(5, self.boss);
-        if (self.big_boss == 65) s->bosstxt += "|夺取";   // its first armour mode
-        if (self.big_boss == 71 && s->event_status == 1) s->bosstxt = "深渊恶魔";
+        s->bosstxt = lord_title(self, *s);
         return;
     }
     s->bosstxt = s_get_str(5, self.boss);

@@ -1,7 +1,8 @@
 #pragma once
-// What opponents say: the entry lines of bosses and lords in a speech bubble, the lords'
-// remarks on the hero's gun in a cut-in, and their parting lines. Nobody talks before the
-// player has won an element orb.
+// What opponents say: the entry lines of bosses and lords in a speech bubble, and a lord's
+// lines in a cut-in. Nobody talks before the player has won an element orb. The lords' own
+// lines live in bosses/ (bosses/lord_texts.cpp fills the two tables' lord rows below).
+#include <cstddef>
 #include <string>
 
 namespace game {
@@ -9,9 +10,12 @@ namespace game {
 struct enemy;
 struct sys_ALL;
 
-// Builds the two line tables on the app controller (entry lines by enemy id; lord lines).
+// Builds the two line tables on the app controller: the entry lines by enemy id (the lords'
+// rows from `lord_entry_line`), and the lords' remarks on guns and parting lines.
 void game_enemy_dialog_ini(sys_ALL& app);
 void game_enemy_sp_dialog_ini(sys_ALL& app);
+// The entry line of row `id` (58-90) of the first table: a lord's, or a gap's filler code.
+std::string lord_entry_line(std::size_t id);
 
 // 1 once an element orb has been won, else 0.
 double can_talk();
@@ -21,9 +25,5 @@ void boss_talk(enemy& self);
 void boss_talk_txt(enemy& self, const std::string& text);
 // A one-line cut-in with a lord's portrait, sliding in from the right at the top.
 void boss_talk_sp_txt(double portrait, const std::string& text);
-// At the start of a lord's entrance: a remark on the hero's gun, or the entry line later.
-void big_boss_dialog(enemy& self);
-// At the first frame of a lord's death.
-void big_boss_dialog_die(enemy& self);
 
 }  // namespace game

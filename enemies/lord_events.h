@@ -1,7 +1,7 @@
 #pragma once
 // What a lord or a devil adds to the opponent's own events: its scripted entrance and death,
-// the life-loss phase after a spare life, and its own shot at the fire moment. The enemy's
-// fight and death call these; bosses/ fills them.
+// the life-loss phase after a spare life, its own shot at the fire moment and whether it is
+// knocked along. The enemy's fight and death call these; bosses/ fills them.
 namespace game {
 
 struct enemy;
@@ -12,9 +12,13 @@ void lord_entrance(enemy& self);
 bool lord_death(enemy& self);
 // The life-loss phase, right after the opponent has taken a spare life.
 void boss_die_skill(enemy& self);
-// The lord's standard shot at the fire moment (not the gun lords 58 and 70, which fire their
-// gun like anyone else).
+// Whether the lord holds a gun, shown in its hand and fired like anyone else's at the fire
+// moment; the other lords fire their standard shot instead.
+bool lord_fires_gun(const enemy& e);
+// The lord's standard shot at the fire moment.
 void lord_shot(enemy& e);
+// Whether a knock leaves the lord where it stands (a drift moves the others along the stairs).
+bool lord_holds_ground(const enemy& e);
 // The devil's shot at the fire moment: its plain pattern, or its sin's own answer while raging.
 void devil_shot(enemy& e);
 

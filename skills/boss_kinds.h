@@ -43,6 +43,10 @@ bool temple_hazard_step(ef_circle& c);    // 25-27
 bool storm_hazard_step(ef_circle& c);     // 240, 241, 243
 bool costume_hazard_step(ef_circle& c);   // 34, 35
 bool chaos_hazard_step(ef_circle& c);     // 28
+// The chaos demon's bubbles (29, bosses/lord_71.cpp): one step, and a player bullet past the
+// filter bursting one; false for any other kind.
+bool demon_bubble_step(ef_circle& c);
+bool demon_bubble_shot(ef_circle& c, o_bu& b);
 // Draws a hazard, a mark (15, 243 and the wrath devil's 753) or a falling gun with its own
 // layers (bosses/lord_ring_draw.cpp); false for any other kind, which the ring draws itself.
 bool lord_ring_draw(const ef_circle& c);

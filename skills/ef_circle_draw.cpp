@@ -56,6 +56,18 @@ void line(double x1, double y1, double x2, double y2, double w, int c1, int c2, 
     eng::draw_set_alpha(1);
 }
 
+void bubble(const Pen& p) {
+    const ef_circle& c = p.c;
+    const double r = skill::shield_radius(c);
+    const double k = r / (eng::sprite_get_width(static_cast<int>(c.sprite_index)) / 2.0);
+    // Faint enough that the hero shows through three of them.
+    disc(c.x, c.y, r, p.col, p.col, 0.08 * p.a * c.hit_ef);
+    p.own(c.image_index, c.x, c.y, k, k, 0, p.col, 0.25 * p.a * c.hit_ef);
+    eng::draw_set_alpha(a01(0.8 * p.a * c.hit_ef));
+    for (double d : {0.0, 1.0, 2.0}) eng::draw_circle_colour(c.x, c.y, r - d, kWhite, kWhite, true);
+    eng::draw_set_alpha(1);
+}
+
 }  // namespace ring
 
 namespace {
@@ -79,15 +91,7 @@ Element element_of(double k) {
 
 void draw_shield(ef_circle& c, const Pen& p) {
     if (c.sprite_index != sprite_of("spr_ef_safe")) {
-        // A bubble as wide as its reach: a pale fill under a bright rim.
-        const double r = skill::shield_radius(c);
-        const double k = r / (eng::sprite_get_width(static_cast<int>(c.sprite_index)) / 2.0);
-        // Faint enough that the hero shows through three of them.
-        disc(c.x, c.y, r, p.col, p.col, 0.08 * p.a * c.hit_ef);
-        p.own(c.image_index, c.x, c.y, k, k, 0, p.col, 0.25 * p.a * c.hit_ef);
-        eng::draw_set_alpha(a01(0.8 * p.a * c.hit_ef));
-        for (double d : {0.0, 1.0, 2.0}) eng::draw_circle_colour(c.x, c.y, r - d, kWhite, kWhite, true);
-        eng::draw_set_alpha(1);
+        bubble(p);
         return;
     }
     c.atime += 0.1 * global.GAME_SPEED;
@@ -162,8 +166,7 @@ void ef_circle::draw() {
     if (skill::lord_ring_draw(*this)) return;
     const Pen p = ring::pen_of(*this);
     switch (static_cast<int>(type)) {
-        case 3:
-        case 29: draw_shield(*this, p); return;   // the lord's bubbles: as wide as they take
+        case 3: draw_shield(*this, p); return;
         case 30: guard_orb_draw(*this); return;
         case 36: draw_laser_target(p); return;
         case 101: draw_element_ball(p); return;

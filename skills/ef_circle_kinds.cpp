@@ -35,6 +35,7 @@ KindStep kind_step(ef_circle& c) {
     if (seal_hazard_step(c)) return KindStep::done;
     if (temple_hazard_step(c)) return KindStep::done;
     if (storm_hazard_step(c) || costume_hazard_step(c) || chaos_hazard_step(c)) return KindStep::done;
+    if (demon_bubble_step(c)) return KindStep::done;
     return KindStep::fade;
 }
 
@@ -48,6 +49,7 @@ void kind_shot_any(ef_circle& c, o_bu& b) {
 
 void kind_shot(ef_circle& c, o_bu& b) {
     if (ward_shot(c, b)) return;
+    if (demon_bubble_shot(c, b)) return;
     if (stalk_shot(c, b)) return;
     if (snow_ball_shot(c, b)) return;
     // The trait bosses' shields and guards take theirs by their own reach (trait_guards_take).

@@ -261,44 +261,6 @@ void ice_orb_step(ef_circle& c) {
     eng::instance_destroy(c);
 }
 
-// ---- the lord's bubble -------------------------------------------------------------------
-
-void bubble_step(ef_circle& c) {
-    const double g = speed();
-    if (c.pp == 0) {
-        grow_to_size(c);
-        double x = 0, y = 0, die = 0;
-        if (!centre_of(c.myid, x, y, &die)) return;
-        c.x = x;
-        c.y = y + 30;
-        if (die > 0) {
-            eng::instance_destroy(c);
-            return;
-        }
-        // The bubble is drawn far wider than its picture's own shape, and the lord's body
-        // inside it would take a shot first: it takes what has crossed its rim.
-        const double r = shield_radius(c);
-        eng::with<o_bu>([&](o_bu& b) {
-            if (c.pp == 0 && std::hypot(b.x - c.x, b.y - c.y) < r) c.touch_shot(b);
-        });
-    } else if (c.pp == 1) {
-        c.image_alpha -= 0.1 * g;
-        c.image_xscale += g * c.size / 10;
-        c.image_yscale = c.image_xscale;
-        if (eng::rle(c.image_alpha, 0)) {
-            c.pp = 2;
-            c.ptime = 600;
-        }
-    } else {
-        c.ptime -= g;
-        if (eng::rle(c.ptime, 0)) {
-            c.pp = 0;
-            c.image_xscale = c.image_yscale = 0;
-            c.image_alpha = 1;
-        }
-    }
-}
-
 // ---- evolved gun 41's slashes ------------------------------------------------------------
 
 void slash_step(ef_circle& c) {
@@ -346,7 +308,6 @@ bool ward_step(ef_circle& c) {
         case 7:
         case 119: turret_step(c); return true;
         case 10: ice_orb_step(c); return true;
-        case 29: bubble_step(c); return true;
         case 201: frost_flake_step(c); return true;
         case 203:
         case 204: slash_step(c); return true;
@@ -390,12 +351,6 @@ bool ward_shot(ef_circle& c, o_bu& b) {
             take(c);
             return true;
         case 30: take(c); return true;   // a lord guard never weakens
-        case 29:
-            if (c.pp == 2) return true;
-            c.pp = 1;
-            snd_play(6, 7);
-            take(c);
-            return true;
         default: return false;
     }
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The skill ring's kinds that stand between the duellists and the bullets: absorbing rings
-// (1), clearing rings (2), the hero's shields (3), guards (5) and turrets (7, 119), the lord's
-// bubble (29), ice orbs (10), snowflakes (9), and evolved guns' frost flakes, slash arcs and
-// crescents (201, 203, 204).
+// (1), clearing rings (2), the hero's shields (3), guards (5) and turrets (7, 119), ice orbs
+// (10), snowflakes (9), and evolved guns' frost flakes, slash arcs and crescents (201, 203,
+// 204).
 namespace game {
 
 struct ef_circle;
@@ -20,8 +20,9 @@ bool ward_enemy_bullet(ef_circle& c, ob_bu2& b);
 bool ward_shot(ef_circle& c, o_bu& b);
 // Guards and turrets are drawn as balls; false for every other kind.
 bool ward_draw(const ef_circle& c);
-// How far from its centre a hero shield stops bullets (and the bubble it is drawn as): this
-// many pixels per unit of scale; a timed shield reaches as far as its larger picture.
+// How far from its centre a hero shield stops bullets (and the bubble it is drawn as, which the
+// chaos demon's bubbles borrow): this many pixels per unit of scale; a timed shield reaches as
+// far as its larger picture.
 inline constexpr double kShieldRadius = 80;
 double shield_radius(const ef_circle& c);
 // A hero guard stops enemy bullets within this many pixels per unit of its scale; it is drawn

@@ -36,6 +36,9 @@ Pen pen_of(const ef_circle& c);
 void disc(double x, double y, double r, int centre, int edge, double alpha);
 void band(double x1, double y1, double x2, double y2, int colour, double alpha);
 void line(double x1, double y1, double x2, double y2, double w, int c1, int c2, double alpha);
+// A bubble as wide as a hero shield's reach (skills/hero_wards.h): a pale fill of the pen's
+// colour and the ring's picture under a bright rim.
+void bubble(const Pen& p);
 
 }  // namespace ring
 }  // namespace game

@@ -980,9 +980,29 @@ TEST_F(Demon, TheEnduranceRingsAndOrbsStopTheHerosBulletsAndABurstRingComesBack)
     for (int k = 0; k < 30 && ring->pp == 1; ++k) full_speed_step();
     ASSERT_EQ(ring->pp, 2);
     int down = 0;
+    // While it is down a shot passes it and bursts the ring inside instead.
+    ef_circle* inner = nullptr;
+    for (ef_circle* r : circles_of(29))
+        if (r != ring) inner = r;
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(inner->pp, 0);
+    // Once the orbs are above and below the lord, out of a level shot's way.
+    const ef_circle* orb0 = circles_of(30)[0];
+    for (; down < 300 && std::fabs(orb0->x - e.x) > 40; ++down) full_speed_step();
+    ASSERT_LE(std::fabs(orb0->x - e.x), 40);
+    o_bu* through = fire_bu(hero(), e.x + 420, e.y + e.digy + 30);
+    through->direction = 180;
+    through->myid = hero()->id();
+    const double through_id = through->id();
+    for (; down < 340 && eng::find<o_bu>(through_id); ++down) full_speed_step();
+    EXPECT_EQ(eng::find<o_bu>(through_id), nullptr);
+    EXPECT_GE(inner->pp, 1);
+    EXPECT_EQ(ring->pp, 2);
+    EXPECT_EQ(e.hp, hp);
     for (; down < 700 && ring->pp == 2; ++down) full_speed_step();
     EXPECT_NEAR(down, 600, 2);
     EXPECT_EQ(ring->pp, 0);
+    EXPECT_EQ(ring->image_alpha, 1) << "whole again";
     // A shot into a guard orb is stopped.
     ef_circle* orb = circles_of(30)[0];
     o_bu* c = fire_bu(hero(), orb->x, orb->y);

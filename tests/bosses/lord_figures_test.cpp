@@ -13,7 +13,7 @@
 #include "art/art.h"
 #include "bosses/costume.h"
 #include "bosses/lord.h"
-#include "enemies/lord_draw.h"
+#include "enemies/lord_events.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/real.h"
 #include "tests/run/run_fixture.h"
@@ -78,7 +78,7 @@ TEST_F(LordFigures, EachLordDrawsItsOwnPiecesWhereItsFigurePutsThem) {
         EXPECT_NEAR(p->x, e->x, 0.9 * 30 + 1) << c.piece;
         EXPECT_TRUE(calls(c.foreign).empty()) << c.foreign;
         // Only the tutorial's witch holds a gun.
-        EXPECT_EQ(lord_shows_gun(*e), c.lord == 70);
+        EXPECT_EQ(lord_fires_gun(*e), c.lord == 70);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "engine/gfx/image.h"
 #include "engine/util/numtext.h"
 #include "objects/ef_ani.h"
+#include "objects/o_bu.h"
 #include "tests/run/run_fixture.h"
 #include "tests/support/shots.h"
 
@@ -153,6 +154,29 @@ TEST_F(LordMachine, ALostLifeRaisesAGlowingShieldThatFollowsTheLordAndFadesWhenI
         }
         EXPECT_GE(held, 60 * 2);
         EXPECT_EQ(eng::find<ef_ani>(id), nullptr);
+    }
+}
+
+TEST_F(LordMachine, AHitKnocksOnlyTheTutorialLordAlongTheStairs) {
+    struct Case {
+        double id;
+        bool knocked;
+    } cases[] = {{70, true}, {58, false}, {59, false}, {60, false}, {63, false}, {66, false}, {69, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        TearDown();
+        SetUp();
+        enemy& e = lord(c.id);
+        e.boss_pp = 99;   // tired, so it holds still and can be hurt
+        const double x = e.x, hp = e.hp;
+        o_bu* b = fire_bu(hero(), e.x - 150, e.y + e.digy);
+        b->direction = 0;
+        b->myid = hero()->id();
+        g().step(20);
+        ASSERT_LT(e.hp, hp) << "the shot landed";
+        // Knocked away from the middle (the tutorial lord stands right of it) by 3, 2 and 1 px.
+        if (c.knocked) EXPECT_NEAR(e.x - x, 6, 1e-9);
+        else EXPECT_EQ(e.x, x);
     }
 }
 

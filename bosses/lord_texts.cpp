@@ -1,0 +1,113 @@
+// What the lords say and what their panel calls them: the entry lines of their rows in the
+// opponents' line table, their remarks on the hero's gun in a cut-in, their parting lines, and
+// the panel titles of the armoured and the demon forms.
+#include "bosses/lord_texts.h"
+
+#include <array>
+#include <iterator>
+#include <string>
+
+#include "core/global.h"
+#include "core/str_catalogue.h"
+#include "core/sys_all.h"
+#include "enemies/enemy_name.h"
+#include "enemies/enemy_speech.h"
+#include "engine/world/world.h"
+#include "objects/enemy.h"
+#include "objects/system.h"
+
+namespace game {
+
+namespace {
+
+// Entry lines of the lords 58-71.
+constexpr const char* kLordLines[] = {
+    "喵!\n这里是我的舞台", "火焰\n已经觉醒", "燃烧吧!\n一切都燃烧吧!", "深海的怒火\n将吞没你",
+    "荆棘会\n缠住你的脚步", "寒冰之下\n万物沉睡", "$5熔岩\n是我的王座", "目标确认\n开始清除",
+    "一闪之间\n胜负已分", "宝物的力量\n属于我", "嘶...\n猎物上门了", "欢迎来到\n我的梦境", "...",
+    "还想查看我的能力?",
+};
+
+constexpr const char* kFiller = "$1";
+constexpr const char* kFiller2 = "$2";
+constexpr const char* kAncientLine = "古老的光芒\n从未熄灭";
+
+// Remarks on guns and parting lines, by index of the lord table.
+constexpr const char* kSpLines[] = {
+    "$1雪花之枪?\n你以为\n冰能挡住我的刀?", "$1这把枪的准头\n还不够快", "$1好枪...\n$4可惜在你手里",
+    "$1蓄力太久\n会被斩断的", "$1光束?\n我能劈开光", "$1连射的子弹\n在我眼里很慢",
+    "$1侦测到\n旧型号武器", "$1该武器\n已列入清除名单",
+    "喵...\n下次不会输了", "火焰...\n熄灭了...", "还会\n再燃起来的", "我会...\n回到深海...",
+    "荆棘...\n枯萎了", "冰...\n融化了...", "熔岩\n冷却了...", "系统...\n关闭...", "这一刀...\n是你赢了",
+    "宝物...\n还给你...", "嘶...嘶...", "梦...\n醒了...", "...", "还会再见的",
+    "$1检测到\n高能武器", "$8能量读数\n异常", "$1该型号\n威胁等级:高", "$2武器数据\n已记录",
+    "$1未知武器\n正在分析", "$4这把枪...\n不应该存在",
+    "$1嘶嘶 嘶嘶嘶\n嘶嘶嘶 嘶\n嘶 嘶嘶\n嘶嘶嘶嘶", "$1嘶嘶嘶\n嘶 嘶嘶嘶嘶\n嘶嘶\n嘶 嘶",
+    "$1嘶 嘶嘶\n嘶嘶嘶\n嘶嘶 嘶嘶\n嘶", "$1嘶嘶嘶嘶\n嘶嘶\n嘶 嘶嘶嘶\n嘶嘶",
+    "$5这股能量...\n我很熟悉", "$5这把枪\n也是宝物吗?", "$5封印之力\n对它无效?", "$5有趣的武器",
+    "$8把它...\n交给我", "黑暗的藤蔓\n也会凋零", "$5光与雷...\n终将归于远古",
+};
+static_assert(std::size(kLordLines) == 14 && std::size(kSpLines) == 39);
+
+struct Remark {
+    int lord, portrait;
+    std::array<std::pair<int, int>, 8> guns;   // gun -> line, 0-terminated
+};
+constexpr Remark kRemarks[] = {
+    {65, 15, {{{22, 6}, {24, 7}, {26, 22}, {31, 23}, {42, 24}, {43, 25}, {47, 26}, {53, 27}}}},
+    {66, 16, {{{28, 0}, {29, 1}, {34, 2}, {37, 3}, {41, 4}, {44, 5}}}},
+    {67, 17, {{{32, 32}, {33, 33}, {35, 34}, {40, 35}, {48, 36}}}},
+    {68, 18, {{{18, 28}, {19, 29}, {25, 30}, {45, 31}}}},
+};
+
+std::string sp_line(double index) {
+    const sys_ALL* app = eng::first<sys_ALL>();
+    if (!app) return "";
+    return app->e_sp_dialog.get(static_cast<std::size_t>(index)).text();
+}
+
+}  // namespace
+
+std::string lord_entry_line(std::size_t id) {
+    if (id <= 71) return kLordLines[id - 58];
+    if (id == 80 || id == 90) return kFiller2;
+    if (id == 81 || id == 83) return kAncientLine;
+    if (id == 82) return "$1黑暗的花朵\n正在盛开";
+    if (id == 88) return "雷霆\n将撕裂天空";
+    return kFiller;
+}
+
+void game_enemy_sp_dialog_ini(sys_ALL& app) {
+    eng::GArray lines;
+    for (std::size_t k = 0; k < std::size(kSpLines); ++k) lines.set(k, eng::Value(kSpLines[k]));
+    app.e_sp_dialog = lines;
+}
+
+std::string lord_title(const enemy& self, const system& s) {
+    std::string title = s_get_str(5, self.boss);
+    if (self.big_boss == 65) title += "|夺取";   // its first armour mode
+    if (self.big_boss == 71 && s.event_status == 1) title = "深渊恶魔";   // the event form
+    return title;
+}
+
+void big_boss_dialog(enemy& self) {
+    if (can_talk() == 0) return;
+    for (const Remark& r : kRemarks) {
+        if (r.lord != self.big_boss) continue;
+        for (auto [gun, line] : r.guns) {
+            if (gun == 0 || gun != global.g_gunid) continue;
+            boss_talk_sp_txt(r.portrait, sp_line(line));
+            return;
+        }
+    }
+    self.talk_flag = 1;
+}
+
+void big_boss_dialog_die(enemy& self) {
+    if (can_talk() == 0) return;
+    const double id = self.big_boss;
+    const double index = id == 81 || id == 88 ? 38 : id == 82 ? 37 : 8 + id - 58;
+    boss_talk_txt(self, sp_line(index));
+}
+
+}  // namespace game
