@@ -19,6 +19,8 @@ constexpr int kAtlasWidth = 1024;
 constexpr int kAtlasMaxHeight = 4096;
 constexpr int kAtlasStrip = 64;   // rows an atlas grows by
 
+long long glyphs_rasterised = 0;
+
 struct FontData {
     bool live = false;
     TTF_Font* ttf = nullptr;
@@ -30,7 +32,7 @@ struct FontData {
     bool proportional = false;
     float sep = 0;
     float line_h = 0;
-    Image atlas;
+    AlphaImage atlas;
     int version = 0;
     int shelf_x = 0, shelf_y = 0, shelf_h = 0;
     std::unordered_map<char32_t, Glyph> glyphs;
@@ -94,8 +96,8 @@ bool atlas_place(FontData& f, int w, int h, int& ox, int& oy) {
     while (f.shelf_y + h + 1 > f.atlas.h) {
         if (f.atlas.h >= kAtlasMaxHeight) return false;
         int nh = std::min(kAtlasMaxHeight, f.atlas.h + kAtlasStrip);
-        f.atlas.px.reserve(static_cast<std::size_t>(kAtlasWidth) * nh);
-        f.atlas.px.resize(static_cast<std::size_t>(kAtlasWidth) * nh, Rgba{255, 255, 255, 0});
+        f.atlas.a.reserve(static_cast<std::size_t>(kAtlasWidth) * nh);
+        f.atlas.a.resize(static_cast<std::size_t>(kAtlasWidth) * nh, 0);
         f.atlas.h = nh;
     }
     ox = f.shelf_x;
@@ -132,7 +134,7 @@ const Glyph& ttf_glyph(FontData& f, char32_t c) {
             int ox = 0, oy = 0;
             if (r >= 0 && atlas_place(f, r - l + 1, b - t + 1, ox, oy)) {
                 for (int y = t; y <= b; ++y)
-                    for (int x = l; x <= r; ++x) f.atlas.at(ox + x - l, oy + y - t) = Rgba{255, 255, 255, alpha(x, y)};
+                    for (int x = l; x <= r; ++x) f.atlas.at(ox + x - l, oy + y - t) = alpha(x, y);
                 g.sx = static_cast<float>(ox);
                 g.sy = static_cast<float>(oy);
                 g.sw = static_cast<float>(r - l + 1);
@@ -140,6 +142,7 @@ const Glyph& ttf_glyph(FontData& f, char32_t c) {
                 g.dx = static_cast<float>(l);
                 g.dy = static_cast<float>(t + lift);
                 ++f.version;
+                ++glyphs_rasterised;
             }
         }
         if (argb) SDL_FreeSurface(argb);
@@ -216,7 +219,7 @@ int font_add(const std::string& path, double size, bool bold, int first, int las
     f.ttf = ttf;
     f.alt = open_fallback(static_cast<int>(std::lround(size)), bold);
     f.line_h = static_cast<float>(TTF_FontHeight(ttf));
-    f.atlas = Image(kAtlasWidth, kAtlasStrip, Rgba{255, 255, 255, 0});
+    f.atlas = AlphaImage(kAtlasWidth, kAtlasStrip);
     // The pre-built range; a huge range is clipped so a typo cannot stall start-up.
     first = std::max(first, 0);
     last = std::min(last, first + 4096);
@@ -251,11 +254,23 @@ void font_delete(int font) {
     *f = FontData{};
 }
 
-const Image* font_atlas(int font, int* version) {
+const AlphaImage* font_atlas(int font, int* version, int* settled) {
     FontData* f = find_font(font);
     if (!f || !f->ttf) return nullptr;
     if (version) *version = f->version;
+    if (settled) *settled = f->shelf_y;
     return &f->atlas;
+}
+
+FontMemory font_memory() {
+    FontMemory m;
+    for (const FontData& f : store())
+        if (f.live && f.ttf) {
+            ++m.atlases;
+            m.atlas_bytes += f.atlas.a.size();
+        }
+    m.glyphs_rasterised = glyphs_rasterised;
+    return m;
 }
 
 int font_sprite(int font) {

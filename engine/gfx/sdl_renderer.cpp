@@ -21,6 +21,7 @@ struct Tex {
     int w = 0, h = 0;
     int version = -1;
     std::uint64_t serial = 0;  // the sprite it was made from: a replaced sprite is noticed
+    int settled = 0;           // glyph atlases: rows above it were final at the last upload
 };
 
 struct Surf {
@@ -187,14 +188,36 @@ struct SdlRenderer::Impl {
         return &tx;
     }
 
+    // A glyph atlas is coverage alone: its texture is white with that alpha. Only the rows
+    // where glyphs may have been added since the last upload are sent again.
     const Tex* font_texture(int font) {
-        int version = 0;
-        const Image* atlas = font_atlas(font, &version);
-        if (!atlas) return nullptr;
+        int version = 0, settled = 0;
+        const AlphaImage* atlas = font_atlas(font, &version, &settled);
+        if (!atlas || atlas->w < 1 || atlas->h < 1) return nullptr;
         Tex& tx = font_tex[font];
         if (tx.t && tx.version == version && tx.w == atlas->w && tx.h == atlas->h) return &tx;
-        if (!upload(tx, *atlas, false)) return nullptr;
+        if (tx.t == batch_tex && !batch.empty()) flush();
+        int from = tx.settled;
+        if (tx.t && (tx.w != atlas->w || tx.h != atlas->h)) {
+            SDL_DestroyTexture(tx.t);
+            tx.t = nullptr;
+        }
+        if (!tx.t) {
+            tx.t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, atlas->w, atlas->h);
+            if (!tx.t) return nullptr;
+            SDL_SetTextureScaleMode(tx.t, SDL_ScaleModeLinear);
+            tx.w = atlas->w;
+            tx.h = atlas->h;
+            from = 0;
+        }
+        from = std::clamp(from, 0, atlas->h);
+        const std::size_t begin = static_cast<std::size_t>(from) * atlas->w;
+        std::vector<Rgba> px(atlas->a.size() - begin);
+        for (std::size_t i = 0; i < px.size(); ++i) px[i] = Rgba{255, 255, 255, atlas->a[begin + i]};
+        const SDL_Rect rows{0, from, atlas->w, atlas->h - from};
+        if (rows.h > 0) SDL_UpdateTexture(tx.t, &rows, px.data(), atlas->w * 4);
         tx.version = version;
+        tx.settled = settled;
         return &tx;
     }
 
