@@ -7,6 +7,7 @@
 #include <deque>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/gfx/draw.h"
 #include "engine/gfx/sprite.h"
@@ -20,6 +21,7 @@ constexpr int kAtlasMaxHeight = 4096;
 constexpr int kAtlasStrip = 64;   // rows an atlas grows by
 
 long long glyphs_rasterised = 0;
+long long atlas_restarts = 0;
 
 struct FontData {
     bool live = false;
@@ -34,8 +36,13 @@ struct FontData {
     float line_h = 0;
     AlphaImage atlas;
     int version = 0;
+    int started = 0;     // the version at which the atlas last started over
+    int restarts = 0;
     int shelf_x = 0, shelf_y = 0, shelf_h = 0;
     std::unordered_map<char32_t, Glyph> glyphs;
+    // Glyphs whose place went when the atlas started over: drawn again when next asked for.
+    // Their entries stay, so layouts and callers holding them never dangle.
+    std::unordered_set<char32_t> stale;
     // Laid-out texts by text, spacing and wrap: the same numbers and labels are drawn
     // every frame. They point into glyphs, so they go whenever glyphs are cleared.
     std::unordered_map<std::string, TextLayout> layouts;
@@ -107,8 +114,28 @@ bool atlas_place(FontData& f, int w, int h, int& ox, int& oy) {
     return true;
 }
 
-const Glyph& ttf_glyph(FontData& f, char32_t c) {
-    if (auto it = f.glyphs.find(c); it != f.glyphs.end()) return it->second;
+// A full atlas starts over empty (and small again) rather than drop new glyphs: every
+// glyph is drawn again into it when next asked for, so what is shown keeps showing.
+void start_over(FontData& f) {
+    f.atlas = AlphaImage(kAtlasWidth, kAtlasStrip);
+    f.shelf_x = f.shelf_y = f.shelf_h = 0;
+    for (const auto& [c, g] : f.glyphs) f.stale.insert(c);
+    f.layouts.clear();
+    ++f.restarts;
+    ++atlas_restarts;
+    f.started = ++f.version;
+}
+
+// Finds room as atlas_place does, starting the atlas over when it is full (but not for a
+// glyph that would not fit even an empty one).
+bool atlas_place_or_start_over(FontData& f, int w, int h, int& ox, int& oy) {
+    if (atlas_place(f, w, h, ox, oy)) return true;
+    if (w > kAtlasWidth || h + 1 > kAtlasMaxHeight) return false;
+    start_over(f);
+    return atlas_place(f, w, h, ox, oy);
+}
+
+Glyph rasterise(FontData& f, char32_t c) {
     Glyph g;
     TTF_Font* src = f.ttf;
     if (f.alt && !TTF_GlyphIsProvided32(f.ttf, c) && TTF_GlyphIsProvided32(f.alt, c)) src = f.alt;
@@ -132,7 +159,7 @@ const Glyph& ttf_glyph(FontData& f, char32_t c) {
                         t = std::min(t, y), b = std::max(b, y);
                     }
             int ox = 0, oy = 0;
-            if (r >= 0 && atlas_place(f, r - l + 1, b - t + 1, ox, oy)) {
+            if (r >= 0 && atlas_place_or_start_over(f, r - l + 1, b - t + 1, ox, oy)) {
                 for (int y = t; y <= b; ++y)
                     for (int x = l; x <= r; ++x) f.atlas.at(ox + x - l, oy + y - t) = alpha(x, y);
                 g.sx = static_cast<float>(ox);
@@ -148,7 +175,17 @@ const Glyph& ttf_glyph(FontData& f, char32_t c) {
         if (argb) SDL_FreeSurface(argb);
         if (s) SDL_FreeSurface(s);
     }
-    return f.glyphs.emplace(c, g).first->second;
+    return g;
+}
+
+const Glyph& ttf_glyph(FontData& f, char32_t c) {
+    auto it = f.glyphs.find(c);
+    if (it != f.glyphs.end() && (f.stale.empty() || !f.stale.contains(c))) return it->second;
+    const Glyph g = rasterise(f, c);   // may start the atlas over, which leaves c stale too
+    f.stale.erase(c);
+    Glyph& kept = f.glyphs[c];
+    kept = g;
+    return kept;
 }
 
 const Glyph& sprite_glyph(FontData& f, char32_t c) {
@@ -254,11 +291,12 @@ void font_delete(int font) {
     *f = FontData{};
 }
 
-const AlphaImage* font_atlas(int font, int* version, int* settled) {
+const AlphaImage* font_atlas(int font, int* version, int* settled, int* started) {
     FontData* f = find_font(font);
     if (!f || !f->ttf) return nullptr;
     if (version) *version = f->version;
     if (settled) *settled = f->shelf_y;
+    if (started) *started = f->started;
     return &f->atlas;
 }
 
@@ -270,6 +308,7 @@ FontMemory font_memory() {
             m.atlas_bytes += f.atlas.a.size();
         }
     m.glyphs_rasterised = glyphs_rasterised;
+    m.atlas_restarts = atlas_restarts;
     return m;
 }
 
@@ -387,7 +426,11 @@ const TextLayout& font_layout(int font, std::string_view s, double sep, double w
     key.append(reinterpret_cast<const char*>(&wrap), sizeof wrap);
     if (auto it = f->layouts.find(key); it != f->layouts.end()) return it->second;
     if (f->layouts.size() >= kMaxCachedLayouts) f->layouts.clear();
-    return f->layouts.emplace(std::move(key), lay_out(f, s, sep, wrap)).first->second;
+    const int restarts = f->restarts;
+    TextLayout lay = lay_out(f, s, sep, wrap);
+    // The atlas started over midway: the glyphs placed before it are drawn in again.
+    if (f->restarts != restarts) lay = lay_out(f, s, sep, wrap);
+    return f->layouts.emplace(std::move(key), std::move(lay)).first->second;
 }
 
 }  // namespace eng

@@ -546,14 +546,14 @@ struct GlRenderer::Impl {
 
     // Only the rows where glyphs may have been added since the last upload are sent again.
     const FontTex* font_texture(int font) {
-        int version = 0, settled = 0;
-        const AlphaImage* atlas = font_atlas(font, &version, &settled);
+        int version = 0, settled = 0, started = 0;
+        const AlphaImage* atlas = font_atlas(font, &version, &settled, &started);
         if (!atlas || atlas->w < 1 || atlas->h < 1) return nullptr;
         FontTex& ft = fonts[font];
         if (ft.tex.id && ft.version == version && ft.aw == atlas->w && ft.ah == atlas->h) return &ft;
         if (ft.tex.id && pending(ft.tex.id)) flush();
         const int th = atlas->h + kFontExtraRows;
-        int from = ft.settled;
+        int from = ft.version >= started ? ft.settled : 0;
         if (ft.tex.id && (ft.tex.w != atlas->w || ft.tex.h != th)) drop_tex(ft.tex);
         if (!ft.tex.id) {
             ft.tex = make_alpha_tex(atlas->w, th);

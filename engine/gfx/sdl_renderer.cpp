@@ -261,13 +261,13 @@ struct SdlRenderer::Impl {
     // A glyph atlas is coverage alone: its texture is white with that alpha. Only the rows
     // where glyphs may have been added since the last upload are sent again.
     const Tex* font_texture(int font) {
-        int version = 0, settled = 0;
-        const AlphaImage* atlas = font_atlas(font, &version, &settled);
+        int version = 0, settled = 0, started = 0;
+        const AlphaImage* atlas = font_atlas(font, &version, &settled, &started);
         if (!atlas || atlas->w < 1 || atlas->h < 1) return nullptr;
         Tex& tx = font_tex[font];
         if (tx.t && tx.version == version && tx.w == atlas->w && tx.h == atlas->h) return &tx;
         if (tx.t == batch_tex && !batch.empty()) flush();
-        int from = tx.settled;
+        int from = tx.version >= started ? tx.settled : 0;
         if (tx.t && (tx.w != atlas->w || tx.h != atlas->h)) {
             SDL_DestroyTexture(tx.t);
             tx.t = nullptr;

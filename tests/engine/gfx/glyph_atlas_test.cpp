@@ -118,6 +118,68 @@ TEST_P(GlyphAtlas, TextDrawnAsGlyphsArriveMatchesTextDrawnWithAllOfThemKnown) {
     font_delete(font);
 }
 
+// Pixels of the picture inside [x0, x1) × [y0, y1) that text lit.
+int lit(const Image& shot, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) n += shot.at(x, y).r > 64;
+    return n;
+}
+
+// A line shown every frame, and each frame a block of glyphs the font has not drawn yet,
+// until the atlas has filled and started over, twice. Every frame must show both texts as
+// a font that never filled shows them (new glyphs were invisible once the atlas was full),
+// and the texture must match one that took the whole atlas at once.
+TEST_P(GlyphAtlas, AFullAtlasStartsOverAndItsTextKeepsShowing) {
+    Backend steady(GetParam());
+    if (!steady.r) GTEST_SKIP() << "no renderer of this kind here: " << SDL_GetError();
+    constexpr double kSize = 100, kScale = 0.3;
+    const int font = font_add(gfxtest::font_path(), kSize, false, 32, 32);
+    ASSERT_GE(font, 0);
+    const std::string line = cjk_block(0x4E00, 6, 1);
+    const long long restarts_before = font_memory().atlas_restarts;
+    auto draw = [&line](Renderer* r, int f, const std::string& block) {
+        set_renderer(r);
+        view_set(0, 0, W, H);
+        draw_frame_begin();
+        draw_clear(c_black);
+        draw_set_font(f);
+        draw_set_colour(c_white);
+        draw_text_transformed(4, 4, line, kScale, kScale, 0);
+        draw_text_transformed(4, 60, block, kScale, kScale, 0);
+        draw_frame_end();
+        Image shot = r->read_pixels(kScreen, 0, 0, W, H);
+        set_renderer(nullptr);
+        return shot;
+    };
+    int tallest = 0, frames_after = 0;
+    for (int k = 0; k < 48 && frames_after < 16; ++k) {
+        SCOPED_TRACE("frame " + std::to_string(k));
+        const std::string block = cjk_block(static_cast<char32_t>(0x5000 + 40 * k), 10, 4);
+        const Image seen = draw(steady.r, font, block);
+        tallest = std::max(tallest, font_atlas(font, nullptr)->h);
+        if (font_memory().atlas_restarts > restarts_before) ++frames_after;
+        // Scaled text samples the atlas at coordinates rounded against the texture's height,
+        // which differs between the two renderers within a frame that grew the atlas: a few
+        // edge pixels may differ, a glyph from the wrong rows would not.
+        Backend fresh(GetParam());
+        ASSERT_NE(fresh.r, nullptr);
+        EXPECT_LE(differing(seen, draw(fresh.r, font, block)), lit(seen, 0, 0, W, H) / 25);
+        const int roomy = font_add(gfxtest::font_path(), kSize, false, 32, 32);
+        const Image want = draw(fresh.r, roomy, block);
+        font_delete(roomy);
+        for (auto [y0, y1] : {std::pair{0, 56}, std::pair{56, H}}) {
+            const int got = lit(seen, 0, y0, W, y1), expected = lit(want, 0, y0, W, y1);
+            ASSERT_GT(expected, 500);
+            EXPECT_NEAR(got, expected, expected / 10) << "rows " << y0 << "-" << y1;
+        }
+    }
+    EXPECT_EQ(tallest, 4096) << "the atlas never filled: the case is not covered";
+    EXPECT_GE(font_memory().atlas_restarts, restarts_before + 2);
+    EXPECT_LT(font_atlas(font, nullptr)->h, 4096);
+    font_delete(font);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, GlyphAtlas, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "ours" : "software"; });
 
