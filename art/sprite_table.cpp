@@ -59,24 +59,16 @@ namespace {
 struct Builder {
     std::vector<SpriteDef> out;
 
-    SpriteDef& add(std::string name, int w, int h, double xo, double yo, int frames, F fam, int id = 0,
+    SpriteDef& add(const std::string& name, int w, int h, double xo, double yo, int frames, F fam, int id = 0,
                    double scale = 1) {
-        SpriteDef d;
-        d.name = std::move(name);
-        d.w = w;
-        d.h = h;
-        d.xo = xo;
-        d.yo = yo;
-        d.frames = frames;
-        d.fam = fam;
-        d.id = id;
+        SpriteDef d = family_entry(fam, name.c_str(), w, h, xo, yo, frames, id);
         d.scale = scale;
         out.push_back(std::move(d));
         return out.back();
     }
     // Centred origin, the usual case for effects, icons and bullets.
-    SpriteDef& mid(std::string name, int w, int h, int frames, F fam, int id = 0, double scale = 1) {
-        return add(std::move(name), w, h, w / 2.0, h / 2.0, frames, fam, id, scale);
+    SpriteDef& mid(const std::string& name, int w, int h, int frames, F fam, int id = 0, double scale = 1) {
+        return add(name, w, h, w / 2.0, h / 2.0, frames, fam, id, scale);
     }
 };
 

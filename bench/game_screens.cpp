@@ -4,7 +4,8 @@
 // included), the time between frames as paced (median and 99th percentile), the step with
 // its drawing alone (median), and the resident memory at the screen's end.
 //
-//   bench_game_screens [--software | --sdl] [--shots DIR] [--soak N] [--idle] [--fill N]   (under Xvfb: xvfb-run -a ...)
+//   bench_game_screens [--software | --sdl] [--shots DIR] [--soak N] [--idle] [--fill N] [--no-still]
+//                      [--only NAMES]   (under Xvfb: xvfb-run -a ...)
 //       --sdl      SDL's accelerated renderer in place of ours
 //       --shots    saves each screen's last frame as DIR/<screen>.png, the random stream
 //                  seeded alike, so two renderers' pictures can be laid side by side
@@ -13,6 +14,9 @@
 //       --idle     an empty world, paced: what the pacing wait itself costs
 //       --fill N   also the pixels each screen fills a frame, and its N draws that fill the
 //                  most, by the object drawing them and what they drew (see fill_meter.h)
+//       --no-still every draw each frame, with no still layer kept for the backdrops (still_layer.h)
+//       --only     measures only the screens whose names hold one of these comma-separated
+//                  words; the others are passed through on the way, a frame each
 // The figures go to the error stream, apart from what the game itself prints.
 #include <sys/resource.h>
 #include <unistd.h>
@@ -42,6 +46,7 @@
 #include "engine/gfx/fill_meter.h"
 #include "engine/gfx/gl_renderer.h"
 #include "engine/gfx/sdl_renderer.h"
+#include "engine/gfx/still_layer.h"
 #include "engine/util/random.h"
 #include "engine/world/draw_glue.h"
 #include "engine/world/world.h"
@@ -83,11 +88,13 @@ struct Screen {
     std::function<bool(int)> enter;
     std::function<void()> hold;
     int frames = 300;
+    bool reported = true;
 };
 
 struct Sample {
     std::vector<double> interval, step;
     double cpu0 = 0;
+    eng::StillStats still0;
     Clock::time_point last{};
 };
 
@@ -246,21 +253,24 @@ void report_fill(const eng::FillMeter& m, int top) {
 }
 
 int usage(const char* me) {
-    std::fprintf(stderr, "usage: %s [--software | --sdl] [--shots DIR] [--soak N] [--idle] [--fill N]\n", me);
+    std::fprintf(stderr, "usage: %s [--software | --sdl] [--shots DIR] [--soak N] [--idle] [--fill N] [--no-still] [--only NAMES]\n",
+                 me);
     return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool software = false, sdl = false, idle = false;
+    bool software = false, sdl = false, idle = false, still = true;
     int soak = 0, fill = 0;
-    std::string shots;
+    std::string shots, only;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--software")) software = true;
         else if (!std::strcmp(argv[i], "--sdl")) sdl = true;
         else if (!std::strcmp(argv[i], "--shots") && i + 1 < argc) shots = argv[++i];
         else if (!std::strcmp(argv[i], "--idle")) idle = true;
+        else if (!std::strcmp(argv[i], "--no-still")) still = false;
+        else if (!std::strcmp(argv[i], "--only") && i + 1 < argc) only = argv[++i];
         else if (!std::strcmp(argv[i], "--soak") && i + 1 < argc) soak = std::max(1, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--fill") && i + 1 < argc) fill = std::max(1, std::atoi(argv[++i]));
         else return usage(argv[0]);
@@ -295,6 +305,16 @@ int main(int argc, char** argv) {
             script.back().name = "soak lap " + std::to_string(k + 1);
         }
     }
+    if (!only.empty())
+        for (Screen& sc : script) {
+            bool named = false;
+            for (std::size_t at = 0; at <= only.size() && !named;) {
+                const std::size_t comma = std::min(only.find(',', at), only.size());
+                named = comma > at && sc.name.find(only.substr(at, comma - at)) != std::string::npos;
+                at = comma + 1;
+            }
+            if (!named) sc.frames = 1, sc.reported = false;
+        }
 
     eng::World w;
     std::size_t at = 0;
@@ -314,6 +334,7 @@ int main(int argc, char** argv) {
             meter->set_labeller([&] { return drawing; });
             eng::set_renderer(meter.get());
         }
+        eng::draw_still_enable(still);
         eng::link_dialogs_to(w);
         eng::connect_drawing(w);
         if (fill > 0) label_draws(w, drawing);
@@ -332,6 +353,7 @@ int main(int argc, char** argv) {
                 ++entering;
                 if (settled) {
                     sample = {};
+                    sample.still0 = eng::draw_still_stats();
                     if (meter) meter->reset();
                     sample.cpu0 = cpu_ms();
                     sample.last = t;
@@ -349,7 +371,8 @@ int main(int argc, char** argv) {
             if (++held > script[at].frames) {
                 const double cpu = (cpu_ms() - sample.cpu0) / held;
                 const bool soaking = soak > 0 && script[at].name.starts_with("soak lap");
-                if (soak == 0 || soaking || at == 0)
+                const bool report = script[at].reported;
+                if (report && (soak == 0 || soaking || at == 0))
                     std::fprintf(stderr, "%-22s %7.2fms %7.2fms %7.2fms %7.2fms %6.1fMB %6.1fMB\n", script[at].name.c_str(), cpu,
                                 percentile(sample.interval, 0.5), percentile(sample.interval, 0.99),
                                 percentile(sample.step, 0.5), status_mb("VmRSS:"), status_mb("RssAnon:"));
@@ -368,7 +391,12 @@ int main(int argc, char** argv) {
                     std::fprintf(stderr, "    renderer: %d draws a frame; %d pages %.1f MB, other textures %.1f MB; %d uploads, %d pages dropped\n",
                                  g.draws, g.pages, g.atlas_bytes / 1048576.0, g.other_bytes / 1048576.0, g.uploads, g.evictions);
                 }
-                if (meter) report_fill(*meter, fill);
+                if (report && still && soak == 0) {
+                    const eng::StillStats now = eng::draw_still_stats();
+                    std::fprintf(stderr, "    still layer: %lld of %d frames drawn from it, drawn anew %lld times\n",
+                                 now.kept - sample.still0.kept, held, now.redrawn - sample.still0.redrawn);
+                }
+                if (meter && report) report_fill(*meter, fill);
                 if (!shots.empty()) {
                     std::string file = script[at].name;
                     for (char& c : file)

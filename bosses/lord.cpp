@@ -13,6 +13,7 @@
 #include "bosses/lord_65.h"
 #include "bosses/lord_66.h"
 #include "bosses/lord_68.h"
+#include "bosses/o_weak.h"
 #include "bosses/roster.h"
 #include "bosses/scaling.h"
 #include "companions/elves.h"
@@ -25,6 +26,7 @@
 #include "core/str_catalogue.h"
 #include "core/utility.h"
 #include "effects/effects.h"
+#include "effects/fx_util.h"
 #include "core/particle_catalogue.h"
 #include "effects/screen_fx.h"
 #include "enemies/enemy_name.h"
@@ -131,12 +133,6 @@ void write_unlocks(double id) {
     if (hidden_digit >= 0 && get_sv("hide_lock", hidden_digit) == 0) set_sv("hide_lock", hidden_digit, 1);
 }
 
-void take_gun(enemy& self, double gun) {
-    self.gunid = gun;
-    self.sprg = s_qq(eng::to_int(gun));
-    self.gunlen = self.sprg >= 0 ? eng::sprite_get_yoffset(eng::to_int(self.sprg)) : 0;
-}
-
 // Where the lord stands when it is made, what it holds and the extras of its block. Its
 // entrance moves it from here (the sea beast rises out of the water, the dragon falls).
 void lord_place(enemy& self, double id) {
@@ -145,7 +141,7 @@ void lord_place(enemy& self, double id) {
     // The lord-88 cycle counts the spare lives before anything else of the block.
     if (i == 68 || i == 88) v.set(10, self.big_boss_life);
     self.fly_ani_flag = (i == 62 || i == 82 || i == 67) ? 0 : 1;
-    take_gun(self, i == 58 ? 7 : 1);
+    lord_kit::take_gun(self, i == 58 ? 7 : 1);
     switch (i) {
         case 58: case 59: case 60:
             self.y += 22;
@@ -261,7 +257,7 @@ void lord_block(enemy& self, double id, const LordSetup* s) {
         self.y += 22;
         self.local_y = self.y;
         guide_do(9, &self);
-        take_gun(self, 1);
+        lord_kit::take_gun(self, 1);
         self.user_event(1);
         s_enemy_size(self, 70);
         self.guntimesp = 0.1;
@@ -270,13 +266,6 @@ void lord_block(enemy& self, double id, const LordSetup* s) {
     lord_place(self, id);
     if (s && s->reload_per_d > 0) self.guntimesp = s->reload_per_d * d;
 }
-
-// The per-lord script registry.
-const LordScript kScript58{.first_slot = 1,
-                           .last_slot = 1,
-                           .cast = &big_boss_skill_58,
-                           .refilled = &big_boss_refill_58,
-                           .ring_growth = 0.2};
 
 void ready_pass(enemy& self, const LordScript& script) {
     self.crazy_time = 0;
@@ -560,7 +549,7 @@ double boss_ctime_set(double t, double a, double b) {
 }
 
 const LordScript* lord_script(double id) {
-    if (id == 58) return &kScript58;
+    if (id == 58) return &lord_script_58();
     if (id == 70) return &lord_script_70();
     if (id == 59) return &lord_script_59();
     if (id == 60) return &lord_script_60();
@@ -596,8 +585,7 @@ void big_boss_skill(enemy& self) {
         exhausted(self, script);
     } else if (state >= 1 && state <= 5) {
         const int slot = eng::to_int(state);
-        if (script.cast) script.cast(self, slot);
-        else if (script.skills[slot - 1]) script.skills[slot - 1](self);
+        if (script.skills[slot - 1]) script.skills[slot - 1](self);
         else self.boss_pp = -1;
     } else if (script.ready) {
         script.ready(self);
@@ -763,6 +751,10 @@ double succubus_chaos() {
 
 namespace lord_kit {
 
+double hand_aim(const enemy& e, double chest_x, double chest_y) {
+    return fx::point_direction(e.x, e.y + e.digy + e.guny, chest_x, chest_y);
+}
+
 void count_down(enemy& e, int first, int last, int never) {
     const double g = global.GAME_SPEED;
     // Every spent slot overwrites the choice, so the highest one wins, and the timers after
@@ -791,6 +783,18 @@ bool first_step(enemy& e, int slot) {
 void finish(enemy& e, int slot, double again) {
     e.boss_skill_time.set(slot, again);
     e.boss_pp = 0;
+}
+
+void tick(enemy& e, int slot, double t) { e.boss_skill_time.set(slot, t - global.GAME_SPEED); }
+
+o_weak* weak_point(enemy& e, double mp, double life, double delay, double fx, double fy, double size) {
+    return c_weak(e.x, e.y, e.depth - 1, mp, life, e.id(), std::floor(e.hpmax * 0.05), delay, fx, fy, size);
+}
+
+void take_gun(enemy& e, double gun) {
+    e.gunid = gun;
+    e.sprg = s_qq(eng::to_int(gun));
+    e.gunlen = e.sprg >= 0 ? eng::sprite_get_yoffset(eng::to_int(e.sprg)) : 0;
 }
 
 void skill_over(enemy& e) {

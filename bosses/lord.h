@@ -7,11 +7,16 @@
 // its slots and what it does once its MP is full again after exhaustion.
 #include "enemies/lord_events.h"
 #include "engine/world/instance.h"
+#include "guns/lord_fire.h"
 #include "guns/lord_shots.h"
 
 namespace game {
 
 struct enemy;
+struct o_bu;
+struct ob_bu2;
+struct o_weak;
+struct player;
 
 // The lord of the current map (practice may name one), the map table otherwise.
 double get_big_boss_id();
@@ -40,12 +45,22 @@ bool every_latched(enemy& e, double t, double n, int latch = 3);
 bool first_step(enemy& e, int slot);
 // Ends the slot with its cooldown.
 void finish(enemy& e, int slot, double again);
+// The slot's clock one step on from t.
+void tick(enemy& e, int slot, double t);
+// A weak point on the lord worth 5 % of its HP: breaking it takes `mp` MP; it shows after
+// `delay` for `life` steps, offset (fx, fy) from the lord, at scale `size`.
+o_weak* weak_point(enemy& e, double mp, double life, double delay, double fx, double fy, double size);
+// The lord takes gun `gun`: its picture and how far the picture's grip sits.
+void take_gun(enemy& e, double gun);
 // The shared skill-over branch: the skill flag cleared, the shot timer primed (lords 58 and 71
 // excepted), then ready or exhausted as MP stands.
 void skill_over(enemy& e);
 // The ready pass over slots first..last: running timers count down; a spent one is chosen
 // (the highest wins), except `never`, which counts down but another rule starts.
 void count_down(enemy& e, int first, int last, int never = 0);
+// The aim of a lord that fires from the hand it holds its weapon in: from its grip at the
+// hero's chest.
+double hand_aim(const enemy& e, double chest_x, double chest_y);
 }  // namespace lord_kit
 
 // What a lord's own script supplies to the machine.
@@ -53,8 +68,6 @@ struct LordScript {
     int first_slot = 1, last_slot = 5;          // the range the ready pass counts down
     // One step of the skill of slots 1-5; casting a slot without one goes back to ready.
     void (*skills[5])(enemy&) = {};
-    // Optional: replaces the table (a lord whose slots share their dispatch).
-    void (*cast)(enemy&, int slot) = nullptr;
     void (*refilled)(enemy&) = nullptr;         // extras once the exhausted pool is full
     double refill_base = 900, refill_per_level = 60;  // D = base - per_level x difficulty
     double ring_offset = -70, ring_growth = 0.2;      // the red weak ring
@@ -73,13 +86,34 @@ struct LordScript {
     void (*ready)(enemy&) = nullptr;
     // Optional: before the state branch, every fight step (a lord that moves whatever it casts).
     void (*before)(enemy&) = nullptr;
+
+    // What the lord adds to the shared rules of fire and hits, each optional.
+    // The angle it aims at the hero's chest from a point of its own, with no spread.
+    double (*aim)(const enemy&, double chest_x, double chest_y) = nullptr;
+    // Where its shot along `angle` leaves, instead of a quarter of its gun out.
+    MuzzlePoint (*muzzle)(const enemy&, double angle) = nullptr;
+    // A hero bullet still in play touches it, before the hit lands: true when it blocks.
+    bool (*touched)(enemy&, o_bu&) = nullptr;
+    // A hero bullet's hit has landed on it.
+    void (*hit)(enemy&) = nullptr;
+    // Every enemy bullet as it is made, and as it is armed a step later.
+    void (*bullet_made)(const enemy&, ob_bu2&) = nullptr;
+    void (*bullet_armed)(const enemy&, ob_bu2&) = nullptr;
+    // A final bomb's blast, instead of the shared rule (the ammunition first, then the HP);
+    // `cri` is the bomb's critical mark.
+    void (*bombed)(enemy&, double cri) = nullptr;
+    // An enemy bullet hurts the hero while this lord is on the floor.
+    void (*hurts_hero)(enemy&, player&, ob_bu2&) = nullptr;
+    // The game speed the hero's bullet time runs at, given the one it would.
+    double (*bullet_time)(const enemy&, double speed) = nullptr;
+    // The hero's finisher is turned aside: no bomb, and the lord's answer instead.
+    bool turns_finishers_aside = false;
 };
 // The script of a lord; null for an id that is no lord's.
 const LordScript* lord_script(double id);
 
-// Lord 58's script.
-void big_boss_skill_58(enemy& self, int slot);
-void big_boss_refill_58(enemy& self);
+// Lord 58, the gunner with a real gun.
+const LordScript& lord_script_58();
 // Lord 70's script, the tutorial lord.
 const LordScript& lord_script_70();
 // The flame spirits of the first map's hidden forms.

@@ -37,9 +37,7 @@ double next_gun(double d) {
 void leap_volley(enemy& self) {
     double t = self.boss_skill_time.num(1);
     eng::GArray& v = self.boss_skill_v;
-    if (v.num(1) == 0) {
-        boss_mp(self, self.boss_mp_v.num(1));
-        v.set(1, 1);
+    if (lord_kit::first_step(self, 1)) {
         v.set(0, self.x > 360 ? 1 : 0);
         v.set(2, get_v2s(9));
         v.set(3, 0);
@@ -66,35 +64,30 @@ void leap_volley(enemy& self) {
     if (t <= -160) {
         self.x = from_right ? kLeft : kRight;
         self.y = self.local_y;
-        if (t < -200) {
-            self.boss_skill_time.set(1, 300);
-            self.boss_pp = 0;
-            return;
-        }
+        if (t < -200) return lord_kit::finish(self, 1, 300);
     }
-    self.boss_skill_time.set(1, t - global.GAME_SPEED);
+    lord_kit::tick(self, 1, t);
+}
+
+// Each recovery from exhaustion hands the lord a new gun.
+void refilled(enemy& self) {
+    ac_eneny(0, 51, 2);
+    ac_eneny(3, 51, 3);
+    c_ef_blured(self.x, self.y + self.digy, 0.6, 0xFFFFFF);
+    lord_kit::take_gun(self, next_gun(get_v2s(9)));
+    self.user_event(1);
 }
 
 }  // namespace
 
-void big_boss_skill_58(enemy& self, int slot) {
-    if (slot == 1) {
-        leap_volley(self);
-        return;
-    }
-    // Only slot 1 ever starts; any other state falls back to ready.
-    self.boss_pp = -1;
-}
-
-void big_boss_refill_58(enemy& self) {
-    ac_eneny(0, 51, 2);
-    ac_eneny(3, 51, 3);
-    c_ef_blured(self.x, self.y + self.digy, 0.6, 0xFFFFFF);
-    const double gun = next_gun(get_v2s(9));
-    self.gunid = gun;
-    self.sprg = s_qq(static_cast<int>(gun));
-    self.gunlen = self.sprg >= 0 ? eng::sprite_get_yoffset(static_cast<int>(self.sprg)) : 0;
-    self.user_event(1);
+// Only slot 1 ever starts.
+const LordScript& lord_script_58() {
+    static const LordScript script{
+        .last_slot = 1,
+        .skills = {leap_volley},
+        .refilled = &refilled,
+    };
+    return script;
 }
 
 }  // namespace game

@@ -27,12 +27,12 @@ namespace game {
 namespace {
 
 using namespace flame;
+using lord_kit::finish;
+using lord_kit::first_step;
 
 constexpr int kBlue = eng::make_colour_rgb(51, 167, 247);
 
 double difficulty() { return get_v2s(9); }
-
-ob_bu2* bullet(enemy& self, double pattern) { return dynamic_cast<ob_bu2*>(fire_e(self, pattern)); }
 
 void turn_by(ob_bu2& b, double degrees) {
     b.direction += degrees;
@@ -42,11 +42,7 @@ void turn_by(ob_bu2& b, double degrees) {
 // Slot 1: a wind-up at the post, then five fans of 1 + d fireballs at the hero.
 void split_flames(enemy& self) {
     double t = clock(self, 1);
-    if (first_step(self)) {
-        boss_mp(self, self.boss_mp_v.num(1));
-        self.boss_skill_v.set(1, 1);
-        weak_point(self, 10, 330, 100);
-    }
+    if (first_step(self, 1)) weak_point(self, 10, 330, 100);
     t -= global.GAME_SPEED;
     if (t > -99) {
         if (whole_multiple(t, 20)) {
@@ -85,10 +81,9 @@ void split_flames(enemy& self) {
 // Slot 2: from the centre, fireballs that hide and erupt where the hero stood.
 void soaring_flames(enemy& self) {
     double t = clock(self, 2);
-    const double d = first_step(self) ? difficulty() : self.boss_skill_v.num(2);
-    if (first_step(self)) {
-        boss_mp(self, self.boss_mp_v.num(2));
-        self.boss_skill_v.set(1, 1);
+    const bool first = first_step(self, 2);
+    const double d = first ? difficulty() : self.boss_skill_v.num(2);
+    if (first) {
         note_side(self);
         self.boss_skill_v.set(2, d);
         weak_point(self, 20, 350 + 100 * d, 200);
@@ -108,10 +103,7 @@ void soaring_flames(enemy& self) {
     } else {
         self.crazy_time = bar;
     }
-    if (t < end) {
-        finish(self, 2, 300);
-        return;
-    }
+    if (t < end) return finish(self, 2, 300);
     set_clock(self, 2, t);
 }
 
@@ -119,9 +111,7 @@ void soaring_flames(enemy& self) {
 void spirit_fire(enemy& self) {
     double t = clock(self, 3);
     eng::GArray& v = self.boss_skill_v;
-    if (first_step(self)) {
-        boss_mp(self, self.boss_mp_v.num(3));
-        v.set(1, 1);
+    if (first_step(self, 3)) {
         note_side(self);
         v.set(3, difficulty());
         v.set(2, difficulty());
@@ -147,10 +137,7 @@ void spirit_fire(enemy& self) {
     } else {
         self.crazy_time = boss_ctime_set(t, 180, -200 - 40 * d);
     }
-    if (t < -200 - 40 * d) {
-        finish(self, 3, 500);
-        return;
-    }
+    if (t < -200 - 40 * d) return finish(self, 3, 500);
     set_clock(self, 3, t);
 }
 
@@ -159,10 +146,8 @@ void sparks_fly(enemy& self) {
     double t = clock(self, 4);
     eng::GArray& v = self.boss_skill_v;
     self.boss_wudi = 10;
-    if (first_step(self)) {
+    if (first_step(self, 4)) {
         const double d = difficulty();
-        boss_mp(self, self.boss_mp_v.num(4));
-        v.set(1, 1);
         note_side(self);
         v.set(2, d);
         v.set(3, d >= 4 ? 4 : d >= 2 ? 5 : 6);
@@ -181,10 +166,7 @@ void sparks_fly(enemy& self) {
         }
         self.crazy_time = SC_VS_TO(boss_ctime_set(t, 0, end), 100);
     }
-    if (!eng::rgt(t, end)) {
-        finish(self, 4, 900);
-        return;
-    }
+    if (!eng::rgt(t, end)) return finish(self, 4, 900);
     set_clock(self, 4, t);
 }
 
@@ -195,9 +177,7 @@ void white_light(enemy& self) {
     eng::GArray& v = self.boss_skill_v;
     const double d = difficulty();
     self.boss_wudi = 10;
-    if (first_step(self)) {
-        boss_mp(self, self.boss_mp_v.num(5));
-        v.set(1, 1);
+    if (first_step(self, 5)) {
         note_side(self);
         v.set(3, -800 - 100 * d);
         SC_Sound_n(137, 0.3);
@@ -237,6 +217,9 @@ void white_light(enemy& self) {
 
 void over(enemy& self) { back_to_post(self, 5); }
 
+// Its fireballs leave from the flame's heart, below its centre.
+MuzzlePoint muzzle(const enemy& e, double) { return {e.x, e.y + e.digy + 70}; }
+
 }  // namespace
 
 const LordScript& lord_script_59() {
@@ -245,6 +228,7 @@ const LordScript& lord_script_59() {
         .refill_base = 700,
         .refill_per_level = 50,
         .over = &over,
+        .muzzle = &muzzle,
     };
     return script;
 }

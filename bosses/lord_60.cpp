@@ -25,13 +25,13 @@ namespace game {
 namespace {
 
 using namespace flame;
+using lord_kit::finish;
+using lord_kit::first_step;
 
 constexpr int kGrey = 8421504;   // (128, 128, 128)
 constexpr int kPale = 12632256;  // (192, 192, 192)
 
 double difficulty() { return get_v2s(9); }
-
-ob_bu2* bullet(enemy& self, double pattern) { return dynamic_cast<ob_bu2*>(fire_e(self, pattern)); }
 
 // The hands, where the pairs leave from.
 double hand_y(const enemy& self) { return self.y + self.digy + 60; }
@@ -63,11 +63,7 @@ void ready(enemy& self) {
 void rapid_flames(enemy& self) {
     const double g = global.GAME_SPEED;
     eng::GArray& v = self.boss_skill_v;
-    if (first_step(self)) {
-        boss_mp(self, self.boss_mp_v.num(1));
-        v.set(1, 1);
-        weak_point(self, 10, 200, 30);
-    }
+    if (first_step(self, 1)) weak_point(self, 10, 200, 30);
     if (self.y > self.local_y) {
         self.y = self.local_y + 1;
         self.jumpvsp = 0;
@@ -90,9 +86,7 @@ void rapid_flames(enemy& self) {
 // Slot 2: pairs of curling bullets from both hands, the pair turning with the clock.
 void dance_of_chaos(enemy& self) {
     double t = clock(self, 2);
-    if (first_step(self)) {
-        boss_mp(self, self.boss_mp_v.num(2));
-        self.boss_skill_v.set(1, 1);
+    if (first_step(self, 2)) {
         note_side(self);
         weak_point(self, 20, 400, 50);
     }
@@ -122,10 +116,7 @@ void dance_of_chaos(enemy& self) {
             t -= 1;
         }
     }
-    if (t < -250) {
-        finish(self, 2, 600);
-        return;
-    }
+    if (t < -250) return finish(self, 2, 600);
     set_clock(self, 2, t);
 }
 
@@ -135,11 +126,9 @@ void heavens_flames(enemy& self) {
     double t = clock(self, 3);
     eng::GArray& v = self.boss_skill_v;
     const double g = global.GAME_SPEED;
-    if (first_step(self)) {
+    if (first_step(self, 3)) {
         const double d = difficulty();
-        boss_mp(self, self.boss_mp_v.num(3));
         t -= g;
-        v.set(1, 1);
         note_side(self);
         v.set(2, d);
         weak_point(self, 30, 900, 50);
@@ -169,10 +158,7 @@ void heavens_flames(enemy& self) {
     } else {
         t -= g;
     }
-    if (t < -800) {
-        finish(self, 3, 700);
-        return;
-    }
+    if (t < -800) return finish(self, 3, 700);
     set_clock(self, 3, t);
 }
 
@@ -180,9 +166,7 @@ void heavens_flames(enemy& self) {
 void heavens_wrath(enemy& self) {
     double t = clock(self, 4);
     eng::GArray& v = self.boss_skill_v;
-    if (first_step(self)) {
-        boss_mp(self, self.boss_mp_v.num(4));
-        v.set(1, 1);
+    if (first_step(self, 4)) {
         note_side(self);
         v.set(2, difficulty());
         weak_point(self, 30, 900, 50);
@@ -198,10 +182,7 @@ void heavens_wrath(enemy& self) {
             t -= 1;
         }
     }
-    if (t < -700) {
-        finish(self, 4, 800);
-        return;
-    }
+    if (t < -700) return finish(self, 4, 800);
     set_clock(self, 4, t);
 }
 
@@ -209,9 +190,7 @@ void heavens_wrath(enemy& self) {
 void death_light(enemy& self) {
     double t = clock(self, 5);
     eng::GArray& v = self.boss_skill_v;
-    if (first_step(self)) {
-        boss_mp(self, self.boss_mp_v.num(5));
-        v.set(1, 1);
+    if (first_step(self, 5)) {
         note_side(self);
         v.set(2, difficulty());
     }
@@ -228,10 +207,7 @@ void death_light(enemy& self) {
             t -= 1;
         }
     }
-    if (t < -600 - 30 * d) {
-        finish(self, 5, 9999);
-        return;
-    }
+    if (t < -600 - 30 * d) return finish(self, 5, 9999);
     set_clock(self, 5, t);
 }
 

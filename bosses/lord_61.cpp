@@ -9,7 +9,6 @@
 #include "art/art.h"
 #include "bosses/lord.h"
 #include "bosses/lord_hazards.h"
-#include "bosses/o_weak.h"
 #include "core/easing.h"
 #include "core/global.h"
 #include "core/run_values.h"
@@ -18,11 +17,14 @@
 #include "effects/bg_part.h"
 #include "effects/effects.h"
 #include "core/particle_catalogue.h"
+#include "effects/fx_util.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
 #include "guns/enemy_fire.h"
+#include "guns/fire.h"
 #include "objects/ef_circle.h"
 #include "objects/enemy.h"
+#include "objects/o_bu.h"
 #include "objects/ob_bu2.h"
 #include "objects/player.h"
 
@@ -33,6 +35,7 @@ namespace {
 using lord_kit::every_latched;
 using lord_kit::first_step;
 using lord_kit::finish;
+using lord_kit::tick;
 
 constexpr int kDark = 4210752;        // (64, 64, 64)
 constexpr int kLightGrey = 12632256;  // (192, 192, 192)
@@ -79,10 +82,8 @@ void shock_ring(const enemy& e, double size) {
 void shock_glow(double x, double y, double size, int colour) { c_ef_circle(x, y, size, colour); }
 
 void weak_point(enemy& e, double life, double delay, double fx, double fy) {
-    c_weak(e.x, e.y, e.depth - 1, 10, life, e.id(), std::floor(e.hpmax * 0.05), delay, fx, fy, 0.15);
+    lord_kit::weak_point(e, 10, life, delay, fx, fy, 0.15);
 }
-
-void tick(enemy& e, int slot, double t) { e.boss_skill_time.set(slot, t - global.GAME_SPEED); }
 
 // The dark gathering beat of the wind-ups; the bar shows how far it has come.
 void gather(enemy& e, double& t, double size) {
@@ -404,9 +405,36 @@ void settle(enemy& e) {
     e.mask_ys = 13;
     e.image_xscale = 33 * e.img_xscale;
     e.image_yscale = 13 * e.img_xscale;
-    e.boss_skill_v.set(1, 0);
-    if (e.gunnum < 100) e.guntime = 10;
-    boss_will_weak(e);
+    lord_kit::skill_over(e);
+}
+
+// Both forms aim from the mouth.
+double aim(const enemy& e, double chest_x, double chest_y) {
+    return fx::point_direction(e.k_draw_x, e.k_draw_y + 70, chest_x, chest_y);
+}
+
+// The bright form's barrier bounces a hero bullet of the wrong element back as a shot from the
+// hit point. It uses the bullet up but does not shield the lord: the hit still lands.
+bool barrier_touched(enemy& e, o_bu& b) {
+    if (!(e.boss_skill_v.num(7) > 0) || b.res == e.boss_skill_v.num(6)) return false;
+    ac_eneny(0, 62, 3);
+    if (eng::Instance* shot = fire_e(e, 65)) {
+        shot->x = b.x;
+        shot->y = b.y;
+        player* p = eng::first<player>();
+        shot->direction = p ? fx::point_direction(b.x, b.y, p->x, p->y + p->digy) : 270;
+        shot->sprite_index = s_qq_type(6);
+        if (ob_bu2* sb = shot->as<ob_bu2>()) {
+            sb->sp_cc_flag = 2;
+            sb->rsp = 10;
+            sb->atk_add = 10;
+        }
+    }
+    if (b.hit_sp == 123) b.atk_times = 0;
+    snd_play(1, 6);
+    c_ef_blured(b.x, b.y, 0.01, 0xFFFFFF);
+    if (b.alive()) b.user_event(0);
+    return false;
 }
 
 // Every recovery from exhaustion is followed at once by the swallow.
@@ -419,6 +447,7 @@ LordScript make_script(void (*swallow)(enemy&), void (*fifth)(enemy&)) {
         .refilled = &refilled,
         .ring_growth = 0.4,
         .over = &settle,
+        .aim = &aim,
     };
 }
 
@@ -449,6 +478,7 @@ const LordScript& lord_script_81() {
     static const LordScript s = [] {
         LordScript b = make_script(swallow_81, ancient_power);
         b.every_step = &sea_barrier_step;
+        b.touched = &barrier_touched;
         return b;
     }();
     return s;

@@ -10,7 +10,6 @@
 #include "bosses/lord.h"
 #include "bosses/lord_hazards.h"
 #include "bosses/lord_patterns.h"
-#include "bosses/o_weak.h"
 #include "core/easing.h"
 #include "core/global.h"
 #include "core/run_values.h"
@@ -28,6 +27,7 @@ namespace {
 
 using lord_kit::every_latched;
 using lord_kit::finish;
+using lord_kit::tick;
 
 constexpr int kGreen = 65280;
 constexpr int kPurple = eng::make_colour_rgb(146, 2, 255);
@@ -52,15 +52,12 @@ constexpr double kWeakLife62[] = {0, 250, 250, 250, 450};
 constexpr double kWeakLife82[] = {0, 250, 350, 450, 1100};
 
 bool first_step(enemy& e, int slot) {
-    if (e.boss_skill_v.num(1) != 0) return false;
-    const double cost = e.boss_mp_v.num(slot);
-    boss_mp(e, cost);
-    e.boss_skill_v.set(1, 1);
+    if (!lord_kit::first_step(e, slot)) return false;
     e.boss_skill_v.set(2, difficulty());
     e.boss_skill_v.set(3, 0);
     if (slot <= 4) {
         const double life = (dark(e) ? kWeakLife82 : kWeakLife62)[slot];
-        c_weak(e.x, e.y, e.depth - 1, cost, life, e.id(), std::floor(e.hpmax * 0.05), 100, 0, -50, 0.15);
+        lord_kit::weak_point(e, e.boss_mp_v.num(slot), life, 100, 0, -50, 0.15);
     }
     return true;
 }
@@ -83,8 +80,6 @@ bool once(enemy& e) {
     e.boss_skill_v.set(1, 2);
     return true;
 }
-
-void tick(enemy& e, int slot, double t) { e.boss_skill_time.set(slot, t - global.GAME_SPEED); }
 
 void shock_ring(const enemy& e) { c_ef_circle(e.x, e.y + e.digy, 8, colour(e)); }
 
@@ -326,27 +321,43 @@ void sink_step(enemy& e) {
     if (e.mask_ys < 60) e.boss_wudi = 3;
 }
 
-// The two forms differ only in their skills; the dark form's traps and guards are its own.
-LordScript make(const std::array<void (*)(enemy&), 5>& skills) {
+// Every landed hit pushes her down a little; the maiden marks the hit that sinks her fully.
+void pushed_down(enemy& e) {
+    double v = e.boss_skill_v.num(0) + difficulty() / 20;
+    if (v > 1) {
+        v = 1;
+        ac_eneny(0, 53, 1);
+    }
+    e.boss_skill_v.set(0, v);
+}
+// The dark form sinks more slowly.
+void pushed_down_dark(enemy& e) { e.boss_skill_v.set(0, std::min(1.0, e.boss_skill_v.num(0) + difficulty() / 50)); }
+
+// The two forms differ in their skills and how far a hit sinks them; the dark form's traps and
+// guards are its own.
+LordScript make(const std::array<void (*)(enemy&), 5>& skills, void (*hit)(enemy&)) {
     return {.skills = {skills[0], skills[1], skills[2], skills[3], skills[4]},
             .ring_offset = 100,
             .ring_growth = 0.3,
             .shield = 4,
             .over = &over,
-            .every_step = &sink_step};
+            .every_step = &sink_step,
+            .hit = hit};
 }
 
 }  // namespace
 
 const LordScript& lord_script_62() {
     static const LordScript s = make({thorn_shots, [](enemy& e) { vine_traps(e, false); },
-                                      [](enemy& e) { guardian_thorns(e, false); }, deadly_bloom, strangling_thorns});
+                                      [](enemy& e) { guardian_thorns(e, false); }, deadly_bloom, strangling_thorns},
+                                     &pushed_down);
     return s;
 }
 
 const LordScript& lord_script_82() {
     static const LordScript s = make({beguiling_thorns, [](enemy& e) { vine_traps(e, true); },
-                                      [](enemy& e) { guardian_thorns(e, true); }, flying_everywhere, thorn_waves});
+                                      [](enemy& e) { guardian_thorns(e, true); }, flying_everywhere, thorn_waves},
+                                     &pushed_down_dark);
     return s;
 }
 

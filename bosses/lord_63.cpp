@@ -59,7 +59,7 @@ void shock_ring(const enemy& e, double size) { c_ef_circle(e.x, centre_y(e), siz
 void snow(double x, double y, double n) { q_ppc(parts()._p_OBJ, x, y, parts()._p_snow, n); }
 
 void weak_point(enemy& e, double mp, double life, double delay, double fy, double size, bool any_speed = false) {
-    o_weak* w = c_weak(e.x, e.y, e.depth - 1, mp, life, e.id(), std::floor(e.hpmax * 0.05), delay, 0, fy, size);
+    o_weak* w = lord_kit::weak_point(e, mp, life, delay, 0, fy, size);
     if (w && any_speed) {
         w->vaild = 1;
         w->ac_flag = 1;
@@ -67,9 +67,8 @@ void weak_point(enemy& e, double mp, double life, double delay, double fy, doubl
 }
 
 void finish(enemy& e, int slot, double again) {
-    e.boss_skill_time.set(slot, again);
+    lord_kit::finish(e, slot, again);
     e.boss_skill_v.set(1, 0);
-    e.boss_pp = 0;
 }
 
 // An ice orb circling the lord, from the skill object's smallest scale unless told.
@@ -317,6 +316,9 @@ void refilled(enemy& e) {
     e.boss_skill_v.set(3, 1);
 }
 
+// Her shots leave from her chest.
+MuzzlePoint muzzle(const enemy& e, double) { return {e.x, e.y + e.digy + 20}; }
+
 }  // namespace
 
 const LordScript& lord_script_63() {
@@ -329,6 +331,7 @@ const LordScript& lord_script_63() {
         .shield = 3,
         .over = &back_to_post,
         .tired = &tired,
+        .muzzle = &muzzle,
     };
     return s;
 }

@@ -11,7 +11,6 @@
 #include "bosses/lord.h"
 #include "bosses/lord_hazards_magma.h"
 #include "bosses/lord_patterns.h"
-#include "bosses/o_weak.h"
 #include "core/easing.h"
 #include "core/global.h"
 #include "core/run_values.h"
@@ -53,7 +52,7 @@ Point mouth(const enemy& e) { return {e.x, e.y + e.digy - 220}; }
 Point aim_from(const enemy& e) { return {e.x, e.y + e.digy - 240}; }
 
 void weak_point(enemy& e, double life) {
-    c_weak(e.x, e.y, e.depth - 1, 15, life, e.id(), std::floor(e.hpmax * 0.05), 100, 0, -250, 0.1);
+    lord_kit::weak_point(e, 15, life, 100, 0, -250, 0.1);
 }
 
 // A red ring gathering in at the mouth.
@@ -284,9 +283,7 @@ void breath(enemy& e) {
 void settle(enemy& e) {
     e.depth = 1350;
     e.digy = -30;
-    e.boss_skill_v.set(1, 0);
-    if (e.gunnum < 100) e.guntime = 10;
-    boss_will_weak(e);
+    lord_kit::skill_over(e);
 }
 
 // After the state branch: the eye the drawing reads, and the slow drift toward the hero.
@@ -301,6 +298,12 @@ void every_step(enemy& e) {
     e.y += (935 - e.y) * 0.05;
 }
 
+// It aims from above its mouth and fires from the mouth, high over the body.
+double aim(const enemy& e, double chest_x, double chest_y) {
+    return fx::point_direction(e.x, e.y + e.digy - 240, chest_x, chest_y);
+}
+MuzzlePoint muzzle(const enemy& e, double) { return {e.x, e.y + e.digy - 220}; }
+
 }  // namespace
 
 const LordScript& lord_script_64() {
@@ -310,6 +313,8 @@ const LordScript& lord_script_64() {
         .shield = 1,
         .over = &settle,
         .every_step = &every_step,
+        .aim = &aim,
+        .muzzle = &muzzle,
     };
     return s;
 }

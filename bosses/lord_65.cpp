@@ -11,7 +11,6 @@
 #include "art/art.h"
 #include "bosses/lord.h"
 #include "bosses/lord_patterns.h"
-#include "bosses/o_weak.h"
 #include "bosses/roster.h"
 #include "core/easing.h"
 #include "core/global.h"
@@ -50,7 +49,7 @@ double pattern_of(const enemy& e) { return 84 + form_of(e); }
 const char* const kFormWords[] = {"夺取", "异常", "多重", "能量", "极速", "即死"};
 
 void weak_point(enemy& e, double mp, double life) {
-    c_weak(e.x, e.y, e.depth - 1, mp, life, e.id(), std::floor(e.hpmax * 0.05), 100, 0, -130, 0.2);
+    lord_kit::weak_point(e, mp, life, 100, 0, -130, 0.2);
 }
 
 void charge_ring(const enemy& e, double s, double colour, double dy = 60) {
@@ -248,6 +247,9 @@ void parade(enemy& e) {
 // Once the exhausted pool is full again a white ring marks the end of the weak spell.
 void refilled(enemy& e) { c_ef_blured(e.x, e.y, 0.6, kWhite); }
 
+// Its shots leave from under the armour's centre.
+MuzzlePoint muzzle(const enemy& e, double) { return {e.x, e.y + e.digy + 80}; }
+
 }  // namespace
 
 double legion_form_colour(double form) {
@@ -280,6 +282,7 @@ const LordScript& lord_script_65() {
         .shield = 3,
         .refill_index = 3,
         .every_step = &legion_flight,
+        .muzzle = &muzzle,
     };
     return s;
 }

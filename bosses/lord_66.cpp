@@ -16,7 +16,6 @@
 #include "bosses/lord_hazards_temple.h"
 #include "bosses/lord_patterns.h"
 #include "bosses/lord_stage.h"
-#include "bosses/o_weak.h"
 #include "core/easing.h"
 #include "core/global.h"
 #include "core/run_values.h"
@@ -79,21 +78,18 @@ void strike(enemy& e, double p, double xscale) {
 }
 
 void weak_point(enemy& e, double mp, double life) {
-    c_weak(e.x, e.y, e.depth - 1, mp, life, e.id(), std::floor(e.hpmax * 0.05), 100, 0, -160, 0.2);
+    lord_kit::weak_point(e, mp, life, 100, 0, -160, 0.2);
 }
 
 // The first step of a cast: its MP, phase 1 and its weak point.
 bool first_step(enemy& e, int slot, double life) {
-    if (slot_v(e, 1) != 0) return false;
-    boss_mp(e, e.boss_mp_v.num(static_cast<std::size_t>(slot)));
-    set_v(e, 1, 1);
+    if (!lord_kit::first_step(e, slot)) return false;
     weak_point(e, e.boss_mp_v.num(static_cast<std::size_t>(slot)), life);
     return true;
 }
 
 void finish(enemy& e, int slot, double again) {
-    e.boss_skill_time.set(static_cast<std::size_t>(slot), again);
-    e.boss_pp = 0;
+    lord_kit::finish(e, slot, again);
     set_v(e, 7, 0);
 }
 
@@ -320,6 +316,9 @@ void ready(enemy& e) {
     count_down(e, 1, 5, 2);
 }
 
+// Its shots leave near the tip of the great blade, not a quarter of it out.
+MuzzlePoint muzzle(const enemy& e, double angle) { return gun_muzzle(e, angle, 0.8); }
+
 }  // namespace
 
 void lord_66_swing(enemy& self, double p) {
@@ -350,6 +349,9 @@ const LordScript& lord_script_66() {
         .skills = {flash_cut, nullptr, void_cut, half_moon, sword_storm},
         .shield = 3,
         .ready = &ready,
+        .aim = &lord_kit::hand_aim,
+        .muzzle = &muzzle,
+        .hit = &lord_66_counter,
     };
     return s;
 }

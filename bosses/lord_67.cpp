@@ -12,7 +12,6 @@
 #include "art/art.h"
 #include "bosses/lord.h"
 #include "bosses/lord_hazards.h"
-#include "bosses/o_weak.h"
 #include "core/easing.h"
 #include "core/global.h"
 #include "core/run_values.h"
@@ -60,7 +59,7 @@ void sway_to(enemy& e, double to, double progress) {
 // ---- what every skill shares --------------------------------------------------------------------
 
 void weak_point(enemy& e, double mp, double life, double delay) {
-    c_weak(e.x, e.y, e.depth - 1, mp, life, e.id(), std::floor(e.hpmax * 0.05), delay, 0, -370, 0.25);
+    lord_kit::weak_point(e, mp, life, delay, 0, -370, 0.25);
 }
 
 // A ring of white blur that gathers in under the throne.

@@ -11,7 +11,6 @@
 
 #include "bosses/lord.h"
 #include "bosses/lord_patterns.h"
-#include "bosses/o_weak.h"
 #include "core/easing.h"
 #include "core/global.h"
 #include "core/run_values.h"
@@ -419,7 +418,7 @@ void head_step(enemy& e, bool chase, double sway) {
 }
 
 void weak_point(enemy& e, double mp, double life, double delay) {
-    c_weak(e.x, e.y, e.depth - 1, mp, life, e.id(), std::floor(e.hpmax * 0.05), delay, 0, 60, 0.25);
+    lord_kit::weak_point(e, mp, life, delay, 0, 60, 0.25);
 }
 
 void rise(enemy& e, double limit, double speed) {
@@ -439,6 +438,7 @@ const LordScript& lord_script_68() {
         .shield = 5,
         .shield_drop = 140,   // over the long body, not the head
         .before = &head,
+        .aim = &lord_kit::hand_aim,
     };
     return s;
 }

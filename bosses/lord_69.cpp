@@ -12,7 +12,6 @@
 #include "bosses/lord.h"
 #include "bosses/lord_patterns.h"
 #include "bosses/o_envelop.h"
-#include "bosses/o_weak.h"
 #include "core/easing.h"
 #include "core/global.h"
 #include "core/run_values.h"
@@ -71,9 +70,8 @@ Point right_wing(const enemy& e) { return {e.x + 170, e.y - 300}; }
 
 // Both wings carry a weak point while she casts.
 void weak_points(enemy& e, double mp, double life, double delay) {
-    const double hp = std::floor(e.hpmax * 0.05);
-    c_weak(e.x, e.y, e.depth - 1, mp, life, e.id(), hp, delay, -180, -300, 0.15);
-    c_weak(e.x, e.y, e.depth - 1, mp, life, e.id(), hp, delay, 170, -300, 0.15);
+    lord_kit::weak_point(e, mp, life, delay, -180, -300, 0.15);
+    lord_kit::weak_point(e, mp, life, delay, 170, -300, 0.15);
 }
 
 void glow_at(double x, double y, double size, int colour) {
@@ -374,6 +372,11 @@ void every_step(enemy& e) {
 // The hearts of a lost life: the old ones go, new red and blue ones scatter from her body.
 void life_lost(enemy& e) { life_lost_hearts(e.x, e.y + e.digy, difficulty(), e.big_boss_life); }
 
+// Her tail's tip is her muzzle and her drawing points it: the shared aim leaves both alone,
+// with the aim straight up.
+double aim(const enemy&, double, double) { return 90; }
+MuzzlePoint muzzle(const enemy& e, double) { return {e.gun_x, e.gun_y}; }
+
 }  // namespace
 
 void chaos_gun(double toward_x, double toward_y) {
@@ -406,6 +409,9 @@ const LordScript& lord_script_69() {
         .every_step = &every_step,
         .life_lost = &life_lost,
         .ready = &ready,
+        .aim = &aim,
+        .muzzle = &muzzle,
+        .turns_finishers_aside = true,
     };
     return s;
 }

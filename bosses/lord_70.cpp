@@ -71,12 +71,10 @@ void fire_pair(enemy& self, const player& hero) {
     c_ef_hit(self.x, self.y + self.digy + 60, 1, kWhite);
 }
 
-void aimed_pair(enemy& self, double t) {
+void aimed_pair(enemy& self) {
+    double t = self.boss_skill_time.num(1);
     eng::GArray& v = self.boss_skill_v;
-    if (v.num(1) == 0) {
-        boss_mp(self, self.boss_mp_v.num(1));
-        v.set(1, 1);
-    }
+    lord_kit::first_step(self, 1);
     if (t > -99) {
         t = wind_up(self, t);
     } else {
@@ -88,16 +86,16 @@ void aimed_pair(enemy& self, double t) {
             }
         }
         if (t < -300) {
-            self.boss_skill_time.set(1, 250);
-            self.boss_pp = 0;
+            lord_kit::finish(self, 1, 250);
             v.set(1, 0);
             return;
         }
     }
-    self.boss_skill_time.set(1, t - global.GAME_SPEED);
+    lord_kit::tick(self, 1, t);
 }
 
-void fan_barrage(enemy& self, double t) {
+void fan_barrage(enemy& self) {
+    double t = self.boss_skill_time.num(2);
     self.boss_skill_v.set(1, 1);
     if (t > -99) {
         t = wind_up(self, t);
@@ -107,17 +105,14 @@ void fan_barrage(enemy& self, double t) {
             fire_e(self, 201);
             burst_ring(self);
         }
-        if (t < -300) {
-            self.boss_skill_time.set(2, 99999);
-            self.boss_pp = 0;
-            return;
-        }
+        if (t < -300) return lord_kit::finish(self, 2, 99999);
     }
-    self.boss_skill_time.set(2, t - global.GAME_SPEED);
+    lord_kit::tick(self, 2, t);
 }
 
 // It never ends: the lord keeps firing until the run leaves the fight.
-void homing_barrage(enemy& self, double t) {
+void homing_barrage(enemy& self) {
+    double t = self.boss_skill_time.num(3);
     self.boss_skill_v.set(1, 1);
     if (t > -99) {
         t = wind_up(self, t);
@@ -125,17 +120,7 @@ void homing_barrage(enemy& self, double t) {
         fire_e(self, 202);
         burst_ring(self);
     }
-    self.boss_skill_time.set(3, t - global.GAME_SPEED);
-}
-
-void cast(enemy& self, int slot) {
-    const double t = self.boss_skill_time.num(slot);
-    switch (slot) {
-        case 1: aimed_pair(self, t); break;
-        case 2: fan_barrage(self, t); break;
-        case 3: homing_barrage(self, t); break;
-        default: self.boss_pp = -1; break;
-    }
+    lord_kit::tick(self, 3, t);
 }
 
 // Back to the post on the far side of the hero, then ready, or tired when MP is gone.
@@ -149,8 +134,7 @@ void walk_back(enemy& self) {
     if (fx::point_distance(self.x, self.y, tx, self.local_y) >= 5) return;
     self.x = tx;
     self.y = self.local_y + 10 * std::sin(self.atime);
-    if (self.gunnum < 100) self.guntime = 10;
-    boss_will_weak(self);
+    lord_kit::skill_over(self);
     s_qq_location_e(self);
 }
 
@@ -174,22 +158,18 @@ void lost_life(enemy& self) {
 }  // namespace
 
 const LordScript& lord_script_70() {
-    static const LordScript script = [] {
-        LordScript s;
-        s.first_slot = 1;
-        s.last_slot = 3;
-        s.cast = &cast;
-        s.refill_base = 450;
-        s.refill_per_level = 30;
-        s.ring_offset = -50;
-        s.ring_growth = 0.2;
-        s.shield = 3;
-        s.over = &walk_back;
-        s.tired = &ran_dry;
-        s.every_step = &hover;
-        s.life_lost = &lost_life;
-        return s;
-    }();
+    static const LordScript script{
+        .last_slot = 3,
+        .skills = {aimed_pair, fan_barrage, homing_barrage},
+        .refill_base = 450,
+        .refill_per_level = 30,
+        .ring_offset = -50,
+        .shield = 3,
+        .over = &walk_back,
+        .tired = &ran_dry,
+        .every_step = &hover,
+        .life_lost = &lost_life,
+    };
     return script;
 }
 

@@ -19,6 +19,7 @@
 #include "bosses/last_lord_hazards.h"
 #include "bosses/lord.h"
 #include "bosses/o_weak.h"
+#include "bosses/traits.h"
 #include "core/easing.h"
 #include "core/global.h"
 #include "core/run_values.h"
@@ -34,15 +35,19 @@
 #include "engine/world/world.h"
 #include "equipment/attributes.h"
 #include "equipment/outfits.h"
+#include "guns/boss_guards.h"
 #include "guns/enemy_fire.h"
 #include "guns/fire.h"
 #include "objects/ef_circle.h"
 #include "objects/enemy.h"
+#include "objects/o_bu.h"
+#include "objects/o_jj.h"
 #include "objects/ob_bu2.h"
 #include "objects/player.h"
 #include "objects/system.h"
 #include "player/hp.h"
 #include "skills/o_anima.h"
+#include "skills/summon.h"
 
 namespace game {
 
@@ -500,8 +505,7 @@ void absorption(enemy& e) {
 // ---- the machine's hooks ------------------------------------------------------------------------
 
 void over(enemy& e) {
-    set_v(e, 1, 0);
-    boss_will_weak(e);
+    lord_kit::skill_over(e);
     mask(e, false);
 }
 
@@ -517,6 +521,84 @@ void every_step(enemy& e) {
 
 void refilled(enemy& e) { c_ef_glow(e.x, e.y + e.digy, 2, kWhite); }
 
+// ---- the essences in the shared rules -----------------------------------------------------------
+
+// Block: a hero bullet that touches the lord is stopped, ten percent a level.
+bool touched(enemy& e, o_bu& b) {
+    const double n = level(e, 11);
+    if (n <= 0 || !(eng::irand(99) < n * 10)) return false;
+    snd_play(1, 6);
+    if (b.alive()) b.user_event(0);
+    c_ef_blured(b.x, b.y, 0.01, kWhite);
+    return true;
+}
+
+// Dodge and bullet balls, on every landed hit.
+void hit(enemy& e) {
+    const double dodge = level(e, 0);
+    if (dodge > 0 && boss_is_weak(e) == 0 && eng::irand(9) < 2) e.wudi = eng::irand(25 * dodge);
+    // Too many hero bullets for the frame rate: the lord's essence clears them.
+    if (dodge > 0 && boss_is_weak(e) == 0 && keep_fps_clear_bu() > 0) trait_clear_ring(e);
+    const double balls = level(e, 3);
+    if (balls > 0 && get_jj_num(1) < 40) {
+        const int orbs = eng::to_int(eng::irand(balls));
+        for (int k = 0; k < orbs; ++k)
+            jj::c_jj_hostile(e.x, e.y + e.digy, eng::irand(360), eng::random_range(8, 13), 201);
+    }
+}
+
+// Strength: every enemy bullet hits a quarter harder a level.
+void bullet_made(const enemy& e, ob_bu2& b) {
+    const double n = level(e, 5);
+    if (n > 0) b.atk += eng::rfloor(b.atk * 0.25 * n);
+}
+
+// Crit: every enemy bullet grows a tenth a level as it is armed.
+void bullet_armed(const enemy& e, ob_bu2& b) {
+    const double n = level(e, 10);
+    if (n <= 0) return;
+    b.image_xscale += 0.1 * n;
+    b.image_yscale += 0.1 * n;
+}
+
+// A final bomb empties the lord's ammunition rather than its life; the true form gains from it.
+void bombed(enemy& e, double cri) {
+    if (true_form(e)) e.gunnum += 10;
+    else e.gunnum = std::max(0.0, e.gunnum - eng::irand(cri == 1 ? 100 : 50));
+}
+
+// Attack and stars, on every hit the hero takes.
+void hurts_hero(enemy& e, player& p, ob_bu2& b) {
+    double stars = 0;
+    if (const double n = level(e, 2); n > 0) {
+        e.atk_ob += eng::irand(n);
+        c_ef_blured(p.x, p.tempy, 0.4, p.cc);
+        snd_play(0, 2);
+    }
+    if (const double n = level(e, 12); n > 0) stars = eng::irand(n);
+    // A star breeds no stars, nor does a bullet that lasts through its hits.
+    if (stars <= 0 || b.type == 123 || b.undestroy != 0) return;
+    // Star shrapnel flies off behind the bullet and comes back.
+    for (int i = 0; i < stars; ++i) {
+        const double back = b.direction - 180 + eng::irand2(-30, 30);
+        ob_bu2* s = fire_bu_e(b.x - eng::dcos(b.direction) * 50, b.y + eng::dsin(b.direction) * 50, back);
+        s->type = 123;
+        s->rsp = 5;
+        s->atime = 30;
+        s->turn = -1;
+        s->sp_cc_flag = 2;
+        s->image_xscale = b.image_xscale / 2;
+        s->image_yscale = b.image_yscale / 2;
+        s->sprite_index = s_qq_type(4);
+    }
+}
+
+// Perception: the hero's bullet time runs a fifth nearer full speed a level.
+double bullet_time(const enemy& e, double speed) {
+    const double n = level(e, 9);
+    return n > 0 ? std::min(speed * (1 + 0.2 * n), 1.0) : speed;
+}
+
 }  // namespace
 
 const LordScript& lord_script_71() {
@@ -529,6 +611,14 @@ const LordScript& lord_script_71() {
         .refill_index = 3,
         .over = &over,
         .every_step = &every_step,
+        .aim = &lord_kit::hand_aim,
+        .touched = &touched,
+        .hit = &hit,
+        .bullet_made = &bullet_made,
+        .bullet_armed = &bullet_armed,
+        .bombed = &bombed,
+        .hurts_hero = &hurts_hero,
+        .bullet_time = &bullet_time,
     };
     return s;
 }

@@ -8,6 +8,7 @@
 #include "art/art.h"
 #include "bosses/costume.h"
 #include "bosses/lord_draw_kit.h"
+#include "core/palette.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/sprite.h"
 #include "engine/util/real.h"
@@ -140,7 +141,7 @@ void costume_body(enemy& e, double X, double Y) {
 void costume_front(enemy& e, double Y) {
     const double t = e.atime2, h = e._hy, s = e.img_xscale, sy = e.img_yscale, r = e.image_angle, a = e.image_alpha,
                  f = e.fire_ani;
-    const int blue = rgb(106, 206, 255);
+    const int blue = kPaletteLightBlue;
     piece("bbs_9_tail", 0, e.gun_x, e.gun_y, s + (10 - f) / 20, sy + (10 - f) / 20, slot(e, 6), blue, f / 10);
     const double worn = slot(e, 7);
     const int heart = sprite_of("full_heart");

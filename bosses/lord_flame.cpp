@@ -4,10 +4,11 @@
 
 #include "art/art.h"
 #include "bosses/lord.h"
-#include "bosses/o_weak.h"
 #include "core/easing.h"
 #include "effects/fx_util.h"
+#include "guns/enemy_fire.h"
 #include "objects/enemy.h"
+#include "objects/ob_bu2.h"
 
 namespace game::flame {
 
@@ -15,7 +16,7 @@ double clock(const enemy& self, int slot) { return self.boss_skill_time.num(slot
 
 void set_clock(enemy& self, int slot, double t) { self.boss_skill_time.set(slot, t); }
 
-bool first_step(const enemy& self) { return self.boss_skill_v.num(1) == 0; }
+ob_bu2* bullet(enemy& self, double pattern) { return dynamic_cast<ob_bu2*>(fire_e(self, pattern)); }
 
 void note_side(enemy& self) { self.boss_skill_v.set(0, self.x > 360 ? 1 : 0); }
 
@@ -32,8 +33,7 @@ bool near(const enemy& self, double x, double y, double reach) {
 double muzzle_y(const enemy& self) { return self.y + self.digy + 60; }
 
 void weak_point(enemy& self, double mp_re, double life, double delay) {
-    c_weak(self.x, self.y, self.depth - 1, mp_re, life, self.id(), std::floor(self.hpmax * 0.05), delay, 0, -100,
-           0.23);
+    lord_kit::weak_point(self, mp_re, life, delay, 0, -100, 0.23);
 }
 
 void back_to_post(enemy& self, double snap) {
@@ -45,11 +45,6 @@ void back_to_post(enemy& self, double snap) {
     self.x = post;
     self.y = self.local_y;
     lord_kit::skill_over(self);
-}
-
-void finish(enemy& self, int slot, double cooldown) {
-    set_clock(self, slot, cooldown);
-    self.boss_pp = 0;
 }
 
 }  // namespace game::flame

@@ -6,15 +6,17 @@
 namespace game {
 
 struct enemy;
+struct ob_bu2;
 
 namespace flame {
 
 inline constexpr double kLeftPost = 150, kRightPost = 570;
 
-// The clock of a casting slot and the skill-started flag.
+// The clock of a casting slot.
 double clock(const enemy& self, int slot);
 void set_clock(enemy& self, int slot, double t);
-bool first_step(const enemy& self);
+// The bullet pattern `pattern` fires, or null when it made none.
+ob_bu2* bullet(enemy& self, double pattern);
 
 // Notes which side the lord stood on as a skill starts: the skill-over glide goes to the
 // other post.
@@ -30,8 +32,6 @@ double muzzle_y(const enemy& self);
 void weak_point(enemy& self, double mp_re, double life, double delay);
 // The skill-over glide back to the post, snapping within `snap` px, then the shared rule.
 void back_to_post(enemy& self, double snap);
-// Ends a skill: its cooldown into the slot timer and the skill-over state.
-void finish(enemy& self, int slot, double cooldown);
 
 }  // namespace flame
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "bosses/last_lord_hazards.h"
 #include "bosses/o_envelop.h"
 #include "core/global.h"
+#include "core/palette.h"
 #include "core/sound.h"
 #include "core/utility.h"
 #include "effects/effects.h"
@@ -28,14 +29,12 @@
 #include "objects/ob_bu2.h"
 #include "objects/player.h"
 #include "objects/system.h"
+#include "skills/ef_circle_kinds.h"
 
 namespace game {
 
 namespace {
 
-constexpr int kYellow = eng::make_colour_rgb(235, 235, 2);
-constexpr int kRed = eng::make_colour_rgb(255, 95, 90);
-constexpr int kBlue = eng::make_colour_rgb(106, 206, 255);
 constexpr double kRootY = 1020;
 
 enemy* lord_on_stage() {
@@ -48,9 +47,9 @@ enemy* lord_on_stage() {
 
 int colour_of(HeartKind k) {
     switch (k) {
-        case HeartKind::yellow: return kYellow;
-        case HeartKind::red: return kRed;
-        default: return kBlue;
+        case HeartKind::yellow: return kPaletteYellow;
+        case HeartKind::red: return kPaletteRed;
+        default: return kPaletteLightBlue;
     }
 }
 
@@ -129,30 +128,14 @@ void tentacle_step(ef_circle& c, double g) {
 
 // ---- the heart ---------------------------------------------------------------------------------
 
-bool outside_box(const ef_circle& c) { return c.x < 100 || c.x > 620 || c.y < 200 || c.y > 1000; }
-
 void heart_step(ef_circle& c, double g) {
     c.atime2 += 0.1 * g;
     c.atime = std::max(1.0, c.atime - g);
     c.image_xscale = c.image_yscale = 0.7 + 0.1 * std::sin(c.atime2);
     c.x += eng::dcos(c.direction) * c.atime * g;
     c.y -= eng::dsin(c.direction) * c.atime * g;
-    // The stage keeps its hearts: one outside turns home, and one that stays out too long is
-    // put back in the middle.
-    const bool out = outside_box(c);
-    if (out && c.atime3 >= 0) {
-        c.direction = fx::point_direction(c.x, c.y, 360, 640) + eng::random_range(-10, 10);
-        c.atime3 = -1;
-        c.atime = 10 + eng::irand(5);
-    } else if (out) {
-        c.atime3 -= 1;
-        if (c.atime3 < -40) {
-            c.x = 360;
-            c.y = 640;
-        }
-    } else {
-        c.atime3 = 0;
-    }
+    // A heart turning home leaves with a fresh push.
+    if (skill::keep_on_stage(c)) c.atime = 10 + eng::irand(5);
 }
 
 void start_bullet_time(double speed, double length) {
@@ -241,7 +224,7 @@ void darkness_hearts(double x, double y, double d) {
 
 void darkness_hearts_end() {
     eng::with<ef_circle>([](ef_circle& c) {
-        if (c.type == 35 && is(c, kYellow)) c.pp = 1;
+        if (c.type == 35 && is(c, kPaletteYellow)) c.pp = 1;
     });
 }
 
@@ -272,7 +255,7 @@ bool heart_shot(ef_circle& c, o_bu& b) {
     if (c.pp != 0) return true;
     c_ef_blured(c.x, c.y, 0.3, c.image_blend);
     enemy* lord = lord_on_stage();
-    if (is(c, kYellow)) {
+    if (is(c, kPaletteYellow)) {
         const player* p = eng::first<player>();
         if (!p || b.myid != p->id()) {
             // Only the hero's own shot counts; a summon's is swallowed for nothing.
@@ -282,7 +265,7 @@ bool heart_shot(ef_circle& c, o_bu& b) {
         widen_window();
     } else {
         start_bullet_time(0.2, 30);
-        if (lord && is(c, kBlue)) feed_lord_mp(*lord);
+        if (lord && is(c, kPaletteLightBlue)) feed_lord_mp(*lord);
         else if (lord) heart_burst(c, *lord);
     }
     c.pp = 1;

@@ -25,6 +25,23 @@ namespace {
 constexpr int kFaceW = 453, kFaceH = 220;
 constexpr int kGrey = eng::make_colour_rgb(64, 64, 64);
 
+// Design to room pixels along one axis: the view's origin plus the design value scaled.
+struct Axis {
+    double origin, scale;
+    double operator()(double v) const { return origin + v * scale; }
+};
+// The card's conversion through the view as it is now: X, Y, and S the room pixels of one
+// design pixel across.
+struct DesignFrame {
+    Axis X, Y;
+    double S;
+};
+DesignFrame design_frame() {
+    DesignXY d;
+    view_v_set(d);
+    return {{d.sxx, d.sxs}, {d.syy, d.sys}, d.sxs};
+}
+
 // The smooth approach: a tenth of the way, at least 1, snapping when within 1.
 double approach(double v, double target) {
     const double d = target - v;
@@ -120,11 +137,7 @@ void ui_3dinfo::draw() {
     // Pictures live in one backend; a new one (a screenshot) paints them again.
     if (painted_by != eng::current_renderer()) paint_faces();
     if (surf_spr1 < 0 || surf_spr2 < 0) return;
-    DesignXY d;
-    view_v_set(d);
-    const auto X = [&](double x) { return d.sxx + x * d.sxs; };
-    const auto Y = [&](double y) { return d.syy + y * d.sys; };
-    const double S = d.sxs;
+    const auto [X, Y, S] = design_frame();
     const double a = std::clamp(image_alpha, 0.0, 1.0);
 
     eng::draw_set_colour(0);
@@ -144,27 +157,21 @@ void ui_3dinfo::draw() {
     draw_stars(false);
     draw_top_panels();
     draw_tip_and_buttons();
-    (void)X;
-    (void)Y;
-    (void)S;
 }
 
 void ui_3dinfo::draw_stars(bool behind) {
-    DesignXY d;
-    view_v_set(d);
+    const auto [X, Y, S] = design_frame();
     eng::with<ui_bg_star>([&](ui_bg_star& s) {
         if ((s.depth > depth) != behind) return;
-        eng::draw_sprite_ext(static_cast<int>(s.sprite_index), s.image_index, d.sxx + s.x * d.sxs, d.syy + s.y * d.sys,
-                             s.image_xscale * d.sxs, s.image_yscale * d.sys, s.image_angle, static_cast<int>(s.image_blend),
+        eng::draw_sprite_ext(static_cast<int>(s.sprite_index), s.image_index, X(s.x), Y(s.y), s.image_xscale * S,
+                             s.image_yscale * Y.scale, s.image_angle, static_cast<int>(s.image_blend),
                              std::clamp(s.image_alpha, 0.0, 1.0) * std::clamp(image_alpha, 0.0, 1.0));
     });
 }
 
 void ui_3dinfo::draw_faces() {
-    DesignXY d;
-    view_v_set(d);
-    const auto X = [&](double x) { return d.sxx + x * d.sxs; };
-    const auto Y = [&](double y) { return d.syy + (y + info_y) * d.sys; };
+    const auto [X, design_y, S] = design_frame();
+    const auto Y = [&](double y) { return design_y(y + info_y); };
     const double a = std::clamp(image_alpha, 0.0, 1.0);
     double c1x, c1y, c2x, c2y, w, h, R, L1, L2;
     if (show_type == 0) {
@@ -189,12 +196,8 @@ void ui_3dinfo::draw_faces() {
 
 void ui_3dinfo::draw_figure_at(double px, double py, int body, int head, double f, double s, double b,
                                double dbob) {
-    DesignXY d;
-    view_v_set(d);
+    const auto [X, Y, S] = design_frame();
     const double a = std::clamp(image_alpha, 0.0, 1.0);
-    const auto X = [&](double x) { return d.sxx + x * d.sxs; };
-    const auto Y = [&](double y) { return d.syy + y * d.sys; };
-    const double S = d.sxs;
     const double by = py - 110 - add_y, hy = py - 110 + dbob - add_y;
     // Shadow copy first, then the lit copy shifted against it and squeezed by the lean.
     if (body >= 0)
@@ -221,10 +224,7 @@ void ui_3dinfo::draw_figure_at(double px, double py, int body, int head, double 
 }
 
 void ui_3dinfo::draw_floor_and_figure() {
-    DesignXY d;
-    view_v_set(d);
-    const auto X = [&](double x) { return d.sxx + x * d.sxs; };
-    const auto Y = [&](double y) { return d.syy + y * d.sys; };
+    const auto [X, Y, S] = design_frame();
     const double a = std::clamp(image_alpha, 0.0, 1.0);
     double px = face2_x, py = face2_y;
     if (show_floor > 0) {
@@ -254,7 +254,7 @@ void ui_3dinfo::draw_floor_and_figure() {
     }
     if (istype == 2) {
         const double pose = type == 9 ? secret : 0;
-        draw_spelf(type, X(px - f), Y(py - 110 - add_y + 5 * std::sin(anitime / 2)), 1.5 * s * d.sxs, a, 999, anitime, 0,
+        draw_spelf(type, X(px - f), Y(py - 110 - add_y + 5 * std::sin(anitime / 2)), 1.5 * s * S, a, 999, anitime, 0,
                    -1, {pose, pose});
         return;
     }
@@ -268,11 +268,7 @@ void ui_3dinfo::draw_floor_and_figure() {
 }
 
 void ui_3dinfo::draw_top_panels() {
-    DesignXY d;
-    view_v_set(d);
-    const auto X = [&](double x) { return d.sxx + x * d.sxs; };
-    const auto Y = [&](double y) { return d.syy + y * d.sys; };
-    const double S = d.sxs;
+    const auto [X, Y, S] = design_frame();
     const double a = std::clamp(image_alpha, 0.0, 1.0);
     const double t = fix_y / 10;
     const int box = sprite_of("spr_up_box");
@@ -311,11 +307,7 @@ void ui_3dinfo::draw_top_panels() {
 }
 
 void ui_3dinfo::draw_tip_and_buttons() {
-    DesignXY d;
-    view_v_set(d);
-    const auto X = [&](double x) { return d.sxx + x * d.sxs; };
-    const auto Y = [&](double y) { return d.syy + y * d.sys; };
-    const double S = d.sxs;
+    const auto [X, Y, S] = design_frame();
     const double a = std::clamp(image_alpha, 0.0, 1.0);
     eng::draw_set_font(fx_text_font());
     if (ui_ani == 0) {

@@ -8,6 +8,7 @@
 #include <numbers>
 #include <vector>
 
+#include "core/palette.h"
 #include "core/str_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
@@ -355,7 +356,8 @@ MarkupResult Run::go(std::string_view text, bool draw, double x, double y, const
 
 int s_get_color(double n) {
     static constexpr std::array<int, 12> palette{
-        kWhite, 5360917, 16230195, 16741367, 6867176, 5922815, 191467, 16712338, 16764522, 8199167, 13145802, 9792233};
+        kWhite, 5360917, 16230195, 16741367, 6867176, kPaletteRed, kPaletteYellow, 16712338, kPaletteLightBlue, 8199167,
+        13145802, 9792233};
     if (!(n >= 1 && n <= 11) || n != std::floor(n)) return kWhite;
     return palette[static_cast<std::size_t>(n)];
 }

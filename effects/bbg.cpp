@@ -10,6 +10,7 @@
 #include "effects/effects.h"
 #include "core/particle_catalogue.h"
 #include "engine/gfx/draw.h"
+#include "engine/gfx/still_layer.h"
 #include "engine/gfx/particles.h"
 #include "engine/gfx/sprite.h"
 #include "engine/util/random.h"
@@ -247,6 +248,10 @@ void bbg::step() {
 }
 
 void bbg::draw() {
+    // Plain pieces move only with the camera, so they can be kept in a still layer; the
+    // animated kinds between them are drawn as they come.
+    const Kind kind = kind_of(static_cast<int>(sprite_index));
+    const eng::StillDraws still(kind == Kind::plain || kind == Kind::building || kind == Kind::sky5);
     const double g = global.GAME_SPEED;
     // 1. Offsets.
     if (type == 1) {

@@ -72,17 +72,24 @@ void land_burst(double x, double y) {
     q_ppc(p._p_OBJ, x, y, p._p_wstar_t, 5 + looks().irand(5));
 }
 
+// Numbers and popups both open flat and over-bright, and keep the view's height and their own
+// at birth so they ride with the view.
+template <class Popup>
+void pop_in(Popup& n) {
+    n.depth = kDepthNumber;
+    n.image_xscale = 0;
+    n.image_yscale = 0.5;
+    n.image_alpha = 1.5;
+    n.sy = global.gy;
+    n.ny = n.y;
+}
+
 }  // namespace
 
 // ---- ef_num --------------------------------------------------------------------------------
 
 void ef_num::create() {
-    depth = kDepthNumber;
-    image_xscale = 0;
-    image_yscale = 0.5;
-    image_alpha = 1.5;
-    sy = global.gy;
-    ny = y;
+    pop_in(*this);
     atime2 = looks().random(10);
     Shadow_Font = fx_shadow_font();
 }
@@ -278,14 +285,7 @@ void ef_num::draw() {
 
 // ---- o_text --------------------------------------------------------------------------------
 
-void o_text::create() {
-    depth = kDepthNumber;
-    image_xscale = 0;
-    image_yscale = 0.5;
-    image_alpha = 1.5;
-    sy = global.gy;
-    ny = y;
-}
+void o_text::create() { pop_in(*this); }
 
 void o_text::step() {
     if (type == 1) {

@@ -13,6 +13,7 @@
 #include "effects/floor_strips.h"
 #include "core/particle_catalogue.h"
 #include "engine/gfx/draw.h"
+#include "engine/gfx/still_layer.h"
 #include "engine/gfx/particles.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
@@ -224,6 +225,7 @@ void room_backdrop::create() {
 }
 
 void room_backdrop::draw() {
+    const eng::StillDraws still;   // the ground of the backdrop's layer
     const eng::ViewRect v = eng::view_get();
     eng::draw_set_colour(static_cast<int>(colour));
     eng::draw_rectangle(v.x - 1, v.y - 1, v.x + v.w + 1, v.y + v.h + 1, false);

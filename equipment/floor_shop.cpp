@@ -584,10 +584,8 @@ void sys_choose::create() {
 
 void sys_choose::step() {
     if (is_extra(*this)) return;
-    if (call_id == kFreeGoldAnswer) {
-        if (call_c_id == 1) show_ad("免费金币", 1);
-        call_id = call_c_id = -1;
-    }
+    const auto taken = take_answer(*this);
+    if (taken && taken->box == kFreeGoldAnswer && taken->choice == 1) show_ad("免费金币", 1);
     player* p = hero();
     if (p && p->die > 0 && pp != 9) pp = 9;
     if (pp == -1) return;

@@ -165,15 +165,12 @@ void ui_cc::step() {
     // 2.
     if (held_by_other_screens()) return;
     // 4. The picker's answer.
-    if (call_id >= 0 && call_id <= 2) {
-        if (call_c_id > 0) {
-            cid = std::floor(call_c_id);
-            crank = s_get_rank(rank_kind(type), cid);
-            user_event(3);
-            user_event(4);
-        }
-        call_id = -1;
-        call_c_id = -1;
+    const auto taken = take_answer(*this);
+    if (taken && taken->box <= 2 && taken->choice > 0) {
+        cid = std::floor(taken->choice);
+        crank = s_get_rank(rank_kind(type), cid);
+        user_event(3);
+        user_event(4);
     }
     // 3.
     if (image_alpha < 1) return;

@@ -421,9 +421,8 @@ void ui_bag::step() {
         if (eng::rlt(btn_s.num(0), kRest))
             for (std::size_t k = 0; k < 10; ++k) btn_s.set(k, std::min(kRest, btn_s.num(k) + 0.1));
     }
-    if (call_id == kAnswerRecycle && call_c_id == 1) recycle();
-    call_id = -1;
-    call_c_id = -1;
+    const auto taken = take_answer(*this);
+    if (taken && taken->box == kAnswerRecycle && taken->choice == 1) recycle();
 }
 
 // The icons take a press in their Step; the bag reads what they claimed afterwards.

@@ -182,11 +182,8 @@ void ui_awake::step() {
         eng::deactivate<ui_bg_star>();
         de_bgstar = 1;
     }
-    if (call_id == kAwakeAskReset) {
-        if (call_c_id == 1) do_reset();
-        call_id = -1;
-        call_c_id = -1;
-    }
+    const auto taken = take_answer(*this);
+    if (taken && taken->box == kAwakeAskReset && taken->choice == 1) do_reset();
     // The panel waits for the dim to settle before it shows itself.
     if (bg_alpha < 0.6) {
         image_alpha = 0;

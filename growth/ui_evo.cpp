@@ -323,14 +323,11 @@ void ui_evo::step() {
     gun_info_i = std::min(gun_info_i + 0.4, static_cast<double>(eng::utf8_length(gun_info)));
     gun_info_r = eng::utf8_substr(gun_info, 0, static_cast<std::size_t>(std::floor(gun_info_i + 1e-9)));
     // The picker's answer.
-    if (call_id == 0) {
-        // Only a gun with a recipe can be shown; anything else the picker sends is dropped.
-        if (!get_evo_data(call_c_id).empty()) {
-            gunid = std::floor(call_c_id);
-            refresh();
-        }
-        call_id = -1;
-        call_c_id = -1;
+    // Only a gun with a recipe can be shown; anything else the picker sends is dropped.
+    const auto taken = take_answer(*this);
+    if (taken && taken->box == 0 && !get_evo_data(taken->choice).empty()) {
+        gunid = std::floor(taken->choice);
+        refresh();
     }
 }
 

@@ -18,6 +18,7 @@
 #include "engine/util/real.h"
 #include "engine/world/motion.h"
 #include "engine/world/world.h"
+#include "guns/lord_shots.h"
 #include "objects/ef_ani.h"
 #include "objects/enemy.h"
 #include "objects/o_bu.h"
@@ -215,15 +216,12 @@ void blast_enemy(obj_finalbomb& f) {
     eng::with<enemy>([&](enemy& e) {
         if (e.big_boss > 0) {
             if (e.pp == 0) return;   // still walking in
-            if (e.big_boss == 71) {
-                if (e.boss_skill_v.num(8) == 2) e.gunnum += 10;
-                else e.gunnum = std::max(0.0, e.gunnum - eng::irand(f.cri == 1 ? 100 : 50));
-            } else if (f.cri == 1 || e.boss_pp == 99) {
-                e.hp = 0;
-            } else if (e.gunnum > 0) {
-                e.gunnum = f.cri < 0 ? std::max(0.0, e.gunnum - eng::irand(100)) : 0;
-            } else {
-                e.hp = 0;
+            // A lord of its own rule takes the blast its own way; the others lose their ammunition
+            // first, then their life.
+            if (!lord_bombed(e, f.cri)) {
+                if (f.cri == 1 || e.boss_pp == 99) e.hp = 0;
+                else if (e.gunnum > 0) e.gunnum = f.cri < 0 ? std::max(0.0, e.gunnum - eng::irand(100)) : 0;
+                else e.hp = 0;
             }
         } else if (e.die == 0) {
             e.hp = 0;

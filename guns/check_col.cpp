@@ -10,7 +10,6 @@
 #include "core/sound.h"
 #include "effects/ef_num.h"
 #include "effects/effects.h"
-#include "effects/fx_util.h"
 #include "effects/gain_fx.h"
 #include "effects/screen_fx.h"
 #include "enemies/statuses.h"
@@ -24,18 +23,15 @@
 #include "growth/awakening.h"
 #include "growth/rebirth.h"
 #include "guns/boss_guards.h"
-#include "guns/enemy_fire.h"
 #include "guns/fire.h"
 #include "guns/hit_kinds.h"
 #include "guns/lord_shots.h"
 #include "objects/enemy.h"
 #include "objects/o_bu.h"
-#include "objects/o_jj.h"
 #include "objects/ob_bu2.h"
 #include "objects/player.h"
 #include "objects/system.h"
 #include "player/jump.h"
-#include "skills/summon.h"
 
 namespace game {
 
@@ -46,8 +42,6 @@ using eng::kPi;
 constexpr double kWhite = 0xFFFFFF;
 constexpr double kYellow = 0x00FFFF;   // (255, 255, 0)
 constexpr double kOrange = 0x40A0FF;   // (255, 160, 64)
-
-using fx::point_direction;
 
 double difficulty() { return get_v2s(9); }
 
@@ -136,66 +130,11 @@ bool blocks(o_bu& b, enemy& e, bool weak) {
 bool touch_reactions(o_bu& b, enemy& e) {
     bool blocked = false;
     if (b.alive() && hit_touch_kind(b, e)) blocked = true;
-    if (b.alive() && e.big_boss == 71 && e.anima.num(11) < 0 &&
-        eng::irand(99) < std::fabs(e.anima.num(11)) * 10) {
-        block_sound();
-        spend(b);
-        small_ring(b);
-        blocked = true;
-    }
-    if (b.alive() && e.big_boss == 81 && e.boss_skill_v.num(7) > 0 && b.res != e.boss_skill_v.num(6)) {
-        // The barrier bounces a wrong element back as a shot from the hit point. It uses the
-        // bullet up but does not shield the lord: the hit still lands.
-        ac_eneny(0, 62, 3);
-        if (eng::Instance* shot = fire_e(e, 65)) {
-            shot->x = b.x;
-            shot->y = b.y;
-            player* p = eng::first<player>();
-            shot->direction = p ? point_direction(b.x, b.y, p->x, p->y + p->digy) : 270;
-            shot->sprite_index = s_qq_type(6);
-            if (ob_bu2* sb = shot->as<ob_bu2>()) {
-                sb->sp_cc_flag = 2;
-                sb->rsp = 10;
-                sb->atk_add = 10;
-            }
-        }
-        if (b.hit_sp == 123) b.atk_times = 0;
-        block_sound();
-        small_ring(b);
-        spend(b);
-    }
+    if (b.alive() && lord_touched(e, b)) blocked = true;
     return blocked;
 }
 
 // ---- the landed hit ------------------------------------------------------------------------------
-
-void lord_reactions(enemy& e) {
-    const double d = difficulty();
-    if (e.big_boss == 62) {
-        double v = e.boss_skill_v.num(0) + d / 20;
-        if (v > 1) {
-            v = 1;
-            ac_eneny(0, 53, 1);
-        }
-        e.boss_skill_v.set(0, v);
-    } else if (e.big_boss == 82) {
-        e.boss_skill_v.set(0, std::min(1.0, e.boss_skill_v.num(0) + d / 50));
-    } else if (e.big_boss == 66) {
-        lord_66_counter(e);
-    } else if (e.big_boss == 71) {
-        double a0 = e.anima.num(0);
-        if (a0 < 0 && boss_is_weak(e) == 0 && eng::irand(9) < 2)
-            e.wudi = eng::irand(25 * std::fabs(a0));
-        // Too many hero bullets for the frame rate: the lord's essence clears them.
-        if (a0 < 0 && boss_is_weak(e) == 0 && keep_fps_clear_bu() > 0) trait_clear_ring(e);
-        const double a3 = e.anima.num(3);
-        if (a3 < 0 && get_jj_num(1) < 40) {
-            const int orbs = eng::to_int(eng::irand(std::fabs(a3)));
-            for (int k = 0; k < orbs; ++k)
-                jj::c_jj_hostile(e.x, e.y + e.digy, eng::irand(360), eng::random_range(8, 13), 201);
-        }
-    }
-}
 
 // Ammunition worn as armour: a head hit rolls the damage down, a body hit is swallowed.
 double armour(enemy& e, double D, bool head) {
@@ -306,7 +245,7 @@ void blood(const o_bu& b, const enemy& e, double n, double scale, double lo, dou
 }
 
 void landed_hit(o_bu& b, enemy& e) {
-    lord_reactions(e);
+    lord_hit(e);
     for (double t : {29, 34, 41, 53, 52})
         if (boss_is(t)) s_boss_skill(e, t);
     e.dis = 3;

@@ -81,24 +81,21 @@ ob_bu2* fire_bu_e(double x, double y, double angle) {
     return b;
 }
 
+MuzzlePoint gun_muzzle(const enemy& self, double angle, double share) {
+    const double d = angle - self.image_angle;
+    return {self.x + eng::dcos(d) * self.gunlen * share,
+            self.y + self.digy + self.guny - eng::dsin(d) * self.gunlen * share};
+}
+
 void s_qq_location_e(enemy& self, std::optional<double> noblind) {
     double angle = 90;
     player* p = eng::first<player>();
-    const double bb = self.big_boss;
     const double rot = self.image_angle;
-    const double guny = self.guny;
     if (p) {
-        const double hx = p->x, hy = p->y;
-        if (bb == 61 || bb == 81) {
-            angle = point_direction(self.k_draw_x, self.k_draw_y + 70, hx, hy - 30);
-        } else if (bb == 64) {
-            angle = point_direction(self.x, self.y + self.digy - 240, hx, hy - 30);
-        } else if (bb == 66 || bb == 68 || bb == 71) {
-            angle = point_direction(self.x, self.y + self.digy + guny, hx, hy - 30);
-        } else if (bb == 69) {
-            angle = 90;
+        if (const std::optional<double> own = lord_aim(self, p->x, p->y - 30)) {
+            angle = *own;
         } else {
-            angle = point_direction(self.x, self.y, hx, hy - 10);
+            angle = point_direction(self.x, self.y, p->x, p->y - 10);
             const double area = self.angle_area;
             if (global.g_guide == 1) {
             } else if (global.g_guide == 2) {
@@ -121,28 +118,16 @@ void s_qq_location_e(enemy& self, std::optional<double> noblind) {
     double shot = angle - rot;
     if (self.img_dir != 1) shot += 180;
 
-    double gx = self.gun_x, gy = self.gun_y;
-    const double gunlen = self.gunlen;
-    auto along = [&](double share) {
-        const double d = angle - rot;
-        gx = self.x + eng::dcos(d) * gunlen * share;
-        gy = self.y + self.digy + guny - eng::dsin(d) * gunlen * share;
-    };
-    if (bb == 63) gx = self.x, gy = self.y + self.digy + 20;
-    else if (bb == 64) gx = self.x, gy = self.y + self.digy - 220;
-    else if (bb == 65) gx = self.x, gy = self.y + self.digy + 80;
-    else if (bb == 59) gx = self.x, gy = self.y + self.digy + 70;
-    else if (bb == 69) {}
-    else along(bb == 66 ? 0.8 : 0.25);
+    const MuzzlePoint muzzle = lord_muzzle(self, angle).value_or(gun_muzzle(self, angle, 0.25));
 
-    if (bb > 0 && p) {
+    if (self.big_boss > 0 && p) {
         if (self.x > p->x) self.img_dir = -1, shot = angle - rot + 180;
         else self.img_dir = 1, shot = angle - rot;
     }
     self.angle = angle;
     self.shotangle = shot;
-    self.gun_x = gx;
-    self.gun_y = gy;
+    self.gun_x = muzzle.x;
+    self.gun_y = muzzle.y;
 }
 
 eng::Instance* fire_e(enemy& self, double pattern, std::optional<double> noblind) {

@@ -8,6 +8,7 @@ namespace game {
 
 struct enemy;
 struct ob_bu2;
+struct MuzzlePoint;
 
 // Fires `pattern` as the opponent. Returns the last bullet made, the opponent itself when
 // the pattern made none of its own, nullptr for patterns 721, 741 and 753. The result also
@@ -16,6 +17,8 @@ eng::Instance* fire_e(enemy& self, double pattern, std::optional<double> noblind
 // Aims the opponent at the hero and places its muzzle (`angle`, `shotangle`, `gun_x`,
 // `gun_y`, and a lord's `img_dir`).
 void s_qq_location_e(enemy& self, std::optional<double> noblind = {});
+// The point `share` of the opponent's gun length out along `angle`, the gun turned with its body.
+MuzzlePoint gun_muzzle(const enemy& self, double angle, double share);
 // One plain enemy shot from (x, y) along `angle`.
 ob_bu2* fire_bu_e(double x, double y, double angle);
 // The same from the firer's `gun_x`, `gun_y` and `angle` (an opponent, a hostile orb, a guard).

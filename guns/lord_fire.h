@@ -1,10 +1,27 @@
 #pragma once
 // The lords' fire as the opponent's fire (guns/enemy_fire.cpp) and the enemy bullet's step
-// and drawing (guns/ob_bu2.cpp) reach it. The lord pattern files in bosses/ fill these.
+// and drawing (guns/ob_bu2.cpp) reach it. The lord files in bosses/ fill these.
+#include <optional>
+
 namespace game {
 
 struct enemy;
 struct ob_bu2;
+
+struct MuzzlePoint {
+    double x = 0, y = 0;
+};
+
+// The angle a lord aims at the hero's chest (chest_x, chest_y) from a point of its own, taken
+// as it is (no spread); nothing for an opponent that aims from its feet like everyone.
+std::optional<double> lord_aim(const enemy& self, double chest_x, double chest_y);
+// Where a lord's shot along `angle` leaves; nothing for one whose shot leaves a quarter of its
+// gun out, like everyone's.
+std::optional<MuzzlePoint> lord_muzzle(const enemy& self, double angle);
+// What the lord on the floor adds to every enemy bullet as it is made, and as it is armed a
+// step later (its strength and size).
+void lord_bullet_made(const enemy& lord, ob_bu2& b);
+void lord_bullet_armed(const enemy& lord, ob_bu2& b);
 
 // True when `pattern` is one of the lords' own patterns (57-243 as the lords use them).
 bool is_lord_pattern(double pattern);

@@ -45,6 +45,15 @@ eng::Instance* living_owner(double id) {
     return o;
 }
 
+// The owner a rune still circles: none once the rune fades, and an owner gone or dying sends it
+// fading.
+eng::Instance* owner_to_follow(double& pp, double id) {
+    if (pp >= 2) return nullptr;
+    eng::Instance* owner = living_owner(id);
+    if (!owner) pp = 3;
+    return owner;
+}
+
 void circle(eng::Instance& r, const eng::Instance& owner, double radius, double a) {
     const double cy = owner.y + owner.get_field("digy").num();
     r.x = owner.x + eng::dcos(a) * radius;
@@ -100,12 +109,7 @@ void o_rune::step() {
             }
         }
     }
-    if (pp < 2) {
-        eng::Instance* owner = living_owner(myid);
-        if (!owner) {
-            pp = 3;
-            return;
-        }
+    if (eng::Instance* owner = owner_to_follow(pp, myid)) {
         const double t = owner->get_field("anitime3").num();
         if (type <= 1) circle(*this, *owner, 160, type * 180 + t * 30);
         else circle(*this, *owner, 110, type * 180 + t * 60);
@@ -133,12 +137,7 @@ void o_rune2::step() {
             }
         }
     }
-    if (pp < 2) {
-        eng::Instance* owner = living_owner(myid);
-        if (!owner) {
-            pp = 3;
-            return;
-        }
+    if (eng::Instance* owner = owner_to_follow(pp, myid)) {
         circle(*this, *owner, 200 + len, type * 180 + 180 + angle);
     }
 }

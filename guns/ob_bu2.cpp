@@ -144,8 +144,7 @@ void ob_bu2::create() {
             if (t == 0) break;
             if (t == 1 || t == 11 || t == 19 || t == 21) s_boss_skill(*this, t);
         }
-        if (e->big_boss == 71 && e->anima.num(5) < 0)
-            atk += fl(atk * 0.25 * std::fabs(e->anima.num(5)));
+        lord_bullet_made(*e, *this);
         atk += fl(e->atk_ob / 2);
     }
     alarms[1] = 1;
@@ -180,10 +179,7 @@ void ob_bu2::alarm(int n) {
         atk -= irand(fl(e->ffire / 500 * e->debuff_power_up));
         atk += fl(atk_add * e->atk_base);
         if (atk < 1) atk = 1;
-        if (e->big_boss == 71 && e->anima.num(10) < 0) {
-            image_xscale += 0.1 * std::fabs(e->anima.num(10));
-            image_yscale += 0.1 * std::fabs(e->anima.num(10));
-        }
+        lord_bullet_armed(*e, *this);
     }
     awake_boss(0, id());
     pp = 1;

@@ -65,6 +65,8 @@ void finisher(o_bu& b, const Ctx& c);
 void charge_37(const Ctx& c, double release_timer);
 // A burst pull: the burst timer T, no bullet now.
 void burst(const Ctx& c, double timer);
+// One scatter pellet of gun 50, plain or evolved: fast, small, spread, at half damage.
+o_bu* pellet_50(const Ctx& c);
 
 // The evolved shot's own sound, unless silenced.
 void evo_sound(bool silent, double gun, double pitch = 1);

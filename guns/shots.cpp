@@ -16,6 +16,7 @@
 #include "equipment/outfits.h"
 #include "growth/evolution.h"
 #include "guns/fire.h"
+#include "guns/lord_shots.h"
 #include "guns/shot_kit.h"
 #include "objects/ef_circle.h"
 #include "objects/enemy.h"
@@ -107,7 +108,7 @@ void finisher(o_bu& b, const Ctx& c) {
     style(b, 9);
     size(b, 0.3);
     spin(b);
-    if (c.foe && c.foe->big_boss == 69) b.stype = 56;
+    if (c.foe && lord_turns_finishers_aside(*c.foe)) b.stype = 56;
 }
 
 void evo_sound(bool silent, double gun, double pitch) {

@@ -202,15 +202,7 @@ o_bu* evo_49(const Ctx& c) {
 }
 
 o_bu* evo_50(const Ctx& c, bool silent) {
-    for (int i = 0; i < 5; ++i) {
-        o_bu* b = pellet(c, 50);
-        spread(*b, c);
-        b->rsp = 25 + eng::random(10);
-        style(*b, 2);
-        size(*b, 0.1);
-        b->atk = half(b->atk);
-        b->lineshot.set(0, 1);
-    }
+    for (int i = 0; i < 5; ++i) pellet_50(c)->lineshot.set(0, 1);
     o_bu* k = one(c);
     k->rsp = 5;
     style(*k, 57);

@@ -152,12 +152,7 @@ void gun_49(o_bu& b, const Ctx& c) {
 o_bu* gun_50(const Ctx& c) {
     o_bu* last = nullptr;
     for (int i = 0; i < 6; ++i) {
-        o_bu* b = pellet(c, 50);
-        spread(*b, c);
-        b->rsp = 25 + eng::random(10);
-        style(*b, 2);
-        size(*b, 0.1);
-        b->atk = half(b->atk);
+        o_bu* b = pellet_50(c);
         if (eng::irand(4) == 0) b->lineshot.set(0, 1);
         last = b;
     }
@@ -251,6 +246,16 @@ o_bu* gun_56(const Ctx& c) {
 void burst(const Ctx& c, double timer) {
     c.self.alarms[3] = timer;
     c.set("fire_nofire", 1);
+}
+
+o_bu* pellet_50(const Ctx& c) {
+    o_bu* b = pellet(c, 50);
+    spread(*b, c);
+    b->rsp = 25 + eng::random(10);
+    style(*b, 2);
+    size(*b, 0.1);
+    b->atk = half(b->atk);
+    return b;
 }
 
 void charge_37(const Ctx& c, double release_timer) {

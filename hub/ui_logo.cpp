@@ -174,10 +174,10 @@ void ui_logo::state_step() {
 }
 
 void ui_logo::continue_answer() {
-    if (pp < kLogoTitle || call_id != kContinueAnswer) return;
-    const double answer = call_c_id;
-    call_id = -1;
-    call_c_id = -1;
+    if (pp < kLogoTitle) return;
+    const auto taken = take_answer(*this);
+    if (!taken || taken->box != kContinueAnswer) return;
+    const double answer = taken->choice;
     const double left = SC_INI_R(kSave, "d_continue", 0);
     if (answer == 1) {
         SC_INI_W(kSave, "d_continue", std::max(0.0, left - 1));

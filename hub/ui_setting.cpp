@@ -275,10 +275,7 @@ void ui_setting::step() {
     }
     if (exists_named(kGates) || global.G_TAPING == 1) return;
     if (image_alpha >= 1) input();
-    if (call_id > -1) {
-        answer();
-        call_id = call_c_id = -1;
-    }
+    if (const auto taken = take_answer(*this)) answer(taken->box, taken->choice);
 }
 
 void ui_setting::input() {
@@ -431,9 +428,9 @@ void ui_setting::open_slider(double kind, double value, double answer_id) {
 
 // ---- answers -----------------------------------------------------------------------------
 
-void ui_setting::answer() {
-    if (call_id == kRenameAnswer) {
-        if (call_c_id != 1) return;
+void ui_setting::answer(double box, double choice) {
+    if (box == kRenameAnswer) {
+        if (choice != 1) return;
         name_first = SC_INI_R(kDb, "name_first", 0);
         if (name_first == 0 || get_v2s(51) >= 500) {
             global.G_TAPING = 1;
@@ -443,8 +440,8 @@ void ui_setting::answer() {
         }
         return;
     }
-    if (call_id == kLayoutAnswer) return;   // the editor saved and applied the layout itself
-    slider_answer(call_id, call_c_id);
+    if (box == kLayoutAnswer) return;   // the editor saved and applied the layout itself
+    slider_answer(box, choice);
 }
 
 void ui_setting::slider_answer(double answer_id, double v) {

@@ -65,7 +65,7 @@ private:
     void read_options();
     void place_buttons();
     void input();
-    void answer();
+    void answer(double box, double choice);
     void option(int entry);           // a tap on an option entry
     void slider_answer(double id, double v);
     void open_slider(double kind, double value, double answer_id);

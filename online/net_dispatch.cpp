@@ -122,6 +122,22 @@ int check(net& self, const NetReply& r) {
                          json_text(map, "random"));
 }
 
+// How loudly a turned-away reply is told: not at all, only when the server refused our
+// signature ("sign err"), or also when its own signature or random does not match.
+enum class Tell { nothing, refusal, mismatch };
+
+// Whether a signed reply is turned away. A "sign err" body is turned away before its random is
+// taken out of the table, as it always was.
+bool turned_away(net& self, const NetReply& r, Tell tell) {
+    if (http_sign_valid(self.h_result)) {
+        if (tell != Tell::nothing) signbad_info(self, 0);
+        return true;
+    }
+    const int bad = check(self, r);
+    if (bad != 0 && tell == Tell::mismatch) signbad_info(self, bad);
+    return bad != 0;
+}
+
 ui_info* notice(const std::string& text) { return s_call_info(0, text); }
 
 ui_info* owned_notice(net& self, const std::string& text, double callback) {
@@ -180,11 +196,7 @@ void on_time(net& self, const NetReply& r) {
 
 void on_registration(net& self, const NetReply& r) {
     const json& map = *r.map;
-    if (http_sign_valid(self.h_result)) {
-        signbad_info(self, 0);
-        return;
-    }
-    if (check(self, r) != 0) return;
+    if (turned_away(self, r, Tell::refusal)) return;
     net_close_info();
     self.d_net_id = json_text(map, "uuid");
     self.d_name = json_text(map, "name");
@@ -215,15 +227,7 @@ void on_registration(net& self, const NetReply& r) {
 void on_center(net& self, const NetReply& r) {
     const json& map = *r.map;
     net_close_info();
-    if (http_sign_valid(self.h_result)) {
-        net_close_info();
-        signbad_info(self, 0);
-        return;
-    }
-    if (int bad = check(self, r)) {
-        signbad_info(self, bad);
-        return;
-    }
+    if (turned_away(self, r, Tell::mismatch)) return;
     ui_logo_wait(5);
     self.get_net_data = 1;
     s_net_center(self, map, r.inner, 0);
@@ -231,8 +235,7 @@ void on_center(net& self, const NetReply& r) {
 
 void on_center_hide(net& self, const NetReply& r) {
     const json& map = *r.map;
-    if (http_sign_valid(self.h_result)) return;
-    if (check(self, r) != 0) return;
+    if (turned_away(self, r, Tell::nothing)) return;
     self.retry_succeeded(NetRetry::center_hide);
     s_net_center(self, map, r.inner, 1);
     self.netisok = 1;
@@ -241,14 +244,7 @@ void on_center_hide(net& self, const NetReply& r) {
 
 void on_token(net& self, const NetReply& r) {
     const json& map = *r.map;
-    if (http_sign_valid(self.h_result)) {
-        signbad_info(self, 0);
-        return;
-    }
-    if (int bad = check(self, r)) {
-        signbad_info(self, bad);
-        return;
-    }
+    if (turned_away(self, r, Tell::mismatch)) return;
     self.retry_succeeded(NetRetry::token);
     if (!has(map, "str")) return;
     self.netisok = 1;
@@ -304,11 +300,7 @@ void on_download(net& self, const NetReply& r) {
 
 void on_rename(net& self, const NetReply& r) {
     const json& map = *r.map;
-    if (http_sign_valid(self.h_result)) {
-        signbad_info(self, 0);
-        return;
-    }
-    if (check(self, r) != 0) return;
+    if (turned_away(self, r, Tell::refusal)) return;
     net_close_info();
     if (!has(map, "code")) {
         self.h_fail = 1;
@@ -326,11 +318,7 @@ void on_rename(net& self, const NetReply& r) {
 }
 
 void on_flag(net& self, const NetReply& r) {
-    if (http_sign_valid(self.h_result)) {
-        signbad_info(self, 0);
-        return;
-    }
-    if (check(self, r) != 0) return;
+    if (turned_away(self, r, Tell::refusal)) return;
     net_close_info();
     SC_INI_W(kSaveSection, "flag_id", self.flag_id);
     setting_flag(self.flag_id);
@@ -349,8 +337,7 @@ void on_mailbox(net& self, const NetReply& r) {
 void on_mail_ok(net& self, const NetReply& r) {
     const json& map = *r.map;
     self.mail_ok_in_flight = false;
-    if (http_sign_valid(self.h_result)) return;
-    if (check(self, r) != 0) return;
+    if (turned_away(self, r, Tell::nothing)) return;
     net_mail_confirmed(json_text(map, "str"));
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <random>
+#include <span>
 
 #include "core/global.h"
 #include "core/message_box.h"
@@ -30,10 +31,7 @@ eng::Rng& request_rng() {
 }  // namespace
 
 std::string net_sign(std::initializer_list<std::string_view> values) {
-    std::string text;
-    for (auto v : values) text += v;
-    text += kSignKey;
-    return eng::md5_utf8(text);
+    return eng::md5_joined(std::span<const std::string_view>(values.begin(), values.size()), kSignKey);
 }
 
 double net_new_random() { return request_rng().irand(1000000); }

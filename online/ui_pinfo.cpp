@@ -118,10 +118,10 @@ void ui_pinfo::step() {
     }
 
     // What a picker or the save prompt answered.
-    if (call_id > -1) {
-        const int answer = static_cast<int>(call_id);
+    if (const auto taken = take_answer(*this)) {
+        const int answer = static_cast<int>(taken->box);
         if (answer >= 0 && answer <= 2) {
-            flag_id = set_pinfo(answer, flag_id, call_c_id);
+            flag_id = set_pinfo(answer, flag_id, taken->choice);
         } else if (answer == 3) {
             if (!signature_refused(call_c_text)) pdetail = call_c_text;
             pdetail_show.clear();
@@ -129,15 +129,13 @@ void ui_pinfo::step() {
             type_wait = 3;
         } else if (answer == kSavePrompt) {
             // A signature that came in with the save itself is checked before it leaves too.
-            if (call_c_id == 1 && !signature_refused(pdetail)) {
+            if (taken->choice == 1 && !signature_refused(pdetail)) {
                 if (net* client = net_find()) net_change_flag(*client, flag_id, pdetail);
                 else s_call_info(0, "更换失败，请检查网络");
-            } else if (call_c_id == 2) {
+            } else if (taken->choice == 2) {
                 pp = 9;
             }
         }
-        call_id = -1;
-        call_c_id = -1;
     }
 }
 

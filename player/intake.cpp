@@ -44,6 +44,7 @@
 #include "player/energy.h"
 #include "player/hp.h"
 #include "player/jump.h"
+#include "player/lord_hits.h"
 #include "player/rescue.h"
 
 namespace game {
@@ -219,30 +220,7 @@ void hurt(player& p, ob_bu2& b) {
                 if (t == 51) e->boss_skill_time.set(0, irand2(120, 180));
             }
         }
-        double shrapnel = 0;
-        if (e && e->big_boss == 71) {
-            if (e->anima.num(2) < 0) {
-                e->atk_ob += irand(std::fabs(e->anima.num(2)));
-                c_ef_blured(p.x, p.tempy, 0.4, p.cc);
-                snd_play(0, 2);
-            }
-            if (e->anima.num(12) < 0) shrapnel = irand(std::fabs(e->anima.num(12)));
-        }
-        if (shrapnel > 0 && b.type != 123 && b.undestroy == 0) {
-            // Star shrapnel flies off behind the bullet and comes back.
-            for (int i = 0; i < shrapnel; ++i) {
-                const double back = b.direction - 180 + irand2(-30, 30);
-                ob_bu2* s = fire_bu_e(b.x - eng::dcos(b.direction) * 50, b.y + eng::dsin(b.direction) * 50, back);
-                s->type = 123;
-                s->rsp = 5;
-                s->atime = 30;
-                s->turn = -1;
-                s->sp_cc_flag = 2;
-                s->image_xscale = b.image_xscale / 2;
-                s->image_yscale = b.image_yscale / 2;
-                s->sprite_index = s_qq_type(4);
-            }
-        }
+        if (e) lord_hurts_hero(*e, p, b);
         awake_boss(6);
         snd_play(0, 2);
         q_ps(15);

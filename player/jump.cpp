@@ -26,6 +26,7 @@
 #include "objects/system.h"
 #include "player/abilities.h"
 #include "player/energy.h"
+#include "player/lord_hits.h"
 
 namespace game {
 
@@ -91,8 +92,7 @@ void s_do_supertime(player& self, std::optional<double> length) {
     if (enemy* e = eng::first<enemy>()) {
         const double fix = e->gsp_fix;
         if (fix > 0) global.GAME_SPEED = fix;
-        if (e->big_boss == 71 && e->anima.num(9) < 0)
-            global.GAME_SPEED = std::min(global.GAME_SPEED * (1 + 0.2 * std::fabs(e->anima.num(9))), 1.0);
+        global.GAME_SPEED = lord_bullet_time(*e, global.GAME_SPEED);
     }
     if (s_out_isex(24) == 1) self.supertime *= 2;
     if (global.g_hero == 0) self.supertime += eng::rfloor(240 * get_ab(7) / 100);

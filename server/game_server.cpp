@@ -3,7 +3,11 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <initializer_list>
+#include <optional>
 #include <random>
+#include <string_view>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -35,6 +39,37 @@ std::string field(const Fields& f, const char* name) {
 }
 
 std::string text_of_number(std::int64_t v) { return std::to_string(v); }
+
+// A signed request's random, which leads the signature of the request and of its reply, or
+// the refusal: a bad request without a random, "sign err" when the request is not signed
+// over its random followed by `rest`.
+struct Signed {
+    std::int64_t random = 0;
+    std::string text;   // the random as it is signed
+    std::optional<Reply> refusal;
+};
+
+Signed signed_request(const Fields& f, std::initializer_list<std::string_view> rest, std::string_view key) {
+    Signed s;
+    auto R = parse_random(field(f, "random"));
+    if (!R) {
+        s.refusal = bad("random missing");
+        return s;
+    }
+    s.random = *R;
+    s.text = text_of_number(*R);
+    std::vector<std::string_view> values{s.text};
+    values.insert(values.end(), rest.begin(), rest.end());
+    if (!same_sign(field(f, "sign"), sign_of(values, key))) s.refusal = plain(kSignErr);
+    return s;
+}
+
+// The reply that carries one text: signed over the request's random, the text and the time.
+json str_reply(const Signed& s, const std::string& str, std::int64_t t, std::string_view key) {
+    json j = {{"str", str}, {"time", t}, {"random", s.random}};
+    j["sign"] = sign_of({s.text, str, text_of_number(t)}, key);
+    return j;
+}
 
 // A player-facing text from outside: well-formed UTF-8, no control characters, at most
 // `max_chars` characters; `forbid` lists further characters refused.
@@ -176,15 +211,12 @@ Reply GameServer::route(const Request& r) {
 }
 
 Reply GameServer::time_sync(const Request& r) {
-    Fields q = parse_form(r.query);
-    auto R = parse_random(field(q, "random"));
-    if (!R) return bad("random missing");
-    const std::string rt = text_of_number(*R);
-    if (!same_sign(field(q, "sign"), sign_of({rt}, options_.sign_key))) return plain(kSignErr);
+    const Signed s = signed_request(parse_form(r.query), {}, options_.sign_key);
+    if (s.refusal) return *s.refusal;
     const std::int64_t t = now();
     const std::string tt = text_of_number(t), dt = date_time_text(t);
-    json j = {{"datetime", dt}, {"timestamp", t}, {"time", t}, {"random", *R}};
-    j["sign"] = sign_of({tt, dt, tt, rt}, options_.sign_key);
+    json j = {{"datetime", dt}, {"timestamp", t}, {"time", t}, {"random", s.random}};
+    j["sign"] = sign_of({tt, dt, tt, s.text}, options_.sign_key);
     return json_reply(j);
 }
 
@@ -221,18 +253,15 @@ Reply GameServer::register_player(const Request& r) {
 }
 
 Reply GameServer::configuration(const Request& r) {
-    Fields q = parse_form(r.query);
-    auto R = parse_random(field(q, "random"));
-    if (!R) return bad("random missing");
-    const std::string rt = text_of_number(*R);
-    if (!same_sign(field(q, "sign"), sign_of({rt}, options_.sign_key))) return plain(kSignErr);
+    const Signed s = signed_request(parse_form(r.query), {}, options_.sign_key);
+    if (s.refusal) return *s.refusal;
     const std::int64_t t = now();
     const std::string day = date_time_text(t);
     const int server_day = std::stoi(day.substr(0, 4) + day.substr(5, 2) + day.substr(8, 2));
     json j = content().config_fields(server_day);
     j["time"] = t;
-    j["random"] = *R;
-    j["sign"] = sign_of({rt, j["str"].get<std::string>(), text_of_number(t)}, options_.sign_key);
+    j["random"] = s.random;
+    j["sign"] = sign_of({s.text, j["str"].get<std::string>(), text_of_number(t)}, options_.sign_key);
     return json_reply(j);
 }
 
@@ -253,10 +282,9 @@ Reply GameServer::user(const Request& r) {
 }
 
 Reply GameServer::token(const Fields& f) {
-    auto R = parse_random(field(f, "random"));
-    if (!R) return bad("random missing");
-    const std::string rt = text_of_number(*R), uuid = field(f, "uuid");
-    if (!same_sign(field(f, "sign"), sign_of({rt, uuid}, options_.sign_key))) return plain(kSignErr);
+    const std::string uuid = field(f, "uuid");
+    const Signed s = signed_request(f, {uuid}, options_.sign_key);
+    if (s.refusal) return *s.refusal;
     auto p = store_->player(uuid);
     // An account this server never made: a failure, so the client stays offline rather than
     // being told that another device holds it.
@@ -266,10 +294,7 @@ Reply GameServer::token(const Fields& f) {
     const std::string shown = field(f, "token");
     if (!shown.empty() && shown != p->token && shown.size() <= 64 && store_->confirm_transfer(uuid, shown))
         p = store_->player(uuid);
-    const std::int64_t t = now();
-    json j = {{"str", p->token}, {"time", t}, {"random", *R}};
-    j["sign"] = sign_of({rt, p->token, text_of_number(t)}, options_.sign_key);
-    return json_reply(j);
+    return json_reply(str_reply(s, p->token, now(), options_.sign_key));
 }
 
 Reply GameServer::upload(const Fields& f) {
@@ -311,10 +336,9 @@ Reply GameServer::download(const Fields& f) {
 }
 
 Reply GameServer::rename(const Fields& f) {
-    auto R = parse_random(field(f, "random"));
-    if (!R) return bad("random missing");
-    const std::string rt = text_of_number(*R), uuid = field(f, "uuid"), name = field(f, "name");
-    if (!same_sign(field(f, "sign"), sign_of({rt, uuid, name}, options_.sign_key))) return plain(kSignErr);
+    const std::string uuid = field(f, "uuid"), name = field(f, "name");
+    const Signed s = signed_request(f, {uuid, name}, options_.sign_key);
+    if (s.refusal) return *s.refusal;
     std::string code = "ok";
     if (!store_->player(uuid))
         code = "unknown";
@@ -325,16 +349,15 @@ Reply GameServer::rename(const Fields& f) {
     else
         store_->set_name(uuid, name);
     const std::int64_t t = now();
-    json j = {{"code", code}, {"time", t}, {"random", *R}};
-    j["sign"] = sign_of({rt, text_of_number(t)}, options_.sign_key);
+    json j = {{"code", code}, {"time", t}, {"random", s.random}};
+    j["sign"] = sign_of({s.text, text_of_number(t)}, options_.sign_key);
     return json_reply(j);
 }
 
 Reply GameServer::profile_flag(const Fields& f) {
-    auto R = parse_random(field(f, "random"));
-    if (!R) return bad("random missing");
-    const std::string rt = text_of_number(*R), uuid = field(f, "uuid"), flag = field(f, "flag");
-    if (!same_sign(field(f, "sign"), sign_of({rt, uuid, flag}, options_.sign_key))) return plain(kSignErr);
+    const std::string uuid = field(f, "uuid"), flag = field(f, "flag");
+    const Signed s = signed_request(f, {uuid, flag}, options_.sign_key);
+    if (s.refusal) return *s.refusal;
     // Nine digits at most: frame, icon and decoration, or a plain frame number.
     if (!all_digits(flag, 9)) return bad("flag must be digits");
     std::optional<std::string> detail;
@@ -345,17 +368,16 @@ Reply GameServer::profile_flag(const Fields& f) {
     if (!store_->player(uuid)) return plain("unknown player", 404);
     store_->set_flag(uuid, flag, detail);
     const std::int64_t t = now();
-    json j = {{"time", t}, {"random", *R}};
-    j["sign"] = sign_of({rt, text_of_number(t)}, options_.sign_key);
+    json j = {{"time", t}, {"random", s.random}};
+    j["sign"] = sign_of({s.text, text_of_number(t)}, options_.sign_key);
     return json_reply(j);
 }
 
 Reply GameServer::mailbox(const Request& r) {
     Fields q = parse_form(r.query);
-    auto R = parse_random(field(q, "random"));
-    if (!R) return bad("random missing");
-    const std::string rt = text_of_number(*R), uuid = field(q, "uuid");
-    if (!same_sign(field(q, "sign"), sign_of({rt, uuid}, options_.sign_key))) return plain(kSignErr);
+    const std::string uuid = field(q, "uuid");
+    const Signed s = signed_request(q, {uuid}, options_.sign_key);
+    if (s.refusal) return *s.refusal;
     // The items stay until the device confirms them (cmd=mailok); a full mailbox comes over
     // in parts, the rest after those are confirmed. The client reads no reply above its body
     // limit, so a reply of long texts carries fewer items (one always fits).
@@ -366,20 +388,16 @@ Reply GameServer::mailbox(const Request& r) {
         for (const MailItem& m : mail)
             list.push_back({{"uuid", "m" + std::to_string(m.id)}, {"details", m.details}, {"item", m.item}});
         const std::string str = list.dump(-1, ' ', false, json::error_handler_t::replace);
-        json j = {{"str", str}, {"time", t}, {"random", *R}};
-        j["sign"] = sign_of({rt, str, text_of_number(t)}, options_.sign_key);
-        Reply reply = json_reply(j);
+        Reply reply = json_reply(str_reply(s, str, t, options_.sign_key));
         if (reply.body.size() <= kMailBodyMost || mail.size() <= 1) return reply;
         mail.pop_back();
     }
 }
 
 Reply GameServer::mail_applied(const Fields& f) {
-    auto R = parse_random(field(f, "random"));
-    if (!R) return bad("random missing");
-    const std::string rt = text_of_number(*R), uuid = field(f, "uuid"), ids = field(f, "ids"),
-                      shown = field(f, "token");
-    if (!same_sign(field(f, "sign"), sign_of({rt, uuid, ids, shown}, options_.sign_key))) return plain(kSignErr);
+    const std::string uuid = field(f, "uuid"), ids = field(f, "ids"), shown = field(f, "token");
+    const Signed s = signed_request(f, {uuid, ids, shown}, options_.sign_key);
+    if (s.refusal) return *s.refusal;
     // "m12|m13": the ids the mailbox reply carried.
     std::vector<std::int64_t> wanted;
     std::size_t start = 0;
@@ -404,10 +422,7 @@ Reply GameServer::mail_applied(const Fields& f) {
         if (!done.empty()) done += '|';
         done += "m" + std::to_string(id);
     }
-    const std::int64_t t = now();
-    json j = {{"str", done}, {"time", t}, {"random", *R}};
-    j["sign"] = sign_of({rt, done, text_of_number(t)}, options_.sign_key);
-    return json_reply(j);
+    return json_reply(str_reply(s, done, now(), options_.sign_key));
 }
 
 Reply GameServer::gift(const Request& r) {

@@ -5,10 +5,11 @@
 namespace server {
 
 std::string sign_of(std::initializer_list<std::string_view> values, std::string_view key) {
-    std::string text;
-    for (std::string_view v : values) text += v;
-    text += key;
-    return eng::md5_utf8(text);
+    return sign_of(std::span<const std::string_view>(values.begin(), values.size()), key);
+}
+
+std::string sign_of(std::span<const std::string_view> values, std::string_view key) {
+    return eng::md5_joined(values, key);
 }
 
 bool same_sign(std::string_view a, std::string_view b) {

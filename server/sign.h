@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace server {
 
 std::string sign_of(std::initializer_list<std::string_view> values, std::string_view key);
+std::string sign_of(std::span<const std::string_view> values, std::string_view key);
 
 // Compares two signatures without leaking where they first differ.
 bool same_sign(std::string_view a, std::string_view b);

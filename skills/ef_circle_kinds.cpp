@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "effects/fx_util.h"
+#include "engine/util/random.h"
 #include "objects/ef_circle.h"
 #include "skills/boss_kinds.h"
 #include "skills/element_ball.h"
@@ -54,5 +56,24 @@ void kind_shot(ef_circle& c, o_bu& b) {
 void kind_enemy_bullet(ef_circle& c, ob_bu2& b) { ward_enemy_bullet(c, b); }
 
 void kind_summon(ef_circle& c, o_jj& j) { yuansu_ring_touch(c, j); }
+
+bool keep_on_stage(ef_circle& c) {
+    const bool out = c.x < 100 || c.x > 620 || c.y < 200 || c.y > 1000;
+    if (out && c.atime3 >= 0) {
+        c.direction = fx::point_direction(c.x, c.y, 360, 640) + eng::random_range(-10, 10);
+        c.atime3 = -1;
+        return true;
+    }
+    if (out) {
+        c.atime3 -= 1;
+        if (c.atime3 < -40) {
+            c.x = 360;
+            c.y = 640;
+        }
+    } else {
+        c.atime3 = 0;
+    }
+    return false;
+}
 
 }  // namespace game::skill

@@ -26,5 +26,10 @@ void kind_enemy_bullet(ef_circle& c, ob_bu2& b);
 // A summon touching the element ring.
 void kind_summon(ef_circle& c, o_jj& j);
 
+// Keeps a drifting kind on the stage (x 100-620, y 200-1000): one that leaves turns back
+// towards the middle with a little scatter, and one still out 40 steps later is put in the
+// middle. True on the step it turns back.
+bool keep_on_stage(ef_circle& c);
+
 }  // namespace skill
 }  // namespace game

@@ -7,6 +7,7 @@
 
 #include "bosses/lord.h"
 #include "core/global.h"
+#include "core/palette.h"
 #include "core/sound.h"
 #include "core/utility.h"
 #include "effects/ef_num.h"
@@ -27,14 +28,12 @@
 #include "objects/o_jj.h"
 #include "objects/player.h"
 #include "objects/system.h"
+#include "skills/ef_circle_kinds.h"
 
 namespace game {
 
 namespace {
 
-constexpr int kLightBlue = eng::make_colour_rgb(106, 206, 255);
-constexpr int kYellow = eng::make_colour_rgb(235, 235, 2);
-constexpr int kRed = eng::make_colour_rgb(255, 95, 90);
 // Within this distance of the centre a tap keeps the game going.
 constexpr double kSweetSpot = 50;
 
@@ -48,7 +47,7 @@ void glass(double x, double y, double scale) {
     c_ef_hit(x, y, scale, eng::c_white);
     eng::Rng& fx = eng::cosmetic_rng();
     for (int k = 0; k < 6; ++k)
-        c_ef_blood(x, y, 0.4 * scale, fx.random_range(4, 9), fx.random(360), kLightBlue);
+        c_ef_blood(x, y, 0.4 * scale, fx.random_range(4, 9), fx.random(360), kPaletteLightBlue);
 }
 
 // ---- the timing game ---------------------------------------------------------------------------
@@ -80,7 +79,7 @@ void tap(ef_circle& c, enemy& e) {
     const double mx = marker_x(c), my = marker_y(c);
     const double hits = c.sp_v.num(2);
     if (ef_num* n = c_ef_num(mx, my, d)) {
-        n->cc = kLightBlue;
+        n->cc = kPaletteLightBlue;
         n->depth = c.depth - 2;
         n->size = 2 + 0.5 * hits;
     }
@@ -89,10 +88,10 @@ void tap(ef_circle& c, enemy& e) {
         c.sp_v.set(2, hits + 1);
         c.atime3 += 0.02 + eng::random(0.01) + (e.big_boss > 0 ? 0.01 : 0);
         q_ps(20);
-        c_ef_circle(mx, my, 3, kYellow);
+        c_ef_circle(mx, my, 3, kPaletteYellow);
     } else {
         c.pp = 9;
-        c_ef_circle(mx, my, 3, kRed);
+        c_ef_circle(mx, my, 3, kPaletteRed);
     }
     glass(mx, my, 0.6 + eng::random(0.3) + 0.2 * hits);
 }
@@ -218,19 +217,7 @@ void soul_step(ef_circle& c) {
     c.atime2 += 0.1 * g;
     c.x += eng::dcos(c.direction) * 3;
     c.y -= eng::dsin(c.direction) * 3;
-    const bool out = c.x < 100 || c.x > 620 || c.y < 200 || c.y > 1000;
-    if (out && c.atime3 >= 0) {
-        c.direction = fx::point_direction(c.x, c.y, 360, 640) + eng::random_range(-10, 10);
-        c.atime3 = -1;
-    } else if (out) {
-        c.atime3 -= 1;
-        if (c.atime3 < -40) {
-            c.x = 360;
-            c.y = 640;
-        }
-    } else {
-        c.atime3 = 0;
-    }
+    skill::keep_on_stage(c);
 }
 
 }  // namespace

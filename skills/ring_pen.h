@@ -2,6 +2,7 @@
 // The small drawing kit the ring's looks are built from: its own picture and named ones at
 // the ring's scale and alpha, and the discs, bands and lines of warnings and links. The ring's
 // drawing (skills/ef_circle_draw.cpp) and the lords' ring looks (bosses/) share it.
+#include "core/palette.h"
 #include "engine/gfx/draw.h"
 
 namespace game {
@@ -11,8 +12,8 @@ struct ef_circle;
 namespace ring {
 
 // The colours both draw with.
-inline constexpr int kYellow = eng::rgb(235, 235, 2);
-inline constexpr int kRed = eng::rgb(255, 95, 90);
+inline constexpr int kYellow = kPaletteYellow;
+inline constexpr int kRed = kPaletteRed;
 inline constexpr int kPureYellow = eng::rgb(255, 255, 0);
 inline constexpr int kNearBlack = eng::rgb(1, 0, 0);
 inline constexpr int kWhite = eng::c_white;

@@ -45,6 +45,14 @@ std::string to_hex(std::string_view bytes) {
 }
 
 std::string md5_utf8(std::string_view text) { return to_hex(digest(EVP_md5(), text)); }
+
+std::string md5_joined(std::span<const std::string_view> parts, std::string_view key) {
+    std::string text;
+    for (std::string_view p : parts) text += p;
+    text += key;
+    return md5_utf8(text);
+}
+
 std::string sha1(std::string_view bytes) { return digest(EVP_sha1(), bytes); }
 std::string sha1_hex(std::string_view bytes) { return to_hex(sha1(bytes)); }
 

@@ -2,6 +2,7 @@
 // Digests and encodings over bytes held in std::string (texts are their UTF-8 bytes).
 // The algorithms are OpenSSL's and libcurl's; these wrappers only fix the shapes.
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,9 @@ namespace eng {
 std::string to_hex(std::string_view bytes);           // lower-case, two digits a byte
 
 std::string md5_utf8(std::string_view text);          // 32 lower-case hex digits
+// The MD5 of the parts joined with no separator and then `key`: how a signed message's
+// fields are digested.
+std::string md5_joined(std::span<const std::string_view> parts, std::string_view key);
 std::string sha1(std::string_view bytes);             // 20 raw bytes
 std::string sha1_hex(std::string_view bytes);         // 40 lower-case hex digits
 // HMAC-SHA1 as RFC 2104: a key longer than the 64-byte block is hashed first.

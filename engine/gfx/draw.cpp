@@ -9,6 +9,7 @@
 #include "engine/gfx/draw_cull.h"
 #include "engine/gfx/font.h"
 #include "engine/gfx/sprite.h"
+#include "engine/gfx/still_layer.h"
 
 namespace eng {
 namespace {
@@ -59,6 +60,23 @@ State& st() {
 int cur_target() { return st().targets.empty() ? kScreen : st().targets.back(); }
 
 double clamp01(double a) { return std::isfinite(a) ? std::clamp(a, 0.0, 1.0) : 0.0; }
+
+// A colour from hue (sextants, 0 to 6), saturation and value (0 to 1), as channels 0 to 1.
+struct Channels {
+    double r, g, b;
+};
+Channels from_hsv(double h, double s, double v) {
+    const int i = static_cast<int>(h) % 6;
+    const double f = h - std::floor(h), p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
+    switch (i) {
+        case 0: return {v, t, p};
+        case 1: return {q, v, p};
+        case 2: return {p, v, t};
+        case 3: return {p, q, v};
+        case 4: return {t, p, v};
+        default: return {v, p, q};
+    }
+}
 
 Rgba rgba(int c, double a) {
     return Rgba{static_cast<std::uint8_t>(c & 255), static_cast<std::uint8_t>((c >> 8) & 255),
@@ -113,7 +131,8 @@ public:
         tri(a, c, d);
     }
     void send(const DrawCall& call, const TexSource& tex) {
-        if (s_.r) s_.r->draw(call, tex, s_.tris);
+        if (s_.r && !(cur_target() == kScreen && still::hold(*s_.r, call, tex, s_.tris, s_.blend)))
+            s_.r->draw(call, tex, s_.tris);
         s_.tris.clear();
     }
 
@@ -506,6 +525,7 @@ void set_renderer(Renderer* r) {
     for (auto& sl : s.surfaces) sl.live = false;
     s.targets.clear();
     s.prim_open = false;
+    still::forget();
     s.r = r;
     if (r) {
         r->set_target(kScreen);
@@ -525,10 +545,12 @@ void draw_frame_begin() {
     s.r->begin_frame();
     s.r->set_target(kScreen);
     s.r->set_blend(s.blend);
+    still::frame_begin();
 }
 
 void draw_frame_end() {
     State& s = st();
+    if (s.r && cur_target() == kScreen) still::settle(*s.r, s.blend);
     s.targets.clear();
     if (!s.r) return;
     s.r->set_target(kScreen);
@@ -713,22 +735,10 @@ Image image_hue_shift(const Image& img, double angle_deg) {
         if (d <= 0) continue;  // greys have no hue
         double h = mx == r ? std::fmod((g - b) / d + 6, 6.0) : mx == g ? (b - r) / d + 2 : (r - g) / d + 4;
         h = std::fmod(h * 60 + turn, 360.0) / 60;
-        double s = d / mx, v = mx;
-        int i = static_cast<int>(h) % 6;
-        double f = h - std::floor(h);
-        double pp = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
-        double rr, gg, bb;
-        switch (i) {
-            case 0: rr = v, gg = t, bb = pp; break;
-            case 1: rr = q, gg = v, bb = pp; break;
-            case 2: rr = pp, gg = v, bb = t; break;
-            case 3: rr = pp, gg = q, bb = v; break;
-            case 4: rr = t, gg = pp, bb = v; break;
-            default: rr = v, gg = pp, bb = q; break;
-        }
-        p.r = static_cast<std::uint8_t>(std::lround(rr * 255));
-        p.g = static_cast<std::uint8_t>(std::lround(gg * 255));
-        p.b = static_cast<std::uint8_t>(std::lround(bb * 255));
+        const Channels c = from_hsv(h, d / mx, mx);
+        p.r = static_cast<std::uint8_t>(std::lround(c.r * 255));
+        p.g = static_cast<std::uint8_t>(std::lround(c.g * 255));
+        p.b = static_cast<std::uint8_t>(std::lround(c.b * 255));
     }
     return out;
 }
@@ -1035,6 +1045,7 @@ int surface_get_height(int surf) {
 bool surface_set_target(int surf) {
     State& s = st();
     if (!surface_slot(surf) || !s.r || s.targets.size() >= 64) return false;
+    still::settle(*s.r, s.blend);
     s.targets.push_back(surf);
     s.r->set_target(surf);
     return true;
@@ -1056,6 +1067,7 @@ void draw_clear_alpha(int colour, double alpha) {
     DrawCall call = base(DrawKind::clear);
     call.colour = colour & 0xFFFFFF;
     call.alpha = clamp01(alpha);
+    if (cur_target() == kScreen) still::settle(*s.r, s.blend);
     s.r->clear(call);
 }
 
@@ -1113,6 +1125,7 @@ int sprite_create_from_surface(int surf, int x, int y, int w, int h, double xori
 
 int sprite_create_from_screen(int x, int y, int w, int h, double xorig, double yorig) {
     if (!st().r || !size_ok(w, h)) return -1;
+    still::settle(*st().r, st().blend);
     return sprite_from_pixels(st().r->read_pixels(kScreen, x, y, w, h), "screen", xorig, yorig);
 }
 
@@ -1127,6 +1140,7 @@ bool screen_save(const std::string& path) {
     if (!r) return false;
     Size o = r->output_size();
     if (!size_ok(o.w, o.h)) return false;
+    still::settle(*r, st().blend);
     return image_save_png(r->read_pixels(kScreen, 0, 0, o.w, o.h), path);
 }
 
@@ -1136,19 +1150,9 @@ int make_colour_hsv(double h, double s, double v) {
     h = std::clamp(std::isfinite(h) ? h : 0, 0.0, 255.0) / 255 * 6;
     s = std::clamp(std::isfinite(s) ? s : 0, 0.0, 255.0) / 255;
     v = std::clamp(std::isfinite(v) ? v : 0, 0.0, 255.0) / 255;
-    int i = static_cast<int>(h) % 6;
-    double f = h - std::floor(h), p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
-    double r, g, b;
-    switch (i) {
-        case 0: r = v, g = t, b = p; break;
-        case 1: r = q, g = v, b = p; break;
-        case 2: r = p, g = v, b = t; break;
-        case 3: r = p, g = q, b = v; break;
-        case 4: r = t, g = p, b = v; break;
-        default: r = v, g = p, b = q; break;
-    }
+    const Channels ch = from_hsv(h, s, v);
     auto c = [](double x) { return static_cast<int>(std::lround(x * 255)); };
-    return make_colour_rgb(c(r), c(g), c(b));
+    return make_colour_rgb(c(ch.r), c(ch.g), c(ch.b));
 }
 
 int merge_colour(int c1, int c2, double amount) {

@@ -1,13 +1,66 @@
 #include "engine/gfx/draw_cull.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace eng {
+
+namespace {
+
+struct Pt {
+    double x, y;
+};
+
+// The area of a triangle clipped to the rectangle 0..w × 0..h (one edge at a time).
+double clipped_area(const Vertex& a, const Vertex& b, const Vertex& c, double w, double h) {
+    std::array<Pt, 12> poly{}, next{};
+    int n = 3;
+    poly[0] = {a.x, a.y}, poly[1] = {b.x, b.y}, poly[2] = {c.x, c.y};
+    auto clip = [&](auto inside, auto cross) {
+        int m = 0;
+        for (int i = 0; i < n && m < 10; ++i) {
+            const Pt& p = poly[i];
+            const Pt& q = poly[(i + 1) % n];
+            const bool pin = inside(p), qin = inside(q);
+            if (pin) next[m++] = p;
+            if (pin != qin) next[m++] = cross(p, q);
+        }
+        n = m;
+        std::copy(next.begin(), next.begin() + m, poly.begin());
+    };
+    auto at_x = [](double edge) {
+        return [edge](const Pt& p, const Pt& q) { return Pt{edge, p.y + (q.y - p.y) * (edge - p.x) / (q.x - p.x)}; };
+    };
+    auto at_y = [](double edge) {
+        return [edge](const Pt& p, const Pt& q) { return Pt{p.x + (q.x - p.x) * (edge - p.y) / (q.y - p.y), edge}; };
+    };
+    clip([](const Pt& p) { return p.x >= 0; }, at_x(0));
+    clip([w](const Pt& p) { return p.x <= w; }, at_x(w));
+    clip([](const Pt& p) { return p.y >= 0; }, at_y(0));
+    clip([h](const Pt& p) { return p.y <= h; }, at_y(h));
+    double area = 0;
+    for (int i = 0; i < n; ++i) {
+        const Pt& p = poly[i];
+        const Pt& q = poly[(i + 1) % n];
+        area += p.x * q.y - q.x * p.y;
+    }
+    return std::abs(area) / 2;
+}
+
+}  // namespace
+
+double covered_pixels(std::span<const Vertex> tris, Size target) {
+    double px = 0;
+    for (std::size_t i = 0; i + 2 < tris.size(); i += 3) px += clipped_area(tris[i], tris[i + 1], tris[i + 2], target.w, target.h);
+    return px;
+}
+
 
 bool touches_nothing(std::span<const Vertex> tris, BlendMode mode, Size target) {
     if (tris.empty()) return true;
     float minx = tris[0].x, maxx = minx, miny = tris[0].y, maxy = miny;
-    bool clear = mode != BlendMode::max;
+    bool clear = mode != BlendMode::max && mode != BlendMode::premultiplied;   // their source colour lands whatever its alpha
     for (const Vertex& v : tris) {
         minx = std::min(minx, v.x), maxx = std::max(maxx, v.x);
         miny = std::min(miny, v.y), maxy = std::max(maxy, v.y);

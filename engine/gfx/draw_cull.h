@@ -9,8 +9,12 @@ namespace eng {
 
 // True when the triangles cannot change a pixel of a target of this size: all of them off
 // it, or every corner transparent in a mode where a transparent source leaves the target as
-// it is (all but max).
+// it is (all but max and premultiplied).
 bool touches_nothing(std::span<const Vertex> tris, BlendMode mode, Size target);
+
+// The target's pixels the triangles cover after clipping to it (overlaps counted each time,
+// as they are shaded each time).
+double covered_pixels(std::span<const Vertex> tris, Size target);
 
 // True when the triangles are one opaque colour over the whole target in the normal mode:
 // two halves of a rectangle that holds the target. Drawing them is the same as clearing the

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/gfx/draw_cull.h"
 #include "engine/gfx/sprite.h"
 
 namespace eng {
@@ -39,48 +40,9 @@ const char* blend_name(BlendMode m) {
         case BlendMode::add: return " +add";
         case BlendMode::subtract: return " +subtract";
         case BlendMode::max: return " +max";
+        case BlendMode::premultiplied: return " +premultiplied";
     }
     return "";
-}
-
-struct Pt {
-    double x, y;
-};
-
-// The area of a triangle clipped to the rectangle 0..w × 0..h (one edge at a time).
-double clipped_area(const Vertex& a, const Vertex& b, const Vertex& c, double w, double h) {
-    std::array<Pt, 12> poly{}, next{};
-    int n = 3;
-    poly[0] = {a.x, a.y}, poly[1] = {b.x, b.y}, poly[2] = {c.x, c.y};
-    auto clip = [&](auto inside, auto cross) {
-        int m = 0;
-        for (int i = 0; i < n && m < 10; ++i) {
-            const Pt& p = poly[i];
-            const Pt& q = poly[(i + 1) % n];
-            const bool pin = inside(p), qin = inside(q);
-            if (pin) next[m++] = p;
-            if (pin != qin) next[m++] = cross(p, q);
-        }
-        n = m;
-        std::copy(next.begin(), next.begin() + m, poly.begin());
-    };
-    auto at_x = [](double edge) {
-        return [edge](const Pt& p, const Pt& q) { return Pt{edge, p.y + (q.y - p.y) * (edge - p.x) / (q.x - p.x)}; };
-    };
-    auto at_y = [](double edge) {
-        return [edge](const Pt& p, const Pt& q) { return Pt{p.x + (q.x - p.x) * (edge - p.y) / (q.y - p.y), edge}; };
-    };
-    clip([](const Pt& p) { return p.x >= 0; }, at_x(0));
-    clip([w](const Pt& p) { return p.x <= w; }, at_x(w));
-    clip([](const Pt& p) { return p.y >= 0; }, at_y(0));
-    clip([h](const Pt& p) { return p.y <= h; }, at_y(h));
-    double area = 0;
-    for (int i = 0; i < n; ++i) {
-        const Pt& p = poly[i];
-        const Pt& q = poly[(i + 1) % n];
-        area += p.x * q.y - q.x * p.y;
-    }
-    return std::abs(area) / 2;
 }
 
 }  // namespace
@@ -171,12 +133,9 @@ bool FillMeter::opaque(const TexSource& tex, std::span<const Vertex> tris) {
 
 void FillMeter::draw(const DrawCall& call, const TexSource& tex, std::span<const Vertex> tris) {
     const Size ts = target_size(target_);
-    double px = 0;
-    bool clear_all = blend_ != BlendMode::max;
-    for (std::size_t i = 0; i + 2 < tris.size(); i += 3) {
-        px += clipped_area(tris[i], tris[i + 1], tris[i + 2], ts.w, ts.h);
-        clear_all = clear_all && tris[i].col.a == 0 && tris[i + 1].col.a == 0 && tris[i + 2].col.a == 0;
-    }
+    const double px = covered_pixels(tris, ts);
+    bool clear_all = blend_ != BlendMode::max && blend_ != BlendMode::premultiplied;
+    for (const Vertex& v : tris) clear_all = clear_all && v.col.a == 0;
     std::string what;
     if (tex.kind == TexSource::Kind::sprite) {
         const Sprite* s = sprites().peek(tex.id);

@@ -82,8 +82,9 @@ struct Target {
     GLuint fbo = 0;
 };
 
-// Blend states: the four modes, then "none" for the copy into the window.
-constexpr int kBlendNone = 4;
+// Blend states: the BlendModes, and "none" for the copy into the window (below them, and
+// below -1, none set yet).
+constexpr int kBlendNone = -2;
 
 // Every triangle pair of the stream that makes a quad is sent as one (4 vertices, indexed),
 // a lone triangle as a quad with its last corner doubled; so a frame's stream is quads.
@@ -273,6 +274,10 @@ struct GlRenderer::Impl {
                     break;
                 case BlendMode::max:
                     glBlendEquation(GL_MAX);
+                    break;
+                case BlendMode::premultiplied:
+                    glBlendEquation(GL_FUNC_ADD);
+                    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
                     break;
             }
         }

@@ -18,6 +18,7 @@ enum class BlendMode {
     add,       // dst + src × src alpha (alpha of the target unchanged)
     subtract,  // dst − src × src alpha, alpha of the target − src alpha (clamped at 0)
     max,       // per channel max(dst, src), alpha included
+    premultiplied,  // src already multiplied by its alpha: dst = src + dst × (1 − src alpha), alpha alike
 };
 
 enum class HAlign { left, centre, right };

@@ -45,6 +45,9 @@ SDL_BlendMode sdl_mode(BlendMode m) {
         case BlendMode::max:
             return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_MAXIMUM,
                                               SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_MAXIMUM);
+        case BlendMode::premultiplied:
+            return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                              SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     }
     return SDL_BLENDMODE_BLEND;
 }
@@ -115,7 +118,7 @@ struct SdlRenderer::Impl {
     SDL_Texture* white = nullptr;  // untextured shapes sample it: the software renderer
                                    // blends textured triangles in every mode, plain ones not
     Size out;
-    bool native[4] = {true, true, false, false};
+    bool native[5] = {true, true, false, false, false};
     std::unordered_map<std::uint64_t, Tex> sprite_tex;
     LruBudget budget{kSpriteTextureBudget};
     std::unordered_map<int, Tex> font_tex;
@@ -368,6 +371,11 @@ struct SdlRenderer::Impl {
                     return static_cast<std::uint8_t>(std::max(0, dc - (sc * s.a + 127) / 255));
                 };
                 d = Rgba{sub(d.r, s.r), sub(d.g, s.g), sub(d.b, s.b), static_cast<std::uint8_t>(std::max(0, d.a - s.a))};
+            } else if (mode == BlendMode::premultiplied) {
+                auto over = [&](std::uint8_t dc, std::uint8_t sc) {
+                    return static_cast<std::uint8_t>(std::min(255, sc + (dc * (255 - s.a) + 127) / 255));
+                };
+                d = Rgba{over(d.r, s.r), over(d.g, s.g), over(d.b, s.b), over(d.a, s.a)};
             } else {
                 d = Rgba{std::max(d.r, s.r), std::max(d.g, s.g), std::max(d.b, s.b), std::max(d.a, s.a)};
             }
@@ -386,7 +394,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* r) : impl_(std::make_unique<Impl>()) {
     if (SDL_RendererInfo info; SDL_GetRendererInfo(r, &info) == 0) m.software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     // Which modes the renderer composes itself; the rest go through the CPU pass.
     if (SDL_Texture* probe = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1)) {
-        for (BlendMode b : {BlendMode::normal, BlendMode::add, BlendMode::subtract, BlendMode::max})
+        for (BlendMode b : {BlendMode::normal, BlendMode::add, BlendMode::subtract, BlendMode::max, BlendMode::premultiplied})
             m.native[mode_index(b)] =
                 SDL_SetTextureBlendMode(probe, sdl_mode(b)) == 0 && SDL_SetRenderDrawBlendMode(r, sdl_mode(b)) == 0;
         SDL_DestroyTexture(probe);

@@ -18,6 +18,7 @@
 #include "effects/ef_num.h"
 #include "effects/effects.h"
 #include "effects/screen_fx.h"
+#include "enemies/lord_events.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
 #include "equipment/attributes.h"
@@ -884,6 +885,40 @@ TEST_F(Demon, TheHerosHitsMeetTheBlockDodgeAndOrbEssencesAtTheirChances) {
     }
 }
 
+
+TEST_F(Demon, TheStrengthAndCritEssencesMakeEachOfItsBulletsHarderAsMadeAndLargerAsArmed) {
+    enemy& e = lord(2);
+    e.atk_ob = 0;   // the attack essence's gains would add to every bullet alike
+    struct Made {
+        double atk, size, armed_size;
+    };
+    // The demon's standard shot at the fire moment, and the same bullet a step later, armed.
+    auto shot = [&](double strength, double crit) {
+        e.anima.set(5, -strength);
+        e.anima.set(10, -crit);
+        g().world().destroy_all<ob_bu2>();
+        lord_shot(e);
+        ob_bu2* b = g().first<ob_bu2>();
+        EXPECT_NE(b, nullptr);
+        if (!b) return Made{};
+        const double id = b->id(), atk = b->atk, size = b->image_xscale;
+        g().step();
+        ob_bu2* armed = eng::find<ob_bu2>(id);
+        EXPECT_NE(armed, nullptr);
+        if (!armed) return Made{};
+        EXPECT_EQ(armed->image_xscale, armed->image_yscale);
+        return Made{atk, size, armed->image_xscale};
+    };
+    const Made plain = shot(0, 0);
+    ASSERT_GT(plain.atk, 0);
+    for (double n : {1.0, 2.0, 6.0}) {
+        SCOPED_TRACE(n);
+        const Made m = shot(n, n);
+        EXPECT_EQ(m.atk, plain.atk + std::floor(plain.atk * 0.25 * n)) << "a quarter harder a level";
+        EXPECT_EQ(m.size, plain.size) << "made at its own size";
+        EXPECT_NEAR(m.armed_size, plain.armed_size + 0.1 * n, 1e-9) << "a tenth larger a level once armed";
+    }
+}
 
 TEST_F(Demon, ThePerceptionEssenceLiftsTheHerosBulletTimeTowardFullSpeed) {
     enemy& e = lord(2);

@@ -2,7 +2,8 @@
 // triangles rather than a fan of slivers, and a disc holding the whole target goes as the
 // target's rectangle; the pixels must be those of the fan, there and in SDL's software
 // renderer (the tests' pictures). One opaque colour over the whole target becomes a clear.
-// The fill meter counts what a frame's draws cover.
+// The fill meter counts what a frame's draws cover. Layers that stand still from frame to
+// frame are drawn once and copied after that.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
@@ -11,13 +12,16 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "engine/gfx/draw.h"
 #include "engine/gfx/fill_meter.h"
 #include "engine/gfx/gl_renderer.h"
 #include "engine/gfx/headless.h"
 #include "engine/gfx/sdl_renderer.h"
+#include "engine/gfx/still_layer.h"
 #include "gfx_fixture.h"
+#include "test_screen.h"
 
 using namespace eng;
 
@@ -25,50 +29,24 @@ namespace {
 
 constexpr int W = 320, H = 240;
 
-// A backend to draw frames with and read back: our GL renderer in a hidden window, or SDL's
-// software renderer on a surface.
+// A backend to draw frames with and read back.
 class Backend {
 public:
-    explicit Backend(bool gl) {
-        if (gl) {
-            if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
-            window_ = SDL_CreateWindow("fill test", 0, 0, W, H, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
-            if (window_) gl_ = GlRenderer::create(window_);
-            r_ = gl_.get();
-        } else {
-            surface_ = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
-            if (surface_) sdl_ = SDL_CreateSoftwareRenderer(surface_);
-            if (sdl_) soft_ = std::make_unique<SdlRenderer>(sdl_);
-            r_ = soft_.get();
-        }
-    }
-    ~Backend() {
-        set_renderer(nullptr);
-        gl_.reset();
-        soft_.reset();
-        if (sdl_) SDL_DestroyRenderer(sdl_);
-        if (surface_) SDL_FreeSurface(surface_);
-        if (window_) SDL_DestroyWindow(window_);
-    }
-    Renderer* get() { return r_; }
+    explicit Backend(bool gl) : screen_(gl, W, H) {}
+    Renderer* get() { return screen_.get(); }
     Image frame(const std::function<void()>& draw) {
-        set_renderer(r_);
+        set_renderer(get());
         view_set(0, 0, W, H);
         draw_frame_begin();
         draw_clear(rgb(30, 40, 50));
         draw();
-        Image img = r_->read_pixels(kScreen, 0, 0, W, H);
+        Image img = get()->read_pixels(kScreen, 0, 0, W, H);
         draw_frame_end();
         return img;
     }
 
 private:
-    SDL_Window* window_ = nullptr;
-    std::unique_ptr<GlRenderer> gl_;
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* sdl_ = nullptr;
-    std::unique_ptr<SdlRenderer> soft_;
-    Renderer* r_ = nullptr;
+    gfxtest::TestScreen screen_;
 };
 
 // The disc as a fan from its centre over the same 128 rim points a disc this big is given.
@@ -123,7 +101,70 @@ TEST_P(DiscPixels, ADiscCoversThePixelsOfAFanFromItsCentre) {
     }
 }
 
+class StillPixels : public ::testing::TestWithParam<bool> {};
+
+// A backdrop of still layers on either side of a moving piece, under another, frame after
+// frame: the camera moves at frame 4 and one far piece changes colour at frame 6. Kept in
+// still layers, every frame has the pixels of the same layers drawn one by one, but for a
+// channel rounded up to 2 off where a layer is part covered.
+TEST_P(StillPixels, KeptLayersLookAsTheLayersDrawnOneByOne) {
+    Backend b(GetParam());
+    if (!b.get()) GTEST_SKIP() << "no renderer here: " << SDL_GetError();
+    const int disc = gfxtest::disc_sprite("still_disc", 90, Rgba{240, 200, 60, 255});
+    const int tile = gfxtest::flat_sprite("still_tile", 16, 16, {Rgba{40, 160, 220, 200}});
+    auto scene = [&](int f) {
+        view_set(f < 4 ? 0 : 12.5, f < 4 ? 0 : -7.25, W, H);
+        {
+            const StillDraws still;
+            draw_set_alpha(0.7);
+            draw_set_colour(rgb(90, 30, 120));
+            draw_rectangle(-20, -20, W + 20, H + 20, false);   // over the frame's clear, half seen
+            draw_set_alpha(1);
+            draw_sprite_stretched_ext(tile, 0, 10, 5, W - 30, H - 10, c_white, 0.8);
+            draw_sprite_ext(disc, 0, 150.4, 110.6, 2.3, 1.7, 13, rgb(255, 255, 255), 0.6);
+            gpu_set_blendmode(BlendMode::add);
+            draw_sprite_ext(disc, 0, 220, 140, 1.5, 1.5, -30, rgb(80, 120, 255), 0.5);
+            gpu_set_blendmode(BlendMode::normal);
+        }
+        draw_set_colour(rgb(250, 250, 250));
+        draw_rectangle(20 + 9 * f, 60, 60 + 9 * f, 90, false);   // moves every frame
+        {
+            const StillDraws still;
+            draw_set_alpha(0.35);
+            draw_set_colour(rgb(20, 200, 90));
+            draw_rectangle(-20, -20, W + 20, H + 20, false);
+            draw_set_alpha(1);
+            draw_sprite_stretched_ext(tile, 0, 0, 40, W, H - 40, rgb(255, 160, 160), 0.5);
+            gpu_set_blendmode(BlendMode::add);
+            draw_sprite_ext(disc, 0, 260, 60, 2, 2, 45, rgb(255, 120, 40), 0.7);
+            gpu_set_blendmode(BlendMode::normal);
+            draw_sprite_ext(disc, 0, 60, 180, 1.2, 1.2, 0, f < 6 ? c_white : rgb(255, 90, 90), 1);
+        }
+        draw_set_colour(rgb(10, 10, 10));
+        draw_rectangle(200 - 9 * f, 150, 240 - 9 * f, 190, false);   // moves every frame
+    };
+    std::vector<Image> plain;
+    draw_still_enable(false);
+    for (int f = 0; f < 8; ++f) plain.push_back(b.frame([&] { scene(f); }));
+    draw_still_enable(true);
+    const StillStats before = draw_still_stats();
+    for (int f = 0; f < 8; ++f) {
+        SCOPED_TRACE("frame " + std::to_string(f));
+        const Image kept = b.frame([&] { scene(f); });
+        EXPECT_EQ(gfxtest::differing_colours(kept, plain[static_cast<std::size_t>(f)], 2), 0);
+    }
+    const StillStats after = draw_still_stats();
+    // Both layers are kept on frames 1-3 and 5-7. They are drawn anew once each change
+    // has held for a frame (frames 1 and 5), the changed one without its changed piece at
+    // frame 6 and with it again at frame 7.
+    EXPECT_EQ(after.kept - before.kept, 12);
+    EXPECT_EQ(after.redrawn - before.redrawn, 6);
+    view_set(0, 0, W, H);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, DiscPixels, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "OpenGL" : "Software"; });
+INSTANTIATE_TEST_SUITE_P(Backends, StillPixels, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "OpenGL" : "Software"; });
 
 TEST(OpaqueCover, OneColourOverTheWholeScreenHidesWhatWasDrawnAndShowsWhatFollows) {

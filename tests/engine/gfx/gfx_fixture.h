@@ -43,6 +43,17 @@ inline int disc_sprite(const std::string& name, int d, eng::Rgba fill) {
     return eng::sprites().add(info, {img});
 }
 
+// Pixels with a colour channel more than `tol` apart (and 1 more when the sizes differ).
+// The screen's alpha is left out: the window never shows it and blending never reads it.
+inline int differing_colours(const eng::Image& a, const eng::Image& b, int tol = 0) {
+    int n = 0;
+    for (std::size_t k = 0; k < a.px.size() && k < b.px.size(); ++k) {
+        const eng::Rgba p = a.px[k], q = b.px[k];
+        n += std::abs(p.r - q.r) > tol || std::abs(p.g - q.g) > tol || std::abs(p.b - q.b) > tol ? 1 : 0;
+    }
+    return n + static_cast<int>(a.px.size() != b.px.size());
+}
+
 inline ::testing::AssertionResult near_rgb(eng::Rgba got, int r, int g, int b, int tol = 12) {
     if (std::abs(got.r - r) <= tol && std::abs(got.g - g) <= tol && std::abs(got.b - b) <= tol)
         return ::testing::AssertionSuccess();
