@@ -51,11 +51,9 @@ inline Stores stores_now() {
             }
             s.painted += any;
         }
-    for (int id = 0; id < 256; ++id)
-        if (const eng::Image* a = eng::font_atlas(id, nullptr)) {
-            s.atlas_mb += a->px.size() * 4 / 1048576.0;
-            ++s.fonts;
-        }
+    const eng::FontMemory fm = eng::font_memory();
+    s.atlas_mb = static_cast<double>(fm.atlas_bytes) / 1048576.0;
+    s.fonts = fm.atlases;
     return s;
 }
 

@@ -7,6 +7,7 @@
 #include <deque>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/gfx/draw.h"
 #include "engine/gfx/sprite.h"
@@ -19,6 +20,9 @@ constexpr int kAtlasWidth = 1024;
 constexpr int kAtlasMaxHeight = 4096;
 constexpr int kAtlasStrip = 64;   // rows an atlas grows by
 
+long long glyphs_rasterised = 0;
+long long atlas_restarts = 0;
+
 struct FontData {
     bool live = false;
     TTF_Font* ttf = nullptr;
@@ -30,10 +34,15 @@ struct FontData {
     bool proportional = false;
     float sep = 0;
     float line_h = 0;
-    Image atlas;
+    AlphaImage atlas;
     int version = 0;
+    int started = 0;     // the version at which the atlas last started over
+    int restarts = 0;
     int shelf_x = 0, shelf_y = 0, shelf_h = 0;
     std::unordered_map<char32_t, Glyph> glyphs;
+    // Glyphs whose place went when the atlas started over: drawn again when next asked for.
+    // Their entries stay, so layouts and callers holding them never dangle.
+    std::unordered_set<char32_t> stale;
     // Laid-out texts by text, spacing and wrap: the same numbers and labels are drawn
     // every frame. They point into glyphs, so they go whenever glyphs are cleared.
     std::unordered_map<std::string, TextLayout> layouts;
@@ -94,8 +103,8 @@ bool atlas_place(FontData& f, int w, int h, int& ox, int& oy) {
     while (f.shelf_y + h + 1 > f.atlas.h) {
         if (f.atlas.h >= kAtlasMaxHeight) return false;
         int nh = std::min(kAtlasMaxHeight, f.atlas.h + kAtlasStrip);
-        f.atlas.px.reserve(static_cast<std::size_t>(kAtlasWidth) * nh);
-        f.atlas.px.resize(static_cast<std::size_t>(kAtlasWidth) * nh, Rgba{255, 255, 255, 0});
+        f.atlas.a.reserve(static_cast<std::size_t>(kAtlasWidth) * nh);
+        f.atlas.a.resize(static_cast<std::size_t>(kAtlasWidth) * nh, 0);
         f.atlas.h = nh;
     }
     ox = f.shelf_x;
@@ -105,8 +114,28 @@ bool atlas_place(FontData& f, int w, int h, int& ox, int& oy) {
     return true;
 }
 
-const Glyph& ttf_glyph(FontData& f, char32_t c) {
-    if (auto it = f.glyphs.find(c); it != f.glyphs.end()) return it->second;
+// A full atlas starts over empty (and small again) rather than drop new glyphs: every
+// glyph is drawn again into it when next asked for, so what is shown keeps showing.
+void start_over(FontData& f) {
+    f.atlas = AlphaImage(kAtlasWidth, kAtlasStrip);
+    f.shelf_x = f.shelf_y = f.shelf_h = 0;
+    for (const auto& [c, g] : f.glyphs) f.stale.insert(c);
+    f.layouts.clear();
+    ++f.restarts;
+    ++atlas_restarts;
+    f.started = ++f.version;
+}
+
+// Finds room as atlas_place does, starting the atlas over when it is full (but not for a
+// glyph that would not fit even an empty one).
+bool atlas_place_or_start_over(FontData& f, int w, int h, int& ox, int& oy) {
+    if (atlas_place(f, w, h, ox, oy)) return true;
+    if (w > kAtlasWidth || h + 1 > kAtlasMaxHeight) return false;
+    start_over(f);
+    return atlas_place(f, w, h, ox, oy);
+}
+
+Glyph rasterise(FontData& f, char32_t c) {
     Glyph g;
     TTF_Font* src = f.ttf;
     if (f.alt && !TTF_GlyphIsProvided32(f.ttf, c) && TTF_GlyphIsProvided32(f.alt, c)) src = f.alt;
@@ -130,9 +159,9 @@ const Glyph& ttf_glyph(FontData& f, char32_t c) {
                         t = std::min(t, y), b = std::max(b, y);
                     }
             int ox = 0, oy = 0;
-            if (r >= 0 && atlas_place(f, r - l + 1, b - t + 1, ox, oy)) {
+            if (r >= 0 && atlas_place_or_start_over(f, r - l + 1, b - t + 1, ox, oy)) {
                 for (int y = t; y <= b; ++y)
-                    for (int x = l; x <= r; ++x) f.atlas.at(ox + x - l, oy + y - t) = Rgba{255, 255, 255, alpha(x, y)};
+                    for (int x = l; x <= r; ++x) f.atlas.at(ox + x - l, oy + y - t) = alpha(x, y);
                 g.sx = static_cast<float>(ox);
                 g.sy = static_cast<float>(oy);
                 g.sw = static_cast<float>(r - l + 1);
@@ -140,12 +169,23 @@ const Glyph& ttf_glyph(FontData& f, char32_t c) {
                 g.dx = static_cast<float>(l);
                 g.dy = static_cast<float>(t + lift);
                 ++f.version;
+                ++glyphs_rasterised;
             }
         }
         if (argb) SDL_FreeSurface(argb);
         if (s) SDL_FreeSurface(s);
     }
-    return f.glyphs.emplace(c, g).first->second;
+    return g;
+}
+
+const Glyph& ttf_glyph(FontData& f, char32_t c) {
+    auto it = f.glyphs.find(c);
+    if (it != f.glyphs.end() && (f.stale.empty() || !f.stale.contains(c))) return it->second;
+    const Glyph g = rasterise(f, c);   // may start the atlas over, which leaves c stale too
+    f.stale.erase(c);
+    Glyph& kept = f.glyphs[c];
+    kept = g;
+    return kept;
 }
 
 const Glyph& sprite_glyph(FontData& f, char32_t c) {
@@ -216,7 +256,7 @@ int font_add(const std::string& path, double size, bool bold, int first, int las
     f.ttf = ttf;
     f.alt = open_fallback(static_cast<int>(std::lround(size)), bold);
     f.line_h = static_cast<float>(TTF_FontHeight(ttf));
-    f.atlas = Image(kAtlasWidth, kAtlasStrip, Rgba{255, 255, 255, 0});
+    f.atlas = AlphaImage(kAtlasWidth, kAtlasStrip);
     // The pre-built range; a huge range is clipped so a typo cannot stall start-up.
     first = std::max(first, 0);
     last = std::min(last, first + 4096);
@@ -251,11 +291,25 @@ void font_delete(int font) {
     *f = FontData{};
 }
 
-const Image* font_atlas(int font, int* version) {
+const AlphaImage* font_atlas(int font, int* version, int* settled, int* started) {
     FontData* f = find_font(font);
     if (!f || !f->ttf) return nullptr;
     if (version) *version = f->version;
+    if (settled) *settled = f->shelf_y;
+    if (started) *started = f->started;
     return &f->atlas;
+}
+
+FontMemory font_memory() {
+    FontMemory m;
+    for (const FontData& f : store())
+        if (f.live && f.ttf) {
+            ++m.atlases;
+            m.atlas_bytes += f.atlas.a.size();
+        }
+    m.glyphs_rasterised = glyphs_rasterised;
+    m.atlas_restarts = atlas_restarts;
+    return m;
 }
 
 int font_sprite(int font) {
@@ -372,7 +426,11 @@ const TextLayout& font_layout(int font, std::string_view s, double sep, double w
     key.append(reinterpret_cast<const char*>(&wrap), sizeof wrap);
     if (auto it = f->layouts.find(key); it != f->layouts.end()) return it->second;
     if (f->layouts.size() >= kMaxCachedLayouts) f->layouts.clear();
-    return f->layouts.emplace(std::move(key), lay_out(f, s, sep, wrap)).first->second;
+    const int restarts = f->restarts;
+    TextLayout lay = lay_out(f, s, sep, wrap);
+    // The atlas started over midway: the glyphs placed before it are drawn in again.
+    if (f->restarts != restarts) lay = lay_out(f, s, sep, wrap);
+    return f->layouts.emplace(std::move(key), std::move(lay)).first->second;
 }
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 // per font (rendered once, kept), and sprite fonts whose glyphs are sprite frames.
 // Measuring lives here, not in a backend, so the recorder and the SDL backend agree on
 // every string_width.
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -30,9 +31,22 @@ struct TextLayout {
     float line_h = 0;                // distance between line tops
 };
 
-// The atlas of a TrueType font and its version (bumped whenever a glyph is added);
-// nullptr for sprite fonts and unknown ids.
-const Image* font_atlas(int font, int* version);
+// The atlas of a TrueType font (white glyphs: coverage alone) and its version (bumped
+// whenever a glyph is added); nullptr for sprite fonts and unknown ids. Glyphs are only
+// added at or below the row given in *settled, so a texture made from this version needs
+// only those rows again at the next, unless the atlas started over since: *started is the
+// version at which it last did (a full atlas starts over empty, and its glyphs are drawn
+// into it again as they are asked for).
+const AlphaImage* font_atlas(int font, int* version, int* settled = nullptr, int* started = nullptr);
+
+// What the glyph atlases hold, for the memory benches and tests.
+struct FontMemory {
+    int atlases = 0;                  // TrueType fonts alive
+    std::size_t atlas_bytes = 0;      // their atlases' pixels
+    long long glyphs_rasterised = 0;  // glyphs drawn into an atlas since start, by every font
+    long long atlas_restarts = 0;     // times a full atlas started over, by every font
+};
+FontMemory font_memory();
 // The sprite of a sprite font, -1 otherwise.
 int font_sprite(int font);
 bool font_is_sprite(int font);

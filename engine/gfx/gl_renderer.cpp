@@ -42,6 +42,8 @@ static_assert(sizeof(GlVert) == 20);
 struct Tex {
     GLuint id = 0;
     int w = 0, h = 0;
+    int bytes_per_texel = 4;
+    std::size_t bytes() const { return static_cast<std::size_t>(w) * h * bytes_per_texel; }
 };
 
 struct Shelf {
@@ -51,11 +53,12 @@ struct Shelf {
 struct Page {
     Tex tex;
     bool single = false;           // one frame too big for a shared page
+    bool alpha = false;            // one byte a texel: frames that are white throughout
     std::vector<Shelf> shelves;
     int bottom = 0;                // first row below the shelves
     std::uint64_t last_drawn = 0;
     std::vector<std::pair<int, int>> entries;   // (sprite index, slot) placed here
-    std::size_t bytes() const { return static_cast<std::size_t>(tex.w) * tex.h * 4; }
+    std::size_t bytes() const { return tex.bytes(); }
 };
 
 // Where a sprite frame sits: its pixels at (x, y) on a page, with a one-texel border that
@@ -95,6 +98,7 @@ struct FontTex {
     Tex tex;
     int version = -1;
     int aw = 0, ah = 0;   // the atlas image the texture was made from
+    int settled = 0;      // rows above it were final at the last upload
 };
 
 struct Target {
@@ -211,18 +215,38 @@ struct GlRenderer::Impl {
         bound_tex = id;
     }
 
-    Tex make_tex(int w, int h, const void* px) {
-        Tex t;
-        glGenTextures(1, &t.id);
-        bind_tex(t.id);
+    // A texture object, bound, filtered linearly and clamped at its edges.
+    GLuint new_texture() {
+        GLuint id = 0;
+        glGenTextures(1, &id);
+        bind_tex(id);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        return id;
+    }
+
+    Tex make_tex(int w, int h, const void* px) {
+        Tex t{new_texture(), w, h};
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);
-        t.w = w;
-        t.h = h;
         return t;
+    }
+
+    // One byte a texel, sampled as white with that alpha: a quarter of the memory for
+    // pictures whose colour is white throughout.
+    Tex make_alpha_tex(int w, int h) {
+        Tex t{new_texture(), w, h, 1};
+        const GLint white_with_alpha[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+        glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, white_with_alpha);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+        return t;
+    }
+
+    void put_alpha_rows(int x, int y, int w, int h, const std::uint8_t* a) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RED, GL_UNSIGNED_BYTE, a);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     }
 
     void drop_tex(Tex& t) {
@@ -395,19 +419,23 @@ struct GlRenderer::Impl {
         }
     }
 
-    std::size_t new_page(int w, int h, bool single) {
-        make_room(static_cast<std::size_t>(w) * h * 4);
+    std::size_t new_page(int w, int h, bool single, bool alpha) {
+        make_room(static_cast<std::size_t>(w) * h * (alpha ? 1 : 4));
         std::size_t p = 0;
         while (p < pages.size() && pages[p].tex.id) ++p;
         if (p == pages.size()) pages.emplace_back();
         Page& pg = pages[p];
-        pg.tex = make_tex(w, h, nullptr);
+        pg.tex = alpha ? make_alpha_tex(w, h) : make_tex(w, h, nullptr);
         pg.single = single;
+        pg.alpha = alpha;
         pg.last_drawn = frame_no;
         atlas_bytes += pg.bytes();
         if (!single) {
-            const std::vector<Rgba> px(kWhiteSide * kWhiteSide, Rgba{255, 255, 255, 255});
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kWhiteSide, kWhiteSide, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+            const std::vector<std::uint8_t> white(kWhiteSide * kWhiteSide * 4, 255);
+            if (alpha)
+                put_alpha_rows(0, 0, kWhiteSide, kWhiteSide, white.data());
+            else
+                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kWhiteSide, kWhiteSide, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
             pg.shelves.push_back({0, kWhiteSide, kWhiteSide});
             pg.bottom = kWhiteSide;
         }
@@ -432,39 +460,69 @@ struct GlRenderer::Impl {
         return true;
     }
 
-    bool place(int w, int h, bool own, int& page, int& x, int& y) {
+    bool place(int w, int h, bool own, bool alpha, int& page, int& x, int& y) {
         if (own) {
-            page = static_cast<int>(new_page(w, h, true));
+            page = static_cast<int>(new_page(w, h, true, alpha));
             x = y = 0;
             return pages[static_cast<std::size_t>(page)].tex.id != 0;
         }
         for (std::size_t p = 0; p < pages.size(); ++p)
-            if (pages[p].tex.id && !pages[p].single && shelf_place(pages[p], w, h, x, y)) {
+            if (pages[p].tex.id && !pages[p].single && pages[p].alpha == alpha && shelf_place(pages[p], w, h, x, y)) {
                 page = static_cast<int>(p);
                 return true;
             }
-        std::size_t p = new_page(kPageSide, kPageSide, false);
+        std::size_t p = new_page(kPageSide, kPageSide, false, alpha);
         page = static_cast<int>(p);
         return pages[p].tex.id && shelf_place(pages[p], w, h, x, y);
     }
 
-    // The kept part of the frame with a border repeating its edge (solid: white with the
-    // frame's alpha).
-    std::vector<Rgba> padded;
-    void upload_frame(const Page& pg, int x, int y, const Image& img, const Kept& k, bool solid) {
-        const int pw = k.w + 2, ph = k.h + 2;
-        padded.resize(static_cast<std::size_t>(pw) * ph);
-        for (int j = 0; j < ph; ++j) {
-            const Rgba* row = &img.px[static_cast<std::size_t>(k.y + std::clamp(j - 1, 0, k.h - 1)) * img.w + k.x];
-            Rgba* dst = &padded[static_cast<std::size_t>(j) * pw];
-            dst[0] = row[0];
-            std::memcpy(dst + 1, row, static_cast<std::size_t>(k.w) * sizeof(Rgba));
-            dst[pw - 1] = row[k.w - 1];
-        }
-        if (solid)
-            for (Rgba& p : padded) p.r = p.g = p.b = 255;
+    // w × h texels of `bytes_per_texel` at (x + 1, y + 1) of the bound texture, with a
+    // border one texel wide repeating their edge, sent from the pixels where they lie (rows
+    // `stride` texels apart).
+    static void put_bordered(int x, int y, int w, int h, int stride, GLenum format, int bytes_per_texel,
+                             const std::uint8_t* px) {
+        auto at = [&](int i, int j) {
+            return px + (static_cast<std::size_t>(j) * stride + static_cast<std::size_t>(i)) * bytes_per_texel;
+        };
+        auto put = [&](int tx, int ty, int pw, int ph, const std::uint8_t* from) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, tx, ty, pw, ph, format, GL_UNSIGNED_BYTE, from);
+        };
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, stride);
+        put(x + 1, y + 1, w, h, px);
+        put(x + 1, y, w, 1, at(0, 0));
+        put(x + 1, y + h + 1, w, 1, at(0, h - 1));
+        put(x, y + 1, 1, h, at(0, 0));
+        put(x + w + 1, y + 1, 1, h, at(w - 1, 0));
+        put(x, y, 1, 1, at(0, 0));
+        put(x + w + 1, y, 1, 1, at(w - 1, 0));
+        put(x, y + h + 1, 1, 1, at(0, h - 1));
+        put(x + w + 1, y + h + 1, 1, 1, at(w - 1, h - 1));
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    }
+
+    // The kept part of the frame with a border repeating its edge; on an alpha page, its
+    // alpha alone (a solid frame is white with the frame's alpha, and a white one is that
+    // already).
+    void upload_frame(const Page& pg, int x, int y, const Image& img, const Kept& k) {
         bind_tex(pg.tex.id);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pw, ph, GL_RGBA, GL_UNSIGNED_BYTE, padded.data());
+        const Rgba* first = &img.px[static_cast<std::size_t>(k.y) * img.w + k.x];
+        if (!pg.alpha) {
+            put_bordered(x, y, k.w, k.h, img.w, GL_RGBA, 4, reinterpret_cast<const std::uint8_t*>(first));
+            return;
+        }
+        std::vector<std::uint8_t> a(static_cast<std::size_t>(k.w) * k.h);
+        for (int j = 0; j < k.h; ++j)
+            for (int i = 0; i < k.w; ++i)
+                a[static_cast<std::size_t>(j) * k.w + i] = first[static_cast<std::size_t>(j) * img.w + i].a;
+        put_bordered(x, y, k.w, k.h, k.w, GL_RED, 1, a.data());
+    }
+
+    // White in every texel, the transparent ones too, so filtering at its edges mixes in no
+    // other colour: one byte a texel holds all of it.
+    static bool white_throughout(const Image& img) {
+        return std::all_of(img.px.begin(), img.px.end(), [](Rgba p) { return (p.r & p.g & p.b) == 255; });
     }
 
     const Slot* sprite_slot(int index, int frame_no_, bool solid) {
@@ -484,12 +542,13 @@ struct GlRenderer::Impl {
         // for its clear margin.
         const bool own = img->w > kSharedMaxSide || img->h > kSharedMaxSide;
         const Kept part = own ? kept_part(*img) : Kept{0, 0, img->w, img->h};
+        const bool alpha = solid || white_throughout(*img);
         if (sl.page >= 0 && (sl.fw != img->w || sl.fh != img->h || sl.tx != part.x || sl.ty != part.y || sl.w != part.w ||
-                             sl.h != part.h))
+                             sl.h != part.h || pages[static_cast<std::size_t>(sl.page)].alpha != alpha))
             sl = Slot{};   // its old place is left to the page
         if (sl.page < 0) {
             int page = -1, x = 0, y = 0;
-            if (!place(part.w + 2, part.h + 2, own, page, x, y)) return nullptr;
+            if (!place(part.w + 2, part.h + 2, own, alpha, page, x, y)) return nullptr;
             sl.page = page;
             sl.x = x + 1;
             sl.y = y + 1;
@@ -503,7 +562,7 @@ struct GlRenderer::Impl {
         } else if (pending(pages[static_cast<std::size_t>(sl.page)].tex.id)) {
             flush();   // the frame changed under triangles still waiting to be drawn
         }
-        upload_frame(pages[static_cast<std::size_t>(sl.page)], sl.x - 1, sl.y - 1, *img, part, solid);
+        upload_frame(pages[static_cast<std::size_t>(sl.page)], sl.x - 1, sl.y - 1, *img, part);
         sl.version = s->version;
         sl.serial = s->serial;
         ++counts.uploads;
@@ -529,28 +588,32 @@ struct GlRenderer::Impl {
 
     // ---- glyph atlases -----------------------------------------------------------------
 
+    // Only the rows where glyphs may have been added since the last upload are sent again.
     const FontTex* font_texture(int font) {
-        int version = 0;
-        const Image* atlas = font_atlas(font, &version);
+        int version = 0, settled = 0, started = 0;
+        const AlphaImage* atlas = font_atlas(font, &version, &settled, &started);
         if (!atlas || atlas->w < 1 || atlas->h < 1) return nullptr;
         FontTex& ft = fonts[font];
         if (ft.tex.id && ft.version == version && ft.aw == atlas->w && ft.ah == atlas->h) return &ft;
         if (ft.tex.id && pending(ft.tex.id)) flush();
         const int th = atlas->h + kFontExtraRows;
+        int from = ft.version >= started ? ft.settled : 0;
         if (ft.tex.id && (ft.tex.w != atlas->w || ft.tex.h != th)) drop_tex(ft.tex);
         if (!ft.tex.id) {
-            ft.tex = make_tex(atlas->w, th, nullptr);
-            std::vector<Rgba> extra(static_cast<std::size_t>(atlas->w) * (kFontExtraRows - 1), Rgba{255, 255, 255, 255});
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, atlas->h + 1, atlas->w, kFontExtraRows - 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                            extra.data());
+            ft.tex = make_alpha_tex(atlas->w, th);
+            const std::vector<std::uint8_t> white(static_cast<std::size_t>(atlas->w) * (kFontExtraRows - 1), 255);
+            put_alpha_rows(0, atlas->h + 1, atlas->w, kFontExtraRows - 1, white.data());
+            from = 0;
         }
+        from = std::clamp(from, 0, atlas->h);
         bind_tex(ft.tex.id);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, atlas->w, atlas->h, GL_RGBA, GL_UNSIGNED_BYTE, atlas->px.data());
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, atlas->h, atlas->w, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                        &atlas->px[static_cast<std::size_t>(atlas->h - 1) * atlas->w]);
+        if (from < atlas->h)
+            put_alpha_rows(0, from, atlas->w, atlas->h - from, &atlas->a[static_cast<std::size_t>(from) * atlas->w]);
+        put_alpha_rows(0, atlas->h, atlas->w, 1, &atlas->a[static_cast<std::size_t>(atlas->h - 1) * atlas->w]);
         ft.version = version;
         ft.aw = atlas->w;
         ft.ah = atlas->h;
+        ft.settled = settled;
         return &ft;
     }
 
@@ -688,6 +751,7 @@ std::unique_ptr<GlRenderer> GlRenderer::create(SDL_Window* window, std::size_t a
 
 void GlRenderer::begin_frame() {
     Impl& m = *impl_;
+    SDL_GL_MakeCurrent(m.win, m.ctx);   // another renderer's context may have been current since
     m.flush();
     ++m.frame_no;
     m.sweep();
@@ -876,10 +940,9 @@ GlStats GlRenderer::stats() const {
     GlStats s = m.counts;
     s.atlas_bytes = m.atlas_bytes;
     s.pages = static_cast<int>(std::count_if(m.pages.begin(), m.pages.end(), [](const Page& p) { return p.tex.id != 0; }));
-    auto bytes = [](const Tex& t) { return static_cast<std::size_t>(t.w) * t.h * 4; };
-    s.other_bytes = bytes(m.frame.tex) + bytes(m.white);
-    for (const auto& [id, f] : m.fonts) s.other_bytes += bytes(f.tex);
-    for (const auto& [id, t] : m.surfaces) s.other_bytes += bytes(t.tex);
+    s.other_bytes = m.frame.tex.bytes() + m.white.bytes();
+    for (const auto& [id, f] : m.fonts) s.other_bytes += f.tex.bytes();
+    for (const auto& [id, t] : m.surfaces) s.other_bytes += t.tex.bytes();
     return s;
 }
 

@@ -3,7 +3,9 @@
 // window, this makes the context). A frame's triangles go into one streamed vertex buffer
 // and are drawn in as few calls as the texture and blend changes allow: sprite frames
 // (small ones) live in shared atlas pages, untextured shapes sample a white corner of
-// whichever page or glyph atlas is bound, and state is only sent when it changes.
+// whichever page or glyph atlas is bound, and state is only sent when it changes. Glyph
+// atlases, and frames that are white throughout (fog copies among them), are kept one
+// byte a texel and sampled as white with that alpha.
 //
 // Sprite textures (pages, and large frames with a texture each) are bounded by a budget:
 // past it, the one drawn least recently (and not within the last second or so) is

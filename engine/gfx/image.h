@@ -22,4 +22,16 @@ struct Image {
     const Rgba& at(int x, int y) const { return px[static_cast<std::size_t>(y) * w + x]; }
 };
 
+// Coverage alone, one byte a pixel, rows top to bottom: a white picture whose alpha is
+// all that varies (glyph atlases), at a quarter of an Image's size.
+struct AlphaImage {
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> a;
+
+    AlphaImage() = default;
+    AlphaImage(int width, int height) : w(width), h(height), a(static_cast<std::size_t>(width) * height, 0) {}
+    std::uint8_t& at(int x, int y) { return a[static_cast<std::size_t>(y) * w + x]; }
+    std::uint8_t at(int x, int y) const { return a[static_cast<std::size_t>(y) * w + x]; }
+};
+
 }  // namespace eng

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct Tex {
     int w = 0, h = 0;
     int version = -1;
     std::uint64_t serial = 0;  // the sprite it was made from: a replaced sprite is noticed
+    int settled = 0;           // glyph atlases: rows above it were final at the last upload
 };
 
 struct Surf {
@@ -54,11 +56,62 @@ int mode_index(BlendMode m) { return static_cast<int>(m); }
 
 // Untextured triangles sample the white texture across its whole area (see draw()).
 constexpr SDL_FPoint kWhiteCorner[3] = {{0, 0}, {1, 0}, {1, 1}};
+constexpr int kWhiteSize = 8;
+
+// SDL's software rasteriser finds texels in 32-bit integers: it multiplies the last
+// corner's texel by the triangle's area in quarter pixels, and sums products of edge
+// lengths. A triangle much larger than the screen on a wide texture (a light shaft across
+// the stage) overflows them and reads far outside the texture. Turning such a triangle so
+// that its corner with the smallest texel comes last changes no pixel; one still too
+// large is halved along its longest edge until it fits.
+constexpr double kTexelAreaLimit = 1 << 30;   // half the overflow, for the rounding to whole pixels
+constexpr float kLongestEdge = 8192;
+
+float edge_length(const SDL_Vertex& a, const SDL_Vertex& b) {
+    return std::hypot(b.position.x - a.position.x, b.position.y - a.position.y);
+}
+
+SDL_Vertex midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
+    auto mid = [](Uint8 p, Uint8 q) { return static_cast<Uint8>((p + q + 1) / 2); };
+    return SDL_Vertex{{(a.position.x + b.position.x) / 2, (a.position.y + b.position.y) / 2},
+                      {mid(a.color.r, b.color.r), mid(a.color.g, b.color.g), mid(a.color.b, b.color.b), mid(a.color.a, b.color.a)},
+                      {(a.tex_coord.x + b.tex_coord.x) / 2, (a.tex_coord.y + b.tex_coord.y) / 2}};
+}
+
+// Appends the triangle a, b, c (texture tw × th texels) in pieces the software rasteriser
+// computes without overflow.
+void push_soft_triangle(std::vector<SDL_Vertex>& out, SDL_Vertex a, SDL_Vertex b, SDL_Vertex c, float tw, float th,
+                        int depth = 0) {
+    auto texel = [&](const SDL_Vertex& v) { return std::max(v.tex_coord.x * tw, v.tex_coord.y * th) + 1; };
+    const double area = 4.0 * std::abs(static_cast<double>(b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                                       static_cast<double>(b.position.y - a.position.y) * (c.position.x - a.position.x));
+    const float ab = edge_length(a, b), bc = edge_length(b, c), ca = edge_length(c, a);
+    const bool short_edges = std::max({ab, bc, ca}) <= kLongestEdge;
+    if (short_edges && area * texel(c) < kTexelAreaLimit) {
+        out.insert(out.end(), {a, b, c});
+        return;
+    }
+    const float ta = texel(a), tb = texel(b), tc = texel(c);
+    const float least = std::min({ta, tb, tc});
+    if (short_edges && area * least < kTexelAreaLimit) {
+        if (ta == least) out.insert(out.end(), {b, c, a});
+        else out.insert(out.end(), {c, a, b});
+        return;
+    }
+    if (depth >= 24) return;   // degenerate beyond any screen
+    // Halve the longest edge; both halves keep the winding.
+    if (bc >= ab && bc >= ca) std::tie(a, b, c) = std::make_tuple(b, c, a);
+    else if (ca >= ab) std::tie(a, b, c) = std::make_tuple(c, a, b);
+    const SDL_Vertex m = midpoint(a, b);
+    push_soft_triangle(out, a, m, c, tw, th, depth + 1);
+    push_soft_triangle(out, m, b, c, tw, th, depth + 1);
+}
 
 }  // namespace
 
 struct SdlRenderer::Impl {
     SDL_Renderer* r = nullptr;
+    bool software = false;   // triangles go through push_soft_triangle
     bool targets = false;
     bool present = true;
     SDL_Texture* frame = nullptr;
@@ -102,6 +155,24 @@ struct SdlRenderer::Impl {
             SDL_SetRenderDrawBlendMode(r, m);
         SDL_RenderGeometry(r, batch_tex, batch.data(), static_cast<int>(batch.size()), nullptr, 0);
         batch.clear();
+    }
+
+    // Our triangles as SDL's, texture coordinates over tw × th texels (plain: the white
+    // texture's corners), moved by (dx, dy).
+    void add_triangles(std::vector<SDL_Vertex>& out, std::span<const Vertex> tris, bool plain, float tw, float th,
+                       float dx = 0, float dy = 0) const {
+        const float iu = 1 / tw, iv = 1 / th;
+        const float tex_w = plain ? kWhiteSize : tw, tex_h = plain ? kWhiteSize : th;
+        for (std::size_t i = 0; i + 2 < tris.size(); i += 3) {
+            SDL_Vertex v[3];
+            for (std::size_t k = 0; k < 3; ++k) {
+                const Vertex& s = tris[i + k];
+                const SDL_FPoint uv = plain ? kWhiteCorner[k] : SDL_FPoint{s.u * iu, s.v * iv};
+                v[k] = SDL_Vertex{{s.x - dx, s.y - dy}, {s.col.r, s.col.g, s.col.b, s.col.a}, uv};
+            }
+            if (software) push_soft_triangle(out, v[0], v[1], v[2], tex_w, tex_h);
+            else out.insert(out.end(), {v[0], v[1], v[2]});
+        }
     }
 
     SDL_Texture* sdl_target(int t) {
@@ -190,14 +261,36 @@ struct SdlRenderer::Impl {
         return &tx;
     }
 
+    // A glyph atlas is coverage alone: its texture is white with that alpha. Only the rows
+    // where glyphs may have been added since the last upload are sent again.
     const Tex* font_texture(int font) {
-        int version = 0;
-        const Image* atlas = font_atlas(font, &version);
-        if (!atlas) return nullptr;
+        int version = 0, settled = 0, started = 0;
+        const AlphaImage* atlas = font_atlas(font, &version, &settled, &started);
+        if (!atlas || atlas->w < 1 || atlas->h < 1) return nullptr;
         Tex& tx = font_tex[font];
         if (tx.t && tx.version == version && tx.w == atlas->w && tx.h == atlas->h) return &tx;
-        if (!upload(tx, *atlas, false)) return nullptr;
+        if (tx.t == batch_tex && !batch.empty()) flush();
+        int from = tx.version >= started ? tx.settled : 0;
+        if (tx.t && (tx.w != atlas->w || tx.h != atlas->h)) {
+            SDL_DestroyTexture(tx.t);
+            tx.t = nullptr;
+        }
+        if (!tx.t) {
+            tx.t = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, atlas->w, atlas->h);
+            if (!tx.t) return nullptr;
+            SDL_SetTextureScaleMode(tx.t, SDL_ScaleModeLinear);
+            tx.w = atlas->w;
+            tx.h = atlas->h;
+            from = 0;
+        }
+        from = std::clamp(from, 0, atlas->h);
+        const std::size_t begin = static_cast<std::size_t>(from) * atlas->w;
+        std::vector<Rgba> px(atlas->a.size() - begin);
+        for (std::size_t i = 0; i < px.size(); ++i) px[i] = Rgba{255, 255, 255, atlas->a[begin + i]};
+        const SDL_Rect rows{0, from, atlas->w, atlas->h - from};
+        if (rows.h > 0) SDL_UpdateTexture(tx.t, &rows, px.data(), atlas->w * 4);
         tx.version = version;
+        tx.settled = settled;
         return &tx;
     }
 
@@ -259,12 +352,8 @@ struct SdlRenderer::Impl {
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
         SDL_RenderFillRect(r, &area);
-        std::vector<SDL_Vertex> v(tris.size());
-        for (std::size_t i = 0; i < tris.size(); ++i) {
-            const Vertex& s = tris[i];
-            SDL_FPoint uv = plain ? kWhiteCorner[i % 3] : SDL_FPoint{s.u / tw, s.v / th};
-            v[i] = SDL_Vertex{{s.x - x0, s.y - y0}, {s.col.r, s.col.g, s.col.b, s.col.a}, uv};
-        }
+        std::vector<SDL_Vertex> v;
+        add_triangles(v, tris, plain, tw, th, static_cast<float>(x0), static_cast<float>(y0));
         if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
         SDL_RenderGeometry(r, tex, v.data(), static_cast<int>(v.size()), nullptr, 0);
         src_px.resize(static_cast<std::size_t>(bw) * bh);
@@ -302,6 +391,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* r) : impl_(std::make_unique<Impl>()) {
     m.r = r;
     if (!r) return;
     m.targets = SDL_RenderTargetSupported(r) == SDL_TRUE;
+    if (SDL_RendererInfo info; SDL_GetRendererInfo(r, &info) == 0) m.software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     // Which modes the renderer composes itself; the rest go through the CPU pass.
     if (SDL_Texture* probe = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1)) {
         for (BlendMode b : {BlendMode::normal, BlendMode::add, BlendMode::subtract, BlendMode::max, BlendMode::premultiplied})
@@ -423,20 +513,10 @@ void SdlRenderer::draw(const DrawCall&, const TexSource& tex, std::span<const Ve
     if (t != m.batch_tex || m.blend != m.batch_blend) m.flush();
     m.batch_tex = t;
     m.batch_blend = m.blend;
-    if (tex.kind == TexSource::Kind::none) {
-        // Every triangle spans the whole white texture: the software renderer ignores the
-        // blend mode of triangles whose texture area is under a texel (and of untextured ones).
-        for (std::size_t i = 0; i < n; ++i) {
-            const Vertex& v = tris[i];
-            m.batch.push_back(SDL_Vertex{{v.x, v.y}, {v.col.r, v.col.g, v.col.b, v.col.a}, kWhiteCorner[i % 3]});
-        }
-        return;
-    }
-    const float iu = 1 / tw, iv = 1 / th;
-    for (std::size_t i = 0; i < n; ++i) {
-        const Vertex& v = tris[i];
-        m.batch.push_back(SDL_Vertex{{v.x, v.y}, {v.col.r, v.col.g, v.col.b, v.col.a}, {v.u * iu, v.v * iv}});
-    }
+    // Plain shapes: every triangle spans the whole white texture, as the software renderer
+    // ignores the blend mode of triangles whose texture area is under a texel (and of
+    // untextured ones).
+    m.add_triangles(m.batch, tris.first(n), tex.kind == TexSource::Kind::none, tw, th);
 }
 
 bool SdlRenderer::make_surface(int id, int w, int h) {

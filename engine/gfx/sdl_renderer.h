@@ -6,7 +6,8 @@
 // as render-target textures. Works with accelerated renderers and with the software
 // renderer (SDL_CreateSoftwareRenderer on an SDL_Surface); blend modes the renderer
 // cannot compose (subtract, max on the software renderer) are done in a CPU pass over
-// the touched rectangle.
+// the touched rectangle. Triangles too large for the software renderer's integer
+// arithmetic are turned or halved before it sees them.
 //
 // The screen target is a frame texture of the output size (when the renderer supports
 // targets), copied to the window by end_frame, so the last frame can be read back.

@@ -187,3 +187,20 @@ TEST_F(GlRendererTest, ALargeFrameKeepsOnlyWhatLiesInsideItsClearMarginAndDrawsA
 }
 
 }  // namespace
+
+// A frame white in every texel keeps only its alpha, a quarter of the bytes, and still takes
+// the colour it is drawn with.
+TEST_F(GlRendererTest, AWhiteFrameTakesOneByteATexelAndStillTakesItsBlendColour) {
+    open();
+    if (!gl_) return;
+    const int white = gfxtest::flat_sprite("gl_white_300", 300, 300, {Rgba{255, 255, 255, 255}});
+    const int blue = gfxtest::flat_sprite("gl_blue_300", 300, 300, {Rgba{0, 0, 255, 255}});
+    draw_frame_begin();
+    draw_clear(c_black);
+    draw_sprite_ext(white, 0, 0, 0, 0.2, 0.2, 0, c_red, 1);
+    draw_sprite_stretched(blue, 0, 100, 0, 60, 60);
+    draw_frame_end();
+    EXPECT_EQ(gl_->stats().atlas_bytes, kFrameBytes / 4 + kFrameBytes);
+    EXPECT_TRUE(near_rgb(screen_px(30, 30), 255, 0, 0, 2));
+    EXPECT_TRUE(near_rgb(screen_px(130, 30), 0, 0, 255, 2));
+}
