@@ -27,7 +27,7 @@ constexpr int kW = 720, kH = 1280;
 
 class StillBackdrop : public RunTest, public ::testing::WithParamInterface<bool> {
 protected:
-    // A standing duel on `map`, then nothing moves and only the backdrop is shown.
+    // A duel on `map` brought to rest: nothing moves and only the backdrop is shown.
     void still_duel(double map) {
         TearDown();
         SetUp();
