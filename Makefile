@@ -65,7 +65,7 @@ fuzz: deps
 	cmake --build --preset release -j $(JOBS) --target stairduel-server
 	scripts/fuzz build/asan $(FUZZ_SECONDS) $(JOBS) build/release/server/stairduel-server
 
-bench: build-release
+bench: build-benches
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b; done
 
 # The slowest translation units of the debug build, by time and by memory.
