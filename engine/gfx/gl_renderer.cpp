@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdint>
@@ -142,6 +143,15 @@ out vec4 o;
 void main() { o = texture(tex, vt) * vc; }
 )";
 
+// Shapes alone: the colour as given. A software rasteriser spends most of a fragment on the
+// texture fetch, and a full screen of glow or sky needs none.
+const char* kFlatFragmentShader = R"(#version 330 core
+in vec2 vt;
+in vec4 vc;
+out vec4 o;
+void main() { o = vc; }
+)";
+
 GLuint compile(GLenum kind, const char* src) {
     GLuint s = glCreateShader(kind);
     glShaderSource(s, 1, &src, nullptr);
@@ -158,14 +168,42 @@ GLuint compile(GLenum kind, const char* src) {
     return s;
 }
 
+// A linked program over the one vertex shader, with the view transform it was last sent.
+struct Program {
+    GLuint id = 0;
+    GLint xf = -1;
+    std::array<float, 4> sent{};
+};
+
+bool link(Program& p, const char* fragment) {
+    const GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader), fs = compile(GL_FRAGMENT_SHADER, fragment);
+    if (vs && fs) {
+        p.id = glCreateProgram();
+        glAttachShader(p.id, vs);
+        glAttachShader(p.id, fs);
+        glLinkProgram(p.id);
+    }
+    if (vs) glDeleteShader(vs);
+    if (fs) glDeleteShader(fs);
+    GLint linked = 0;
+    if (p.id) glGetProgramiv(p.id, GL_LINK_STATUS, &linked);
+    if (!linked) return false;
+    p.xf = glGetUniformLocation(p.id, "xf");
+    p.sent = {};
+    return true;
+}
+
 }  // namespace
 
 struct GlRenderer::Impl {
     SDL_Window* win = nullptr;
     SDL_GLContext ctx = nullptr;
-    GLuint prog = 0, vao = 0, vbo = 0, ibo = 0;
+    // The textured program, and the flat one for batches on the white texture alone.
+    Program textured, flat;
+    Program* in_use = nullptr;
+    std::array<float, 4> xf{};
+    GLuint vao = 0, vbo = 0, ibo = 0;
     std::size_t index_quads = 0;   // quads the index buffer covers
-    GLint u_xf = -1;
     bool present = true;
     bool area_set = false;
     int area_x = 0, area_y = 0, area_w = 0, area_h = 0;
@@ -203,7 +241,8 @@ struct GlRenderer::Impl {
         if (vbo) glDeleteBuffers(1, &vbo);
         if (ibo) glDeleteBuffers(1, &ibo);
         if (vao) glDeleteVertexArrays(1, &vao);
-        if (prog) glDeleteProgram(prog);
+        if (textured.id) glDeleteProgram(textured.id);
+        if (flat.id) glDeleteProgram(flat.id);
         SDL_GL_DeleteContext(ctx);
     }
 
@@ -325,7 +364,21 @@ struct GlRenderer::Impl {
         glBindFramebuffer(GL_FRAMEBUFFER, tg->fbo);
         const int w = std::max(1, tg->tex.w), h = std::max(1, tg->tex.h);
         glViewport(0, 0, w, h);
-        glUniform4f(u_xf, 2.0f / w, 2.0f / h, -1, -1);
+        set_xf({2.0f / w, 2.0f / h, -1, -1});
+    }
+
+    void set_xf(const std::array<float, 4>& v) {
+        xf = v;
+        if (in_use) use(*in_use);
+    }
+
+    void use(Program& p) {
+        if (&p != in_use) glUseProgram(p.id);
+        in_use = &p;
+        if (p.sent != xf) {
+            glUniform4f(p.xf, xf[0], xf[1], xf[2], xf[3]);
+            p.sent = xf;
+        }
     }
 
     void measure_output() {
@@ -368,6 +421,7 @@ struct GlRenderer::Impl {
             ensure_indices(verts.size() / 4);
             glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(GlVert)), verts.data(), GL_STREAM_DRAW);
             for (const Batch& b : batches) {
+                use(b.tex == white.id ? flat : textured);
                 bind_tex(b.tex);
                 apply_blend(b.blend);
                 glDrawElements(GL_TRIANGLES, b.count * 6, GL_UNSIGNED_INT,
@@ -666,11 +720,23 @@ struct GlRenderer::Impl {
         });
     }
 
+    // Pixels the triangles cover, overlaps counted twice.
+    static float area(std::span<const Vertex> tris) {
+        float a = 0;
+        for (std::size_t i = 0; i + 2 < tris.size(); i += 3) {
+            const Vertex &p = tris[i], &q = tris[i + 1], &r = tris[i + 2];
+            a += std::abs((q.x - p.x) * (r.y - p.y) - (r.x - p.x) * (q.y - p.y));
+        }
+        return a / 2;
+    }
+
     void put_plain(std::span<const Vertex> tris) {
-        // The bound texture's white area if it has one, so shapes between sprites or
-        // glyphs do not switch textures.
+        // The bound texture's white area if it has one, so small shapes between sprites or
+        // glyphs do not switch textures; a large one is worth a draw of its own without the
+        // texture fetch (the flat program).
+        constexpr float kFlatWorthIt = 20000;
         Batch last;
-        if (!batches.empty() && batches.back().white) {
+        if (!batches.empty() && batches.back().white && (batches.back().tex == white.id || area(tris) < kFlatWorthIt)) {
             last = batches.back();
         } else {
             last.tex = white.id;
@@ -709,20 +775,10 @@ std::unique_ptr<GlRenderer> GlRenderer::create(SDL_Window* window, std::size_t a
     if (SDL_GL_MakeCurrent(window, ctx) != 0 || epoxy_gl_version() < 33) return nullptr;
     SDL_GL_SetSwapInterval(0);   // the app paces itself
 
-    GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader), fs = compile(GL_FRAGMENT_SHADER, kFragmentShader);
-    if (!vs || !fs) return nullptr;
-    m->prog = glCreateProgram();
-    glAttachShader(m->prog, vs);
-    glAttachShader(m->prog, fs);
-    glLinkProgram(m->prog);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint linked = 0;
-    glGetProgramiv(m->prog, GL_LINK_STATUS, &linked);
-    if (!linked) return nullptr;
-    glUseProgram(m->prog);
-    m->u_xf = glGetUniformLocation(m->prog, "xf");
-    glUniform1i(glGetUniformLocation(m->prog, "tex"), 0);
+    if (!link(m->textured, kFragmentShader) || !link(m->flat, kFlatFragmentShader)) return nullptr;
+    glUseProgram(m->textured.id);
+    glUniform1i(glGetUniformLocation(m->textured.id, "tex"), 0);
+    m->in_use = &m->textured;
 
     glGenVertexArrays(1, &m->vao);
     glBindVertexArray(m->vao);
@@ -782,7 +838,7 @@ void GlRenderer::end_frame() {
             // Window rows count from the bottom.
             glViewport(x, m.out.h - y - h, w, h);
             const float ffw = static_cast<float>(fw), ffh = static_cast<float>(fh);
-            glUniform4f(m.u_xf, 2.0f / ffw, -2.0f / ffh, -1, 1);
+            m.set_xf({2.0f / ffw, -2.0f / ffh, -1, 1});
             const Rgba c{255, 255, 255, 255};
             const Vertex q[6] = {{0, 0, 0, 0, c},   {ffw, 0, 1, 0, c},   {ffw, ffh, 1, 1, c},
                                  {0, 0, 0, 0, c},   {ffw, ffh, 1, 1, c}, {0, ffh, 0, 1, c}};

@@ -65,6 +65,31 @@ TEST_F(GlRendererTest, SpritesAndShapesOfAFrameGoInOneDrawCall) {
     EXPECT_TRUE(near_rgb(screen_px(50, 202), 255, 255, 255));
 }
 
+// A shape as large as a backdrop's sky is drawn without the texture fetch, in a draw of its
+// own; the small ones still ride along with the sprites.
+TEST_F(GlRendererTest, ALargeShapeBetweenSpritesIsADrawOfItsOwnInTheSameColours) {
+    open();
+    if (!gl_) return;
+    const int spr = gfxtest::flat_sprite("gl_flat_between", 8, 8, {Rgba{0, 0, 255, 255}});
+    for (int frame = 0; frame < 2; ++frame) {
+        draw_frame_begin();
+        draw_clear(c_black);
+        draw_sprite(spr, 0, 10, 10);
+        draw_set_colour(make_colour_rgb(255, 0, 0));
+        draw_set_alpha(0.5);
+        draw_rectangle(0, 40, W, H, false);   // the large one
+        draw_set_alpha(1);
+        draw_set_colour(c_white);
+        draw_rectangle(100, 10, 104, 14, false);   // a small one
+        draw_sprite(spr, 0, 30, 10);
+        draw_frame_end();
+    }
+    EXPECT_EQ(gl_->stats().draws, 3);
+    EXPECT_TRUE(near_rgb(screen_px(150, 150), 128, 0, 0)) << "half red over black";
+    EXPECT_TRUE(near_rgb(screen_px(102, 12), 255, 255, 255));
+    EXPECT_TRUE(near_rgb(screen_px(32, 12), 0, 0, 255));
+}
+
 TEST_F(GlRendererTest, PagesStayWithinTheBudgetAndDroppedFramesComeBackRepainted) {
     open(9 * kFrameBytes);   // one group's worth
     if (!gl_) return;
