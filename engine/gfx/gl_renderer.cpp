@@ -30,6 +30,10 @@ constexpr int kWhiteSide = 4;
 // A page drawn this recently is never dropped, whatever the budget says: dropping what
 // the screen still shows would repaint it every frame.
 constexpr std::uint64_t kKeepFrames = 90;
+// A page nothing has drawn from for this long (20 s at 60 frames a second) is dropped
+// whatever the budget: the pages then hold what the last screens showed, not every screen
+// since the start.
+constexpr std::uint64_t kIdleFrames = 1200;
 // Extra rows under a glyph atlas: a copy of its last row (the edge samples as before),
 // then white rows for untextured shapes.
 constexpr int kFontExtraRows = 3;
@@ -636,7 +640,10 @@ struct GlRenderer::Impl {
                 const std::vector<Slot>& v = slots[static_cast<std::size_t>(e.first)];
                 return static_cast<std::size_t>(e.second) >= v.size() || v[static_cast<std::size_t>(e.second)].page != static_cast<int>(p);
             });
-            if (pg.entries.empty()) evict(p);
+            if (pg.entries.empty() || pg.last_drawn + kIdleFrames < frame_no) {
+                if (!pg.entries.empty()) ++counts.evictions;
+                evict(p);
+            }
         }
     }
 

@@ -10,7 +10,8 @@
 // Sprite textures (pages, and large frames with a texture each) are bounded by a budget:
 // past it, the one drawn least recently (and not within the last second or so) is
 // dropped, and its frames are uploaded again, painted anew if their painter handed the
-// pixels back, when next drawn.
+// pixels back, when next drawn. A page nothing drew from for 20 s is dropped the same way
+// whatever the budget, so what is held follows the screens of late, not the whole session.
 //
 // As with the SDL backend, the screen target is a frame of the window's drawable size,
 // copied into the window area (the letterbox) by end_frame, so the last frame can be read.

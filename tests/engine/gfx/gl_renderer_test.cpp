@@ -132,6 +132,43 @@ TEST_F(GlRendererTest, PagesStayWithinTheBudgetAndDroppedFramesComeBackRepainted
     EXPECT_TRUE(near_rgb(screen_px(8 * 30 + 15, 15), 56, 100, 200, 2));
 }
 
+// Well within the budget, a page nothing drew from for 20 s goes; one drawn every frame
+// stays, and the dropped frame is painted again when next drawn.
+TEST_F(GlRendererTest, APageUnusedForTwentySecondsIsDroppedWhateverTheBudget) {
+    open();
+    if (!gl_) return;
+    static int painted[2];
+    std::vector<int> spr;
+    for (int k = 0; k < 2; ++k) {
+        SpriteInfo info;
+        info.name = "gl_idle_" + std::to_string(k);
+        info.width = info.height = 300;
+        painted[k] = 0;
+        spr.push_back(sprites().add_painted(info, [k](int) {
+            ++painted[k];
+            return Image(300, 300, Rgba{static_cast<std::uint8_t>(100 * k), 100, 200, 255});
+        }));
+    }
+    auto frame = [&](bool both) {
+        draw_frame_begin();
+        draw_clear(c_black);
+        draw_sprite_stretched(spr[1], 0, 100, 0, 30, 30);
+        if (both) draw_sprite_stretched(spr[0], 0, 0, 0, 30, 30);
+        draw_frame_end();
+    };
+    frame(true);
+    EXPECT_EQ(gl_->stats().pages, 2);
+    for (int f = 0; f < 19 * 60; ++f) frame(false);
+    EXPECT_EQ(gl_->stats().pages, 2) << "19 s is not long enough";
+    for (int f = 0; f < 2 * 60; ++f) frame(false);
+    EXPECT_EQ(gl_->stats().pages, 1);
+    EXPECT_EQ(gl_->stats().evictions, 1);
+    frame(true);
+    EXPECT_EQ(painted[0], 2);
+    EXPECT_EQ(painted[1], 1);
+    EXPECT_TRUE(near_rgb(screen_px(15, 15), 0, 100, 200, 2));
+}
+
 // Within the last second or so a page is never dropped, even past the budget: dropping what
 // the screen still shows would paint it again every frame.
 TEST_F(GlRendererTest, APageStillOnScreenIsKeptPastTheBudget) {
