@@ -49,6 +49,7 @@ struct State {
     bool holding = false;
     Run now;              // the run being held
     std::vector<Run> runs, before;   // this frame's runs, the frame before's
+    std::vector<Run> spare;          // runs done with, their lists kept for the next frames
     Layer layers[kLayers];
     long long frame = 0;
     StillStats stats;
@@ -57,6 +58,15 @@ struct State {
 State& st() {
     static State s;
     return s;
+}
+
+Run spare_run() {
+    State& s = st();
+    if (s.spare.empty()) return {};
+    Run r = std::move(s.spare.back());
+    s.spare.pop_back();
+    r.clear();
+    return r;
 }
 
 bool same_draw(const Run& a, std::size_t i, const Run& b, std::size_t j) {
@@ -209,13 +219,14 @@ void settle(Renderer& r, BlendMode blend) {
     send(r, now, hit ? n : 0, now.draws.size());
     r.set_blend(blend);
     s.runs.push_back(std::move(s.now));
-    s.now = {};
+    s.now = spare_run();
 }
 
 void frame_begin() {
     State& s = st();
     ++s.frame;
     std::swap(s.before, s.runs);
+    for (Run& r : s.runs) s.spare.push_back(std::move(r));
     s.runs.clear();
     s.now.clear();
     s.holding = false;
@@ -237,6 +248,7 @@ void forget() {
     for (Layer& l : s.layers) l = {};
     s.runs.clear();
     s.before.clear();
+    s.spare.clear();
     s.now.clear();
     s.holding = false;
 }
