@@ -2,7 +2,7 @@
 // a normal floor, a boss floor, a lord's fight with its hazards and a duel crowded with
 // summons. For each screen: the process's CPU time per frame (every thread, the GL driver's
 // included), the time between frames as paced (median and 99th percentile), the step with
-// its drawing alone (median), and the resident memory at the screen's end.
+// its drawing alone (median and 99th percentile), and the resident memory at the screen's end.
 //
 //   bench_game_screens [--software | --sdl] [--shots DIR] [--soak N] [--idle] [--fill N] [--no-still]
 //                      [--only NAMES]   (under Xvfb: xvfb-run -a ...)
@@ -325,7 +325,8 @@ int main(int argc, char** argv) {
     std::string drawing;   // who draws now, for the meter
     // The renderer doing the work, behind the meter when there is one.
     auto backend = [&]() -> eng::Renderer* { return meter ? &meter->inner() : eng::current_renderer(); };
-    std::fprintf(stderr, "%-22s %9s %9s %9s %9s %8s %8s\n", "screen", "cpu/frame", "median", "p99", "step", "VmRSS", "RssAnon");
+    std::fprintf(stderr, "%-22s %9s %9s %9s %9s %9s %8s %8s\n", "screen", "cpu/frame", "median", "p99", "step", "step p99", "VmRSS",
+                 "RssAnon");
 
     eng::AppHooks hooks;
     hooks.start = [&] {
@@ -373,9 +374,10 @@ int main(int argc, char** argv) {
                 const bool soaking = soak > 0 && script[at].name.starts_with("soak lap");
                 const bool report = script[at].reported;
                 if (report && (soak == 0 || soaking || at == 0))
-                    std::fprintf(stderr, "%-22s %7.2fms %7.2fms %7.2fms %7.2fms %6.1fMB %6.1fMB\n", script[at].name.c_str(), cpu,
-                                percentile(sample.interval, 0.5), percentile(sample.interval, 0.99),
-                                percentile(sample.step, 0.5), status_mb("VmRSS:"), status_mb("RssAnon:"));
+                    std::fprintf(stderr, "%-22s %7.2fms %7.2fms %7.2fms %7.2fms %7.2fms %6.1fMB %6.1fMB\n", script[at].name.c_str(),
+                                 cpu, percentile(sample.interval, 0.5), percentile(sample.interval, 0.99),
+                                 percentile(sample.step, 0.5), percentile(sample.step, 0.99), status_mb("VmRSS:"),
+                                 status_mb("RssAnon:"));
                 if (soaking) {
                     const bench::Stores st = bench::stores_now();
                     std::fprintf(stderr, "    heap %.1f MB; %d sprites, pixels held %.1f MB; sounds %.1f MB; %d glyph atlases %.1f MB\n",
