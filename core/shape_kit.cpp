@@ -90,17 +90,10 @@ void gear(double x, double y, double r, int teeth, double angle, int c, double a
 
 void glow(double x, double y, double r, int c, double a, int steps) {
     steps = steps < 1 ? 1 : steps;
-    // Discs that each cover the whole target lay the same colour over every pixel: under a
-    // close camera most of a big glow's discs do, each a full screen of blending. They go as
-    // one disc at their joined strength (each disc's alpha is kept to 8 bits, as drawn).
-    int k = steps, whole = 0;
-    while (whole < k && eng::draw_circle_covers_target(x, y, r * (k - whole) / steps)) ++whole;
-    if (whole >= 2) {
-        const double one = std::round(std::clamp(a / steps, 0.0, 1.0) * 255) / 255;
-        disc(x, y, r, c, 1 - std::pow(1 - one, whole));
-        k -= whole;
-    }
-    for (; k >= 1; --k) disc(x, y, r * k / steps, c, a / steps);
+    // The discs' stack fills each pixel once: under a close camera a big glow's discs each
+    // cover most of the screen.
+    colour(c, 1);
+    eng::draw_disc_stack(x, y, r, steps, a / steps);
 }
 
 void turn(double cx, double cy, double angle, double& x, double& y) {

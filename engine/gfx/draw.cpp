@@ -823,6 +823,69 @@ void draw_circle_colour(double x, double y, double r, int centre, int edge, bool
 bool draw_circle_covers_target(double x, double y, double r) {
     return st().r && covers_target(x, y, r, r, ellipse_segments(r, r));
 }
+
+void draw_disc_stack(double x, double y, double r, int steps, double alpha_each) {
+    State& s = st();
+    if (!s.r || steps < 1 || !(r > 0)) return;
+    DrawCall call = base(DrawKind::primitive);
+    call.prim = PrimKind::triangle_list;
+    call.x = x, call.y = y, call.w = r, call.h = steps;
+    Emit e;
+    if (e.on()) {
+        // Each disc's own outline, as draw_circle makes it.
+        auto rim = [&](int k) {
+            const double rk = r * k / steps;
+            const int n = ellipse_segments(rk, rk);
+            std::vector<std::pair<double, double>> v(static_cast<std::size_t>(n));
+            for (int i = 0; i < n; ++i) {
+                const double a = 2 * std::numbers::pi * i / n;
+                v[static_cast<std::size_t>(i)] = {x + rk * std::cos(a), y + rk * std::sin(a)};
+            }
+            return v;
+        };
+        // Past the first disc that holds the whole target, nothing further out is seen.
+        int outer = steps;
+        for (int k = 1; k < steps; ++k) {
+            const double rk = r * k / steps;
+            if (covers_target(x, y, rk, rk, ellipse_segments(rk, rk))) {
+                outer = k;
+                break;
+            }
+        }
+        // Each disc's alpha is kept to 8 bits, as it would be drawn; m discs over a pixel
+        // leave 1 - (1 - one)^m of the colour.
+        const double one = std::round(clamp01(alpha_each) * 255) / 255;
+        auto joined = [&](int m) { return rgba(s.colour, 1 - std::pow(1 - one, m)); };
+        std::vector<std::pair<double, double>> in = rim(1);
+        const Rgba centre = joined(steps);
+        for (std::size_t i = 0; i < in.size(); ++i) {
+            const auto [ax, ay] = in[i];
+            const auto [bx, by] = in[(i + 1) % in.size()];
+            e.tri(P{x, y, 0, 0, centre}, P{ax, ay, 0, 0, centre}, P{bx, by, 0, 0, centre});
+        }
+        // The band between disc k - 1 and disc k lies under discs k .. steps. Walking both
+        // outlines by angle, every edge of each is a triangle's edge once, so neighbouring
+        // bands meet without a gap or an overlap.
+        for (int k = 2; k <= outer; ++k) {
+            const std::vector<std::pair<double, double>> out = rim(k);
+            const Rgba c = joined(steps - k + 1);
+            const std::size_t ni = in.size(), no = out.size();
+            auto pt = [&](const std::pair<double, double>& q) { return P{q.first, q.second, 0, 0, c}; };
+            std::size_t i = 0, j = 0;
+            while (i < ni || j < no) {
+                if (j < no && (i >= ni || (j + 1) * ni <= (i + 1) * no)) {
+                    e.tri(pt(in[i % ni]), pt(out[j]), pt(out[(j + 1) % no]));
+                    ++j;
+                } else {
+                    e.tri(pt(in[i]), pt(out[j % no]), pt(in[(i + 1) % ni]));
+                    ++i;
+                }
+            }
+            in = out;
+        }
+    }
+    e.send(call, {});
+}
 void draw_ellipse(double x1, double y1, double x2, double y2, bool outline) {
     draw_ellipse_colour(x1, y1, x2, y2, st().colour, st().colour, outline);
 }

@@ -152,6 +152,12 @@ void draw_rectangle_colour(double x1, double y1, double x2, double y2, int c1, i
                            int c4, bool outline);
 void draw_circle(double x, double y, double r, bool outline);
 void draw_circle_colour(double x, double y, double r, int centre, int edge, bool outline);
+// Filled discs of radius r * k / steps (k = steps down to 1) in the current colour, each at
+// `alpha_each`, as if drawn one over another; but every pixel is blended once, the band
+// between two discs' outlines taking their joined alpha, so a glow of many steps fills its
+// area once. The outlines are the discs' own; the colour may differ from the stack drawn
+// disc by disc by rounding only.
+void draw_disc_stack(double x, double y, double r, int steps, double alpha_each);
 void draw_ellipse(double x1, double y1, double x2, double y2, bool outline);
 void draw_ellipse_colour(double x1, double y1, double x2, double y2, int centre, int edge,
                          bool outline);

@@ -101,6 +101,95 @@ TEST_P(DiscPixels, ADiscCoversThePixelsOfAFanFromItsCentre) {
     }
 }
 
+// A glow's discs, drawn as one stack, cover exactly the pixels the discs one by one cover
+// (each band's outlines are the discs' own), in the same colour but for the rounding of the
+// discs' blends, and fill each pixel once.
+TEST_P(DiscPixels, ADiscStackLooksAsItsDiscsDrawnOneByOneAndFillsItsAreaOnce) {
+    Backend b(GetParam());
+    if (!b.get()) GTEST_SKIP() << "no renderer here: " << SDL_GetError();
+    struct Case {
+        const char* what;
+        double x, y, r, alpha;
+        int steps;
+        double zoom;   // design units shown per screen pixel below 1: a close camera
+    };
+    const Case cases[] = {
+        {"small, outlines of 24 to 48 points", 160.5, 120.25, 30, 0.8, 12, 1},
+        {"large, past the edges", 40, 200, 220, 0.35, 12, 1},
+        {"holding the target", 160, 120, 900, 0.5, 10, 1},
+        {"under a close camera", 162, 118, 60, 0.6, 12, 0.1},
+        {"one step", 100, 100, 50, 0.5, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Rgba ground{30, 40, 50, 255};
+        auto scene = [&](bool stack) {
+            return b.frame([&] {
+                view_set(c.x - W * c.zoom / 2, c.y - H * c.zoom / 2, W * c.zoom, H * c.zoom);
+                draw_set_colour(rgb(250, 180, 40));
+                if (stack) {
+                    draw_disc_stack(c.x, c.y, c.r, c.steps, c.alpha / c.steps);
+                } else {
+                    draw_set_alpha(c.alpha / c.steps);
+                    for (int k = c.steps; k >= 1; --k) draw_circle(c.x, c.y, c.r * k / c.steps, false);
+                }
+                draw_set_alpha(1);
+                view_set(0, 0, W, H);
+            });
+        };
+        const Image discs = scene(false), stack = scene(true);
+        int coverage_differs = 0, touched = 0;
+        for (std::size_t k = 0; k < discs.px.size(); ++k) {
+            const bool a = discs.px[k] != ground, s = stack.px[k] != ground;
+            coverage_differs += a != s;
+            touched += a;
+        }
+        EXPECT_GT(touched, 0);
+        EXPECT_EQ(coverage_differs, 0);
+        // Drawn disc by disc, each blend rounds (SDL's truncates); the stack rounds once per
+        // pixel, so it stays within 2 of the exact mix where m discs lie over a pixel.
+        const double one = std::round(c.alpha / c.steps * 255) / 255;
+        auto exact = [&](int ch_colour, int ch_ground, int m) {
+            return ch_ground + (ch_colour - ch_ground) * (1 - std::pow(1 - one, m));
+        };
+        for (int k = 1; k <= c.steps; ++k) {
+            const double rr = c.r * (k - (k == 1 ? 1.0 : 0.5)) / c.steps;   // the centre, then mid-band
+            const int sx = static_cast<int>((c.x + rr * std::cos(0.3) - (c.x - W * c.zoom / 2)) / c.zoom);
+            const int sy = static_cast<int>((c.y + rr * std::sin(0.3) - (c.y - H * c.zoom / 2)) / c.zoom);
+            if (sx < 0 || sy < 0 || sx >= W || sy >= H || c.r / c.steps / c.zoom < 6) continue;
+            const Rgba got = stack.at(sx, sy);
+            const int m = c.steps - k + 1;
+            SCOPED_TRACE("band " + std::to_string(k));
+            EXPECT_NEAR(got.r, exact(250, ground.r, m), 2);
+            EXPECT_NEAR(got.g, exact(180, ground.g, m), 2);
+            EXPECT_NEAR(got.b, exact(40, ground.b, m), 2);
+        }
+        EXPECT_EQ(gfxtest::differing_colours(discs, stack, c.steps + 3), 0);
+    }
+
+    // Twelve discs fill 650 / 144 of the outer disc's area; the stack fills it once.
+    FillMeter meter(*b.get());
+    auto filled = [&](bool stack) {
+        set_renderer(&meter);
+        meter.reset();
+        draw_frame_begin();
+        draw_set_colour(c_white);
+        if (stack) {
+            draw_disc_stack(160, 120, 100, 12, 0.05);
+        } else {
+            draw_set_alpha(0.05);
+            for (int k = 12; k >= 1; --k) draw_circle(160, 120, 100.0 * k / 12, false);
+            draw_set_alpha(1);
+        }
+        draw_frame_end();
+        set_renderer(b.get());
+        return meter.pixels_per_frame();
+    };
+    const double area = std::numbers::pi * 100 * 100;
+    EXPECT_NEAR(filled(true), area, 0.02 * area);
+    EXPECT_NEAR(filled(false), area * 650 / 144, 0.02 * area * 650 / 144);
+}
+
 class StillPixels : public ::testing::TestWithParam<bool> {};
 
 // A backdrop of still layers on either side of a moving piece, under another, frame after
