@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/gfx/draw.h"
 #include "engine/gfx/gl_renderer.h"
@@ -22,6 +23,23 @@ namespace {
 constexpr int W = 320, H = 240;
 // A 300 × 300 frame (with its one-texel border) is a texture of its own.
 constexpr std::size_t kFrameBytes = std::size_t{302} * 302 * 4;
+
+// n frames of 300 × 300, frame k of red k × red_step, each counting in painted[k] the times
+// it was painted (so a dropped one is seen coming back).
+std::vector<int> painted_frames(const std::string& name, int n, int red_step, int* painted) {
+    std::vector<int> spr;
+    for (int k = 0; k < n; ++k) {
+        SpriteInfo info;
+        info.name = name + std::to_string(k);
+        info.width = info.height = 300;
+        painted[k] = 0;
+        spr.push_back(sprites().add_painted(info, [k, red_step, painted](int) {
+            ++painted[k];
+            return Image(300, 300, Rgba{static_cast<std::uint8_t>(red_step * k), 100, 200, 255});
+        }));
+    }
+    return spr;
+}
 
 class GlRendererTest : public ::testing::Test {
 protected:
@@ -94,18 +112,8 @@ TEST_F(GlRendererTest, PagesStayWithinTheBudgetAndDroppedFramesComeBackRepainted
     open(9 * kFrameBytes);   // one group's worth
     if (!gl_) return;
     // Four groups of nine frames: four times the budget.
-    std::vector<int> spr;
     static int painted[36];
-    for (int k = 0; k < 36; ++k) {
-        SpriteInfo info;
-        info.name = "gl_budget_" + std::to_string(k);
-        info.width = info.height = 300;
-        painted[k] = 0;
-        spr.push_back(sprites().add_painted(info, [k](int) {
-            ++painted[k];
-            return Image(300, 300, Rgba{static_cast<std::uint8_t>(7 * k), 100, 200, 255});
-        }));
-    }
+    const std::vector<int> spr = painted_frames("gl_budget_", 36, 7, painted);
     std::size_t most = 0;
     // One frame of a group, then long enough without it that its page may go.
     auto show_group = [&](int g) {
@@ -138,17 +146,7 @@ TEST_F(GlRendererTest, APageUnusedForTwentySecondsIsDroppedWhateverTheBudget) {
     open();
     if (!gl_) return;
     static int painted[2];
-    std::vector<int> spr;
-    for (int k = 0; k < 2; ++k) {
-        SpriteInfo info;
-        info.name = "gl_idle_" + std::to_string(k);
-        info.width = info.height = 300;
-        painted[k] = 0;
-        spr.push_back(sprites().add_painted(info, [k](int) {
-            ++painted[k];
-            return Image(300, 300, Rgba{static_cast<std::uint8_t>(100 * k), 100, 200, 255});
-        }));
-    }
+    const std::vector<int> spr = painted_frames("gl_idle_", 2, 100, painted);
     auto frame = [&](bool both) {
         draw_frame_begin();
         draw_clear(c_black);
