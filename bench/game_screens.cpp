@@ -41,6 +41,8 @@
 #include "core/save_store.h"
 #include "core/sys_all.h"
 #include "engine/app/app.h"
+#include "engine/audio/audio.h"
+#include "engine/audio/sdl_audio.h"
 #include "engine/app/world_app.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/fill_meter.h"
@@ -380,8 +382,12 @@ int main(int argc, char** argv) {
                                  status_mb("RssAnon:"));
                 if (soaking) {
                     const bench::Stores st = bench::stores_now();
-                    std::fprintf(stderr, "    heap %.1f MB; %d sprites, pixels held %.1f MB; sounds %.1f MB; %d glyph atlases %.1f MB\n",
-                                 bench::heap_mb(), st.sprites, st.sprite_mb, st.sound_mb, st.fonts, st.atlas_mb);
+                    const auto* mixer = dynamic_cast<const eng::SdlAudio*>(&eng::current_audio());
+                    std::fprintf(stderr,
+                                 "    heap %.1f MB; %d sprites, pixels held %.1f MB; sounds %.1f MB, mixed copies %.1f MB; %d glyph "
+                                 "atlases %.1f MB\n",
+                                 bench::heap_mb(), st.sprites, st.sprite_mb, st.sound_mb,
+                                 mixer ? mixer->cached_bytes() / 1048576.0 : 0.0, st.fonts, st.atlas_mb);
                     if (const auto* r = dynamic_cast<const eng::SdlRenderer*>(backend())) {
                         const eng::TextureStats tx = r->texture_stats();
                         std::fprintf(stderr, "    %d textures: sprite frames %.1f MB, glyphs %.1f MB; %lld frames let go so far\n",
