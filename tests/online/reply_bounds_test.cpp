@@ -62,27 +62,20 @@ TEST_F(ReplyBoundsTest, AConfigurationOfEightThousandLongThanksNamesIsRefusedBef
     returning_player();
     auto* watch = g->world().create<reply_watch>(0, 0);
     net* n = start();
-    double slowest_reply_frame = 0;
     const auto until = Clock::now() + std::chrono::seconds(20);
     while (Clock::now() < until) {
-        const auto t0 = Clock::now();
         g->step();
-        const double took = std::chrono::duration<double>(Clock::now() - t0).count();
-        if (n->getCenter >= 0 && watch->payloads.count(static_cast<int>(n->getCenter))) {
-            slowest_reply_frame = took;
-            break;
-        }
+        if (n->getCenter >= 0 && watch->payloads.count(static_cast<int>(n->getCenter))) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ASSERT_TRUE(n->getCenter >= 0 && watch->payloads.count(static_cast<int>(n->getCenter)));
-    // Read on the network's thread: it came with the event, refused and never decoded.
+    // Read on the network's thread: it came with the event, refused and never decoded, so the
+    // frame that takes it has nothing to parse (bench_big_reply measures that frame).
     auto reply = std::dynamic_pointer_cast<const NetReply>(watch->payloads[static_cast<int>(n->getCenter)]);
     ASSERT_NE(reply, nullptr);
     EXPECT_EQ(reply->kind, ReplyKind::center);
     EXPECT_FALSE(reply->fits);
     EXPECT_FALSE(reply->map.has_value());
-    // The frame that handled it did next to nothing (a generous bound: the goal is a few ms).
-    EXPECT_LT(slowest_reply_frame, 0.2);
     // The usual failure, and nothing kept.
     EXPECT_NE(box_with(kConfigFailed), nullptr);
     EXPECT_EQ(n->get_net_data, 0);
