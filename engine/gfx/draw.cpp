@@ -49,6 +49,10 @@ struct State {
     int prim_frame = 0;
     bool prim_textured = false;
     std::vector<PrimVert> prim;
+    // The last vertex colour worked out: a quad's corners (a particle's six) share one.
+    int prim_colour = -1;
+    double prim_alpha = -1;
+    Rgba prim_rgba;
     std::vector<Vertex> tris;
     int copies = 0;  // names of made sprites stay unique
 };
@@ -1005,7 +1009,13 @@ void draw_vertex_texture(double x, double y, double u, double v) {
 void draw_vertex_texture_colour(double x, double y, double u, double v, int colour, double alpha) {
     State& s = st();
     if (!s.prim_open || s.prim.size() >= 1'000'000) return;
-    s.prim.push_back(PrimVert{x, y, u, v, rgba(s.fog && s.prim_textured ? s.fog_colour : colour, alpha)});
+    const int c = s.fog && s.prim_textured ? s.fog_colour : colour;
+    if (c != s.prim_colour || alpha != s.prim_alpha) {
+        s.prim_colour = c;
+        s.prim_alpha = alpha;
+        s.prim_rgba = rgba(c, alpha);
+    }
+    s.prim.push_back(PrimVert{x, y, u, v, s.prim_rgba});
 }
 
 void draw_primitive_end() {
