@@ -5,7 +5,6 @@
 #include <numbers>
 
 #include "engine/gfx/draw.h"
-#include "engine/gfx/draw_cull.h"
 
 namespace game::shape_kit {
 

@@ -824,9 +824,6 @@ void draw_circle(double x, double y, double r, bool outline) {
 void draw_circle_colour(double x, double y, double r, int centre, int edge, bool outline) {
     ellipse_impl(DrawKind::circle, x, y, r, r, centre, edge, outline);
 }
-bool draw_circle_covers_target(double x, double y, double r) {
-    return st().r && covers_target(x, y, r, r, ellipse_segments(r, r));
-}
 
 void draw_disc_stack(double x, double y, double r, int steps, double alpha_each) {
     State& s = st();
@@ -890,6 +887,7 @@ void draw_disc_stack(double x, double y, double r, int steps, double alpha_each)
     }
     e.send(call, {});
 }
+
 void draw_ellipse(double x1, double y1, double x2, double y2, bool outline) {
     draw_ellipse_colour(x1, y1, x2, y2, st().colour, st().colour, outline);
 }

@@ -28,8 +28,4 @@ bool covers_opaque(std::span<const Vertex> tris, BlendMode mode, Size target);
 // returned lasts until the next call.
 std::span<const Vertex> fan_as_convex(std::span<const Vertex> tris);
 
-// True when a filled circle of radius r at (x, y) drawn now (draw.h) covers the whole current
-// target (the view, the GUI space or the surface): nothing under it is left showing.
-bool draw_circle_covers_target(double x, double y, double r);
-
 }  // namespace eng
