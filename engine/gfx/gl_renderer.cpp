@@ -123,6 +123,7 @@ struct Batch {
     int first = 0, count = 0;   // in quads
     bool white = false;     // the texture has a white area at (wu, wv)
     float wu = 0, wv = 0;
+    bool exact = false;     // each pixel takes one texel whole: sampled nearest
 };
 
 const char* kVertexShader = R"(#version 330 core
@@ -207,6 +208,9 @@ struct GlRenderer::Impl {
     Program* in_use = nullptr;
     std::array<float, 4> xf{};
     GLuint vao = 0, vbo = 0, ibo = 0;
+    // A copy whose pixels fall on texel centres reads the same texel either way, and the
+    // software rasteriser fetches one texel for nearest sampling against four for linear.
+    GLuint nearest = 0;
     std::size_t index_quads = 0;   // quads the index buffer covers
     bool present = true;
     bool area_set = false;
@@ -233,6 +237,7 @@ struct GlRenderer::Impl {
     // What GL has now, so nothing is sent twice.
     GLuint bound_tex = 0;
     int gl_blend = -1;
+    GLuint bound_sampler = 0;
 
     ~Impl() {
         if (!ctx) return;
@@ -245,6 +250,7 @@ struct GlRenderer::Impl {
         if (vbo) glDeleteBuffers(1, &vbo);
         if (ibo) glDeleteBuffers(1, &ibo);
         if (vao) glDeleteVertexArrays(1, &vao);
+        if (nearest) glDeleteSamplers(1, &nearest);
         if (textured.id) glDeleteProgram(textured.id);
         if (flat.id) glDeleteProgram(flat.id);
         SDL_GL_DeleteContext(ctx);
@@ -427,6 +433,10 @@ struct GlRenderer::Impl {
             for (const Batch& b : batches) {
                 use(b.tex == white.id ? flat : textured);
                 bind_tex(b.tex);
+                if (const GLuint smp = b.exact ? nearest : 0; smp != bound_sampler) {
+                    glBindSampler(0, smp);
+                    bound_sampler = smp;
+                }
                 apply_blend(b.blend);
                 glDrawElements(GL_TRIANGLES, b.count * 6, GL_UNSIGNED_INT,
                                reinterpret_cast<void*>(static_cast<std::uintptr_t>(b.first) * 6 * sizeof(GLuint)));
@@ -438,11 +448,12 @@ struct GlRenderer::Impl {
     }
 
     // The batch the next n vertices join; a new one when the texture or blend changes.
-    Batch& batch_for(GLuint tex, int mode) {
-        if (batches.empty() || batches.back().tex != tex || batches.back().blend != mode) {
+    Batch& batch_for(GLuint tex, int mode, bool exact = false) {
+        if (batches.empty() || batches.back().tex != tex || batches.back().blend != mode || batches.back().exact != exact) {
             Batch b;
             b.tex = tex;
             b.blend = mode;
+            b.exact = exact;
             b.first = static_cast<int>(verts.size() / 4);
             batches.push_back(b);
         }
@@ -727,6 +738,16 @@ struct GlRenderer::Impl {
         });
     }
 
+    // The triangles place a w × h texture moved by whole pixels, neither scaled nor turned,
+    // and inside it: every pixel centre falls on a texel centre.
+    static bool moved_whole(std::span<const Vertex> tris, float w, float h) {
+        const float dx = tris[0].x - tris[0].u, dy = tris[0].y - tris[0].v;
+        if (dx != std::floor(dx) || dy != std::floor(dy)) return false;
+        return std::all_of(tris.begin(), tris.end(), [&](const Vertex& v) {
+            return v.x - v.u == dx && v.y - v.v == dy && v.u >= 0 && v.u <= w && v.v >= 0 && v.v <= h;
+        });
+    }
+
     // Pixels the triangles cover, overlaps counted twice.
     static float area(std::span<const Vertex> tris) {
         float a = 0;
@@ -787,6 +808,11 @@ std::unique_ptr<GlRenderer> GlRenderer::create(SDL_Window* window, std::size_t a
     glUniform1i(glGetUniformLocation(m->textured.id, "tex"), 0);
     m->in_use = &m->textured;
 
+    glGenSamplers(1, &m->nearest);
+    glSamplerParameteri(m->nearest, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(m->nearest, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(m->nearest, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(m->nearest, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glGenVertexArrays(1, &m->vao);
     glBindVertexArray(m->vao);
     glGenBuffers(1, &m->vbo);
@@ -938,7 +964,7 @@ void GlRenderer::draw(const DrawCall& call, const TexSource& tex, std::span<cons
             if (it == m.surfaces.end() || tex.id == m.target) return;  // never sample the target itself
             const Tex& t = it->second.tex;
             const float fw = static_cast<float>(t.w), fh = static_cast<float>(t.h);
-            Batch& b = m.batch_for(t.id, mode);
+            Batch& b = m.batch_for(t.id, mode, Impl::moved_whole(tris, fw, fh));
             m.put(b, tris, 0, 0, 1 / fw, 1 / fh, fw, fh);
             return;
         }

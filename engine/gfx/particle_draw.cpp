@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "engine/gfx/draw.h"
 #include "engine/gfx/particles.h"
@@ -25,34 +26,46 @@ void put_quad(const PartView& p, const Sprite& spr) {
     const double c = p.angle == 0 ? 1.0 : std::cos(a), s = p.angle == 0 ? 0.0 : std::sin(a);
     const int colour = p.colour;
     const double alpha = std::clamp(p.alpha, 0.0, 1.0);
-    // Counter-clockwise on a screen whose y grows downward.
-    auto corner = [&](double cx, double cy, double u, double v) {
-        double lx = (cx - ox) * p.xscale, ly = (cy - oy) * p.yscale;
-        draw_vertex_texture_colour(p.x + lx * c + ly * s, p.y - lx * s + ly * c, u, v, colour, alpha);
+    struct Corner {
+        double x, y;
     };
-    corner(0, 0, 0, 0);
-    corner(w, 0, 1, 0);
-    corner(w, h, 1, 1);
-    corner(0, 0, 0, 0);
-    corner(w, h, 1, 1);
-    corner(0, h, 0, 1);
+    auto at = [&](double cx, double cy) {
+        const double lx = (cx - ox) * p.xscale, ly = (cy - oy) * p.yscale;
+        return Corner{p.x + lx * c + ly * s, p.y - lx * s + ly * c};
+    };
+    const Corner tl = at(0, 0), tr = at(w, 0), br = at(w, h), bl = at(0, h);
+    // Counter-clockwise on a screen whose y grows downward.
+    draw_vertex_texture_colour(tl.x, tl.y, 0, 0, colour, alpha);
+    draw_vertex_texture_colour(tr.x, tr.y, 1, 0, colour, alpha);
+    draw_vertex_texture_colour(br.x, br.y, 1, 1, colour, alpha);
+    draw_vertex_texture_colour(tl.x, tl.y, 0, 0, colour, alpha);
+    draw_vertex_texture_colour(br.x, br.y, 1, 1, colour, alpha);
+    draw_vertex_texture_colour(bl.x, bl.y, 0, 1, colour, alpha);
 }
+
+// Kept from call to call: a system of thousands of particles would otherwise allocate (and
+// fault in) a few hundred kilobytes each frame.
+struct Scratch {
+    std::vector<PartView> views;
+    std::vector<BatchKey> keys;
+    std::vector<int> batch_of, start, order, at;
+};
 
 }  // namespace
 
 void part_system_drawit(int s) {
     if (!part_system_exists(s)) return;
-    std::vector<PartView> views = part_particles_view(s);
-    views.erase(std::remove_if(views.begin(), views.end(),
-                               [](const PartView& v) {
-                                   return v.alpha <= 0 || v.xscale == 0 || v.yscale == 0 || v.sprite < 0;
-                               }),
-                views.end());
+    static Scratch scratch;
+    std::vector<PartView>& views = scratch.views;
+    part_particles_view(s, views);
+    std::erase_if(views, [](const PartView& v) { return v.alpha <= 0 || v.xscale == 0 || v.yscale == 0 || v.sprite < 0; });
     if (views.empty()) return;
 
     // Batches in the order each key first appears; within a batch, particles keep their order.
-    std::vector<BatchKey> keys;
-    std::vector<int> batch_of(views.size());
+    std::vector<BatchKey>& keys = scratch.keys;
+    std::vector<int>& batch_of = scratch.batch_of;
+    keys.clear();
+    batch_of.resize(views.size());
     int last = -1;   // runs of one key are the common case
     for (std::size_t i = 0; i < views.size(); ++i) {
         BatchKey k{views[i].sprite, views[i].frame, views[i].additive};
@@ -67,13 +80,15 @@ void part_system_drawit(int s) {
         batch_of[i] = last;
     }
     // Particles grouped by batch, each group in drawing order (a counting sort).
-    std::vector<int> start(keys.size() + 1, 0), order(views.size());
+    std::vector<int>& start = scratch.start;
+    std::vector<int>& order = scratch.order;
+    std::vector<int>& at = scratch.at;
+    start.assign(keys.size() + 1, 0);
+    order.resize(views.size());
     for (int b : batch_of) ++start[static_cast<std::size_t>(b) + 1];
     for (std::size_t b = 0; b < keys.size(); ++b) start[b + 1] += start[b];
-    {
-        std::vector<int> at(start.begin(), start.end() - 1);
-        for (std::size_t i = 0; i < views.size(); ++i) order[static_cast<std::size_t>(at[static_cast<std::size_t>(batch_of[i])]++)] = static_cast<int>(i);
-    }
+    at.assign(start.begin(), start.end() - 1);
+    for (std::size_t i = 0; i < views.size(); ++i) order[static_cast<std::size_t>(at[static_cast<std::size_t>(batch_of[i])]++)] = static_cast<int>(i);
 
     const BlendMode before = gpu_get_blendmode();
     for (std::size_t b = 0; b < keys.size(); ++b) {

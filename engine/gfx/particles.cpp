@@ -651,8 +651,14 @@ int part_particles_count(int s) {
 
 std::vector<PartView> part_particles_view(int s) {
     std::vector<PartView> out;
+    part_particles_view(s, out);
+    return out;
+}
+
+void part_particles_view(int s, std::vector<PartView>& out) {
+    out.clear();
     System* sp = sys(s);
-    if (!sp) return out;
+    if (!sp) return;
     out.reserve(sp->parts.size());
     auto& kinds = reg().kinds;
     int shape_sprite[kPartShapeCount];   // looked up once, not per particle
@@ -683,7 +689,6 @@ std::vector<PartView> part_particles_view(int s) {
         v.life = p.life;
         out.push_back(v);
     }
-    return out;
 }
 
 // ---- emitters -------------------------------------------------------------------------

@@ -119,6 +119,8 @@ struct PartView {
     int type = -1, age = 0, life = 0;
 };
 std::vector<PartView> part_particles_view(int s);
+// The same into `out` (emptied first), so a caller drawing every frame keeps one buffer.
+void part_particles_view(int s, std::vector<PartView>& out);
 
 // ---- the world's side -----------------------------------------------------------------
 // One world step: every system with automatic update steps once.

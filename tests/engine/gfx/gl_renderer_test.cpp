@@ -264,3 +264,49 @@ TEST_F(GlRendererTest, AWhiteFrameTakesOneByteATexelAndStillTakesItsBlendColour)
     EXPECT_TRUE(near_rgb(screen_px(30, 30), 255, 0, 0, 2));
     EXPECT_TRUE(near_rgb(screen_px(130, 30), 0, 0, 255, 2));
 }
+
+// A surface copied by whole pixels shows each texel as it is (it is sampled nearest, one
+// fetch a pixel); moved by half a pixel or scaled, neighbouring texels still blend.
+TEST_F(GlRendererTest, ASurfaceCopiedByWholePixelsShowsItsTexelsAndOtherCopiesStillBlend) {
+    open();
+    if (!gl_) return;
+    constexpr int S = 16;
+    const int surf = surface_create(S, S);
+    ASSERT_GE(surf, 0);
+    surface_set_target(surf);
+    draw_clear_alpha(c_black, 1);
+    draw_set_colour(make_colour_rgb(255, 200, 40));
+    for (int y = 0; y < S; ++y)
+        for (int x = (y % 2); x < S; x += 2) draw_rectangle(x, y, x + 1, y + 1, false);   // a checkerboard by texel
+    surface_reset_target();
+    const auto lit = [](int x, int y) { return (x + y) % 2 == 0; };
+
+    struct Case {
+        const char* what;
+        double x, y, scale;
+        bool exact;
+    };
+    for (const Case& c : {Case{"by whole pixels", 7, 5, 1, true}, Case{"by half a pixel", 7.5, 5, 1, false},
+                          Case{"scaled up", 7, 5, 1.5, false}}) {
+        SCOPED_TRACE(c.what);
+        draw_frame_begin();
+        draw_clear(c_black);
+        draw_surface_ext(surf, c.x, c.y, c.scale, c.scale, 0, c_white, 1);
+        draw_frame_end();
+        const Image got = gl_->read_pixels(kScreen, 7, 5, S, S);
+        int pure = 0, blended = 0, unlike = 0;
+        for (int y = 1; y < S - 1; ++y)
+            for (int x = 1; x < S - 1; ++x) {
+                const Rgba p = got.px[static_cast<std::size_t>(y * S + x)];
+                const Rgba want = lit(x, y) ? Rgba{255, 200, 40, 255} : Rgba{0, 0, 0, 255};
+                unlike += p.r != want.r || p.g != want.g || p.b != want.b;
+                (p.r == 255 || p.r == 0 ? pure : blended) += 1;
+            }
+        if (c.exact) {
+            EXPECT_EQ(unlike, 0) << "pixels unlike their texel";
+        } else {
+            EXPECT_GT(blended, pure) << "a copy off the texel grid is filtered";
+        }
+    }
+    surface_free(surf);
+}
