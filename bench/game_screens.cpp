@@ -10,7 +10,8 @@
 //       --shots    saves each screen's last frame as DIR/<screen>.png, the random stream
 //                  seeded alike, so two renderers' pictures can be laid side by side
 //       --soak N   plays the hub and a run N times over instead; after each lap, the memory
-//                  (VmRSS, RssAnon, the heap and the stores) with the lap's last screen's times
+//                  (VmRSS, RssAnon, the heap, RssAnon once freed memory is given back, and the
+//                  stores) with the lap's last screen's times
 //       --idle     an empty world, paced: what the pacing wait itself costs
 //       --fill N   also the pixels each screen fills a frame, and its N draws that fill the
 //                  most, by the object drawing them and what they drew (see fill_meter.h)
@@ -383,10 +384,14 @@ int main(int argc, char** argv) {
                 if (soaking) {
                     const bench::Stores st = bench::stores_now();
                     const auto* mixer = dynamic_cast<const eng::SdlAudio*>(&eng::current_audio());
+                    // What stays once freed memory goes back, as the game gives it back every 600
+                    // frames: a lap's own memory without the moment's freed-but-kept pages, which
+                    // swing by megabytes from one reading to the next.
+                    malloc_trim(0);
                     std::fprintf(stderr,
-                                 "    heap %.1f MB; %d sprites, pixels held %.1f MB; sounds %.1f MB, mixed copies %.1f MB; %d glyph "
-                                 "atlases %.1f MB\n",
-                                 bench::heap_mb(), st.sprites, st.sprite_mb, st.sound_mb,
+                                 "    heap %.1f MB, own memory after a trim %.1f MB; %d sprites, pixels held %.1f MB; sounds %.1f MB, "
+                                 "mixed copies %.1f MB; %d glyph atlases %.1f MB\n",
+                                 bench::heap_mb(), status_mb("RssAnon:"), st.sprites, st.sprite_mb, st.sound_mb,
                                  mixer ? mixer->cached_bytes() / 1048576.0 : 0.0, st.fonts, st.atlas_mb);
                     if (const auto* r = dynamic_cast<const eng::SdlRenderer*>(backend())) {
                         const eng::TextureStats tx = r->texture_stats();
