@@ -7,8 +7,8 @@
 //   bench_game_screens [--software | --sdl] [--shots DIR] [--soak N] [--idle] [--fill N] [--no-still]
 //                      [--only NAMES]   (under Xvfb: xvfb-run -a ...)
 //       --sdl      SDL's accelerated renderer in place of ours
-//       --shots    saves each screen's last frame as DIR/<screen>.png, the random stream
-//                  seeded alike, so two renderers' pictures can be laid side by side
+//       --shots    saves each screen's last frame as DIR/<screen>.png, so two renderers'
+//                  pictures can be laid side by side
 //       --soak N   plays the hub and a run N times over instead; after each lap, the memory
 //                  (VmRSS, RssAnon, the heap, RssAnon once freed memory is given back, and the
 //                  stores) with the lap's last screen's times
@@ -18,7 +18,9 @@
 //       --no-still every draw each frame, with no still layer kept for the backdrops (still_layer.h)
 //       --only     measures only the screens whose names hold one of these comma-separated
 //                  words; the others are passed through on the way, a frame each
-// The figures go to the error stream, apart from what the game itself prints.
+// The figures go to the error stream, apart from what the game itself prints. The clock is
+// pinned to one date and moves a frame a step, and the random stream starts from one seed,
+// so every run meets the same maps and the same moments: two builds measure alike.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -50,6 +52,7 @@
 #include "engine/gfx/gl_renderer.h"
 #include "engine/gfx/sdl_renderer.h"
 #include "engine/gfx/still_layer.h"
+#include "engine/util/clock.h"
 #include "engine/util/random.h"
 #include "engine/world/draw_glue.h"
 #include "engine/world/world.h"
@@ -65,6 +68,8 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+constexpr double kStartTime = 1782907200;   // 2026-07-01 12:00 UTC
 
 double ms_since(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
 
@@ -338,15 +343,17 @@ int main(int argc, char** argv) {
             meter->set_labeller([&] { return drawing; });
             eng::set_renderer(meter.get());
         }
+        eng::set_fake_time(kStartTime);
+        eng::random_set_seed(1);
         eng::draw_still_enable(still);
         eng::link_dialogs_to(w);
         eng::connect_drawing(w);
         if (fill > 0) label_draws(w, drawing);
         game::boot(w);
         w.start();
-        if (!shots.empty()) eng::random_set_seed(1);
     };
     hooks.step = [&] {
+        eng::advance_fake_time(1.0 / 60);
         eng::feed_keys_to(w);
         const auto t = Clock::now();
         if (at < script.size()) {
