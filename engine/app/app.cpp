@@ -266,6 +266,8 @@ int run_app(const AppConfig& config, const AppHooks& hooks) {
     a.asked_h = a.win_h;
 
     keep_heap_lean();
+    const bool ours = !config.software_renderer && !config.sdl_renderer;
+    if (ours) GlRenderer::fit_software_threads(a.win_w, a.win_h);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "app: SDL could not start: %s\n", SDL_GetError());
         return 1;
@@ -276,7 +278,6 @@ int run_app(const AppConfig& config, const AppHooks& hooks) {
         return SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, a.win_w, a.win_h,
                                 SDL_WINDOW_RESIZABLE | flags);
     };
-    const bool ours = !config.software_renderer && !config.sdl_renderer;
     a.window = make_window(ours ? SDL_WINDOW_OPENGL : 0);
     std::unique_ptr<GlRenderer> gl = ours && a.window ? GlRenderer::create(a.window) : nullptr;
     if (ours && !gl) {

@@ -8,7 +8,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -784,6 +786,12 @@ struct GlRenderer::Impl {
 
 GlRenderer::GlRenderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 GlRenderer::~GlRenderer() = default;
+
+void GlRenderer::fit_software_threads(int window_w, int window_h) {
+    const double pixels = static_cast<double>(std::max(window_w, 1)) * std::max(window_h, 1);
+    const int threads = std::min(std::max(1, SDL_GetCPUCount()), std::max(2, static_cast<int>(pixels / kPixelsPerThread)));
+    ::setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+}
 
 std::unique_ptr<GlRenderer> GlRenderer::create(SDL_Window* window, std::size_t atlas_budget) {
     if (!window || !(SDL_GetWindowFlags(window) & SDL_WINDOW_OPENGL)) return nullptr;

@@ -37,6 +37,16 @@ class GlRenderer : public Renderer {
 public:
     static constexpr std::size_t kDefaultAtlasBudget = std::size_t{32} << 20;
 
+    // Before the first OpenGL window: how many threads a software rasteriser shares a frame's
+    // pixels among (Mesa's llvmpipe reads LP_NUM_THREADS when it starts; other drivers never
+    // do). One a core, its default, wakes every thread for each target a frame draws into,
+    // and at a phone-sized window most of them only wait for their tiles, each still costing
+    // its wake and its share of the caches: the theatre took 53 ms of CPU a frame on 15
+    // threads and 37 on 4, shown in the same time. So a thread for every kPixelsPerThread of
+    // the window, at least two, at most one a core; a count already in the environment stands.
+    static constexpr int kPixelsPerThread = 90000;
+    static void fit_software_threads(int window_w, int window_h);
+
     // A 3.3 core context on the window (made with SDL_WINDOW_OPENGL), current from now on;
     // nullptr when the display cannot give one. The window must outlive the renderer.
     static std::unique_ptr<GlRenderer> create(SDL_Window* window, std::size_t atlas_budget = kDefaultAtlasBudget);
