@@ -147,10 +147,13 @@ std::string blocking_prompt(const std::string& caption, const std::string& def) 
 // The heap hands freed memory back. glibc raises its trim threshold whenever a large block
 // is freed, and the GL driver and the texture uploads free many (a backdrop is megabytes),
 // so without a fixed threshold the freed pages stayed resident; holes left inside the heap
-// go back at a regular trim.
+// go back at a regular trim. The threshold is a megabyte, not glibc's first 128 KB: a
+// software GL driver frees its frame's working memory at every frame's end, and below a
+// megabyte that went back and was faulted in again each frame (the theatre's step took a
+// fifth less without it, and held no more).
 void keep_heap_lean() {
 #ifdef __GLIBC__
-    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 1 << 20);
 #endif
 }
 void trim_heap() {
