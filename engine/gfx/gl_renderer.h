@@ -38,7 +38,7 @@ public:
     static constexpr std::size_t kDefaultAtlasBudget = std::size_t{32} << 20;
 
     // Before the first OpenGL window: how many threads a software rasteriser shares a frame's
-    // pixels among (Mesa's llvmpipe reads LP_NUM_THREADS when it starts; other drivers never
+    // pixels among (the usual software driver reads LP_NUM_THREADS as it starts; others never
     // do). One a core, its default, wakes every thread for each target a frame draws into,
     // and at a phone-sized window most of them only wait for their tiles, each still costing
     // its wake and its share of the caches: the theatre took 53 ms of CPU a frame on 15
