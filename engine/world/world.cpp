@@ -173,8 +173,48 @@ void World::run_motion() {
     });
 }
 
+namespace {
+
+// The shapes of a collision pass, each built once however many instances test against it:
+// n instances against m others built n × m shapes. An entry stands while all its shape is
+// made of (place, scales, turn, mask and sprite, that sprite's identity) is as it was, so
+// an instance a handler moved gets its new shape.
+struct ShapeMemo {
+    unsigned pass = 0;
+    double x = 0, y = 0, xscale = 0, yscale = 0, angle = 0, mask = 0, sprite = 0;
+    std::uint64_t serial = 0;
+    bool has = false;
+    Shape shape;
+};
+
+struct ShapeMemos {
+    unsigned pass = 0;
+    std::vector<std::vector<ShapeMemo>> by_type;   // [type index][place in its list]
+
+    const Shape* of(const Instance& o, int type, std::size_t k) {
+        if (by_type.size() <= static_cast<std::size_t>(type)) by_type.resize(static_cast<std::size_t>(type) + 1);
+        std::vector<ShapeMemo>& v = by_type[static_cast<std::size_t>(type)];
+        if (v.size() <= k) v.resize(k + 1);
+        ShapeMemo& m = v[k];
+        const Sprite* spr = sprites().peek(static_cast<int>(o.mask_index >= 0 ? o.mask_index : o.sprite_index));
+        const std::uint64_t serial = spr ? spr->serial : 0;
+        if (m.pass != pass || m.x != o.x || m.y != o.y || m.xscale != o.image_xscale || m.yscale != o.image_yscale ||
+            m.angle != o.image_angle || m.mask != o.mask_index || m.sprite != o.sprite_index || m.serial != serial) {
+            m.pass = pass;
+            m.x = o.x, m.y = o.y, m.xscale = o.image_xscale, m.yscale = o.image_yscale, m.angle = o.image_angle;
+            m.mask = o.mask_index, m.sprite = o.sprite_index, m.serial = serial;
+            m.has = instance_shape(o, m.shape);
+        }
+        return m.has ? &m.shape : nullptr;
+    }
+};
+
+}  // namespace
+
 void World::run_collisions() {
     if (with_collisions_ == 0) return;
+    static ShapeMemos memos;   // kept for the memory it holds; its entries last one pass
+    ++memos.pass;
     each([this](Instance& self) {
         const auto& decls = self.type_->effective_collisions();
         if (decls.empty() || !self.wants_collisions()) return;
@@ -185,8 +225,8 @@ void World::run_collisions() {
             for (std::size_t k = 0, n = others.size(); k < n && self.present(); ++k) {
                 Instance* other = others[k];
                 if (other == &self || !other->present()) continue;
-                Shape theirs;
-                if (!instance_shape(*other, theirs) || !shapes_overlap(mine, theirs, false)) continue;
+                const Shape* theirs = memos.of(*other, d->other->index, k);
+                if (!theirs || !shapes_overlap(mine, *theirs, false)) continue;
                 d->handler(self, *other);
                 // The handler may have moved either of them.
                 if (self.present() && !instance_shape(self, mine)) return;

@@ -191,6 +191,16 @@ struct armoured : Object<armoured, hero> {
     }
 };
 
+// A hero that sends what hits it on to the far end.
+struct pusher : Object<pusher, hero> {
+    static void collisions(Collisions<pusher>& c) {
+        c.on<shot>([](pusher& self, shot& s) {
+            g_hits.push_back(self.tag + " pushes " + s.tag);
+            s.x = 100;
+        });
+    }
+};
+
 class CollisionEvents : public worldtest::WorldTest {
 protected:
     void SetUp() override { g_hits.clear(); }
@@ -232,6 +242,15 @@ TEST_F(CollisionEvents, AnInstanceThatStandsAsideGetsNoneWhileItsKindStillDoes) 
     g_hits.clear();
     w.step();
     EXPECT_EQ(g_hits, (std::vector<std::string>{"aside hit by a", "ready hit by b"}));
+}
+
+TEST_F(CollisionEvents, AShotAHandlerMovedIsMetWhereItWentByTheRestOfThePass) {
+    put<pusher>(0, 0)->tag = "pusher";
+    put<hero>(3, 0)->tag = "beside";    // overlapped where the shot was
+    put<hero>(100, 0)->tag = "far";     // overlaps where it went
+    put<shot>(2, 0)->tag = "ball";
+    w.step();
+    EXPECT_EQ(g_hits, (std::vector<std::string>{"pusher pushes ball", "far hit by ball"}));
 }
 
 TEST_F(CollisionEvents, UseThePositionAfterMotionAndSkipDestroyedPartners) {
