@@ -148,9 +148,9 @@ std::string blocking_prompt(const std::string& caption, const std::string& def) 
 // is freed, and the GL driver and the texture uploads free many (a backdrop is megabytes),
 // so without a fixed threshold the freed pages stayed resident; holes left inside the heap
 // go back at a regular trim. The threshold is a megabyte, not glibc's first 128 KB: a
-// software GL driver frees its frame's working memory at every frame's end, and below a
-// megabyte that went back and was faulted in again each frame (the theatre's step took a
-// fifth less without it, and held no more).
+// software GL driver frees its frame's working memory at every frame's end, and at 128 KB
+// that went back and was faulted in again each frame (at a megabyte the theatre's step
+// took a fifth less, and the game held no more).
 void keep_heap_lean() {
 #ifdef __GLIBC__
     mallopt(M_TRIM_THRESHOLD, 1 << 20);
