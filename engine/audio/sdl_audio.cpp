@@ -21,6 +21,7 @@ namespace {
 struct Copy {
     std::vector<std::int16_t> pcm;
     Mix_Chunk* chunk = nullptr;
+    double heard = 0;   // the mixer's clock when a voice last played it
     ~Copy() {
         if (chunk) Mix_FreeChunk(chunk);
     }
@@ -32,6 +33,9 @@ using CopyPtr = std::shared_ptr<Copy>;
 // Sounds played at a random pitch leave a copy per pitch step; past this many bytes the
 // least recently played copies go.
 constexpr std::size_t kCopyBudget = std::size_t{16} << 20;
+// A copy no voice played for this long goes even under the budget: the pitches of a long
+// session and the music of floors left behind do not wait for the ceiling.
+constexpr double kIdleSeconds = 30;
 
 std::uint64_t copy_key(int sound, int pitch) {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(sound)) << 32) | static_cast<std::uint32_t>(pitch);
@@ -56,6 +60,18 @@ struct SdlAudio::Impl {
     LruBudget budget{kCopyBudget};
     std::unordered_map<int, Output> out;      // by voice id
     std::vector<bool> busy;                   // by mixer channel
+    double clock = 0, next_sweep = 0;         // seconds of update()
+
+    void drop_idle() {
+        for (auto it = cache.begin(); it != cache.end();) {
+            if (clock - it->second->heard > kIdleSeconds) {
+                budget.forget(it->first);
+                it = cache.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
 
     void free_tail(Output& o) {
         if (o.tail) {
@@ -74,11 +90,13 @@ struct SdlAudio::Impl {
         budget.next_round();
         if (auto it = cache.find(k); it != cache.end()) {
             budget.used(k, it->second->pcm.size() * sizeof(std::int16_t));
+            it->second->heard = clock;
             return it->second;
         }
         const SoundData* d = sounds().get(sound);
         if (!d) return nullptr;
         auto c = std::make_shared<Copy>();
+        c->heard = clock;
         c->pcm = render_pcm(d->samples, d->rate, key * kPitchStep, rate, channels);
         if (c->pcm.empty()) return nullptr;
         c->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c->pcm.data()),
@@ -235,6 +253,12 @@ void SdlAudio::update(double dt) {
             if (Mix_PlayChannel(o.channel, o.copy->chunk, -1) >= 0) continue;
         }
         ended.push_back(id);
+    }
+    impl_->clock += dt;
+    for (auto& [id, o] : impl_->out) o.copy->heard = impl_->clock;
+    if (impl_->clock >= impl_->next_sweep) {
+        impl_->drop_idle();
+        impl_->next_sweep = impl_->clock + 1;
     }
     for (int id : ended) {
         const Voice* v = voice(id);

@@ -1,6 +1,7 @@
 #pragma once
 // The SDL_mixer backend: one mixer channel per voice. A sound is rendered once per
-// (sound, pitch) to the device format and kept; a change of pitch or a seek restarts the
+// (sound, pitch) to the device format and kept while it is played again within half a
+// minute and the copies fit their budget; a change of pitch or a seek restarts the
 // channel from the current position on the right copy. Gains are channel volumes moved
 // by update(), which the app loop calls every frame.
 #include <cstddef>

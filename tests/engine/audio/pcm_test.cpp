@@ -110,6 +110,36 @@ TEST_F(SdlAudioTest, CopiesAtManyPitchesStayUnderTheirBudgetAndTheLatestIsKept) 
     EXPECT_EQ(a.cached_copies(), held) << "the last pitch played was kept";
 }
 
+// Copies no voice played for half a minute go even under the budget; a loop still playing
+// and a copy played again lately stay.
+TEST_F(SdlAudioTest, CopiesNobodyHeardForHalfAMinuteGo) {
+    auto& a = *audio_;
+    const int loop = a.play(sound_, 100, true);
+    for (double p : {1.2, 1.4, 1.6}) {
+        const int v = a.play(sound_, 1, false);
+        a.set_pitch(v, p);
+        a.stop(v);
+    }
+    EXPECT_EQ(a.cached_copies(), 4);
+    auto wait = [&](double seconds) {
+        for (double t = 0; t < seconds; t += 1.0 / 60) a.update(1.0 / 60);
+    };
+    wait(20);
+    const int again = a.play(sound_, 1, false);
+    a.set_pitch(again, 1.4);
+    a.stop(again);
+    wait(15);
+    EXPECT_EQ(a.cached_copies(), 2) << "the loop and pitch 1.4, heard 15 s ago";
+    EXPECT_TRUE(a.is_playing(loop));
+    wait(20);
+    EXPECT_EQ(a.cached_copies(), 1) << "only the loop";
+    EXPECT_GT(a.cached_bytes(), 0u);
+    a.stop(loop);
+    wait(31);
+    EXPECT_EQ(a.cached_copies(), 0);
+    EXPECT_EQ(a.cached_bytes(), 0u);
+}
+
 // A music loop plays at its one pitch, so once its copy is made its own samples go; it keeps
 // its length, and plays again from the copy without being made anew.
 TEST_F(SdlAudioTest, AMusicLoopKeepsOnlyItsCopy) {
