@@ -20,19 +20,13 @@
 #include "objects/ob_bu2.h"
 #include "player/jump.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/particles_of.h"
 #include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
 
 constexpr int kWeakTint = eng::make_colour_rgb(255, 27, 125);
-
-std::vector<eng::PartView> particles_of(int type) {
-    std::vector<eng::PartView> v;
-    for (const eng::PartView& m : eng::part_particles_view(parts()._p_OBJ))
-        if (m.type == type) v.push_back(m);
-    return v;
-}
 
 class HitFeedback : public RunTest {
 protected:
@@ -83,7 +77,7 @@ TEST_F(HitFeedback, AnOpponentsImmunityChargeTakesTheShotInAPuffOfFur) {
     fire_at(cx, cy);
     ASSERT_TRUE(g().step_until([&] { return e.immune_time < 2; }, 120));
     EXPECT_EQ(e.hp, 1e7) << "the charge held the shot off";
-    const auto fur = particles_of(parts().p_bonus_maoqiu);
+    const auto fur = particles_of(parts()._p_OBJ, parts().p_bonus_maoqiu);
     ASSERT_EQ(fur.size(), 6u);
     for (const eng::PartView& f : fur) {
         EXPECT_LT(std::fabs(f.x - cx), 20);
@@ -136,7 +130,7 @@ TEST_F(HitFeedback, AWeakPointHitFlashesAlongTheBulletAndThrowsTenStarsBack) {
 TEST_F(HitFeedback, ALockLineStackInBulletTimeRaisesSmokeAtTheOpponentsCentre) {
     enemy& e = ready(42, 500, true);
     player& p = *hero();
-    ASSERT_TRUE(particles_of(parts()._p_death_t).empty());
+    ASSERT_TRUE(particles_of(parts()._p_OBJ, parts()._p_death_t).empty());
     // Pull after pull in bullet time until one meets the moving lock height.
     const auto slowed = [&] {
         if (p.supertime <= 0) s_do_supertime(p);
@@ -149,7 +143,7 @@ TEST_F(HitFeedback, ALockLineStackInBulletTimeRaisesSmokeAtTheOpponentsCentre) {
         }, 600);
     }
     ASSERT_EQ(e.e_evo_42_count, 1);
-    const auto smoke = particles_of(parts()._p_death_t);
+    const auto smoke = particles_of(parts()._p_OBJ, parts()._p_death_t);
     ASSERT_EQ(smoke.size(), 100u);
     for (const eng::PartView& s : smoke) {
         EXPECT_LT(std::fabs(s.x - e.x), 10);

@@ -21,6 +21,7 @@
 #include "objects/ef_circle.h"
 #include "objects/ob_bu2.h"
 #include "objects/system.h"
+#include "tests/support/particles_of.h"
 #include "tests/support/shots.h"
 
 using namespace game;
@@ -49,14 +50,6 @@ int rings_drawn(GameHarness& g, int colour) {
     int n = 0;
     for (const eng::DrawCall& c : g.drawn()) n += c.sprite == ring && c.colour == colour ? 1 : 0;
     return n;
-}
-
-// Particles of `type` alive in the duel's system.
-std::vector<eng::PartView> particles_of(int type) {
-    std::vector<eng::PartView> v;
-    for (const eng::PartView& m : eng::part_particles_view(parts()._p_OBJ))
-        if (m.type == type) v.push_back(m);
-    return v;
 }
 
 class IntakeFeedback : public Duel {
@@ -188,10 +181,10 @@ TEST_F(IntakeFeedback, ASpentImmunityChargePuffsFurOffTheHero) {
     const double hx = p.x, hy = p.y + p.digy;
     ob_bu2* b = fire_bu_e(e.x, e.y + e.digy, fx::point_direction(e.x, e.y + e.digy, hx, hy));
     ASSERT_NE(b, nullptr);
-    ASSERT_TRUE(particles_of(parts().p_bonus_maoqiu).empty());
+    ASSERT_TRUE(particles_of(parts()._p_OBJ, parts().p_bonus_maoqiu).empty());
     ASSERT_TRUE(g().step_until([&] { return p.getimmune == 0; }, 200));
     EXPECT_EQ(get_v2s(2), 1000) << "the charge took the hit";
-    const auto fur = particles_of(parts().p_bonus_maoqiu);
+    const auto fur = particles_of(parts()._p_OBJ, parts().p_bonus_maoqiu);
     ASSERT_EQ(fur.size(), 6u);
     for (const eng::PartView& f : fur) {
         EXPECT_LT(std::fabs(f.x - hx), 20);
