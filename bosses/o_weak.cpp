@@ -17,6 +17,7 @@
 #include "engine/world/world.h"
 #include "growth/awakening.h"
 #include "growth/evolution.h"
+#include "objects/ef_ani.h"
 #include "objects/enemy.h"
 #include "objects/o_bu.h"
 #include "objects/player.h"
@@ -161,10 +162,23 @@ bool weak_points_hit(o_bu& b) {
         c_ef_hit(w.x, w.y, 0.5, kTint);
         SC_Sound_n(113, 2);
         w.dicc = b.direction;
+        eng::Rng& fx = eng::cosmetic_rng();
+        ef_ani* flash = eng::instance_create<ef_ani>(b.x, b.y);
+        flash->sprite_index = sprite_of("spr_ef_hit2");
+        flash->image_angle = b.direction;
+        flash->image_xscale = flash->image_yscale = fx.random_range(1, 2);
+        flash->image_blend = kTint;
+        flash->depth = w.depth - 1;
         w.hp -= b.atk;
         // The imprint of outfit 35 wears the lord's damage cap down with every weak-point hit.
         if (const double v = ako_symbol(35); v > 0)
             if (enemy* e = eng::first<enemy>()) e->e_ako_35_count += v / 100;
+        // Stars splash back the way the bullet came.
+        for (int i = 0; i < 10; ++i) {
+            obj_point* star = c_ef_blood(b.x, b.y, 0.15, fx.random_range(13, 43),
+                                         180 + b.direction + fx.random_range(-50, 20), kTint);
+            star->sprite_index = sprite_of("spr_star");
+        }
         if (w.hp <= 0) w.user_event(0);
         if (b.alive()) b.user_event(0);
     });

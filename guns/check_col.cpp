@@ -6,8 +6,10 @@
 #include "achievements/medal.h"
 #include "bosses/traits.h"
 #include "core/global.h"
+#include "core/particle_catalogue.h"
 #include "core/run_values.h"
 #include "core/sound.h"
+#include "core/utility.h"
 #include "effects/ef_num.h"
 #include "effects/effects.h"
 #include "effects/gain_fx.h"
@@ -119,6 +121,7 @@ bool blocks(o_bu& b, enemy& e, bool weak) {
     }
     if (live() && !blocked && e.immune_time > 0) {
         e.immune_time -= 1;
+        q_ppc(parts()._p_OBJ, e.x, e.y + e.digy, parts().p_bonus_maoqiu, 6);
         SC_Sound_n(27, 5);
         block(false);
     }
@@ -210,6 +213,7 @@ double lock_line(o_bu& b, enemy& e, double D, bool head) {
     if (b.bu_evo_42_count > 0 && p && p->supertime > 0 && e.e_evo_42_count < 5) {
         e.e_evo_42_count += 1;
         SC_Sound_n(29, 1.5);
+        q_ppc(parts()._p_OBJ, e.x, e.y + e.digy, parts()._p_death_t, 100);
     }
     double stacks = e.e_evo_42_count;
     if (stacks > 0) {

@@ -97,15 +97,17 @@ void freeze_for(enemy& e, double length, double reroll) {
     }
 }
 
-// Extra damage shown as its own number; a lord or devil that is not weak takes no more than
-// its cap (at least 1).
-double extra_damage(o_bu& b, enemy& e, double d, double colour, double dy, bool capped,
-                    double cap_factor = 1) {
+// A lord or devil that is not weak takes no more extra damage than its cap (at least 1).
+double capped_extra(const enemy& e, double d, double cap_factor = 1) {
+    if (!lord_or_sin(e) || boss_is_weak(e) > 0) return d;
+    const double cap = cap_factor == 1 ? bbsafe_get(e) : bbsafe_get(e, cap_factor);
+    return std::max(1.0, std::min(d, cap));
+}
+
+// Extra damage shown as its own number, `dy` from the bullet.
+double extra_damage(o_bu& b, enemy& e, double d, double colour, double dy, bool capped) {
     if (d <= 0) return 0;
-    if (capped && lord_or_sin(e) && boss_is_weak(e) <= 0) {
-        const double cap = cap_factor == 1 ? bbsafe_get(e) : bbsafe_get(e, cap_factor);
-        d = std::max(1.0, std::min(d, cap));
-    }
+    if (capped) d = capped_extra(e, d);
     e.hp -= d;
     ef_num* n = c_ef_num(b.x, b.y + dy, d, 0);
     n->cc = colour;
@@ -250,13 +252,15 @@ void kind_hit_effects(o_bu& b, enemy& e) {
         const double g = std::floor(e.gunnum * b.bu_evo_10_count / 100) + 1;
         e.gunnum = std::max(1.0, e.gunnum - g);
         const double gain = std::min(g, std::floor(floors() / 10));
+        // The gun in hand gains only while it counts its ammunition; the gun put away gains
+        // whenever it holds some, whatever is in hand.
         if (gain > 0 && get_v2s(4) > 0) {
             add_ammo(gain);
             SEF_gnum(hero(), gain);
-            if (player* p = hero()) {
-                const std::size_t away = p->gun_no == 1 ? 0 : 1;
-                if (p->com_gun_num.num(away) > 0) p->com_gun_num.set(away, p->com_gun_num.num(away) + gain);
-            }
+        }
+        if (player* p = hero(); p && gain > 0) {
+            const std::size_t away = p->gun_no == 1 ? 0 : 1;
+            if (p->com_gun_num.num(away) > 0) p->com_gun_num.set(away, p->com_gun_num.num(away) + gain);
         }
     }
     switch (static_cast<int>(b.type)) {
@@ -381,7 +385,12 @@ void evolved_markers(o_bu& b, enemy& e, bool head) {
         e.guntimespa = 100 / (e.guntimesde + e.e_evo_26_count + 100);
     }
     if (b.bu_evo_27_count > 0 && e.e_evo_27_count > 0) {
-        const double d = extra_damage(b, e, e.e_evo_27_count, rgb(255, 95, 90), 0, true, 0.5);
+        // The stored burn bursts out under the head, wherever the bullet struck.
+        const double d = capped_extra(e, e.e_evo_27_count, 0.5);
+        e.hp -= d;
+        ef_num* n = c_ef_num(e.x, e.y - 20 + e.digy - e.heady + 30, d, 0);
+        n->cc = rgb(255, 95, 90);
+        n->size = 1.2;
         e.e_evo_27_count2 += d;
         c_ef_circle(b.x, b.y, 0.3, rgb(255, 95, 90));
         snd_play(157, 1.5);

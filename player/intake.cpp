@@ -12,12 +12,14 @@
 #include "bosses/traits.h"
 #include "companions/pet.h"
 #include "core/global.h"
+#include "core/markup.h"
 #include "core/run_values.h"
 #include "core/sound.h"
 #include "core/utility.h"
 #include "effects/ef_num.h"
 #include "effects/effects.h"
 #include "effects/fx_util.h"
+#include "effects/gain_fx.h"
 #include "core/particle_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/sprite.h"
@@ -65,13 +67,15 @@ double sprite_width(const eng::Instance& b) {
 
 double hero_half(const player& p) { return std::fabs(80 * p.image_xscale) / 2; }
 
+// Badge 76's strike report closes the list as well as sitting in it: each strike counts
+// twice against that level's limit.
 void after_hurt_badges(ob_bu2& b) {
     struct Ev { double badge, level; bool has_n; double n; };
     static const Ev kEvents[] = {
         {1, 0, false, 0},  {11, 0, false, 0}, {21, 0, false, 0}, {6, 1, false, 0},  {16, 1, false, 0},
         {26, 1, false, 0}, {10, 1, false, 0}, {27, 1, false, 0}, {36, 0, false, 0}, {46, -1, false, 0},
         {39, 0, false, 0}, {51, 6, true, 0},  {23, 0, true, 7},  {18, 0, true, 7},  {19, 0, true, 7},
-        {29, 0, true, 7},  {76, 3, false, 0}, {75, 1, false, 0}, {75, 6, false, 0}};
+        {29, 0, true, 7},  {76, 3, false, 0}, {75, 1, false, 0}, {75, 6, false, 0}, {76, 3, false, 0}};
     for (const Ev& e : kEvents) {
         if (e.has_n) ac_eneny(0, e.badge, e.level, e.n);
         else ac_eneny(0, e.badge, e.level);
@@ -127,10 +131,14 @@ void after_hurt_badges(ob_bu2& b) {
     }
 }
 
-void enemy_heal(double per_hard) {
+// The opponent drinks from the hit: a green orb carries the heal from the hero to it.
+void enemy_heal(const player& p, double per_hard) {
     enemy* e = eng::first<enemy>();
-    if (!e || e->hp <= 0 || e->die != 0) return;
+    if (!e || e->hp <= 0 || e->die != 0 || get_v2s(2) <= 0 || p.die != 0) return;
+    const double before = e->hp;
     e->hp = std::min(e->hpmax, e->hp + fl(e->hpmax / 50) + per_hard * e->boss_hard);
+    if (ef_to_point* orb = ef_tp(p.x, p.tempy, e, 1, s_get_color(1))) orb->num = e->hp - before;
+    if (e->boss > 0) boss_event(e->hp, e->cc);
 }
 
 // What the bullet's kind does to the hero after the damage.
@@ -187,7 +195,7 @@ void kind_reaction(player& p, ob_bu2& b) {
             }
             ac_eneny(0, 42, 1);
             break;
-        case 48: enemy_heal(1000); break;
+        case 48: enemy_heal(p, 1000); break;
         case 52:
             if (enemy* e = eng::first<enemy>(); e && e->gunnum > 0) e->gunnum += e->boss_hard;
             if (player_debuff() == 1) p.electric += set32 ? 120 : 600;
@@ -200,7 +208,7 @@ void kind_reaction(player& p, ob_bu2& b) {
                 o->sp_v.set(0, p.x), o->sp_v.set(1, p.y), o->sp_v.set(2, 10);
             }
             break;
-        case 106: case 107: case 108: case 109: enemy_heal(2000); break;
+        case 106: case 107: case 108: case 109: enemy_heal(p, 2000); break;
         case 241: case 243:
             if (player_debuff() == 1) p.electric += set32 ? 120 : 600;
             break;
@@ -348,6 +356,7 @@ void outcome(player& p, ob_bu2& b) {
     if (flag && p.getimmune > 0 && b.must_hit <= 2 && (p.wudi <= 0 || b.must_hit == 2)) {
         p.getimmune -= 1;
         if (p.use_immune < p.temp_immune) p.use_immune += 1;
+        q_ppc(parts()._p_OBJ, p.x, p.tempy, parts().p_bonus_maoqiu, 6);
         p.wudi = 15;
         snd_play(5, 7);
         flag = false;

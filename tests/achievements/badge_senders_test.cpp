@@ -84,17 +84,19 @@ TEST_F(BadgeSenders, ALustShotThatClearsTheHerosEnergyEarnsItsBadgeLevel) {
     EXPECT_EQ(run()->boss_ac_info, "已完成");
 }
 
-// Envy's level 3 fails on the fifth strike: every strike is counted once.
-TEST_F(BadgeSenders, EnvysLevelThreeFailsOnTheFifthStrikeAndNotBefore) {
+// Envy's level 3 allows four reports of the hero struck, and every strike sends two: the
+// third strike fails it.
+TEST_F(BadgeSenders, EnvysLevelThreeFailsOnTheThirdStrikeAndNotBefore) {
     set_ac(76, 3);
     devil(6, 3, 2);
     ASSERT_EQ(run()->boss_ac_id, 76);
     ASSERT_EQ(run()->boss_ac_lv, 3);
-    for (int k = 1; k <= 5; ++k) {
+    for (int k = 1; k <= 3; ++k) {
         SCOPED_TRACE(k);
         ASSERT_TRUE(strike(q_phit(kHeroObject, 1)));
         g().step();
-        if (k < 5) {
+        if (k < 3) {
+            EXPECT_EQ(run()->boss_ac_num, 2 * k);
             EXPECT_NE(run()->boss_ac_info, "已失败");
         } else {
             EXPECT_EQ(run()->boss_ac_info, "已失败");

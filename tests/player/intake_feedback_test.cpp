@@ -4,11 +4,14 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "core/markup.h"
 #include "core/run_values.h"
 #include "duel_fixture.h"
 #include "effects/effects.h"
 #include "effects/fx_util.h"
+#include "effects/gain_fx.h"
 #include "core/particle_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
@@ -17,6 +20,8 @@
 #include "guns/enemy_fire.h"
 #include "objects/ef_circle.h"
 #include "objects/ob_bu2.h"
+#include "objects/system.h"
+#include "tests/support/particles_of.h"
 #include "tests/support/shots.h"
 
 using namespace game;
@@ -54,6 +59,16 @@ protected:
         player& p = quiet_duel(1000);
         g().world().destroy_all<ob_bu2>();
         return p;
+    }
+    // An armed bullet of `kind` sitting on the hero's centre, taken at the next step.
+    ob_bu2& on_hero(const player& p, double kind) {
+        ob_bu2* b = eng::instance_create<ob_bu2>(p.x, p.y + p.digy);
+        b->alarms[1] = -1;
+        b->pp = b->hit_flag = 1;
+        b->rsp = 0;
+        b->atk = 1;
+        b->type = kind;
+        return *b;
     }
 };
 
@@ -154,6 +169,69 @@ TEST_F(IntakeFeedback, EachDodgeThatHoldsWearsItsRingAndTheDodgeEndsWithIt) {
             EXPECT_EQ(rings_on(p, shield), 0);
         }
         if (c.colour == rush) g().release_key(eng::keys::letter('X'));
+    }
+}
+
+TEST_F(IntakeFeedback, ASpentImmunityChargePuffsFurOffTheHero) {
+    player& p = ready();
+    g().world().create<game::testing::dusk_backdrop>(0, 0);
+    p.getimmune = 1;
+    // A plain shot of the opponent's, aimed at the hero's centre.
+    enemy& e = *g().first<enemy>();
+    const double hx = p.x, hy = p.y + p.digy;
+    ob_bu2* b = fire_bu_e(e.x, e.y + e.digy, fx::point_direction(e.x, e.y + e.digy, hx, hy));
+    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(particles_of(parts()._p_OBJ, parts().p_bonus_maoqiu).empty());
+    ASSERT_TRUE(g().step_until([&] { return p.getimmune == 0; }, 200));
+    EXPECT_EQ(get_v2s(2), 1000) << "the charge took the hit";
+    const auto fur = particles_of(parts()._p_OBJ, parts().p_bonus_maoqiu);
+    ASSERT_EQ(fur.size(), 6u);
+    for (const eng::PartView& f : fur) {
+        EXPECT_LT(std::fabs(f.x - hx), 20);
+        EXPECT_LT(std::fabs(f.y - hy), 20);
+    }
+    g().step();
+    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("immunity_fur_hero.png")));
+}
+
+struct HealCase {
+    double kind, per_hard;
+    bool boss;
+};
+
+// The opponent's drinking kinds: the heal rides a green orb from the hero to it, and a boss's
+// panel shows the new HP at once.
+TEST_F(IntakeFeedback, AHealingKindSendsAGreenOrbFromTheHeroAndRefreshesABossPanel) {
+    const HealCase cases[] = {{48, 1000, true}, {48, 1000, false}, {106, 2000, true},
+                              {107, 2000, true}, {108, 2000, true}, {109, 2000, true}};
+    for (const HealCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "kind " << c.kind << (c.boss ? ", boss" : ""));
+        g_.reset();
+        global = Globals{};
+        player& p = ready();
+        game::system& run = *g().world().create<game::system>(0, 0);
+        enemy& e = *g().first<enemy>();
+        e.boss = c.boss ? 12 : 0;   // a boss whose trait only doubled its set-up HP
+        e.boss_hard = 2;
+        e.hpmax = 100000;
+        e.hp = 1000;
+        run.bosshp = -1;
+        on_hero(p, c.kind);
+        const double hx = p.x, hy = p.y + p.digy;
+        g().step();
+        const double healed = 2000 + 2 * c.per_hard;
+        ASSERT_EQ(e.hp, 1000 + healed);
+        ef_to_point* orb = nullptr;
+        int orbs = 0;
+        eng::with<ef_to_point>([&](ef_to_point& o) {
+            if (o.myid == e.id()) orb = &o, ++orbs;
+        });
+        ASSERT_EQ(orbs, 1);
+        EXPECT_EQ(orb->image_blend, s_get_color(1));
+        EXPECT_EQ(orb->num, healed);
+        EXPECT_LT(fx::point_distance(orb->x, orb->y, hx, hy), 5) << "it starts at the hero";
+        EXPECT_EQ(run.bosshp, c.boss ? e.hp : -1);
+        ASSERT_TRUE(g().step_until([&] { return !eng::exists<ef_to_point>(); }, 300)) << "and reaches the opponent";
     }
 }
 
