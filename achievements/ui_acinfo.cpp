@@ -18,6 +18,7 @@
 #include "engine/gfx/draw.h"
 #include "engine/input/input.h"
 #include "engine/util/numtext.h"
+#include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "objects/player.h"
 #include "objects/sys_level.h"
@@ -238,7 +239,8 @@ void ui_acinfo::step() {
         image_alpha = std::max(0.0, image_alpha - 0.1);
         medal_alpha = std::max(0.0, medal_alpha - 0.1);
         panel_alpha = std::max(0.0, panel_alpha - 0.1);
-        if (image_alpha <= 0) {
+        // Ten falls of 0.1 leave 1.4e-16, not 0: the tenth step must end it.
+        if (eng::rle(image_alpha, 0)) {
             eng::instance_destroy(*this);
             return;
         }

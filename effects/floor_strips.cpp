@@ -164,6 +164,8 @@ void bgs::step() {
             const sys_ALL* app = eng::first<sys_ALL>();
             const bool staged = app && app->boss_time > 0;
             ys -= (staged ? 1 : 3) * sp_v * g;
+            // The last rise stops at the top rather than passing it by part of a step.
+            ys = std::max(ys, kLavaTop - global.gy + ysgy);
         }
         if (y > kLavaBottom) {
             y = ys = kLavaBottom;

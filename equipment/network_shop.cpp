@@ -27,6 +27,7 @@
 #include "engine/gfx/draw.h"
 #include "engine/input/input.h"
 #include "engine/util/numtext.h"
+#include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "equipment/attributes.h"
 #include "equipment/goods.h"
@@ -151,7 +152,7 @@ void ui_cc::step() {
     // 1.
     if (pp == 9) {
         image_alpha -= 0.1;
-        if (image_alpha <= 0) {
+        if (eng::rle(image_alpha, 0)) {
             if (hero) hero->camara_type = 3;
             eng::instance_destroy(*this);
         }

@@ -216,7 +216,7 @@ void o_shell::step() {
         if (dietime <= 0) die = 1;
     } else {
         image_alpha -= 0.1;
-        if (image_alpha <= 0) eng::instance_destroy(*this);
+        if (eng::rle(image_alpha, 0)) eng::instance_destroy(*this);
     }
 }
 

@@ -21,6 +21,7 @@
 #include "engine/input/prompt.h"
 #include "engine/util/numtext.h"
 #include "engine/util/random.h"
+#include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "hub/intro.h"
 #include "objects/net.h"
@@ -112,7 +113,7 @@ void ui_logo::state_step() {
             comtime -= 1;
         } else {
             image_alpha -= 0.1;
-            if (image_alpha <= 0) enter_title();
+            if (eng::rle(image_alpha, 0)) enter_title();
         }
     } else if (pp == kLogoTitle) {
         if (atime > 2 && atime <= 10) {

@@ -199,7 +199,9 @@ void oxygen(player& self, const Pose& q) {
     const bool duel = ui_isopen() != 1;
     if (duel) {
         if (b.num(0) > 0) {
-            b.set(0, b.num(0) - b.num(1) * global.GAME_SPEED);
+            // Whole frames of the drain empty it exactly: 5000 falls of 0.02 leave 2.7e-12.
+            const double left = b.num(0) - b.num(1) * global.GAME_SPEED;
+            b.set(0, eng::req(left, 0) ? 0 : left);
         } else {
             b.set(0, b.num(0) - 1);
             if (b.num(0) < -30) {

@@ -34,6 +34,7 @@
 #include "engine/input/keys.h"
 #include "engine/util/numtext.h"
 #include "engine/util/random.h"
+#include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "equipment/items.h"
 #include "growth/awakening.h"
@@ -104,7 +105,7 @@ void reveal_step(ui_result& r) {
         r.icon_s.set(k, r.icon_suc.num(k) == 1 ? 3 : 0);
     }
     r.mtime += 0.02;
-    if (r.mtime < 4.5) {
+    if (eng::rlt(r.mtime, 4.5)) {
         const double from = 60 * idx + 30, to = 60 * idx + 90;
         r.gear_angle = from + (to - from) * elastic_in_out(std::clamp(r.mtime - 3, 0.0, 1.0));
         // The icons still to come ride the gear; the current one arrives at the reveal point.
@@ -115,7 +116,7 @@ void reveal_step(ui_result& r) {
         }
         if (r.icon_suc.num(k) == 1) r.icon_s.set(k, std::max(1.0, r.icon_s.num(k) - 0.1));
         else r.icon_s.set(k, std::min(1.0, r.icon_s.num(k) + 0.05));
-        if (r.mtime > 3.5 && r.icon_a.num(k) < 3) {
+        if (eng::rgt(r.mtime, 3.5) && r.icon_a.num(k) < 3) {
             if (r.se_flag == 0) {
                 r.se_flag = 1;
                 SC_Sound_n(116, 0.7);
@@ -155,7 +156,7 @@ void reveal_step(ui_result& r) {
     const double e = back_in_out(t);
     r.icon_x.set(k, kRevealX + (r.icon_tx.num(k) - kRevealX) * e);
     r.icon_y.set(k, kRevealY + (r.icon_ty.num(k) - kRevealY) * e);
-    if (r.mtime >= 5) {
+    if (eng::rge(r.mtime, 5)) {
         r.icon_x.set(k, r.icon_tx.num(k));
         r.icon_y.set(k, r.icon_ty.num(k));
         r.pp += 1;
@@ -296,7 +297,7 @@ void ui_result::step() {
     }
     if (pp == 0) {
         mtime += 0.1;
-        if (mtime >= 1) {
+        if (eng::rge(mtime, 1)) {
             mtime = 1;
             ui_shake(10);
             SC_Sound_n(204, 1);

@@ -13,6 +13,7 @@
 #include "core/str_catalogue.h"
 #include "effects/bbg.h"
 #include "engine/gfx/draw.h"
+#include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "equipment/items.h"
 #include "objects/ef_ani.h"
@@ -127,7 +128,7 @@ void ui_pass::step() {
     if (pp == 10) {
         view_v_set(*this);
         image_alpha -= 0.1;
-        if (image_alpha <= 0) eng::instance_destroy(*this);
+        if (eng::rle(image_alpha, 0)) eng::instance_destroy(*this);
         return;
     }
     ui_basic::step();

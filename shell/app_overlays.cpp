@@ -241,7 +241,7 @@ ThxEntry thx_parse(const std::string& entry) {
     char* end = nullptr;
     const std::string head = entry.substr(0, bar);
     const double n = std::strtod(head.c_str(), &end);
-    e.number = end && end != head.c_str() && std::isfinite(n) ? n : -1;
+    e.number = end && end != head.c_str() && std::isfinite(n) ? std::min(n, kThxMostNumber) : -1;
     const std::size_t next = entry.find('|', bar + 1);
     e.name = entry.substr(bar + 1, next == std::string::npos ? std::string::npos : next - bar - 1);
     return e;
@@ -249,9 +249,7 @@ ThxEntry thx_parse(const std::string& entry) {
 
 double thx_weight(double number) {
     if (!(number >= 0)) return 0;
-    // Past a hundred billion tickets (a number shown for ages anyway) the weight stops growing,
-    // so that ten thousand of them still add up to an exact whole number.
-    return std::min(std::floor(number / 300) + 1, 1e11);
+    return std::min(std::floor(number / 300) + 1, kThxMostTickets);
 }
 
 double thx_tickets(const std::vector<double>& numbers) {

@@ -23,6 +23,12 @@ struct ThxEntry {
     std::string name;
 };
 ThxEntry thx_parse(const std::string& entry);
+// Past a hundred billion tickets (a number shown for ages anyway) the weight stops growing, so
+// that ten thousand of them still add up to an exact whole number. A number is held to where
+// that happens when it is read: as the time the entry is shown it must still fall by a half
+// step, which the 1e16 of a double cannot.
+inline constexpr double kThxMostTickets = 1e11;
+inline constexpr double kThxMostNumber = (kThxMostTickets - 1) * 300;
 // An entry's chance in the draw: floor(number / 300) + 1 tickets; a negative number none.
 double thx_weight(double number);
 // The draw laid out as tickets, entry after entry, each with its weight: the entry that holds

@@ -64,6 +64,24 @@ TEST_F(BadgeCard, AToastShowsTheConditionJustMetAndLeavesByItself) {
     EXPECT_DOUBLE_EQ(global.GAME_SPEED, 1);
 }
 
+TEST_F(BadgeCard, AToastLeavesInTenStepsOfAppearingFiftyAndShownUntilItsHundredAndTwentyFirst) {
+    ui_acinfo* t = ac_medal_show(200, 900, 51, 5);
+    ASSERT_TRUE(g().step_until([&] { return t->pp == 1; }, 100));
+    int appearing = 1;   // the step that filled it brought the first 0.02
+    while (t->pp == 1 && appearing < 200) {
+        g().step();
+        ++appearing;
+    }
+    EXPECT_EQ(appearing, 50);
+    ASSERT_TRUE(g().step_until([&] { return t->pp == 9; }, 200));
+    EXPECT_EQ(t->ptime, 121);
+    // Ten falls of 0.1 from full: the tenth leaves nothing and ends the toast.
+    g().step(9);
+    ASSERT_TRUE(g().exists<ui_acinfo>());
+    g().step();
+    EXPECT_FALSE(g().exists<ui_acinfo>());
+}
+
 TEST_F(BadgeCard, FiveToastsShowOneAfterAnotherEachSlowingTheGame) {
     std::vector<double> ids;
     for (int lv = 1; lv <= 5; ++lv) ac_medal_show(360, 640, 92, lv);

@@ -91,6 +91,31 @@ TEST_F(LordResult, TheOpeningRainsStarsStrikesTwiceAndBringsItsMusicUpFromSilenc
     EXPECT_EQ(g().count_calls("spr_ef_hit7"), 0);
 }
 
+TEST_F(LordResult, ItsPhasesLastTheStepsTheirClocksCountNotOneMore) {
+    ui_result* r = killed_lord();
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(r->pp, 0);
+    // The opening climbs by 0.1 a step to 1: ten steps from nothing, and 0.1 ten times is
+    // 0.9999999999999999 in a double.
+    const int opening_left = static_cast<int>(std::lround((1 - r->mtime) / 0.1));
+    int opening = 0;
+    while (r->pp == 0 && opening < 100) {
+        g().step();
+        ++opening;
+    }
+    EXPECT_EQ(opening, opening_left);
+    // Each icon: 75 steps of 0.02 from 3 to 4.5 at the gear, 25 more to its place at 5.
+    ASSERT_TRUE(g().step_until([&] { return r->pp == 2; }, 400));
+    for (double icon = 2; icon <= 3; ++icon) {
+        int steps = 0;
+        while (r->pp == icon && steps < 400) {
+            g().step();
+            ++steps;
+        }
+        EXPECT_EQ(steps, 100) << "icon " << icon - 2;
+    }
+}
+
 TEST_F(LordResult, EachVerdictAndEachRankUpBurstsItsParticles) {
     ui_result* r = killed_lord(9);   // the revives goal missed, the other three met
     ASSERT_NE(r, nullptr);

@@ -276,9 +276,14 @@ protected:
 };
 
 TEST_F(Lava, RisesNoHigherThanNineFiftyAndNeverSinksBelowThirteenHundred) {
-    h->step(3000);
-    EXPECT_GT(lava->y, kLavaTop - 1);
-    EXPECT_LE(lava->y, kLavaTop + 1);
+    // 0.3 a step from 1290 does not land on 950: the last step must stop at it, not pass it.
+    double highest = lava->y;
+    for (int k = 0; k < 3000; ++k) {
+        h->step();
+        highest = std::min(highest, lava->y);
+    }
+    EXPECT_EQ(highest, kLavaTop);
+    EXPECT_EQ(lava->y, kLavaTop);
     // A climb pushes it down; far enough and it re-anchors at 1300.
     global.gy += 1000;
     h->step();

@@ -83,6 +83,18 @@ TEST_F(ThanksTicker, EachEntryComesUpInProportionToItsNumber) {
     EXPECT_TRUE(g->drew_text(app->thx_str));
 }
 
+TEST_F(ThanksTicker, AnEntryOfAHugeNumberStillCountsDownSoTheNextOneComes) {
+    // 1e16 - 0.5 is 1e16 again in a double: read as it stands, it would be shown for ever.
+    sys_ALL* app = theatre_with(json::array({"1e16|大数", "1e300|更大"}));
+    app->thx_time = 0;
+    g->step();
+    ASSERT_FALSE(app->thx_str.empty());
+    const double start = app->thx_time;
+    EXPECT_GT(start, 1e13) << "still shown for ages";
+    g->step(10);
+    EXPECT_EQ(start - app->thx_time, 5) << "half a unit a drawn step";
+}
+
 TEST_F(ThanksTicker, ALongListOfLargeNumbersIsDrawnFromWithoutAListOfTickets) {
     // As many entries as a configuration may bring, of ten million tickets each.
     json list = json::array();

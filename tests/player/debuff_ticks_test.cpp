@@ -8,6 +8,7 @@
 #include "core/run_values.h"
 #include "duel_fixture.h"
 #include "objects/ob_bu2.h"
+#include "run/map_entry.h"
 
 using namespace game;
 using game::testing::Duel;
@@ -48,6 +49,28 @@ TEST_F(DebuffTicks, EveryDebuffWearsOffAfterExactlyItsFrames) {
         TearDown();
         SetUp();
     }
+}
+
+TEST_F(DebuffTicks, OxygenOfTheDeepSeaLastsFiveThousandFramesAndTicksThirtyOneFramesAfter) {
+    player& p = quiet(50000);
+    global.GAME_MAP = 1;
+    set_v2s(9, 3);
+    map_sp_do();
+    ASSERT_EQ(p.buble_v.num(0), 100);
+    g().step(4999);
+    EXPECT_GT(p.buble_v.num(0), 0);
+    g().step();
+    EXPECT_EQ(p.buble_v.num(0), 0) << "5000 whole frames of 0.02 empty it";
+    const double hp = get_v2s(2);
+    g().step(30);
+    EXPECT_EQ(get_v2s(2), hp);
+    g().step();
+    EXPECT_LT(get_v2s(2), hp) << "the first tick, 31 frames after it emptied";
+    const double after = get_v2s(2);
+    g().step(29);
+    EXPECT_EQ(get_v2s(2), after);
+    g().step();
+    EXPECT_LT(get_v2s(2), after) << "then every 30 frames";
 }
 
 TEST_F(DebuffTicks, TheTimersCountPlainFramesWhateverTheFightClock) {
