@@ -197,7 +197,8 @@ void enter_boss(system& s, double map) {
     eng::world().destroy_all<sys_boss>();
     eng::instance_create<sys_boss>(0, y);
     BGM_MSG(0, -1, 1, 8000, 0);
-    hud_refresh();
+    // The panel previews the lord waiting at the top, not the next floor's boss.
+    hud_refresh(get_big_boss_id());
     SDM("sys_boss " + eng::num_to_text(eng::count<sys_boss>()));
 }
 

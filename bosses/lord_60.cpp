@@ -10,7 +10,6 @@
 #include "core/run_values.h"
 #include "core/sound.h"
 #include "effects/effects.h"
-#include "effects/screen_fx.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
@@ -19,6 +18,7 @@
 #include "guns/fire.h"
 #include "objects/enemy.h"
 #include "objects/ob_bu2.h"
+#include "objects/player.h"
 
 namespace game {
 
@@ -203,7 +203,7 @@ void death_light(enemy& self) {
             if (whole_multiple(t, 12)) SC_Sound_n(142, 1.2 + eng::random(0.1));
             // The tag rides on the pair's left-hand bullet only.
             if (ob_bu2* b = bullet(self, 62)) b->ac_flag = 62;
-            ui_shake(2);
+            q_ps(2);   // the fight camera's shake, not the screen's
             t -= 1;
         }
     }

@@ -41,6 +41,7 @@ constexpr int kDark = 4210752;        // (64, 64, 64)
 constexpr int kLightGrey = 12632256;  // (192, 192, 192)
 constexpr int kCyan = 16776960;       // (0, 255, 255)
 constexpr int kBlack = 1;             // a black that is not "no colour"
+constexpr int kWhite = 0xFFFFFF;
 
 double difficulty() { return get_v2s(9); }
 
@@ -425,6 +426,8 @@ bool barrier_touched(enemy& e, o_bu& b) {
         shot->direction = p ? fx::point_direction(b.x, b.y, p->x, p->y + p->digy) : 270;
         shot->sprite_index = s_qq_type(6);
         if (ob_bu2* sb = shot->as<ob_bu2>()) {
+            // White, not the ink of the plain shot: it blinds as that one does.
+            sb->image_blend = kWhite;
             sb->sp_cc_flag = 2;
             sb->rsp = 10;
             sb->atk_add = 10;
@@ -446,6 +449,7 @@ LordScript make_script(void (*swallow)(enemy&), void (*fifth)(enemy&)) {
         .skills = {barrage, slap, ink_bomb, swallow, fifth},
         .refilled = &refilled,
         .ring_growth = 0.4,
+        .shield = 7,   // the beast fills the lower screen
         .over = &settle,
         .aim = &aim,
     };

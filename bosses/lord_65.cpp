@@ -232,7 +232,7 @@ void parade(enemy& e) {
                 const Waypoint& w = kParade[std::clamp(eng::to_int(leg), 0, 4)];
                 start_leg(e, w.x, w.y);
             } else if (every_latched(e, v.num(5), 10)) {
-                shoot(e, v.num(5), 0);
+                shoot(e, 0);   // the parade's shots carry no badge tag
             }
         }
         if (leg >= d) {

@@ -85,7 +85,8 @@ const int kWhite = 0xFFFFFF;
 const int kBlack = 1;   // the near black that makes dark flashes
 
 double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
-bool every(double t, double n) { return std::fmod(std::floor(t), n) == 0 && t == std::floor(t); }
+// The frames count in whole steps: a pulse falls on a whole frame only.
+bool every(double t, double n) { return t == std::floor(t) && whole_multiple(t, n); }
 
 // A flash over the whole screen; `forced` ignores the player's flash setting.
 ef_flash* flash(int colour, double rate, bool forced = true) {

@@ -4,6 +4,7 @@
 #include "bosses/lord_texts.h"
 
 #include <array>
+#include <cmath>
 #include <iterator>
 #include <string>
 
@@ -66,10 +67,19 @@ std::string sp_line(double index) {
     return app->e_sp_dialog.get(static_cast<std::size_t>(index)).text();
 }
 
+// The parting line's index among the remarks, -1 for an id that has none (the id comes from
+// the opponent's fields, which a snapshot or the console may have set to anything).
+double parting_line(double id) {
+    if (id == 81 || id == 88) return 38;
+    if (id == 82) return 37;
+    if (id >= 58 && id <= 71 && id == std::floor(id)) return 8 + id - 58;
+    return -1;
+}
+
 }  // namespace
 
 std::string lord_entry_line(std::size_t id) {
-    if (id <= 71) return kLordLines[id - 58];
+    if (id >= 58 && id - 58 < std::size(kLordLines)) return kLordLines[id - 58];
     if (id == 80 || id == 90) return kFiller2;
     if (id == 81 || id == 83) return kAncientLine;
     if (id == 82) return "$1黑暗的花朵\n正在盛开";
@@ -105,8 +115,8 @@ void big_boss_dialog(enemy& self) {
 
 void big_boss_dialog_die(enemy& self) {
     if (can_talk() == 0) return;
-    const double id = self.big_boss;
-    const double index = id == 81 || id == 88 ? 38 : id == 82 ? 37 : 8 + id - 58;
+    const double index = parting_line(self.big_boss);
+    if (index < 0) return;
     boss_talk_txt(self, sp_line(index));
 }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/util/real.h"
+
 namespace game {
 
 namespace {
@@ -64,7 +66,7 @@ double bounce_out(double t) {
     return n * t * t + 0.984375;
 }
 
-bool whole_multiple(double t, double n) { return n > 0 && std::fmod(std::floor(t), n) == 0; }
+bool whole_multiple(double t, double n) { return n > 0 && std::fmod(eng::rfloor(t), n) == 0; }
 
 bool every_skipping(double& t, double n, double way) {
     if (!whole_multiple(t, n)) return false;
@@ -75,7 +77,7 @@ bool every_skipping(double& t, double n, double way) {
 bool count_beat(double count, double k) { return std::fmod(count, k) == 1; }
 
 bool every_latched(double t, double n, double& last) {
-    const double w = std::floor(t);
+    const double w = eng::rfloor(t);
     if (!whole_multiple(w, n) || w == last) return false;
     last = w;
     return true;

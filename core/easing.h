@@ -28,8 +28,10 @@ double ease_in_out_back(double a, double b, double t);
 double bounce_out(double t);
 
 // The lords' step clocks: a periodic act happens when floor(t) is a multiple of n (never for
-// n <= 0). Skipping: the act also moves the clock one more unit along its way (`way` -1 for a
-// clock that counts down), so slow motion never repeats it on the same whole value.
+// n <= 0). The floor is the rules' tolerant one: a clock stepped by tenths that has drifted a
+// hair below a whole value still stands on it. Skipping: the act also moves the clock one more
+// unit along its way (`way` -1 for a clock that counts down), so slow motion never repeats it
+// on the same whole value.
 bool whole_multiple(double t, double n);
 bool every_skipping(double& t, double n, double way = -1);
 // Latched: `last` remembers the whole value at which the act last happened, and the clock

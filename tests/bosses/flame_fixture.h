@@ -27,6 +27,7 @@ struct WeakSeen {
 struct Frame {
     double before, after;   // the slot clock around the step
     double x, y, crazy, wudi, mask;
+    double shake = 0;       // the hero's camera-shake timer after the step
     std::vector<Made> bullets, orbs;
 };
 
@@ -78,6 +79,7 @@ protected:
             f.crazy = e.crazy_time;
             f.wudi = e.boss_wudi;
             f.mask = e.mask_index;
+            if (const player* p = g().first<player>()) f.shake = p->alarms[1];
             collect(f);
             frames.push_back(std::move(f));
         }

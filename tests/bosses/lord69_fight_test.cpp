@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "bosses/o_weak.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
+#include "engine/util/real.h"
 #include "objects/ef_circle.h"
 #include "objects/ob_bu2.h"
 #include "run/lord_result.h"
@@ -164,6 +166,49 @@ TEST_F(SuccubusFight, SheLashesStabsSweepsBringsTheDarkAndFallsToTheLordResult) 
     EXPECT_FALSE(g().exists<o_envelop>());
     for (double k : {34.0, 35.0}) EXPECT_EQ(count_type(k), 0) << "kind " << k;
     EXPECT_EQ(global.GAME_PP, 3);
+}
+
+// In bullet time her clocks fall by tenths, which drift: each charge beat and each shot still
+// comes on the whole clock value it belongs to, not a step early where the clock has drifted a
+// hair below a whole value. (A slow clock still stands on the sweep's far whole value, -300,
+// before the band ends: one volley more than at full speed.)
+TEST_F(SuccubusFight, InBulletTimeEachBeatAndShotFallsOnItsWholeClockValue) {
+    struct Case {
+        int slot;
+        double speed, beat, every, shot_type, shots;
+    } cases[] = {{1, 0.2, 20, 9, 107, 12}, {3, 0.1, 10, 10, 108, 11}, {3, 0.2, 10, 10, 108, 11}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("slot " + std::to_string(c.slot) + " speed " + std::to_string(c.speed));
+        TearDown();
+        SetUp();
+        enemy* e = staged(2);
+        ASSERT_NE(e, nullptr);
+        quiet();
+        start(*e, c.slot);
+        int beats = 0, shots = 0;
+        std::set<double> seen;
+        for (int k = 0; k < 20000 && e->boss_pp == c.slot; ++k) {
+            const double before = e->boss_skill_time.num(c.slot);
+            global.GAME_SPEED = c.speed;
+            g().step();
+            if (e->boss_pp != c.slot) break;
+            const double after = e->boss_skill_time.num(c.slot);
+            ASSERT_NEAR(before - after, c.speed + (before - after > 0.5 ? 1 : 0), 1e-6) << "at " << before;
+            if (before - after > 0.5) {
+                // A beat takes one more unit off: it acted on the clock one unit above.
+                ++beats;
+                EXPECT_EQ(std::fmod(eng::rfloor(after + 1), c.beat), 0) << "a beat at " << after + 1;
+            }
+            bool shot = false;
+            for (const ob_bu2* b : bullets_of(c.shot_type)) shot = seen.insert(b->id()).second || shot;
+            if (shot) {
+                ++shots;
+                EXPECT_EQ(std::fmod(eng::rfloor(after), c.every), 0) << "a shot at " << after;
+            }
+        }
+        EXPECT_GT(beats, 3);
+        EXPECT_EQ(shots, c.shots);
+    }
 }
 
 }  // namespace

@@ -219,6 +219,7 @@ TEST_F(Lord60, TheTorrentTagsOneBulletOfEachPairThenStandsQuietAtTheCentre) {
             int tagged = 0;
             for (const Made& b : f.bullets) tagged += b.ac_flag == 62;
             EXPECT_EQ(tagged, 1);
+            EXPECT_EQ(f.shake, 2) << "each pair shakes the fight camera";
             if (k > 0) { EXPECT_EQ(pulses[k] - pulses[k - 1], 3); }
         }
         // The quiet half: about 360 steps where the lord stands at the centre doing nothing.

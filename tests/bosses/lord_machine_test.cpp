@@ -104,7 +104,8 @@ TEST_F(LordMachine, AtTheTopDifficultyTheNewGunIsAlwaysOneOfTheSix) {
 TEST_F(LordMachine, ALostLifeRaisesAGlowingShieldThatFollowsTheLordAndFadesWhenItCanBeHurt) {
     struct Case {
         double id, factor, drop;
-    } cases[] = {{58, 2, 0}, {64, 1, 0}, {63, 3, 0}, {68, 5, 140}, {88, 5, 140}, {69, 5.6, 160}, {71, 5, 0}};
+    } cases[] = {{58, 2, 0},    {61, 7, 0},    {81, 7, 0},      {64, 1, 0}, {63, 3, 0},
+                 {68, 5, 140}, {88, 5, 140}, {69, 5.6, 160}, {71, 5, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         TearDown();

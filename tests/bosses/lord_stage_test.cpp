@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -12,6 +13,8 @@
 #include "bosses/lord.h"
 #include "bosses/o_cg.h"
 #include "bosses/o_weak.h"
+#include "bosses/roster.h"
+#include "core/str_catalogue.h"
 #include "effects/bg.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
@@ -121,6 +124,29 @@ TEST_F(LordStage, ANormalRunFightsLordFiftyEightToItsDefeatAndChoosesTheNextMap)
     }, 1500));
     EXPECT_EQ(get_v2s(12), 101);
     EXPECT_EQ(global.GAME_PP, 0);
+}
+
+TEST_F(LordStage, TheArenaItBuildsPreviewsTheMapsLordOnThePanel) {
+    struct Case {
+        double map, lord;
+    } cases[] = {{0, 58}, {1, 61}, {5, 65}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.map);
+        TearDown();
+        SetUp();
+        start_duel(0);
+        set_v2s(2, 100000);
+        move_to_map(c.map);
+        // The lord challenge taken: the climb after this kill builds the arena.
+        global.GAME_PP = 1;
+        g().first<enemy>()->hp = 0;
+        ASSERT_TRUE(g().step_until([&] { return g().exists<sys_boss>(); }, 2000));
+        system& s = *run();
+        EXPECT_EQ(s.boss_name, s_get_str(5, c.lord));
+        EXPECT_EQ(s.boss_hud_type, 1);
+        EXPECT_EQ(s.boss_res, std::fmod(c.lord, 3));
+        EXPECT_DOUBLE_EQ(s.boss_s, s_get_boss_size(c.lord) / 0.7 * 0.9);
+    }
 }
 
 TEST_F(LordStage, TheCutInClosesItsBandsAndShowsThreePicturesInTurn) {

@@ -6,8 +6,10 @@
 #include <set>
 #include <string>
 
+#include "achievements/badges.h"
 #include "bosses/lord.h"
 #include "bosses/o_weak.h"
+#include "core/run_values.h"
 #include "effects/floor_strips.h"
 #include "effects/scenery.h"
 #include "engine/gfx/draw.h"
@@ -138,6 +140,43 @@ TEST_F(VolcanoSpaceFight, TheAlienLegionChangesFormsParadesAndFallsToTheLordResu
     for (double form : {0.0, 1.0, 2.0}) EXPECT_TRUE(forms.count(form)) << "form " << form;
     EXPECT_GE(xs.size(), 4u);   // it crossed the stage
     EXPECT_EQ(global.GAME_PP, 3);
+}
+
+// The parade's shots are no badge deed of their own: one that strikes the hero carries no tag,
+// so the badge armed against the legion's volleys stays open.
+TEST_F(VolcanoSpaceFight, TheLegionsParadeStrikesTheHeroWithoutABadgeTag) {
+    set_ac(56, 1);   // level 1: fails on a strike of the enhanced volley
+    enemy* e = reach_lord(5, 3, 1);
+    ASSERT_NE(e, nullptr);
+    ASSERT_EQ(e->big_boss, 65);
+    ASSERT_EQ(run()->boss_ac_id, 56);
+    ASSERT_EQ(run()->boss_ac_lv, 1);
+    const std::string open = run()->boss_ac_info;
+    ASSERT_NE(open, "已失败");
+    // The other slots wait; the parade comes at the next ready step.
+    ASSERT_TRUE(g().step_until([&] { return e->boss_pp == -1; }, 600));
+    for (int s = 1; s <= 4; ++s) e->boss_skill_time.set(s, 1e6);
+    e->boss_skill_time.set(5, 1);
+    e->gunnum = e->gunnum_max;
+    g().world().destroy_all<ob_bu2>();
+    ASSERT_TRUE(g().step_until([&] { return e->boss_pp == 5; }, 10));
+    std::set<double> tags;
+    int strikes = 0, bullets = 0;
+    for (int f = 0; f < 2000 && e->boss_pp == 5; ++f) {
+        set_v2s(2, 1e7);
+        g().step();
+        if (get_v2s(2) < 1e7) ++strikes;
+        eng::with<ob_bu2>([&](ob_bu2& b) {
+            ++bullets;
+            tags.insert(b.ac_flag);
+        });
+    }
+    EXPECT_NE(e->boss_pp, 5) << "the parade ended";
+    ASSERT_GT(bullets, 0);
+    EXPECT_GT(strikes, 0) << "the parade reached the hero";
+    EXPECT_EQ(tags, std::set<double>{0});
+    EXPECT_EQ(run()->boss_ac_lv, 1);
+    EXPECT_NE(run()->boss_ac_info, "已失败");
 }
 
 }  // namespace

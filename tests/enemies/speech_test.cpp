@@ -4,6 +4,7 @@
 #include <string>
 
 #include "bosses/lord.h"
+#include "bosses/lord_texts.h"
 #include "core/save_store.h"
 #include "enemies/enemy_speech.h"
 #include "guide/obj_dialog.h"
@@ -113,6 +114,33 @@ TEST_F(Speech, ALordGreetsARemarkedGunInACutinAndOtherwiseSpeaksWhenArmed) {
             ASSERT_NE(b, nullptr);
             EXPECT_EQ(b->text, line(c.lord));
             EXPECT_EQ(e->talk_flag, 2);
+        }
+    }
+}
+
+// An opponent's fields come back from a snapshot and the console writes them, so its lord id
+// may be anything: only the lords have an entry row of their own and a parting line.
+TEST_F(Speech, OnlyALordIdHasALordsEntryLineAndPartingLine) {
+    for (std::size_t id : {0, 12, 57, 72, 120}) EXPECT_EQ(lord_entry_line(id), "$1") << id;
+    EXPECT_EQ(lord_entry_line(58), "喵!\n这里是我的舞台");
+    EXPECT_EQ(lord_entry_line(71), "还想查看我的能力?");
+    struct Case {
+        double big_boss;
+        int line;   // the parting line's index, -1 for none
+    } cases[] = {{61, 11}, {82, 37}, {88, 38}, {12, -1}, {57, -1}, {-3, -1}, {61.5, -1}, {75, -1}, {1e12, -1}};
+    enemy& e = opponent();
+    win_an_orb();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.big_boss);
+        g().world().destroy_all<obj_dialog>();
+        e.big_boss = c.big_boss;
+        big_boss_dialog_die(e);
+        obj_dialog* b = bubble_of(e);
+        if (c.line < 0) {
+            EXPECT_EQ(b, nullptr);
+        } else {
+            ASSERT_NE(b, nullptr);
+            EXPECT_EQ(b->text, eng::first<sys_ALL>()->e_sp_dialog.get(static_cast<std::size_t>(c.line)).text());
         }
     }
 }

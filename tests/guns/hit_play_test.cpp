@@ -178,15 +178,15 @@ TEST_F(HitPlay, ClusterBombletsRiseThenFallOnTheirOwnFlightAtGameSpeed) {
         EXPECT_LE(b->rsp, -9) << "they start upward";
     }
     // In slow motion they drift and fall a fifth as far a step.
-    o_bu& b = *bomblets.front();
+    const o_bu& first = *bomblets.front();
+    const double id = first.id(), x0 = first.x, y0 = first.y, rsp = first.rsp, dir = first.dir;
     global.GAME_SPEED = 0.2;
-    const double x0 = b.x, y0 = b.y, rsp = b.rsp, dir = b.dir;
     g().step();
-    if (b.alive()) {
-        EXPECT_NEAR(b.x - x0, dir * 0.2, 1e-6);
-        EXPECT_NEAR(b.y - y0, rsp * 0.2, 1e-6);
-        EXPECT_NEAR(b.rsp, rsp + 0.2, 1e-6);
-    }
+    const o_bu* b = eng::find<o_bu>(id);
+    ASSERT_NE(b, nullptr) << "the bomblet is still rising";
+    EXPECT_NEAR(b->x - x0, dir * 0.2, 1e-6);
+    EXPECT_NEAR(b->y - y0, rsp * 0.2, 1e-6);
+    EXPECT_NEAR(b->rsp, rsp + 0.2, 1e-6);
 }
 
 }  // namespace
