@@ -115,8 +115,9 @@ TEST_F(HubBackKey, OnePressClosesTheInnermostLayerAndOnlyWithNothingOpenAsksToQu
     }
 }
 
-// What the player sees after one Esc over the open talent bar: the bar has gone, nothing asks.
-TEST_F(HubBackKey, PictureOfTheTalentBarClosedByEsc) {
+// What the player sees before and after one Esc over the open talent bar and over the
+// encyclopedia's scene page: the layer has gone and nothing asks.
+TEST_F(HubBackKey, PicturesBeforeAndAfterEsc) {
     go_page(1);
     tap_theatre(kBtnTalentPanel);
     g->step(40);
@@ -124,6 +125,13 @@ TEST_F(HubBackKey, PictureOfTheTalentBarClosedByEsc) {
     esc();
     g->step(40);
     shot("hub_esc_talent_bar_after.png");
+    EXPECT_EQ(g->count<ui_info>(), 0);
+    dic_page(1);
+    shot("hub_esc_scene_page_open.png");
+    esc();
+    ASSERT_TRUE(g->step_until([&] { return !g->exists<sys_dic>(); }, 300));
+    g->step(60);
+    shot("hub_esc_scene_page_after.png");
     EXPECT_EQ(g->count<ui_info>(), 0);
 }
 
