@@ -3,15 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <string>
 
 #include "engine/input/keys.h"
 #include "hub/draw_ui_high.h"
 #include "hub/sys_dic.h"
-#include "hub/ui_setting.h"
 #include "hub/ui_start.h"
-#include "online/ui_high.h"
-#include "online/ui_message.h"
 #include "tests/hub/theatre_fixture.h"
 
 namespace game::testing {
@@ -27,13 +23,10 @@ public:
     using TheatreTest::tap_button;
     using TheatreTest::tap_theatre;
 
-protected:
     void SetUp() override {
         TheatreTest::SetUp();
         enter();
     }
-
-public:
     // The encyclopedia on the page behind a home quadrant (0 catalogue, 1 scenes), opened
     // from the hero page with the talent bar open (leaving the theatre closes it).
     void dic_page(int quadrant) {
