@@ -1,7 +1,7 @@
 # The two commands a newcomer needs: `make run` and `make test`.
 JOBS ?= $(shell scripts/jobs)
 
-.PHONY: run test layering shots build-run build-release build-debug build-benches deps bench asan fuzz slowest-units
+.PHONY: run test layering shots build-run build-release build-debug build-benches install-check deps bench asan fuzz slowest-units
 
 deps:
 	@scripts/install-deps
@@ -10,7 +10,8 @@ build-release: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
 
-# Only what `make run` starts: the game and the local server, not the tests or benchmarks.
+# Only what `make run` starts: the game and the local server (with what their install puts
+# beside them, the icons), not the tests or benchmarks.
 build-run: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS) --target stairduel stairduel-server
@@ -31,10 +32,19 @@ run: build-run
 layering: deps
 	@scripts/layering
 
-# The release benches are built too (not run), so an optimised build that breaks them is caught.
+# The release benches are built too (not run), so an optimised build that breaks them is caught,
+# and the README's install is tried after `make run`'s build.
 test: layering build-debug
 	ctest --preset debug -j $(JOBS)
 	$(MAKE) --no-print-directory build-benches
+	$(MAKE) --no-print-directory install-check
+
+# `make run`'s build, then the README's install into a folder that is thrown away. The
+# icons are removed first, so the build paints them as it does in a fresh clone.
+install-check: deps
+	rm -rf build/release/icons
+	$(MAKE) --no-print-directory build-run
+	scripts/install-check build/release
 
 # Only the benches of the release build and what they link, not its tests.
 build-benches: deps

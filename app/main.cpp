@@ -2,11 +2,13 @@
 //
 //   stairduel [--save-dir DIR] [--frames N] [--verbose]
 //   stairduel --version
+//   stairduel --help
 //       --save-dir  keeps the save files in DIR instead of the player's data folder
 //       --frames    stops after N frames (a short scripted run)
 //       --verbose   writes the game's diagnostic lines to standard error (as does
 //                   STAIRDUEL_VERBOSE=1); without it only the lines meant for people appear
 //       --version   prints the game's name and version and ends, with no window
+//       --help      prints this usage and ends, with no window
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -30,8 +32,12 @@ struct Options {
     long long frames = 0;
 };
 
+constexpr const char* kUsage = "usage: stairduel [--save-dir DIR] [--frames N] [--verbose] | --version | --help\n";
+
+// Asked for, the usage is the answer (standard output, success); after a wrong argument it
+// is the complaint.
 int usage() {
-    std::fprintf(stderr, "usage: stairduel [--save-dir DIR] [--frames N] [--verbose] | --version\n");
+    std::fputs(kUsage, stderr);
     return 2;
 }
 
@@ -71,7 +77,7 @@ int main(int argc, char** argv) {
             std::printf("阶梯对决 (Stair Duel) %s\n", STAIRDUEL_VERSION);
             return 0;
         } else if (a == "--help" || a == "-h") {
-            usage();
+            std::fputs(kUsage, stdout);
             return 0;
         } else {
             return usage();

@@ -103,8 +103,17 @@ void set_dpi(double width, double height, std::optional<double> shrink) {
 
     PortSize port{width, std::floor(height)};
     if (shrink && on_windows() && *shrink > 0 && std::isfinite(*shrink)) {
-        port.w /= *shrink;
-        port.h /= *shrink;
+        // Never larger than the display holds: this session shrinks further, the setting
+        // stays as it was, for a larger display next time.
+        const eng::WindowArea room = eng::window_usable_area();
+        const double fit = room.w > 0 && room.h > 0 ? std::min(room.w / port.w, room.h / port.h) : 1 / *shrink;
+        if (fit < 1 / *shrink) {
+            port.w *= fit;
+            port.h *= fit;
+        } else {
+            port.w /= *shrink;
+            port.h /= *shrink;
+        }
     }
     g_port = port;
     // The window takes whole pixels; the frame keeps the design aspect inside it.

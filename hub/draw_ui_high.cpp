@@ -171,9 +171,32 @@ void draw_ui_high::step() {
     arrows();
 }
 
+// One press does one thing: the innermost open layer closes, and only with nothing open does
+// the bar ask whether to quit. The popups of the blocking list, the encyclopedia and the
+// inbox close themselves on the key; the layers below have no Back of their own.
 void draw_ui_high::key_press(int key) {
-    // Over the encyclopedia or the inbox the Back key only closes that screen.
-    if (key == kBackKey && !blocked() && !eng::exists<sys_dic>() && !eng::exists<ui_message>()) game_to_end();
+    if (key != kBackKey || blocked() || eng::exists<sys_dic>() || eng::exists<ui_message>()) return;
+    if (ui_setting* settings = eng::first<ui_setting>(); settings && settings->pp != 9) {
+        settings->pp = 9;
+        return;
+    }
+    // A tab's screen goes as the theatre's tab sends it.
+    if (global.G_MAIN_UI != kTabTheatre && tab_screen_up(static_cast<int>(global.G_MAIN_UI))) {
+        i = kTabTheatre;
+        user_event(1);
+        return;
+    }
+    if (sys_level* lv = eng::first<sys_level>()) {
+        if (lv->show_ability == 1) {
+            lv->show_ability = 0;
+            return;
+        }
+        if (lv->ex_show == 1 || lv->ex2_show == 1) {
+            lv->ex_show = lv->ex2_show = 0;
+            return;
+        }
+    }
+    game_to_end();
 }
 
 void draw_ui_high::user_event(int n) {

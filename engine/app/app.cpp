@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "engine/app/prompt_view.h"
@@ -188,6 +189,30 @@ bool app_end_requested() { return app().end; }
 bool app_restart_requested() { return app().restart; }
 long long app_frames() { return app().frames; }
 
+// The display's usable area around the window (its panels left out), less the window's
+// own frame where the window manager tells it: where a window's inside may lie.
+std::optional<SDL_Rect> usable_inside() {
+    AppState& a = app();
+    if (!a.window) return std::nullopt;
+    SDL_Rect u{};
+    const int display = SDL_GetWindowDisplayIndex(a.window);
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &u) != 0) return std::nullopt;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(a.window, &top, &left, &bottom, &right) == 0) {
+        u.x += left;
+        u.y += top;
+        u.w -= left + right;
+        u.h -= top + bottom;
+    }
+    if (u.w <= 0 || u.h <= 0) return std::nullopt;
+    return u;
+}
+
+WindowArea window_usable_area() {
+    const std::optional<SDL_Rect> u = usable_inside();
+    return u ? WindowArea{u->w, u->h} : WindowArea{};
+}
+
 void window_set_size(int w, int h) {
     if (w <= 0 || h <= 0) return;
     AppState& a = app();
@@ -195,7 +220,12 @@ void window_set_size(int w, int h) {
     a.asked_h = h;
     a.win_w = w;
     a.win_h = h;
-    if (a.window) SDL_SetWindowSize(a.window, w, h);
+    if (a.window) {
+        SDL_SetWindowSize(a.window, w, h);
+        // Centred for the size it has now, not for the size it was made at.
+        if (const std::optional<SDL_Rect> u = usable_inside())
+            SDL_SetWindowPosition(a.window, u->x + std::max(0, (u->w - w) / 2), u->y + std::max(0, (u->h - h) / 2));
+    }
     refit();
 }
 

@@ -51,8 +51,15 @@ bool app_end_requested();
 bool app_restart_requested();
 long long app_frames();                      // frames run so far by the current loop
 
-// The window. Before run_app (or headless) these only keep the size asked for.
+// The window. Before run_app (or headless) these only keep the size asked for. A size asked
+// for is centred in the display's usable area.
 void window_set_size(int w, int h);
+// The largest inside a window can have on its display: the usable area (the desktop's
+// panels left out) less the window's frame. Zero without a window (before run_app, headless).
+struct WindowArea {
+    int w = 0, h = 0;
+};
+WindowArea window_usable_area();
 int window_get_width();
 int window_get_height();
 // Changes the design size the letterbox keeps (the game's taller screens).

@@ -117,6 +117,37 @@ TEST_F(DesktopGame, AnOldSaveInTheWorkingFolderMovesOverOnceAndIsNeverWrittenOve
     EXPECT_EQ(read(area_ + "/savedata.ini"), old);
 }
 
+// What a command-line program answers: asked for, its usage and version go to standard
+// output with success and start nothing; a wrong argument gets the usage as its complaint.
+TEST_F(DesktopGame, AnswersHelpAndVersionOnStandardOutputWithoutStarting) {
+    const std::string usage = "usage: stairduel [--save-dir DIR]";
+    struct Case {
+        std::vector<std::string> args;
+        int exit_code;
+        std::string on_stdout;   // empty: nothing there
+    } cases[] = {
+        {{"--help"}, 0, usage},
+        {{"-h"}, 0, usage},
+        {{"--version"}, 0, "阶梯对决 (Stair Duel) "},
+        {{"--nonsense"}, 2, ""},
+        {{"--frames", "0"}, 2, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0]);
+        const Ran r = run_program(kGame, c.args, root_ / "a", {{"HOME", root_ / "home"}, {"XDG_DATA_HOME", root_ / "xdg"}});
+        EXPECT_EQ(r.exit_code, c.exit_code) << r.output;
+        if (c.on_stdout.empty()) {
+            EXPECT_EQ(r.out, "");
+            EXPECT_NE(r.output.find(usage), std::string::npos) << r.output;
+        } else {
+            EXPECT_EQ(r.out.rfind(c.on_stdout, 0), 0u) << r.out;
+            EXPECT_EQ(r.output, r.out);   // and nothing on standard error
+        }
+        EXPECT_FALSE(fs::exists(area_));
+        EXPECT_TRUE(files_in(root_ / "a").empty());
+    }
+}
+
 // Started from a terminal the game shows only the lines meant for people; --verbose or
 // STAIRDUEL_VERBOSE=1 adds its diagnostics, such as the line of a save that fails its seal.
 TEST_F(DesktopGame, ATerminalShowsTheGamesDiagnosticsOnlyWhenAskedFor) {

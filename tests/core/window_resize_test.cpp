@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <string>
 
 #include "core/design_space.h"
 #include "core/save_store.h"
@@ -64,13 +65,14 @@ TEST_F(WindowResize, ADraggedSizeIsSavedAndTheNextStartOpensAtIt) {
         }
         if (frame == 6) {
             back = app_->window_size;
-            SDL_SetWindowSize(the_window(), 800, 1000);
+            // A size the display-less driver's 1024 x 768 display holds, so the next start can open at it.
+            SDL_SetWindowSize(the_window(), 700, 640);
         }
         return frame < 8;
     });
     EXPECT_DOUBLE_EQ(shrink, 1.28);
     EXPECT_DOUBLE_EQ(back, 1.6);
-    EXPECT_DOUBLE_EQ(SC_INI_R(kSaveSection, "window_size", 0), 1.28);
+    EXPECT_DOUBLE_EQ(SC_INI_R(kSaveSection, "window_size", 0), 2);
     EXPECT_TRUE(seal_ok(text()));
 
     int w = 0, h = 0;
@@ -79,26 +81,65 @@ TEST_F(WindowResize, ADraggedSizeIsSavedAndTheNextStartOpensAtIt) {
         SDL_GetWindowSize(the_window(), &w, &h);
         return false;
     });
-    EXPECT_EQ(w, 562);   // 720 / 1.28, whole pixels
-    EXPECT_EQ(h, 1000);
+    EXPECT_EQ(w, 360);   // 720 / 2
+    EXPECT_EQ(h, 640);
 }
 
 TEST_F(WindowResize, TheTallScreenKeepsItsOwnAspectAndTheGamesOwnSizeIsNoResize) {
     put_save({{"v401", "4"}, {"dpi_ratio", "1"}});
     run([&](int frame) {
-        // The start's own fit to 450 x 990 came back as a size event: nothing is saved.
+        // The start's own fit came back as a size event: nothing is saved. (450 x 990 at the
+        // stored size; the display-less driver's display is 768 rows, which is all it gets.)
         if (frame == 3) {
-            EXPECT_EQ(eng::window_get_height(), 990);
+            EXPECT_EQ(eng::window_get_height(), 768);
             EXPECT_EQ(key("window_size"), "<absent>");
-            SDL_SetWindowSize(the_window(), 1000, 990);   // wider only: the height rules
+            SDL_SetWindowSize(the_window(), 1000, 768);   // wider only: the height rules
         }
         if (frame < 6) return true;
-        EXPECT_DOUBLE_EQ(app_->window_size, 1584.0 / 990);
+        EXPECT_DOUBLE_EQ(app_->window_size, 1584.0 / 768);
         EXPECT_DOUBLE_EQ(eng::window_to_design_x(500), 360);
-        EXPECT_DOUBLE_EQ(eng::window_to_design_y(990), 1584);
+        EXPECT_DOUBLE_EQ(eng::window_to_design_y(768), 1584);
         return false;
     });
-    EXPECT_DOUBLE_EQ(SC_INI_R(kSaveSection, "window_size", 0), 1584.0 / 990);
+    EXPECT_DOUBLE_EQ(SC_INI_R(kSaveSection, "window_size", 0), 1584.0 / 768);
+}
+
+// A stored size opens centred in the display's usable area for that size, not where the
+// first 450 x 800 window stood, and never larger than that area: a size that does not fit
+// opens smaller for this start only, and the stored one waits for a larger display.
+TEST_F(WindowResize, OpensCentredForItsOwnSizeAndNeverLargerThanTheDisplay) {
+    struct Case {
+        const char* stored;
+        int w, h;   // on the display-less driver's 1024 x 768 display
+    } cases[] = {
+        {"2", 360, 640},      // fits as stored
+        {"1.25", 432, 768},   // 576 x 1024 does not fit: the display's height rules
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        put_save({{"v401", "4"}, {"window_size", c.stored}});
+        SDL_Rect usable{};
+        int x = -1, y = -1, w = 0, h = 0;
+        double setting = 0;
+        run([&](int frame) {
+            if (frame < 2) return true;
+            SDL_Window* win = the_window();
+            SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(win), &usable);
+            SDL_GetWindowPosition(win, &x, &y);
+            SDL_GetWindowSize(win, &w, &h);
+            setting = app_->window_size;
+            EXPECT_DOUBLE_EQ(port_size().h, c.h);
+            return false;
+        });
+        ASSERT_EQ(usable.w, 1024);
+        ASSERT_EQ(usable.h, 768);
+        EXPECT_EQ(w, c.w);
+        EXPECT_EQ(h, c.h);
+        EXPECT_EQ(x, usable.x + (usable.w - c.w) / 2);
+        EXPECT_EQ(y, usable.y + (usable.h - c.h) / 2);
+        EXPECT_DOUBLE_EQ(setting, std::stod(c.stored));
+        EXPECT_EQ(key("window_size"), c.stored);
+    }
 }
 
 TEST_F(WindowResize, OffTheDesktopAResizeChangesNoSetting) {

@@ -10,6 +10,8 @@
 #include "guide/obj_dialog.h"
 #include "guide/obj_sp_dialog.h"
 #include "guide/sys_guide.h"
+#include "hub/draw_ui_high.h"
+#include "hub/ui_start.h"
 #include "objects/enemy.h"
 #include "objects/o_bu.h"
 #include "objects/player.h"
@@ -187,6 +189,7 @@ TEST_F(Tutorial, ASecondCloseBulletDuringTheTimeStopDoesNotStartItAgain) {
 TEST_F(Tutorial, TheTwentySecondFallEndsTheTutorialAndTheTheatreWelcomesTheHeroOnce) {
     SC_INI_W("game_db", "g_guide_r", 0);
     start_tutorial();
+    eng::first<sys_ALL>()->ad_flag = 0;   // no free-stars offer over the theatre (a coin flip)
     // Fast-forward to the hopeless fight: twenty-one falls end with 5 HP, the next one kills.
     clear_panels();
     guide()->_guide_show = 0;
@@ -213,6 +216,23 @@ TEST_F(Tutorial, TheTwentySecondFallEndsTheTutorialAndTheTheatreWelcomesTheHeroO
     EXPECT_NE(g().first<sys_level>(), nullptr);
     EXPECT_EQ(SC_INI_R("game_db", "g_guide_r", 0), 1);
     EXPECT_EQ(panels(3), 1);   // the welcome beat of the first visit
+
+    // The mode select after it opens as on any save that never launched from it: the drum's
+    // entry 2, speed, under the pointer.
+    clear_panels();
+    g().step(5);
+    const draw_ui_high* bar = g().first<draw_ui_high>();
+    ASSERT_NE(bar, nullptr);
+    const eng::ViewRect v = eng::view_get();
+    g().tap(bar->btn_x.num(kTabSortie) - v.x, bar->btn_y.num(kTabSortie) - v.y);
+    ui_start* start = g().first<ui_start>();
+    ASSERT_NE(start, nullptr);
+    ASSERT_TRUE(g().step_until([&] { return start->ms == 2 && start->image_alpha >= 0.95 && start->bu_sp == 0; }, 400));
+    g().step(30);
+    EXPECT_EQ(start->entry_at_pointer(), 2);
+    EXPECT_EQ(start->show_mode_str, "竞速模式");
+    EXPECT_EQ(global.g_mode, 1);
+    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("tutorial_end_mode_select.png")));
 }
 
 }  // namespace

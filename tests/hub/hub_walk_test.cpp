@@ -719,10 +719,10 @@ TEST_F(HubWalkScreens, EveryTabAndCornerOpensADrawnScreenWhoseButtonsActAndWhich
     const ScreenCase cases[] = {
         // The mode page: launch refuses speed mode without a network; the difficulty
         // buttons and the samsara button wait for the difficulty page.
-        {"ui_start", [](HubWalk& w) { w.tap_button(kTabSortie); }, -1, false, true,
+        {"ui_start", [](HubWalk& w) { w.tap_button(kTabSortie); }, -1, true, true,
          [](eng::Instance& s, int k) { return k == 0 || (k == 1 && s.get_field("pp").num() == kStartHard); }},
         // The difficulty page of normal mode: up, down, back (launching would leave the hub).
-        {"ui_start", open_difficulty_page, -1, false, true, {}, {2, 3, 1}},
+        {"ui_start", open_difficulty_page, -1, true, true, {}, {2, 3, 1}},
         {"sys_dic", [](HubWalk& w) { w.tap_button(kTabDictionary); }, -1, true, true},
         // Each quadrant's page with its own buttons; the scene page's practice run (4) would
         // leave the hub. A list's own tab is walked after another one.
@@ -730,7 +730,7 @@ TEST_F(HubWalkScreens, EveryTabAndCornerOpensADrawnScreenWhoseButtonsActAndWhich
         {"sys_dic", dic_page<1>, -1, true, true, {}, {0, 1, 2, 3, 5, 6}},
         {"sys_dic", dic_page<3>, -1, true, true, {}, {1, 2, 0, 3, 4}},
         // The page arrows of the ranking stop at its ends; the record button waits for a ranking.
-        {"ui_high", [](HubWalk& w) { w.tap_button(kTabLeague); }, -1, false, true,
+        {"ui_high", [](HubWalk& w) { w.tap_button(kTabLeague); }, -1, true, true,
          [](eng::Instance& s, int k) {
              const auto& h = static_cast<ui_high&>(s);
              if (k == 3) return h.page_index > 0;
@@ -739,9 +739,9 @@ TEST_F(HubWalkScreens, EveryTabAndCornerOpensADrawnScreenWhoseButtonsActAndWhich
          }},
         // Settings keeps its entries of all three tabs in one table; only the shown tab's act,
         // so each tab is walked on its own.
-        {"ui_setting", settings_tab<0>, 5, false, false, settings_live, settings_order(true)},
-        {"ui_setting", settings_tab<1>, 5, false, false, settings_live, settings_order(false)},
-        {"ui_setting", settings_tab<2>, 5, false, false, settings_live, settings_order(false)},
+        {"ui_setting", settings_tab<0>, 5, true, false, settings_live, settings_order(true)},
+        {"ui_setting", settings_tab<1>, 5, true, false, settings_live, settings_order(false)},
+        {"ui_setting", settings_tab<2>, 5, true, false, settings_live, settings_order(false)},
         {"ui_message", [](HubWalk& w) { w.tap_button(kBtnInbox); }, 0, true, false},
     };
     for (const ScreenCase& c : cases) walk(c);

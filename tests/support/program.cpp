@@ -15,18 +15,22 @@ namespace apptest {
 Ran run_program(const std::string& exe, const std::vector<std::string>& args, const std::string& cwd,
                 const Env& env) {
     Ran ran;
-    int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0) return ran;
+    int out[2], err[2];
+    if (pipe2(out, O_CLOEXEC) != 0) return ran;
+    if (pipe2(err, O_CLOEXEC) != 0) {
+        close(out[0]);
+        close(out[1]);
+        return ran;
+    }
     const pid_t pid = fork();
     if (pid < 0) {
-        close(fds[0]);
-        close(fds[1]);
+        for (int fd : {out[0], out[1], err[0], err[1]}) close(fd);
         return ran;
     }
     if (pid == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
-        dup2(fds[1], STDOUT_FILENO);
-        dup2(fds[1], STDERR_FILENO);
+        dup2(out[1], STDOUT_FILENO);
+        dup2(err[1], STDERR_FILENO);
         if (chdir(cwd.c_str()) != 0) _exit(126);
         for (const auto& [k, v] : env) setenv(k.c_str(), v.c_str(), 1);
         std::vector<char*> argv{const_cast<char*>(exe.c_str())};
@@ -35,21 +39,31 @@ Ran run_program(const std::string& exe, const std::vector<std::string>& args, co
         execv(exe.c_str(), argv.data());
         _exit(127);
     }
-    close(fds[1]);
+    close(out[1]);
+    close(err[1]);
     // Only a guard against a hung child: the runs end on their own after their frames.
     constexpr int kGuardMs = 300000;
-    for (;;) {
-        pollfd p{fds[0], POLLIN, 0};
-        if (poll(&p, 1, kGuardMs) <= 0) {
+    pollfd p[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+    while (p[0].fd >= 0 || p[1].fd >= 0) {
+        if (poll(p, 2, kGuardMs) <= 0) {
             kill(pid, SIGKILL);
             break;
         }
-        char buf[4096];
-        const ssize_t n = read(fds[0], buf, sizeof buf);
-        if (n <= 0) break;
-        ran.output.append(buf, static_cast<std::size_t>(n));
+        for (pollfd& f : p) {
+            if (f.fd < 0 || f.revents == 0) continue;
+            char buf[4096];
+            const ssize_t n = read(f.fd, buf, sizeof buf);
+            if (n <= 0) {
+                close(f.fd);
+                f.fd = -1;   // poll skips it from now on
+                continue;
+            }
+            ran.output.append(buf, static_cast<std::size_t>(n));
+            if (&f == &p[0]) ran.out.append(buf, static_cast<std::size_t>(n));
+        }
     }
-    close(fds[0]);
+    for (const pollfd& f : p)
+        if (f.fd >= 0) close(f.fd);
     int status = 0;
     if (waitpid(pid, &status, 0) == pid && WIFEXITED(status)) ran.exit_code = WEXITSTATUS(status);
     return ran;

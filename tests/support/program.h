@@ -10,6 +10,7 @@ namespace apptest {
 struct Ran {
     int exit_code = -1;   // -1 when it did not end by itself
     std::string output;   // stdout and stderr together
+    std::string out;      // stdout alone
 };
 
 using Env = std::vector<std::pair<std::string, std::string>>;
