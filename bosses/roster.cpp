@@ -231,9 +231,10 @@ void s_draw_bossline(double y, double alpha, double ox, double oy, double type) 
     const double k = m.sxs;
     if (type == 0) {
         const int tint = s && s->main_ccr >= 0 ? static_cast<int>(s->main_ccr) : 0xFFFFFF;
-        // The backdrop hangs from 404 above the panel's line down past its second row: the notice
-        // plate placed as a 520-row strip hanging from that point (ours is 200 rows about its middle).
-        eng::draw_sprite_ext(sprite_of("spr_notice"), 0, X(360), Y(y - 404 + 260), 0.98 * k, -2.6 * k, 0, tint, alpha);
+        // The backdrop hangs from 404 above the panel's line down past its second row's names:
+        // the notice plate placed as a 550-row strip hanging from that point (ours is 200 rows
+        // about its middle).
+        eng::draw_sprite_ext(sprite_of("spr_notice"), 0, X(360), Y(y - 404 + 275), 0.98 * k, -2.75 * k, 0, tint, alpha);
     }
     eng::draw_sprite_ext(sprite_of("spr_ui_res_help"), 0, X(80), Y(y), 0.8 * k, 0.8 * k, 0, 0xFFFFFF, alpha);
     const double n = get_v2s(1), fifth = std::floor(n / 5);
