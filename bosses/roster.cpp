@@ -1,9 +1,11 @@
 #include "bosses/roster.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "art/art.h"
+#include "core/readable.h"
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/str_catalogue.h"
@@ -229,9 +231,10 @@ void s_draw_bossline(double y, double alpha, double ox, double oy, double type) 
     const double k = m.sxs;
     if (type == 0) {
         const int tint = s && s->main_ccr >= 0 ? static_cast<int>(s->main_ccr) : 0xFFFFFF;
-        // The backdrop hangs from 404 above the panel's line down past its second row: the notice
-        // plate placed as a 520-row strip hanging from that point (ours is 200 rows about its middle).
-        eng::draw_sprite_ext(sprite_of("spr_notice"), 0, X(360), Y(y - 404 + 260), 0.98 * k, -2.6 * k, 0, tint, alpha);
+        // The backdrop hangs from 404 above the panel's line down past its second row's names:
+        // the notice plate placed as a 550-row strip hanging from that point (ours is 200 rows
+        // about its middle).
+        eng::draw_sprite_ext(sprite_of("spr_notice"), 0, X(360), Y(y - 404 + 275), 0.98 * k, -2.75 * k, 0, tint, alpha);
     }
     eng::draw_sprite_ext(sprite_of("spr_ui_res_help"), 0, X(80), Y(y), 0.8 * k, 0.8 * k, 0, 0xFFFFFF, alpha);
     const double n = get_v2s(1), fifth = std::floor(n / 5);
@@ -259,8 +262,13 @@ void s_draw_bossline(double y, double alpha, double ox, double oy, double type) 
         const double id = s_get_boss_id(slot);
         if (id <= 0) continue;
         eng::draw_set_alpha(alpha);
-        eng::draw_text_transformed(X(x), Y(ey + 7), eng::num_to_text(number), 0.4 * k, 0.4 * k, 0);
-        eng::draw_text_transformed(X(x), Y(ey + 40), s_get_str(5, id), 0.5 * k, 0.5 * k, 0);
+        // Number and name as large as a player reads, the name kept within its 110-wide slot.
+        const double number_s = readable_scale(0.4);
+        eng::draw_text_transformed(X(x), Y(ey + 7), eng::num_to_text(number), number_s * k, number_s * k, 0);
+        const std::string name = s_get_str(5, id);
+        const double wide = eng::string_width(name);
+        const double name_s = wide > 0 ? std::max(0.5, std::min(readable_scale(0.5), 106 / wide)) : 0.5;
+        eng::draw_text_transformed(X(x), Y(ey + 40), name, name_s * k, name_s * k, 0);
         eng::draw_sprite_ext(sprite_of("spr_ui_res"), s_get_boss_res(id), X(x - 26), Y(ey - 20), 0.3 * k, 0.3 * k, 0,
                              0xFFFFFF, alpha);
         const std::string head = id >= 51 && id <= 57 ? "s_sin_head" + eng::num_to_text(id - 50)

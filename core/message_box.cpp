@@ -57,6 +57,9 @@ int count_waits() {
 
 void close_click() { SC_Sound_n(kSndClick, 1.1); }
 
+// From a round button's centre to the near edge of its word: just outside the tap circle.
+constexpr double kBesideGap = 62;
+
 }  // namespace
 
 void ui_info::create() {
@@ -413,6 +416,16 @@ void ui_info::draw() {
                                  static_cast<int>(btn_c), a);
         if (!label.empty()) caption(dx, dy, label, 1.2 * s, static_cast<int>(font_c));
     };
+    // A round button's word beside it, just past its tap circle, for the boxes whose only
+    // buttons are round: the icon alone does not say what a press does. A button at the
+    // box's right edge has its word on its left.
+    auto beside = [&](int slot, const std::string& word, bool on_left = false) {
+        double s = btn_s.num(static_cast<std::size_t>(slot));
+        double dx = btn_x.num(static_cast<std::size_t>(slot)) - x, dy = btn_y.num(static_cast<std::size_t>(slot)) - y;
+        eng::draw_set_halign(on_left ? eng::HAlign::right : eng::HAlign::left);
+        caption(dx + (on_left ? -kBesideGap : kBesideGap), dy, word, 1.5 * s / 0.9, static_cast<int>(font_c));
+        eng::draw_set_halign(eng::HAlign::centre);
+    };
     switch (t) {
         case 1:
             long_button(0, "确定");
@@ -433,8 +446,15 @@ void ui_info::draw() {
             break;
         default:
             round_button(2, 1, "");
-            if (t == 2 || t == 3) round_button(3, 2, "");
-            if (t == 4) round_button(4, 3, "");
+            beside(2, "确定");
+            if (t == 2 || t == 3) {
+                round_button(3, 2, "");
+                beside(3, "详情");
+            }
+            if (t == 4) {
+                round_button(4, 3, "");
+                beside(4, "取消", true);
+            }
             break;
     }
 

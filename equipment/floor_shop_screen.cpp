@@ -6,6 +6,7 @@
 
 #include "art/art.h"
 #include "bosses/roster.h"
+#include "core/readable.h"
 #include "core/ui_3dinfo.h"
 #include "core/global.h"
 #include "core/markup.h"
@@ -230,6 +231,14 @@ struct Pen {
         eng::draw_text_transformed(rx(x, layer), ry(y, layer), s, scale * k(), scale * k(), rot);
     }
 };
+
+// A word or line of the shop as it stands at rest: raised to the readable minimum, and
+// narrowed back (never below `scale`) where it would run past `room` design pixels.
+double rest_scale(const std::string& t, double scale, double room) {
+    const double s = readable_scale(scale);
+    const double w = eng::string_width(t) * s;
+    return w > room ? std::max(scale, s * room / w) : s;
+}
 
 void centre_text() {
     eng::draw_set_halign(eng::HAlign::centre);
@@ -473,11 +482,13 @@ void draw_goods(sys_choose& s, const Pen& pen) {
         }
         const std::string cap = s.text.get(i).text(), ak = s.text_ak.get(i).text();
         const double cy = y + 100 + 3 * std::sin(2 * s.atime + k / 3.0);
+        // The offers stand 200 apart; a caption keeps within its own.
+        const auto caption = [&](const std::string& t) { return bs / kRest * rest_scale(t, 0.7 * kRest, 190); };
         if (s.ak_op == 1 && !ak.empty()) {
-            pen.text(x, cy, cap, bs * 0.7, kWhite, la * std::fabs(3 * std::cos(s.atime / 2)) - 2);
-            pen.text(x, cy, ak, bs * 0.7, kWhite, la * std::fabs(3 * std::sin(s.atime / 2)) - 2);
+            pen.text(x, cy, cap, caption(cap), kWhite, la * std::fabs(3 * std::cos(s.atime / 2)) - 2);
+            pen.text(x, cy, ak, caption(ak), kWhite, la * std::fabs(3 * std::sin(s.atime / 2)) - 2);
         } else {
-            pen.text(x, cy, cap, bs * 0.7, kWhite, la);
+            pen.text(x, cy, cap, caption(cap), kWhite, la);
         }
     }
 }
@@ -496,7 +507,8 @@ void draw_save_buttons(const sys_choose& s, const Pen& pen) {
         }
         pen.sprite("spr_btn_rec", 0, x, y, bs * 0.5, bs * 0.5, 0, c, 0.2 * dim * s.image_alpha);
         pen.sprite("spr_shop_icon", 4, x, y, bs * 0.8, bs * 0.8, 0, kWhite, dim * s.image_alpha);
-        pen.text(x, y + 23, s_get_str(7, 12), 0.7 * bs, kWhite, dim * s.image_alpha);
+        const std::string word = s_get_str(7, 12);
+        pen.text(x, y + 23, word, bs / kRest * rest_scale(word, 0.7 * kRest, 110), kWhite, dim * s.image_alpha);
     }
 }
 
@@ -523,7 +535,8 @@ void draw_actions(const sys_choose& s, const Pen& pen) {
         pen.sprite("spr_ui_btn", 0, x, y, a.box * bs, a.box * bs, 0, c, 0.2 * u * dim);
         pen.sprite("spr_ui_btn", 0, x, y, bs * 0.9, bs * 0.9, 0, kWhite, s.image_alpha * dim);
         pen.sprite("spr_shop_icon", a.frame, x, y, bs * 0.9, bs * 0.9, 0, kWhite, s.image_alpha * dim);
-        pen.text(x, y + 50 * bs / kRest, s_get_str(7, a.word), 0.7 * bs, kWhite, s.image_alpha * dim);
+        const std::string word = s_get_str(7, a.word);
+        pen.text(x, y + 50 * bs / kRest, word, bs / kRest * rest_scale(word, 0.7 * kRest, 120), kWhite, s.image_alpha * dim);
         if (a.k == kShopRefresh) {
             pen.sprite("spr_ui_coin3", 0, x - 22, y - 48, 0.5, 0.5, 0, kWhite, s.image_alpha * dim, 3);
             eng::draw_set_font(fx_shadow_font());

@@ -86,8 +86,9 @@ const Beat* beat_of(int n) {
          {"小偷就快被抓住了!", "我可以用[星之力]\n让时间之心倒流\n恢复你的生命"}, {}},
         // 9: the masked figure meets the hero.
         {2, masked, 2, 150, 80, {"你的眼神里\n充满了迷茫", "我会阻止你的"}, {}},
-        // 10: dodge by moving.
-        {1, companion, 2, 800, kCutinUntilPassed, {"敌人发动攻击了!\n[切换武器]左右移动来躲避"}, {}},
+        // 10: dodge by moving. It hangs under the top bar, above the hero: the gun key it
+        // names stands in the bottom corner, and the orb drops from above.
+        {1, companion, 2, 130, kCutinUntilPassed, {"敌人发动攻击了!\n[切换武器]左右移动来躲避"}, {}},
         // 11: sideways jump.
         {1, companion, 1, 1300, kCutinUntilPassed, {"接下来的子弹\n需要[侧跳]躲开\n现在跳!"}, {}},
         // 12: the weakened lord.

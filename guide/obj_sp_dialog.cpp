@@ -146,7 +146,9 @@ void obj_sp_dialog::step() {
         if (ptime < kSlideIn) {
             ptime += 1;
             x = ease_in_out_elastic(ptime / 100, slide_from(), slide_to() - slide_from());
-            if (ptime == 60) {
+            // An advance that came before the first line (a lesson passed while its panel
+            // still slides in) has shown the next line already: line 0 would stand under it.
+            if (ptime == 60 && logid < 0) {
                 show_line(0);
                 if (obj_dialog* b = eng::find<obj_dialog>(logid)) {
                     b->emoj_x = emoj_x;

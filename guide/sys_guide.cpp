@@ -249,7 +249,9 @@ void guide_pass(double step) {
             break;
         case 18: set_camera(5); advance_step_panels(); break;
         case 20: advance_step_panels(); guide_do(15); break;
-        case 0: case 1: case 6: case 7: case 11: case 13: case 14: case 15: case 16: case 17: case 19:
+        // The set lesson's panel says one line per purchase: the head bought (9), the
+        // clothes bought (10), then the bonus's continue (11) lets it go.
+        case 0: case 1: case 6: case 7: case 9: case 10: case 11: case 13: case 14: case 15: case 16: case 17: case 19:
             advance_step_panels();
             break;
         default: break;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <vector>
 
@@ -142,10 +143,16 @@ namespace {
 
 class BossLinePanel : public EnemyTest {
 protected:
+    // The entries' numbers of a panel drawn on line 300: the texts on the two rows' number
+    // lines (7 below each row's centre, 250 and 350).
     std::vector<std::string> numbers_drawn() {
         std::vector<std::string> out;
-        for (const eng::DrawCall& c : g().drawn())
-            if (c.kind == eng::DrawKind::text && c.xscale == 0.4) out.push_back(c.text);
+        const eng::ViewRect v = eng::view_get();
+        for (const eng::DrawCall& c : g().drawn()) {
+            if (c.kind != eng::DrawKind::text) continue;
+            const double y = (c.y - v.y) * 720 / v.w;
+            if (std::fabs(y - 257) < 1 || std::fabs(y - 357) < 1) out.push_back(c.text);
+        }
         return out;
     }
 };

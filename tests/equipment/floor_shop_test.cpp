@@ -3,6 +3,7 @@
 // hero dies.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -18,12 +19,60 @@
 #include "equipment/ui_bag.h"
 #include "online/offers.h"
 #include "core/run_log.h"
+#include "core/str_catalogue.h"
+#include "engine/gfx/draw.h"
 #include "tests/equipment/floor_shop_fixture.h"
+#include "tests/support/readable.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
 
 using FloorShop = ShopTest;
+
+// ---- what it says ----------------------------------------------------------------------------
+
+// What a player reads in the shop at the 450 x 800 window: the offers' lines, the keep
+// buttons' word, the four action words and the enemies panel's numbers and names each stand
+// a readable line tall, and a name keeps within its slot of the panel. floor_shop_450.png
+// is the picture at that size.
+TEST_F(FloorShop, ItsWordsAndTheEnemiesPanelReadInTheSmallWindow) {
+    into_walk();
+    sys_choose& s = open(kShopPlain, 5000);
+    g().step(60);
+    tap_button(s, kShopEnemy);
+    g().step(90);
+    std::vector<std::string> words = {s_get_str(7, 12), s_get_str(7, 41), s_get_str(7, 42), s_get_str(7, 43), s_get_str(7, 44)};
+    for (int k = 0; k < 3; ++k) words.push_back(s.text.get(static_cast<std::size_t>(k)).text());
+    for (const std::string& w : words) {
+        bool seen = false;
+        for (const eng::DrawCall& c : g().drawn()) {
+            if (c.kind != eng::DrawKind::text || c.text != w) continue;
+            seen = true;
+            EXPECT_GE(design_line_height(c), kReadableLine) << w;
+        }
+        EXPECT_TRUE(seen) << w;
+    }
+    // The panel's entries: ten numbers and ten names on its two rows (rows 100 and 200 at rest).
+    int numbers = 0, names = 0;
+    const eng::ViewRect v = eng::view_get();
+    for (const eng::DrawCall& c : g().drawn()) {
+        if (c.kind != eng::DrawKind::text) continue;
+        const double y = (c.y - v.y) * 720 / v.w;
+        const bool number = std::fabs(y - 107) < 6 || std::fabs(y - 207) < 6;
+        const bool name = std::fabs(y - 140) < 6 || std::fabs(y - 240) < 6;
+        if (!number && !name) continue;
+        (number ? numbers : names) += 1;
+        EXPECT_GE(design_line_height(c), kReadableLine) << c.text;
+        if (name) {
+            eng::draw_set_font(c.font);
+            EXPECT_LE(eng::string_width(c.text) * c.xscale * 720 / v.w, 107) << c.text;
+        }
+    }
+    EXPECT_EQ(numbers, 10);
+    EXPECT_EQ(names, 10);
+    EXPECT_TRUE(eng::image_save_png(g().shot_frame(800, 450), shot_path("floor_shop_450.png")));
+}
 
 // ---- opening and closing --------------------------------------------------------------------
 

@@ -2,8 +2,12 @@
 // through the lessons that lord 70 opens (17 dodge, 18 jump, 19 weak lord, 20 hero skill),
 // to the hopeless fight of step 21 and the return to the theatre. Pictures of the step-17
 // prompt and of the fight are kept beside the build (tutorial_step17.png, lord70_fight.png).
+// Along the way the lessons' panels leave what they name in sight, and no two speech
+// bubbles stand one over the other.
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/global.h"
 #include "core/run_values.h"
@@ -50,6 +54,33 @@ protected:
         e->boss = 1;
         e->hp = 0;
     }
+    // Pairs of bubbles in sight drawn at one place, the later hiding the earlier.
+    static int stacked_bubbles() {
+        std::vector<const obj_dialog*> shown;
+        eng::with<obj_dialog>([&](obj_dialog& d) {
+            if (d.image_alpha > 0) shown.push_back(&d);
+        });
+        int pairs = 0;
+        for (std::size_t a = 0; a < shown.size(); ++a)
+            for (std::size_t b = a + 1; b < shown.size(); ++b)
+                pairs += std::fabs(shown[a]->x - shown[b]->x) < 30 && std::fabs(shown[a]->y - shown[b]->y) < 30 ? 1 : 0;
+        return pairs;
+    }
+    // The lesson panel in sight (not leaving), or nullptr.
+    static const obj_sp_dialog* lesson_panel() {
+        const obj_sp_dialog* found = nullptr;
+        eng::with<obj_sp_dialog>([&](obj_sp_dialog& p) {
+            if (p.did == 1 && p.pp < 2) found = &p;
+        });
+        return found;
+    }
+    // Whether a panel's frame (rows y-446..y-6 resting on y, y+4..y+444 hanging from it)
+    // overlaps the design rows y1..y2.
+    static bool covers(const obj_sp_dialog& p, double y1, double y2) {
+        const bool hangs = p.mode >= 2;
+        const double top = hangs ? p.y + 4 : p.y - 446, bottom = hangs ? p.y + 444 : p.y - 6;
+        return top < y2 && bottom > y1;
+    }
     // Taps the wheel's button of event kind `kind` once the buttons have grown in.
     void tap_event(sys_event& w, double kind) {
         ASSERT_TRUE(g().step_until([&] { return w.image_alpha >= 1 && w.btn_s.num(w.btn_num - 1) >= w.btn_size; }, 300));
@@ -74,6 +105,9 @@ TEST_F(TutorialLord, TheChallengeLeadsThroughTheLordsLessonsToTheTheatre) {
     tap_event(*wheel, 8);
     EXPECT_EQ(global.g_guide, 17);
     EXPECT_EQ(global.GAME_PP, 1);
+    // Taken while the thief's panel still slid in: its second line is what stays.
+    g().step(120);
+    EXPECT_EQ(stacked_bubbles(), 0);
 
     // The climb into the arena; the tutorial's lord stands there with 500 HP.
     ASSERT_TRUE(g().step_until([&] { return lord() && lord()->pp == 1; }, 4000));
@@ -86,6 +120,16 @@ TEST_F(TutorialLord, TheChallengeLeadsThroughTheLordsLessonsToTheTheatre) {
     EXPECT_EQ(global.GAME_SPEED, 0);
     g().step(60);
     EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("tutorial_step17.png")));
+    {
+        // The panel leaves the lit gun key and the hero, with its bars, in sight.
+        const obj_sp_dialog* p = lesson_panel();
+        ASSERT_NE(p, nullptr);
+        const eng::ViewRect v = eng::view_get();
+        const double head = (hero()->y - 140 - v.y) * 720 / v.w, feet = (hero()->y - v.y) * 720 / v.w;
+        EXPECT_FALSE(covers(*p, 1150, 1280)) << "the panel covers the gun key";
+        EXPECT_FALSE(covers(*p, head, feet)) << "the panel covers the hero";
+        EXPECT_EQ(stacked_bubbles(), 0);
+    }
     g().tap(560, 640);   // a jump is no answer to this lesson
     EXPECT_EQ(global.g_guide, 17);
     g().tap(90, 1235);   // the gun key
@@ -94,6 +138,8 @@ TEST_F(TutorialLord, TheChallengeLeadsThroughTheLordsLessonsToTheTheatre) {
 
     // 18: the sweeping orb; a jump answers it.
     ASSERT_TRUE(g().step_until([&] { return prompt_at(18); }, 3000));
+    g().step(30);
+    EXPECT_EQ(stacked_bubbles(), 0);
     g().tap(500, 650);
     EXPECT_EQ(global.g_guide, 19);
 

@@ -10,6 +10,7 @@
 #include "equipment/floor_shop.h"
 #include "equipment/sys_event.h"
 #include "guide/guide.h"
+#include "guide/obj_dialog.h"
 #include "guide/obj_sp_dialog.h"
 #include "tests/equipment/floor_shop_fixture.h"
 
@@ -92,6 +93,45 @@ TEST_F(TutorialPanels, EachShopLessonHasOnePanelAndItLeavesTheLitButtonFree) {
     g().step(120);
     EXPECT_LE(panels().size(), 1u);
     EXPECT_TRUE(eng::image_save_png(shot(s), shot_path("tutorial_bag_lesson.png")));
+}
+
+// The set lesson's panel keeps pace with the shop: each purchase brings the line about what
+// comes next, and the bonus's continue lets the panel go.
+TEST_F(TutorialPanels, TheSetLessonSaysEachLineWhenItsPurchaseIsMade) {
+    sys_choose& s = shop_at_step(8);
+    tap_button(s, kShopRefresh);
+    ASSERT_EQ(global.g_guide, 9);
+    g().step(160);
+    const auto line_shown = [&]() -> std::string {
+        const std::vector<obj_sp_dialog*> up = panels();
+        if (up.size() != 1) return "(" + std::to_string(up.size()) + " panels)";
+        const obj_dialog* b = eng::find<obj_dialog>(up[0]->logid);
+        return b ? b->text : "(no bubble)";
+    };
+    EXPECT_EQ(line_shown(), "出现[套装]了!\n[N1]是它的编号");
+    struct Purchase {
+        int press;   // the shop button, -1 the continue button
+        double step_after;
+        const char* line;   // nullptr: the panel has gone
+    };
+    const Purchase purchases[] = {
+        {0, 10, "头部已经买到了\n接下来买衣服吧"},
+        {2, 11, "集齐套装可以获得[宝物]\n还能提升[装备购买等级]"},
+        {-1, 12, nullptr},
+    };
+    for (const Purchase& p : purchases) {
+        SCOPED_TRACE(p.step_after);
+        if (p.press < 0) g().tap(360, 1050);
+        else tap_button(s, p.press);
+        ASSERT_EQ(global.g_guide, p.step_after);
+        g().step(60);
+        if (p.line) {
+            EXPECT_EQ(line_shown(), p.line);
+        } else {
+            EXPECT_TRUE(panels().empty()) << line_shown();
+        }
+        if (p.step_after == 10) eng::image_save_png(shot(s), shot_path("tutorial_set_clothes_lesson.png"));
+    }
 }
 
 TEST_F(TutorialPanels, TheCountersLessonLeavesItsChartAndTheContinueCaptionInSight) {

@@ -1,11 +1,14 @@
 // What the buttons of the theatre's boxes say: a round OK button carries a tick and a round
 // close button a cross, so yes and no cannot be told apart only by their place; long buttons
-// carry their captions. Looked at on the free-stars offer, which has only round buttons.
+// carry their captions, and a round button carries its word beside it. Looked at on the
+// free-stars offer and on a notice, whose buttons are all round.
 #include <cmath>
 #include <string>
 
 #include "core/message_box.h"
 #include "core/sys_all.h"
+#include "hub/ui_setting.h"
+#include "tests/support/readable.h"
 #include "engine/gfx/image.h"
 #include "engine/input/keys.h"
 #include "hub/theatre_arrival.h"
@@ -85,6 +88,58 @@ TEST_F(BoxButtons, TheFreeStarsOfferShowsATickOnItsOkAndACrossOnItsClose) {
         EXPECT_EQ(bend, c.tick) << "the tick's bend";
         EXPECT_EQ(corner, !c.tick) << "the cross's arm";
     }
+}
+
+// What a round button's word must show: the word, on the button's row, its near edge just
+// past the button's tap circle, on the side facing into the box, large enough to read; and
+// in the picture, ink where it stands.
+void expect_word_beside(const GameHarness& g, const eng::Image& img, const ui_info& box, int slot, const std::string& word,
+                        bool on_left) {
+    SCOPED_TRACE(word);
+    const eng::ViewRect v = eng::view_get();
+    const double cx = box.btn_x.num(static_cast<std::size_t>(slot)), cy = box.btn_y.num(static_cast<std::size_t>(slot));
+    const eng::DrawCall* found = nullptr;
+    for (const eng::DrawCall& c : g.drawn())
+        if (c.kind == eng::DrawKind::text && c.text == word && std::fabs(c.y - v.y - cy) < 6) found = &c;
+    ASSERT_NE(found, nullptr) << "no word on the button's row";
+    EXPECT_EQ(found->halign, on_left ? eng::HAlign::right : eng::HAlign::left);
+    const double edge = found->x - v.x - cx;
+    EXPECT_NEAR(std::fabs(edge), 62, 6);
+    EXPECT_EQ(edge < 0, on_left);
+    EXPECT_GE(design_line_height(*found), kReadableLine);
+    // The box's words are a dark shade of its colour: count dark pixels over the word.
+    int dark = 0;
+    const double x0 = on_left ? cx - 62 - 40 : cx + 62;
+    for (int py = static_cast<int>(cy) - 10; py <= static_cast<int>(cy) + 10; ++py)
+        for (int px = static_cast<int>(x0); px < static_cast<int>(x0) + 40; ++px) {
+            const eng::Rgba& p = img.at(px, py);
+            dark += p.r + p.g + p.b < 300 ? 1 : 0;
+        }
+    EXPECT_GT(dark, 30) << "no ink where the word stands";
+}
+
+TEST_F(BoxButtons, RoundButtonsOfTheFreeStarsOfferAndOfANoticeSayWhatTheyDo) {
+    restart([] { SC_INI_W("game_db", "g_guide_r", 1); });
+    ASSERT_NE(enter(1000), nullptr);
+    close_boxes();
+    ui_info* offer = free_stars_offer();
+    ASSERT_NE(offer, nullptr);
+    rest(offer);
+    const eng::Image offer_img = shot("box_free_stars.png");
+    expect_word_beside(*g, offer_img, *offer, 2, "确定", false);
+    expect_word_beside(*g, offer_img, *offer, 4, "取消", true);
+    close_boxes();
+
+    // A one-button notice, as the settings screen gives it for the layout entry in the theatre.
+    ui_setting* settings = eng::instance_create<ui_setting>(0, 0);
+    ASSERT_TRUE(g->step_until([&] { return settings->image_alpha >= 1; }, 200));
+    g->tap(settings->btn_x.num(40), settings->btn_y.num(40));
+    ui_info* notice = newest_box();
+    ASSERT_NE(notice, nullptr);
+    ASSERT_EQ(notice->type, 0);
+    rest(notice);
+    const eng::Image notice_img = shot("box_notice.png");
+    expect_word_beside(*g, notice_img, *notice, 2, "确定", false);
 }
 
 TEST_F(BoxButtons, TheQuitQuestionOfTheBackKeyCaptionsItsTwoLongButtons) {
