@@ -392,19 +392,19 @@ TEST_F(Quests, AClaimPaysSavesTheStateAndCountsTheRankForTheQuestBadge) {
     double total = 0;
     for (const Case& c : cases) {
         const double before = get_aac(c.counter);
-        quest_get_rewards(c.slot, c.stars, c.rank);
+        quest_get_rewards(*run(), c.slot, c.stars, c.rank);
         total += c.stars;
         EXPECT_EQ(SC_INI_STR_R(kSaveSection, "q_sta" + std::to_string(static_cast<int>(c.slot)), ""), "2");
         EXPECT_EQ(get_aac(c.counter), before + 1);
         EXPECT_EQ(get_v2s(51), total);
     }
     // Five rank-C claims earn the badge's first level.
-    for (int n = 0; n < 4; ++n) quest_get_rewards(0, 200, 0);
+    for (int n = 0; n < 4; ++n) quest_get_rewards(*run(), 0, 200, 0);
     EXPECT_EQ(get_aac(100), 5);
     EXPECT_GT(get_ac(95), 0);
     // A slot or rank from a damaged save changes nothing it cannot name.
-    quest_get_rewards(7, 100, 0);
-    quest_get_rewards(2, 0, 9);
+    quest_get_rewards(*run(), 7, 100, 0);
+    quest_get_rewards(*run(), 2, 0, 9);
     EXPECT_EQ(get_aac(109), 0);
     EXPECT_EQ(SC_INI_STR_R(kSaveSection, "q_sta2", ""), "2");
 }
