@@ -12,7 +12,6 @@
 #include "engine/util/numtext.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
-#include "objects/player.h"
 #include "objects/sys_level.h"
 #include "core/run_log.h"
 
@@ -118,7 +117,8 @@ std::string counter_key(double badge) { return "_ap" + eng::num_to_text(badge); 
 
 constexpr std::array<double, 2> kNothing = {-1, -1};
 
-std::array<double, 2> record_deed(const eng::Instance& at, double event, double badge, double level, std::optional<double> n) {
+std::array<double, 2> record_deed(const eng::Instance& at, double event, double badge, double level,
+                                  std::optional<double> n) {
     if (!(badge >= 81 && badge <= 149) || badge != std::floor(badge)) return kNothing;
     const int b = static_cast<int>(badge);
     const double stored = get_ac(badge);
