@@ -13,25 +13,23 @@ namespace game {
 // Boss-badge engine: 0 fight report, 1 query, 2 death report, 3 stored-level report. Only
 // the badge armed for the current opponent reacts.
 void ac_eneny(double event, double badge, double arg = 0, std::optional<double> n = {});
-// A player-badge deed (event 0 or 2) for the level it advances, with its amount n (1 when
-// left out; -99 completes the level at once and confirms it). Event 1 asks for the progress
-// of the stored level: [progress, target], or [-1, -1] when there is none to show.
-std::array<double, 2> ac_player(double event, double badge, double level, std::optional<double> n = {});
-// The same deed reported by `self`: a completed level's toast opens where it stands (the form
-// above opens it at the hero).
+// A player-badge deed (event 0 or 2) reported by `self`, the instance where it happened, for
+// the level it advances, with its amount n (1 when left out; -99 completes the level at once
+// and confirms it); a completed level's toast opens where `self` stands. Event 1 asks for the
+// progress of the stored level: [progress, target], or [-1, -1] when there is none to show.
 std::array<double, 2> ac_player(const eng::Instance& self, double event, double badge, double level,
                                 std::optional<double> n = {});
 // A named badge's pass over an account total: each of the eight levels 0-4 and 6-8 whose
 // threshold the total meets is called, lowest first, so one pass may climb several levels.
-void ac_named_pass(double badge, double total, const std::array<double, 8>& thresholds);
+void ac_named_pass(const eng::Instance& self, double badge, double total, const std::array<double, 8>& thresholds);
 // The theatre opening: finished runs (92) and stars spent (94).
-void ac_theatre_open();
+void ac_theatre_open(const eng::Instance& theatre);
 // The quest badge's pass, when a quest reward is collected: quests by rank (counters 100-104)
 // and chain points (105).
-void ac_quest_pass();
+void ac_quest_pass(const eng::Instance& self);
 // The star-medal badge's pass: unlocked entries (when the editor builds its list) and the
 // medal length limit (when it is bought).
-void ac_medal_pass(double entries, double medal_len);
+void ac_medal_pass(const eng::Instance& self, double entries, double medal_len);
 // A run counter in slot `slot` of the run controller's ac_flag_count grows by `add`; at
 // `target` it reports the badge at that level and is parked (-10) for the rest of the run.
 void ac_fc(double slot, double add, double target, double badge, double level);

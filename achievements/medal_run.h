@@ -7,12 +7,10 @@ class Instance;
 
 namespace game {
 
-// Grants one-shot badge `id` outright when it is still at level 0, with its award toast at
-// (x, y), the caller's place.
-void ac_aac(double id, double x = 360, double y = 640);
-// The same, reported by `self`: the toast opens where it stands.
+// Grants one-shot badge `id` outright when it is still at level 0; its award toast opens where
+// `self`, the instance whose deed it was, stands.
 void ac_aac(const eng::Instance& self, double id);
 // The theatre opening's secret: every map badge above level 3.
-void ac_theatre_secrets();
+void ac_theatre_secrets(const eng::Instance& theatre);
 
 }  // namespace game

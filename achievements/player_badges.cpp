@@ -12,7 +12,6 @@
 #include "engine/util/numtext.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
-#include "objects/player.h"
 #include "objects/sys_level.h"
 #include "core/run_log.h"
 
@@ -116,18 +115,10 @@ bool deeds_refused() {
 
 std::string counter_key(double badge) { return "_ap" + eng::num_to_text(badge); }
 
-// Where a toast opens when the reporter does not say: at the hero when there is one.
-struct Place {
-    double x = 360, y = 640;
-};
-Place hero_place() {
-    if (const player* p = eng::first<player>()) return {p->x, p->y};
-    return {};
-}
-
 constexpr std::array<double, 2> kNothing = {-1, -1};
 
-std::array<double, 2> record_deed(Place at, double event, double badge, double level, std::optional<double> n) {
+std::array<double, 2> record_deed(const eng::Instance& at, double event, double badge, double level,
+                                  std::optional<double> n) {
     if (!(badge >= 81 && badge <= 149) || badge != std::floor(badge)) return kNothing;
     const int b = static_cast<int>(badge);
     const double stored = get_ac(badge);
@@ -180,29 +171,25 @@ std::array<double, 2> record_deed(Place at, double event, double badge, double l
 
 }  // namespace
 
-std::array<double, 2> ac_player(double event, double badge, double level, std::optional<double> n) {
-    return record_deed(hero_place(), event, badge, level, n);
-}
-
 std::array<double, 2> ac_player(const eng::Instance& self, double event, double badge, double level,
                                 std::optional<double> n) {
-    return record_deed({self.x, self.y}, event, badge, level, n);
+    return record_deed(self, event, badge, level, n);
 }
 
-void ac_named_pass(double badge, double total, const std::array<double, 8>& thresholds) {
+void ac_named_pass(const eng::Instance& self, double badge, double total, const std::array<double, 8>& thresholds) {
     static constexpr double kLevels[8] = {0, 1, 2, 3, 4, 6, 7, 8};
     for (std::size_t i = 0; i < thresholds.size(); ++i) {
-        if (eng::rge(total, thresholds[i])) ac_player(0, badge, kLevels[i]);
+        if (eng::rge(total, thresholds[i])) ac_player(self, 0, badge, kLevels[i]);
     }
 }
 
-void ac_theatre_open() {
-    ac_named_pass(92, SC_INI_R("game_db", "gun_num", 0), {2, 5, 10, 15, 20, 100, 300, 500});
-    ac_named_pass(94, SC_INI_R("game_db", "b_star", 0),
+void ac_theatre_open(const eng::Instance& theatre) {
+    ac_named_pass(theatre, 92, SC_INI_R("game_db", "gun_num", 0), {2, 5, 10, 15, 20, 100, 300, 500});
+    ac_named_pass(theatre, 94, SC_INI_R("game_db", "b_star", 0),
                   {5000, 10000, 50000, 100000, 200000, 1000000, 3000000, 5000000});
 }
 
-void ac_quest_pass() {
+void ac_quest_pass(const eng::Instance& self) {
     // Each level reads its own total: quests of a rank, chain points, or all ranks together.
     const double ranks[5] = {get_aac(100), get_aac(101), get_aac(102), get_aac(103), get_aac(104)};
     const double chain = get_aac(105);
@@ -214,10 +201,10 @@ void ac_quest_pass() {
         {8, ranks[0] + ranks[1] + ranks[2] + ranks[3] + ranks[4], 500},
     };
     for (const auto& st : steps)
-        if (eng::rge(st.total, st.threshold)) ac_player(0, 95, st.level);
+        if (eng::rge(st.total, st.threshold)) ac_player(self, 0, 95, st.level);
 }
 
-void ac_medal_pass(double entries, double medal_len) {
+void ac_medal_pass(const eng::Instance& self, double entries, double medal_len) {
     const struct {
         double level, total, threshold;
     } steps[] = {
@@ -225,7 +212,7 @@ void ac_medal_pass(double entries, double medal_len) {
         {4, entries, 20}, {6, entries, 30},   {7, entries, 40}, {8, medal_len, 28},
     };
     for (const auto& st : steps)
-        if (eng::rge(st.total, st.threshold)) ac_player(0, 99, st.level);
+        if (eng::rge(st.total, st.threshold)) ac_player(self, 0, 99, st.level);
 }
 
 }  // namespace game

@@ -58,7 +58,7 @@ bool in_run() { return eng::exists<system>(); }
 std::string done_line(double n) { return "当前已完成目标:" + eng::num_to_text(n); }
 
 // The progress line of the info card; "" when the badge's family has none at this level.
-std::string progress_line(double id, double lv) {
+std::string progress_line(const ui_acinfo& card, double id, double lv) {
     const int b = static_cast<int>(id);
     if (b >= 1 && b <= 50) {
         if (lv == 0) return done_line(get_sv("ac_e", b));
@@ -66,7 +66,7 @@ std::string progress_line(double id, double lv) {
         return "";
     }
     const auto query = [&]() -> std::string {
-        const double p = ac_player(1, id, lv)[0];
+        const double p = ac_player(card, 1, id, lv)[0];
         return p > 0 ? done_line(p) : "";
     };
     const auto slot_line = [&](double slot) -> std::string {
@@ -172,7 +172,7 @@ void ui_acinfo::fill() {
     } else {
         txt2 = secret == 1 ? text_get("aac_text", acid - 150)
                            : aclv < 9 ? text_get("ac_text", acid, aclv) : std::string();
-        txt3 = progress_line(acid, aclv);
+        txt3 = progress_line(*this, acid, aclv);
     }
     eng::draw_set_font(kit::font());
     const double w = eng::string_width(txt2);

@@ -133,7 +133,7 @@ void ui_medal::build_entries() {
     if (page_max < 0) page_max = 0;
     page = std::clamp(page, 0.0, page_max);
     // 6.
-    const auto feed = [](double level) { ac_player(0, 99, level); };
+    const auto feed = [this](double level) { ac_player(*this, 0, 99, level); };
     if (item_num >= 5) feed(0);
     if (starmedal_len >= 15) feed(1);
     if (item_num >= 10) feed(2);
@@ -229,9 +229,9 @@ void ui_medal::raise_limit_confirmed() {
     if (limit < 28 && get_v2s(51) >= cost) {
         starmedal_len = limit + 1;
         SC_INI_STR_W(kDb, "starmedal_len", num(starmedal_len));
-        if (starmedal_len >= 15) ac_player(0, 99, 1);
-        if (starmedal_len >= 20) ac_player(0, 99, 3);
-        if (starmedal_len >= 28) ac_player(0, 99, 8);
+        if (starmedal_len >= 15) ac_player(*this, 0, 99, 1);
+        if (starmedal_len >= 20) ac_player(*this, 0, 99, 3);
+        if (starmedal_len >= 28) ac_player(*this, 0, 99, 8);
         star_max = 800 * starmedal_len;
         set_star(-cost);
         ef_create_cost(bx, by);

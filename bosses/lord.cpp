@@ -326,12 +326,12 @@ void big_boss_start(eng::Instance& opponent) {
     const double m = global.GAME_MAP;
     if (s && m >= 3 && m <= 5) {
         const auto k = static_cast<std::size_t>(m) + 9;
-        if (s->ac_flag_count.num(k) == 0) ac_player(0, 81 + m, 4, -99);
+        if (s->ac_flag_count.num(k) == 0) ac_player(*self, 0, 81 + m, 4, -99);
     }
     if (s && m == 10) {
-        if (s->ac_only_treasure == 0) ac_aac(192);
+        if (s->ac_only_treasure == 0) ac_aac(*self, 192);
         s->item_mnum = get_item_mnum(0);
-        if (s->item_mnum == 0) ac_aac(194);
+        if (s->item_mnum == 0) ac_aac(*self, 194);
     }
     big_boss_set(*self, id);
 }

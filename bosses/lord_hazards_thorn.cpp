@@ -381,7 +381,7 @@ bool stalk_shot(ef_circle& c, o_bu& b) {
         if (system* s = eng::first<system>()) {
             const double felled = s->ac_flag_count.num(11) + 1;
             s->ac_flag_count.set(11, felled);
-            if (felled == 15) ac_player(0, 83, 4, -99);
+            if (felled == 15) ac_player(c, 0, 83, 4, -99);
         }
     }
     c.user_event(0);

@@ -569,7 +569,7 @@ void enter_king(enemy& e, double t) {
         e.image_alpha = 1;
         const double r = SC_INI_R(kSaveSection, "boss_reborn", 0);
         if (r > 0) {
-            if (r >= 10) ac_aac(197);
+            if (r >= 10) ac_aac(e, 197);
             if (obj_dialog* d = c_dialog(e.id(), 0, e.digy - e.heady - 30, retry_taunt(r))) {
                 d->depth = e.depth - 1;
                 d->text_len = 300;

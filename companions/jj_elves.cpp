@@ -492,8 +492,8 @@ void elf_ini() {
     for (int i = 1; i <= 61; ++i) {
         double n = get_str_i(held, i);
         if (n > 0) {
-            if (i >= 30 && i <= 39 && ++function_kinds >= 10) ac_aac(189);
-            if ((i == 26 || i == 27) && ++black_white >= 2) ac_aac(185);
+            if (i >= 30 && i <= 39 && ++function_kinds >= 10) ac_aac(*s, 189);
+            if ((i == 26 || i == 27) && ++black_white >= 2) ac_aac(*s, 185);
         }
         eng::with<o_jj>([&](o_jj& j) {
             if (j.type == 7 && j.elf_type == i && j.ptime > 0) n -= 1;

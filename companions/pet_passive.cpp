@@ -89,7 +89,7 @@ double pet_skill(double k, std::optional<double> a) {
             if (global.g_hero == 10) {
                 set_v2s(100, get_v2s(100) + 2 * s->kill_bigboss);
                 if (hero) c_ef_num(hero->x + 80, hero->y + hero->digy - 80, get_v2s(100), num_glow_banner);
-                if (get_v2s(100) > 19) ac_player(0, 147, 2, -99);
+                if (hero && get_v2s(100) > 19) ac_player(*hero, 0, 147, 2, -99);
             }
             return 0;
         }

@@ -328,7 +328,7 @@ void ui_3dinfo::recycle_do() {
         }
     } else {
         const double n = recycle_gold(type);
-        sell_item(type);
+        sell_item(*this, type);
         set_v2s(5, get_v2s(5) + n);
         if (player* p = eng::first<player>()) {
             p->evo_29_count2 += n;

@@ -228,7 +228,7 @@ void king_orbs() {
         orb.energy += 1;
         if (s && s->system_hard > 1 && global.g_hero == 6) {
             s->ac_flag_count.set(6, s->ac_flag_count.num(6) + 1);
-            if (s->ac_flag_count.num(6) == 300) ac_player(0, 143, 8);
+            if (s->ac_flag_count.num(6) == 300) ac_player(orb, 0, 143, 8);
         }
     });
 }

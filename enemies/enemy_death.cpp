@@ -652,7 +652,7 @@ void enemy::pay_out() {
         s->sin_num = 0;
         s->sin_die_list.set(static_cast<std::size_t>(std::max(0.0, s->sin_index)), 1);
         s->sin_index += 1;
-        sin_reset();
+        sin_reset(*this);
     }
     // The temple statues rise a little with every opponent beaten.
     eng::with<bbg>([](bbg& b) {

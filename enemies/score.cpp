@@ -110,7 +110,7 @@ void get_score(eng::Instance& at, double kind) {
     if (!s || s->system_hard <= 1 || global.g_hero != 7) return;
     const double count = s->ac_flag_count.num(7) + 1;
     s->ac_flag_count.set(7, count);
-    if (count == 450) ac_player(0, 144, 8);
+    if (count == 450) ac_player(at, 0, 144, 8);
 }
 
 double get_boss_score(double lord) {

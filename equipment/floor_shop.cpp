@@ -155,7 +155,7 @@ double roll_value(sys_choose& s, int k, double kind) {
         }
         case 9: {
             const double g = eng::irand2(0, 2 * Fp + 1) * D;
-            if (g == 0) ac_aac(158);
+            if (g == 0) ac_aac(s, 158);
             return g;
         }
         case 3:
@@ -467,7 +467,7 @@ void roll(sys_choose& s) {
         s.type.set(k, s_choose_type(s, code));
         treasures += s.type.num(k) == 8 ? 1 : 0;
     }
-    if (is_kind(s, kShopChest) && treasures == 3) ac_aac(191);
+    if (is_kind(s, kShopChest) && treasures == 3) ac_aac(s, 191);
     if (global.g_guide == 3) {
         s.type.set(0, 1);
         s.type.set(1, 2);

@@ -210,13 +210,13 @@ void s_get_item(double id) {
     player* p = eng::first<player>();
     if (!p || !in_range(id) || id == 0) return;
     add_at(p->db_item, slot(id), 1);
-    if (collection_count(p->db_item) >= 17) ac_aac(159);
+    if (collection_count(p->db_item) >= 17) ac_aac(*p, 159);
     quest_ck(20, get_item_mnum());
     if (id == 28 && p->db_item.num(28) > 2 && p->item_sp.num(45) == 0) {
         p->item_sp.set(45, 1);
-        ac_player(2, 136, 0);
+        ac_player(*p, 2, 136, 0);
     }
-    if (id == 48 && p->db_item.num(48) >= 10) ac_aac(183);
+    if (id == 48 && p->db_item.num(48) >= 10) ac_aac(*p, 183);
     if (global.g_load_status == 0) {
         spelf_do(92);
         if (in_essence_counter_set(id))
@@ -265,14 +265,14 @@ void q_lost_item() {
         if (ef_item* pop = c_ef_item(p->x, p->y - 50, id)) pop->type = 1;
 }
 
-void sell_item(double id) {
+void sell_item(const eng::Instance& self, double id) {
     s_lose_item(id);
     ako_to_suc(11, 0, 1);
     if (!is_sin_heart(id)) return;
     system* s = eng::first<system>();
     if (!s) return;
     s->ac_sin_item_count += 1;
-    if (s->ac_sin_item_count == 7) ac_aac(196);
+    if (s->ac_sin_item_count == 7) ac_aac(self, 196);
 }
 
 void s_choose_outre(double id) {

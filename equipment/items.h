@@ -29,8 +29,8 @@ void s_lose_item(double id);
 // Takes away one held copy picked by count (hero treasures only when nothing else is held)
 // with the loss popup; nothing when none is held.
 void q_lost_item();
-// One copy recycled; the caller pays the gold.
-void sell_item(double id);
+// One copy recycled at `self` (where a badge it completes shows); the caller pays the gold.
+void sell_item(const eng::Instance& self, double id);
 // A treasure granted as a reward: popup, gain, attribute recompute and a run-log line.
 void s_choose_outre(double id);
 

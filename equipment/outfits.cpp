@@ -310,7 +310,7 @@ void s_outre(player& self, double id) {
         s->outre_num += 1;
         quest_ck(18, s->outre_num);
     }
-    ac_player(2, 100 + id, 0);
+    ac_player(self, 2, 100 + id, 0);
 }
 
 }  // namespace game

@@ -172,7 +172,7 @@ void pay_income(player& p, system* s) {
     if (const double c = get_cab(52); c > 0) q_pcure(&p, c + std::floor(c * B));
     if (const double c = get_cab(53); c > 0) add_ef_atk(p, c + std::floor(c * B));
     if (const double c = get_cab(70); c > 0) p.chest_lucky += eng::irand(c);
-    if (global.g_hero == 5 && s && s->system_hard > 1 && get_v2s(5) >= 23333) ac_player(0, 142, 8);
+    if (global.g_hero == 5 && s && s->system_hard > 1 && get_v2s(5) >= 23333) ac_player(p, 0, 142, 8);
 }
 
 // ---- the rings opened inside the wheel ------------------------------------------------------------
@@ -625,7 +625,7 @@ void sys_event::destroy() {
             s->sin_flag = sin_flag;
         } else {
             s->sin_index += 1;
-            sin_reset();
+            sin_reset(*this);
         }
     }
     ui_isopen_off(*this);

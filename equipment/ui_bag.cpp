@@ -275,7 +275,7 @@ void ui_bag::recycle() {
     for (ui_item* it : chosen) {
         const double id = it->type, count = it->mynum;
         if (it->mtype == 0) {
-            for (double k = 0; k < count; ++k) sell_item(id);
+            for (double k = 0; k < count; ++k) sell_item(*this, id);
             double gold = std::floor(s_getcost(8, id, 0).num() * count / 5);
             const double b = ako_symbol(13);
             if (b > 0) gold += std::floor(gold * b / 100);

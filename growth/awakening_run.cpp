@@ -99,12 +99,12 @@ void ako_do(double outfit) {
         s->hero_energy.set(1, s->hero_energy.num(1) + g + 1);
         s->hero_energy.set(6, s->hero_energy.num(6) + g + 1);
         if (p) p->getimmune += get_ab(4);
-        if (g == 4) ac_player(0, 149, 2);
+        if (g == 4 && p) ac_player(*p, 0, 149, 2);
     }
 
     set_v2s(106, get_v2s(106) + 1);
     s->ak_times = get_v2s(106);
-    if (global.g_hero == 12 && eng::req(s->ak_times, 19)) ac_player(0, 149, 8, -99);
+    if (global.g_hero == 12 && p && eng::req(s->ak_times, 19)) ac_player(*p, 0, 149, 8, -99);
 
     if (p) {
         const ParticleHandles& h = parts();

@@ -237,14 +237,14 @@ void quest_suc(system& s, double slot) {
 
 // ---- the hub's side ----------------------------------------------------------------------------
 
-void quest_get_rewards(double slot, double stars, double rank) {
+void quest_get_rewards(const eng::Instance& self, double slot, double stars, double rank) {
     if (!whole_in(slot, 0, 3)) return;
     SC_INI_STR_W(kSaveSection, sta_key(static_cast<std::size_t>(slot)), "2");
     set_star(stars);
     SC_Sound_n(kSndQuestReward, 1.1);
     // Only real ranks have a claim counter; a damaged quest string pays nothing and counts nothing.
     if (whole_in(rank, 0, 4)) set_aac(100 + rank);
-    ac_quest_pass();
+    ac_quest_pass(self);
 }
 
 void quest_quest_time_set() {

@@ -4,6 +4,10 @@
 #include <optional>
 #include <string>
 
+namespace eng {
+class Instance;
+}
+
 namespace game {
 
 struct system;
@@ -33,8 +37,9 @@ void quest_ck(double id, double value, std::optional<double> extra = {});
 void quest_fail(system& s, double id, double force = 0);
 // In the run controller: marks slot 0-3 done when its stored state is 0.
 void quest_suc(system& s, double slot);
-// Pays a claim of slot 0-3: state 2 saved, the stars, the claim counted for the quest badge.
-void quest_get_rewards(double slot, double stars, double rank);
+// Pays a claim of slot 0-3 made on `self`: state 2 saved, the stars, the claim counted for the
+// quest badge.
+void quest_get_rewards(const eng::Instance& self, double slot, double stars, double rank);
 // Recounts the theatre's world-quest countdown from the device clock.
 void quest_quest_time_set();
 

@@ -23,7 +23,7 @@ eng::Value get_sin_data(double kind, double n) {
     return eng::Value(static_cast<double>(eng::make_colour_rgb(colours[k][0], colours[k][1], colours[k][2])));
 }
 
-void sin_reset() {
+void sin_reset(const eng::Instance& self) {
     system* s = eng::first<system>();
     if (!s || s->sin_index >= 10) return;
     if (s->sin_index > 6 || s->sin_index < 0) s->sin_index = 0;
@@ -43,7 +43,7 @@ void sin_reset() {
                       {3, d >= 4},           {2, d >= 3},           {1, d >= 2},
                       {0, true}};
         for (const auto& l : levels)
-            if (l.earned) ac_player(0, 98, l.level);
+            if (l.earned) ac_player(self, 0, 98, l.level);
     }
     s->sin_die = count;
 }

@@ -4,6 +4,10 @@
 
 #include "engine/util/value.h"
 
+namespace eng {
+class Instance;
+}
+
 namespace game {
 
 // get_sin_data(0, n): colour of devil n 1-7 (white otherwise); get_sin_data(1, n): its name
@@ -12,8 +16,8 @@ eng::Value get_sin_data(double kind, double n);
 
 // Moves the run controller's sin_index past the beaten devils in a row from it, and sets
 // sin_die to how many it found; once all seven are beaten sin_index becomes 10 and the seven
-// sins badge is reported. Nothing without a run, or once sin_index is 10 or more.
-void sin_reset();
+// sins badge is reported by `self`. Nothing without a run, or once sin_index is 10 or more.
+void sin_reset(const eng::Instance& self);
 
 // Digit `outfit` of the hero's copy marks (player.item_sp[40]): 1 once that outfit's set was
 // copied in this run; 0 without a hero.

@@ -142,12 +142,13 @@ void obj_ui_guide::draw() {
     }
     const double d = 3 * std::sin(atime) - (1 - a) * 80;
     const double ca = a * v;
-    auto shadowed = [&](double x, double y, const char* s, double scale) {
-        kit::text(m, x + 2, y + 2, s, scale, 0x000000, ca, kit::Align::centre, 30, 1300);
+    // Twice in white, the first copy two pixels down and right: a thick stroke over the veil.
+    auto doubled = [&](double x, double y, const char* s, double scale) {
+        kit::text(m, x + 2, y + 2, s, scale, 0xFFFFFF, ca, kit::Align::centre, 30, 1300);
         kit::text(m, x, y, s, scale, 0xFFFFFF, ca, kit::Align::centre, 30, 1300);
     };
-    shadowed(360, 1350 + d - 150 * v, "点击任意位置唤醒按钮", 1);
-    shadowed(360, -100 + d + 150 * v, "新人手册", 1.5);
+    doubled(360, 1350 + d - 150 * v, "点击任意位置唤醒按钮", 1);
+    doubled(360, -100 + d + 150 * v, "新人手册", 1.5);
     const int btn = sprite_of("spr_ui_guide_btn");
     static constexpr const char* kCaptions[] = {"", "上一页", "下一页"};
     static constexpr double kFrame[] = {0, 1, 1}, kTurn[] = {0, 270, 90};

@@ -233,7 +233,7 @@ void blast_enemy(obj_finalbomb& f) {
                     if (system* s = eng::first<system>()) {
                         const double c = s->ac_flag_count.num(3) + 1;
                         s->ac_flag_count.set(3, c);
-                        if (c == 20) ac_player(0, 138, 8);
+                        if (c == 20) ac_player(f, 0, 138, 8);
                     }
                 }
             }

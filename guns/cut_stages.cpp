@@ -130,7 +130,7 @@ void eraser_stage(o_bu& b) {
 }
 
 // A black-hole shot that meets the devil's own hole wipes the screen of every bullet.
-void clear_screen() {
+void clear_screen(const o_bu& b) {
     for (ob_bu2* e : enemy_bullets()) {
         if (!e->alive()) continue;
         ring(e->x, e->y, 0.01, kDark);
@@ -144,7 +144,7 @@ void clear_screen() {
         spend(*s);
     }
     if (eng::irand(5) == 5) {
-        ac_aac(208);
+        ac_aac(b, 208);
         if (succubus_chaos() != 1) {
             obj_finalbomb* f = make_finalbomb(360, 640, -10, 0);
             f->cri = 1;
@@ -165,7 +165,7 @@ bool black_hole_stage(o_bu& b) {
         else if (e->sp_cc_flag == 0) cls = 1;
         if (cls == 0 || !overlap(b, *e)) continue;
         if (e->type == 47) {
-            clear_screen();
+            clear_screen(b);
             return b.alive();
         }
         eng::instance_destroy(*e);

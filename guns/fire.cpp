@@ -59,7 +59,7 @@ void gun_54_judgement(player& self) {
     if (self.evo_54_on >= 2) {
         streak += 1;
         sp.set(33, streak);
-        if (streak == 100) ac_aac(202, self.x, self.y + self.digy);
+        if (streak == 100) ac_aac(self, 202);
         sp.set(34, 1);
         // The burst leaps off the target zone's left edge on the bar over the hero's head.
         const ParticleHandles& k = parts();

@@ -322,7 +322,7 @@ void heart_drops(enemy& e) {
 // Evolved gun 45 after ten bounces: it sticks where it struck, and against a lord or a devil
 // each bounce it made adds a share of the full HP.
 void pinned_bouncer(o_bu& b, enemy& e) {
-    ac_aac(160, b.x, b.y);
+    ac_aac(b, 160);
     if (b.must_hit_x < -2000) {
         b.must_hit_x = e.x - b.x;
         b.must_hit_y = e.y - b.y;
@@ -439,7 +439,7 @@ void evolved_markers(o_bu& b, enemy& e, bool head) {
 
 // An evolved sticky bomb grows with every evolved bomb already stuck on, damped once the
 // opponent has soaked up many of them.
-void grow_sticky_bomb(o_bomb& m, enemy& e) {
+void grow_sticky_bomb(const o_bu& b, o_bomb& m, enemy& e) {
     double n = 0;
     eng::with<o_bomb>([&](o_bomb& o) {
         if (o.type == 0 && o.ssb == 1 && o.pp < 2) n += 1;
@@ -448,7 +448,7 @@ void grow_sticky_bomb(o_bomb& m, enemy& e) {
     if (e.e_evo_49_count > 500) {
         if (e.ac_49_flag == 0) {
             e.ac_49_flag = 1;
-            ac_aac(203, e.x, e.y);
+            ac_aac(b, 203);
         }
         n = eng::irand2(1, n);
     }
@@ -474,7 +474,7 @@ bool hit_touch_kind(o_bu& b, enemy& e) {
     m->res_flag = b.res_flag;
     if (b.bu_evo_49_count > 0) {
         m->ssb = 1;
-        grow_sticky_bomb(*m, e);
+        grow_sticky_bomb(b, *m, e);
     }
     // The plant is the bullet's whole hit: it clinks like a block and is used up.
     snd_play(1, 6);
@@ -560,7 +560,7 @@ void hit_every_kind(o_bu& b, enemy& e, bool head) {
             if (s && global.g_hero == 2 && difficulty() > 1) {
                 const double count = s->ac_flag_count.num(4) + 1;
                 s->ac_flag_count.set(4, count);
-                if (count == 450) ac_player(0, 139, 8);
+                if (count == 450) ac_player(b, 0, 139, 8);
             }
         }
     }

@@ -124,7 +124,7 @@ o_bu* evo_7(const Ctx& c) {
         b->image_blend = rgb(247, 115, 255);
         b->auto_ = 2;
     }
-    if (n * 30 >= 10000) ac_aac(204);
+    if (n * 30 >= 10000) ac_aac(c.self, 204);
     return b;
 }
 
@@ -185,7 +185,7 @@ o_bu* evo_16(const Ctx& c) {
         b->fix_a = 1 + eng::random(180);
         last = b;
     }
-    if (n >= 20) ac_aac(207);
+    if (n >= 20) ac_aac(c.self, 207);
     q_ppc(parts()._p_OBJ, c.mx, c.my, parts()._p_sword_flower, n);
     return last;
 }

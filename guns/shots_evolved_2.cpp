@@ -65,7 +65,7 @@ o_bu* evo_31(const Ctx& c) {
         j.image_xscale -= 0.1;
         j.image_yscale -= 0.1;
         j.ac_re_count += 1;
-        if (j.ac_re_count == 5) ac_aac(201);
+        if (j.ac_re_count == 5) ac_aac(j, 201);
     });
     if (get_v2s(9) > eng::irand(4)) c_jj_orb(c.self.x, c.self.y, 0, c.aim, 9 + eng::random(4), 601);
     return b;
@@ -81,7 +81,7 @@ o_bu* evo_32(const Ctx& c) {
     if (!c.hero) return b;
     c.hero->evo_32_count += 1;
     const double g = c.hero->evo_32_count2;
-    if (g >= 114514) ac_aac(209);
+    if (g >= 114514) ac_aac(c.self, 209);
     if (g > 1000) b->buff_atk += eng::rfloor(c.foe_hp() * eng::rfloor(g / 1000));
     if (g > 3000) b->sp_cc_flag = 1;
     if (g > 5000) b->auto_ = 2;
@@ -218,7 +218,7 @@ o_bu* evo_50(const Ctx& c, bool silent) {
         j.myid = k->id();
         ++bound;
     });
-    if (bound >= 100) ac_aac(206);
+    if (bound >= 100) ac_aac(c.self, 206);
     if (bound > 1) {
         k->auto_ = 2;
         if (eng::Instance* r = c_ef_circle(c.mx, c.my, 7, 0xFFFFFF)) r->image_alpha = 0.8;

@@ -81,7 +81,7 @@ void gun_29(o_bu& b, const Ctx& c) {
     const double v = eng::irand2(1, eng::rfloor(coins / 10));
     set_v2s(5, coins - v);
     b.snum = v;
-    if (v >= 1000) ac_aac(205, b.x, b.y);
+    if (v >= 1000) ac_aac(c.self, 205);
 }
 
 o_bu* gun_41(const Ctx& c) {

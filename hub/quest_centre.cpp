@@ -67,12 +67,12 @@ void claim(sys_level& lv, int k, bool special) {
         SC_INI_STR_W(kSaveSection, "q_db", eng::num_to_text(left - 1));
         lv.quest_db = left - 1;
         lv.quest_state.set(kk, 2.0);
-        quest_get_rewards(k, 2 * get_quest_cost(rank), rank);
+        quest_get_rewards(lv, k, 2 * get_quest_cost(rank), rank);
         set_moon(rank + 1);
         return;
     }
     lv.quest_state.set(kk, 2.0);
-    quest_get_rewards(k, get_quest_cost(rank), rank);
+    quest_get_rewards(lv, k, get_quest_cost(rank), rank);
 }
 
 void chain_reward(sys_level& lv) {

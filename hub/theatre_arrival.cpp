@@ -61,8 +61,8 @@ void theatre_arrival(sys_level& s) {
         client->gameend = 4;
     }
     IDC_INI();
-    ac_theatre_open();
-    ac_theatre_secrets();
+    ac_theatre_open(s);
+    ac_theatre_secrets(s);
     // The moons of today's daily challenge not paid yet.
     const double reached = SC_INI_R(kSaveSection, "creward", -1), paid = SC_INI_R(kSaveSection, "GETCR", 0);
     if (reached > paid) {

@@ -112,7 +112,7 @@ bool theatre_extras_button(sys_level& s, int b) {
     switch (b) {
         case kBtnSignIn:
             nova_talk(200, "每天都可以收获大量星星哦！");
-            net_dayReward();
+            net_dayReward(s);
             s.canDR = SC_INI_R(kSaveSection, "canDR", 0);
             return true;
         case 2: s_call_notice(0, client ? client->News : std::string()); return true;

@@ -359,9 +359,10 @@ void ui_draw_high_solo::draw() {
         buttons(m, *d, pa);
         eng::draw_set_colour(kWhite);
         eng::draw_set_alpha(1);
-        // Over the page's layers; the other pages have the encyclopedia's own.
-        dic_draw_close_bar(*d);
     }
+    // The close bar again on this higher layer, on every page, so nothing drawn over the
+    // encyclopedia's own layer can hide it.
+    dic_draw_close_bar(*d);
 }
 
 }  // namespace game

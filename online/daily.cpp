@@ -147,7 +147,7 @@ void net_daily_reset(net& self) {
     net_save(self);
 }
 
-void net_dayReward() {
+void net_dayReward(const eng::Instance& theatre) {
     // 1. and 2. The badge steps run on every press.
     const double can = SC_INI_R(kSaveSection, "canDR", 0);
     const double n = get_aac(200);
@@ -156,7 +156,7 @@ void net_dayReward() {
     };
     static constexpr Step kSteps[] = {{1, 0}, {2, 1}, {3, 2}, {7, 3}, {10, 4}, {20, 6}, {25, 7}, {30, 8}};
     for (const Step& s : kSteps)
-        if (n >= s.days) ac_player(0, 96, s.level);
+        if (n >= s.days) ac_player(theatre, 0, 96, s.level);
     // 3.
     if (can > 0) {
         s_call_info(0, "今天的奖励已经领取过了");
@@ -188,8 +188,8 @@ void net_dayReward() {
     // 9.
     set_aac(200);
     const double days = get_aac(200);
-    if (days >= 99) ac_aac(199);
-    if (days >= 365) ac_aac(200);
+    if (days >= 99) ac_aac(theatre, 199);
+    if (days >= 365) ac_aac(theatre, 200);
     // 10. The day's stardust is topped up to 30000; a player holding more keeps it.
     SC_INI_W(kSaveSection, "dayReward_new", day);
     SC_INI_W(kSaveSection, "canDR", 1);

@@ -3,6 +3,10 @@
 // daily reset, the world quests of the two-hour windows and the daily sign-in reward.
 #include <string>
 
+namespace eng {
+class Instance;
+}
+
 namespace game {
 
 struct net;
@@ -19,7 +23,8 @@ double quest_window_left(double t);
 void net_daily_check(net& self);
 // The client's alarm 5: waits for the theatre, then clears the day's counters and uploads.
 void net_daily_reset(net& self);
-// The theatre's sign-in button: 500 stars a day more on a seven-day cycle, 30 moons on day 7.
-void net_dayReward();
+// The theatre's sign-in button: 500 stars a day more on a seven-day cycle, 30 moons on day 7;
+// the sign-in badges open their toasts at the theatre.
+void net_dayReward(const eng::Instance& theatre);
 
 }  // namespace game

@@ -194,7 +194,7 @@ void net_item::user_event(int n) {
         auto level = whole_in(a2, 0, 9);
         if (badge && level) set_ac(*badge, *level);
     } else if (kind == 23) {
-        if (auto badge = whole_in(a1, 1, 211)) ac_aac(*badge);
+        if (auto badge = whole_in(a1, 1, 211)) ac_aac(*this, *badge);
     } else if (kind == 24) {
         set_moon(std::floor(finite_or_zero(a1)));
     }

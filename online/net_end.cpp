@@ -65,9 +65,9 @@ ui_info* ask(net& self, const std::string& text, double callback) {
 double save_num(const char* key) { return SC_INI_R(kSaveSection, key, 0); }
 void save_set(const char* key, double v) { SC_INI_W(kSaveSection, key, v); }
 
-void post_score(double (*score)(), void (*post)(double)) {
+void post_score(const net& self, double (*score)(), void (*post)(double)) {
     double s = score();
-    if (s == 0) ac_aac(179);
+    if (s == 0) ac_aac(self, 179);
     post(s);
 }
 
@@ -129,7 +129,7 @@ void net_callback(net& self) {
             net_busy(self);
             break;
         case 10:
-            if (ok) post_score([] { return get_v2s(6); }, net_post_score);
+            if (ok) post_score(self, [] { return get_v2s(6); }, net_post_score);
             break;
         case 11:
             if (ok && get_v2s(1) > 50) {
@@ -138,7 +138,7 @@ void net_callback(net& self) {
             }
             break;
         case 14:
-            if (ok) post_score([] { return get_v2s(6); }, net_post_score3);
+            if (ok) post_score(self, [] { return get_v2s(6); }, net_post_score3);
             break;
         case 12:
             if (self.db_ok == 1) {

@@ -59,7 +59,7 @@ void release_37(player& self) {
         }
         int fast = 0;
         eng::with<o_jj>([&](o_jj& j) { fast += j.type == 0 && j.fast_atk_jj > 5 ? 1 : 0; });
-        if (fast >= 66) ac_aac(210, self.x, self.y + self.digy);
+        if (fast >= 66) ac_aac(self, 210);
         SC_Sound_n(20, 3);
         // It grows to its size while it glides out.
         o_jj* ball = c_jj_orb(mx, my, 9, self.shotangle, 7, 999);

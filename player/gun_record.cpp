@@ -71,13 +71,13 @@ void s_gunre(player& self, double gun) {
         const double gain = self.ability.num(5) * self.item_sp.num(42);
         if (gain > 0) add_ef_atk(self, gain);
         ef_text(self.x, self.y + self.digy - 60, eng::num_to_text(get_v2s(v2s_star_glow)));
-        if (get_v2s(v2s_star_glow) > 19) ac_player(0, 147, 2, -99);
+        if (get_v2s(v2s_star_glow) > 19) ac_player(self, 0, 147, 2, -99);
     }
     if (self.gunre.num(g) == 0) {
         const double n = run_num(&system::gunre_num) + 1;
         run_set(&system::gunre_num, n);
         quest_ck(19, n);
-        if (global.g_hero == 10 && n >= 55) ac_player(0, 147, 8);
+        if (global.g_hero == 10 && n >= 55) ac_player(self, 0, 147, 8);
         self.gunre.set(g, 1);
     }
 }

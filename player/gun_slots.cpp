@@ -60,7 +60,7 @@ void s_reduce_num(player& self, double gun) {
     if (self.item_sp.num(14) > 0) {
         saved += cost;
         if (saved >= 50) {
-            ac_player(0, 138, 2, -99);
+            ac_player(self, 0, 138, 2, -99);
             saved = -1;
         }
         cost = 0;

@@ -214,7 +214,7 @@ double skill_2(player& self, eng::GArray& E) {
         burst(self, parts()._p_skill_2, 40);
     } else if (eng::req(10 * c, 100)) {
         final_bomb(self);
-        ac_aac(178);
+        ac_aac(self, 178);
     }
     self.item_sp.set(16, 0);
     sp_do(self, 0, E.num(0));
@@ -240,7 +240,7 @@ double skill_3(player& self, eng::GArray& E) {
     const int rank = static_cast<int>(E.num(3));
     const std::vector<int>& pool = hero3_pool(rank, static_cast<int>(E.num(4)));
     const double gun = pool[static_cast<std::size_t>(eng::irand(static_cast<double>(pool.size()) - 1))];
-    if (rank >= 4) ac_player(0, 140, 2, -99);   // the hero badge's second level, at once
+    if (rank >= 4) ac_player(self, 0, 140, 2, -99);   // the hero badge's second level, at once
     short_bullet_time(self, 20);
     SC_Sound_n(22, 5);
     skill_flash(make_colour_rgb(235, 235, 2));
@@ -254,7 +254,7 @@ double skill_3(player& self, eng::GArray& E) {
     s_set_gnum(self);
     burst(self, parts()._p_skill_3, E.num(0));
     self.ac_more_skill += 1;
-    if (self.ac_more_skill >= 5) ac_aac(190);
+    if (self.ac_more_skill >= 5) ac_aac(self, 190);
     const bool free = eng::rgt(get_ab(7) - self.item_sp.num(44), v_random());
     if (free) self.item_sp.set(44, self.item_sp.num(44) + eng::irand2(5, 10));
     else self.item_sp.set(44, 0);
@@ -272,7 +272,7 @@ double skill_3(player& self, eng::GArray& E) {
 double skill_4(player& self, eng::GArray& E) {
     if (eng::rlt(E.num(0), 3)) return 0;
     E.set(3, std::min(5.0, std::floor(E.num(0) / 3)));
-    if (E.num(3) >= 5) ac_player(0, 141, 2, -99);
+    if (E.num(3) >= 5) ac_player(self, 0, 141, 2, -99);
     self.item_sp.set(19, E.num(3));
     short_bullet_time(self, 30);
     SC_Sound_n(22, 2);
@@ -319,8 +319,8 @@ double skill_5(player& self, eng::GArray& E) {
         case 3: q_pcure(&self, std::floor(g / 2)); break;
         default: {
             const double rank = hero5_rank(g);
-            if (g == 0) ac_aac(187);
-            if (rank >= 4) ac_player(0, 142, 2, -99);
+            if (g == 0) ac_aac(self, 187);
+            if (rank >= 4) ac_player(self, 0, 142, 2, -99);
             s_choose_outre(s_choose_item(rank));
             break;
         }
@@ -509,7 +509,7 @@ double skill_11(player& self, eng::GArray& E) {
     E.set(0, 0);
     const double L = E.num(5 + t) + 1;
     E.set(5 + t, L);
-    if (total + 1 == 12) ac_aac(184);
+    if (total + 1 == 12) ac_aac(self, 184);
     E.set(1, E.num(1) + E.num(3) * std::pow(2, L - 1));
     const ElementLook& l = kHero11Colours[t];
     const double colour = make_colour_rgb(l.r, l.g, l.b);

@@ -125,7 +125,7 @@ void after_hurt_badges(ob_bu2& b) {
         if (o_jj* doll = eng::find<o_jj>(p->wawa); doll && doll->wawa_pp == 2) {
             const double n = doll->wawa_atknum + 2 + fl(get_v2s(1) / 100);
             doll->wawa_atknum = n;
-            if (n >= 30) ac_player(0, 144, 2, -99);
+            if (n >= 30) ac_player(*p, 0, 144, 2, -99);
         }
         if (o_jj* pet = eng::find<o_jj>(p->spelf_obj)) pet->counter_atk = 1;
     }
@@ -332,7 +332,7 @@ bool try_block(player& p, ob_bu2& b) {
     if (p.ac_block >= 0) {
         p.ac_block += 1;
         if (p.ac_block >= 10) {
-            ac_aac(186, p.x, p.y + p.digy);
+            ac_aac(p, 186);
             p.ac_block = -999;
         }
     }

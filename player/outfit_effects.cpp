@@ -181,7 +181,7 @@ void devil_drain(player& p) {
     const double loss = std::floor(hp / 10) + 1;
     s_add_ghp(-loss);
     ako_to_suc(28, 0, loss);
-    if (loss >= 666) ac_player(0, 128, 7);
+    if (loss >= 666) ac_player(p, 0, 128, 7);
     if (ef_num* n = c_ef_num(p.x, p.y + p.digy - 40, loss, 0)) n->image_blend = s_get_color(9);
     // The drain wears the hero down but never takes the last point.
     if (get_v2s(2) < 1) set_v2s(2, 1);

@@ -211,7 +211,7 @@ void oxygen(player& self, const Pose& q) {
                     s->ac_flag_count.set(10, c);
                     if (c >= 300) {
                         s->ac_flag_count.set(10, -99999);
-                        ac_player(0, 82, 4, -99);
+                        ac_player(self, 0, 82, 4, -99);
                     }
                 }
                 burst(self, parts()._p_map1_1, 3);

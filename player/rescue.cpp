@@ -107,7 +107,7 @@ bool rescue(player& self) {
     }
     if (global.g_hero == 5 && get_ab(7) > 0 && get_v2s(5) > 100) {
         self.ac_gold_reborn += 1;
-        if (self.ac_gold_reborn == 10) ac_aac(188, self.x, self.y + self.digy);
+        if (self.ac_gold_reborn == 10) ac_aac(self, 188);
         self.die = 0;
         snd_play(0, 5);
         set_v2s(2, irand2(1, fl(get_v2s(5) * get_ab(7) / 100)));

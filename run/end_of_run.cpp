@@ -119,7 +119,8 @@ void settle_ending(const char* ending) {
     unlock_hard();
 }
 
-void raise_samsara_max(double r) {
+// The run controller reports the end badges: the run ends as its doing.
+void raise_samsara_max(const system& s, double r) {
     const double top = eng::Value(SC_INI_STR_R(kSaveSection, "RBLVMAX", "1")).num();
     double now = top;
     if (top <= 40 && top == r) {
@@ -129,11 +130,11 @@ void raise_samsara_max(double r) {
         else notice("轮回难度提升!\n轮回上限:" + eng::num_to_text(now));
     }
     for (int k = 0; k <= 4; ++k)
-        if (now >= k + 2) ac_player(0, 97, k);
+        if (now >= k + 2) ac_player(s, 0, 97, k);
     if (r >= 5) {
         const double d = get_v2s(9);
         for (int k = 0; k <= 2; ++k)
-            if (d >= k + 3) ac_player(0, 97, 6 + k);
+            if (d >= k + 3) ac_player(s, 0, 97, 6 + k);
     }
 }
 
@@ -147,8 +148,8 @@ void cleared() {
     quest_ck(14, 0, 1);
     settle_ending("通关");
     if (global.g_mode == 0) {
-        if (player* hero = eng::first<player>()) {
-            if (diff == 5 && hero->play_time >= 60 && hero->play_time <= 2400) ac_aac(156);
+        if (player* hero = eng::first<player>(); hero && s) {
+            if (diff == 5 && hero->play_time >= 60 && hero->play_time <= 2400) ac_aac(*s, 156);
         }
         // Only a clear at the highest difficulty unlocked opens the next one.
         if (save_num("op_hard", 2) == 4 && diff == 4) {
@@ -161,11 +162,11 @@ void cleared() {
         }
     }
     if (open_nodie("RB") == 1) return;
-    if (get_v2s(3) < 100) ac_aac(193);
+    if (s && get_v2s(3) < 100) ac_aac(*s, 193);
     // Samsara is a ladder of normal runs: challenge mode climbs slot 121 on its own, and
     // that climb must not open levels the player never cleared.
     const double r = get_v2s(v2s_rblv);
-    if (global.g_mode == 0 && r > 0) raise_samsara_max(r);
+    if (s && global.g_mode == 0 && r > 0) raise_samsara_max(*s, r);
 }
 
 }  // namespace

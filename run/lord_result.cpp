@@ -571,8 +571,8 @@ ui_result* open_lord_result(const enemy& lord, double hp_kept, double hit_rate, 
         if (g.value == g.goal) r->sp_ac_count += 1;
     }
     // Won with nothing left, or in a blink.
-    if (kept == 0) ac_aac(180);
-    if (seconds <= 3) ac_aac(195);
+    if (kept == 0) ac_aac(*r, 180);
+    if (seconds <= 3) ac_aac(*r, 195);
     return r;
 }
 

@@ -87,7 +87,7 @@ void run_deferred_sale(system& s) {
     if (s.back_event_type != 80) return;
     const double held = s_item_num(80);
     for (double k = 0; k < held; ++k) {
-        sell_item(80);
+        sell_item(s, 80);
         double price = std::floor(s_getcost(8, 80).num() / 5);
         const double bonus = ako_symbol(13);
         if (bonus > 0) price += std::floor(price * bonus / 100);

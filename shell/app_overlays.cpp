@@ -74,7 +74,8 @@ void run_panel(const kit::Map& m, system& s) {
     sprite_at(m, "spr_ui_hp", 0, 685, 1458, 0.6, 0.6, 0, kWhite, 1);
     gain(1500, s.hud_gold_add, s.hud_gold);
     sprite_at(m, "spr_coin", 0, 685, 1508, std::sin(s.atime / 4) * 0.5, 0.5, 0, kWhite, 1);
-    text(620, 1550, eng::num_to_text(s.hud_dps_show) + "(" + eng::num_to_text(s.hud_dps) + ")", 0.9, c,
+    // A touch larger than the other lines, and still clear of its label at any figure a run reaches.
+    text(650, 1550, eng::num_to_text(s.hud_dps_show) + "(" + eng::num_to_text(s.hud_dps) + ")", 0.9, c,
          kit::Align::right);
     text(710, 1550, "输出", 0.8, kWhite, kit::Align::right);
     for (std::size_t k = 0; k < 6; ++k)

@@ -141,7 +141,7 @@ void absorbing_ring_takes(ef_circle& c, ob_bu2& b) {
     if (c.re_flag == 1) {
         if (c.ac_flag == 139 && c.destroy_bullet_num > 9) {
             c.ac_flag = 0;
-            ac_player(0, 139, 2);
+            ac_player(c, 0, 139, 2);
         }
         if (o_bu* back = re_bu(b)) back->sprite_index = s_qq_type(6);
         take(c);
@@ -152,7 +152,7 @@ void absorbing_ring_takes(ef_circle& c, ob_bu2& b) {
     spelf_do(39);
     if (c.ac_flag == 137 && c.destroy_bullet_num > 9) {
         c.ac_flag = 0;
-        ac_player(0, 137, 2);
+        ac_player(c, 0, 137, 2);
     }
     ac_fc(20, 1, 1000, 117, 7);
     take(c);

@@ -295,7 +295,7 @@ void jj_orb_pull(o_jj& self) {
 void make_king_orb(o_jj& king) {
     king.king_flag = 1;
     SC_Sound_n(24, 0.8);
-    ac_player(0, 143, 2, -99);
+    ac_player(king, 0, 143, 2, -99);
     set_scale(king, 1);
     king.image_blend = 1;
     // The king grows large and dark: it floats behind the hero rather than over its face.

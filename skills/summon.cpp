@@ -76,7 +76,7 @@ void s_player_summon(double gun, double ammunition, double direction, double spe
         if (s->ac_flag_count.num(37) > -9) {
             s->ac_flag_count.set(37, get_jj_num(2));
             if (s->ac_flag_count.num(37) >= 30) {
-                ac_player(0, 134, 7);
+                ac_player(*hero, 0, 134, 7);
                 s->ac_flag_count.set(37, -10);
             }
         }

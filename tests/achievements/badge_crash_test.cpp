@@ -102,7 +102,7 @@ TEST_F(BadgeCrash, AKillMidFloorLosesThePendingLevelButKeepsAOneShotAward) {
     ASSERT_GE(pid, 0);
     if (pid == 0) {
         ac_delay_level(20, 3);
-        ac_aac(207);
+        ac_aac(*run(), 207);
         const char g = 'g';
         (void)!::write(go[1], &g, 1);
         for (;;) ::pause();

@@ -6,6 +6,7 @@
 #include "achievements/badges.h"
 #include "achievements/medal_run.h"
 #include "core/save_store.h"
+#include "core/sys_all.h"
 #include "tests/support/game_harness.h"
 
 namespace game::testing {
@@ -13,25 +14,26 @@ namespace {
 
 TEST(OneShotBadges, GrantOnceAtTheirTopLevelWithTheToast) {
     GameHarness g{seed(2)};
+    const eng::Instance& app = *g.first<sys_ALL>();
     struct Case {
         double id, level;
     } cases[] = {{100, 9}, {168, 9}, {169, 5}, {179, 5}, {211, 5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         const int cards = g.count<ui_acinfo>();
-        ac_aac(c.id);
+        ac_aac(app, c.id);
         EXPECT_EQ(get_ac(c.id), c.level);
         EXPECT_EQ(g.count<ui_acinfo>(), cards + 1);
         // A second grant changes nothing and shows nothing.
-        ac_aac(c.id);
+        ac_aac(app, c.id);
         EXPECT_EQ(g.count<ui_acinfo>(), cards + 1);
     }
     // A badge already earned at any level keeps it; ids past the table are no badge.
     set_ac(150, 3);
-    ac_aac(150);
+    ac_aac(app, 150);
     EXPECT_EQ(get_ac(150), 3);
     const int cards = g.count<ui_acinfo>();
-    for (double bad : {0.0, 212.0, -4.0, 17.5}) ac_aac(bad);
+    for (double bad : {0.0, 212.0, -4.0, 17.5}) ac_aac(app, bad);
     EXPECT_EQ(g.count<ui_acinfo>(), cards);
 }
 

@@ -85,7 +85,7 @@ TEST_F(PlayerBadges, EachFamilyRisesByItsOwnRuleAtItsStoredLevel) {
         set_v2s(9, c.difficulty);
         set_v2s(121, c.rebirth);
         const int before = cards();
-        ac_player(0, c.badge, c.call_level, c.amount);
+        ac_player(*hero(), 0, c.badge, c.call_level, c.amount);
         EXPECT_EQ(get_ac(c.badge), c.immediate ? c.stored + 1 : c.stored) << "written at once only when immediate";
         // The counter reaches the save only at the save point; it then holds the deed.
         ac_confirm_all();
@@ -99,7 +99,7 @@ TEST_F(PlayerBadges, EachFamilyRisesByItsOwnRuleAtItsStoredLevel) {
 TEST_F(PlayerBadges, ACompletedLevelWaitsForTheSavePointUnlessImmediate) {
     set_ac(137, 0);
     set_counter(137, 998);
-    ac_player(2, 137, 0);
+    ac_player(*hero(), 2, 137, 0);
     EXPECT_EQ(get_ac(137), 0) << "not in the save before the next opponent";
     EXPECT_EQ(pending_levels(137), 1);
     ac_confirm_all();
@@ -107,14 +107,14 @@ TEST_F(PlayerBadges, ACompletedLevelWaitsForTheSavePointUnlessImmediate) {
     EXPECT_EQ(counter(137), 1000);
     // The old level is gone: the same deed again earns nothing more.
     const int before = cards();
-    ac_player(2, 137, 0);
+    ac_player(*hero(), 2, 137, 0);
     ac_confirm_all();
     EXPECT_EQ(get_ac(137), 1);
     EXPECT_EQ(cards(), before);
 
     // Named badges are written at once.
     set_ac(92, 0);
-    ac_player(0, 92, 0);
+    ac_player(*hero(), 0, 92, 0);
     EXPECT_EQ(get_ac(92), 1);
     EXPECT_EQ(pending_levels(92), 0);
 }
@@ -122,8 +122,8 @@ TEST_F(PlayerBadges, ACompletedLevelWaitsForTheSavePointUnlessImmediate) {
 TEST_F(PlayerBadges, DeedsBetweenSavePointsStartFromTheSavedCounter) {
     set_ac(81, 1);
     set_counter(81, 4);
-    ac_player(0, 81, 1);
-    ac_player(0, 81, 1);
+    ac_player(*hero(), 0, 81, 1);
+    ac_player(*hero(), 0, 81, 1);
     ac_confirm_all();
     EXPECT_EQ(counter(81), 6) << "two props in one floor gain one deed";
 }
@@ -148,7 +148,7 @@ TEST_F(PlayerBadges, QueryShowsProgressOfTheStoredLevelWithoutGates) {
         set_ac(c.badge, c.stored);
         set_counter(c.badge, c.count);
         set_v2s(9, c.difficulty);
-        const auto q = ac_player(1, c.badge, 0);
+        const auto q = ac_player(*hero(), 1, c.badge, 0);
         EXPECT_EQ(q[0], c.progress) << c.badge << " at " << c.stored;
         EXPECT_EQ(q[1], c.target) << c.badge << " at " << c.stored;
     }
@@ -161,15 +161,15 @@ TEST_F(PlayerBadges, PracticeAndTheTutorialCountNothing) {
     set_ac(137, 0);
     set_counter(137, 998);
     global.g_mode = 9;
-    ac_player(2, 137, 0);
+    ac_player(*hero(), 2, 137, 0);
     EXPECT_EQ(g().count<o_ac>(), 0);
-    EXPECT_EQ(ac_player(1, 137, 0)[0], -1);
+    EXPECT_EQ(ac_player(*hero(), 1, 137, 0)[0], -1);
     global.g_mode = 0;
     global.g_guide = 3;
-    ac_player(2, 137, 0);
+    ac_player(*hero(), 2, 137, 0);
     EXPECT_EQ(g().count<o_ac>(), 0);
     global.g_guide = -1;
-    ac_player(2, 137, 0);
+    ac_player(*hero(), 2, 137, 0);
     EXPECT_EQ(g().count<o_ac>(), 2) << "the counter and the level";
 }
 
@@ -177,12 +177,12 @@ TEST_F(PlayerBadges, TheTheatreOpeningClimbsTheLifetimeBadgesInOnePass) {
     SC_INI_W(kSaveSection, "gun_num", 21);
     SC_INI_W(kSaveSection, "b_star", 60000);
     const int before = cards();
-    ac_theatre_open();
+    ac_theatre_open(*run());
     EXPECT_EQ(get_ac(92), 5) << "levels 0-4 at once; level 6 waits for 100 runs and level 5";
     EXPECT_EQ(get_ac(94), 3);
     EXPECT_EQ(cards(), before + 8);
     // Again: nothing more to earn.
-    ac_theatre_open();
+    ac_theatre_open(*run());
     EXPECT_EQ(get_ac(92), 5);
     EXPECT_EQ(cards(), before + 8);
 }
@@ -202,14 +202,14 @@ TEST_F(PlayerBadges, QuestAndMedalBadgesClimbByTheirOwnTotals) {
         SC_INI_STR_W(kSaveSection, "ac0", "0");
         const double v[6] = {q.r0, q.r1, q.r2, q.r3, q.r4, q.chain};
         for (int k = 0; k < 6; ++k) SC_INI_W(kSaveSection, "aac_" + std::to_string(100 + k), v[k]);
-        ac_quest_pass();
+        ac_quest_pass(*run());
         EXPECT_EQ(get_ac(95), q.level) << q.r0 << "/" << q.chain;
     }
     // From level 6 on: chain points, rank-4 quests, then all quests together.
     set_ac(95, 6);
     for (int k = 0; k < 5; ++k) SC_INI_W(kSaveSection, "aac_" + std::to_string(100 + k), 100);
     SC_INI_W(kSaveSection, "aac_105", 100);
-    ac_quest_pass();
+    ac_quest_pass(*run());
     EXPECT_EQ(get_ac(95), 9);
 
     struct Medal {
@@ -218,7 +218,7 @@ TEST_F(PlayerBadges, QuestAndMedalBadgesClimbByTheirOwnTotals) {
     const Medal medals[] = {{4, 28, 0}, {5, 14, 1}, {10, 15, 3}, {20, 20, 5}, {40, 28, 5}};
     for (const Medal& m : medals) {
         SC_INI_STR_W(kSaveSection, "ac0", "0");
-        ac_medal_pass(m.entries, m.len);
+        ac_medal_pass(*run(), m.entries, m.len);
         EXPECT_EQ(get_ac(99), m.level) << m.entries << " entries, length " << m.len;
     }
 }
@@ -243,7 +243,7 @@ TEST_F(PlayerBadges, TheCollectionBadgeStepsThroughEveryLevelItHasReached) {
     }
     // One pass from level 1 with everything owned climbs to the reward level and stops.
     set_ac(93, 1);
-    for (int lv : cases[4].levels) ac_player(0, 93, lv);
+    for (int lv : cases[4].levels) ac_player(*hero(), 0, 93, lv);
     EXPECT_EQ(get_ac(93), 5);
 }
 

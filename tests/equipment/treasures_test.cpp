@@ -184,12 +184,12 @@ TEST_F(Treasures, RecyclingTheSeventhSinHeartCountsForTheBadge) {
     ready();
     for (double id : {23, 74, 75, 76, 77, 78, 79}) {
         give(id, 1);
-        sell_item(id);
+        sell_item(*hero(), id);
         EXPECT_EQ(s_item_num(id), 0);
     }
     EXPECT_EQ(run()->ac_sin_item_count, 7);
     give(5, 1);
-    sell_item(5);
+    sell_item(*hero(), 5);
     EXPECT_EQ(run()->ac_sin_item_count, 7);
 }
 

@@ -12,6 +12,7 @@
 
 #include "achievements/badges.h"
 #include "core/snapshot.h"
+#include "core/sys_all.h"
 #include "core/str_catalogue.h"
 #include "engine/util/random.h"
 #include "engine/util/value.h"
@@ -384,6 +385,8 @@ TEST_F(Quests, ARestoredRunKeepsItsFailedQuestsAndItsProgress) {
 // ---- claims -----------------------------------------------------------------------------------
 
 TEST_F(Quests, AClaimPaysSavesTheStateAndCountsTheRankForTheQuestBadge) {
+    // The claim is paid on whatever took it; the app controller will do here.
+    const eng::Instance& centre = *eng::first<sys_ALL>();
     SC_INI_W(kSaveSection, "d_star", 0);
     set_v2s(51, 0);
     struct Case {
@@ -392,19 +395,19 @@ TEST_F(Quests, AClaimPaysSavesTheStateAndCountsTheRankForTheQuestBadge) {
     double total = 0;
     for (const Case& c : cases) {
         const double before = get_aac(c.counter);
-        quest_get_rewards(c.slot, c.stars, c.rank);
+        quest_get_rewards(centre, c.slot, c.stars, c.rank);
         total += c.stars;
         EXPECT_EQ(SC_INI_STR_R(kSaveSection, "q_sta" + std::to_string(static_cast<int>(c.slot)), ""), "2");
         EXPECT_EQ(get_aac(c.counter), before + 1);
         EXPECT_EQ(get_v2s(51), total);
     }
     // Five rank-C claims earn the badge's first level.
-    for (int n = 0; n < 4; ++n) quest_get_rewards(0, 200, 0);
+    for (int n = 0; n < 4; ++n) quest_get_rewards(centre, 0, 200, 0);
     EXPECT_EQ(get_aac(100), 5);
     EXPECT_GT(get_ac(95), 0);
     // A slot or rank from a damaged save changes nothing it cannot name.
-    quest_get_rewards(7, 100, 0);
-    quest_get_rewards(2, 0, 9);
+    quest_get_rewards(centre, 7, 100, 0);
+    quest_get_rewards(centre, 2, 0, 9);
     EXPECT_EQ(get_aac(109), 0);
     EXPECT_EQ(SC_INI_STR_R(kSaveSection, "q_sta2", ""), "2");
 }

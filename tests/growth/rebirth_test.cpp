@@ -322,7 +322,7 @@ TEST_F(Rebirth, BeatenDevilsAreSkippedInOrderUntilAllSevenAreDone) {
         run()->sin_die = 0;
         run()->sin_die_list = eng::GArray{};
         for (std::size_t k = 0; k < c.beaten.size(); ++k) run()->sin_die_list.set(k, c.beaten[k]);
-        sin_reset();
+        sin_reset(*run());
         EXPECT_EQ(run()->sin_index, c.index_after);
         EXPECT_EQ(run()->sin_die, c.die_after);
     }

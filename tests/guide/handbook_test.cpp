@@ -2,6 +2,7 @@
 // the message box that holds it, closing, and how a page looks.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/message_box.h"
 #include "engine/input/keys.h"
@@ -24,12 +25,20 @@ protected:
         return book;
     }
     void until_open() { ASSERT_TRUE(g->step_until([&] { return book->image_alpha >= 1; }, 30)); }
-    // The drawn text `s` of the last frame: its design y and alpha; y NAN when not drawn.
+    // The copies of text `s` drawn in the last frame, in drawing order.
+    std::vector<eng::DrawCall> copies(const std::string& s) {
+        std::vector<eng::DrawCall> out;
+        for (const eng::DrawCall& c : g->drawn())
+            if (c.kind == eng::DrawKind::text && c.text == s) out.push_back(c);
+        return out;
+    }
+    // The drawn text `s` of the last frame (its copy on top): its design y and alpha; y NAN
+    // when not drawn.
     std::pair<double, double> text_at(const std::string& s) {
         const panel_kit::Map m = panel_kit::map_now();
-        for (const eng::DrawCall& c : g->drawn())
-            if (c.kind == eng::DrawKind::text && c.text == s && c.colour == 0xFFFFFF) return {(c.y - m.Y(0)) / m.d.sys, c.alpha};
-        return {NAN, 0};
+        const std::vector<eng::DrawCall> all = copies(s);
+        if (all.empty()) return {NAN, 0};
+        return {(all.back().y - m.Y(0)) / m.d.sys, all.back().alpha};
     }
     obj_ui_guide* book = nullptr;
 };
@@ -90,6 +99,28 @@ TEST_F(Handbook, TheControlsFadeAfterAHundredFramesAndATapOnTheHiddenArrowTurnsA
     EXPECT_NEAR(hint_y, 1200, 3.5);
     EXPECT_GT(title_a, 0.99);
     EXPECT_GT(hint_a, 0.99);
+}
+
+// The title and the hint are each drawn twice in white, the first copy two design pixels down
+// and to the right, both at the controls' opacity.
+TEST_F(Handbook, TheTitleAndTheHintAreDrawnTwiceInWhiteTheFirstCopyShifted) {
+    open();
+    until_open();
+    g->step(30);
+    const panel_kit::Map m = panel_kit::map_now();
+    for (const char* s : {"新人手册", "点击任意位置唤醒按钮"}) {
+        SCOPED_TRACE(s);
+        const std::vector<eng::DrawCall> c = copies(s);
+        ASSERT_EQ(c.size(), 2u);
+        for (const eng::DrawCall& k : c) {
+            EXPECT_EQ(k.colour, 0xFFFFFF);
+            EXPECT_NEAR(k.alpha, c[1].alpha, 1e-12);
+        }
+        EXPECT_GT(c[1].alpha, 0.99);
+        EXPECT_NEAR((c[0].x - c[1].x) / m.d.sxs, 2, 1e-6);
+        EXPECT_NEAR((c[0].y - c[1].y) / m.d.sys, 2, 1e-6);
+    }
+    shot("handbook_title.png");
 }
 
 TEST_F(Handbook, AMessageBoxAboveHoldsTouchesAndTheBackKeyWhileTheControlsKeepFading) {

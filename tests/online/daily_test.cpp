@@ -113,7 +113,7 @@ TEST_F(DailyTest, AReturningPlayerWhoseDayWasResetGetsNoSecondReset) {
 }
 
 TEST_F(DailyTest, SignInPaysTheSevenDayCycleOncePerDay) {
-    registered();
+    const net& client = *registered();
     SC_INI_STR_W(kSaveSection, "d_name", "小明");
     const double expected_stars[] = {500, 1000, 1500, 2000, 2500, 3000, 3500, 500};
     double total = 0;
@@ -122,7 +122,7 @@ TEST_F(DailyTest, SignInPaysTheSevenDayCycleOncePerDay) {
         net_close_boxes();
         SC_INI_W(kSaveSection, "canDR", 0);   // as each day's reset leaves it
         const double moons = get_moon();
-        net_dayReward();
+        net_dayReward(client);
         total += expected_stars[day];
         EXPECT_EQ(SC_INI_R(kSaveSection, "d_star", 0), total);
         EXPECT_EQ(get_moon() - moons, day == 6 ? 30 : 0);
@@ -133,7 +133,7 @@ TEST_F(DailyTest, SignInPaysTheSevenDayCycleOncePerDay) {
         EXPECT_EQ(SC_INI_R(kSaveSection, "aac_200", 0), day + 1);
         // A second press the same day pays nothing.
         net_close_boxes();
-        net_dayReward();
+        net_dayReward(client);
         EXPECT_NE(box_with("今天的奖励已经领取过了"), nullptr);
         EXPECT_EQ(SC_INI_R(kSaveSection, "d_star", 0), total);
     }
@@ -143,12 +143,12 @@ TEST_F(DailyTest, SignInPaysTheSevenDayCycleOncePerDay) {
     SC_INI_STR_W(kSaveSection, "d_name", kPlaceholderName);
     SC_INI_W(kSaveSection, "canDR", 0);
     net_close_boxes();
-    net_dayReward();
+    net_dayReward(client);
     EXPECT_NE(box_starting("欢迎回来~#您的今日签到奖励是[1000星星]"), nullptr);
     // The day's stardust tops a balance up to 30000 and never takes any away.
     SC_INI_W(kSaveSection, "starmedal_star", 50000);
     SC_INI_W(kSaveSection, "canDR", 0);
-    net_dayReward();
+    net_dayReward(client);
     EXPECT_EQ(SC_INI_R(kSaveSection, "starmedal_star", 0), 50000);
 }
 

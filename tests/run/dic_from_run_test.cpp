@@ -1,8 +1,12 @@
 // The encyclopedia opened from the pause ring: it holds the run paused and the ring still,
 // refuses during the tutorial, closes by its bar or the Back key back to the paused ring.
+#include <cmath>
+#include <string>
+
 #include "core/message_box.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
+#include "core/panel_kit.h"
 #include "hub/sys_dic.h"
 #include "tests/run/run_fixture.h"
 #include "tests/support/shots.h"
@@ -107,6 +111,35 @@ TEST_F(DicFromRun, TheCloseBarIsDrawnOnEveryPageAndAPressAboveItDoesNotClose) {
     g().tap(360, 1140);
     EXPECT_EQ(d->pp, 2);
     EXPECT_EQ(d->gclose, 1);
+}
+
+// Every page opened from a run has its close bar drawn a second time by the top layer above
+// the page, as the scene page has: on the catalogue and the badge book too.
+TEST_F(DicFromRun, EveryPageDrawsTheCloseBarAgainOnItsTopLayer) {
+    const struct {
+        const char* page;
+        double x, y;
+    } pages[] = {{"catalogue", 180, 320}, {"scenes", 540, 320}, {"badges", 540, 960}};
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.page);
+        sys_dic* d = open();
+        ASSERT_NE(d, nullptr);
+        g().tap(p.x, p.y);
+        ASSERT_TRUE(g().step_until([&] { return d->pp == 2; }, 200));
+        g().step(30);
+        const panel_kit::Map m = panel_kit::map_now();
+        int plates = 0;
+        for (const eng::DrawCall& c : g().drawn())
+            plates += c.kind == eng::DrawKind::roundrect && !c.outline && c.colour == 0x202020 &&
+                      std::fabs((c.x2 - c.x) / m.d.sxs - 600) < 1e-6;
+        EXPECT_EQ(plates, 2);
+        eng::Image img = g().shot_frame();
+        EXPECT_TRUE(eng::image_save_png(img, shot_path(std::string("dic_run_bar_") + p.page + ".png")));
+        const double id = d->id();
+        g().tap_key(8);
+        ASSERT_TRUE(g().step_until([&] { return gone(id); }, 60));
+        g().step(2);
+    }
 }
 
 TEST_F(DicFromRun, TheExchangeAndTheStarMedalScreenAreViewOnlyFromARun) {

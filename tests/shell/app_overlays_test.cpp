@@ -167,6 +167,35 @@ TEST_F(Overlays, OnATallScreenTheRunPanelStandsInSightBelowTheStairs) {
     set_dpi(720, 1280);
 }
 
+// The damage line stands right-aligned at x 650, with its label "输出" right-aligned at 710
+// and clear of it, however long the figures grow.
+TEST_F(Overlays, TheDamageLineEndsAtItsAnchorClearOfItsLabel) {
+    setting("dpi_ratio", 1);
+    set_dpi(720, design_height(1));
+    start_duel(0);
+    run()->hud_dps_show = 9876543;
+    run()->hud_dps = 1234567;
+    g().step();
+    const eng::DrawCall* figure = nullptr;
+    const eng::DrawCall* label = nullptr;
+    for (const eng::DrawCall& c : g().drawn()) {
+        if (c.kind != eng::DrawKind::text) continue;
+        if (c.text == "9876543(1234567)") figure = &c;
+        if (c.text == "输出") label = &c;
+    }
+    ASSERT_NE(figure, nullptr);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(figure->halign, eng::HAlign::right);
+    EXPECT_EQ(label->halign, eng::HAlign::right);
+    EXPECT_NEAR(design_of(*figure).x, 650, 1e-6);
+    EXPECT_NEAR(design_of(*label).x, 710, 1e-6);
+    eng::draw_set_font(label->font);
+    const double label_left = label->x - eng::string_width(label->text) * label->xscale;
+    EXPECT_LT(figure->x, label_left) << "the figure runs into its label";
+    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("run_panel_damage.png")));
+    set_dpi(720, 1280);
+}
+
 TEST_F(Overlays, BothReadyGearsTurnWithTheFirstButtonsAngle) {
     start_duel(0);
     hero()->aks_show = hero()->aks_show2 = 1;
