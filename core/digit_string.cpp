@@ -6,6 +6,7 @@
 
 #include "core/save_store.h"
 #include "core/utility.h"
+#include "engine/input/prompt.h"
 #include "engine/io/ini.h"
 #include "engine/io/textfile.h"
 #include "engine/util/numtext.h"
@@ -115,9 +116,13 @@ double write_mt(std::string_view text) {
     ini.open_text(file.value_or(""));
     bool cleared = false;
     if (file && !seal_ok(*file, true)) {
-        // A damaged book costs all its entries; the new one starts it again.
+        // The new book starts again; the damaged one stays beside it, whole.
+        if (keep_damaged_book().empty()) return kBookNotWritten;
         ini.section_delete(kBookSection);
         diagnostic_line("词条本已损坏,进行重置");
+        std::string told(kBookResetText);
+        std::replace(told.begin(), told.end(), '#', '\n');
+        eng::show_message_async(told);
         cleared = true;
     }
     const double num = ini.read_real(kBookSection, "num", 0);
