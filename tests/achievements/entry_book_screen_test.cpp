@@ -94,6 +94,7 @@ TEST_F(EntryBookScreen, AnEntryStoredOverADamagedBookKeepsTheOldBookBesideTheNew
     tap_entry(*editor, 1);
     tap_entry(*editor, 3);
     tap_button(*editor, 25);   // stored in the book
+    EXPECT_TRUE(eng::image_save_png(g->shot_frame(), shot_path("entry_book_damaged_store.png")));
     EXPECT_EQ(take_notice(), "编号[0103]#-" + editor->ex_text + "-#保存成功");
     ASSERT_NE(g->prompt(), nullptr);
     EXPECT_EQ(g->prompt()->caption, "词条本数据已损坏(已经清空重置)\n可能有以下原因造成\n1.私自修改2.手机系统删除了数据文件");

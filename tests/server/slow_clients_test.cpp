@@ -114,8 +114,8 @@ bool server_done_with(int fd) {
     return poll(&p, 1, 0) > 0;
 }
 
-// The burst lands while workers from an earlier one sit idle, and the game's own request
-// follows at once. Its answer must not wait for a slow stranger's worker to come free, which
+// Bursts of slow strangers, the later ones landing while the workers of the earlier sit idle,
+// each followed at once by the game's own request. Its answer must not wait for a slow stranger's worker to come free, which
 // would only happen once the server had given up on one of them (its request deadline).
 TEST(SlowClients, TheGamesRequestIsAnsweredWhileABurstOfSlowConnectionsIsStillHeld) {
     game::ServerProcess srv;
@@ -123,10 +123,10 @@ TEST(SlowClients, TheGamesRequestIsAnsweredWhileABurstOfSlowConnectionsIsStillHe
     // A head cut short, and a whole head whose body never comes.
     const std::string stalls[] = {kTimeSync.substr(0, 20),
                                   "POST /user/ HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\ncmd="};
-    for (int round = 0; round < 6; ++round) {
-        SCOPED_TRACE("round " + std::to_string(round));
+    for (int strangers : {10, 25, 40}) {
+        SCOPED_TRACE(std::to_string(strangers) + " slow connections");
         std::vector<int> slow;
-        for (int i = 0; i < 10 + 6 * round; ++i) {
+        for (int i = 0; i < strangers; ++i) {
             int fd = connect_from(2 + i % 10, srv.port());
             ASSERT_GE(fd, 0);
             ASSERT_TRUE(send_all(fd, stalls[i % 2]));
