@@ -120,9 +120,6 @@ double write_mt(std::string_view text) {
         if (keep_damaged_book().empty()) return kBookNotWritten;
         ini.section_delete(kBookSection);
         diagnostic_line("词条本已损坏,进行重置");
-        std::string told(kBookResetText);
-        std::replace(told.begin(), told.end(), '#', '\n');
-        eng::show_message_async(told);
         cleared = true;
     }
     const double num = ini.read_real(kBookSection, "num", 0);
@@ -141,6 +138,11 @@ double write_mt(std::string_view text) {
     // Entries and trailer go out in one write, so a kill never leaves an unsealed book
     // (which the next call would take for a damaged one and clear).
     if ((result == 0 || cleared) && !store_sealed(path, ini.text(), true)) return kBookNotWritten;
+    if (cleared) {
+        std::string told(kBookResetText);
+        std::replace(told.begin(), told.end(), '#', '\n');
+        eng::show_message_async(told);
+    }
     return result;
 }
 

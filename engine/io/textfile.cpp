@@ -85,7 +85,8 @@ bool write_text_file(const std::string& path, std::string_view text) {
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
         char hex[9];
         std::snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(tail()));
-        tmp = path + std::string(kWriteTag) + std::to_string(::getpid()) + "-" + std::to_string(counter.fetch_add(1)) + "-" + hex;
+        tmp = path + std::string(kWriteTag) + std::to_string(::getpid()) + "-" +
+              std::to_string(counter.fetch_add(1)) + "-" + hex;
         fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd < 0 && errno != EEXIST) return false;
     }

@@ -74,8 +74,8 @@ TEST_F(TextFile, LeftoversWithThisProcessIdDoNotBlockAWrite) {
     // (this process has written far fewer files than that so far).
     const std::string pid = std::to_string(::getpid());
     for (int n = 0; n < 6000; ++n) {
-        const int fd = ::open(path("a.txt.half-written-" + pid + "-" + std::to_string(n) + "-0000000" + std::to_string(n % 10)).c_str(),
-                              O_WRONLY | O_CREAT, 0644);
+        const std::string name = "a.txt.half-written-" + pid + "-" + std::to_string(n) + "-0000000" + std::to_string(n % 10);
+        const int fd = ::open(path(name).c_str(), O_WRONLY | O_CREAT, 0644);
         ASSERT_GE(fd, 0);
         ::close(fd);
     }
