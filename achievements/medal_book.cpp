@@ -108,6 +108,9 @@ BookListing mt_list() {
     Book b = open_book();
     if (b.exists && !b.sound) {
         out.damaged = true;
+        // The damaged book stays beside the new one, whole; one that cannot be put aside is
+        // left as it is.
+        if (keep_damaged_book().empty()) return out;
         b.ini.section_delete(kBookSection);
         diagnostic_line("词条本已损坏,进行重置");
     }

@@ -62,7 +62,7 @@ void ui_mtbook::notice(const std::string& text) {
 
 void ui_mtbook::list() {
     const BookListing l = mt_list();
-    if (l.damaged) notice("词条本数据已损坏(已经清空重置)#可能有以下原因造成#1.私自修改2.手机系统删除了数据文件");
+    if (l.damaged) notice(std::string(kBookResetText));
     rec_slot = rec_raw = rec_code = rec_names = rec_label = rec_medal = eng::GArray{};
     const int n = static_cast<int>(l.shown.size());
     for (int k = 0; k < n; ++k) {

@@ -6,6 +6,7 @@
 
 #include "core/save_store.h"
 #include "core/utility.h"
+#include "engine/input/prompt.h"
 #include "engine/io/ini.h"
 #include "engine/io/textfile.h"
 #include "engine/util/numtext.h"
@@ -115,7 +116,8 @@ double write_mt(std::string_view text) {
     ini.open_text(file.value_or(""));
     bool cleared = false;
     if (file && !seal_ok(*file, true)) {
-        // A damaged book costs all its entries; the new one starts it again.
+        // The new book starts again; the damaged one stays beside it, whole.
+        if (keep_damaged_book().empty()) return kBookNotWritten;
         ini.section_delete(kBookSection);
         diagnostic_line("词条本已损坏,进行重置");
         cleared = true;
@@ -136,6 +138,11 @@ double write_mt(std::string_view text) {
     // Entries and trailer go out in one write, so a kill never leaves an unsealed book
     // (which the next call would take for a damaged one and clear).
     if ((result == 0 || cleared) && !store_sealed(path, ini.text(), true)) return kBookNotWritten;
+    if (cleared) {
+        std::string told(kBookResetText);
+        std::replace(told.begin(), told.end(), '#', '\n');
+        eng::show_message_async(told);
+    }
     return result;
 }
 

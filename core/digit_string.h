@@ -30,9 +30,13 @@ std::string set_str_i(std::string_view text, const eng::Value& value, double pos
 
 // The entry book.
 inline constexpr int kBookCap = 200;
+// What the player is told when a damaged book is started again ("#" breaks the line).
+inline constexpr std::string_view kBookResetText =
+    "词条本数据已损坏(已经清空重置)#可能有以下原因造成#1.私自修改2.手机系统删除了数据文件";
 inline constexpr std::string_view kBookSection = "mt";
 // 0 stored, 1 an entry with the same code is already there, 2 the book is full, 3 the book
-// could not be written (nothing is stored; the player has been told).
+// could not be written (nothing is stored; the player has been told). A damaged book is kept
+// aside (keep_damaged_book), the player told, and the entry starts a new one.
 inline constexpr double kBookNotWritten = 3;
 double write_mt(std::string_view text);
 

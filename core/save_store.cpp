@@ -65,20 +65,33 @@ void missing_save_dialog() {
 
 constexpr int kWriteTries = 3;
 
+// A write that did not go through: a console line each time, the player told once.
+void write_failed(const std::string& path) {
+    report_line("save: could not write " + path);
+    if (notices().write_failed_told) return;
+    notices().write_failed_told = true;
+    eng::show_message_async(save_write_failed_text());
+}
+
 std::string save_file_path() { return save_path(kSaveFile); }
 
 // The whole text of the save, "" when it is missing.
 std::string read_save_text() { return eng::read_text_file(save_file_path()).value_or(""); }
 
-// The seal test of the save for a text already read; a missing file passes after the
-// damaged-save dialog, as a test of the file itself would.
-bool save_text_passes(const std::optional<std::string>& text) {
+// The seal test of a file of the save area for a text already read; a missing file passes
+// (after the damaged-save dialog but for the entry book), as a test of the file itself would.
+// What stands at the name but is no file (a folder, a FIFO) fails like a damaged save: it is
+// neither read nor written over.
+bool area_text_passes(std::string_view file, const std::optional<std::string>& text, bool letters_digits = false) {
     if (!text) {
-        missing_save_dialog();
+        if (eng::other_than_file(save_path(file))) return false;
+        if (file != kBookFile) missing_save_dialog();
         return true;
     }
-    return seal_ok(*text);
+    return seal_ok(*text, letters_digits);
 }
+
+bool save_text_passes(const std::optional<std::string>& text) { return area_text_passes(kSaveFile, text); }
 
 // One test of the save and a store over the same bytes: what the reader tests is what it reads.
 eng::IniStore read_tested_save() {
@@ -208,23 +221,29 @@ bool store_sealed(const std::string& path, std::string_view body, bool letters_d
             return true;
         }
     }
-    report_line("save: could not write " + path);
-    if (!notices().write_failed_told) {
-        notices().write_failed_told = true;
-        eng::show_message_async(save_write_failed_text());
-    }
+    write_failed(path);
     return false;
 }
 
 std::string save_write_failed_text() { return "存档写入失败\n请检查磁盘空间或存档文件夹"; }
 
-double Pload(std::string_view file, double variant) {
-    const std::optional<std::string> text = eng::read_text_file(save_path(file));
-    if (!text) {
-        if (file != kBookFile) missing_save_dialog();
-        return 1;
+std::string keep_damaged_book() {
+    const std::string book = save_path(kBookFile);
+    constexpr int kKeptBooks = 100;
+    for (int n = 1; n <= kKeptBooks; ++n) {
+        const std::string kept = book + ".damaged" + (n == 1 ? "" : std::to_string(n));
+        const eng::MoveResult r = eng::move_file_no_replace(book, kept);
+        if (r == eng::MoveResult::target_exists) continue;
+        if (r == eng::MoveResult::failed) break;
+        report_line("save: the damaged entry book is kept as " + kept);
+        return kept;
     }
-    return seal_ok(*text, variant == 1) ? 1 : 0;
+    write_failed(book);
+    return {};
+}
+
+double Pload(std::string_view file, double variant) {
+    return area_text_passes(file, eng::read_text_file(save_path(file)), variant == 1) ? 1 : 0;
 }
 
 void Psave(std::string_view file, double variant) {

@@ -55,9 +55,15 @@ bool write_sealed(const std::string& path, std::string_view body, bool letters_d
 bool store_sealed(const std::string& path, std::string_view body, bool letters_digits = false);
 // The dialog of a failed save write.
 std::string save_write_failed_text();
+// Puts a damaged entry book aside before a new one replaces it, so no entry is lost for
+// good: mt.ini moves to mt.ini.damaged beside it (mt.ini.damaged2, 3, ... when one is kept
+// already), and a console line says where. The kept path; "" when it could not be moved,
+// which is told as a failed write, and the book is then to be left as it is.
+std::string keep_damaged_book();
 
-// Tests a file of the save area: 1 when it passes or is missing, 0 when it fails. A missing
-// file other than the entry book opens the damaged-save dialog, once per start.
+// Tests a file of the save area: 1 when it passes or is missing, 0 when it fails (as does
+// anything at its name that is not a regular file). A missing file other than the entry book
+// opens the damaged-save dialog, once per start.
 double Pload(std::string_view file, double variant = 0);
 // Renews the trailer of a file of the save area (whatever the write freeze says).
 void Psave(std::string_view file, double variant = 0);

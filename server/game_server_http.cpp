@@ -147,7 +147,10 @@ public:
         std::lock_guard lock(mutex_);
         jobs_.push_back(std::move(fn));
         reap();
-        if (idle_ == 0 && running_ < kMaxWorkers) {
+        // An idle worker already woken for a job waiting here is still counted idle until it
+        // takes it: only jobs beyond the idle ones can go to them, the rest need new workers.
+        // Otherwise a burst of slow strangers leaves the next request queued behind them.
+        if (jobs_.size() > idle_ && running_ < kMaxWorkers) {
             ++running_;
             threads_.emplace_back([this] { work(); });
         } else {

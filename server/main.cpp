@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/io/data_home.h"
 #include "engine/io/textfile.h"
 #include "server/game_server.h"
 
@@ -43,11 +44,8 @@ fs::path exe_dir() {
 
 // The user's data folder by the desktop's rule, as the game finds its own; "" without a home.
 fs::path own_data_dir() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg) return fs::path(xdg) / "stairduel-server";
-    const char* home = std::getenv("HOME");
-    if (home && *home) return fs::path(home) / ".local" / "share" / "stairduel-server";
-    return {};
+    const std::string home = eng::user_data_home();
+    return home.empty() ? fs::path() : fs::path(home) / "stairduel-server";
 }
 
 // Earlier versions kept the database beside the executable; it moves over once, never onto

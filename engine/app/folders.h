@@ -1,12 +1,12 @@
 #pragma once
-// The folders the desktop gives a program, as SDL finds them; usable before SDL starts.
+// The folders the desktop gives a program; usable before SDL starts.
 #include <string>
 #include <string_view>
 
 namespace eng {
 
-// The user's own data folder for this app (on Linux $XDG_DATA_HOME/<app>, else
-// ~/.local/share/<app>), created when missing; "" when the desktop has none.
+// The user's own data folder for this app (user_data_home()/<app>: $XDG_DATA_HOME/<app>,
+// else ~/.local/share/<app>), created when missing; "" when the desktop has none.
 std::string user_data_dir(std::string_view app);
 
 // The folder of the running executable; "" when it cannot be told.

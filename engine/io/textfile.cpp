@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -14,6 +15,12 @@
 namespace eng {
 
 namespace {
+
+// What a writer or a move killed half way leaves: "<file>.half-written-<pid>-<n>-<8 hex>" and
+// "<file>.half-moved-<pid>". Only these names are ever cleared, so a file of the player's own
+// that merely looks temporary (notes.tmp1_2) is never touched.
+constexpr std::string_view kWriteTag = ".half-written-";
+constexpr std::string_view kMoveTag = ".half-moved-";
 
 std::string folder_of(const std::string& path) {
     const auto slash = path.find_last_of('/');
@@ -41,7 +48,9 @@ bool write_all(int fd, std::string_view text) {
 
 std::optional<std::string> read_text_file(const std::string& path) {
     if (path.empty()) return std::nullopt;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK the open of a FIFO waits for a writer, for ever if none comes; what
+    // is not a regular file is then left unread below.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return std::nullopt;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -74,8 +83,10 @@ bool write_text_file(const std::string& path, std::string_view text) {
     std::string tmp;
     int fd = -1;
     for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-        tmp = path + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter.fetch_add(1)) + "_" +
-              std::to_string(tail() & 0xffffffu);
+        char hex[9];
+        std::snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(tail()));
+        tmp = path + std::string(kWriteTag) + std::to_string(::getpid()) + "-" +
+              std::to_string(counter.fetch_add(1)) + "-" + hex;
         fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd < 0 && errno != EEXIST) return false;
     }
@@ -97,20 +108,27 @@ bool write_text_file(const std::string& path, std::string_view text) {
 }
 
 bool is_temp_file_name(std::string_view name) {
-    // "<file>.tmp<pid>_<n>[_<tail>]" from the writer, "<file>.move<pid>" from a move.
-    auto digits_and = [](std::string_view rest, std::string_view allowed) {
-        if (rest.empty() || rest[0] < '0' || rest[0] > '9') return false;
-        for (char c : rest)
-            if ((c < '0' || c > '9') && allowed.find(c) == std::string_view::npos) return false;
+    // Takes `n` characters of `set` off the front of `rest` (n = 0: one or more); false when
+    // they are not there.
+    auto take = [](std::string_view& rest, std::string_view set, std::size_t n = 0) {
+        const std::size_t run = std::min(rest.find_first_not_of(set), rest.size());
+        if (run == 0 || (n > 0 && run != n)) return false;
+        rest.remove_prefix(run);
         return true;
     };
-    const auto tmp = name.rfind(".tmp");
-    if (tmp != std::string_view::npos && tmp > 0) {
-        const std::string_view rest = name.substr(tmp + 4);
-        if (digits_and(rest, "_") && rest.find('_') != std::string_view::npos) return true;
+    auto tail_after = [&](std::string_view tag) -> std::optional<std::string_view> {
+        const auto at = name.rfind(tag);
+        if (at == std::string_view::npos || at == 0) return std::nullopt;
+        return name.substr(at + tag.size());
+    };
+    constexpr std::string_view digits = "0123456789";
+    if (auto rest = tail_after(kWriteTag)) {
+        if (take(*rest, digits) && take(*rest, "-", 1) && take(*rest, digits) && take(*rest, "-", 1) &&
+            take(*rest, "0123456789abcdef", 8) && rest->empty())
+            return true;
     }
-    const auto move = name.rfind(".move");
-    return move != std::string_view::npos && move > 0 && digits_and(name.substr(move + 5), "");
+    auto rest = tail_after(kMoveTag);
+    return rest && take(*rest, digits) && rest->empty();
 }
 
 int remove_stale_temp_files(const std::string& folder) {
@@ -150,7 +168,7 @@ MoveResult move_file_no_replace(const std::string& from, const std::string& to) 
     if (file_exists(to)) return MoveResult::target_exists;
     const std::optional<std::string> bytes = read_text_file(from);
     if (!bytes) return MoveResult::failed;
-    const std::string tmp = to + ".move" + std::to_string(::getpid());
+    const std::string tmp = to + std::string(kMoveTag) + std::to_string(::getpid());
     ::unlink(tmp.c_str());
     if (!write_text_file(tmp, *bytes)) return MoveResult::failed;
     MoveResult result = MoveResult::moved;
@@ -165,6 +183,11 @@ MoveResult move_file_no_replace(const std::string& from, const std::string& to) 
     ::unlink(tmp.c_str());
     if (result == MoveResult::moved) ::unlink(from.c_str());
     return result;
+}
+
+bool other_than_file(const std::string& path) {
+    struct stat st {};
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
 }
 
 bool file_exists(const std::string& path) {

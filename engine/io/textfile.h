@@ -7,7 +7,8 @@
 
 namespace eng {
 
-// The file's bytes exactly, line ends included; nothing for a missing or unreadable file.
+// The file's bytes exactly, line ends included; nothing for a missing or unreadable file, or
+// for anything but a regular file (a folder, a FIFO, a device), which is never waited on.
 std::optional<std::string> read_text_file(const std::string& path);
 
 // Replaces the file in one step: the text goes to a temporary file in the same folder,
@@ -17,7 +18,8 @@ std::optional<std::string> read_text_file(const std::string& path);
 // folder that cannot be written, a path whose folder is a file.
 bool write_text_file(const std::string& path, std::string_view text);
 
-// Whether a name is one of the temporary files the writer or a move leaves when killed.
+// Whether a name is one of the temporary files the writer or a move leaves when killed: a
+// form of their own that no other program writes, so nothing of the player's looks like one.
 bool is_temp_file_name(std::string_view name);
 // Removes the temporary files left in a folder by writers that died (a writer still at
 // work keeps its own); returns how many went.
@@ -30,6 +32,8 @@ enum class MoveResult { moved, target_exists, failed };
 MoveResult move_file_no_replace(const std::string& from, const std::string& to);
 
 bool file_exists(const std::string& path);   // a file, not a folder
+// Something stands at the path that is not a regular file: a folder, a FIFO, a device.
+bool other_than_file(const std::string& path);
 bool delete_file(const std::string& path);   // true when the file is gone afterwards
 
 }  // namespace eng

@@ -58,10 +58,14 @@ TEST_F(EntryBookScreen, ADamagedBookTellsThePlayerAndOpensEmptyAndSound) {
     std::string text = eng::read_text_file(path).value_or("");
     text.replace(text.find("0304"), 4, "0305");
     eng::write_text_file(path, text);
+    // A book kept from an earlier damage stays too.
+    ASSERT_TRUE(eng::write_text_file(path + ".damaged", "[mt]\nnum=1\nmt0=\"0506\"\n"));
     ui_mtbook* b = open_book();
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(take_notice(), "词条本数据已损坏(已经清空重置)#可能有以下原因造成#1.私自修改2.手机系统删除了数据文件");
     EXPECT_EQ(b->rec_num, 0);
+    EXPECT_EQ(eng::read_text_file(path + ".damaged2"), text) << "the damaged book is kept beside the new one";
+    EXPECT_EQ(eng::read_text_file(path + ".damaged"), "[mt]\nnum=1\nmt0=\"0506\"\n");
     g->step();
     EXPECT_TRUE(g->drew_text("已存词条:0"));
     EXPECT_TRUE(seal_ok(eng::read_text_file(path).value_or(""), true));
@@ -71,6 +75,40 @@ TEST_F(EntryBookScreen, ADamagedBookTellsThePlayerAndOpensEmptyAndSound) {
     tap_button(*editor, 26);
     g->step(25);
     EXPECT_EQ(newest_box(), nullptr);
+}
+
+// One trailer digit off: what a torn copy or a stray edit leaves.
+std::string with_trailer_off(std::string text) {
+    char& c = text[text.size() - 2];
+    c = c == '0' ? '1' : '0';
+    return text;
+}
+
+TEST_F(EntryBookScreen, AnEntryStoredOverADamagedBookKeepsTheOldBookBesideTheNewAndSaysSoOnce) {
+    for (const char* s : {"0102|甲", "0304|乙"}) write_mt(s);
+    const std::string path = save_path(kBookFile);
+    const std::string damaged = with_trailer_off(eng::read_text_file(path).value_or(""));
+    ASSERT_TRUE(eng::write_text_file(path, damaged));
+    editor = open({1, 2, 3});
+    ASSERT_NE(editor, nullptr);
+    tap_entry(*editor, 1);
+    tap_entry(*editor, 3);
+    tap_button(*editor, 25);   // stored in the book
+    EXPECT_TRUE(eng::image_save_png(g->shot_frame(), shot_path("entry_book_damaged_store.png")));
+    EXPECT_EQ(take_notice(), "编号[0103]#-" + editor->ex_text + "-#保存成功");
+    ASSERT_NE(g->prompt(), nullptr);
+    EXPECT_EQ(g->prompt()->caption, "词条本数据已损坏(已经清空重置)\n可能有以下原因造成\n1.私自修改2.手机系统删除了数据文件");
+    g->answer_prompt("");
+    g->step(2);
+    EXPECT_EQ(eng::read_text_file(path + ".damaged"), damaged) << "every old entry is still on the disk";
+    EXPECT_EQ(raws(), std::vector<std::string>{"0103|" + editor->ex_text});
+    // The new book is sound: the next entry goes in without a word, and nothing else is kept.
+    tap_entry(*editor, 2);
+    tap_button(*editor, 25);
+    EXPECT_EQ(take_notice(), "编号[" + editor->save_code + "]#-" + editor->ex_text + "-#保存成功");
+    EXPECT_EQ(g->prompt(), nullptr);
+    EXPECT_EQ(raws().size(), 2u);
+    EXPECT_FALSE(eng::file_exists(path + ".damaged2"));
 }
 
 TEST_F(EntryBookScreen, RowsShowTheDescriptionOrTheMysteriousTextAndCodesOnDemand) {

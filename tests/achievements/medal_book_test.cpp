@@ -91,6 +91,7 @@ TEST_F(EntryBook, ADamagedBookShowsAsDamagedIsEmptiedAndSealedAndTheSaveIsUntouc
         {"only Chinese of a description", [&](const std::string& s) { return replace_first(s, "攻击", "生命"); }, false},
         {"quotes and spaces", [&](const std::string& s) { return replace_first(s, "mt1=", " mt1 = "); }, false},
     };
+    int kept = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         mt_clear();
@@ -102,12 +103,18 @@ TEST_F(EntryBook, ADamagedBookShowsAsDamagedIsEmptiedAndSealedAndTheSaveIsUntouc
         put(c.spoil(book()), kBookFile);
         diag_.clear();
 
+        const std::string spoilt = text(kBookFile);
         const BookListing l = mt_list();
         EXPECT_EQ(l.damaged, c.damaged);
         EXPECT_EQ(l.shown.size(), c.damaged ? 0u : 2u);
-        EXPECT_EQ(diag_.size(), c.damaged ? 1u : 0u);
         if (c.damaged) {
-            EXPECT_EQ(diag_.front(), "词条本已损坏,进行重置");
+            // Each damaged book is kept whole beside the new one, none over another.
+            const std::string as = "mt.ini.damaged" + (++kept == 1 ? std::string() : std::to_string(kept));
+            EXPECT_EQ(diag_, (std::vector<std::string>{"save: the damaged entry book is kept as " + path(as),
+                                                       "词条本已损坏,进行重置"}));
+            EXPECT_EQ(text(as), spoilt);
+        } else {
+            EXPECT_TRUE(diag_.empty());
         }
         EXPECT_TRUE(sealed());
         EXPECT_EQ(text(), save_before) << "the save is never touched by the book";

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,6 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kGame = STAIRDUEL_GAME_EXE;
+const std::string kServer = STAIRDUEL_SERVER_EXE;
 
 std::vector<std::string> files_in(const std::string& dir) {
     std::vector<std::string> out;
@@ -177,6 +180,60 @@ TEST_F(DesktopGame, ATerminalShowsTheGamesDiagnosticsOnlyWhenAskedFor) {
         if (!c.verbose) {
             EXPECT_LE(std::count(r.output.begin(), r.output.end(), '\n'), 5) << r.output;
         }
+    }
+}
+
+TEST_F(DesktopGame, AnEmptyOrRelativeDataHomeCountsAsUnsetForTheGameAndTheServer) {
+    const std::string home_area = root_ / "home/.local/share/stairduel";
+    for (const char* xdg : {"", "xdg"}) {
+        SCOPED_TRACE(std::string("XDG_DATA_HOME=\"") + xdg + "\"");
+        const Ran r = start(kGame, root_ / "a", {}, {{"XDG_DATA_HOME", xdg}});
+        ASSERT_EQ(r.exit_code, 0) << r.output;
+        EXPECT_TRUE(has_line(r, "save folder: " + home_area)) << r.output;
+        EXPECT_TRUE(game::seal_ok(read(home_area + "/savedata.ini").value_or("")));
+        EXPECT_TRUE(files_in(root_ / "a").empty()) << "nothing lands in the working folder";
+        const Ran tool = run_program(kServer, {"transfer-code", "1"}, root_ / "a",
+                                     {{"HOME", root_ / "home"}, {"XDG_DATA_HOME", xdg}});
+        EXPECT_TRUE(has_line(tool, "stairduel-server: database in " + root_ / "home/.local/share/stairduel-server"))
+            << tool.output;
+        EXPECT_TRUE(files_in(root_ / "a").empty());
+    }
+}
+
+// What another program, or the player, keeps in the save folder under names like the ones
+// a killed writer leaves stays; a dead writer's own leftover goes.
+TEST_F(DesktopGame, StartUpClearsOnlyTheGamesOwnHalfWrittenFiles) {
+    ASSERT_EQ(start(kGame, root_ / "a").exit_code, 0);
+    const std::vector<std::string> players = {"notes.tmp12_3", "photo.jpg.move7", "list.txt.tmp1_2_345", "backup.move1"};
+    for (const std::string& name : players) ASSERT_TRUE(eng::write_text_file(area_ + "/" + name, "mine: " + name));
+    // What a writer killed half way through the save leaves (nobody holds its lock).
+    const auto save = read(area_ + "/savedata.ini");
+    ASSERT_TRUE(save);
+    const std::string leftover = "savedata.ini.half-written-4242-7-00c0ffee";
+    ASSERT_TRUE(eng::is_temp_file_name(leftover));
+    ASSERT_TRUE(eng::write_text_file(area_ + "/" + leftover, save->substr(0, 10)));
+    const Ran r = start(kGame, root_ / "a");
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    for (const std::string& name : players) EXPECT_EQ(read(area_ + "/" + name), "mine: " + name) << name;
+    EXPECT_FALSE(fs::exists(area_ + "/" + leftover));
+    EXPECT_EQ(read(area_ + "/savedata.ini"), save);
+}
+
+// A FIFO, a folder or a device where the save should be is no save: start-up neither waits on
+// it nor writes over it, and takes it for the damaged save it stands for.
+TEST_F(DesktopGame, SomethingThatIsNotAFileAtTheSavesNameIsRefusedAsADamagedSave) {
+    fs::create_directories(area_);
+    const std::string save = area_ + "/savedata.ini";
+    for (const char* kind : {"fifo", "folder"}) {
+        SCOPED_TRACE(kind);
+        fs::remove_all(save);
+        if (std::string(kind) == "fifo") ASSERT_EQ(::mkfifo(save.c_str(), 0600), 0);
+        else fs::create_directory(save);
+        const Ran r = start(kGame, root_ / "a", {"--verbose"});
+        EXPECT_EQ(r.exit_code, 0) << r.output;
+        EXPECT_NE(r.output.find(kDamagedSaveLine), std::string::npos) << r.output;
+        const fs::file_status st = fs::symlink_status(save);
+        EXPECT_EQ(st.type(), std::string(kind) == "fifo" ? fs::file_type::fifo : fs::file_type::directory);
     }
 }
 

@@ -175,13 +175,15 @@ TEST_F(EntryBook, NumberingGoesOnFromNumAndTheCapStopsAt200) {
     EXPECT_EQ(text(kBookFile), full);
 }
 
-TEST_F(EntryBook, ADamagedBookIsWipedAndTheEntryStartsItAgain) {
+TEST_F(EntryBook, ADamagedBookIsKeptAsideAndTheEntryStartsANewOne) {
     book("[mt]\nnum=3\nrnum=3\nmt0=\"a|1\"\nmt1=\"b|2\"\nmt2=\"c|3\"\n");
     std::string damaged = text(kBookFile);
     damaged[damaged.find("b|2")] = 'q';
     put(damaged, kBookFile);
-    EXPECT_EQ(write_mt("a|again"), 0);   // the old "a" went with the wipe
-    EXPECT_EQ(diag_, std::vector<std::string>{"词条本已损坏,进行重置"});
+    EXPECT_EQ(write_mt("a|again"), 0);   // the old "a" went aside with its book
+    EXPECT_EQ(diag_, (std::vector<std::string>{"save: the damaged entry book is kept as " + path(kBookFile) + ".damaged",
+                                               "词条本已损坏,进行重置"}));
+    EXPECT_EQ(text("mt.ini.damaged"), damaged);
     eng::IniStore ini = read_book();
     EXPECT_EQ(ini.keys("mt").size(), 3u);
     EXPECT_EQ(ini.read_string("mt", "mt0", ""), "a|again");

@@ -6,6 +6,7 @@
 #include "core/digit_string.h"
 #include "core/save_store.h"
 #include "core/utility.h"
+#include "engine/input/prompt.h"
 #include "engine/io/ini.h"
 #include "engine/io/textfile.h"
 #include "tests/fuzz/fuzz_target.h"
@@ -34,5 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ini.open_text(after);
         FUZZ_CHECK(ini.read_real(game::kBookSection, "rnum", 0) <= game::kBookCap);
     }
+    // A damaged book was kept beside the new one and told: each input starts without either.
+    std::error_code ec;
+    std::filesystem::remove(path + ".damaged", ec);
+    while (eng::prompt_open()) eng::prompt_submit();
+    eng::poll_dialog_answers();
     return 0;
 }

@@ -108,6 +108,50 @@ TEST(SlowClients, FiftySlowConnectionsLeaveAValidRequestAnsweredWithinASecondAnd
     EXPECT_TRUE(srv.running());
 }
 
+// Whether the server has hung up on (or answered) a connection: anything to read, or its end.
+bool server_done_with(int fd) {
+    pollfd p{fd, POLLIN, 0};
+    return poll(&p, 1, 0) > 0;
+}
+
+// Bursts of slow strangers, the later ones landing while the workers of the earlier sit idle,
+// each followed at once by the game's own request. Its answer must not wait for a slow stranger's worker to come free, which
+// would only happen once the server had given up on one of them (its request deadline).
+TEST(SlowClients, TheGamesRequestIsAnsweredWhileABurstOfSlowConnectionsIsStillHeld) {
+    game::ServerProcess srv;
+    ASSERT_TRUE(srv.start()) << srv.error();
+    // A head cut short, and a whole head whose body never comes.
+    const std::string stalls[] = {kTimeSync.substr(0, 20),
+                                  "POST /user/ HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\ncmd="};
+    for (int strangers : {10, 25, 40}) {
+        SCOPED_TRACE(std::to_string(strangers) + " slow connections");
+        std::vector<int> slow;
+        for (int i = 0; i < strangers; ++i) {
+            int fd = connect_from(2 + i % 10, srv.port());
+            ASSERT_GE(fd, 0);
+            ASSERT_TRUE(send_all(fd, stalls[i % 2]));
+            slow.push_back(fd);
+        }
+        int game = connect_from(1, srv.port());
+        ASSERT_GE(game, 0);
+        ASSERT_TRUE(send_all(game, kTimeSync + "Connection: close\r\n\r\n"));
+        const std::string answer = read_until_closed(game, 30000);
+        close(game);
+        EXPECT_NE(answer.find(" 200 "), std::string::npos) << answer;
+        int ended = 0;
+        for (int fd : slow) ended += server_done_with(fd) ? 1 : 0;
+        EXPECT_EQ(ended, 0) << "the answer waited for a slow connection's worker";
+        // The server still ends every one of them by itself, head or body.
+        for (int fd : slow) {
+            const std::string rest = read_until_closed(fd, 15000);
+            EXPECT_EQ(rest.find("<still open>"), std::string::npos) << rest;
+            EXPECT_EQ(rest.find(" 200 "), std::string::npos) << rest;
+            close(fd);
+        }
+    }
+    EXPECT_TRUE(srv.running());
+}
+
 // Answers one full time sync sent from 127.0.0.<host>.
 std::string ask_from(int host, int port) {
     int fd = connect_from(host, port);

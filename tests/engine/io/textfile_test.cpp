@@ -74,7 +74,8 @@ TEST_F(TextFile, LeftoversWithThisProcessIdDoNotBlockAWrite) {
     // (this process has written far fewer files than that so far).
     const std::string pid = std::to_string(::getpid());
     for (int n = 0; n < 6000; ++n) {
-        const int fd = ::open(path("a.txt.tmp" + pid + "_" + std::to_string(n)).c_str(), O_WRONLY | O_CREAT, 0644);
+        const std::string name = "a.txt.half-written-" + pid + "-" + std::to_string(n) + "-0000000" + std::to_string(n % 10);
+        const int fd = ::open(path(name).c_str(), O_WRONLY | O_CREAT, 0644);
         ASSERT_GE(fd, 0);
         ::close(fd);
     }
@@ -85,30 +86,37 @@ TEST_F(TextFile, LeftoversWithThisProcessIdDoNotBlockAWrite) {
 TEST(TempFileName, KnowsTheWritersAndTheMovesLeftoversOnly) {
     struct Case { const char* name; bool temp; };
     const Case cases[] = {
-        {"savedata.ini.tmp4242_7", true},         // the older writer's form
-        {"savedata.ini.tmp4242_7_123456", true},
-        {"mt.ini.move99", true},
+        {"savedata.ini.half-written-4242-7-0123abcd", true},
+        {"mt.ini.half-moved-99", true},
         {"savedata.ini", false},
-        {"savedata.ini.tmp", false},
-        {"savedata.ini.tmp4242", false},
-        {"savedata.ini.tmpx_1", false},
-        {"savedata.ini.tmp1_2.bak", false},
-        {".tmp1_2", false},
-        {"notes.move", false},
+        {"savedata.ini.half-written-4242-7", false},
+        {"savedata.ini.half-written-4242-7-0123abc", false},
+        {"savedata.ini.half-written-4242-7-0123ABCD", false},
+        {"savedata.ini.half-written-x-7-0123abcd", false},
+        {"savedata.ini.half-written-4242-7-0123abcd.bak", false},
+        {".half-written-1-2-0123abcd", false},
+        {"notes.half-moved-", false},
+        // Names other programs give their temporaries, and the player's own files.
+        {"notes.tmp12_3", false},
+        {"list.txt.tmp1_2_345", false},
+        {"photo.jpg.move7", false},
+        {"savedata.ini.tmp4242_7", false},
     };
     for (const Case& c : cases) EXPECT_EQ(is_temp_file_name(c.name), c.temp) << c.name;
 }
 
 TEST_F(TextFile, StaleTemporariesGoAndALiveWritersStays) {
-    for (const char* name : {"a.txt", "a.txt.tmp1_2", "a.txt.tmp3_4_5678", "b.ini.move77", "a.txt.tmp9_9_9",
-                             "notes.tmp.txt"})
+    const std::string live_name = "a.txt.half-written-9-9-00000009";
+    for (const std::string& name : {std::string("a.txt"), std::string("a.txt.half-written-1-2-0000abcd"),
+                                    std::string("a.txt.half-written-3-4-00005678"), std::string("b.ini.half-moved-77"),
+                                    live_name, std::string("notes.tmp1_2")})
         ASSERT_TRUE(write_text_file(path(name), "x"));
     // A writer still at work holds the lock on its temporary file.
-    const int live = ::open(path("a.txt.tmp9_9_9").c_str(), O_RDONLY);
+    const int live = ::open(path(live_name).c_str(), O_RDONLY);
     ASSERT_GE(live, 0);
     ASSERT_EQ(::flock(live, LOCK_EX), 0);
     EXPECT_EQ(remove_stale_temp_files(dir), 3);
-    EXPECT_EQ(listing(), (std::vector<std::string>{"a.txt", "a.txt.tmp9_9_9", "notes.tmp.txt"}));
+    EXPECT_EQ(listing(), (std::vector<std::string>{"a.txt", live_name, "notes.tmp1_2"}));
     ::close(live);
     EXPECT_EQ(remove_stale_temp_files(dir), 1);
     EXPECT_EQ(remove_stale_temp_files(path("no-such-folder")), 0);
