@@ -114,6 +114,13 @@ struct SdlRenderer::Impl {
     bool software = false;   // triangles go through push_soft_triangle
     bool targets = false;
     bool present = true;
+    bool windowed = false;   // presents to a window (not an SDL_Surface of the caller's)
+    // A frame that fills the output is drawn onto it straight; `frame` is for one set into
+    // part of a window, or kept to be read after it was presented (keep). `shown` says the
+    // window's back buffer was presented since.
+    bool direct = true;
+    bool keep = false;
+    bool shown = false;
     SDL_Texture* frame = nullptr;
     SDL_Texture* white = nullptr;  // untextured shapes sample it: the software renderer
                                    // blends textured triangles in every mode, plain ones not
@@ -176,9 +183,10 @@ struct SdlRenderer::Impl {
     }
 
     SDL_Texture* sdl_target(int t) {
-        if (t == kScreen) return frame;
+        SDL_Texture* screen = direct ? nullptr : frame;
+        if (t == kScreen) return screen;
         auto it = surfaces.find(t);
-        return it == surfaces.end() ? frame : it->second.t;
+        return it == surfaces.end() ? screen : it->second.t;
     }
 
     Size target_size(int t) {
@@ -207,8 +215,21 @@ struct SdlRenderer::Impl {
         return t;
     }
 
+    // Straight onto the output when the frame fills it, and either the output keeps its
+    // pixels (a surface) or it is the software renderer's window and nothing asks to read
+    // the frame after a present; else through `frame`. An accelerated renderer always goes
+    // through it: its window counts rows from the bottom, and edges that fall on pixel
+    // centres then come out a pixel off from the same draws into a texture.
     void ensure_frame() {
-        if (!targets) return;
+        SDL_Rect vp{};
+        SDL_RenderGetViewport(r, &vp);   // the window's own, as measure_output left it bound
+        const bool fills = vp.x == 0 && vp.y == 0 && vp.w == out.w && vp.h == out.h;
+        direct = !targets || (fills && (!windowed || (software && !keep)));
+        if (direct) {
+            if (frame) SDL_DestroyTexture(frame);
+            frame = nullptr;
+            return;
+        }
         if (frame) {
             int w = 0, h = 0;
             SDL_QueryTexture(frame, nullptr, nullptr, &w, &h);
@@ -391,6 +412,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* r) : impl_(std::make_unique<Impl>()) {
     m.r = r;
     if (!r) return;
     m.targets = SDL_RenderTargetSupported(r) == SDL_TRUE;
+    m.windowed = SDL_RenderGetWindow(r) != nullptr;
     if (SDL_RendererInfo info; SDL_GetRendererInfo(r, &info) == 0) m.software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     // Which modes the renderer composes itself; the rest go through the CPU pass.
     if (SDL_Texture* probe = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1)) {
@@ -430,6 +452,7 @@ void SdlRenderer::begin_frame() {
     m.budget.trim_idle(kSpriteTextureIdleFrames, drop);
     m.measure_output();
     m.ensure_frame();
+    m.shown = false;
     m.target = kScreen;
     m.bind_target(kScreen);
 }
@@ -438,12 +461,13 @@ void SdlRenderer::end_frame() {
     Impl& m = *impl_;
     if (!m.r) return;
     m.flush();
-    if (m.frame) {
+    if (!m.direct && m.frame) {
         SDL_SetRenderTarget(m.r, nullptr);
         SDL_SetTextureBlendMode(m.frame, SDL_BLENDMODE_NONE);
         SDL_RenderCopy(m.r, m.frame, nullptr, nullptr);
     }
     if (m.present) SDL_RenderPresent(m.r);
+    m.shown = m.present && m.windowed;
     m.target = kScreen;
     m.bind_target(kScreen);
 }
@@ -549,6 +573,8 @@ Image SdlRenderer::read_pixels(int target, int x, int y, int w, int h) {
     Image out(std::max(w, 0), std::max(h, 0));
     if (!m.r || out.px.empty()) return out;
     if (target != kScreen && !m.surfaces.count(target)) return out;
+    // A window's back buffer is not defined once presented: a frame drawn onto it is gone.
+    if (target == kScreen && m.direct && m.shown) return out;
     m.flush();
     Size ts = m.target_size(target);
     int x0 = std::max(x, 0), y0 = std::max(y, 0);
@@ -566,6 +592,8 @@ Image SdlRenderer::read_pixels(int target, int x, int y, int w, int h) {
 }
 
 void SdlRenderer::set_present(bool on) { impl_->present = on; }
+
+void SdlRenderer::set_keep_frames(bool on) { impl_->keep = on; }
 
 bool SdlRenderer::emulates(BlendMode mode) const { return !impl_->native[mode_index(mode)]; }
 

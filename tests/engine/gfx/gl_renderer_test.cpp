@@ -49,6 +49,7 @@ protected:
         if (!window_) GTEST_SKIP() << "no window: " << SDL_GetError();
         gl_ = GlRenderer::create(window_, budget);
         if (!gl_) GTEST_SKIP() << "no OpenGL 3.3 here";
+        gl_->set_keep_frames(true);   // frames are read after they ended
         set_renderer(gl_.get());
         view_set(0, 0, W, H);
     }
@@ -309,4 +310,38 @@ TEST_F(GlRendererTest, ASurfaceCopiedByWholePixelsShowsItsTexelsAndOtherCopiesSt
         }
     }
     surface_free(surf);
+}
+
+// A frame that fills the window is drawn straight into it: no target of the window's size is
+// held, and the frame is read while it is drawn. A letterboxed frame, or one kept to be read
+// after its end, does go through a target, and reads back whole after the frame.
+TEST_F(GlRendererTest, OnlyALetterboxedOrKeptFrameHoldsATargetOfTheWindowsSize) {
+    open();
+    if (!gl_) return;
+    gl_->set_keep_frames(false);
+    constexpr std::size_t kWindowBytes = std::size_t{W} * H * 4;
+    struct Case {
+        const char* what;
+        int area_w, area_h;
+        bool keep;
+        bool through_a_target;
+    };
+    for (const Case& c : {Case{"filling the window", W, H, false, false}, Case{"letterboxed", W / 2, H / 2, false, true},
+                          Case{"filling it, kept", W, H, true, true}}) {
+        SCOPED_TRACE(c.what);
+        gl_->set_window_area(0, 0, c.area_w, c.area_h);
+        gl_->set_keep_frames(c.keep);
+        draw_frame_begin();
+        draw_clear(c_black);
+        draw_set_colour(c_red);
+        draw_rectangle(10, 20, 40, 50, false);
+        EXPECT_TRUE(near_rgb(screen_px(25, 35), 255, 0, 0)) << "read while drawn";
+        EXPECT_TRUE(near_rgb(screen_px(60, 35), 0, 0, 0)) << "read while drawn";
+        draw_frame_end();
+        EXPECT_EQ(gl_->stats().other_bytes >= kWindowBytes, c.through_a_target);
+        if (c.through_a_target) {
+            EXPECT_TRUE(near_rgb(screen_px(25, 35), 255, 0, 0)) << "read after the frame";
+            EXPECT_TRUE(near_rgb(screen_px(60, 35), 0, 0, 0)) << "read after the frame";
+        }
+    }
 }
