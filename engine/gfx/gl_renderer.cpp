@@ -222,8 +222,8 @@ struct GlRenderer::Impl {
     // A frame that fills the window is drawn straight into its back buffer. Only a frame
     // letterboxed into part of the window is drawn into `frame` and copied into its place.
     bool direct = true;
-    bool clip_control = false;
-    GLenum origin = GL_LOWER_LEFT;
+    bool clip_control = false;        // the driver can put the origin at the upper left
+    GLenum origin = GL_LOWER_LEFT;    // where it is now
     Target frame;
     // With keep on, end_frame copies a frame drawn into the window here before the swap,
     // so it can be read after it; `shown` says the back buffer was handed to the window.
@@ -386,8 +386,9 @@ struct GlRenderer::Impl {
 
     // Targets keep their top row first in memory, as uploaded images do, so they read back
     // and sample without turning over, and edges that fall on pixel centres rasterise as
-    // they do in SDL's renderer. The window counts its rows from the bottom, so drawing
-    // into it turns the picture over on the way.
+    // they do in SDL's renderer. The window counts its rows from the bottom: drawn into with
+    // the upper-left origin, those edges fall as they do in a target; where the driver has
+    // no such origin, the transform turns the picture over, and they may fall a row off.
     void bind_target(int t) {
         if (t != kScreen && !surfaces.count(t)) t = kScreen;
         const Target* tg = target_of(t);

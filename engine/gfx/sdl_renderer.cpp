@@ -115,9 +115,9 @@ struct SdlRenderer::Impl {
     bool targets = false;
     bool present = true;
     bool windowed = false;   // presents to a window (not an SDL_Surface of the caller's)
-    // A frame that fills the output is drawn onto it straight; `frame` is for one set into
-    // part of a window, or kept to be read after it was presented (keep). `shown` says the
-    // window's back buffer was presented since.
+    // Whether this frame is drawn onto the output straight or through `frame` (see
+    // ensure_frame); keep asks for frames a window's present leaves readable. `shown` says
+    // the window's back buffer was presented since.
     bool direct = true;
     bool keep = false;
     bool shown = false;
