@@ -138,10 +138,7 @@ int main(int argc, char** argv) {
             while (SDL_PollEvent(&ev)) {
             }
             // The last frame is kept to be read after its end (one copy in the whole run).
-            if (shot && frame == kFrames - 1) {
-                if (gl) gl->set_keep_frames(true);
-                if (sdl_backend) sdl_backend->set_keep_frames(true);
-            }
+            if (shot && frame == kFrames - 1 && gl) gl->set_keep_frames(true);
             auto t0 = std::chrono::steady_clock::now();
 
             for (Bullet& b : bullets) {

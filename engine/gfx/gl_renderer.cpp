@@ -226,9 +226,11 @@ struct GlRenderer::Impl {
     GLenum origin = GL_LOWER_LEFT;    // where it is now
     Target frame;
     // With keep on, end_frame copies a frame drawn into the window here before the swap,
-    // so it can be read after it; `shown` says the back buffer was handed to the window.
+    // so it can be read after it and the next frame starts from it; `shown` says the back
+    // buffer was handed to the window, `kept_last` that `kept` holds the frame shown.
     bool keep = false;
-    bool shown = false;
+    bool shown = true;   // a new window's back buffer holds nothing of ours either
+    bool kept_last = false;
     Target kept;
     Tex white;
     std::unordered_map<int, Target> surfaces;
@@ -457,6 +459,28 @@ struct GlRenderer::Impl {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, kept.fbo);
         glBlitFramebuffer(0, 0, out.w, out.h, 0, out.h, out.w, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        kept_last = true;
+    }
+
+    // A new frame in the window. One that follows a frame shown starts from the kept copy
+    // of it, if there is one, else from black (what the back buffer holds after a swap is
+    // the driver's affair). One that follows no swap (begun again inside a frame, as the
+    // console's prompt is) goes on from what was drawn.
+    void start_window_frame() {
+        if (!shown) return;
+        if (keep && restore_kept()) return;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+
+    // The kept copy of the frame shown back into the window's back buffer.
+    bool restore_kept() {
+        if (!kept_last || kept.tex.w != out.w || kept.tex.h != out.h) return false;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, kept.fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, out.w, out.h, 0, out.h, out.w, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        return true;
     }
 
     // ---- the vertex stream -------------------------------------------------------------
@@ -909,15 +933,11 @@ void GlRenderer::begin_frame() {
     m.sweep_fonts();
     m.measure_output();
     m.ensure_frame();
+    if (m.direct) m.start_window_frame();
     m.shown = false;
+    m.kept_last = false;
     m.target = kScreen;
     m.bind_target(kScreen);
-    if (m.direct) {
-        // What the back buffer holds after a swap is the driver's affair: each frame starts
-        // from black, as the window's bars do.
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
 }
 
 void GlRenderer::end_frame() {
@@ -1066,7 +1086,7 @@ Image GlRenderer::read_pixels(int target, int x, int y, int w, int h) {
     if (target != kScreen && !m.surfaces.count(target)) return out;
     // A frame drawn into the window and shown is gone from it: only its kept copy is left.
     const bool window = target == kScreen && m.direct && !m.shown;
-    const Target* tg = target == kScreen && m.direct ? (m.shown && m.keep ? &m.kept : nullptr) : m.target_of(target);
+    const Target* tg = target == kScreen && m.direct ? (m.shown && m.kept_last ? &m.kept : nullptr) : m.target_of(target);
     if (out.px.empty() || (!window && (!tg || !tg->fbo))) return out;
     m.flush();
     const Size ts = window ? m.out : Size{tg->tex.w, tg->tex.h};
@@ -1096,7 +1116,15 @@ void GlRenderer::set_present(bool on) { impl_->present = on; }
 void GlRenderer::set_keep_frames(bool on) {
     Impl& m = *impl_;
     m.keep = on;
-    if (!on) m.drop_target(m.kept);
+    if (on) return;
+    // A frame that goes on in the window from here (the one the console's prompt
+    // interrupted) goes on from the last one kept.
+    if (m.direct && m.shown && m.restore_kept()) {
+        m.shown = false;
+        m.bind_target(m.target);
+    }
+    m.drop_target(m.kept);
+    m.kept_last = false;
 }
 
 GlStats GlRenderer::stats() const {

@@ -76,8 +76,10 @@ public:
     // end_frame swaps unless switched off (a caller that swaps itself).
     void set_present(bool on);
     // Each frame drawn into the window is copied aside as it ends, so read_pixels of the
-    // screen still gives it after end_frame (for pictures taken between frames). Off by
-    // default: the copy costs what drawing into a target of its own did.
+    // screen still gives it after end_frame (for pictures taken between frames) and the
+    // next frame starts from it (a box drawn over the last frame, frame after frame). Off
+    // by default: the copies cost what drawing into a target of its own did. Switched off,
+    // the window gets the last kept frame back.
     void set_keep_frames(bool on);
     GlStats stats() const;
 

@@ -115,12 +115,7 @@ struct SdlRenderer::Impl {
     bool targets = false;
     bool present = true;
     bool windowed = false;   // presents to a window (not an SDL_Surface of the caller's)
-    // Whether this frame is drawn onto the output straight or through `frame` (see
-    // ensure_frame); keep asks for frames a window's present leaves readable. `shown` says
-    // the window's back buffer was presented since.
-    bool direct = true;
-    bool keep = false;
-    bool shown = false;
+    bool direct = true;      // this frame is drawn onto the output straight (ensure_frame)
     SDL_Texture* frame = nullptr;
     SDL_Texture* white = nullptr;  // untextured shapes sample it: the software renderer
                                    // blends textured triangles in every mode, plain ones not
@@ -215,16 +210,16 @@ struct SdlRenderer::Impl {
         return t;
     }
 
-    // Straight onto the output when the frame fills it, and either the output keeps its
-    // pixels (a surface) or it is the software renderer's window and nothing asks to read
-    // the frame after a present; else through `frame`. An accelerated renderer always goes
-    // through it: its window counts rows from the bottom, and edges that fall on pixel
-    // centres then come out a pixel off from the same draws into a texture.
+    // Straight onto an SDL_Surface the frame fills: it keeps its pixels, as `frame` did. A
+    // window goes through `frame`: its back buffer is undefined once presented, so the last
+    // frame could not be read or drawn over (the console's prompt), and an accelerated
+    // renderer's window counts rows from the bottom, where edges that fall on pixel centres
+    // come out a pixel off from the same draws into a texture.
     void ensure_frame() {
         SDL_Rect vp{};
-        SDL_RenderGetViewport(r, &vp);   // the window's own, as measure_output left it bound
+        SDL_RenderGetViewport(r, &vp);
         const bool fills = vp.x == 0 && vp.y == 0 && vp.w == out.w && vp.h == out.h;
-        direct = !targets || (fills && (!windowed || (software && !keep)));
+        direct = !targets || (fills && !windowed);
         if (direct) {
             if (frame) SDL_DestroyTexture(frame);
             frame = nullptr;
@@ -452,7 +447,6 @@ void SdlRenderer::begin_frame() {
     m.budget.trim_idle(kSpriteTextureIdleFrames, drop);
     m.measure_output();
     m.ensure_frame();
-    m.shown = false;
     m.target = kScreen;
     m.bind_target(kScreen);
 }
@@ -467,7 +461,6 @@ void SdlRenderer::end_frame() {
         SDL_RenderCopy(m.r, m.frame, nullptr, nullptr);
     }
     if (m.present) SDL_RenderPresent(m.r);
-    m.shown = m.present && m.windowed;
     m.target = kScreen;
     m.bind_target(kScreen);
 }
@@ -573,8 +566,6 @@ Image SdlRenderer::read_pixels(int target, int x, int y, int w, int h) {
     Image out(std::max(w, 0), std::max(h, 0));
     if (!m.r || out.px.empty()) return out;
     if (target != kScreen && !m.surfaces.count(target)) return out;
-    // A window's back buffer is not defined once presented: a frame drawn onto it is gone.
-    if (target == kScreen && m.direct && m.shown) return out;
     m.flush();
     Size ts = m.target_size(target);
     int x0 = std::max(x, 0), y0 = std::max(y, 0);
@@ -592,8 +583,6 @@ Image SdlRenderer::read_pixels(int target, int x, int y, int w, int h) {
 }
 
 void SdlRenderer::set_present(bool on) { impl_->present = on; }
-
-void SdlRenderer::set_keep_frames(bool on) { impl_->keep = on; }
 
 bool SdlRenderer::emulates(BlendMode mode) const { return !impl_->native[mode_index(mode)]; }
 

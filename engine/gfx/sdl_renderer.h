@@ -9,11 +9,10 @@
 // the touched rectangle. Triangles too large for the software renderer's integer
 // arithmetic are turned or halved before it sees them.
 //
-// A frame that fills an SDL_Surface, or the software renderer's window, is drawn onto it
-// straight. Otherwise (an accelerated renderer's window, the letterbox, or a frame to be
-// read after it was presented: set_keep_frames) it is drawn into a texture of the output
-// size and copied to the window by end_frame. A surface keeps what was drawn on it, so its
-// last frame can always be read.
+// A frame that fills an SDL_Surface (the tests' screens) is drawn onto it straight, and the
+// surface keeps it to be read. A window's frame is drawn into a texture of the output size
+// (when the renderer supports targets) and copied to the window by end_frame, so the last
+// frame can be read back.
 #include <memory>
 
 #include "engine/gfx/renderer.h"
@@ -31,7 +30,7 @@ public:
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     void begin_frame() override;
-    void end_frame() override;              // presents (a frame drawn aside copied first)
+    void end_frame() override;              // presents (a window's frame copied to it first)
     Size output_size() const override;
     bool wants_call_texts() const override { return false; }
     void set_target(int target) override;
@@ -44,10 +43,6 @@ public:
 
     // end_frame presents unless switched off (a caller that presents itself).
     void set_present(bool on);
-    // Each frame presented to the software renderer's window can be read after end_frame
-    // (for pictures taken between frames), at the cost of drawing it aside and copying it.
-    // From the next frame.
-    void set_keep_frames(bool on);
     // True when this renderer does the mode in the CPU pass rather than natively.
     bool emulates(BlendMode mode) const;
     // Sends batched triangles to SDL now (done by every target change and read-back).

@@ -345,3 +345,39 @@ TEST_F(GlRendererTest, OnlyALetterboxedOrKeptFrameHoldsATargetOfTheWindowsSize) 
         }
     }
 }
+
+// Where a frame in the window starts: from black after a frame shown (the back buffer is the
+// driver's after a swap), from the last frame when frames are kept (the console's prompt is
+// drawn over the frame it interrupted, frame after frame), and from what was drawn when it
+// is begun again inside a frame; switching keep off hands the window the last kept frame.
+TEST_F(GlRendererTest, AFrameStartsFromBlackFromTheKeptFrameOrFromWhatWasDrawn) {
+    open();
+    if (!gl_) return;
+    struct Case {
+        const char* what;
+        bool keep;
+        bool inside_a_frame;
+        bool red_left;
+    };
+    for (const Case& c : {Case{"after a frame shown", false, false, false}, Case{"kept", true, false, true},
+                          Case{"begun again inside a frame", false, true, true}}) {
+        SCOPED_TRACE(c.what);
+        gl_->set_keep_frames(c.keep);
+        draw_frame_begin();
+        draw_clear(c_black);
+        draw_set_colour(c_red);
+        draw_rectangle(10, 20, 40, 50, false);
+        if (!c.inside_a_frame) draw_frame_end();
+        draw_frame_begin();
+        draw_set_colour(c_blue);
+        draw_rectangle(60, 20, 90, 50, false);
+        EXPECT_TRUE(near_rgb(screen_px(75, 35), 0, 0, 255));
+        EXPECT_TRUE(near_rgb(screen_px(25, 35), c.red_left ? 255 : 0, 0, 0)) << "read while drawn";
+        draw_frame_end();
+        if (c.keep) {
+            gl_->set_keep_frames(false);
+            EXPECT_TRUE(near_rgb(screen_px(25, 35), 255, 0, 0)) << "the window after keep is switched off";
+            EXPECT_TRUE(near_rgb(screen_px(75, 35), 0, 0, 255)) << "the window after keep is switched off";
+        }
+    }
+}

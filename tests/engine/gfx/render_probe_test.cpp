@@ -275,7 +275,6 @@ const Probe& probe(Backend b) {
         set_renderer(p.r);
         draw_scene(p, false);
         if (gl) gl->set_keep_frames(true);
-        if (sdl_backend) sdl_backend->set_keep_frames(true);
         draw_scene(p, true);
         set_renderer(nullptr);
         p.r = nullptr;
