@@ -137,6 +137,8 @@ int main(int argc, char** argv) {
             SDL_Event ev;
             while (SDL_PollEvent(&ev)) {
             }
+            // The last frame is kept to be read after its end (one copy in the whole run).
+            if (shot && frame == kFrames - 1 && gl) gl->set_keep_frames(true);
             auto t0 = std::chrono::steady_clock::now();
 
             for (Bullet& b : bullets) {

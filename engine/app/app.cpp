@@ -122,8 +122,11 @@ bool pump_events() {
     return open;
 }
 
-// The console's blocking prompt: the box over the last frame until it is answered.
+// The console's blocking prompt: the box over the last frame until it is answered. Our
+// renderer draws into the window, whose back buffer a swap leaves undefined, so it keeps
+// its frames meanwhile: each starts from the one before, the interrupted frame first.
 std::string blocking_prompt(const std::string& caption, const std::string& def) {
+    if (app().gl) app().gl->set_keep_frames(true);
     prompt_open_blocking(caption, def);
     std::optional<DialogAnswer> answer;
     const double start = seconds_now();
@@ -142,6 +145,7 @@ std::string blocking_prompt(const std::string& caption, const std::string& def) 
         SDL_Delay(16);
     }
     track_text_input();
+    if (app().gl) app().gl->set_keep_frames(false);
     return answer->status == 1 ? answer->result : std::string();
 }
 

@@ -219,7 +219,19 @@ struct GlRenderer::Impl {
     int area_x = 0, area_y = 0, area_w = 0, area_h = 0;
 
     Size out;
+    // A frame that fills the window is drawn straight into its back buffer. Only a frame
+    // letterboxed into part of the window is drawn into `frame` and copied into its place.
+    bool direct = true;
+    bool clip_control = false;        // the driver can put the origin at the upper left
+    GLenum origin = GL_LOWER_LEFT;    // where it is now
     Target frame;
+    // With keep on, end_frame copies a frame drawn into the window here before the swap,
+    // so it can be read after it and the next frame starts from it; `shown` says the back
+    // buffer was handed to the window, `kept_last` that `kept` holds the frame shown.
+    bool keep = false;
+    bool shown = true;   // a new window's back buffer holds nothing of ours either
+    bool kept_last = false;
+    Target kept;
     Tex white;
     std::unordered_map<int, Target> surfaces;
     std::unordered_map<int, FontTex> fonts;
@@ -248,6 +260,7 @@ struct GlRenderer::Impl {
         for (auto& [id, f] : fonts) drop_tex(f.tex);
         for (auto& [id, s] : surfaces) drop_target(s);
         drop_target(frame);
+        drop_target(kept);
         drop_tex(white);
         if (vbo) glDeleteBuffers(1, &vbo);
         if (ibo) glDeleteBuffers(1, &ibo);
@@ -361,22 +374,43 @@ struct GlRenderer::Impl {
 
     // ---- targets -----------------------------------------------------------------------
 
+    // The surface, or the letterboxed frame; nullptr for the window itself.
     const Target* target_of(int t) const {
-        if (t == kScreen) return &frame;
+        if (t == kScreen) return direct ? nullptr : &frame;
         auto it = surfaces.find(t);
         return it == surfaces.end() ? nullptr : &it->second;
     }
 
+    Size size_of(int t) const {
+        const Target* tg = target_of(t);
+        return tg ? Size{tg->tex.w, tg->tex.h} : out;
+    }
+
     // Targets keep their top row first in memory, as uploaded images do, so they read back
     // and sample without turning over, and edges that fall on pixel centres rasterise as
-    // they do in SDL's renderer; only the copy into the window turns the frame over.
+    // they do in SDL's renderer. The window counts its rows from the bottom: drawn into with
+    // the upper-left origin, those edges fall as they do in a target; where the driver has
+    // no such origin, the transform turns the picture over, and they may fall a row off.
     void bind_target(int t) {
+        if (t != kScreen && !surfaces.count(t)) t = kScreen;
         const Target* tg = target_of(t);
-        if (!tg) tg = &frame;
-        glBindFramebuffer(GL_FRAMEBUFFER, tg->fbo);
-        const int w = std::max(1, tg->tex.w), h = std::max(1, tg->tex.h);
+        const Size s = size_of(t);
+        const int w = std::max(1, s.w), h = std::max(1, s.h);
+        glBindFramebuffer(GL_FRAMEBUFFER, tg ? tg->fbo : 0);
         glViewport(0, 0, w, h);
-        set_xf({2.0f / w, 2.0f / h, -1, -1});
+        if (tg || !clip_control) {
+            set_origin(GL_LOWER_LEFT);
+            set_xf({2.0f / w, tg ? 2.0f / h : -2.0f / h, -1, tg ? -1.0f : 1.0f});
+        } else {
+            set_origin(GL_UPPER_LEFT);
+            set_xf({2.0f / w, 2.0f / h, -1, -1});
+        }
+    }
+
+    void set_origin(GLenum o) {
+        if (o == origin || !clip_control) return;
+        glClipControl(o, GL_NEGATIVE_ONE_TO_ONE);
+        origin = o;
     }
 
     void set_xf(const std::array<float, 4>& v) {
@@ -399,10 +433,54 @@ struct GlRenderer::Impl {
         out = {w, h};
     }
 
+    // The frame fills the window unless an area of another size was set for it.
+    bool fills_window() const {
+        return !area_set || (area_x == 0 && area_y == 0 && area_w == out.w && area_h == out.h);
+    }
+
+    // Decides where this frame is drawn; a target no longer needed is let go.
     void ensure_frame() {
+        direct = fills_window();
+        if (direct) {
+            drop_target(frame);
+            return;
+        }
         if (frame.fbo && frame.tex.w == out.w && frame.tex.h == out.h) return;
         drop_target(frame);
         if (out.w > 0 && out.h > 0) make_target(frame, out.w, out.h);
+    }
+
+    // The finished frame in the window's back buffer, copied top row first into `kept`.
+    void keep_window_frame() {
+        if (kept.tex.w != out.w || kept.tex.h != out.h) {
+            drop_target(kept);
+            if (out.w < 1 || out.h < 1 || !make_target(kept, out.w, out.h)) return;
+        }
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, kept.fbo);
+        glBlitFramebuffer(0, 0, out.w, out.h, 0, out.h, out.w, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        kept_last = true;
+    }
+
+    // A new frame in the window. One that follows a frame shown starts from the kept copy
+    // of it, if there is one, else from black (what the back buffer holds after a swap is
+    // the driver's affair). One that follows no swap (begun again inside a frame, as the
+    // console's prompt is) goes on from what was drawn.
+    void start_window_frame() {
+        if (!shown) return;
+        if (keep && restore_kept()) return;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+
+    // The kept copy of the frame shown back into the window's back buffer.
+    bool restore_kept() {
+        if (!kept_last || kept.tex.w != out.w || kept.tex.h != out.h) return false;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, kept.fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, out.w, out.h, 0, out.h, out.w, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        return true;
     }
 
     // ---- the vertex stream -------------------------------------------------------------
@@ -810,6 +888,7 @@ std::unique_ptr<GlRenderer> GlRenderer::create(SDL_Window* window, std::size_t a
     m->budget = atlas_budget;
     if (SDL_GL_MakeCurrent(window, ctx) != 0 || epoxy_gl_version() < 33) return nullptr;
     SDL_GL_SetSwapInterval(0);   // the app paces itself
+    m->clip_control = epoxy_gl_version() >= 45 || epoxy_has_gl_extension("GL_ARB_clip_control");
 
     if (!link(m->textured, kFragmentShader) || !link(m->flat, kFlatFragmentShader)) return nullptr;
     glUseProgram(m->textured.id);
@@ -840,7 +919,6 @@ std::unique_ptr<GlRenderer> GlRenderer::create(SDL_Window* window, std::size_t a
     m->white = m->make_tex(kWhiteSide, kWhiteSide, px.data());
     m->measure_output();
     m->ensure_frame();
-    if (!m->frame.fbo) return nullptr;
     m->bind_target(kScreen);
     m->apply_blend(static_cast<int>(BlendMode::normal));
     return std::unique_ptr<GlRenderer>(new GlRenderer(std::move(m)));
@@ -855,6 +933,9 @@ void GlRenderer::begin_frame() {
     m.sweep_fonts();
     m.measure_output();
     m.ensure_frame();
+    if (m.direct) m.start_window_frame();
+    m.shown = false;
+    m.kept_last = false;
     m.target = kScreen;
     m.bind_target(kScreen);
 }
@@ -862,14 +943,8 @@ void GlRenderer::begin_frame() {
 void GlRenderer::end_frame() {
     Impl& m = *impl_;
     m.flush();
-    const int fw = m.frame.tex.w, fh = m.frame.tex.h;
-    int x = 0, y = 0, w = m.out.w, h = m.out.h;
-    if (m.area_set) x = m.area_x, y = m.area_y, w = m.area_w, h = m.area_h;
-    if (m.frame.fbo && x == 0 && y == 0 && w == fw && h == fh && fw == m.out.w && fh == m.out.h) {
-        // The frame fills the window: a copy, turned over, no drawing.
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, m.frame.fbo);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, fw, fh, 0, fh, fw, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (m.direct) {
+        if (m.keep) m.keep_window_frame();
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, std::max(1, m.out.w), std::max(1, m.out.h));
@@ -877,7 +952,8 @@ void GlRenderer::end_frame() {
         glClear(GL_COLOR_BUFFER_BIT);
         if (m.frame.fbo) {
             // Window rows count from the bottom.
-            glViewport(x, m.out.h - y - h, w, h);
+            glViewport(m.area_x, m.out.h - m.area_y - m.area_h, m.area_w, m.area_h);
+            const int fw = m.frame.tex.w, fh = m.frame.tex.h;
             const float ffw = static_cast<float>(fw), ffh = static_cast<float>(fh);
             m.set_xf({2.0f / ffw, -2.0f / ffh, -1, 1});
             const Rgba c{255, 255, 255, 255};
@@ -891,6 +967,7 @@ void GlRenderer::end_frame() {
     m.counts.draws = m.draws_now;
     m.draws_now = 0;
     if (m.present) SDL_GL_SwapWindow(m.win);
+    m.shown = m.present;
     m.target = kScreen;
     m.bind_target(kScreen);
 }
@@ -923,8 +1000,7 @@ void GlRenderer::draw(const DrawCall& call, const TexSource& tex, std::span<cons
     tris = tris.first(tris.size() / 3 * 3);
     // Every pixel costs the rasteriser: nothing for a draw that changes none, and a clear
     // (dropping what it hides) for one colour laid over the whole target.
-    const Target* tg = m.target_of(m.target);
-    const Size ts = tg ? Size{tg->tex.w, tg->tex.h} : m.out;
+    const Size ts = m.size_of(m.target);
     if (touches_nothing(tris, m.blend, ts)) return;
     const int mode = static_cast<int>(m.blend);
     switch (tex.kind) {
@@ -1007,17 +1083,22 @@ void GlRenderer::free_surface(int id) {
 Image GlRenderer::read_pixels(int target, int x, int y, int w, int h) {
     Impl& m = *impl_;
     Image out(std::max(w, 0), std::max(h, 0));
-    const Target* tg = m.target_of(target);
-    if (out.px.empty() || !tg || !tg->fbo) return out;
+    if (target != kScreen && !m.surfaces.count(target)) return out;
+    // A frame drawn into the window and shown is gone from it: only its kept copy is left.
+    const bool window = target == kScreen && m.direct && !m.shown;
+    const Target* tg = target == kScreen && m.direct ? (m.shown && m.kept_last ? &m.kept : nullptr) : m.target_of(target);
+    if (out.px.empty() || (!window && (!tg || !tg->fbo))) return out;
     m.flush();
+    const Size ts = window ? m.out : Size{tg->tex.w, tg->tex.h};
     const int x0 = std::max(x, 0), y0 = std::max(y, 0);
-    const int x1 = std::min(x + w, tg->tex.w), y1 = std::min(y + h, tg->tex.h);
+    const int x1 = std::min(x + w, ts.w), y1 = std::min(y + h, ts.h);
     if (x1 > x0 && y1 > y0) {
         std::vector<Rgba> buf(static_cast<std::size_t>(x1 - x0) * (y1 - y0));
-        glBindFramebuffer(GL_FRAMEBUFFER, tg->fbo);
-        glReadPixels(x0, y0, x1 - x0, y1 - y0, GL_RGBA, GL_UNSIGNED_BYTE, buf.data());
+        glBindFramebuffer(GL_FRAMEBUFFER, window ? 0 : tg->fbo);
+        // The window's rows count from the bottom.
+        glReadPixels(x0, window ? ts.h - y1 : y0, x1 - x0, y1 - y0, GL_RGBA, GL_UNSIGNED_BYTE, buf.data());
         for (int j = 0; j < y1 - y0; ++j)
-            std::memcpy(&out.at(x0 - x, y0 - y + j), &buf[static_cast<std::size_t>(j) * (x1 - x0)],
+            std::memcpy(&out.at(x0 - x, y0 - y + j), &buf[static_cast<std::size_t>(window ? y1 - y0 - 1 - j : j) * (x1 - x0)],
                         static_cast<std::size_t>(x1 - x0) * sizeof(Rgba));
         m.bind_target(m.target);
     }
@@ -1032,12 +1113,26 @@ void GlRenderer::set_window_area(int x, int y, int w, int h) {
 
 void GlRenderer::set_present(bool on) { impl_->present = on; }
 
+void GlRenderer::set_keep_frames(bool on) {
+    Impl& m = *impl_;
+    m.keep = on;
+    if (on) return;
+    // A frame that goes on in the window from here (the one the console's prompt
+    // interrupted) goes on from the last one kept.
+    if (m.direct && m.shown && m.restore_kept()) {
+        m.shown = false;
+        m.bind_target(m.target);
+    }
+    m.drop_target(m.kept);
+    m.kept_last = false;
+}
+
 GlStats GlRenderer::stats() const {
     const Impl& m = *impl_;
     GlStats s = m.counts;
     s.atlas_bytes = m.atlas_bytes;
     s.pages = static_cast<int>(std::count_if(m.pages.begin(), m.pages.end(), [](const Page& p) { return p.tex.id != 0; }));
-    s.other_bytes = m.frame.tex.bytes() + m.white.bytes();
+    s.other_bytes = m.frame.tex.bytes() + m.kept.tex.bytes() + m.white.bytes();
     for (const auto& [id, f] : m.fonts) s.other_bytes += f.tex.bytes();
     for (const auto& [id, t] : m.surfaces) s.other_bytes += t.tex.bytes();
     return s;

@@ -13,8 +13,12 @@
 // pixels back, when next drawn. A page nothing drew from for 20 s is dropped the same way
 // whatever the budget, so what is held follows the screens of late, not the whole session.
 //
-// As with the SDL backend, the screen target is a frame of the window's drawable size,
-// copied into the window area (the letterbox) by end_frame, so the last frame can be read.
+// A frame that fills the window is drawn straight into the window's back buffer and read
+// from there while it is drawn; copying every frame out of a target of its own cost 1-3 ms
+// of a software rasteriser's time. Only a frame set into part of the window (the letterbox)
+// is drawn into a target of the window's drawable size and copied into its area by
+// end_frame. Once a frame is shown, the window's back buffer is the driver's: a frame can
+// be read after end_frame only if it was kept (set_keep_frames) or never shown.
 #include <cstddef>
 #include <memory>
 
@@ -55,7 +59,7 @@ public:
     GlRenderer& operator=(const GlRenderer&) = delete;
 
     void begin_frame() override;
-    void end_frame() override;   // copies the frame into the window area and swaps
+    void end_frame() override;   // swaps (a letterboxed frame copied into its area first)
     Size output_size() const override;
     bool wants_call_texts() const override { return false; }
     void set_target(int target) override;
@@ -71,6 +75,12 @@ public:
     void set_window_area(int x, int y, int w, int h);
     // end_frame swaps unless switched off (a caller that swaps itself).
     void set_present(bool on);
+    // Each frame drawn into the window is copied aside as it ends, so read_pixels of the
+    // screen still gives it after end_frame (for pictures taken between frames) and the
+    // next frame starts from it (a box drawn over the last frame, frame after frame). Off
+    // by default: the copies cost what drawing into a target of its own did. Switched off,
+    // the window gets the last kept frame back.
+    void set_keep_frames(bool on);
     GlStats stats() const;
 
 private:

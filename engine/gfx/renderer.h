@@ -135,8 +135,8 @@ public:
     virtual bool make_surface(int id, int w, int h) = 0;
     virtual void free_surface(int id) = 0;
 
-    // Pixels of a rectangle of a target (kScreen: what has been drawn to the frame so far,
-    // or the last frame after end_frame). Parts outside the target read as transparent.
+    // Pixels of a rectangle of a target (kScreen: what has been drawn to the frame so far, or after
+    // end_frame the last frame where the backend keeps it). Parts outside the target read as transparent.
     virtual Image read_pixels(int target, int x, int y, int w, int h) = 0;
 };
 

@@ -114,6 +114,8 @@ struct SdlRenderer::Impl {
     bool software = false;   // triangles go through push_soft_triangle
     bool targets = false;
     bool present = true;
+    bool windowed = false;   // presents to a window (not an SDL_Surface of the caller's)
+    bool direct = true;      // this frame is drawn onto the output straight (ensure_frame)
     SDL_Texture* frame = nullptr;
     SDL_Texture* white = nullptr;  // untextured shapes sample it: the software renderer
                                    // blends textured triangles in every mode, plain ones not
@@ -176,9 +178,10 @@ struct SdlRenderer::Impl {
     }
 
     SDL_Texture* sdl_target(int t) {
-        if (t == kScreen) return frame;
+        SDL_Texture* screen = direct ? nullptr : frame;
+        if (t == kScreen) return screen;
         auto it = surfaces.find(t);
-        return it == surfaces.end() ? frame : it->second.t;
+        return it == surfaces.end() ? screen : it->second.t;
     }
 
     Size target_size(int t) {
@@ -207,8 +210,21 @@ struct SdlRenderer::Impl {
         return t;
     }
 
+    // Straight onto an SDL_Surface the frame fills: it keeps its pixels, as `frame` did. A
+    // window goes through `frame`: its back buffer is undefined once presented, so the last
+    // frame could not be read or drawn over (the console's prompt), and an accelerated
+    // renderer's window counts rows from the bottom, where edges that fall on pixel centres
+    // come out a pixel off from the same draws into a texture.
     void ensure_frame() {
-        if (!targets) return;
+        SDL_Rect vp{};
+        SDL_RenderGetViewport(r, &vp);
+        const bool fills = vp.x == 0 && vp.y == 0 && vp.w == out.w && vp.h == out.h;
+        direct = !targets || (fills && !windowed);
+        if (direct) {
+            if (frame) SDL_DestroyTexture(frame);
+            frame = nullptr;
+            return;
+        }
         if (frame) {
             int w = 0, h = 0;
             SDL_QueryTexture(frame, nullptr, nullptr, &w, &h);
@@ -391,6 +407,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* r) : impl_(std::make_unique<Impl>()) {
     m.r = r;
     if (!r) return;
     m.targets = SDL_RenderTargetSupported(r) == SDL_TRUE;
+    m.windowed = SDL_RenderGetWindow(r) != nullptr;
     if (SDL_RendererInfo info; SDL_GetRendererInfo(r, &info) == 0) m.software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     // Which modes the renderer composes itself; the rest go through the CPU pass.
     if (SDL_Texture* probe = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1)) {
@@ -438,7 +455,7 @@ void SdlRenderer::end_frame() {
     Impl& m = *impl_;
     if (!m.r) return;
     m.flush();
-    if (m.frame) {
+    if (!m.direct && m.frame) {
         SDL_SetRenderTarget(m.r, nullptr);
         SDL_SetTextureBlendMode(m.frame, SDL_BLENDMODE_NONE);
         SDL_RenderCopy(m.r, m.frame, nullptr, nullptr);

@@ -9,8 +9,10 @@
 // the touched rectangle. Triangles too large for the software renderer's integer
 // arithmetic are turned or halved before it sees them.
 //
-// The screen target is a frame texture of the output size (when the renderer supports
-// targets), copied to the window by end_frame, so the last frame can be read back.
+// A frame that fills an SDL_Surface (the tests' screens) is drawn onto it straight, and the
+// surface keeps it to be read. A window's frame is drawn into a texture of the output size
+// (when the renderer supports targets) and copied to the window by end_frame, so the last
+// frame can be read back.
 #include <memory>
 
 #include "engine/gfx/renderer.h"
@@ -28,7 +30,7 @@ public:
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     void begin_frame() override;
-    void end_frame() override;              // copies the frame to the window and presents
+    void end_frame() override;              // presents (a window's frame copied to it first)
     Size output_size() const override;
     bool wants_call_texts() const override { return false; }
     void set_target(int target) override;

@@ -49,6 +49,7 @@ protected:
         if (!window_) GTEST_SKIP() << "no window: " << SDL_GetError();
         gl_ = GlRenderer::create(window_, budget);
         if (!gl_) GTEST_SKIP() << "no OpenGL 3.3 here";
+        gl_->set_keep_frames(true);   // frames are read after they ended
         set_renderer(gl_.get());
         view_set(0, 0, W, H);
     }
@@ -309,4 +310,74 @@ TEST_F(GlRendererTest, ASurfaceCopiedByWholePixelsShowsItsTexelsAndOtherCopiesSt
         }
     }
     surface_free(surf);
+}
+
+// A frame that fills the window is drawn straight into it: no target of the window's size is
+// held, and the frame is read while it is drawn. A letterboxed frame, or one kept to be read
+// after its end, does go through a target, and reads back whole after the frame.
+TEST_F(GlRendererTest, OnlyALetterboxedOrKeptFrameHoldsATargetOfTheWindowsSize) {
+    open();
+    if (!gl_) return;
+    gl_->set_keep_frames(false);
+    constexpr std::size_t kWindowBytes = std::size_t{W} * H * 4;
+    struct Case {
+        const char* what;
+        int area_w, area_h;
+        bool keep;
+        bool through_a_target;
+    };
+    for (const Case& c : {Case{"filling the window", W, H, false, false}, Case{"letterboxed", W / 2, H / 2, false, true},
+                          Case{"filling it, kept", W, H, true, true}}) {
+        SCOPED_TRACE(c.what);
+        gl_->set_window_area(0, 0, c.area_w, c.area_h);
+        gl_->set_keep_frames(c.keep);
+        draw_frame_begin();
+        draw_clear(c_black);
+        draw_set_colour(c_red);
+        draw_rectangle(10, 20, 40, 50, false);
+        EXPECT_TRUE(near_rgb(screen_px(25, 35), 255, 0, 0)) << "read while drawn";
+        EXPECT_TRUE(near_rgb(screen_px(60, 35), 0, 0, 0)) << "read while drawn";
+        draw_frame_end();
+        EXPECT_EQ(gl_->stats().other_bytes >= kWindowBytes, c.through_a_target);
+        if (c.through_a_target) {
+            EXPECT_TRUE(near_rgb(screen_px(25, 35), 255, 0, 0)) << "read after the frame";
+            EXPECT_TRUE(near_rgb(screen_px(60, 35), 0, 0, 0)) << "read after the frame";
+        }
+    }
+}
+
+// Where a frame in the window starts: from black after a frame shown (the back buffer is the
+// driver's after a swap), from the last frame when frames are kept (the console's prompt is
+// drawn over the frame it interrupted, frame after frame), and from what was drawn when it
+// is begun again inside a frame; switching keep off hands the window the last kept frame.
+TEST_F(GlRendererTest, AFrameStartsFromBlackFromTheKeptFrameOrFromWhatWasDrawn) {
+    open();
+    if (!gl_) return;
+    struct Case {
+        const char* what;
+        bool keep;
+        bool inside_a_frame;
+        bool red_left;
+    };
+    for (const Case& c : {Case{"after a frame shown", false, false, false}, Case{"kept", true, false, true},
+                          Case{"begun again inside a frame", false, true, true}}) {
+        SCOPED_TRACE(c.what);
+        gl_->set_keep_frames(c.keep);
+        draw_frame_begin();
+        draw_clear(c_black);
+        draw_set_colour(c_red);
+        draw_rectangle(10, 20, 40, 50, false);
+        if (!c.inside_a_frame) draw_frame_end();
+        draw_frame_begin();
+        draw_set_colour(c_blue);
+        draw_rectangle(60, 20, 90, 50, false);
+        EXPECT_TRUE(near_rgb(screen_px(75, 35), 0, 0, 255));
+        EXPECT_TRUE(near_rgb(screen_px(25, 35), c.red_left ? 255 : 0, 0, 0)) << "read while drawn";
+        draw_frame_end();
+        if (c.keep) {
+            gl_->set_keep_frames(false);
+            EXPECT_TRUE(near_rgb(screen_px(25, 35), 255, 0, 0)) << "the window after keep is switched off";
+            EXPECT_TRUE(near_rgb(screen_px(75, 35), 0, 0, 255)) << "the window after keep is switched off";
+        }
+    }
 }

@@ -39,6 +39,7 @@ struct Backend {
         } else if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
             window = SDL_CreateWindow("atlas", 0, 0, W, H, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
             if (window) gl = GlRenderer::create(window);
+            if (gl) gl->set_keep_frames(true);   // frames are read after they ended
             r = gl.get();
         }
     }

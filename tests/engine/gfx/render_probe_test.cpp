@@ -68,7 +68,8 @@ struct Probe {
     Backend backend = Backend::software;
     std::string skipped;  // why this backend could not run here
     Renderer* r = nullptr;
-    Image shot;
+    Image shot;   // read while the frame was drawn
+    Image kept;   // read after the frame ended, from a renderer asked to keep its frames
     int font = -1;
     double cjk_w = 0, cjk_h = 0, cjk_one = 0;
     double wrap_h = 0;
@@ -78,7 +79,9 @@ struct Probe {
     int png_w = 0, png_h = 0;
 };
 
-void draw_scene(Probe& p) {
+// Drawn twice: first as the game draws, the picture read before the frame ends; then with
+// the frame kept, read and saved after its end, as pictures between frames are taken.
+void draw_scene(Probe& p, bool keep) {
     view_set(0, 0, W, H);
     draw_frame_begin();
     draw_clear(c_black);
@@ -229,8 +232,14 @@ void draw_scene(Probe& p) {
     draw_vertex_texture(460, 534, 0, 1);
     draw_primitive_end();
 
+    if (!keep) {
+        p.shot = p.r->read_pixels(kScreen, 0, 0, W, H);
+        draw_frame_end();
+        surface_free(tiles);
+        return;
+    }
     draw_frame_end();
-    p.shot = p.r->read_pixels(kScreen, 0, 0, W, H);
+    p.kept = p.r->read_pixels(kScreen, 0, 0, W, H);
     p.png_written = screen_save(probe_png(p.backend));
     if (SDL_Surface* back = IMG_Load(probe_png(p.backend).c_str())) {
         p.png_w = back->w;
@@ -264,7 +273,9 @@ const Probe& probe(Backend b) {
         p.skipped = std::string("no renderer: ") + SDL_GetError();
     } else {
         set_renderer(p.r);
-        draw_scene(p);
+        draw_scene(p, false);
+        if (gl) gl->set_keep_frames(true);
+        draw_scene(p, true);
         set_renderer(nullptr);
         p.r = nullptr;
     }
@@ -297,6 +308,19 @@ TEST_P(RenderProbe, WritesThePngOfTheFrame) {
     EXPECT_TRUE(p->png_written);
     EXPECT_EQ(p->png_w, W);
     EXPECT_EQ(p->png_h, H);
+}
+
+// A frame is drawn straight onto the window; one kept to be read after its end (a picture
+// taken between frames) must show that same picture, to the pixel (a window holds no alpha).
+TEST_P(RenderProbe, AFrameKeptForAfterItsEndIsTheFrameAsDrawn) {
+    ASSERT_EQ(p->kept.w, p->shot.w);
+    ASSERT_EQ(p->kept.h, p->shot.h);
+    int off = 0;
+    for (std::size_t i = 0; i < p->shot.px.size(); ++i) {
+        const Rgba a = p->kept.px[i], b = p->shot.px[i];
+        off += a.r != b.r || a.g != b.g || a.b != b.b;
+    }
+    EXPECT_EQ(off, 0) << "pixels that differ";
 }
 
 TEST_P(RenderProbe, RectanglesFillAndOutline) {

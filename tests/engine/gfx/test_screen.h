@@ -18,6 +18,8 @@ public:
             if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
             window_ = SDL_CreateWindow("pixel test", 0, 0, w, h, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
             if (window_) gl_ = eng::GlRenderer::create(window_);
+            // The tests read a frame after it ended.
+            if (gl_) gl_->set_keep_frames(true);
             r_ = gl_.get();
         } else {
             surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
