@@ -190,12 +190,14 @@ TEST_F(SeaBeast, TheThrownInkLandsAsPuddlesThatLastAsTheirBallRules) {
         enemy& e = *lord_;
         for (int s = 1; s <= 5; ++s) e.boss_skill_time.set(s, 99999);
         e.boss_skill_time.set(3, 1);
-        hero_at(600);
+        // At the middle: the blobs that leap out of a splash near an edge can leave the stage
+        // before they land, and then their puddles are never made.
+        hero_at(360);
         std::vector<double> ages;
         std::set<double> seen;
         for (int k = 0; k < 900 && static_cast<int>(ages.size()) < c.puddles; ++k) {
             g().step();
-            hero_at(600);
+            hero_at(360);
             eng::with<ef_circle>([&](ef_circle& p) {
                 if (p.type != 20 || !seen.insert(p.id()).second) return;
                 ages.push_back(p.ptime);
