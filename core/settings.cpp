@@ -1,6 +1,8 @@
 #include "core/settings.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "core/app_services.h"
 #include "core/save_store.h"
@@ -79,11 +81,17 @@ double setting_default(std::string_view key) {
     return s ? s->fallback : 0;
 }
 
+double window_shrink_in_range(double shrink) {
+    if (!std::isfinite(shrink) || shrink <= 0) return setting_default("window_size");
+    return std::clamp(shrink, kLeastWindowShrink, kMostWindowShrink);
+}
+
 void settings_read(sys_ALL& app) {
     for (const SettingDef& s : kSettings) {
         if (s.key == "G_TILT") continue;
         app.*s.field = read_setting(s);
     }
+    app.window_size = window_shrink_in_range(app.window_size);
     if (app.hit_ef > 1) {
         app.hit_ef = 1;
         SC_INI_W(kSection, "hit_ef", 1);

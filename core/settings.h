@@ -25,6 +25,12 @@ double setting_default(std::string_view key);
 // rewritten to 1 in the save and the field; btn_size1 and btn_size2 are stored 0-based and
 // kept 1-based in the fields.
 void settings_read(sys_ALL& app);
+// The window is the design size divided by its shrink: a window maximised on the largest
+// screens takes about 0.3, one dragged down to a thumbnail about 15. A shrink outside that
+// comes back clamped, a non-number or one of 0 or less as the platform's default.
+inline constexpr double kLeastWindowShrink = 0.25;
+inline constexpr double kMostWindowShrink = 20;
+double window_shrink_in_range(double shrink);
 // The tilt switch, read at its own place in start-up.
 void settings_read_tilt(sys_ALL& app);
 

@@ -226,11 +226,14 @@ void s_set_of(player& self) {
 }
 
 eng::GArray get_of_spr(double id, std::optional<double> plain) {
-    const int n = static_cast<int>(std::floor(id));
     if (!(plain && *plain == 0) && get_is_ak(id) == 1) {
         const std::array<int, 2> a = get_ak_spr(id);
         return eng::GArray{a[0], a[1]};
     }
+    // An id past every outfit (or no number at all) names no picture: both pieces are
+    // missing, as for no outfit, and 2n stays far inside an int.
+    const double f = std::floor(id);
+    const int n = f >= 1 && f <= kOutfitIds ? static_cast<int>(f) : 0;
     return eng::GArray{sprite_of("s_of_" + std::to_string(2 * n - 1)), sprite_of("s_of_" + std::to_string(2 * n))};
 }
 

@@ -212,8 +212,9 @@ struct enemy : eng::Object<enemy> {
         {"aboss_num", 0, kSnapshotCountCap, -1, "aboss"},
         {"boss_hard", 0, kSnapshotMaxDifficulty},
         {"is_sin", 0, kSnapshotDevils},
-        {"big_boss_life", -1, kSnapshotCountCap},
+        {"big_boss_life", -1, kSnapshotLordLives},
         {"lock_item", 0, kSnapshotCountCap},
+        {"curse", 0, kSnapshotCurseLevel},
     };
 
     void create() override;

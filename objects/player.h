@@ -271,6 +271,10 @@ struct player : eng::Object<player> {
         {"evo_1_clv", 1, 6},      // gun 1's step: icons drawn, shots per burst
         {"evo_1_count", 0, 6},
         {"evo_1_lv", 0, 6},
+        {"body_id", 0, kOutfitIds},
+        {"head_id", 0, kOutfitIds},
+        {"death_time", 0, 13},    // marks: a hit at 12 or more kills and clears them
+        {"ako_7_count", 0, kSnapshotStarVolleys},
     };
 
     void create() override;

@@ -10,5 +10,16 @@ inline constexpr double kSnapshotCountCap = 9999;
 inline constexpr double kSnapshotMaxDifficulty = 99;
 // The devils are 1-7; an index of the devil order reaches 7 once all are met.
 inline constexpr double kSnapshotDevils = 7;
+// Outfits are 1-35 (0 none); a piece's pictures are named from 2 id - 1 and 2 id.
+inline constexpr double kOutfitIds = 35;
+// A lord's spare lives are the difficulty less its treasures, one more for lord 71; each
+// is a heart the HUD draws every frame.
+inline constexpr double kSnapshotLordLives = kSnapshotMaxDifficulty + 1;
+// Stored star bullets of outfit 7's awakening: each opponent adds at most its points times
+// 10, under 1,000 at the 99 points a save can hold, and volleys spend them.
+inline constexpr double kSnapshotStarVolleys = 1000;
+// The curse level grows by 2 at each curse event, at most one on each of the hundred floors
+// of the longest run; a cursed opponent throws that many sparkles at a time.
+inline constexpr double kSnapshotCurseLevel = 200;
 
 }  // namespace game

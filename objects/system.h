@@ -252,7 +252,8 @@ struct system : eng::Object<system> {
         {"sin_index", 0, kSnapshotDevils},
         {"sin_flag", 0, kSnapshotDevils},
         {"sin_list", 1, kSnapshotDevils},   // the devil each pact brings
-        {"big_boss_life", -1, kSnapshotCountCap},
+        {"big_boss_life", -1, kSnapshotLordLives},
+        {"Clv", 0, kSnapshotCurseLevel},
         {"db_item", 0, kSnapshotCountCap},
         {"cab", -kSnapshotCountCap, kSnapshotCountCap},
         {"cab", 0, 99, 63},   // star tickets handed out at each creation of the hero

@@ -15,6 +15,7 @@
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/save_store.h"
+#include "core/settings.h"
 #include "core/str_catalogue.h"
 #include "core/sys_all.h"
 #include "core/ui_basic.h"
@@ -124,9 +125,9 @@ void run_menu(sys_ALL& app) {
         }
     } else if (c == 9) {
         if (auto v = ask("1280,540,360", "2"); v && *v > 0) {
-            app.window_size = *v;
+            app.window_size = window_shrink_in_range(*v);
             set_dpi(kDesignWidth, design_height(app.dpi_ratio), app.window_size);
-            SC_INI_W(kDb, "window_size", *v);
+            SC_INI_W(kDb, "window_size", app.window_size);
         }
     } else if (c == 10) {
         if (auto v = ask("hard", "3")) {

@@ -78,6 +78,9 @@ TEST_F(Settings, TheWindowShrinkIsTheDesktopsOnly) {
     const Case cases[] = {
         {Platform::windows, nullptr, 1.6}, {Platform::windows, "2", 2},
         {Platform::android, "1.6", 1},     {Platform::ios, nullptr, 1},
+        // A damaged save: the window stays one a screen can show and an int can measure.
+        {Platform::windows, "1e-9", kLeastWindowShrink}, {Platform::windows, "1e18", kMostWindowShrink},
+        {Platform::windows, "-2", 1.6},                 {Platform::windows, "0", 1.6},
     };
     for (const Case& c : cases) {
         set_platform(c.platform);

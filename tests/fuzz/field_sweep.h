@@ -4,11 +4,13 @@
 // revived. Every number counts: each numeric field of each section, each number inside an
 // array field, each run value. The tests run a sample of it, `make fuzz` all of it.
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <limits>
 #include <string>
@@ -40,6 +42,11 @@ inline const double kSweepValues[] = {1e9, -1e9, std::numeric_limits<double>::qu
 inline constexpr double kSweepStepSeconds = 0.5;
 inline constexpr long kSweepMemoryMb = 1024;
 inline constexpr int kSweepFrames = 150;   // after the continue, and again after the revive
+// The frames of a case may take this many times as long, in all, as those of the undamaged
+// snapshot (and always this much more): a flood of particles or bullets slows every frame a
+// little, no single one past the step limit.
+inline constexpr double kSweepSlowdown = 3;
+inline constexpr double kSweepSlowdownSlack = 0.25;   // seconds
 
 inline eng::GArray sweep_list(const eng::IniStore& ini, const std::string& section, const char* key) {
     return eng::list_decode(ini.read_string(section, key, "")).value_or(eng::GArray{});
@@ -84,13 +91,32 @@ inline long resident_mb() {
     return resident * (::sysconf(_SC_PAGESIZE) / 1024) / 1024;
 }
 
+// The processor time this thread has taken, in seconds: the frames' total, which other
+// programs sharing the machine do not lengthen as they do the wall clock.
+inline double thread_seconds() {
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 struct SweepOutcome {
     double worst_step = 0;   // seconds
+    double frames = 0;       // seconds of processor time over all the stepped frames
     long memory_mb = 0;
     bool hero_back = false;  // the continue brought a hero back
-
-    bool within_limits() const { return worst_step <= kSweepStepSeconds && memory_mb < kSweepMemoryMb; }
 };
+
+// Why a case is over its limits, judged against the undamaged snapshot's frames (`base`
+// seconds for the same count of frames); empty when it is within them.
+inline std::string sweep_verdict(const SweepOutcome& out, double base) {
+    char why[160] = "";
+    const double most = std::max(kSweepSlowdown * base, base + kSweepSlowdownSlack);
+    if (out.worst_step > kSweepStepSeconds) std::snprintf(why, sizeof why, "longest step %.3f s", out.worst_step);
+    else if (out.memory_mb >= kSweepMemoryMb) std::snprintf(why, sizeof why, "memory %ld MB", out.memory_mb);
+    else if (out.frames > most)
+        std::snprintf(why, sizeof why, "frames took %.2f s against %.2f s undamaged", out.frames, base);
+    return why;
+}
 
 // A played run for the sweep: a settled duel whose next opponent is a lord, fought with two
 // summoned turrets on the stage, and its snapshot. Empty when the run never got that far.
@@ -124,11 +150,13 @@ inline SweepOutcome sweep_continue_and_revive(Game& game, const std::string& tex
     game::GameHarness& g = game.harness();
     out.hero_back = g.first<game::player>() != nullptr;
     auto play = [&] {
+        const double cpu0 = thread_seconds();
         for (int k = 0; k < frames; ++k) {
             const auto t0 = std::chrono::steady_clock::now();
             g.step();
             out.worst_step = std::max(out.worst_step, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
         }
+        out.frames += thread_seconds() - cpu0;
         out.memory_mb = std::max(out.memory_mb, resident_mb());
     };
     play();

@@ -59,6 +59,13 @@ public:
         game::global.g_save_pause = 0;
         return g_->step_until([] { return eng::file_exists(game::save_path(game::kSnapshotFile)); }, 600);
     }
+    // The save area moves to a folder of its own (a forked copy of the game must not share
+    // its parent's files); the old folder is left to its owner.
+    void move_to(const std::filesystem::path& dir) {
+        std::filesystem::create_directories(dir);
+        dir_ = dir;
+        game::set_save_dir(dir_.string());
+    }
     game::GameHarness& harness() { return *g_; }
     const std::filesystem::path& dir() const { return dir_; }
 

@@ -9,7 +9,9 @@
 
 #include "core/run_values.h"
 #include "core/snapshot.h"
+#include "core/particle_catalogue.h"
 #include "engine/gfx/draw.h"
+#include "engine/gfx/particles.h"
 #include "engine/io/textfile.h"
 #include "engine/util/numtext.h"
 #include "objects/o_bu.h"
@@ -31,7 +33,7 @@ constexpr std::size_t kMostCallsInAFrame = 20000;
 // field each one damages with the range it must come back in.
 struct Reproducer {
     const char* file;
-    const char* section;   // "player" or "system"
+    const char* section;   // "player", "enemy" or "system"
     const char* field;
     int entry;             // -1 for the field itself
     double lo, hi;
@@ -47,11 +49,26 @@ const Reproducer kReproducers[] = {
     {"cab-63-1e18", "system", "cab", 63, 0, 99, false},
     {"item-sp-24-nan", "player", "item_sp", 24, -1e300, 1e300, false},
     {"evo-1-clv-1e9", "player", "evo_1_clv", -1, 1, 6, true},
+    // Outfit pictures are named from the id; the hero's particle bursts and the hearts of a
+    // lord's lives are counted by these.
+    {"body-id-2e9", "player", "body_id", -1, 0, 35, false},
+    {"head-id-1e18", "player", "head_id", -1, 0, 35, false},
+    {"death-time-1e9", "player", "death_time", -1, 0, 13, false},
+    {"ako-7-count-1e18", "player", "ako_7_count", -1, 0, kSnapshotStarVolleys, false},
+    {"curse-1e18", "enemy", "curse", -1, 0, kSnapshotCurseLevel, false},
+    {"clv-1e9", "system", "Clv", -1, 0, kSnapshotCurseLevel, false},
+    {"big-boss-life-1e9", "system", "big_boss_life", -1, -1, kSnapshotLordLives, false},
 };
 
+// A burst fills a particle system to its cap of 100,000 where a count is not held; the
+// busiest fight makes a few thousand.
+constexpr int kMostParticles = 20000;
+
 double live(const Reproducer& r) {
-    const eng::Instance* inst = std::string_view(r.section) == "player" ? static_cast<eng::Instance*>(eng::first<player>())
-                                                                        : eng::first<system>();
+    const std::string_view section = r.section;
+    const eng::Instance* inst = section == "player" ? static_cast<eng::Instance*>(eng::first<player>())
+                                : section == "enemy" ? static_cast<eng::Instance*>(eng::first<enemy>())
+                                                     : eng::first<system>();
     if (!inst) return std::nan("");
     const eng::Value v = inst->get_field(r.field);
     return r.entry >= 0 ? v.arr().num(static_cast<std::size_t>(r.entry)) : v.num();
@@ -62,15 +79,18 @@ protected:
     void SetUp() override { game_ = std::make_unique<fuzz::Game>(); }
     void TearDown() override { game_.reset(); }
     GameHarness& g() { return game_->harness(); }
-    // Steps the frames one by one, keeping the busiest frame's count of draw calls.
+    // Steps the frames one by one, keeping the busiest frame's count of draw calls and the
+    // most particles the world's system held.
     std::size_t play(int frames) {
         std::size_t most = 0;
         for (int k = 0; k < frames; ++k) {
             g().step();
             most = std::max(most, g().drawn().size());
+            most_particles_ = std::max(most_particles_, eng::part_particles_count(parts()._p_OBJ));
         }
         return most;
     }
+    int most_particles_ = 0;
     std::unique_ptr<fuzz::Game> game_;
 };
 
@@ -95,7 +115,9 @@ TEST_F(RestoreBounds, KeptReproducersComeBackInRangeAndPlayOn) {
         EXPECT_TRUE(std::isfinite(v)) << r.field;
         EXPECT_GE(v, r.lo) << r.field;
         EXPECT_LE(v, r.hi) << r.field;
+        most_particles_ = 0;
         EXPECT_LT(play(300), kMostCallsInAFrame);
+        EXPECT_LT(most_particles_, kMostParticles);
         if (player* hero = g().first<player>()) {
             EXPECT_LE(hero->Queue_Shadow.size(), 14u);
         }
@@ -140,6 +162,22 @@ TEST_F(RestoreBounds, AFlippedByteInTheHerosListsStillContinues) {
     }
     // Most flips spoil one value; the hero still comes back from them.
     EXPECT_GT(continued, cases / 2);
+}
+
+// The sweep's judge holds a case to the undamaged snapshot's pace: every frame short, but
+// many times as many of them, is over its limits, as a flood of particles that slows each
+// frame a little would be; the undamaged snapshot played again is within them.
+TEST_F(RestoreBounds, TheSweepJudgesTheFramesTotalTime) {
+    ASSERT_TRUE(game_->settle_duel());
+    const std::string sound = eng::read_text_file(save_path(kSnapshotFile)).value_or("");
+    const std::string save = eng::read_text_file(save_path(kSaveFile)).value_or("");
+    constexpr int kFrames = 50;
+    const fuzz::SweepOutcome base = fuzz::sweep_continue_and_revive(*game_, sound, save, kFrames);
+    ASSERT_TRUE(base.hero_back);
+    const fuzz::SweepOutcome again = fuzz::sweep_continue_and_revive(*game_, sound, save, kFrames);
+    EXPECT_EQ(fuzz::sweep_verdict(again, base.frames), "");
+    const fuzz::SweepOutcome slow = fuzz::sweep_continue_and_revive(*game_, sound, save, 20 * kFrames);
+    EXPECT_NE(fuzz::sweep_verdict(slow, base.frames), "") << slow.frames << " s against " << base.frames << " s";
 }
 
 // The field sweep, a sample: each case one number of a lord fight's snapshot set to an
