@@ -193,7 +193,8 @@ void draw_quest_frame(const sys_level& s) {
 }  // namespace
 
 void draw_quest_centre(sys_level& s) {
-    const double top = 3130;
+    // The panel starts below the hall's last row, so none of it shows under the tab bar there.
+    const double top = 3180, title_y = top + 58;
     // Backing panel.
     eng::draw_set_alpha(0.72);
     eng::draw_set_colour(tint(s, 80, 70));
@@ -205,14 +206,14 @@ void draw_quest_centre(sys_level& s) {
     // Title, bobbing, with a scroll swinging either side.
     align(eng::HAlign::centre);
     const double bob = 7 * std::fabs(std::sin(s.atime * 2));
-    text_at(360, top + 34 - bob, "任务中心", 1.0, eng::c_white);
+    text_at(360, title_y - bob, "任务中心", 1.0, eng::c_white);
     const double swing = 15 * std::sin(s.atime * 3);
-    scroll_icon(236, top + 34, 1, swing, kGold, 1);
-    scroll_icon(484, top + 34, 1, -swing, kGold, 1);
+    scroll_icon(236, title_y, 1, swing, kGold, 1);
+    scroll_icon(484, title_y, 1, -swing, kGold, 1);
 
-    // Special claims left today.
+    // Special claims left today, on the title's row past its right scroll.
     align(eng::HAlign::right);
-    text_at(672, 3222, "特殊奖励次数: " + eng::num_to_text(s.quest_db), 0.6, s.quest_db > 0 ? kGold : kGrey);
+    text_at(672, title_y, "特殊奖励次数: " + eng::num_to_text(s.quest_db), 0.6, s.quest_db > 0 ? kGold : kGrey);
 
     draw_quest_frame(s);
 
