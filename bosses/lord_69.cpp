@@ -8,6 +8,7 @@
 #include <string>
 
 #include "art/art.h"
+#include "art/gun_count.h"
 #include "bosses/last_lord_hazards.h"
 #include "bosses/lord.h"
 #include "bosses/lord_patterns.h"
@@ -383,7 +384,7 @@ void chaos_gun(double toward_x, double toward_y) {
     const double fx = eng::irand2(100, 620);
     if (auto* gun = static_cast<ef_circle*>(c_ef_circle(fx, 0, 0, eng::c_white))) {
         gun->type = 33;
-        gun->sprite_index = s_qq(static_cast<int>(eng::irand2(2, 56)));
+        gun->sprite_index = s_qq(static_cast<int>(eng::irand2(2, kGunCount)));
         gun->pp = 4;
         gun->ptime = 10;
         gun->atime = 0;
