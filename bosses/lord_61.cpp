@@ -444,7 +444,7 @@ bool barrier_touched(enemy& e, o_bu& b) {
 void refilled(enemy& e) { e.boss_skill_time.set(4, 1); }
 
 // Both forms share the first three slots; the swallow and the fifth slot are each form's own.
-LordScript make_script(void (*swallow)(enemy&), void (*fifth)(enemy&)) {
+LordScript make_script(void (*swallow)(enemy&), void (*fifth)(enemy&), const LordRecord& record) {
     return LordScript{
         .skills = {barrage, slap, ink_bomb, swallow, fifth},
         .refilled = &refilled,
@@ -452,6 +452,7 @@ LordScript make_script(void (*swallow)(enemy&), void (*fifth)(enemy&)) {
         .shield = 7,   // the beast fills the lower screen
         .over = &settle,
         .aim = &aim,
+        .record = record,
     };
 }
 
@@ -473,14 +474,27 @@ void sea_barrier_step(enemy& self) {
     shock_glow(self.x, self.y + self.digy - 200, 8, kDark);
 }
 
+constexpr LordRecord kRecord61{
+    .stage = 200, .mp_base = 100, .mp_v = {0, 10, 10, 10, 5, 40}, .times = {0, 200, 250, 300, 10000, 10000},
+    .reload_per_d = 0.05, .head_only = true, .head = 383, .body = 600,
+    .goal_seconds = {80, 100, 120, 160, 200}, .hp_base = 30, .hp_step = 10, .hit_base = 60, .hit_step = 5,
+    .map_digit = 1, .patterns = {{65, 66}}
+};
+
 const LordScript& lord_script_61() {
-    static const LordScript s = make_script(swallow_61, rage_61);
+    static const LordScript s = make_script(swallow_61, rage_61, kRecord61);
     return s;
 }
 
+constexpr LordRecord kRecord81{
+    .stage = 200, .mp_base = 100, .mp_v = {0, 10, 10, 10, 10, 10}, .times = {0, 200, 250, 300, 10000, 10000},
+    .reload_per_d = 0.05, .head_only = true, .head = 383, .body = 600,
+    .goal_seconds = {100, 120, 140, 190, 240}, .map_digit = 1, .hidden_digit = 1, .patterns = {{205, 208}}
+};
+
 const LordScript& lord_script_81() {
     static const LordScript s = [] {
-        LordScript b = make_script(swallow_81, ancient_power);
+        LordScript b = make_script(swallow_81, ancient_power, kRecord81);
         b.every_step = &sea_barrier_step;
         b.touched = &barrier_touched;
         return b;

@@ -273,6 +273,12 @@ void legion_flight(enemy& e) {
     place_on_leg(e);
 }
 
+constexpr LordRecord kRecord65{
+    .stage = 300, .mp_base = 100, .mp_v = {0, 10, 10, 0, 0, 40}, .times = {0, 200, 300, 1000, 10000, 10000},
+    .reload_per_d = 0.05, .head = 653, .body = 657, .goal_seconds = {100, 130, 150, 190, 240}, .hp_base = 50,
+    .hp_step = 5, .hit_base = 65, .hit_step = 5, .map_digit = 5, .patterns = {{84, 89}}
+};
+
 const LordScript& lord_script_65() {
     static const LordScript s{
         .skills = {enhanced_volley, rapid_fire, power_charge, form_change, parade},
@@ -283,6 +289,7 @@ const LordScript& lord_script_65() {
         .refill_index = 3,
         .every_step = &legion_flight,
         .muzzle = &muzzle,
+        .record = kRecord65,
     };
     return s;
 }
