@@ -460,27 +460,10 @@ bool lord_holds_ground(const enemy& e) {
 }
 
 void lord_shot(enemy& e) {
-    const int lord = static_cast<int>(e.big_boss);
-    switch (lord) {
-        case 59: case 60:
-            fire_e(e, lord);
-            SC_Sound_n(142, 1 + eng::random(0.1));
-            break;
-        case 61: fire_e(e, 65); break;
-        case 81: fire_e(e, 205); break;
-        case 62: fire_e(e, 70); break;
-        case 82: fire_e(e, 210); break;
-        case 63: fire_e(e, 75); break;
-        case 64: fire_e(e, 80); break;
-        case 65: fire_e(e, 84 + e.boss_skill_v.num(0)); break;
-        case 66: fire_e(e, 90); break;
-        case 67: fire_e(e, 95); break;
-        case 68: fire_e(e, 100); break;
-        case 88: thunder_claw_shot(e); break;
-        case 69: fire_e(e, 106); break;
-        case 71: fire_e(e, 120); break;
-        default: break;
-    }
+    const LordScript* script = lord_script(e.big_boss);
+    if (!script) return;
+    if (script->shot) script->shot(e);
+    else if (script->record.shot_pattern > 0) fire_e(e, script->record.shot_pattern);
 }
 
 void boss_will_weak(enemy& self) { self.boss_pp = eng::rle(self.gunnum, 0) ? 99 : -1; }
@@ -592,15 +575,8 @@ void boss_debuff_re(enemy& self) {
 // ---- tiers and goals ------------------------------------------------------------------------------
 
 double get_boss_level(double id) {
-    const int i = eng::to_int(id);
-    switch (i) {
-        case 61: case 62: return 1;
-        case 59: case 60: case 63: case 64: case 65: return 2;
-        case 66: case 67: case 68: case 69: case 81: case 82: return 3;
-        case 71: return 4;
-        case 88: return 5;
-        default: return 0;
-    }
+    const LordScript* script = lord_script(id);
+    return script ? script->record.tier : 0;
 }
 
 double get_boss_rid(double id) {

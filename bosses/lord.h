@@ -79,6 +79,8 @@ struct LordRecord {
     // The result's goals of HP kept and of hits, in percent: base + step x (difficulty - 1).
     double hp_base = 30, hp_step = 10, hit_base = 30, hit_step = 10;
     int map_digit = -1, hidden_digit = -1;  // the map_lock and hide_lock digits its defeat opens
+    int tier = 0;                           // 0-5
+    int shot_pattern = 0;                   // its standard shot's pattern (0: none, or `shot`)
     struct Range {
         int first = 0, last = -1;
     };
@@ -130,6 +132,8 @@ struct LordScript {
     double (*bullet_time)(const enemy&, double speed) = nullptr;
     // The hero's finisher is turned aside: no bomb, and the lord's answer instead.
     bool turns_finishers_aside = false;
+    // Optional: its standard shot, where it is more than one pattern.
+    void (*shot)(enemy&) = nullptr;
     LordRecord record{};
 };
 // The script of a lord; null for an id that is no lord's.
