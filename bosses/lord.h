@@ -65,6 +65,18 @@ void count_down(enemy& e, int first, int last, int never = 0);
 double hand_aim(const enemy& e, double chest_x, double chest_y);
 }  // namespace lord_kit
 
+// How the figure of an opponent sits in its mask: what its head, gun and body add to the
+// measures its sprites give (bosses/roster.cpp's s_enemy_size).
+struct FigureFit {
+    double fix_x = 0, fix_y = 0;
+    double heady_add = 0;
+    enum class Gun { standard, set, keep } gun = Gun::standard;
+    double guny = 0;
+    enum class Op { none, set, add } digy_op = Op::none;
+    double digy = 0;
+    double body_add = 0;
+};
+
 // What a lord is, apart from what it does: read as it is made, as its fire is told from
 // other opponents' and as its result is rated. Each lord's own file fills it in.
 struct LordRecord {
@@ -81,6 +93,11 @@ struct LordRecord {
     int map_digit = -1, hidden_digit = -1;  // the map_lock and hide_lock digits its defeat opens
     int tier = 0;                           // 0-5
     int shot_pattern = 0;                   // its standard shot's pattern (0: none, or `shot`)
+    int colour = -1;                        // its colour (-1: a random one)
+    double size = 0.9;                      // figure scale
+    FigureFit fit{};
+    bool narrow_mask = false;               // the narrow hit mask (spr_mask2)
+    double mask_xs = 0, mask_ys = 0;        // a hit mask of its own size (0: from the sprites)
     struct Range {
         int first = 0, last = -1;
     };

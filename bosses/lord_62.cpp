@@ -352,7 +352,9 @@ constexpr LordRecord kRecord62{
     .stage = 200, .mp_base = 100, .mp_v = {0, 20, 20, 30, 30, 40}, .times = {0, 200, 250, 800, 10000, 10000},
     .reload_per_d = 0.05, .head_only = true, .head = 619, .body = 620,
     .goal_seconds = {80, 100, 120, 140, 160}, .hp_base = 30, .hp_step = 10, .hit_base = 60, .hit_step = 5,
-    .map_digit = 2, .tier = 1, .shot_pattern = 70, .patterns = {{70, 72}}
+    .map_digit = 2, .tier = 1, .shot_pattern = 70, .colour = eng::rgb(102, 166, 46),
+    .fit = {0, 0, 50, FigureFit::Gun::set, -150, FigureFit::Op::set, 110}, .narrow_mask = true,
+    .patterns = {{70, 72}}
 };
 
 const LordScript& lord_script_62() {
@@ -365,7 +367,10 @@ const LordScript& lord_script_62() {
 constexpr LordRecord kRecord82{
     .stage = 200, .mp_base = 100, .mp_v = {0, 15, 15, 20, 20, 40}, .times = {0, 200, 250, 800, 10000, 10000},
     .reload_per_d = 0.05, .head_only = true, .head = 619, .body = 620,
-    .goal_seconds = {100, 120, 140, 190, 240}, .map_digit = 2, .hidden_digit = 2, .tier = 3, .shot_pattern = 210, .patterns = {{210, 214}}
+    .goal_seconds = {100, 120, 140, 190, 240}, .map_digit = 2, .hidden_digit = 2, .tier = 3,
+    .shot_pattern = 210, .colour = eng::rgb(146, 2, 255),
+    .fit = {0, 0, 50, FigureFit::Gun::set, -150, FigureFit::Op::set, 110}, .narrow_mask = true,
+    .patterns = {{210, 214}}
 };
 
 const LordScript& lord_script_82() {

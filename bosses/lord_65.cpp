@@ -277,7 +277,8 @@ void legion_flight(enemy& e) {
 constexpr LordRecord kRecord65{
     .stage = 300, .mp_base = 100, .mp_v = {0, 10, 10, 0, 0, 40}, .times = {0, 200, 300, 1000, 10000, 10000},
     .reload_per_d = 0.05, .head = 653, .body = 657, .goal_seconds = {100, 130, 150, 190, 240}, .hp_base = 50,
-    .hp_step = 5, .hit_base = 65, .hit_step = 5, .map_digit = 5, .tier = 2, .patterns = {{84, 89}}
+    .hp_step = 5, .hit_base = 65, .hit_step = 5, .map_digit = 5, .tier = 2, .colour = eng::rgb(21, 205, 81),
+    .size = 1, .patterns = {{84, 89}}
 };
 
 const LordScript& lord_script_65() {

@@ -434,7 +434,9 @@ constexpr LordRecord kRecord68{
     .stage = 400, .mp_base = 100, .mp_v = {0, 15, 15, 15, 20, 20},
     .times = {0, 200, 300, 400, 90000, 90000, 0}, .slots = 7, .reload_per_d = 0.05, .head_only = true,
     .head = 675, .body = 383, .goal_seconds = {90, 100, 110, 140, 170}, .hp_base = 60, .hp_step = 5,
-    .hit_base = 70, .hit_step = 5, .map_digit = 8, .tier = 3, .shot_pattern = 100, .patterns = {{100, 105}}
+    .hit_base = 70, .hit_step = 5, .map_digit = 8, .tier = 3, .shot_pattern = 100,
+    .colour = eng::rgb(21, 205, 81), .size = 1.5,
+    .fit = {130, 150, -280, FigureFit::Gun::set, 290, FigureFit::Op::add, -205}, .patterns = {{100, 105}}
 };
 
 const LordScript& lord_script_68() {

@@ -402,7 +402,9 @@ void chaos_gun(double toward_x, double toward_y) {
 constexpr LordRecord kRecord69{
     .stage = 400, .mp_base = 100, .mp_v = {0, 20, 20, 20, 30, 35}, .times = {0, 200, 300, 500, 10000, 10000},
     .reload_per_d = 0.05, .head = 728, .body = 729, .goal_seconds = {110, 125, 140, 190, 240}, .hp_base = 60,
-    .hp_step = 5, .hit_base = 70, .hit_step = 5, .map_digit = 9, .tier = 3, .shot_pattern = 106, .patterns = {{106, 110}}
+    .hp_step = 5, .hit_base = 70, .hit_step = 5, .map_digit = 9, .tier = 3, .shot_pattern = 106,
+    .colour = eng::rgb(51, 167, 247), .size = 0.7,
+    .fit = {24, 70, -70, FigureFit::Gun::keep, 0, FigureFit::Op::add, 50, -50}, .patterns = {{106, 110}}
 };
 
 const LordScript& lord_script_69() {
