@@ -5,6 +5,7 @@
 
 #include "achievements/badges.h"
 #include "achievements/ui_medal_kit.h"
+#include "art/gun_count.h"
 #include "core/message_box.h"
 #include "core/panel_icons.h"
 #include "core/panel_kit.h"
@@ -81,7 +82,7 @@ void ui_flag::build() {
     } else if (t == 4) {
         // 4.
         const player* p = eng::first<player>();
-        for (int g = 1; g <= 56; ++g)
+        for (int g = 1; g <= kGunCount; ++g)
             if (sp_type != 1 || (p && p->gunre.num(static_cast<std::size_t>(g)) == 1)) item.push(g);
     } else if (t == 5) {
         for (int o = 1; o <= 35; ++o) item.push(o);

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "art/companion_art.h"
+#include "art/gun_count.h"
 #include "art/hero_page_art.h"
 #include "art/theatre_art.h"
 #include "art/map_art.h"
@@ -132,7 +133,7 @@ int sprite_of_number(int number) {
 }
 
 int s_qq(int gun_id) {
-    if (gun_id < 1 || gun_id > 56) return -1;
+    if (gun_id < 1 || gun_id > kGunCount) return -1;
     return eng::sprites().find("s_qq_" + std::to_string(gun_id));
 }
 

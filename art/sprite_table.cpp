@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "art/companion_art.h"
+#include "art/gun_count.h"
 #include "art/gun_look.h"
 #include "art/lord_figures.h"
 #include "art/map_art.h"
@@ -263,12 +264,12 @@ void add_figures(Builder& b) {
 }
 
 void add_guns(Builder& b) {
-    for (int id = 1; id <= 56; ++id) {
+    for (int id = 1; id <= kGunCount; ++id) {
         GunLook g = gun_look(id);
         // Frame 0 is the gun; frame 1 a flat light silhouette that the gun boxes tint.
         b.add("s_qq_" + std::to_string(id), g.w, g.h, g.w / 2.0, g.pivot, 2, F::gun, id, 0.25);
     }
-    for (int id = 1; id <= 56; ++id) {
+    for (int id = 1; id <= kGunCount; ++id) {
         GunLook g = gun_look(id);
         SpriteDef& d = b.add("gun00" + std::to_string(id), g.w, g.h, g.w / 2.0, g.pivot, 2, F::gun, id, 0.25);
         d.variant = 1;

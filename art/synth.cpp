@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "art/gun_count.h"
 #include "art/gun_look.h"
 #include "engine/world/motion.h"
 
@@ -82,7 +83,7 @@ std::vector<SoundRow> build() {
     }
     // Guns that have their own shot and reload (the others borrow numbered sounds).
     static const int borrowing[] = {19, 20, 21, 24, 37, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56};
-    for (int g = 1; g <= 56; ++g) {
+    for (int g = 1; g <= kGunCount; ++g) {
         if (std::find(std::begin(borrowing), std::end(borrowing), g) != std::end(borrowing)) continue;
         t.push_back({"snd_qq_" + std::to_string(g), -1, false, family_of_gun(g), 1000 + g});
         t.push_back({"snd_qqre_" + std::to_string(g), -1, false, f_reload, 2000 + g});

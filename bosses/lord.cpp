@@ -51,75 +51,10 @@ namespace game {
 
 namespace {
 
-// Set-up values shared by the machine: stage value (-1 none), MP capacity at difficulty d
-// (base + per_d x d), slot costs, first slot delays, reload rate per difficulty (-1: from
-// the gun), head shots only.
-struct LordSetup {
-    int id;
-    double stage;
-    double mp_base, mp_per_d;
-    double mp_v[7];
-    double times[7];
-    int slots;          // 6, or 7 for the lords that carry a seventh slot entry
-    double reload_per_d;
-    bool head_only;
-};
-
-constexpr LordSetup kSetups[] = {
-    {58, 100, 30, 10, {0, 20, 20, 30, 30, 40}, {0, 200, 400, 600, 800, 10000}, 6, -1, false},
-    {59, 100, 70, 10, {0, 10, 20, 30, 30, 40}, {0, 200, 400, 600, 800, 10000}, 6, 0.05, false},
-    {60, 100, 70, 10, {0, 10, 20, 30, 30, 40}, {0, 200, 400, 600, 800, 10000}, 6, 0.05, false},
-    {61, 200, 100, 0, {0, 10, 10, 10, 5, 40}, {0, 200, 250, 300, 10000, 10000}, 6, 0.05, true},
-    {81, 200, 100, 0, {0, 10, 10, 10, 10, 10}, {0, 200, 250, 300, 10000, 10000}, 6, 0.05, true},
-    {62, 200, 100, 0, {0, 20, 20, 30, 30, 40}, {0, 200, 250, 800, 10000, 10000}, 6, 0.05, true},
-    {82, 200, 100, 0, {0, 15, 15, 20, 20, 40}, {0, 200, 250, 800, 10000, 10000}, 6, 0.05, true},
-    {63, 300, 100, 0, {0, 20, 20, 40, 30, 40}, {0, 200, 400, 10000, 800, 10000}, 6, 0.05, false},
-    {64, 300, 100, 0, {0, 15, 15, 15, 5, 40}, {0, 200, 250, 300, 10000, 10000}, 6, 0.05, true},
-    {65, 300, 100, 0, {0, 10, 10, 0, 0, 40}, {0, 200, 300, 1000, 10000, 10000}, 6, 0.05, false},
-    {66, 400, 100, 0, {0, 10, 1, 5, 30, 30}, {0, 200, 600, 300, 600, 10000}, 6, 0.05, false},
-    {67, 400, 100, 0, {0, 10, 10, 20, 10, 30}, {0, 200, 400, 600, 600, 10000}, 6, 0.05, false},
-    {68, 400, 100, 0, {0, 15, 15, 15, 20, 20}, {0, 200, 300, 400, 90000, 90000, 0}, 7, 0.05, true},
-    {88, 400, 100, 0, {0, 10, 20, 30, 20, 0, 0}, {0, 200, 500, 1000, 90000, 90000, 0}, 7, 0.05, true},
-    {69, 400, 100, 0, {0, 20, 20, 20, 30, 35}, {0, 200, 300, 500, 10000, 10000}, 6, 0.05, false},
-    {70, -1, 10, 0, {0, 5, 5, 30, 0, 50}, {0, 10, 10000, 10000, 10000, 10000}, 6, -1, false},
-    {71, 500, 100, 0, {0, 10, 10, 10, 10, 0}, {0, 200, 300, 600, 1000, 1}, 6, 0.05, false},
-};
-
-const LordSetup* setup_of(double id) {
-    for (const LordSetup& s : kSetups)
-        if (s.id == id) return &s;
-    return nullptr;
-}
-
-// Head and body sprite numbers.
-struct LordLook {
-    int id, head, body;
-};
-constexpr LordLook kLooks[] = {{58, 599, 119}, {59, 599, 595}, {60, 599, 595}, {61, 383, 600}, {81, 383, 600},
-                               {62, 619, 620}, {82, 619, 620}, {63, 630, 634}, {64, 643, 642}, {65, 653, 657},
-                               {66, 661, 660}, {67, 666, 669}, {68, 675, 383}, {88, 678, 383}, {69, 728, 729},
-                               {70, 640, 641}, {71, 741, 743}};
-
 double difficulty() { return get_v2s(9); }
 
-// The map digit of map_lock a lord writes; -1 for none.
-double lock_digit(double id) {
-    const int i = eng::to_int(id);
-    switch (i) {
-        case 58: case 59: case 60: return 0;
-        case 61: case 81: return 1;
-        case 62: case 82: return 2;
-        case 68: case 88: return 8;
-        case 69: return 9;
-        case 71: return 10;
-        default: break;
-    }
-    if (i >= 63 && i <= 67) return i - 60;
-    return -1;
-}
-
-void write_unlocks(double id) {
-    const double m = lock_digit(id);
+void write_unlocks(double id, const LordRecord& r) {
+    const double m = r.map_digit;
     if (m >= 0 && get_sv("map_lock", m) == 1) set_sv("map_lock", m, 2);
     const double h = get_sv("hide_lock", 0);
     if (id == 59) {
@@ -129,7 +64,7 @@ void write_unlocks(double id) {
         if (h == 0) set_sv("hide_lock", 0, 2);
         else if (h == 1) set_sv("hide_lock", 0, 3);
     }
-    const double hidden_digit = id == 81 ? 1 : id == 82 ? 2 : id == 88 ? 8 : -1;
+    const double hidden_digit = r.hidden_digit;
     if (hidden_digit >= 0 && get_sv("hide_lock", hidden_digit) == 0) set_sv("hide_lock", hidden_digit, 1);
 }
 
@@ -233,15 +168,13 @@ void lord_place(enemy& self, double id) {
 }
 
 // The lord's own block of the set-up.
-void lord_block(enemy& self, double id, const LordSetup* s) {
+void lord_block(enemy& self, double id, const LordRecord* s) {
     const double d = difficulty();
-    write_unlocks(id);
-    for (const LordLook& l : kLooks) {
-        if (l.id != id) continue;
-        self.sprh = sprite_of_number(l.head);
-        self.sprb = sprite_of_number(l.body);
-    }
+    static const LordRecord kNone{};
+    write_unlocks(id, s ? *s : kNone);
     if (s) {
+        self.sprh = sprite_of_number(s->head);
+        self.sprb = sprite_of_number(s->body);
         if (global.g_mode == 0 && s->stage >= 0) set_v2s(12, s->stage);
         self.gunnum = s->mp_base + s->mp_per_d * d;
         self.gunnum_max = self.gunnum;
@@ -351,8 +284,8 @@ void big_boss_set(enemy& self, double id) {
     if (id == 71 && s && s->event_status == 1) self.big_boss_life += 1;
     // 2-3.
     pet_skill(6);
-    const LordSetup* setup = setup_of(id);
-    lord_block(self, id, setup);
+    const LordScript* script = lord_script(id);
+    lord_block(self, id, script ? &script->record : nullptr);
     // 4.
     self.big_boss = self.boss = id;
     self.curse = 0;
@@ -527,54 +460,16 @@ bool lord_holds_ground(const enemy& e) {
 }
 
 void lord_shot(enemy& e) {
-    const int lord = static_cast<int>(e.big_boss);
-    switch (lord) {
-        case 59: case 60:
-            fire_e(e, lord);
-            SC_Sound_n(142, 1 + eng::random(0.1));
-            break;
-        case 61: fire_e(e, 65); break;
-        case 81: fire_e(e, 205); break;
-        case 62: fire_e(e, 70); break;
-        case 82: fire_e(e, 210); break;
-        case 63: fire_e(e, 75); break;
-        case 64: fire_e(e, 80); break;
-        case 65: fire_e(e, 84 + e.boss_skill_v.num(0)); break;
-        case 66: fire_e(e, 90); break;
-        case 67: fire_e(e, 95); break;
-        case 68: fire_e(e, 100); break;
-        case 88: thunder_claw_shot(e); break;
-        case 69: fire_e(e, 106); break;
-        case 71: fire_e(e, 120); break;
-        default: break;
-    }
+    const LordScript* script = lord_script(e.big_boss);
+    if (!script) return;
+    if (script->shot) script->shot(e);
+    else if (script->record.shot_pattern > 0) fire_e(e, script->record.shot_pattern);
 }
 
 void boss_will_weak(enemy& self) { self.boss_pp = eng::rle(self.gunnum, 0) ? 99 : -1; }
 
 double boss_ctime_set(double t, double a, double b) {
     return 100 * std::clamp(1 - (t + a) / (b + a), 0.0, 1.0);
-}
-
-const LordScript* lord_script(double id) {
-    if (id == 58) return &lord_script_58();
-    if (id == 70) return &lord_script_70();
-    if (id == 59) return &lord_script_59();
-    if (id == 60) return &lord_script_60();
-    if (id == 61) return &lord_script_61();
-    if (id == 81) return &lord_script_81();
-    if (id == 64) return &lord_script_64();
-    if (id == 65) return &lord_script_65();
-    if (id == 62) return &lord_script_62();
-    if (id == 82) return &lord_script_82();
-    if (id == 63) return &lord_script_63();
-    if (id == 67) return &lord_script_67();
-    if (id == 66) return &lord_script_66();
-    if (id == 69) return &lord_script_69();
-    if (id == 71) return &lord_script_71();
-    if (id == 68) return &lord_script_68();
-    if (id == 88) return &lord_script_88();
-    return nullptr;
 }
 
 void big_boss_skill(enemy& self) {
@@ -680,15 +575,8 @@ void boss_debuff_re(enemy& self) {
 // ---- tiers and goals ------------------------------------------------------------------------------
 
 double get_boss_level(double id) {
-    const int i = eng::to_int(id);
-    switch (i) {
-        case 61: case 62: return 1;
-        case 59: case 60: case 63: case 64: case 65: return 2;
-        case 66: case 67: case 68: case 69: case 81: case 82: return 3;
-        case 71: return 4;
-        case 88: return 5;
-        default: return 0;
-    }
+    const LordScript* script = lord_script(id);
+    return script ? script->record.tier : 0;
 }
 
 double get_boss_rid(double id) {
@@ -701,52 +589,33 @@ double get_boss_rid(double id) {
 }
 
 double get_btime(double id) {
-    struct Row {
-        int id;
-        double s[5];
-    };
-    static constexpr Row rows[] = {
-        {58, {50, 60, 75, 85, 95}},      {59, {80, 110, 140, 170, 200}},  {60, {80, 100, 120, 150, 180}},
-        {61, {80, 100, 120, 160, 200}},  {62, {80, 100, 120, 140, 160}},  {81, {100, 120, 140, 190, 240}},
-        {82, {100, 120, 140, 190, 240}}, {63, {100, 120, 140, 190, 240}}, {64, {100, 130, 160, 230, 260}},
-        {65, {100, 130, 150, 190, 240}}, {66, {100, 120, 140, 180, 220}}, {67, {100, 120, 140, 180, 220}},
-        {68, {90, 100, 110, 140, 170}},  {88, {100, 120, 140, 200, 300}}, {69, {110, 125, 140, 190, 240}},
-        {70, {110, 130, 150, 190, 240}}, {71, {110, 130, 150, 190, 240}},
-    };
     static constexpr double event_form[5] = {130, 150, 190, 240, 300};
     const int k = static_cast<int>(std::clamp(difficulty(), 1.0, 5.0)) - 1;
     if (id == 71) {
         const system* s = eng::first<system>();
         if (s && s->event_status == 1) return event_form[k];
     }
-    for (const Row& r : rows)
-        if (r.id == id) return r.s[k];
-    return rows[0].s[k];
+    // An id that is no lord's (a damaged snapshot) gets the first lord's goal.
+    const LordScript* script = lord_script(id);
+    return (script ? *script : lord_script_58()).record.goal_seconds[k];
 }
 
 namespace {
-struct Goal {
-    double hp_base, hp_step, hit_base, hit_step;
-};
-Goal goal_of(double id) {
-    const int i = eng::to_int(id);
-    switch (i) {
-        case 58: return {20, 10, 20, 10};
-        case 59: case 60: case 61: case 62: return {30, 10, 60, 5};
-        case 63: case 64: case 65: return {50, 5, 65, 5};
-        case 66: case 67: case 68: case 69: case 70: case 71: return {60, 5, 70, 5};
-        default: return {30, 10, 30, 10};
-    }
+// An id that is no lord's gets the default goals.
+const LordRecord& goal_of(double id) {
+    static const LordRecord kNone{};
+    const LordScript* script = lord_script(id);
+    return script ? script->record : kNone;
 }
 }  // namespace
 
 double get_blife(double id) {
-    const Goal g = goal_of(id);
+    const LordRecord& g = goal_of(id);
     return g.hp_base + (difficulty() - 1) * g.hp_step;
 }
 
 double get_bmiss(double id) {
-    const Goal g = goal_of(id);
+    const LordRecord& g = goal_of(id);
     return g.hit_base + (difficulty() - 1) * g.hit_step;
 }
 

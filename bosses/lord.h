@@ -5,6 +5,8 @@
 //
 // A lord's own script plugs into the machine through lord_script(): the casting branch of
 // its slots and what it does once its MP is full again after exhaustion.
+#include <span>
+
 #include "enemies/lord_events.h"
 #include "engine/world/instance.h"
 #include "guns/lord_fire.h"
@@ -63,6 +65,45 @@ void count_down(enemy& e, int first, int last, int never = 0);
 double hand_aim(const enemy& e, double chest_x, double chest_y);
 }  // namespace lord_kit
 
+// How the figure of an opponent sits in its mask: what its head, gun and body add to the
+// measures its sprites give (bosses/roster.cpp's s_enemy_size).
+struct FigureFit {
+    double fix_x = 0, fix_y = 0;
+    double heady_add = 0;
+    enum class Gun { standard, set, keep } gun = Gun::standard;
+    double guny = 0;
+    enum class Op { none, set, add } digy_op = Op::none;
+    double digy = 0;
+    double body_add = 0;
+};
+
+// What a lord is, apart from what it does: read as it is made, as its fire is told from
+// other opponents' and as its result is rated. Each lord's own file fills it in.
+struct LordRecord {
+    double stage = -1;                      // stage value it sets in story mode (-1 none)
+    double mp_base = 0, mp_per_d = 0;       // MP capacity at difficulty d: base + per_d x d
+    double mp_v[7] = {}, times[7] = {};     // slot costs and first slot delays
+    int slots = 6;                          // 7 for the lords that carry a seventh slot entry
+    double reload_per_d = -1;               // reload rate per difficulty (-1: from the gun)
+    bool head_only = false;                 // only head shots hurt it
+    int head = 0, body = 0;                 // head and body sprite numbers
+    double goal_seconds[5] = {};            // the result's time goal at difficulty 1-5
+    // The result's goals of HP kept and of hits, in percent: base + step x (difficulty - 1).
+    double hp_base = 30, hp_step = 10, hit_base = 30, hit_step = 10;
+    int map_digit = -1, hidden_digit = -1;  // the map_lock and hide_lock digits its defeat opens
+    int tier = 0;                           // 0-5
+    int shot_pattern = 0;                   // its standard shot's pattern (0: none, or `shot`)
+    int colour = -1;                        // its colour (-1: a random one)
+    double size = 0.9;                      // figure scale
+    FigureFit fit{};
+    bool narrow_mask = false;               // the narrow hit mask (spr_mask2)
+    double mask_xs = 0, mask_ys = 0;        // a hit mask of its own size (0: from the sprites)
+    struct Range {
+        int first = 0, last = -1;
+    };
+    Range patterns[2] = {};                 // its own fire patterns
+};
+
 // What a lord's own script supplies to the machine.
 struct LordScript {
     int first_slot = 1, last_slot = 5;          // the range the ready pass counts down
@@ -108,9 +149,20 @@ struct LordScript {
     double (*bullet_time)(const enemy&, double speed) = nullptr;
     // The hero's finisher is turned aside: no bomb, and the lord's answer instead.
     bool turns_finishers_aside = false;
+    // Optional: its standard shot, where it is more than one pattern.
+    void (*shot)(enemy&) = nullptr;
+    LordRecord record{};
 };
 // The script of a lord; null for an id that is no lord's.
 const LordScript* lord_script(double id);
+
+// Every lord, listed once in bosses/lord_registry.cpp: adding a lord is its file and a line
+// there. Shared code asks a lord's script rather than testing its id.
+struct LordEntry {
+    int id;
+    const LordScript& (*script)();
+};
+std::span<const LordEntry> lords();
 
 // Lord 58, the gunner with a real gun.
 const LordScript& lord_script_58();

@@ -80,12 +80,20 @@ void refilled(enemy& self) {
 
 }  // namespace
 
+constexpr LordRecord kRecord58{
+    .stage = 100, .mp_base = 30, .mp_per_d = 10, .mp_v = {0, 20, 20, 30, 30, 40},
+    .times = {0, 200, 400, 600, 800, 10000}, .head = 599, .body = 119, .goal_seconds = {50, 60, 75, 85, 95},
+    .hp_base = 20, .hp_step = 10, .hit_base = 20, .hit_step = 10, .map_digit = 0,
+    .colour = eng::rgb(255, 255, 255)
+};
+
 // Only slot 1 ever starts.
 const LordScript& lord_script_58() {
     static const LordScript script{
         .last_slot = 1,
         .skills = {leap_volley},
         .refilled = &refilled,
+        .record = kRecord58,
     };
     return script;
 }

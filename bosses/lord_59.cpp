@@ -222,6 +222,13 @@ MuzzlePoint muzzle(const enemy& e, double) { return {e.x, e.y + e.digy + 70}; }
 
 }  // namespace
 
+constexpr LordRecord kRecord59{
+    .stage = 100, .mp_base = 70, .mp_per_d = 10, .mp_v = {0, 10, 20, 30, 30, 40},
+    .times = {0, 200, 400, 600, 800, 10000}, .reload_per_d = 0.05, .head = 599, .body = 595,
+    .goal_seconds = {80, 110, 140, 170, 200}, .hp_base = 30, .hp_step = 10, .hit_base = 60, .hit_step = 5,
+    .map_digit = 0, .tier = 2, .colour = eng::rgb(51, 167, 247), .patterns = {{57, 59}}
+};
+
 const LordScript& lord_script_59() {
     static const LordScript script{
         .skills = {split_flames, soaring_flames, spirit_fire, sparks_fly, white_light},
@@ -229,6 +236,8 @@ const LordScript& lord_script_59() {
         .refill_per_level = 50,
         .over = &over,
         .muzzle = &muzzle,
+        .shot = &flame::standard_shot,
+        .record = kRecord59,
     };
     return script;
 }

@@ -18,6 +18,7 @@
 #include "effects/effects.h"
 #include "core/particle_catalogue.h"
 #include "effects/fx_util.h"
+#include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
 #include "guns/enemy_fire.h"
@@ -444,7 +445,7 @@ bool barrier_touched(enemy& e, o_bu& b) {
 void refilled(enemy& e) { e.boss_skill_time.set(4, 1); }
 
 // Both forms share the first three slots; the swallow and the fifth slot are each form's own.
-LordScript make_script(void (*swallow)(enemy&), void (*fifth)(enemy&)) {
+LordScript make_script(void (*swallow)(enemy&), void (*fifth)(enemy&), const LordRecord& record) {
     return LordScript{
         .skills = {barrage, slap, ink_bomb, swallow, fifth},
         .refilled = &refilled,
@@ -452,6 +453,7 @@ LordScript make_script(void (*swallow)(enemy&), void (*fifth)(enemy&)) {
         .shield = 7,   // the beast fills the lower screen
         .over = &settle,
         .aim = &aim,
+        .record = record,
     };
 }
 
@@ -473,14 +475,31 @@ void sea_barrier_step(enemy& self) {
     shock_glow(self.x, self.y + self.digy - 200, 8, kDark);
 }
 
+constexpr LordRecord kRecord61{
+    .stage = 200, .mp_base = 100, .mp_v = {0, 10, 10, 10, 5, 40}, .times = {0, 200, 250, 300, 10000, 10000},
+    .reload_per_d = 0.05, .head_only = true, .head = 383, .body = 600,
+    .goal_seconds = {80, 100, 120, 160, 200}, .hp_base = 30, .hp_step = 10, .hit_base = 60, .hit_step = 5,
+    .map_digit = 1, .tier = 1, .shot_pattern = 65, .colour = eng::rgb(222, 93, 144), .size = 0.8,
+    .fit = {0, 0, 200, FigureFit::Gun::set, 50, FigureFit::Op::set, 0}, .mask_xs = 33, .mask_ys = 13,
+    .patterns = {{65, 66}}
+};
+
 const LordScript& lord_script_61() {
-    static const LordScript s = make_script(swallow_61, rage_61);
+    static const LordScript s = make_script(swallow_61, rage_61, kRecord61);
     return s;
 }
 
+constexpr LordRecord kRecord81{
+    .stage = 200, .mp_base = 100, .mp_v = {0, 10, 10, 10, 10, 10}, .times = {0, 200, 250, 300, 10000, 10000},
+    .reload_per_d = 0.05, .head_only = true, .head = 383, .body = 600,
+    .goal_seconds = {100, 120, 140, 190, 240}, .map_digit = 1, .hidden_digit = 1, .tier = 3,
+    .shot_pattern = 205, .colour = eng::rgb(90, 157, 215), .size = 0.8,
+    .fit = {0, 0, 200, FigureFit::Gun::set, 50, FigureFit::Op::set, 0}, .patterns = {{205, 208}}
+};
+
 const LordScript& lord_script_81() {
     static const LordScript s = [] {
-        LordScript b = make_script(swallow_81, ancient_power);
+        LordScript b = make_script(swallow_81, ancient_power, kRecord81);
         b.every_step = &sea_barrier_step;
         b.touched = &barrier_touched;
         return b;

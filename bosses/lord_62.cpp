@@ -335,29 +335,48 @@ void pushed_down_dark(enemy& e) { e.boss_skill_v.set(0, std::min(1.0, e.boss_ski
 
 // The two forms differ in their skills and how far a hit sinks them; the dark form's traps and
 // guards are its own.
-LordScript make(const std::array<void (*)(enemy&), 5>& skills, void (*hit)(enemy&)) {
+LordScript make(const std::array<void (*)(enemy&), 5>& skills, void (*hit)(enemy&), const LordRecord& record) {
     return {.skills = {skills[0], skills[1], skills[2], skills[3], skills[4]},
             .ring_offset = 100,
             .ring_growth = 0.3,
             .shield = 4,
             .over = &over,
             .every_step = &sink_step,
-            .hit = hit};
+            .hit = hit,
+            .record = record};
 }
 
 }  // namespace
 
+constexpr LordRecord kRecord62{
+    .stage = 200, .mp_base = 100, .mp_v = {0, 20, 20, 30, 30, 40}, .times = {0, 200, 250, 800, 10000, 10000},
+    .reload_per_d = 0.05, .head_only = true, .head = 619, .body = 620,
+    .goal_seconds = {80, 100, 120, 140, 160}, .hp_base = 30, .hp_step = 10, .hit_base = 60, .hit_step = 5,
+    .map_digit = 2, .tier = 1, .shot_pattern = 70, .colour = eng::rgb(102, 166, 46),
+    .fit = {0, 0, 50, FigureFit::Gun::set, -150, FigureFit::Op::set, 110}, .narrow_mask = true,
+    .patterns = {{70, 72}}
+};
+
 const LordScript& lord_script_62() {
     static const LordScript s = make({thorn_shots, [](enemy& e) { vine_traps(e, false); },
                                       [](enemy& e) { guardian_thorns(e, false); }, deadly_bloom, strangling_thorns},
-                                     &pushed_down);
+                                     &pushed_down, kRecord62);
     return s;
 }
+
+constexpr LordRecord kRecord82{
+    .stage = 200, .mp_base = 100, .mp_v = {0, 15, 15, 20, 20, 40}, .times = {0, 200, 250, 800, 10000, 10000},
+    .reload_per_d = 0.05, .head_only = true, .head = 619, .body = 620,
+    .goal_seconds = {100, 120, 140, 190, 240}, .map_digit = 2, .hidden_digit = 2, .tier = 3,
+    .shot_pattern = 210, .colour = eng::rgb(146, 2, 255),
+    .fit = {0, 0, 50, FigureFit::Gun::set, -150, FigureFit::Op::set, 110}, .narrow_mask = true,
+    .patterns = {{210, 214}}
+};
 
 const LordScript& lord_script_82() {
     static const LordScript s = make({beguiling_thorns, [](enemy& e) { vine_traps(e, true); },
                                       [](enemy& e) { guardian_thorns(e, true); }, flying_everywhere, thorn_waves},
-                                     &pushed_down_dark);
+                                     &pushed_down_dark, kRecord82);
     return s;
 }
 

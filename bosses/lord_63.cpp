@@ -321,6 +321,13 @@ MuzzlePoint muzzle(const enemy& e, double) { return {e.x, e.y + e.digy + 20}; }
 
 }  // namespace
 
+constexpr LordRecord kRecord63{
+    .stage = 300, .mp_base = 100, .mp_v = {0, 20, 20, 40, 30, 40}, .times = {0, 200, 400, 10000, 800, 10000},
+    .reload_per_d = 0.05, .head = 630, .body = 634, .goal_seconds = {100, 120, 140, 190, 240}, .hp_base = 50,
+    .hp_step = 5, .hit_base = 65, .hit_step = 5, .map_digit = 3, .tier = 2, .shot_pattern = 75,
+    .colour = eng::rgb(26, 160, 231), .size = 0.7, .fit = {0, 0, 30}, .patterns = {{75, 77}}
+};
+
 const LordScript& lord_script_63() {
     static const LordScript s{
         .skills = {great_snowflake, ice_spray, snow_dance, ice_guard, blizzard},
@@ -332,6 +339,7 @@ const LordScript& lord_script_63() {
         .over = &back_to_post,
         .tired = &tired,
         .muzzle = &muzzle,
+        .record = kRecord63,
     };
     return s;
 }

@@ -306,6 +306,15 @@ MuzzlePoint muzzle(const enemy& e, double) { return {e.x, e.y + e.digy - 220}; }
 
 }  // namespace
 
+constexpr LordRecord kRecord64{
+    .stage = 300, .mp_base = 100, .mp_v = {0, 15, 15, 15, 5, 40}, .times = {0, 200, 250, 300, 10000, 10000},
+    .reload_per_d = 0.05, .head_only = true, .head = 643, .body = 642,
+    .goal_seconds = {100, 130, 160, 230, 260}, .hp_base = 50, .hp_step = 5, .hit_base = 65, .hit_step = 5,
+    .map_digit = 4, .tier = 2, .shot_pattern = 80, .colour = eng::rgb(162, 45, 45),
+    .fit = {0, 0, 540, FigureFit::Gun::set, -240, FigureFit::Op::set, -30}, .mask_xs = 4, .mask_ys = 7,
+    .patterns = {{80, 83}}
+};
+
 const LordScript& lord_script_64() {
     static const LordScript s{
         .skills = {chain_fireballs, triple_fireballs, meteor, dive, breath},
@@ -315,6 +324,7 @@ const LordScript& lord_script_64() {
         .every_step = &every_step,
         .aim = &aim,
         .muzzle = &muzzle,
+        .record = kRecord64,
     };
     return s;
 }

@@ -23,6 +23,7 @@
 #include "core/particle_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
+#include "guns/enemy_fire.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "objects/ef_ani.h"
@@ -273,6 +274,13 @@ void legion_flight(enemy& e) {
     place_on_leg(e);
 }
 
+constexpr LordRecord kRecord65{
+    .stage = 300, .mp_base = 100, .mp_v = {0, 10, 10, 0, 0, 40}, .times = {0, 200, 300, 1000, 10000, 10000},
+    .reload_per_d = 0.05, .head = 653, .body = 657, .goal_seconds = {100, 130, 150, 190, 240}, .hp_base = 50,
+    .hp_step = 5, .hit_base = 65, .hit_step = 5, .map_digit = 5, .tier = 2, .colour = eng::rgb(21, 205, 81),
+    .size = 1, .patterns = {{84, 89}}
+};
+
 const LordScript& lord_script_65() {
     static const LordScript s{
         .skills = {enhanced_volley, rapid_fire, power_charge, form_change, parade},
@@ -283,6 +291,8 @@ const LordScript& lord_script_65() {
         .refill_index = 3,
         .every_step = &legion_flight,
         .muzzle = &muzzle,
+        .shot = [](enemy& e) { fire_e(e, 84 + e.boss_skill_v.num(0)); },
+        .record = kRecord65,
     };
     return s;
 }

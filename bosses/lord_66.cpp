@@ -22,6 +22,7 @@
 #include "core/sound.h"
 #include "effects/effects.h"
 #include "effects/fx_util.h"
+#include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
@@ -343,6 +344,14 @@ void lord_66_counter(enemy& self) {
     self.boss_skill_time.set(2, t);
 }
 
+constexpr LordRecord kRecord66{
+    .stage = 400, .mp_base = 100, .mp_v = {0, 10, 1, 5, 30, 30}, .times = {0, 200, 600, 300, 600, 10000},
+    .reload_per_d = 0.05, .head = 661, .body = 660, .goal_seconds = {100, 120, 140, 180, 220}, .hp_base = 60,
+    .hp_step = 5, .hit_base = 70, .hit_step = 5, .map_digit = 6, .tier = 3, .shot_pattern = 90,
+    .colour = eng::rgb(235, 235, 2), .size = 1,
+    .fit = {20, 60, 0, FigureFit::Gun::set, 20, FigureFit::Op::add, 35}, .patterns = {{90, 90}, {94, 94}}
+};
+
 const LordScript& lord_script_66() {
     // Slot 2 never casts: it is the counter.
     static const LordScript s{
@@ -352,6 +361,7 @@ const LordScript& lord_script_66() {
         .aim = &lord_kit::hand_aim,
         .muzzle = &muzzle,
         .hit = &lord_66_counter,
+        .record = kRecord66,
     };
     return s;
 }

@@ -17,6 +17,7 @@
 #include "core/run_values.h"
 #include "core/sound.h"
 #include "effects/effects.h"
+#include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
 #include "engine/world/motion.h"
@@ -347,6 +348,14 @@ void life_lost(enemy& e) {
 
 }  // namespace
 
+constexpr LordRecord kRecord67{
+    .stage = 400, .mp_base = 100, .mp_v = {0, 10, 10, 20, 10, 30}, .times = {0, 200, 400, 600, 600, 10000},
+    .reload_per_d = 0.05, .head = 666, .body = 669, .goal_seconds = {100, 120, 140, 180, 220}, .hp_base = 60,
+    .hp_step = 5, .hit_base = 70, .hit_step = 5, .map_digit = 7, .tier = 3, .shot_pattern = 95,
+    .colour = eng::rgb(255, 95, 90), .size = 0.8,
+    .fit = {35, 30, -20, FigureFit::Gun::set, -140, FigureFit::Op::add, 35, -35}, .patterns = {{95, 98}}
+};
+
 const LordScript& lord_script_67() {
     static const LordScript s{
         .skills = {flame_orb, cage, treasure_seal, no_fourth, barrage},
@@ -356,6 +365,7 @@ const LordScript& lord_script_67() {
         .over = &over,
         .life_lost = &life_lost,
         .ready = &ready,
+        .record = kRecord67,
     };
     return s;
 }

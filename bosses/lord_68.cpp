@@ -430,6 +430,15 @@ void rise(enemy& e, double limit, double speed) {
 
 }  // namespace serpent
 
+constexpr LordRecord kRecord68{
+    .stage = 400, .mp_base = 100, .mp_v = {0, 15, 15, 15, 20, 20},
+    .times = {0, 200, 300, 400, 90000, 90000, 0}, .slots = 7, .reload_per_d = 0.05, .head_only = true,
+    .head = 675, .body = 383, .goal_seconds = {90, 100, 110, 140, 170}, .hp_base = 60, .hp_step = 5,
+    .hit_base = 70, .hit_step = 5, .map_digit = 8, .tier = 3, .shot_pattern = 100,
+    .colour = eng::rgb(21, 205, 81), .size = 1.5,
+    .fit = {130, 150, -280, FigureFit::Gun::set, 290, FigureFit::Op::add, -205}, .patterns = {{100, 105}}
+};
+
 const LordScript& lord_script_68() {
     static const LordScript s{
         .skills = {fan, orb, ram, rain, venom},
@@ -439,6 +448,7 @@ const LordScript& lord_script_68() {
         .shield_drop = 140,   // over the long body, not the head
         .before = &head,
         .aim = &lord_kit::hand_aim,
+        .record = kRecord68,
     };
     return s;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "art/art.h"
+#include "art/gun_count.h"
 #include "bosses/last_lord_hazards.h"
 #include "bosses/lord.h"
 #include "bosses/lord_patterns.h"
@@ -383,7 +384,7 @@ void chaos_gun(double toward_x, double toward_y) {
     const double fx = eng::irand2(100, 620);
     if (auto* gun = static_cast<ef_circle*>(c_ef_circle(fx, 0, 0, eng::c_white))) {
         gun->type = 33;
-        gun->sprite_index = s_qq(static_cast<int>(eng::irand2(2, 56)));
+        gun->sprite_index = s_qq(static_cast<int>(eng::irand2(2, kGunCount)));
         gun->pp = 4;
         gun->ptime = 10;
         gun->atime = 0;
@@ -397,6 +398,14 @@ void chaos_gun(double toward_x, double toward_y) {
         flash->image_angle = eng::cosmetic_rng().random(360);
     }
 }
+
+constexpr LordRecord kRecord69{
+    .stage = 400, .mp_base = 100, .mp_v = {0, 20, 20, 20, 30, 35}, .times = {0, 200, 300, 500, 10000, 10000},
+    .reload_per_d = 0.05, .head = 728, .body = 729, .goal_seconds = {110, 125, 140, 190, 240}, .hp_base = 60,
+    .hp_step = 5, .hit_base = 70, .hit_step = 5, .map_digit = 9, .tier = 3, .shot_pattern = 106,
+    .colour = eng::rgb(51, 167, 247), .size = 0.7,
+    .fit = {24, 70, -70, FigureFit::Gun::keep, 0, FigureFit::Op::add, 50, -50}, .patterns = {{106, 110}}
+};
 
 const LordScript& lord_script_69() {
     static const LordScript s{
@@ -412,6 +421,7 @@ const LordScript& lord_script_69() {
         .aim = &aim,
         .muzzle = &muzzle,
         .turns_finishers_aside = true,
+        .record = kRecord69,
     };
     return s;
 }

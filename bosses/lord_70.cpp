@@ -157,6 +157,12 @@ void lost_life(enemy& self) {
 
 }  // namespace
 
+constexpr LordRecord kRecord70{
+    .stage = -1, .mp_base = 10, .mp_v = {0, 5, 5, 30, 0, 50}, .times = {0, 10, 10000, 10000, 10000, 10000},
+    .head = 640, .body = 641, .goal_seconds = {110, 130, 150, 190, 240}, .hp_base = 60, .hp_step = 5,
+    .hit_base = 70, .hit_step = 5, .size = 0.6, .fit = {0, 0, -50}
+};
+
 const LordScript& lord_script_70() {
     static const LordScript script{
         .last_slot = 3,
@@ -169,6 +175,7 @@ const LordScript& lord_script_70() {
         .tired = &ran_dry,
         .every_step = &hover,
         .life_lost = &lost_life,
+        .record = kRecord70,
     };
     return script;
 }

@@ -603,6 +603,14 @@ double bullet_time(const enemy& e, double speed) {
 
 }  // namespace
 
+constexpr LordRecord kRecord71{
+    .stage = 500, .mp_base = 100, .mp_v = {0, 10, 10, 10, 10, 0}, .times = {0, 200, 300, 600, 1000, 1},
+    .reload_per_d = 0.05, .head = 741, .body = 743, .goal_seconds = {110, 130, 150, 190, 240}, .hp_base = 60,
+    .hp_step = 5, .hit_base = 70, .hit_step = 5, .map_digit = 10, .tier = 4, .shot_pattern = 120,
+    .colour = eng::rgb(128, 128, 128), .size = 0.7, .fit = {30, 90, -170, FigureFit::Gun::set, 50},
+    .patterns = {{120, 122}, {124, 124}}
+};
+
 const LordScript& lord_script_71() {
     static const LordScript s{
         .skills = {demon_rays, boomerangs, black_flame, ability_seal, absorption},
@@ -621,6 +629,7 @@ const LordScript& lord_script_71() {
         .bombed = &bombed,
         .hurts_hero = &hurts_hero,
         .bullet_time = &bullet_time,
+        .record = kRecord71,
     };
     return s;
 }

@@ -313,6 +313,14 @@ void thunder_claw_shot(enemy& e) {
     c_ef_hit(b->x, b->y, 1 + eng::random(0.2), 0xFFFFFF);
 }
 
+constexpr LordRecord kRecord88{
+    .stage = 400, .mp_base = 100, .mp_v = {0, 10, 20, 30, 20, 0, 0},
+    .times = {0, 200, 500, 1000, 90000, 90000, 0}, .slots = 7, .reload_per_d = 0.05, .head_only = true,
+    .head = 678, .body = 383, .goal_seconds = {100, 120, 140, 200, 300}, .map_digit = 8, .hidden_digit = 8,
+    .tier = 5, .colour = eng::rgb(122, 122, 120), .size = 1.5,
+    .fit = {130, 150, -280, FigureFit::Gun::set, 290, FigureFit::Op::add, -205}, .patterns = {{240, 243}}
+};
+
 const LordScript& lord_script_88() {
     static const LordScript s{
         .skills = {ball, thunderbolts, breath, eternal_spark, no_fifth},
@@ -323,6 +331,8 @@ const LordScript& lord_script_88() {
         .over = &over,
         .ready = &ready,
         .before = &head,
+        .shot = &thunder_claw_shot,
+        .record = kRecord88,
     };
     return s;
 }

@@ -5,7 +5,9 @@
 #include "art/art.h"
 #include "bosses/lord.h"
 #include "core/easing.h"
+#include "core/sound.h"
 #include "effects/fx_util.h"
+#include "engine/util/random.h"
 #include "guns/enemy_fire.h"
 #include "objects/enemy.h"
 #include "objects/ob_bu2.h"
@@ -17,6 +19,11 @@ double clock(const enemy& self, int slot) { return self.boss_skill_time.num(slot
 void set_clock(enemy& self, int slot, double t) { self.boss_skill_time.set(slot, t); }
 
 ob_bu2* bullet(enemy& self, double pattern) { return dynamic_cast<ob_bu2*>(fire_e(self, pattern)); }
+
+void standard_shot(enemy& self) {
+    fire_e(self, self.big_boss);
+    SC_Sound_n(142, 1 + eng::random(0.1));
+}
 
 void note_side(enemy& self) { self.boss_skill_v.set(0, self.x > 360 ? 1 : 0); }
 

@@ -18,6 +18,9 @@ void set_clock(enemy& self, int slot, double t);
 // The bullet pattern `pattern` fires, or null when it made none.
 ob_bu2* bullet(enemy& self, double pattern);
 
+// The spirits' standard shot: their own pattern with its crackle.
+void standard_shot(enemy& self);
+
 // Notes which side the lord stood on as a skill starts: the skill-over glide goes to the
 // other post.
 void note_side(enemy& self);

@@ -6,6 +6,7 @@
 
 #include "achievements/badges.h"
 #include "art/art.h"
+#include "art/gun_count.h"
 #include "bosses/lord_hazards.h"
 #include "core/global.h"
 #include "core/sound.h"
@@ -207,7 +208,7 @@ ef_circle* c_seal_orb(double x, double y, double treasure, double goal_x, double
 ef_circle* c_flying_gun(double x, double y, double delay, double aim_time) {
     auto* c = static_cast<ef_circle*>(c_ef_circle(x, y, 0, 0xFFFFFF));
     c->type = 33;
-    c->sprite_index = s_qq(static_cast<int>(eng::irand2(2, 56)));
+    c->sprite_index = s_qq(static_cast<int>(eng::irand2(2, kGunCount)));
     c->ptime = delay;
     c->sp_flag = aim_time;
     c->image_alpha = 0;

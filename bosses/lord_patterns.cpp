@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "art/art.h"
+#include "bosses/lord.h"
 #include "bosses/lord_pattern_kit.h"
 #include "core/utility.h"
 #include "effects/effects.h"
@@ -173,14 +174,15 @@ void picture_ring(double x, double y, double s, const char* picture, int colour,
 }  // namespace lordfire
 
 bool is_lord_pattern(double pattern) {
-    if (!(pattern >= 57 && pattern <= 243)) return false;
+    if (!(pattern >= 0 && pattern <= 1000)) return false;
     const int p = static_cast<int>(pattern);
     if (p != pattern) return false;
-    if (p >= 57 && p <= 66) return true;
-    if ((p >= 70 && p <= 72) || (p >= 75 && p <= 77) || (p >= 80 && p <= 90)) return true;
-    if (p == 94 || (p >= 95 && p <= 98) || (p >= 100 && p <= 110)) return true;
-    if ((p >= 120 && p <= 122) || p == 124) return true;
-    return (p >= 200 && p <= 202) || (p >= 205 && p <= 208) || (p >= 210 && p <= 214) || (p >= 240 && p <= 243);
+    // The gliding orb, the fan and the homing orb are any lord's to fire.
+    if (p >= 200 && p <= 202) return true;
+    for (const LordEntry& l : lords())
+        for (const LordRecord::Range& r : l.script().record.patterns)
+            if (p >= r.first && p <= r.last) return true;
+    return false;
 }
 
 ob_bu2* fire_lord_pattern(enemy& self, double pattern) {

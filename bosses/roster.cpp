@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "art/art.h"
+#include "bosses/lord.h"
 #include "core/readable.h"
 #include "core/global.h"
 #include "core/run_values.h"
@@ -35,18 +36,11 @@ void swap_slots(eng::GArray& line, double a, double b) {
     line.set(at(b), va);
 }
 
-struct Geometry {
-    double fix_x = 0, fix_y = 0;
-    double heady_add = 0;
-    enum class Gun { standard, set, keep } gun = Gun::standard;
-    double guny = 0;
-    enum class Op { none, set, add } digy_op = Op::none;
-    double digy = 0;
-    double body_add = 0;
-};
+using Geometry = FigureFit;
 
+// The lords' fits are their own.
 Geometry geometry_of(double id) {
-    using G = Geometry;
+    if (const LordScript* lord = lord_script(id)) return lord->record.fit;
     const int i = static_cast<int>(id);
     switch (i) {
         case 2: case 12: case 22: return {40, 0};
@@ -56,16 +50,6 @@ Geometry geometry_of(double id) {
         case 34: return {30, 30};
         case 51: case 53: case 54: case 55: case 56: return {10, 10};
         case 52: return {20, 10};
-        case 61: case 81: return {0, 0, 200, G::Gun::set, 50, G::Op::set, 0};
-        case 62: case 82: return {0, 0, 50, G::Gun::set, -150, G::Op::set, 110};
-        case 63: return {0, 0, 30};
-        case 64: return {0, 0, 540, G::Gun::set, -240, G::Op::set, -30};
-        case 66: return {20, 60, 0, G::Gun::set, 20, G::Op::add, 35};
-        case 67: return {35, 30, -20, G::Gun::set, -140, G::Op::add, 35, -35};
-        case 68: case 88: return {130, 150, -280, G::Gun::set, 290, G::Op::add, -205};
-        case 69: return {24, 70, -70, G::Gun::keep, 0, G::Op::add, 50, -50};
-        case 70: return {0, 0, -50};
-        case 71: return {30, 90, -170, G::Gun::set, 50};
         default: return {};
     }
 }
@@ -129,6 +113,7 @@ double s_get_boss_res(double id) {
 }
 
 double s_getBossColor(double id) {
+    if (const LordScript* lord = lord_script(id); lord && lord->record.colour >= 0) return lord->record.colour;
     auto rgb = [](int r, int g, int b) { return static_cast<double>(eng::make_colour_rgb(r, g, b)); };
     switch (static_cast<int>(std::isfinite(id) ? id : 0)) {
         case 1: return rgb(200, 200, 200);
@@ -148,35 +133,17 @@ double s_getBossColor(double id) {
         case 55: return rgb(240, 230, 99);
         case 56: return rgb(231, 146, 93);
         case 57: return rgb(243, 151, 196);
-        case 58: return rgb(255, 255, 255);
-        case 59: return rgb(51, 167, 247);
-        case 60: return rgb(64, 64, 64);
-        case 61: return rgb(222, 93, 144);
-        case 62: return rgb(102, 166, 46);
-        case 63: return rgb(26, 160, 231);
-        case 64: return rgb(162, 45, 45);
-        case 65: return rgb(21, 205, 81);
-        case 66: return rgb(235, 235, 2);
-        case 67: return rgb(255, 95, 90);
-        case 68: return rgb(21, 205, 81);
-        case 69: return rgb(51, 167, 247);
-        case 71: return rgb(128, 128, 128);
-        case 81: return rgb(90, 157, 215);
-        case 82: return rgb(146, 2, 255);
-        case 88: return rgb(122, 122, 120);
         default: return eng::make_colour_hsv(eng::random(230), 230, 250);
     }
 }
 
 double s_get_boss_size(double id) {
+    if (const LordScript* lord = lord_script(id)) return lord->record.size;
     const int i = static_cast<int>(std::isfinite(id) ? id : 0);
     switch (i) {
-        case 34: case 63: case 69: case 71: return 0.7;
-        case 35: case 36: case 37: case 41: case 42: case 43: case 45: case 61: case 81: case 67:
-            return 0.8;
-        case 50: case 70: return 0.6;
-        case 65: case 66: return 1;
-        case 68: case 88: return 1.5;
+        case 34: return 0.7;
+        case 35: case 36: case 37: case 41: case 42: case 43: case 45: return 0.8;
+        case 50: return 0.6;
         default: break;
     }
     if (i >= 51 && i <= 57) return 0.6;
@@ -185,7 +152,8 @@ double s_get_boss_size(double id) {
 
 void s_enemy_size(enemy& self, double id) {
     const Geometry g = geometry_of(id);
-    self.mask_index = sprite_of((id == 62 || id == 82) ? "spr_mask2" : "spr_mask");
+    const LordScript* lord = lord_script(id);
+    self.mask_index = sprite_of(lord && lord->record.narrow_mask ? "spr_mask2" : "spr_mask");
     const double head_w = eng::sprite_get_width(static_cast<int>(self.sprh));
     const double head_h = eng::sprite_get_height(static_cast<int>(self.sprh));
     const double body_h = eng::sprite_get_height(static_cast<int>(self.sprb));
@@ -210,9 +178,9 @@ void s_enemy_size(enemy& self, double id) {
         self.image_yscale = self.mask_ys * self.img_yscale;
     }
     self.image_xscale = self.mask_xs * self.img_xscale;
-    if (id == 61 || id == 64) {
-        self.mask_xs = id == 61 ? 33 : 4;
-        self.mask_ys = id == 61 ? 13 : 7;
+    if (lord && lord->record.mask_xs > 0) {
+        self.mask_xs = lord->record.mask_xs;
+        self.mask_ys = lord->record.mask_ys;
         self.image_xscale = self.mask_xs * self.img_xscale;
         self.image_yscale = self.mask_ys * self.img_xscale;
     }

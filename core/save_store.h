@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/io/trailer.h"
 #include "engine/util/value.h"
 
 namespace eng {
@@ -35,7 +36,7 @@ void move_old_save(const std::string& old_dir);
 inline constexpr std::string_view kSaveFile = "savedata.ini";
 inline constexpr std::string_view kSaveSection = "game_db";
 inline constexpr std::string_view kBookFile = "mt.ini";
-inline constexpr std::size_t kTrailerLength = 42;
+using eng::kTrailerLength;
 
 // ---- The trailer ---------------------------------------------------------------------
 // 40 lower-case hexadecimal digits of the HMAC-SHA1 of the message's bytes under the key.

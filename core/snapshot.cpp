@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "achievements/o_ac.h"
+#include "art/gun_count.h"
 #include "bosses/floors.h"
 #include "core/global.h"
 #include "core/heroes.h"
@@ -186,7 +187,7 @@ struct Range {
     double lo, hi;
 };
 
-constexpr Range kGunId{1, 56};
+constexpr Range kGunId{1, kGunCount};
 constexpr Range kOutfitId{1, 35};
 constexpr Range kHeadId{101, 135};   // a head piece in the shop's goods: 100 + outfit
 constexpr Range kMap{0, 10};

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "art/art.h"
+#include "art/gun_count.h"
 #include "core/global.h"
 #include "core/sound.h"
 #include "core/sys_all.h"
@@ -46,7 +47,7 @@ void follow(const eng::Instance& i) {
 }  // namespace
 
 void o_bigqq::create() {
-    sprite_index = s_qq(static_cast<int>(eng::cosmetic_rng().irand2(1, 56)));
+    sprite_index = s_qq(static_cast<int>(eng::cosmetic_rng().irand2(1, kGunCount)));
     const double h = std::max(1, eng::sprite_get_height(static_cast<int>(sprite_index)));
     scale = 400 / h;
     SDM("o_bigqq " + eng::num_to_text(h) + " " + eng::num_to_text(scale));

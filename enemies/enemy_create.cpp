@@ -6,6 +6,7 @@
 #include "achievements/badges.h"
 #include "achievements/medal.h"
 #include "art/art.h"
+#include "art/gun_count.h"
 #include "bosses/roster.h"
 #include "bosses/scaling.h"
 #include "companions/pet.h"
@@ -98,7 +99,7 @@ void roll_boss_and_gun(enemy& e, double n) {
     if (global.g_guide >= 0 && global.g_guide <= 2) e.gunid = 2;
     if (e.is_sin > 0) e.gunid = 1;
     // A line from the server may hold anything: the pattern stays within the guns.
-    if (!(e.gunid >= 1 && e.gunid <= 56)) e.gunid = 1;
+    if (!(e.gunid >= 1 && e.gunid <= kGunCount)) e.gunid = 1;
 }
 
 void boss_scaling(enemy& e) {

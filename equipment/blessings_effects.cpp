@@ -4,6 +4,7 @@
 #include <string>
 
 #include "art/art.h"
+#include "art/gun_count.h"
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/sound.h"
@@ -91,7 +92,7 @@ void refresh_gun_pictures(player& p) {
 void evolve_random_gun(player& p, system& s) {
     static constexpr int treasure_guns[10] = {8, 12, 15, 17, 18, 36, 39, 44, 52, 55};
     auto next = [](double g) { return g >= 56 ? 1.0 : g + 1; };
-    double g = u(1, 56), c = 0;
+    double g = u(1, kGunCount), c = 0;
     // Bounded against a table that never yields; the loop ends long before in play.
     for (int guard = 0;; ++guard) {
         if (evo_is_item(g) == 0 && s.gunevo.num(static_cast<std::size_t>(g)) == 0) {

@@ -8,6 +8,7 @@
 
 #include "achievements/medal.h"
 #include "achievements/medal_run.h"
+#include "art/gun_count.h"
 #include "companions/elves.h"
 #include "core/app_services.h"
 #include "core/design_space.h"
@@ -537,12 +538,12 @@ void sys_choose::create() {
     global.act_ui_level = 0;
     depth = -1000;
     view_v_set(*this);
-    for (std::size_t k = 0; k <= 56; ++k) {
+    for (std::size_t k = 0; k <= kGunCount; ++k) {
         db_gun.set(k, -1);
         db_out.set(k, -1);
     }
     if (global.g_mode == 3) {
-        for (std::size_t k = 0; k <= 56; ++k) {
+        for (std::size_t k = 0; k <= kGunCount; ++k) {
             db_gun.set(k, eng::irand2(0, 50));
             db_out.set(k, eng::irand2(0, 50));
         }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "art/art.h"
+#include "art/gun_count.h"
 #include "companions/elves.h"
 #include "core/markup.h"
 #include "core/message_box.h"
@@ -234,7 +235,7 @@ eng::GArray get_out_rank_num() {
 
 eng::GArray get_qq_rank_num() {
     const player* hero = eng::first<player>();
-    return hero ? count_by_grade(hero->gunre, kGunBands, 2, 56) : eng::GArray{0, 0, 0, 0, 0};
+    return hero ? count_by_grade(hero->gunre, kGunBands, 2, kGunCount) : eng::GArray{0, 0, 0, 0, 0};
 }
 
 eng::GArray get_item_rank_num() {

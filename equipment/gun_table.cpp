@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "art/gun_count.h"
 #include "core/run_values.h"
 #include "growth/stars.h"
 
@@ -15,7 +16,7 @@ struct GunForms {
 };
 
 // By gun id - 1. Guns 44 and 51 are filled in at lookup time (their zeros are placeholders).
-constexpr std::array<GunForms, 56> kGuns{{
+constexpr std::array<GunForms, kGunCount> kGuns{{
     {{10, 0.3, 130, 0.02, 0}, {150, 0.3, 200, 0.02, 0}},  // 1 初始枪
     {{15, 0.35, 330, 0.025, 20}, {50, 0.3, 400, 0.025, 200}},  // 2 黄蜂
     {{20, 0.5, 150, 0.03, 15}, {130, 0.7, 150, 0.03, 200}},  // 3 步枪
@@ -77,7 +78,7 @@ constexpr std::array<GunForms, 56> kGuns{{
 }  // namespace
 
 GunRow gun_row(double gun, bool evolved) {
-    if (!(gun >= 1 && gun <= 56) || gun != std::floor(gun)) return GunRow{};
+    if (!(gun >= 1 && gun <= kGunCount) || gun != std::floor(gun)) return GunRow{};
     const GunForms& f = kGuns[static_cast<std::size_t>(gun) - 1];
     GunRow r = evolved ? f.evolved : f.plain;
     if (gun == 44) {

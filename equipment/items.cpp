@@ -8,6 +8,7 @@
 #include "achievements/medal.h"
 #include "achievements/medal_run.h"
 #include "art/art.h"
+#include "art/gun_count.h"
 #include "companions/jj_elves.h"
 #include "companions/pet.h"
 #include "companions/pet_run.h"
@@ -684,7 +685,7 @@ double run_entry(Ctx& c, int id, double mode) {
         }
         case 38: {
             if (!p) return 0;
-            global.g_gunid = eng::irand2(1, 56);
+            global.g_gunid = eng::irand2(1, kGunCount);
             change_qq_spr(*p, global.g_gunid);
             s_set_atr(*p, 1);
             const int orbs = static_cast<int>((10 + eng::irand(10)) * n);

@@ -1,4 +1,5 @@
 #include "equipment/goods.h"
+#include "art/gun_count.h"
 #include "equipment/ui_bag.h"
 
 #include <algorithm>
@@ -110,7 +111,7 @@ void ui_bag::create() {
     view_v_set(*this);
     global.g_item_show = -1;
     image_alpha = 0;
-    for (std::size_t k = 0; k <= 56; ++k) elf_get.set(k, 0);
+    for (std::size_t k = 0; k <= kGunCount; ++k) elf_get.set(k, 0);
     for (std::size_t k = 0; k < 5; ++k) row_alpha.set(k, 0);
     s_get_db_item(*this);
     sort_flag = SC_INI_R("game_db", "_sort", 0) == 1 ? 1 : 0;
@@ -183,7 +184,7 @@ void ui_bag::lay_out() {
         }
     } else {
         if (const eng::GArray* guns = gun_collection())
-            for (std::size_t g = 0; g <= 56; ++g) elf_get.set(g, guns->num(g));
+            for (std::size_t g = 0; g <= kGunCount; ++g) elf_get.set(g, guns->num(g));
         elf_num = "X " + num(get_v2s(kStarGlowSlot));
         int row = -1, column = 0;
         for (double id = 1; id <= 49; ++id) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "art/art.h"
+#include "art/gun_count.h"
 #include "engine/world/world.h"
 #include "objects/player.h"
 #include "objects/system.h"
@@ -13,14 +14,14 @@
 namespace game {
 
 double get_gunevo(double gun) {
-    if (!(gun >= 1 && gun <= 56) || gun != std::floor(gun)) return -1;
+    if (!(gun >= 1 && gun <= kGunCount) || gun != std::floor(gun)) return -1;
     const system* s = eng::first<system>();
     if (!s) return -1;
     return s->gunevo.num(static_cast<std::size_t>(gun)) > 0 ? 1 : 0;
 }
 
 double get_evo_qq_spr(double gun) {
-    if (!(gun >= 1 && gun <= 56) || gun != std::floor(gun)) return -1;
+    if (!(gun >= 1 && gun <= kGunCount) || gun != std::floor(gun)) return -1;
     const int id = static_cast<int>(gun);
     if (evo_is_item(gun) > 0) return s_qq(id);
     return sprite_of("gun00" + std::to_string(id));
@@ -106,7 +107,7 @@ double evo_is_item(double gun) {
 }
 
 std::vector<double> get_evo_data(double gun) {
-    if (!(gun >= 1 && gun <= 56) || gun != std::floor(gun)) return {};
+    if (!(gun >= 1 && gun <= kGunCount) || gun != std::floor(gun)) return {};
     const Recipe& r = kRecipes[static_cast<std::size_t>(gun) - 1];
     std::vector<double> out{static_cast<double>(r.count), static_cast<double>(r.difficulty),
                             static_cast<double>(r.stars)};

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "art/art.h"
+#include "art/gun_count.h"
 #include "core/global.h"
 #include "core/markup.h"
 #include "core/sound.h"
@@ -140,12 +141,12 @@ void evo_1_gun_change(player& self) {
 o_bu* s_fire_bu(eng::Instance& shooter, double code) {
     if (code > 95) code -= 100;
     const shot::Ctx c = shot::ctx(shooter);
-    if (code >= 1 && code <= 56) return shot::plain_gun(c, eng::to_int(code));
+    if (code >= 1 && code <= kGunCount) return shot::plain_gun(c, eng::to_int(code));
     return shot::plain_sub(c, code);
 }
 
 o_bu* s_fire_evo(eng::Instance& shooter, double code, std::optional<double> sound) {
-    if (code > 56) code = -1;
+    if (code > kGunCount) code = -1;
     const shot::Ctx c = shot::ctx(shooter);
     const bool silent = sound && *sound == 0;
     const int k = eng::to_int(code);

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "art/art.h"
+#include "art/gun_count.h"
 #include "core/easing.h"
 #include "core/global.h"
 #include "core/hub_font.h"
@@ -397,7 +398,7 @@ void phy_item::user_event(int n) {
         cc = eng::c_white;
         pp = 2;
         if (body == 0) ok = 2;   // not spawned yet: it spawns armed
-        gunid = irand2(1, 56);
+        gunid = irand2(1, kGunCount);
         qres = std::fmod(gunid, 3);
         sprg = gun_sprite(gunid);
         order_time = 300;
@@ -437,10 +438,10 @@ void phy_item::fighter_step() {
 void phy_item::run_order(int order) {
     switch (order) {
         case 1: {
-            double g = irand2(1, 56);
+            double g = irand2(1, kGunCount);
             if (std::fmod(g, 3) == std::fmod(gunid, 3)) {
                 g += irand2(1, 2);
-                if (g > 56) g -= 56;
+                if (g > kGunCount) g -= kGunCount;
             }
             gunid = g;
             qres = std::fmod(g, 3);

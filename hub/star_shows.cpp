@@ -8,6 +8,7 @@
 #include "achievements/badges.h"
 #include "achievements/medal_run.h"
 #include "art/art.h"
+#include "art/gun_count.h"
 #include "core/message_box.h"
 #include "core/run_values.h"
 #include "core/save_store.h"
@@ -40,7 +41,7 @@ namespace {
 
 constexpr double kMaxLevel = 50;
 constexpr int kSndFreeDraw = 9;   // the gift chime of a free draw
-constexpr int kGuns = 56, kOutfits = 35;
+constexpr int kGuns = kGunCount, kOutfits = 35;
 
 // Grade bands by roll: C 40%, B 30%, A 20%, S 9%, X 1%.
 struct Band {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "art/art.h"
+#include "art/gun_count.h"
 #include "bosses/aboss_text.h"
 #include "core/ui_3dinfo.h"
 #include "core/markup.h"
@@ -37,10 +38,10 @@ const std::string& table(double code, double index) { return str_catalogue().s_g
 void sys_dic::build_guns() {
     reset_list();
     type = 0;
-    num = 56;
-    animaxy = std::floor(56.0 / 4) * 200 - 800;
+    num = kGunCount;
+    animaxy = std::floor(kGunCount / 4.0) * 200 - 800;
     ccbg = grey_blend(cc.num(0), eng::make_colour_rgb(128, 128, 128), 0.4);
-    for (int r = 0; r < 56; ++r) {
+    for (int r = 0; r < kGunCount; ++r) {
         const int id = r + 1, k = r + kFirstRow;
         s_ui_btn_set(*this, k, 120 + 160 * (r % 4), 200 + 200 * (r / 4), 80);
         spr.set(at(k), s_getpic(3, id));

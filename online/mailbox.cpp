@@ -7,6 +7,7 @@
 
 #include "achievements/badges.h"
 #include "achievements/medal_run.h"
+#include "art/gun_count.h"
 #include "bosses/costume.h"
 #include "companions/pet.h"
 #include "core/message_box.h"
@@ -163,7 +164,7 @@ void net_item::user_event(int n) {
         if (legue_moon > 0) set_moon(legue_moon);
     } else if (kind == 2 || kind == 3) {
         const bool gun = kind == 2;
-        auto id = whole_in(a1, 1, gun ? 56 : 35);
+        auto id = whole_in(a1, 1, gun ? kGunCount : 35);
         if (id && std::isfinite(a2)) {
             const double old = gun ? s_get_db_qq(*id) : s_get_db_outfits(*id);
             const double now = std::min(50.0, old + std::floor(a2));

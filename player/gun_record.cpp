@@ -1,5 +1,6 @@
 // Dropped guns and the run's record of the guns obtained.
 #include "achievements/badges.h"
+#include "art/gun_count.h"
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/sound.h"
@@ -62,7 +63,7 @@ void s_drop_qq(player& self, double drop_mode) {
 }
 
 void s_gunre(player& self, double gun) {
-    if (!(gun >= 0 && gun <= 56)) return;
+    if (!(gun >= 0 && gun <= kGunCount)) return;
     const std::size_t g = static_cast<std::size_t>(gun);
     if (global.g_hero == 10 && self.gunre.num(g) != 1) {
         set_v2s(v2s_star_glow, get_v2s(v2s_star_glow) + 1);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "companions/hero_companions.h"
+#include "art/gun_count.h"
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/save_store.h"
@@ -37,17 +38,17 @@ o_jj* first_jj(double type) {
     return found;
 }
 
-bool is_gun(double g) { return std::isfinite(g) && g == std::floor(g) && g >= 1 && g <= 56; }
+bool is_gun(double g) { return std::isfinite(g) && g == std::floor(g) && g >= 1 && g <= kGunCount; }
 
 // Hero 3's talent "-初始武器-" widens the draw step by step; any other hero draws from all.
 double draw_gun() {
-    if (global.g_hero != 3) return eng::irand2(2, 56);
+    if (global.g_hero != 3) return eng::irand2(2, kGunCount);
     switch (static_cast<int>(get_ab(2))) {
         case 1: return eng::irand2(2, 8);
         case 2: return eng::irand2(2, 16);
         case 3: return eng::irand2(2, 24);
         case 4: return eng::irand2(2, 40);
-        case 5: return eng::irand2(2, 56);
+        case 5: return eng::irand2(2, kGunCount);
         default: return 1;
     }
 }

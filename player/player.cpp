@@ -1,4 +1,5 @@
 #include "objects/player.h"
+#include "art/gun_count.h"
 #include "player/run_fields.h"
 #include "run/map_entry.h"
 #include "core/seeds.h"
@@ -73,18 +74,18 @@ void player::create() {
     s_map_v = filled(8, 1);
 
     // 2. Levels from the save; none count in arcade mode and the tutorial.
-    db_gun = filled(57, 0);
+    db_gun = filled(kGunCount + 1, 0);
     db_out = filled(57, 0);
     s_get_db_item(*this);
     if (in_arcade() || in_tutorial()) {
-        for (std::size_t i = 0; i <= 56; ++i) db_gun.set(i, 0);
+        for (std::size_t i = 0; i <= kGunCount; ++i) db_gun.set(i, 0);
         for (std::size_t i = 0; i <= 35; ++i) db_out.set(i, 0);
     }
 
     // 3. Run collections.
     db_item = filled(101, 0);
     outre = filled(36, 0);
-    gunre = filled(57, 0);
+    gunre = filled(kGunCount + 1, 0);
     gunre.set(1, 1);
 
     // 4. Carried slots: gun 1 everywhere, no ammunition.

@@ -5,6 +5,7 @@
 #include "achievements/medal_run.h"
 #include "achievements/ui_acinfo.h"
 #include "art/art.h"
+#include "art/gun_count.h"
 #include "companions/pet_run.h"
 #include "core/app_services.h"
 #include "core/design_space.h"
@@ -365,7 +366,7 @@ void game_pause(system& s) {
         s.gun_lv = hero->db_gun.num(gun);
         s.gun_lv2 = hero->db_gun.num(field_index(s.gun2));
         for (std::size_t k = 0; k <= 100; ++k) s.db_item.set(k, hero->db_item.get(k));
-        for (std::size_t k = 0; k <= 56; ++k) s.gunre.set(k, hero->gunre.get(k));
+        for (std::size_t k = 0; k <= kGunCount; ++k) s.gunre.set(k, hero->gunre.get(k));
         for (std::size_t k = 0; k < 8; ++k) s.ability.set(k, hero->ability.get(k));
         s.item_sp.set(29, hero->item_sp.get(29));
         s.item_sp.set(40, hero->item_sp.get(40));

@@ -6,6 +6,7 @@
 #include "achievements/medal.h"
 #include "achievements/medal_run.h"
 #include "art/art.h"
+#include "art/gun_count.h"
 #include "bosses/floors.h"
 #include "bosses/roster.h"
 #include "companions/pet_run.h"
@@ -363,7 +364,7 @@ void system::create() {
     sys2p_str = filled(5, "");
     sys2p_v = filled(5, -999);
     sys2p_do = 0;
-    gunevo = filled(57, 0);
+    gunevo = filled(kGunCount + 1, 0);
 
     create_awakening(*this);
     create_counters(*this);

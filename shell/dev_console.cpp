@@ -8,6 +8,7 @@
 #include <string>
 
 #include "achievements/badges.h"
+#include "art/gun_count.h"
 #include "bosses/roster.h"
 #include "bosses/scaling.h"
 #include "core/app_services.h"
@@ -110,7 +111,7 @@ void run_menu(sys_ALL& app) {
         s_set_atr(*hero, 1);
         s_db_initial();
     } else if (c == 7 && hero) {
-        for (int gun = 2; gun <= 56; ++gun) take_gun(*hero, gun);
+        for (int gun = 2; gun <= kGunCount; ++gun) take_gun(*hero, gun);
     } else if (c == 8 && run) {
         if (auto v = ask("地图ID")) {
             for (const char* kind : {"bbg", "bg", "bg_part", "bgs"})

@@ -12,7 +12,6 @@ namespace eng {
 
 namespace {
 
-constexpr std::size_t kTrailerLength = 42;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string_view trim(std::string_view s) {

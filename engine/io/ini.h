@@ -4,7 +4,7 @@
 // - Texts are written double-quoted with backslash escapes, so "#", ";", "=", quotes,
 //   spaces at either end, line breaks and any UTF-8 come back exactly.
 // - Numbers are written bare in their shortest exact form and read back to the same bits.
-// - Sealed save files end with a 42-character trailer ("e", 40 hex digits, "o") right after
+// - Sealed save files end with a trailer (engine/io/trailer.h) right after
 //   the INI text. The reader drops it, and since a rewrite is made from the keys alone,
 //   an old trailer never lands inside the new body. Other lines without "=" are skipped.
 // - Reads never touch the file. close() writes only when a write or delete changed the
@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/io/trailer.h"
 
 namespace eng {
 
@@ -72,8 +74,5 @@ private:
     std::string path_;
     bool changed_ = false;
 };
-
-// True when `text` ends with a sealed-file trailer: "e", 40 hexadecimal digits, "o".
-bool ends_with_trailer(std::string_view text);
 
 }  // namespace eng
