@@ -162,6 +162,9 @@ struct net : eng::Object<net> {
     std::vector<std::string> mail_to_confirm;
     // A confirmation is out: the next waits for its answer, so no answer is ever a stale one.
     bool mail_ok_in_flight = false;
+    // The notice of a granted gift code while it is open (-1 none): the gift's mail is fetched
+    // once it has closed, so its box comes after the notice instead of in front of it.
+    double gift_notice = -1;
 
     void create() override;
     void step_begin() override;

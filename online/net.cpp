@@ -188,6 +188,10 @@ void net::step() {
             case NetRetry::count_: break;
         }
     }
+    if (gift_notice >= 0 && !eng::find(gift_notice)) {
+        gift_notice = -1;
+        net_get_item_hide(*this);
+    }
     net_game_end(*this);
     net_callback(*this);
 }

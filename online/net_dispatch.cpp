@@ -345,8 +345,9 @@ void on_gift(net& self, const json& map) {
     net_close_info();
     std::string body = plain_body(map);
     if (body == "0") {
-        notice("正确的暗号!");
-        net_get_item_hide(self);
+        ui_info* box = notice("正确的暗号!");
+        self.gift_notice = box ? box->id() : -1;
+        if (!box) net_get_item_hide(self);
     } else if (body == "1") {
         notice("您的暗号已经被使用过啦");
     } else if (body == "2") {

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "engine/app/app.h"
+#include "engine/gfx/image.h"
 #include "engine/input/input.h"
 #include "engine/input/keys.h"
 #include "tests/online/live_server_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
@@ -39,6 +41,20 @@ protected:
         eng::feed_key_up(eng::keys::enter);
         g->step();
     }
+    // Steps until no request has been on its way for 30 steps: every reply is in.
+    void settle() {
+        int quiet = 0;
+        EXPECT_TRUE(run_until(*g, [&] { return (quiet = eng::http_in_flight() == 0 ? quiet + 1 : 0) >= 30; }));
+    }
+    int boxes() { return g->count<ui_info>(); }
+    // The player taps OK on the box once it takes taps and waits until it has gone.
+    void tap_ok(ui_info* box) {
+        ASSERT_TRUE(g->step_until([&] { return box->image_alpha >= 0.9; }, 200));
+        const double id = box->id();
+        g->tap(box->btn_x.num(2), box->btn_y.num(2));
+        ASSERT_TRUE(g->step_until([&] { return eng::find(id) == nullptr; }, 200));
+    }
+    void keep_shot(const char* name) { EXPECT_TRUE(eng::image_save_png(g->shot_frame(800, 450), shot_path(name))); }
 };
 
 TEST_F(GiftCode, TypedCodesGetTheServersAnswerOverTheTheatreAndAGrantedOneArrivesAsMail) {
@@ -65,6 +81,9 @@ TEST_F(GiftCode, TypedCodesGetTheServersAnswerOverTheTheatreAndAGrantedOneArrive
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.notice);
+        // A granted code's mail comes once its notice has gone.
+        net_close_boxes();
+        settle();
         net_close_boxes();
         if (c.waited) eng::first<sys_ALL>()->gift_time = 0;
         g->step();
@@ -86,6 +105,37 @@ TEST_F(GiftCode, TypedCodesGetTheServersAnswerOverTheTheatreAndAGrantedOneArrive
     // The granted code's 1000 stars come by mail, fetched silently after the notice.
     ASSERT_TRUE(run_until(*g, [&] { return stars() >= stars_before + 1000; }));
     EXPECT_EQ(n->gameend, 0);
+}
+
+TEST_F(GiftCode, AGrantedCodesNoticeStandsAloneAndItsMailComesOnceThePlayerHasClosedIt) {
+    registered();
+    sys_level* lv = enter_theatre();
+    ASSERT_NE(lv, nullptr);
+    net_close_boxes();
+    settle();
+    net_close_boxes();
+    tap_code_button(lv);
+    ASSERT_NE(g->prompt(), nullptr);
+    type("STAIRDUEL");
+    ASSERT_TRUE(run_until(*g, [&] { return box_with("正确的暗号!") != nullptr; }));
+    // Every reply in, the notice is the only box: no reward box stands in front of it, to
+    // leave it behind once that one is closed.
+    settle();
+    EXPECT_EQ(boxes(), 1);
+    EXPECT_EQ(box_with("暗号奖励#1000星星"), nullptr);
+    keep_shot("gift_code_notice.png");
+    ui_info* notice = box_with("正确的暗号!");
+    ASSERT_NE(notice, nullptr);
+    tap_ok(notice);
+    // Then the gift itself, alone; closed, it leaves the theatre clear.
+    ASSERT_TRUE(run_until(*g, [&] { return box_with("暗号奖励#1000星星") != nullptr; }));
+    settle();
+    EXPECT_EQ(boxes(), 1);
+    keep_shot("gift_code_mail.png");
+    tap_ok(box_with("暗号奖励#1000星星"));
+    settle();
+    EXPECT_EQ(boxes(), 0);
+    keep_shot("gift_code_done.png");
 }
 
 }  // namespace

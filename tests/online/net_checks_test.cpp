@@ -217,7 +217,11 @@ TEST_F(ClientTest, TheGiftCodeAndTheRealNameTravelAsTheServerReadsThem) {
     peer.on("idcard", [](const httplib::Request&) { return Reply{200, "0"}; });
     peer.on("item", [](const httplib::Request&) { return Reply{500, ""}; });
     net_get_gift(*n, "暗号 1&x");
-    ASSERT_TRUE(run_until(*g, [&] { return peer.hits("item") == 1; }));   // the gift comes as mail
+    ASSERT_TRUE(run_until(*g, [&] { return box_with("正确的暗号!") != nullptr; }));
+    // The gift comes as mail, fetched once the player has closed the notice.
+    EXPECT_EQ(peer.hits("item"), 0);
+    answer(box_with("正确的暗号!"), 1);
+    ASSERT_TRUE(run_until(*g, [&] { return peer.hits("item") == 1; }));
     EXPECT_EQ(peer.last("item/gift.php")["gift"], "暗号 1&x");
     EXPECT_EQ(peer.last("item/gift.php")["uuid"], "10001");
     net_idcard(*n, "110101200001011234", "张三");
