@@ -6,8 +6,8 @@
 
 namespace game {
 
-double readable_scale(double scale) {
-    const double line = eng::string_height("字");
+double readable_scale(double scale, double shown) {
+    const double line = eng::string_height("字") * shown;
     return line > 0 ? std::max(scale, kReadableLine / line) : scale;
 }
 

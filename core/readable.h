@@ -8,7 +8,8 @@ namespace game {
 inline constexpr double kReadableLine = 25;
 
 // `scale`, or the larger scale at which a line in the font set now stands kReadableLine
-// design pixels tall.
-double readable_scale(double scale);
+// design pixels tall. `shown` is how many design pixels one drawn pixel stands for on the
+// screen: below 1 for a card painted off-screen and shown smaller.
+double readable_scale(double scale, double shown = 1);
 
 }  // namespace game
