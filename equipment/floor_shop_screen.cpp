@@ -39,6 +39,8 @@ double lerp_to(double a, double b, double share) { return a + (b - a) * share; }
 constexpr double kRest = 0.7, kPressed = 0.8;
 constexpr double kHidden = -1000;
 constexpr int kDarkGrey = 0x404040;
+// Room for a line between the enemies and bag buttons, across the middle of the panel.
+constexpr double kHintRoom = 170;
 
 bool chest(const sys_choose& s) { return s.shop_type == kShopChest; }
 bool elf_shop(const sys_choose& s) { return s.shop_type == kShopElf; }
@@ -233,12 +235,16 @@ struct Pen {
 };
 
 // A word or line of the shop as it stands at rest: raised to the readable minimum, and
-// narrowed back (never below `scale`) where it would run past `room` design pixels.
-double rest_scale(const std::string& t, double scale, double room) {
-    const double s = readable_scale(scale);
+// narrowed back (never below `scale`) where it would run past `room` pixels. `shown`: the
+// design pixels one pixel of its canvas stands for.
+double rest_scale(const std::string& t, double scale, double room, double shown = 1) {
+    const double s = readable_scale(scale, shown);
     const double w = eng::string_width(t) * s;
     return w > room ? std::max(scale, s * room / w) : s;
 }
+
+// The leaning cards show their 220-row canvas 140 high.
+constexpr double kCardHigh = 140, kCardShown = kCardHigh / 220;
 
 void centre_text() {
     eng::draw_set_halign(eng::HAlign::centre);
@@ -281,7 +287,7 @@ void outfit_lines(const std::string& head, const std::string& body, const std::s
     } else {
         line_at(25, head, fit_card(head, 1.1), kWhite);
         line_at(75, body, fit_card(body, 1.1), kWhite);
-        line_at(125, set, 0.9, eng::make_colour_rgb(235, 235, 2));
+        line_at(125, set, rest_scale(set, 0.9, 440, kCardShown), eng::make_colour_rgb(235, 235, 2));
     }
 }
 
@@ -319,7 +325,7 @@ void make_cards(sys_choose& s) {
 void lean_card(const Pen& pen, double card, double cx, double cy, bool left, double push, double w, double alpha,
                int layer) {
     if (card < 0 || alpha <= 0) return;
-    const double hw = w / 2, hh = 70;
+    const double hw = w / 2, hh = kCardHigh / 2;
     double x1 = cx - hw, x2 = cx + hw, yt1 = cy - hh, yt2 = cy - hh, yb1 = cy + hh, yb2 = cy + hh;
     if (left) {
         x2 += push - 120 * 0;   // the inner (right) edge moves in and up
@@ -380,6 +386,21 @@ void draw_free_gold(const sys_choose& s, const Pen& pen, double y) {
     pen.text(360, y + 35, s_get_str(7, 8), 0.7 * bs, kWhite, s.image_alpha);
 }
 
+// The hint as large as a player reads. Between the enemies and bag buttons it takes two
+// lines rather than run into them; in the chest, one line under the leave button's word.
+void draw_hint(const sys_choose& s, const Pen& pen, double y, double a) {
+    std::string hint = s_get_str(7, 13);
+    const double sc = readable_scale(0.5), line = eng::string_height("字") * sc;
+    if (chest(s)) {
+        y = std::max(y, s.btn_y.num(at(kShopLeave)) + 50 + line + 2);
+    } else if (eng::string_width(hint) * sc > kHintRoom) {
+        const std::string broken = s_strbreak(hint, eng::string_width(hint) / 2 - eng::string_width("字"));
+        const std::size_t cut = broken.find('\n');
+        if (cut != std::string::npos) hint = broken.substr(0, cut + 1) + hint.substr(cut);
+    }
+    pen.text(360, y, hint, sc, kWhite, a);
+}
+
 void draw_panel(const sys_choose& s, const Pen& pen) {
     const PanelLook l = panel_look(s);
     const int c = colour(s.sccx);
@@ -397,7 +418,7 @@ void draw_panel(const sys_choose& s, const Pen& pen) {
         pen.sprite("spr_ui_event_icon", chest(s) ? 6 : s.shop_type, 360, icon_y, 1, 1, 0, kWhite, a);
     }
     pen.text(360, l.name_y + 10 * s.ui_time2, s.shop_name, 0.9, c, a);
-    pen.text(360, l.hint_y, s_get_str(7, 13), 0.5, kWhite, a);
+    draw_hint(s, pen, l.hint_y, a);
     if (elf_shop(s)) {
         pen.sprite("spr_ss", 0, 320, 345, 0.5, 0.5, 20 * s.atime, kWhite, a);
         pen.text(360, 325, s.elf_num, 0.7, kWhite, a);
