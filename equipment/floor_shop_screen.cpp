@@ -234,15 +234,6 @@ struct Pen {
     }
 };
 
-// A word or line of the shop as it stands at rest: raised to the readable minimum, and
-// narrowed back (never below `scale`) where it would run past `room` pixels. `shown`: the
-// design pixels one pixel of its canvas stands for.
-double rest_scale(const std::string& t, double scale, double room, double shown = 1) {
-    const double s = readable_scale(scale, shown);
-    const double w = eng::string_width(t) * s;
-    return w > room ? std::max(scale, s * room / w) : s;
-}
-
 // The leaning cards show their 220-row canvas 140 high.
 constexpr double kCardHigh = 140, kCardShown = kCardHigh / 220;
 
@@ -287,7 +278,7 @@ void outfit_lines(const std::string& head, const std::string& body, const std::s
     } else {
         line_at(25, head, fit_card(head, 1.1), kWhite);
         line_at(75, body, fit_card(body, 1.1), kWhite);
-        line_at(125, set, rest_scale(set, 0.9, 440, kCardShown), eng::make_colour_rgb(235, 235, 2));
+        line_at(125, set, readable_scale_in(set, 0.9, 440, kCardShown), eng::make_colour_rgb(235, 235, 2));
     }
 }
 
@@ -504,7 +495,7 @@ void draw_goods(sys_choose& s, const Pen& pen) {
         const std::string cap = s.text.get(i).text(), ak = s.text_ak.get(i).text();
         const double cy = y + 100 + 3 * std::sin(2 * s.atime + k / 3.0);
         // The offers stand 200 apart; a caption keeps within its own.
-        const auto caption = [&](const std::string& t) { return bs / kRest * rest_scale(t, 0.7 * kRest, 190); };
+        const auto caption = [&](const std::string& t) { return bs / kRest * readable_scale_in(t, 0.7 * kRest, 190); };
         if (s.ak_op == 1 && !ak.empty()) {
             pen.text(x, cy, cap, caption(cap), kWhite, la * std::fabs(3 * std::cos(s.atime / 2)) - 2);
             pen.text(x, cy, ak, caption(ak), kWhite, la * std::fabs(3 * std::sin(s.atime / 2)) - 2);
@@ -529,7 +520,7 @@ void draw_save_buttons(const sys_choose& s, const Pen& pen) {
         pen.sprite("spr_btn_rec", 0, x, y, bs * 0.5, bs * 0.5, 0, c, 0.2 * dim * s.image_alpha);
         pen.sprite("spr_shop_icon", 4, x, y, bs * 0.8, bs * 0.8, 0, kWhite, dim * s.image_alpha);
         const std::string word = s_get_str(7, 12);
-        pen.text(x, y + 23, word, bs / kRest * rest_scale(word, 0.7 * kRest, 110), kWhite, dim * s.image_alpha);
+        pen.text(x, y + 23, word, bs / kRest * readable_scale_in(word, 0.7 * kRest, 110), kWhite, dim * s.image_alpha);
     }
 }
 
@@ -557,7 +548,7 @@ void draw_actions(const sys_choose& s, const Pen& pen) {
         pen.sprite("spr_ui_btn", 0, x, y, bs * 0.9, bs * 0.9, 0, kWhite, s.image_alpha * dim);
         pen.sprite("spr_shop_icon", a.frame, x, y, bs * 0.9, bs * 0.9, 0, kWhite, s.image_alpha * dim);
         const std::string word = s_get_str(7, a.word);
-        pen.text(x, y + 50 * bs / kRest, word, bs / kRest * rest_scale(word, 0.7 * kRest, 120), kWhite, s.image_alpha * dim);
+        pen.text(x, y + 50 * bs / kRest, word, bs / kRest * readable_scale_in(word, 0.7 * kRest, 120), kWhite, s.image_alpha * dim);
         if (a.k == kShopRefresh) {
             pen.sprite("spr_ui_coin3", 0, x - 22, y - 48, 0.5, 0.5, 0, kWhite, s.image_alpha * dim, 3);
             eng::draw_set_font(fx_shadow_font());
