@@ -79,6 +79,16 @@ public:
         g().step();
         return card;
     }
+    // The run log opened from the pause ring over a few entries.
+    void log_open() {
+        start_duel(0);
+        add_glog(kGlogAwake, 23);
+        add_glog(kGlogTreasure, 10);
+        tap_pause();
+        g().step(30);
+        g().tap(run()->btn_x.num(9), run()->btn_y.num(9));
+        g().step(60);
+    }
     // A shop of `kind` at rest, its information cards painted again in the frame looked at.
     void shop_at_rest(double kind) {
         into_walk();
@@ -159,6 +169,15 @@ std::vector<std::string> wheel_words(ReadableScreens& t) {
     for (std::size_t k = 0; e && k < static_cast<std::size_t>(e->btn_num); ++k) w.push_back(e->text.get(k).text());
     return w;
 }
+std::vector<std::string> log_words(ReadableScreens& t) {
+    std::vector<std::string> w = {"记录总数"};
+    const ui_glog* log = t.g().first<ui_glog>();
+    for (std::size_t k = 0; log && k < static_cast<std::size_t>(log->log_num); ++k) {
+        const std::string line = log->row_line.get(static_cast<std::size_t>(log->kFirstRow) + k).text();
+        if (!line.empty()) w.push_back(line);
+    }
+    return w;
+}
 std::vector<std::string> badge_words(ReadableScreens& t) { return {t.run()->boss_ac_info}; }
 std::vector<std::string> goal_words(ReadableScreens&) { return {"复活次数", "受伤程度", "命中概率", "战斗耗时"}; }
 
@@ -172,6 +191,7 @@ const Screen kScreens[] = {
     {"elf_shop", [](ReadableScreens& t) { t.shop_at_rest(kShopElf); }, shop_words, {}},
     {"pause", [](ReadableScreens& t) { t.pause_at_rest(); }, pause_words, {}},
     {"quests", [](ReadableScreens& t) { t.quests_open(); }, quest_words, {}},
+    {"run_log", [](ReadableScreens& t) { t.log_open(); }, log_words, {}},
     {"event_wheel", [](ReadableScreens& t) { t.wheel_at_rest(); }, wheel_words, {}},
     {"lord_badge", [](ReadableScreens& t) { t.lord_fighting(); }, badge_words, {}},
     {"lord_result", [](ReadableScreens& t) { t.lord_result(); }, goal_words, {}, true},
