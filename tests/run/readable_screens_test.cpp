@@ -17,6 +17,7 @@
 #include "engine/gfx/image.h"
 #include "equipment/sys_event.h"
 #include "equipment/ui_bag.h"
+#include "equipment/ui_item.h"
 #include "objects/enemy.h"
 #include "run/lord_result.h"
 #include "run/ui_glog.h"
@@ -71,10 +72,30 @@ public:
         if (!log || !g().step_until([&] { return log->image_alpha >= 1; }, 100)) return nullptr;
         g().step();
         g().tap(360, 210);
+        return settled_card();
+    }
+    // Treasure `id` held on the pause ring's bag icon until its card opens.
+    ui_3dinfo* card_from_bag(double id) {
+        start_duel(0);
+        hero()->db_item.set(static_cast<std::size_t>(id), 1);
+        tap_pause();
+        g().tap(run()->btn_x.num(5), run()->btn_y.num(5));
+        g().step(35);
+        const ui_item* icon = nullptr;
+        eng::with<ui_item>([&](ui_item& it) { if (it.type == id) icon = &it; });
+        EXPECT_NE(icon, nullptr);
+        if (!icon) return nullptr;
+        const DesignMap m = DesignMap::now();
+        g().press((icon->x - m.vx) / m.sxs, (icon->y - m.vy) / m.sys);
+        g().step(21);
+        g().release();
+        return settled_card();
+    }
+    // The card opened, at rest, its faces painted again in the frame looked at.
+    ui_3dinfo* settled_card() {
         ui_3dinfo* card = nullptr;
         g().step_until([&] { return (card = g().first<ui_3dinfo>()) && card->image_alpha >= 1; }, 60);
         g().step(30);
-        // Its faces painted again in the frame looked at.
         if (card) card->painted_by = nullptr;
         g().step();
         return card;
@@ -184,7 +205,9 @@ std::vector<std::string> goal_words(ReadableScreens&) { return {"复活次数", 
 constexpr Card kFace{453, 220, 1}, kLean{450, 220, 140.0 / 220};
 
 const Screen kScreens[] = {
-    {"treasure_card", [](ReadableScreens& t) { ASSERT_NE(t.card_from_log(kGlogTreasure, 10), nullptr); }, none, kFace},
+    {"treasure_card", [](ReadableScreens& t) { ASSERT_NE(t.card_from_bag(3), nullptr); }, none, kFace},
+    {"treasure_card_from_log", [](ReadableScreens& t) { ASSERT_NE(t.card_from_log(kGlogTreasure, 57), nullptr); }, none,
+     kFace},
     {"enemy_card", [](ReadableScreens& t) { ASSERT_NE(t.card_from_log(kGlogAwake, 23), nullptr); }, none, kFace},
     {"shop", [](ReadableScreens& t) { t.shop_at_rest(kShopPlain); }, shop_words, kLean},
     {"chest", [](ReadableScreens& t) { t.shop_at_rest(kShopChest); }, chest_words, {}},
