@@ -74,20 +74,29 @@ public:
         g().tap(360, 210);
         return settled_card();
     }
-    // Treasure `id` held on the pause ring's bag icon until its card opens.
-    ui_3dinfo* card_from_bag(double id) {
+    // The pause ring's bag, treasure `id` in it.
+    void bag_open(double id) {
         start_duel(0);
         hero()->db_item.set(static_cast<std::size_t>(id), 1);
         tap_pause();
         g().tap(run()->btn_x.num(5), run()->btn_y.num(5));
         g().step(35);
+    }
+    // The bag's icon of treasure `id` pressed and held for `frames`.
+    bool hold_in_bag(double id, int frames) {
+        bag_open(id);
         const ui_item* icon = nullptr;
         eng::with<ui_item>([&](ui_item& it) { if (it.type == id) icon = &it; });
         EXPECT_NE(icon, nullptr);
-        if (!icon) return nullptr;
+        if (!icon) return false;
         const DesignMap m = DesignMap::now();
         g().press((icon->x - m.vx) / m.sxs, (icon->y - m.vy) / m.sys);
-        g().step(21);
+        g().step(frames);
+        return true;
+    }
+    // Treasure `id` held on its bag icon until its card opens.
+    ui_3dinfo* card_from_bag(double id) {
+        if (!hold_in_bag(id, 21)) return nullptr;
         g().release();
         return settled_card();
     }
@@ -199,6 +208,8 @@ std::vector<std::string> log_words(ReadableScreens& t) {
     }
     return w;
 }
+std::vector<std::string> bag_words(ReadableScreens&) { return {"查看详情", "生命", "攻击:"}; }
+std::vector<std::string> tooltip_words(ReadableScreens&) { return {s_get_str(13, 3), s_get_str(14, 3)}; }
 std::vector<std::string> badge_words(ReadableScreens& t) { return {t.run()->boss_ac_info}; }
 std::vector<std::string> goal_words(ReadableScreens&) { return {"复活次数", "受伤程度", "命中概率", "战斗耗时"}; }
 
@@ -208,6 +219,8 @@ const Screen kScreens[] = {
     {"treasure_card", [](ReadableScreens& t) { ASSERT_NE(t.card_from_bag(3), nullptr); }, none, kFace},
     {"treasure_card_from_log", [](ReadableScreens& t) { ASSERT_NE(t.card_from_log(kGlogTreasure, 57), nullptr); }, none,
      kFace},
+    {"bag", [](ReadableScreens& t) { t.bag_open(3); }, bag_words, {}},
+    {"bag_tooltip", [](ReadableScreens& t) { ASSERT_TRUE(t.hold_in_bag(3, 12)); }, tooltip_words, {}},
     {"enemy_card", [](ReadableScreens& t) { ASSERT_NE(t.card_from_log(kGlogAwake, 23), nullptr); }, none, kFace},
     {"shop", [](ReadableScreens& t) { t.shop_at_rest(kShopPlain); }, shop_words, kLean},
     {"chest", [](ReadableScreens& t) { t.shop_at_rest(kShopChest); }, chest_words, {}},
