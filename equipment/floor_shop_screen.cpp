@@ -548,7 +548,8 @@ void draw_actions(const sys_choose& s, const Pen& pen) {
         pen.sprite("spr_ui_btn", 0, x, y, bs * 0.9, bs * 0.9, 0, kWhite, s.image_alpha * dim);
         pen.sprite("spr_shop_icon", a.frame, x, y, bs * 0.9, bs * 0.9, 0, kWhite, s.image_alpha * dim);
         const std::string word = s_get_str(7, a.word);
-        pen.text(x, y + 50 * bs / kRest, word, bs / kRest * readable_scale_in(word, 0.7 * kRest, 120), kWhite, s.image_alpha * dim);
+        pen.text(x, y + 50 * bs / kRest, word, bs / kRest * readable_scale_in(word, 0.7 * kRest, 120), kWhite,
+                 s.image_alpha * dim);
         if (a.k == kShopRefresh) {
             pen.sprite("spr_ui_coin3", 0, x - 22, y - 48, 0.5, 0.5, 0, kWhite, s.image_alpha * dim, 3);
             eng::draw_set_font(fx_shadow_font());

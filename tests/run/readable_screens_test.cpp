@@ -285,7 +285,8 @@ TEST_P(ReadableScreen, EveryLineReadsInTheSmallWindowAndKeepsToItsPlace) {
         shop_cards_free(*s);
         s->re_surf = 1;
     }
-    EXPECT_TRUE(eng::image_save_png(g().shot_frame(800, 450), shot_path("readable_" + std::string(screen.name) + "_450.png")));
+    const std::string picture = "readable_" + std::string(screen.name) + "_450.png";
+    EXPECT_TRUE(eng::image_save_png(g().shot_frame(800, 450), shot_path(picture)));
 }
 
 INSTANTIATE_TEST_SUITE_P(RunScreens, ReadableScreen, ::testing::ValuesIn(kScreens),
