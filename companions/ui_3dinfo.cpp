@@ -136,6 +136,9 @@ void ui_3dinfo::alarm(int n) {
 void ui_3dinfo::build_faces() {
     if (surf_spr1 >= 0) free_face(surf_spr1);
     if (surf_spr2 >= 0) free_face(surf_spr2);
+    // The builders measure and break their lines in the font the faces are painted in.
+    const int font = eng::draw_get_font();
+    eng::draw_set_font(fx_text_font());
     if (istype == 2) ui_3dinfo_pet_ini(*this);
     else if (istype == 1) ui_3dinfo_spelf_ini(*this);
     else if (iself == 1) ui_3dinfo_elf_ini(*this);
@@ -143,6 +146,7 @@ void ui_3dinfo::build_faces() {
     else if (isitem == 1) ui_3dinfo_item_ini(*this);
     else if (isboss == 1) ui_3dinfo_boss_ini(*this);
     else ui_3dinfo_out_ini(*this);
+    eng::draw_set_font(font);
     paint_faces();
     built = 1;
 }

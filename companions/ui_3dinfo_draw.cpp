@@ -10,6 +10,7 @@
 #include "core/ui_3dinfo.h"
 #include "core/design_space.h"
 #include "core/markup.h"
+#include "core/readable.h"
 #include "core/fonts.h"
 #include "effects/ui_bg_star.h"
 #include "engine/gfx/draw.h"
@@ -23,6 +24,7 @@ namespace game {
 namespace {
 
 constexpr int kFaceW = 453, kFaceH = 220;
+constexpr double kMarkupW = ui_3dinfo::kMarkupWidth;
 constexpr int kGrey = eng::make_colour_rgb(64, 64, 64);
 
 // Design to room pixels along one axis: the view's origin plus the design value scaled.
@@ -72,27 +74,31 @@ int paint_face(const ui_3dinfo::Face& face, int colour) {
     for (const B& b : face) {
         if (b.text.empty()) continue;
         const double room = std::max(20.0, kFaceH - 8 - y);
+        // The faces show one face pixel per design pixel down the screen: a line is raised
+        // to the readable minimum, and only a text too long for its face shrinks below it.
         if (b.align == B::markup) {
             eng::draw_set_halign(eng::HAlign::left);
             const MarkupResult r = measure_text_custom(b.text, b.scale);
-            const double s = get_text_auto_scale(b.scale, r.width, r.height, 390, std::min(200.0, room));
+            const double box_h = std::min(200.0, room);
+            double s = get_text_auto_scale(b.scale, r.width, r.height, kMarkupW, box_h);
+            const double least = readable_scale(s);
+            if (r.width * least / b.scale <= kMarkupW && r.height * least / b.scale <= box_h) s = least;
             y += draw_text_custom(30, y, b.text, s, 1, b.colour).height + 6;
         } else if (b.is_markup) {
             eng::draw_set_halign(eng::HAlign::centre);
             const MarkupResult r = measure_text_custom(b.text, b.scale);
-            double s = b.scale;
-            if (b.fit_w > 0 && r.width > b.fit_w) s = b.scale * b.fit_w / r.width;
+            double s = readable_scale(b.scale);
+            if (b.fit_w > 0 && r.width * s / b.scale > b.fit_w) s = b.scale * b.fit_w / r.width;
             y += draw_text_custom(225, y, b.text, s, 1, b.colour).height + 6;
         } else {
             const bool left = b.align == B::left;
             eng::draw_set_halign(left ? eng::HAlign::left : eng::HAlign::centre);
             std::string s = plain_lines(b.text);
             if (b.brk > 0) s = s_strbreak(s, b.brk);
-            double sc = b.scale;
-            const double w = eng::string_width(s) * sc, h = eng::string_height(s) * sc;
-            // A long text shrinks rather than run off its face.
-            if (h > room) sc *= room / h;
-            if (w * (sc / b.scale) > kFaceW - 20) sc *= (kFaceW - 20) / (w * (sc / b.scale));
+            const double w = eng::string_width(s), h = eng::string_height(s);
+            double sc = readable_scale(b.scale);
+            if (h * sc > room) sc = room / h;
+            if (w * sc > kFaceW - 20) sc = (kFaceW - 20) / w;
             eng::draw_set_colour(b.colour);
             eng::draw_text_transformed(left ? 25 : 225, y, s, sc, sc, 0);
             y += eng::string_height(s) * sc + 6;

@@ -15,6 +15,7 @@
 #include "core/global.h"
 #include "core/heroes.h"
 #include "core/markup.h"
+#include "core/readable.h"
 #include "core/run_values.h"
 #include "core/save_store.h"
 #include "core/str_catalogue.h"
@@ -76,6 +77,20 @@ Block plain(const std::string& text, double scale, double brk, int c = kWhite) {
 Block marked(std::string text) { return {std::move(text), Block::markup, 0.8, kWhite, 0}; }
 
 system* run() { return eng::first<system>(); }
+
+// A marked-up back text broken into lines (at 670, or narrower) that keep within the
+// face's text width at the readable minimum. A line runs on past its break to the end of
+// a number, so the break narrows a character at a time until every line keeps within.
+std::string wrap_back(const std::string& text) {
+    const double least = readable_scale(0), step = eng::string_width("字");
+    double width = std::min(670.0, ui_3dinfo::kMarkupWidth / least);
+    std::string out = s_strbreak(text, width, "#", 1);
+    for (int k = 0; k < 4 && measure_text_custom(out, least).width > ui_3dinfo::kMarkupWidth; ++k) {
+        width -= step;
+        out = s_strbreak(text, width, "#", 1);
+    }
+    return out;
+}
 bool in_theatre() { return eng::exists<sys_level>(); }
 
 // A line with every placeholder replaced.
@@ -113,7 +128,7 @@ void ui_3dinfo_item_ini(ui_3dinfo& self) {
     if (t == 62 && global.g_hero == 11) line += "  [进化点数:" + num(get_v2s(v2s_evo_point)) + "]";
     self.face[0] = {title("[" + s_get_str(13, t) + "]", 1.1, card_colour(self)), plain(line, 0.8, 530)};
 
-    std::string back = s_get_str(15, t);
+    std::string back = wrap_back(s_get_str(15, t));
     if (t == 57 && s) {
         back += "#当前额外恢复时间:[$=cc(4)]" + num(s->sys_player_value.num(2) * 15);
     } else if (t == 59) {
@@ -131,8 +146,6 @@ void ui_3dinfo_item_ini(ui_3dinfo& self) {
     } else if (t == 88 && s) {
         back += "#当前复活次数:" + num(s->d_reborn_times) + "次" + "#剩余复活次数:" + num(get_v2s(v2s_tail_revive)) +
                 "次";
-    } else if (t != 57 && t != 88) {
-        back = s_strbreak(back, 670, "#");
     }
     self.face[1] = {marked(back)};
 }
@@ -163,7 +176,7 @@ void ui_3dinfo_boss_ini(ui_3dinfo& self) {
         self.face[0] = {title("[" + name + "]", 1.1, c), plain(about, 0.8, 530)};
     }
     if (devil) {
-        Block b = marked(s_get_str(16, t));
+        Block b = marked(wrap_back(s_get_str(16, t)));
         b.scale = 0.7;
         self.face[1] = {b};
     } else {

@@ -92,6 +92,8 @@ struct ui_3dinfo : eng::Object<ui_3dinfo, par_info> {
         double fit_w = 0;          // above 0: a centred marked-up line shrunk to this width
         bool is_markup = false;
     };
+    // How wide a marked-up text stands on its face, from x 30.
+    static constexpr double kMarkupWidth = 390;
     struct Face : std::vector<FaceBlock> {
         using std::vector<FaceBlock>::vector;
         int colour = -1;           // the tint of the face's background; -1 the card colour

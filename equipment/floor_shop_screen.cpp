@@ -39,6 +39,8 @@ double lerp_to(double a, double b, double share) { return a + (b - a) * share; }
 constexpr double kRest = 0.7, kPressed = 0.8;
 constexpr double kHidden = -1000;
 constexpr int kDarkGrey = 0x404040;
+// Room for a line between the enemies and bag buttons, across the middle of the panel.
+constexpr double kHintRoom = 170;
 
 bool chest(const sys_choose& s) { return s.shop_type == kShopChest; }
 bool elf_shop(const sys_choose& s) { return s.shop_type == kShopElf; }
@@ -232,13 +234,8 @@ struct Pen {
     }
 };
 
-// A word or line of the shop as it stands at rest: raised to the readable minimum, and
-// narrowed back (never below `scale`) where it would run past `room` design pixels.
-double rest_scale(const std::string& t, double scale, double room) {
-    const double s = readable_scale(scale);
-    const double w = eng::string_width(t) * s;
-    return w > room ? std::max(scale, s * room / w) : s;
-}
+// The leaning cards show their 220-row canvas 140 high.
+constexpr double kCardHigh = 140, kCardShown = kCardHigh / 220;
 
 void centre_text() {
     eng::draw_set_halign(eng::HAlign::centre);
@@ -281,7 +278,7 @@ void outfit_lines(const std::string& head, const std::string& body, const std::s
     } else {
         line_at(25, head, fit_card(head, 1.1), kWhite);
         line_at(75, body, fit_card(body, 1.1), kWhite);
-        line_at(125, set, 0.9, eng::make_colour_rgb(235, 235, 2));
+        line_at(125, set, readable_scale_in(set, 0.9, 440, kCardShown), eng::make_colour_rgb(235, 235, 2));
     }
 }
 
@@ -319,7 +316,7 @@ void make_cards(sys_choose& s) {
 void lean_card(const Pen& pen, double card, double cx, double cy, bool left, double push, double w, double alpha,
                int layer) {
     if (card < 0 || alpha <= 0) return;
-    const double hw = w / 2, hh = 70;
+    const double hw = w / 2, hh = kCardHigh / 2;
     double x1 = cx - hw, x2 = cx + hw, yt1 = cy - hh, yt2 = cy - hh, yb1 = cy + hh, yb2 = cy + hh;
     if (left) {
         x2 += push - 120 * 0;   // the inner (right) edge moves in and up
@@ -380,6 +377,21 @@ void draw_free_gold(const sys_choose& s, const Pen& pen, double y) {
     pen.text(360, y + 35, s_get_str(7, 8), 0.7 * bs, kWhite, s.image_alpha);
 }
 
+// The hint as large as a player reads. Between the enemies and bag buttons it takes two
+// lines rather than run into them; in the chest, one line under the leave button's word.
+void draw_hint(const sys_choose& s, const Pen& pen, double y, double a) {
+    std::string hint = s_get_str(7, 13);
+    const double sc = readable_scale(0.5), line = eng::string_height("字") * sc;
+    if (chest(s)) {
+        y = std::max(y, s.btn_y.num(at(kShopLeave)) + 50 + line + 2);
+    } else if (eng::string_width(hint) * sc > kHintRoom) {
+        const std::string broken = s_strbreak(hint, eng::string_width(hint) / 2 - eng::string_width("字"));
+        const std::size_t cut = broken.find('\n');
+        if (cut != std::string::npos) hint = broken.substr(0, cut + 1) + hint.substr(cut);
+    }
+    pen.text(360, y, hint, sc, kWhite, a);
+}
+
 void draw_panel(const sys_choose& s, const Pen& pen) {
     const PanelLook l = panel_look(s);
     const int c = colour(s.sccx);
@@ -397,7 +409,7 @@ void draw_panel(const sys_choose& s, const Pen& pen) {
         pen.sprite("spr_ui_event_icon", chest(s) ? 6 : s.shop_type, 360, icon_y, 1, 1, 0, kWhite, a);
     }
     pen.text(360, l.name_y + 10 * s.ui_time2, s.shop_name, 0.9, c, a);
-    pen.text(360, l.hint_y, s_get_str(7, 13), 0.5, kWhite, a);
+    draw_hint(s, pen, l.hint_y, a);
     if (elf_shop(s)) {
         pen.sprite("spr_ss", 0, 320, 345, 0.5, 0.5, 20 * s.atime, kWhite, a);
         pen.text(360, 325, s.elf_num, 0.7, kWhite, a);
@@ -483,7 +495,7 @@ void draw_goods(sys_choose& s, const Pen& pen) {
         const std::string cap = s.text.get(i).text(), ak = s.text_ak.get(i).text();
         const double cy = y + 100 + 3 * std::sin(2 * s.atime + k / 3.0);
         // The offers stand 200 apart; a caption keeps within its own.
-        const auto caption = [&](const std::string& t) { return bs / kRest * rest_scale(t, 0.7 * kRest, 190); };
+        const auto caption = [&](const std::string& t) { return bs / kRest * readable_scale_in(t, 0.7 * kRest, 190); };
         if (s.ak_op == 1 && !ak.empty()) {
             pen.text(x, cy, cap, caption(cap), kWhite, la * std::fabs(3 * std::cos(s.atime / 2)) - 2);
             pen.text(x, cy, ak, caption(ak), kWhite, la * std::fabs(3 * std::sin(s.atime / 2)) - 2);
@@ -508,7 +520,7 @@ void draw_save_buttons(const sys_choose& s, const Pen& pen) {
         pen.sprite("spr_btn_rec", 0, x, y, bs * 0.5, bs * 0.5, 0, c, 0.2 * dim * s.image_alpha);
         pen.sprite("spr_shop_icon", 4, x, y, bs * 0.8, bs * 0.8, 0, kWhite, dim * s.image_alpha);
         const std::string word = s_get_str(7, 12);
-        pen.text(x, y + 23, word, bs / kRest * rest_scale(word, 0.7 * kRest, 110), kWhite, dim * s.image_alpha);
+        pen.text(x, y + 23, word, bs / kRest * readable_scale_in(word, 0.7 * kRest, 110), kWhite, dim * s.image_alpha);
     }
 }
 
@@ -536,7 +548,8 @@ void draw_actions(const sys_choose& s, const Pen& pen) {
         pen.sprite("spr_ui_btn", 0, x, y, bs * 0.9, bs * 0.9, 0, kWhite, s.image_alpha * dim);
         pen.sprite("spr_shop_icon", a.frame, x, y, bs * 0.9, bs * 0.9, 0, kWhite, s.image_alpha * dim);
         const std::string word = s_get_str(7, a.word);
-        pen.text(x, y + 50 * bs / kRest, word, bs / kRest * rest_scale(word, 0.7 * kRest, 120), kWhite, s.image_alpha * dim);
+        pen.text(x, y + 50 * bs / kRest, word, bs / kRest * readable_scale_in(word, 0.7 * kRest, 120), kWhite,
+                 s.image_alpha * dim);
         if (a.k == kShopRefresh) {
             pen.sprite("spr_ui_coin3", 0, x - 22, y - 48, 0.5, 0.5, 0, kWhite, s.image_alpha * dim, 3);
             eng::draw_set_font(fx_shadow_font());

@@ -7,6 +7,7 @@
 #include "core/sys_all.h"
 #include "core/ui_button.h"
 #include "core/fonts.h"
+#include "core/readable.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
 #include "engine/world/world.h"
@@ -21,6 +22,8 @@ constexpr int kRed = eng::make_colour_rgb(255, 95, 90);
 constexpr int kLightBlue = eng::make_colour_rgb(106, 206, 255);
 constexpr int kPurple = eng::make_colour_rgb(146, 2, 255);
 constexpr int kYellow = eng::make_colour_rgb(235, 235, 2);
+// How wide a caption may stand across its button's ring at rest.
+constexpr double kCaptionRoom = 130;
 
 int tint_of(double cc) { return cc < 0 ? eng::c_white : static_cast<int>(cc); }
 
@@ -127,6 +130,13 @@ void devil(const sys_event& w, const Pen& pen) {
     }
 }
 
+// A caption's scale: as large as a player reads once its button stands at its rest size
+// `rest`, growing and shrinking with the button's scale `s`, and narrowed back where it
+// would run wider than `room` at rest.
+double caption_scale(const std::string& t, double scale, double s, double rest, double room) {
+    return rest > 0 ? s / rest * readable_scale_in(t, scale * rest, room) : scale * s;
+}
+
 // The icon of a first-ring kind, rocking with the clock.
 void kind_icon(const sys_event& w, const Pen& pen, int i, double x, double y, double s) {
     const int kind = static_cast<int>(w.type.num(static_cast<std::size_t>(i)));
@@ -134,7 +144,8 @@ void kind_icon(const sys_event& w, const Pen& pen, int i, double x, double y, do
     switch (kind) {
         case 11:
             pen.sprite("spr_item", 59, x, y, s, s, rock, eng::c_white, 1);
-            pen.text(x, y - 70 * s, w.out_text, 0.45 * s, eng::c_white, 1, true);
+            pen.text(x, y - 70 * s, w.out_text, caption_scale(w.out_text, 0.45, s, w.btn_size, 150), eng::c_white, 1,
+                     true);
             pen.sprite("s_star", 0, x, y + 35 * s, 0.4 * s * (1 + 0.1 * std::sin(w.atime)), 0.4 * s, 0,
                        w.out_get_flag == 0 ? 4210752 : eng::c_white, 1);
             break;
@@ -150,7 +161,7 @@ void kind_icon(const sys_event& w, const Pen& pen, int i, double x, double y, do
             if (kind == 8 && w.to_boss == 1) {
                 const double sw = s * (1 + 0.2 * std::fabs(std::sin(w.atime)));
                 pen.sprite("spr_ui_event_icon", kind, x, y, sw, sw, rock, eng::c_white, 0.7 * std::fabs(std::sin(w.atime / 2)));
-                pen.text(x, y - 110 * s, "已确认", 0.55, kRed, 1, true);
+                pen.text(x, y - 110 * s, "已确认", readable_scale(0.55), kRed, 1, true);
             }
             break;
     }
@@ -186,17 +197,18 @@ void button(const sys_event& w, const Pen& pen, int i) {
         const double h = w.type.num(k);
         if (h == 0) pen.sprite("spr_gear", 0, x, y, 0.8 * s, 0.8 * s, w.angle, eng::c_white, 1);
         else pen.sprite("spr_pet_icon", h - 1, x, y, s, s, 0, eng::c_white, 1);
-        pen.text(x, y + 40, caption, 0.5, eng::c_white, 1, true);
+        pen.text(x, y + 40, caption, readable_scale_in(caption, 0.5, 110), eng::c_white, 1, true);
         return;
     }
     if (t == 5) {
         pen.sprite("spr_ui_circle", 1, x, y, s, s, 0, tint, 1);
-        pen.text(x, y, caption, 0.7 * s, eng::c_white, 1, true);
+        pen.text(x, y, caption, caption_scale(caption, 0.7, s, w.btn_size, kCaptionRoom), eng::c_white, 1, true);
         if (i == 1 || i == 2) {
             const double price = i == 1 ? 2 : 5;
             const int c = w.spelf_num >= price ? eng::c_white : kRed;
             pen.sprite("p_lstar", 0, x - 40, y + 60, 0.2, 0.2, w.atime * 10, eng::c_white, 1);
-            pen.text(x + 10, y + 60, eng::num_to_text(w.spelf_num) + (i == 1 ? "/2" : "/5"), 0.6, c, 1, true);
+            pen.text(x + 10, y + 60, eng::num_to_text(w.spelf_num) + (i == 1 ? "/2" : "/5"), readable_scale(0.6), c, 1,
+                     true);
         }
         return;
     }
@@ -208,14 +220,17 @@ void button(const sys_event& w, const Pen& pen, int i) {
     if (t >= 1 && t <= 3) {
         bc_icon(w, pen, i, x, y, s);
         pen.sprite("spr_ui_circle", 1, x, y, s, s, 0, tint, 0.35);
-        const double width = eng::string_width(caption) * 0.7;
+        // A wide caption is squeezed across rather than made smaller.
+        const double rest = readable_scale(0.7 * w.btn_size);
+        const double width = eng::string_width(caption) * rest;
         const double squeeze = width > 0 ? std::min(160 / width, 1.0) : 1;
-        pen.text(x, y + 60, caption, 0.7 * s, eng::c_white, 1, true, squeeze, 40);
+        pen.text(x, y + 60, caption, caption_scale(caption, 0.7, s, w.btn_size, 1e9), eng::c_white, 1, true, squeeze,
+                 40);
         return;
     }
     kind_icon(w, pen, i, x, y, s);
     pen.sprite("spr_ui_circle", 1, x, y, s, s, 0, tint, 0.35);
-    pen.text(x, y + 60 * s, caption, 0.7 * s, eng::c_white, 1, true);
+    pen.text(x, y + 60 * s, caption, caption_scale(caption, 0.7, s, w.btn_size, kCaptionRoom), eng::c_white, 1, true);
 }
 
 void hold_feedback(const sys_event& w, const Pen& pen) {

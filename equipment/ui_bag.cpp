@@ -20,6 +20,7 @@
 #include "core/global.h"
 #include "core/markup.h"
 #include "core/message_box.h"
+#include "core/readable.h"
 #include "core/run_values.h"
 #include "core/save_store.h"
 #include "core/sound.h"
@@ -558,7 +559,7 @@ void ui_bag::draw() {
     // Title and the view's hint.
     const double ty = -60 + 160 * sinpro(pro) + 5 * std::sin(atime);
     label(X(360), Y(ty), s_get_str(8, bag_type == 0 ? 40 : 50), 0.9 * s, kInk, a);
-    label(X(360), Y(ty + 55), bag_type == 0 ? txt_info : txt_info2, 0.4 * s, kGrey, a);
+    label(X(360), Y(ty + 55), bag_type == 0 ? txt_info : txt_info2, readable_scale(0.4) * s, kGrey, a);
 
     if (bag_type == 0) {
         // The summary panel slides up from the bottom.
@@ -575,9 +576,11 @@ void ui_bag::draw() {
         if (sprh >= 0)
             eng::draw_sprite_ext(static_cast<int>(sprh), 0, X(360), Y(ref + 200 - 3 * std::fabs(std::sin(atime))),
                                  pic * s, pic * s, 0, kInk, a * pic_a);
-        label(X(360), Y(ref + 320 - 20 * (1 - c0)), lines(txt.get(0).text()), (txt_flag == 1 ? 0.9 : 0.6) * 0.5 * s,
-              static_cast<int>(tcc.num(0)), a * c0);
-        label(X(360), Y(ref + 70 + 20 * (1 - c0)), lines(txt.get(3).text()), 0.45 * s, kInk, a * c0);
+        // The summary's lines as large as a player reads.
+        const double ls = readable_scale(0.45) * s;
+        label(X(360), Y(ref + 320 - 20 * (1 - c0)), lines(txt.get(0).text()),
+              readable_scale((txt_flag == 1 ? 0.9 : 0.6) * 0.5) * s, static_cast<int>(tcc.num(0)), a * c0);
+        label(X(360), Y(ref + 70 + 20 * (1 - c0)), lines(txt.get(3).text()), ls, kInk, a * c0);
         for (int side = 0; side < 2; ++side) {
             const double gx = side == 0 ? 150 : 570;
             const double spr = side == 0 ? sprg : sprg2;
@@ -587,9 +590,9 @@ void ui_bag::draw() {
                 eng::draw_sprite_ext(static_cast<int>(spr), 0, X(gx), Y(ref + 200),
                                      (side == 0 ? -1 : 1) * kSummaryScale * big * s, kSummaryScale * big * s,
                                      side == 0 ? 90 : 270, kInk, a * c1);
-            label(X(gx), Y(ref + 320 - 30 * (1 - c1)), lines(txt.get(1 + side).text()), 0.45 * s,
+            label(X(gx), Y(ref + 320 - 30 * (1 - c1)), lines(txt.get(1 + side).text()), ls,
                   static_cast<int>(tcc.num(1 + side)), a * c1);
-            label(X(gx), Y(ref + 70 + 30 * (1 - c1)), lines(txt.get(4 + side).text()), 0.45 * s, kInk, a * c1);
+            label(X(gx), Y(ref + 70 + 30 * (1 - c1)), lines(txt.get(4 + side).text()), ls, kInk, a * c1);
         }
     } else {
         // Star glow, then the run's gun collection by grade.

@@ -13,6 +13,7 @@
 #include "core/global.h"
 #include "core/markup.h"
 #include "core/message_box.h"
+#include "core/readable.h"
 #include "core/run_values.h"
 #include "core/sound.h"
 #include "core/str_catalogue.h"
@@ -250,8 +251,14 @@ void ui_item::draw() {
             left -= right - view_r;
             right = view_r;
         }
+        // The name and the line as large as a player reads: the box, twice the line's width
+        // at 0.35, holds it at that size, and grows upwards when the line wraps.
+        const double ns = readable_scale(0.45), ds = readable_scale(0.35), sep = 26 / ds;
+        const double wrap = (right - left) / (ds * s) - 20;
+        const double detail_h = eng::string_height_ext(str_detail, sep, wrap) * ds;
         const double slide = 30 * (a - 1) * s;
-        const double top = y - 170 * s + slide, bottom = y - 80 * s + slide;
+        const double bottom = y - 80 * s + slide;
+        const double top = std::min(y - 170 * s + slide, bottom - (48 + detail_h) * s);
         eng::draw_set_alpha(a);
         eng::draw_set_colour(kGreyBox);
         eng::draw_rectangle(left, top, right, bottom, false);
@@ -269,9 +276,8 @@ void ui_item::draw() {
         }
         const double cx = (left + right) / 2;
         eng::draw_set_valign(eng::VAlign::top);
-        eng::draw_text_transformed(cx, top + 8 * s, str_name, 0.9 * s * 0.5, 0.9 * s * 0.5, 0);
-        eng::draw_text_ext_transformed(cx, top + 40 * s, str_detail, 26 / (0.35), (right - left) / (0.35 * s) - 20,
-                                       0.7 * s * 0.5, 0.7 * s * 0.5, 0);
+        eng::draw_text_transformed(cx, top + 8 * s, str_name, ns * s, ns * s, 0);
+        eng::draw_text_ext_transformed(cx, top + 40 * s, str_detail, sep, wrap, ds * s, ds * s, 0);
     } else {
         depth = -9999;
     }

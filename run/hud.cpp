@@ -12,6 +12,7 @@
 #include "core/design_space.h"
 #include "core/easing.h"
 #include "core/global.h"
+#include "core/readable.h"
 #include "core/run_values.h"
 #include "core/str_catalogue.h"
 #include "core/sys_all.h"
@@ -165,7 +166,9 @@ void draw_badge_banner(system& s, const Reveal& r, const Design& m) {
         eng::draw_rectangle(m.x(360 - 0.7 * 156), m.y(218), m.x(360 + 0.7 * 156), m.y(220), false);
         eng::draw_set_colour(0xFFFFFF);
         eng::draw_set_alpha(r.f);
-        eng::draw_text_transformed(m.x(360), m.y(235), s.boss_ac_info, m.w(0.5), m.h(0.5), 0);
+        // The badge's state under the banner, as large as a player reads within the banner's width.
+        const double is = readable_scale_in(s.boss_ac_info, 0.5, 2 * 156 * s.boss_ac_ss2);
+        eng::draw_text_transformed(m.x(360), m.y(235), s.boss_ac_info, m.w(is), m.h(is), 0);
     }
 }
 

@@ -20,6 +20,7 @@
 #include "core/global.h"
 #include "core/markup.h"
 #include "core/message_box.h"
+#include "core/readable.h"
 #include "core/run_values.h"
 #include "core/save_store.h"
 #include "core/sound.h"
@@ -60,6 +61,8 @@ constexpr int kMet = eng::make_colour_rgb(255, 235, 60);
 // The counters' discs: the score's scale, the dark face inside a ring (its radius per unit
 // of the ring's width), and the largest scale of a short score.
 constexpr double kScoreDisc = 0.8, kFaceRadius = 0.42, kScoreMaxScale = 1.4;
+// The inner edge of a goal disc's ring, as a share of the disc picture's width.
+constexpr double kRingInner = 0.37;
 constexpr int kFace = eng::make_colour_rgb(28, 26, 44);
 const char* const kLabels[5] = {"", "复活次数", "受伤程度", "命中概率", "战斗耗时"};
 
@@ -500,8 +503,19 @@ void ui_result::draw() {
         const double ix = X(icon_x.num(s)), iy = Y(icon_y.num(s));
         const int c = icon_suc.num(s) == 1 ? kMet : kMissed;
         const bool counter = s == 0 || s == 5;
+        const bool goal = !counter;
+        // A goal's name and count read a readable line each; its disc grows as far as needed
+        // to hold the two lines.
+        const std::string line = goal ? std::string(kLabels[s]) + "\n" + icon_text.get(s).str() : std::string();
+        const double ls = readable_scale(0.8);
+        double hold = 1;
+        if (goal) {
+            const double half_w = eng::string_width(line) * ls / 2, half_h = eng::string_height(line) * ls / 2;
+            const double room = kRingInner * eng::sprite_get_width(disc) * 0.55;
+            if (room > 0) hold = std::max(1.0, std::hypot(half_w, half_h) / room);
+        }
         // The score, the screen's result, gets the largest disc.
-        const double ds = (s == 0 ? kScoreDisc : 0.55) * sc;
+        const double ds = (s == 0 ? kScoreDisc : 0.55 * hold) * sc;
         eng::draw_sprite_ext(disc, 0, ix, iy, ds * k, ds * k, 0, counter ? 0xFFFFFF : c, al);
         // The counted numbers are pale colours: a dark face inside the ring keeps them legible
         // over the light gear and the stars.
@@ -514,7 +528,7 @@ void ui_result::draw() {
         }
         // A revealed goal pulses white.
         if (s >= 1 && s <= 4 && icon_a.num(s) >= 3) {
-            const double ps = 0.55 * sc * (1 + 0.3 * beat) * k;
+            const double ps = 0.55 * hold * sc * (1 + 0.3 * beat) * k;
             eng::draw_sprite_ext(disc, 0, ix, iy, ps, ps, 0, 0xFFFFFF, 0.5 * (1 - beat) * al);
         }
         if (s == 0) {
@@ -535,9 +549,7 @@ void ui_result::draw() {
             eng::draw_text_transformed_colour(ix, iy, "★ " + eng::num_to_text(std::floor(shown_star)), 1.2 * k,
                                               1.2 * k, 0, kMet, kMet, kMet, kMet, al);
         } else {
-            const std::string line = std::string(kLabels[s]) + "\n" + icon_text.get(s).str();
-            eng::draw_text_ext_transformed_colour(ix, iy, line, -1, 400, 0.8 * sc * k, 0.8 * sc * k, 0, c, c, c, c,
-                                                  al);
+            eng::draw_text_ext_transformed_colour(ix, iy, line, -1, 400, ls * sc * k, ls * sc * k, 0, c, c, c, c, al);
         }
     }
     // The close button once the presentation is over.

@@ -7,6 +7,7 @@
 #include "core/easing.h"
 #include "core/global.h"
 #include "core/markup.h"
+#include "core/readable.h"
 #include "core/str_catalogue.h"
 #include "core/fonts.h"
 #include "engine/gfx/draw.h"
@@ -100,7 +101,8 @@ void draw_centre(const system& s, const Layers& l, double slide) {
         eng::draw_sprite_ext(sprite_of("spr_star"), 0, x, y, 1.8 * star, 1.8, 0, 0xFFFFFF, a);
         eng::draw_set_colour(0xFFFFFF);
         eng::draw_set_alpha(a);
-        eng::draw_text_transformed(x, y - 70, eng::num_to_text(s.skiplose), 0.6 * star, 0.6, 0);
+        const double count = readable_scale(0.6);
+        eng::draw_text_transformed(x, y - 70, eng::num_to_text(s.skiplose), count * star, count, 0);
         eng::draw_text_transformed(x, y + 70, "时间之星", 0.9 * star, 0.9, 0);
     }
     if (s.time_star != 1 || text > 0) {
@@ -124,9 +126,11 @@ void draw_quest_state(const system& s, std::size_t k, double cx, double cy, doub
         eng::draw_set_valign(eng::VAlign::middle);
         eng::draw_set_alpha(a);
         eng::draw_set_colour(eng::make_colour_rgb(255, 95, 90));
-        eng::draw_text_transformed(cx, cy - 13, eng::num_to_text(done), 0.45, 0.45, 0);
+        // The two counts stand 26 apart, a readable line each.
+        const double count = readable_scale(0.45);
+        eng::draw_text_transformed(cx, cy - 13, eng::num_to_text(done), count, count, 0);
         eng::draw_set_colour(0xFFFFFF);
-        eng::draw_text_transformed(cx, cy + 13, eng::num_to_text(target), 0.45, 0.45, 0);
+        eng::draw_text_transformed(cx, cy + 13, eng::num_to_text(target), count, count, 0);
         // A grey divider, so the progress line over it shows in any theme, white included.
         eng::draw_line_width_colour(cx - 35, cy, cx + 35, cy, 2, kGrey, kGrey);
         const double part = eng::clamp(done / target, 0, 1);
@@ -143,6 +147,9 @@ void draw_quest_state(const system& s, std::size_t k, double cx, double cy, doub
         eng::draw_sprite_ext(marks, 3, cx, cy, 0.3, 0.3, 0, theme, 0.5 * a);
     }
 }
+
+// From a quest row's text start to the left edge of its state, 390 on.
+constexpr double kQuestTextRoom = 345;
 
 void draw_quests(system& s, const Layers& l, double slide) {
     const double drop = s.quest_show == 1 ? bounce_out(eng::clamp(s.quest_alpha, 0, 1)) : s.quest_alpha;
@@ -184,7 +191,10 @@ void draw_quests(system& s, const Layers& l, double slide) {
         eng::draw_set_valign(eng::VAlign::middle);
         eng::draw_set_colour(0xFFFFFF);
         eng::draw_set_alpha(a);
-        eng::draw_text_transformed(rx + 60, ry, s.quest_text.get(k).text(), 0.59, 0.59, 0);
+        // The text keeps clear of the state drawn at the row's right end.
+        const std::string quest = s.quest_text.get(k).text();
+        const double qs = readable_scale_in(quest, 0.59, kQuestTextRoom);
+        eng::draw_text_transformed(rx + 60, ry, quest, qs, qs, 0);
     }
     eng::draw_set_alpha(1);
 }
@@ -235,7 +245,7 @@ void draw_pause_menu(system& s) {
         eng::draw_set_colour(0xFFFFFF);
         eng::draw_set_alpha(1);
         // Labels stand on their line, so the two in the bottom corners end inside the screen.
-        const double ls = (big ? 0.8 : 0.6) * bs;
+        const double ls = readable_scale(big ? 0.8 : 0.6) * bs;
         eng::draw_set_valign(eng::VAlign::bottom);
         eng::draw_text_transformed(x, y + (big ? 105 : 75), s_get_str(20, 30 + static_cast<double>(k)), ls, ls, 0);
         eng::draw_set_valign(eng::VAlign::middle);

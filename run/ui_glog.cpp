@@ -10,6 +10,7 @@
 #include "core/design_space.h"
 #include "core/easing.h"
 #include "core/message_box.h"
+#include "core/readable.h"
 #include "core/sound.h"
 #include "engine/gfx/draw.h"
 #include "engine/input/input.h"
@@ -186,8 +187,9 @@ void ui_glog::draw() {
     eng::draw_text_transformed(X(360), Y(110), "游戏日志", ts * sxs, ts * sys, 0);
     eng::draw_line_width(X(360 - 100 * ani), Y(140), X(360 + 100 * ani), Y(140), 3 * sys);
     eng::draw_set_halign(eng::HAlign::right);
-    eng::draw_text_transformed(X(655), Y(150), "记录总数:" + eng::num_to_text(std::floor(num_show)), 0.45 * sxs,
-                               0.45 * sys, 0);
+    const double cs = readable_scale(0.45);
+    eng::draw_text_transformed(X(655), Y(150), "记录总数:" + eng::num_to_text(std::floor(num_show)), cs * sxs, cs * sys,
+                               0);
 
     // Rows, the newest on top; only what stands inside the window is drawn.
     eng::draw_set_halign(eng::HAlign::left);
@@ -202,10 +204,12 @@ void ui_glog::draw() {
         eng::draw_rectangle(X(70), Y(y - 17), X(650), Y(y + 17), false);
         eng::draw_set_colour(static_cast<int>(row_cc.num(r)));
         eng::draw_set_alpha(ra * a);
-        // A line too long for the bar is narrowed rather than run past the window.
+        // A line stands a readable line tall in its 34-high bar; one too long for the bar is
+        // narrowed rather than run past the window.
         const std::string line = row_line.get(r).text();
-        const double xs = std::min(0.5, 560 / std::max(1.0, eng::string_width(line)));
-        eng::draw_text_transformed(X(80), Y(y), line, xs * sxs, 0.5 * sys, 0);
+        const double ys = readable_scale(0.5);
+        const double xs = std::min(ys, 560 / std::max(1.0, eng::string_width(line)));
+        eng::draw_text_transformed(X(80), Y(y), line, xs * sxs, ys * sys, 0);
     }
 
     // Scroll bar: its length tells how far down the list is; red when pulled past the end.

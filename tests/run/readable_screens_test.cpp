@@ -1,0 +1,296 @@
+// What a player reads on the screens of a run, at the 450 x 800 desktop window: each screen
+// reached as a player reaches it, every line it is checked for standing at least a readable
+// line tall, the words of a screen clear of each other, the texts of a card inside the card.
+// Each case leaves a picture, readable_<name>_450.png.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/design_space.h"
+#include "core/run_log.h"
+#include "core/str_catalogue.h"
+#include "core/ui_3dinfo.h"
+#include "engine/gfx/draw.h"
+#include "engine/gfx/image.h"
+#include "equipment/sys_event.h"
+#include "equipment/ui_bag.h"
+#include "equipment/ui_item.h"
+#include "objects/enemy.h"
+#include "run/lord_result.h"
+#include "run/ui_glog.h"
+#include "tests/equipment/floor_shop_fixture.h"
+#include "tests/support/readable.h"
+#include "tests/support/shots.h"
+
+namespace game::testing {
+namespace {
+
+// A box in the pixels of the target a text was drawn on.
+struct Box {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    bool meets(const Box& o) const { return x1 < o.x2 && o.x1 < x2 && y1 < o.y2 && o.y1 < y2; }
+};
+
+Box box_of(const eng::DrawCall& c) {
+    const int was = eng::draw_get_font();
+    eng::draw_set_font(c.font);
+    const double w = eng::string_width(c.text) * c.xscale, h = eng::string_height(c.text) * c.yscale;
+    eng::draw_set_font(was);
+    const double x = c.halign == eng::HAlign::left ? c.x : c.halign == eng::HAlign::centre ? c.x - w / 2 : c.x - w;
+    const double y = c.valign == eng::VAlign::top ? c.y : c.valign == eng::VAlign::middle ? c.y - h / 2 : c.y - h;
+    return {x, y, x + w, y + h};
+}
+
+// How tall one line of a text painted on a card stands, in the card's own pixels.
+double canvas_line(const eng::DrawCall& c) {
+    const int was = eng::draw_get_font();
+    eng::draw_set_font(c.font);
+    const double h = eng::string_height("字") * c.yscale;
+    eng::draw_set_font(was);
+    return h;
+}
+
+// A card painted off-screen, w x h pixels, one of its pixels shown `shown` design pixels tall.
+struct Card {
+    double w = 0, h = 0, shown = 1;
+};
+
+class ReadableScreens : public ShopTest {
+public:
+    // The run log opened from the pause ring, its newest row tapped: that row's card.
+    ui_3dinfo* card_from_log(double kind, double id) {
+        start_duel(0);
+        add_glog(kind, id);
+        tap_pause();
+        g().step(30);
+        g().tap(run()->btn_x.num(9), run()->btn_y.num(9));
+        ui_glog* log = g().first<ui_glog>();
+        EXPECT_NE(log, nullptr);
+        if (!log || !g().step_until([&] { return log->image_alpha >= 1; }, 100)) return nullptr;
+        g().step();
+        g().tap(360, 210);
+        return settled_card();
+    }
+    // The pause ring's bag, treasure `id` in it.
+    void bag_open(double id) {
+        start_duel(0);
+        hero()->db_item.set(static_cast<std::size_t>(id), 1);
+        tap_pause();
+        g().tap(run()->btn_x.num(5), run()->btn_y.num(5));
+        g().step(35);
+    }
+    // The bag's icon of treasure `id` pressed and held for `frames`.
+    bool hold_in_bag(double id, int frames) {
+        bag_open(id);
+        const ui_item* icon = nullptr;
+        eng::with<ui_item>([&](ui_item& it) { if (it.type == id) icon = &it; });
+        EXPECT_NE(icon, nullptr);
+        if (!icon) return false;
+        const DesignMap m = DesignMap::now();
+        g().press((icon->x - m.vx) / m.sxs, (icon->y - m.vy) / m.sys);
+        g().step(frames);
+        return true;
+    }
+    // Treasure `id` held on its bag icon until its card opens.
+    ui_3dinfo* card_from_bag(double id) {
+        if (!hold_in_bag(id, 21)) return nullptr;
+        g().release();
+        return settled_card();
+    }
+    // The card opened, at rest, its faces painted again in the frame looked at.
+    ui_3dinfo* settled_card() {
+        ui_3dinfo* card = nullptr;
+        g().step_until([&] { return (card = g().first<ui_3dinfo>()) && card->image_alpha >= 1; }, 60);
+        g().step(30);
+        if (card) card->painted_by = nullptr;
+        g().step();
+        return card;
+    }
+    // The run log opened from the pause ring over a few entries.
+    void log_open() {
+        start_duel(0);
+        add_glog(kGlogAwake, 23);
+        add_glog(kGlogTreasure, 10);
+        tap_pause();
+        g().step(30);
+        g().tap(run()->btn_x.num(9), run()->btn_y.num(9));
+        g().step(60);
+    }
+    // A shop of `kind` at rest, its information cards painted again in the frame looked at.
+    void shop_at_rest(double kind) {
+        into_walk();
+        hero()->head_id = 3;   // a whole outfit, so the worn card shows its set line too
+        hero()->body_id = 3;
+        sys_choose& s = open(kind, 5000);
+        g().step(60);
+        shop_cards_free(s);
+        s.re_surf = 1;
+        g().step();
+    }
+    void pause_at_rest() {
+        start_duel(0);
+        tap_pause();
+        g().step(100);
+    }
+    void quests_open() {
+        pause_at_rest();
+        g().tap(run()->btn_x.num(2), run()->btn_y.num(2));
+        g().step(60);
+    }
+    // The wheel after a boss floor, fully grown.
+    void wheel_at_rest() {
+        start_duel(0);
+        set_v2s(1, 5);
+        sys_event& w = *open_sys_event();
+        g().step(static_cast<int>(w.btn_num) * 6 + 12);
+    }
+    // Lord 58 fighting, its badge banner shown.
+    void lord_fighting() {
+        enemy* e = stage_lord(58);
+        ASSERT_TRUE(g().step_until([&] { return e->pp == 1; }, 700));
+        g().step(200);
+    }
+    // Lord 58 beaten outright, its result presented.
+    void lord_result() {
+        enemy* e = stage_lord(58);
+        ASSERT_TRUE(g().step_until([&] { return e->pp == 1; }, 700));
+        g().step(60);
+        e->big_boss_life = 0;
+        e->hp = 0;
+        e->boss_wudi = 0;
+        ASSERT_TRUE(g().step_until([&] { return g().exists<ui_result>(); }, 600));
+        ui_result* r = g().first<ui_result>();
+        ASSERT_TRUE(g().step_until([&] { return r->pp == 8; }, 2000));
+        g().step(20);
+    }
+};
+
+struct Screen {
+    const char* name;
+    void (*reach)(ReadableScreens&);
+    // Words the screen draws (a drawn text containing one counts), each checked.
+    std::vector<std::string> (*words)(ReadableScreens&);
+    Card card;              // the texts painted on cards in the frame looked at, when w > 0
+    bool in_ring = false;   // each word stands inside the ring of the disc drawn at its place
+};
+void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
+
+class ReadableScreen : public ReadableScreens, public ::testing::WithParamInterface<Screen> {};
+
+std::vector<std::string> none(ReadableScreens&) { return {}; }
+std::vector<std::string> shop_words(ReadableScreens&) { return {"长按", "敌人", "装备", "离开", "刷新"}; }
+std::vector<std::string> chest_words(ReadableScreens&) { return {"长按", "敌人", "装备", "离开"}; }
+std::vector<std::string> pause_words(ReadableScreens&) {
+    std::vector<std::string> w;
+    for (int k = 0; k < 10; ++k) w.push_back(s_get_str(20, 30 + k));
+    return w;
+}
+std::vector<std::string> quest_words(ReadableScreens& t) {
+    std::vector<std::string> w;
+    for (std::size_t k = 0; k < 4; ++k) w.push_back(t.run()->quest_text.get(k).text());
+    return w;
+}
+std::vector<std::string> wheel_words(ReadableScreens& t) {
+    std::vector<std::string> w;
+    const sys_event* e = t.g().first<sys_event>();
+    for (std::size_t k = 0; e && k < static_cast<std::size_t>(e->btn_num); ++k) w.push_back(e->text.get(k).text());
+    return w;
+}
+std::vector<std::string> log_words(ReadableScreens& t) {
+    std::vector<std::string> w = {"记录总数"};
+    const ui_glog* log = t.g().first<ui_glog>();
+    for (std::size_t k = 0; log && k < static_cast<std::size_t>(log->log_num); ++k) {
+        const std::string line = log->row_line.get(static_cast<std::size_t>(log->kFirstRow) + k).text();
+        if (!line.empty()) w.push_back(line);
+    }
+    return w;
+}
+std::vector<std::string> bag_words(ReadableScreens&) { return {"查看详情", "生命", "攻击:"}; }
+std::vector<std::string> tooltip_words(ReadableScreens&) { return {s_get_str(13, 3), s_get_str(14, 3)}; }
+std::vector<std::string> badge_words(ReadableScreens& t) { return {t.run()->boss_ac_info}; }
+std::vector<std::string> goal_words(ReadableScreens&) { return {"复活次数", "受伤程度", "命中概率", "战斗耗时"}; }
+
+constexpr Card kFace{453, 220, 1}, kLean{450, 220, 140.0 / 220};
+
+const Screen kScreens[] = {
+    {"treasure_card", [](ReadableScreens& t) { ASSERT_NE(t.card_from_bag(3), nullptr); }, none, kFace},
+    {"treasure_card_from_log", [](ReadableScreens& t) { ASSERT_NE(t.card_from_log(kGlogTreasure, 57), nullptr); }, none,
+     kFace},
+    {"bag", [](ReadableScreens& t) { t.bag_open(3); }, bag_words, {}},
+    {"bag_tooltip", [](ReadableScreens& t) { ASSERT_TRUE(t.hold_in_bag(3, 12)); }, tooltip_words, {}},
+    {"enemy_card", [](ReadableScreens& t) { ASSERT_NE(t.card_from_log(kGlogAwake, 23), nullptr); }, none, kFace},
+    {"shop", [](ReadableScreens& t) { t.shop_at_rest(kShopPlain); }, shop_words, kLean},
+    {"chest", [](ReadableScreens& t) { t.shop_at_rest(kShopChest); }, chest_words, {}},
+    {"elf_shop", [](ReadableScreens& t) { t.shop_at_rest(kShopElf); }, shop_words, {}},
+    {"pause", [](ReadableScreens& t) { t.pause_at_rest(); }, pause_words, {}},
+    {"quests", [](ReadableScreens& t) { t.quests_open(); }, quest_words, {}},
+    {"run_log", [](ReadableScreens& t) { t.log_open(); }, log_words, {}},
+    {"event_wheel", [](ReadableScreens& t) { t.wheel_at_rest(); }, wheel_words, {}},
+    {"lord_badge", [](ReadableScreens& t) { t.lord_fighting(); }, badge_words, {}},
+    {"lord_result", [](ReadableScreens& t) { t.lord_result(); }, goal_words, {}, true},
+};
+
+// The inner edge of a disc's ring, in its picture's widths.
+constexpr double kRingInner = 0.82 * 0.46;
+
+TEST_P(ReadableScreen, EveryLineReadsInTheSmallWindowAndKeepsToItsPlace) {
+    const Screen& screen = GetParam();
+    screen.reach(*this);
+    if (HasFatalFailure()) return;
+    // The words on the screen: each drawn, a readable line tall, and none over another.
+    std::vector<Box> boxes;
+    const std::vector<std::string> words = screen.words(*this);
+    for (const std::string& word : words) {
+        EXPECT_FALSE(word.empty());
+        if (word.empty()) continue;
+        const eng::DrawCall* seen = nullptr;
+        for (const eng::DrawCall& c : g().drawn())
+            if (c.kind == eng::DrawKind::text && c.target == eng::kScreen && c.text.find(word) != std::string::npos)
+                seen = &c;
+        ASSERT_NE(seen, nullptr) << word;
+        EXPECT_GE(design_line_height(*seen), kReadableLine - 1e-6) << word;
+        const Box b = box_of(*seen);
+        for (const Box& o : boxes) EXPECT_FALSE(b.meets(o)) << word << " runs into another word";
+        boxes.push_back(b);
+        if (!screen.in_ring) continue;
+        double ring = 0;
+        for (const eng::DrawCall& c : g().drawn())
+            if (c.sprite_name == "spr_ui_circle" && std::hypot(c.x - seen->x, c.y - seen->y) < 1)
+                ring = std::max(ring, kRingInner * eng::sprite_get_width(c.sprite) * c.xscale);
+        EXPECT_LE(std::hypot(b.x2 - b.x1, b.y2 - b.y1) / 2, ring) << word << " runs over its ring";
+    }
+    // The texts on the cards: a readable line tall as shown, and inside their card.
+    if (screen.card.w > 0) {
+        int painted = 0;
+        for (const eng::DrawCall& c : g().drawn()) {
+            if (c.kind != eng::DrawKind::text || c.target == eng::kScreen || c.text.empty()) continue;
+            ++painted;
+            const double line = canvas_line(c);
+            EXPECT_GE(line * screen.card.shown, kReadableLine - 1e-6) << c.text;
+            // A line's box holds a sixth of a line of space above and below its characters.
+            const Box b = box_of(c);
+            const double space = line / 6;
+            EXPECT_GE(b.x1, -0.5) << c.text;
+            EXPECT_LE(b.x2, screen.card.w + 0.5) << c.text;
+            EXPECT_GE(b.y1, -space) << c.text;
+            EXPECT_LE(b.y2, screen.card.h + space) << c.text;
+        }
+        EXPECT_GT(painted, 0);
+    }
+    // The shop's cards are painted again for the picture's renderer.
+    if (sys_choose* s = g().first<sys_choose>()) {
+        shop_cards_free(*s);
+        s->re_surf = 1;
+    }
+    const std::string picture = "readable_" + std::string(screen.name) + "_450.png";
+    EXPECT_TRUE(eng::image_save_png(g().shot_frame(800, 450), shot_path(picture)));
+}
+
+INSTANTIATE_TEST_SUITE_P(RunScreens, ReadableScreen, ::testing::ValuesIn(kScreens),
+                         [](const ::testing::TestParamInfo<Screen>& i) { return std::string(i.param.name); });
+
+}  // namespace
+}  // namespace game::testing
