@@ -14,6 +14,7 @@
 #include "effects/effects.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
+#include "engine/util/real.h"
 #include "engine/world/motion.h"
 #include "guns/enemy_fire.h"
 #include "objects/enemy.h"
@@ -78,13 +79,24 @@ void refilled(enemy& self) {
     self.user_event(1);
 }
 
+void placed(enemy& self) {
+    self.y += 22;
+    self.local_y = self.y;
+    self.user_event(1);
+}
+
+// A bar lost in mid-leap is told to its badge.
+void life_lost(enemy& self) {
+    if (eng::rgt(self.local_y - self.y, 5)) ac_eneny(0, 51, 1);
+}
+
 }  // namespace
 
 constexpr LordRecord kRecord58{
     .stage = 100, .mp_base = 30, .mp_per_d = 10, .mp_v = {0, 20, 20, 30, 30, 40},
     .times = {0, 200, 400, 600, 800, 10000}, .head = 599, .body = 119, .goal_seconds = {50, 60, 75, 85, 95},
     .hp_base = 20, .hp_step = 10, .hit_base = 20, .hit_step = 10, .map_digit = 0,
-    .colour = eng::rgb(255, 255, 255)
+    .colour = eng::rgb(255, 255, 255), .rid = 0, .gun = 7, .primes_shot = false, .fires_gun = true
 };
 
 // Only slot 1 ever starts.
@@ -93,6 +105,8 @@ const LordScript& lord_script_58() {
         .last_slot = 1,
         .skills = {leap_volley},
         .refilled = &refilled,
+        .life_lost = &life_lost,
+        .placed = &placed,
         .record = kRecord58,
     };
     return script;

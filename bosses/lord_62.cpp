@@ -333,6 +333,29 @@ void pushed_down(enemy& e) {
 // The dark form sinks more slowly.
 void pushed_down_dark(enemy& e) { e.boss_skill_v.set(0, std::min(1.0, e.boss_skill_v.num(0) + difficulty() / 50)); }
 
+// She grows out of the middle of the floor.
+void placed(enemy& e) {
+    e.x = 360;
+    e.y = 1000;
+    e.local_y = e.y;
+}
+
+// The last bar brings her finisher; an earlier one her fourth skill and her traps, unless
+// they are waiting already.
+void life_lost(enemy& e) {
+    if (e.big_boss_life <= 0) {
+        lord_kit::trigger(e, 5, 1);
+    } else {
+        lord_kit::trigger(e, 4, 1, true);
+        lord_kit::trigger(e, 2, 10, true);
+    }
+}
+
+// A plant shrugs poison off.
+void shrugs_off(enemy& e) {
+    if (e.poison > 0) e.poison = -5;
+}
+
 // The two forms differ in their skills and how far a hit sinks them; the dark form's traps and
 // guards are its own.
 LordScript make(const std::array<void (*)(enemy&), 5>& skills, void (*hit)(enemy&), const LordRecord& record) {
@@ -342,6 +365,9 @@ LordScript make(const std::array<void (*)(enemy&), 5>& skills, void (*hit)(enemy
             .shield = 4,
             .over = &over,
             .every_step = &sink_step,
+            .life_lost = &life_lost,
+            .placed = &placed,
+            .shrugs_off = &shrugs_off,
             .hit = hit,
             .record = record};
 }
@@ -354,7 +380,7 @@ constexpr LordRecord kRecord62{
     .goal_seconds = {80, 100, 120, 140, 160}, .hp_base = 30, .hp_step = 10, .hit_base = 60, .hit_step = 5,
     .map_digit = 2, .tier = 1, .shot_pattern = 70, .colour = eng::rgb(102, 166, 46),
     .fit = {0, 0, 50, FigureFit::Gun::set, -150, FigureFit::Op::set, 110}, .narrow_mask = true,
-    .patterns = {{70, 72}}
+    .patterns = {{70, 72}}, .rid = 2, .hovers = false
 };
 
 const LordScript& lord_script_62() {
@@ -370,7 +396,7 @@ constexpr LordRecord kRecord82{
     .goal_seconds = {100, 120, 140, 190, 240}, .map_digit = 2, .hidden_digit = 2, .tier = 3,
     .shot_pattern = 210, .colour = eng::rgb(146, 2, 255),
     .fit = {0, 0, 50, FigureFit::Gun::set, -150, FigureFit::Op::set, 110}, .narrow_mask = true,
-    .patterns = {{210, 214}}
+    .patterns = {{210, 214}}, .rid = 14, .hovers = false
 };
 
 const LordScript& lord_script_82() {
