@@ -79,6 +79,22 @@ struct FigureFit {
     double body_add = 0;
 };
 
+// What a lord's death takes away and how long it plays.
+struct LordDeath {
+    int removed[5] = {};   // skill object kinds taken away at its first frame (0 ends)
+    double vanish = -1;    // the frame its body hides; -1 none
+    double end = 0;        // it is gone after this frame
+};
+
+// What the stage plays for a lord (bosses/lord_stage.h): one frame of its entrance, the first
+// frame of its death and every frame of its dying. Without an entrance it comes straight in;
+// without a dying it flies off like any opponent.
+struct LordScenes {
+    void (*entrance)(enemy&) = nullptr;
+    void (*death_starts)(enemy&, const LordDeath&) = nullptr;
+    void (*dying)(enemy&, const LordDeath&, double t) = nullptr;
+};
+
 // What a lord is, apart from what it does: read as it is made, as its fire is told from
 // other opponents' and as its result is rated. Each lord's own file fills it in.
 struct LordRecord {
@@ -113,6 +129,7 @@ struct LordRecord {
     // The first map's hidden forms each set a bit of hide_lock's first digit (1 or 2): both
     // beaten make 3.
     int hidden_bit = 0;
+    LordDeath death{};
 };
 
 // What a lord's own script supplies to the machine.
@@ -170,6 +187,7 @@ struct LordScript {
     bool turns_finishers_aside = false;
     // Optional: its standard shot, where it is more than one pattern.
     void (*shot)(enemy&) = nullptr;
+    const LordScenes* scenes = nullptr;   // its entrance and death
     LordRecord record{};
 };
 // The script of a lord; null for an id that is no lord's.

@@ -6,6 +6,7 @@
 #include "achievements/badges.h"
 #include "art/art.h"
 #include "bosses/lord.h"
+#include "bosses/lord_stage.h"
 #include "bosses/o_weak.h"
 #include "core/easing.h"
 #include "core/global.h"
@@ -96,7 +97,8 @@ constexpr LordRecord kRecord58{
     .stage = 100, .mp_base = 30, .mp_per_d = 10, .mp_v = {0, 20, 20, 30, 30, 40},
     .times = {0, 200, 400, 600, 800, 10000}, .head = 599, .body = 119, .goal_seconds = {50, 60, 75, 85, 95},
     .hp_base = 20, .hp_step = 10, .hit_base = 20, .hit_step = 10, .map_digit = 0,
-    .colour = eng::rgb(255, 255, 255), .rid = 0, .gun = 7, .primes_shot = false, .fires_gun = true
+    .colour = eng::rgb(255, 255, 255), .rid = 0, .gun = 7, .primes_shot = false, .fires_gun = true,
+    .death = {{12, 15}, 150, 200}
 };
 
 // Only slot 1 ever starts.
@@ -107,6 +109,7 @@ const LordScript& lord_script_58() {
         .refilled = &refilled,
         .life_lost = &life_lost,
         .placed = &placed,
+        .scenes = &scenes::gunner,
         .record = kRecord58,
     };
     return script;

@@ -6,6 +6,7 @@
 
 #include "art/art.h"
 #include "bosses/lord.h"
+#include "bosses/lord_stage.h"
 #include "bosses/lord_flame.h"
 #include "core/easing.h"
 #include "core/global.h"
@@ -233,7 +234,8 @@ constexpr LordRecord kRecord59{
     .times = {0, 200, 400, 600, 800, 10000}, .reload_per_d = 0.05, .head = 599, .body = 595,
     .goal_seconds = {80, 110, 140, 170, 200}, .hp_base = 30, .hp_step = 10, .hit_base = 60, .hit_step = 5,
     .map_digit = 0, .tier = 2, .colour = eng::rgb(51, 167, 247), .patterns = {{57, 59}},
-    .rid = 11, .hidden_bit = 1
+    .rid = 11, .hidden_bit = 1,
+    .death = {{12, 15}, 150, 200}
 };
 
 const LordScript& lord_script_59() {
@@ -245,6 +247,7 @@ const LordScript& lord_script_59() {
         .life_lost = &life_lost,
         .muzzle = &muzzle,
         .shot = &flame::standard_shot,
+        .scenes = &scenes::blue_flame,
         .record = kRecord59,
     };
     return script;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "bosses/lord.h"
+#include "bosses/lord_stage.h"
 #include "bosses/lord_flame.h"
 #include "core/easing.h"
 #include "core/global.h"
@@ -223,7 +224,8 @@ constexpr LordRecord kRecord60{
     .times = {0, 200, 400, 600, 800, 10000}, .reload_per_d = 0.05, .head = 599, .body = 595,
     .goal_seconds = {80, 100, 120, 150, 180}, .hp_base = 30, .hp_step = 10, .hit_base = 60, .hit_step = 5,
     .map_digit = 0, .tier = 2, .colour = eng::rgb(64, 64, 64), .patterns = {{60, 64}},
-    .rid = 12, .hidden_bit = 2
+    .rid = 12, .hidden_bit = 2,
+    .death = {{12, 15}, 150, 200}
 };
 
 const LordScript& lord_script_60() {
@@ -235,6 +237,7 @@ const LordScript& lord_script_60() {
         .life_lost = &life_lost,
         .ready = &ready,
         .shot = &flame::standard_shot,
+        .scenes = &scenes::dark_flame,
         .record = kRecord60,
     };
     return script;

@@ -9,6 +9,7 @@
 #include "achievements/badges.h"
 #include "art/art.h"
 #include "bosses/lord.h"
+#include "bosses/lord_stage.h"
 #include "bosses/lord_hazards.h"
 #include "core/easing.h"
 #include "core/global.h"
@@ -479,7 +480,7 @@ void shrugs_off(enemy& e) {
 // Both forms share the first three slots; the swallow, the fifth slot and what a lost bar
 // brings are each form's own.
 LordScript make_script(void (*swallow)(enemy&), void (*fifth)(enemy&), void (*lost)(enemy&),
-                       void (*place)(enemy&), const LordRecord& record) {
+                       void (*place)(enemy&), const LordScenes& scenes, const LordRecord& record) {
     return LordScript{
         .skills = {barrage, slap, ink_bomb, swallow, fifth},
         .refilled = &refilled,
@@ -490,6 +491,7 @@ LordScript make_script(void (*swallow)(enemy&), void (*fifth)(enemy&), void (*lo
         .placed = place,
         .shrugs_off = &shrugs_off,
         .aim = &aim,
+        .scenes = &scenes,
         .record = record,
     };
 }
@@ -518,11 +520,12 @@ constexpr LordRecord kRecord61{
     .goal_seconds = {80, 100, 120, 160, 200}, .hp_base = 30, .hp_step = 10, .hit_base = 60, .hit_step = 5,
     .map_digit = 1, .tier = 1, .shot_pattern = 65, .colour = eng::rgb(222, 93, 144), .size = 0.8,
     .fit = {0, 0, 200, FigureFit::Gun::set, 50, FigureFit::Op::set, 0}, .mask_xs = 33, .mask_ys = 13,
-    .patterns = {{65, 66}}, .rid = 1
+    .patterns = {{65, 66}}, .rid = 1,
+    .death = {{}, -1, 250}
 };
 
 const LordScript& lord_script_61() {
-    static const LordScript s = make_script(swallow_61, rage_61, rage_at_last, placed, kRecord61);
+    static const LordScript s = make_script(swallow_61, rage_61, rage_at_last, placed, scenes::sea_beast, kRecord61);
     return s;
 }
 
@@ -532,12 +535,13 @@ constexpr LordRecord kRecord81{
     .goal_seconds = {100, 120, 140, 190, 240}, .map_digit = 1, .hidden_digit = 1, .tier = 3,
     .shot_pattern = 205, .colour = eng::rgb(90, 157, 215), .size = 0.8,
     .fit = {0, 0, 200, FigureFit::Gun::set, 50, FigureFit::Op::set, 0}, .patterns = {{205, 208}},
-    .rid = 13
+    .rid = 13,
+    .death = {{}, -1, 250}
 };
 
 const LordScript& lord_script_81() {
     static const LordScript s = [] {
-        LordScript b = make_script(swallow_81, ancient_power, lost_81, placed_81, kRecord81);
+        LordScript b = make_script(swallow_81, ancient_power, lost_81, placed_81, scenes::bright_sea_beast, kRecord81);
         b.every_step = &sea_barrier_step;
         b.touched = &barrier_touched;
         return b;

@@ -8,6 +8,7 @@
 #include "achievements/badges.h"
 #include "art/art.h"
 #include "bosses/lord.h"
+#include "bosses/lord_stage.h"
 #include "bosses/lord_hazards.h"
 #include "bosses/lord_patterns.h"
 #include "core/easing.h"
@@ -358,7 +359,8 @@ void shrugs_off(enemy& e) {
 
 // The two forms differ in their skills and how far a hit sinks them; the dark form's traps and
 // guards are its own.
-LordScript make(const std::array<void (*)(enemy&), 5>& skills, void (*hit)(enemy&), const LordRecord& record) {
+LordScript make(const std::array<void (*)(enemy&), 5>& skills, void (*hit)(enemy&), const LordScenes& scenes,
+                const LordRecord& record) {
     return {.skills = {skills[0], skills[1], skills[2], skills[3], skills[4]},
             .ring_offset = 100,
             .ring_growth = 0.3,
@@ -369,6 +371,7 @@ LordScript make(const std::array<void (*)(enemy&), 5>& skills, void (*hit)(enemy
             .placed = &placed,
             .shrugs_off = &shrugs_off,
             .hit = hit,
+            .scenes = &scenes,
             .record = record};
 }
 
@@ -380,13 +383,14 @@ constexpr LordRecord kRecord62{
     .goal_seconds = {80, 100, 120, 140, 160}, .hp_base = 30, .hp_step = 10, .hit_base = 60, .hit_step = 5,
     .map_digit = 2, .tier = 1, .shot_pattern = 70, .colour = eng::rgb(102, 166, 46),
     .fit = {0, 0, 50, FigureFit::Gun::set, -150, FigureFit::Op::set, 110}, .narrow_mask = true,
-    .patterns = {{70, 72}}, .rid = 2, .hovers = false
+    .patterns = {{70, 72}}, .rid = 2, .hovers = false,
+    .death = {{}, -1, 190}
 };
 
 const LordScript& lord_script_62() {
     static const LordScript s = make({thorn_shots, [](enemy& e) { vine_traps(e, false); },
                                       [](enemy& e) { guardian_thorns(e, false); }, deadly_bloom, strangling_thorns},
-                                     &pushed_down, kRecord62);
+                                     &pushed_down, scenes::plant, kRecord62);
     return s;
 }
 
@@ -396,13 +400,14 @@ constexpr LordRecord kRecord82{
     .goal_seconds = {100, 120, 140, 190, 240}, .map_digit = 2, .hidden_digit = 2, .tier = 3,
     .shot_pattern = 210, .colour = eng::rgb(146, 2, 255),
     .fit = {0, 0, 50, FigureFit::Gun::set, -150, FigureFit::Op::set, 110}, .narrow_mask = true,
-    .patterns = {{210, 214}}, .rid = 14, .hovers = false
+    .patterns = {{210, 214}}, .rid = 14, .hovers = false,
+    .death = {{}, -1, 190}
 };
 
 const LordScript& lord_script_82() {
     static const LordScript s = make({beguiling_thorns, [](enemy& e) { vine_traps(e, true); },
                                       [](enemy& e) { guardian_thorns(e, true); }, flying_everywhere, thorn_waves},
-                                     &pushed_down_dark, kRecord82);
+                                     &pushed_down_dark, scenes::dark_plant, kRecord82);
     return s;
 }
 

@@ -7,6 +7,7 @@
 #include "achievements/badges.h"
 #include "art/art.h"
 #include "bosses/lord.h"
+#include "bosses/lord_stage.h"
 #include "bosses/lord_hazards_frost.h"
 #include "bosses/o_weak.h"
 #include "core/easing.h"
@@ -353,7 +354,8 @@ constexpr LordRecord kRecord63{
     .reload_per_d = 0.05, .head = 630, .body = 634, .goal_seconds = {100, 120, 140, 190, 240}, .hp_base = 50,
     .hp_step = 5, .hit_base = 65, .hit_step = 5, .map_digit = 3, .tier = 2, .shot_pattern = 75,
     .colour = eng::rgb(26, 160, 231), .size = 0.7, .fit = {0, 0, 30}, .patterns = {{75, 77}},
-    .rid = 3
+    .rid = 3,
+    .death = {{10, 14}, 100, 200}
 };
 
 const LordScript& lord_script_63() {
@@ -370,6 +372,7 @@ const LordScript& lord_script_63() {
         .placed = &placed,
         .shrugs_off = &shrugs_off,
         .muzzle = &muzzle,
+        .scenes = &scenes::snow,
         .record = kRecord63,
     };
     return s;

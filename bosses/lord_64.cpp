@@ -9,6 +9,7 @@
 #include "achievements/badges.h"
 #include "art/art.h"
 #include "bosses/lord.h"
+#include "bosses/lord_stage.h"
 #include "bosses/lord_hazards_magma.h"
 #include "bosses/lord_patterns.h"
 #include "core/easing.h"
@@ -328,7 +329,8 @@ constexpr LordRecord kRecord64{
     .goal_seconds = {100, 130, 160, 230, 260}, .hp_base = 50, .hp_step = 5, .hit_base = 65, .hit_step = 5,
     .map_digit = 4, .tier = 2, .shot_pattern = 80, .colour = eng::rgb(162, 45, 45),
     .fit = {0, 0, 540, FigureFit::Gun::set, -240, FigureFit::Op::set, -30}, .mask_xs = 4, .mask_ys = 7,
-    .patterns = {{80, 83}}, .rid = 4
+    .patterns = {{80, 83}}, .rid = 4,
+    .death = {{21}, 100, 250}
 };
 
 const LordScript& lord_script_64() {
@@ -343,6 +345,7 @@ const LordScript& lord_script_64() {
         .shrugs_off = &shrugs_off,
         .aim = &aim,
         .muzzle = &muzzle,
+        .scenes = &scenes::fire,
         .record = kRecord64,
     };
     return s;

@@ -10,6 +10,7 @@
 
 #include "art/art.h"
 #include "bosses/lord.h"
+#include "bosses/lord_stage.h"
 #include "bosses/lord_patterns.h"
 #include "bosses/roster.h"
 #include "core/easing.h"
@@ -294,7 +295,8 @@ constexpr LordRecord kRecord65{
     .stage = 300, .mp_base = 100, .mp_v = {0, 10, 10, 0, 0, 40}, .times = {0, 200, 300, 1000, 10000, 10000},
     .reload_per_d = 0.05, .head = 653, .body = 657, .goal_seconds = {100, 130, 150, 190, 240}, .hp_base = 50,
     .hp_step = 5, .hit_base = 65, .hit_step = 5, .map_digit = 5, .tier = 2, .colour = eng::rgb(21, 205, 81),
-    .size = 1, .patterns = {{84, 89}}, .rid = 5
+    .size = 1, .patterns = {{84, 89}}, .rid = 5,
+    .death = {{}, 100, 200}
 };
 
 const LordScript& lord_script_65() {
@@ -311,6 +313,7 @@ const LordScript& lord_script_65() {
         .shrugs_off = &shrugs_off,
         .muzzle = &muzzle,
         .shot = [](enemy& e) { fire_e(e, 84 + e.boss_skill_v.num(0)); },
+        .scenes = &scenes::aliens,
         .record = kRecord65,
     };
     return s;

@@ -366,7 +366,8 @@ constexpr LordRecord kRecord66{
     .hp_step = 5, .hit_base = 70, .hit_step = 5, .map_digit = 6, .tier = 3, .shot_pattern = 90,
     .colour = eng::rgb(235, 235, 2), .size = 1,
     .fit = {20, 60, 0, FigureFit::Gun::set, 20, FigureFit::Op::add, 35}, .patterns = {{90, 90}, {94, 94}},
-    .rid = 6
+    .rid = 6,
+    .death = {{25, 26}, 150, 200}
 };
 
 const LordScript& lord_script_66() {
@@ -380,6 +381,7 @@ const LordScript& lord_script_66() {
         .aim = &lord_kit::hand_aim,
         .muzzle = &muzzle,
         .hit = &lord_66_counter,
+        .scenes = &scenes::goblin,
         .record = kRecord66,
     };
     return s;

@@ -11,6 +11,7 @@
 #include "achievements/badges.h"
 #include "art/art.h"
 #include "bosses/lord.h"
+#include "bosses/lord_stage.h"
 #include "bosses/lord_hazards.h"
 #include "core/easing.h"
 #include "core/global.h"
@@ -374,7 +375,8 @@ constexpr LordRecord kRecord67{
     .hp_step = 5, .hit_base = 70, .hit_step = 5, .map_digit = 7, .tier = 3, .shot_pattern = 95,
     .colour = eng::rgb(255, 95, 90), .size = 0.8,
     .fit = {35, 30, -20, FigureFit::Gun::set, -140, FigureFit::Op::add, 35, -35}, .patterns = {{95, 98}},
-    .rid = 7, .hovers = false
+    .rid = 7, .hovers = false,
+    .death = {{31, 32, 33}, 150, 200}
 };
 
 const LordScript& lord_script_67() {
@@ -387,6 +389,7 @@ const LordScript& lord_script_67() {
         .life_lost = &life_lost,
         .placed = &placed,
         .ready = &ready,
+        .scenes = &scenes::king,
         .record = kRecord67,
     };
     return s;

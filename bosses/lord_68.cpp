@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bosses/lord.h"
+#include "bosses/lord_stage.h"
 #include "bosses/lord_patterns.h"
 #include "core/easing.h"
 #include "core/global.h"
@@ -462,7 +463,8 @@ constexpr LordRecord kRecord68{
     .hit_base = 70, .hit_step = 5, .map_digit = 8, .tier = 3, .shot_pattern = 100,
     .colour = eng::rgb(21, 205, 81), .size = 1.5,
     .fit = {130, 150, -280, FigureFit::Gun::set, 290, FigureFit::Op::add, -205}, .patterns = {{100, 105}},
-    .rid = 8
+    .rid = 8,
+    .death = {{240, 241, 243}, 100, 230}
 };
 
 const LordScript& lord_script_68() {
@@ -477,6 +479,7 @@ const LordScript& lord_script_68() {
         .shrugs_off = &shrugs_off,
         .before = &head,
         .aim = &lord_kit::hand_aim,
+        .scenes = &scenes::serpent,
         .record = kRecord68,
     };
     return s;

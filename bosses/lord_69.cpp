@@ -12,6 +12,7 @@
 #include "bosses/costume.h"
 #include "bosses/last_lord_hazards.h"
 #include "bosses/lord.h"
+#include "bosses/lord_stage.h"
 #include "bosses/lord_patterns.h"
 #include "bosses/o_envelop.h"
 #include "core/easing.h"
@@ -427,7 +428,8 @@ constexpr LordRecord kRecord69{
     .hp_step = 5, .hit_base = 70, .hit_step = 5, .map_digit = 9, .tier = 3, .shot_pattern = 106,
     .colour = eng::rgb(51, 167, 247), .size = 0.7,
     .fit = {24, 70, -70, FigureFit::Gun::keep, 0, FigureFit::Op::add, 50, -50}, .patterns = {{106, 110}},
-    .rid = 9
+    .rid = 9,
+    .death = {{34, 35}, 100, 210}
 };
 
 const LordScript& lord_script_69() {
@@ -445,6 +447,7 @@ const LordScript& lord_script_69() {
         .aim = &aim,
         .muzzle = &muzzle,
         .turns_finishers_aside = true,
+        .scenes = &scenes::succubus,
         .record = kRecord69,
     };
     return s;

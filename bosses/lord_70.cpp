@@ -5,6 +5,7 @@
 
 #include "art/art.h"
 #include "bosses/lord.h"
+#include "bosses/lord_stage.h"
 #include "bosses/roster.h"
 #include "core/easing.h"
 #include "core/global.h"
@@ -189,6 +190,7 @@ const LordScript& lord_script_70() {
         .every_step = &hover,
         .life_lost = &lost_life,
         .made = &made,
+        .scenes = &scenes::tutorial,
         .record = kRecord70,
     };
     return script;

@@ -18,6 +18,7 @@
 #include "art/art.h"
 #include "bosses/last_lord_hazards.h"
 #include "bosses/lord.h"
+#include "bosses/lord_stage.h"
 #include "bosses/o_weak.h"
 #include "bosses/traits.h"
 #include "core/easing.h"
@@ -629,7 +630,8 @@ constexpr LordRecord kRecord71{
     .reload_per_d = 0.05, .head = 741, .body = 743, .goal_seconds = {110, 130, 150, 190, 240}, .hp_base = 60,
     .hp_step = 5, .hit_base = 70, .hit_step = 5, .map_digit = 10, .tier = 4, .shot_pattern = 120,
     .colour = eng::rgb(128, 128, 128), .size = 0.7, .fit = {30, 90, -170, FigureFit::Gun::set, 50},
-    .patterns = {{120, 122}, {124, 124}}, .rid = 10, .primes_shot = false
+    .patterns = {{120, 122}, {124, 124}}, .rid = 10, .primes_shot = false,
+    .death = {{28, 29, 30}, 160, 250}
 };
 
 const LordScript& lord_script_71() {
@@ -652,6 +654,7 @@ const LordScript& lord_script_71() {
         .bombed = &bombed,
         .hurts_hero = &hurts_hero,
         .bullet_time = &bullet_time,
+        .scenes = &scenes::chaos,
         .record = kRecord71,
     };
     return s;

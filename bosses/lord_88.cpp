@@ -11,6 +11,7 @@
 #include "achievements/badges.h"
 #include "bosses/last_lord_hazards.h"
 #include "bosses/lord.h"
+#include "bosses/lord_stage.h"
 #include "bosses/lord_68.h"
 #include "bosses/lord_patterns.h"
 #include "bosses/o_weak.h"
@@ -343,7 +344,8 @@ constexpr LordRecord kRecord88{
     .head = 678, .body = 383, .goal_seconds = {100, 120, 140, 200, 300}, .map_digit = 8, .hidden_digit = 8,
     .tier = 5, .colour = eng::rgb(122, 122, 120), .size = 1.5,
     .fit = {130, 150, -280, FigureFit::Gun::set, 290, FigureFit::Op::add, -205}, .patterns = {{240, 243}},
-    .rid = 20
+    .rid = 20,
+    .death = {{240, 241, 243}, 100, 230}
 };
 
 const LordScript& lord_script_88() {
@@ -359,6 +361,7 @@ const LordScript& lord_script_88() {
         .ready = &ready,
         .before = &head,
         .shot = &thunder_claw_shot,
+        .scenes = &scenes::dragon,
         .record = kRecord88,
     };
     return s;
