@@ -68,7 +68,7 @@ void lord_place(enemy& self, const LordScript* script) {
 }
 
 // The lord's own block of the set-up.
-void lord_block(enemy& self, const LordScript* script) {
+void lord_block(enemy& self, double id, const LordScript* script) {
     const double d = difficulty();
     static const LordRecord kNone{};
     const LordRecord* s = script ? &script->record : nullptr;
@@ -87,8 +87,9 @@ void lord_block(enemy& self, const LordScript* script) {
         }
         self.must_head_shot = s->head_only ? 1 : 0;
     }
+    // The place reads a whole id: a restored fraction stands where its lord would.
     if (script && script->made) script->made(self);
-    else lord_place(self, script);
+    else lord_place(self, lord_script(eng::to_int(id)));
     if (s && s->reload_per_d > 0) self.guntimesp = s->reload_per_d * d;
 }
 
@@ -173,11 +174,13 @@ void big_boss_set(enemy& self, double id) {
     self.lock_all = 0;
     self.big_boss_life -= s_item_num(100);
     if (self.big_boss_life < 1) self.big_boss_life = 1;
-    if (id == 71 && s && s->event_status == 1) self.big_boss_life += 1;
+    const LordScript* script = lord_script(id);
+    // The last lord's event form, in the final challenge, has a bar more and its own goals.
+    const bool last = script && script->record.last;
+    if (last && s && s->event_status == 1) self.big_boss_life += 1;
     // 2-3.
     pet_skill(6);
-    const LordScript* script = lord_script(id);
-    lord_block(self, script);
+    lord_block(self, id, script);
     // 4.
     self.big_boss = self.boss = id;
     self.curse = 0;
@@ -231,7 +234,7 @@ void big_boss_set(enemy& self, double id) {
     self.e_evo_53_count = self.bbsafe * 2;
     BGM_MSG(0, -1, 0);
     enemy_set_name(self);
-    if (s && id == 71 && s->event_status == 1) {
+    if (last && s && s->event_status == 1) {
         self.boss_skill_v.set(8, 1);
     }
 }
@@ -246,6 +249,17 @@ void boss_mp(enemy& self, double n) {
 bool lord_fires_gun(const enemy& e) {
     const LordScript* script = lord_script(e.big_boss);
     return script && script->record.fires_gun;
+}
+
+bool lord_is_last(const enemy& e) {
+    const LordScript* script = lord_script(e.big_boss);
+    return script && script->record.last;
+}
+
+double lord_extra_drops(const enemy& e) {
+    const LordScript* script = lord_script(e.big_boss);
+    const int t = script ? script->record.calling_treasure : -1;
+    return t >= 0 && s_item_num(t) > 1 ? s_item_num(t) - 1 : 0;
 }
 
 // A hit knocks the tutorial lord along the stairs like a soldier; the others stay put.
@@ -351,8 +365,8 @@ void boss_die_skill(enemy& self) {
 }
 
 void boss_debuff_re(enemy& self) {
-    // big_boss is restored from a file, so it may be no lord's.
-    const LordScript* script = lord_script(self.big_boss);
+    // big_boss is restored from a file, so it may be no lord's, or a fraction of one.
+    const LordScript* script = lord_script(eng::to_int(self.big_boss));
     if (script && script->shrugs_off) script->shrugs_off(self);
 }
 
@@ -370,15 +384,15 @@ double get_boss_rid(double id) {
 }
 
 double get_btime(double id) {
-    static constexpr double event_form[5] = {130, 150, 190, 240, 300};
     const int k = static_cast<int>(std::clamp(difficulty(), 1.0, 5.0)) - 1;
-    if (id == 71) {
-        const system* s = eng::first<system>();
-        if (s && s->event_status == 1) return event_form[k];
-    }
     // An id that is no lord's (a damaged snapshot) gets the first lord's goal.
     const LordScript* script = lord_script(id);
-    return (script ? *script : lord_script_58()).record.goal_seconds[k];
+    const LordRecord& r = (script ? *script : lord_script_58()).record;
+    if (r.last) {
+        const system* s = eng::first<system>();
+        if (s && s->event_status == 1) return r.event_goal_seconds[k];
+    }
+    return r.goal_seconds[k];
 }
 
 namespace {

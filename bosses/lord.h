@@ -95,6 +95,18 @@ struct LordScenes {
     void (*dying)(enemy&, const LordDeath&, double t) = nullptr;
 };
 
+// How a lord drawn from pieces of its own draws (bosses/lord_draw_figures.cpp): behind its
+// body, its body and in front of it, each optional.
+struct LordFigure {
+    void (*back)(enemy&, double X, double Y) = nullptr;
+    void (*body)(enemy&, double X, double Y) = nullptr;
+    void (*front)(enemy&, double X, double Y) = nullptr;
+};
+// The puppet figures, named by their lords' scripts.
+namespace figures {
+extern const LordFigure maiden, queen, giant, traveller, goblin, king, costume, witch, demon;
+}
+
 // What a lord is, apart from what it does: read as it is made, as its fire is told from
 // other opponents' and as its result is rated. Each lord's own file fills it in.
 struct LordRecord {
@@ -130,6 +142,18 @@ struct LordRecord {
     // beaten make 3.
     int hidden_bit = 0;
     LordDeath death{};
+    bool last = false;                      // the last map's lord
+    double event_goal_seconds[5] = {};      // its event form's time goals (the final challenge)
+    int calling_treasure = -1;              // each copy past the first adds a treasure to its drops
+    // What it says as the hero walks in holding one of these guns: its portrait and, per gun,
+    // the line among the special remarks (gun 0 ends the list).
+    int remark_portrait = -1;
+    struct Remark {
+        int gun = 0, line = 0;
+    };
+    Remark remarks[8] = {};
+    const char* title_mark = "";            // added to its panel title
+    const char* event_title = nullptr;      // its event form's panel title
 };
 
 // What a lord's own script supplies to the machine.
@@ -188,6 +212,7 @@ struct LordScript {
     // Optional: its standard shot, where it is more than one pattern.
     void (*shot)(enemy&) = nullptr;
     const LordScenes* scenes = nullptr;   // its entrance and death
+    const LordFigure* figure = nullptr;   // the pieces it is drawn from, if its own
     LordRecord record{};
 };
 // The script of a lord; null for an id that is no lord's.

@@ -225,7 +225,7 @@ constexpr LordRecord kRecord60{
     .goal_seconds = {80, 100, 120, 150, 180}, .hp_base = 30, .hp_step = 10, .hit_base = 60, .hit_step = 5,
     .map_digit = 0, .tier = 2, .colour = eng::rgb(64, 64, 64), .patterns = {{60, 64}},
     .rid = 12, .hidden_bit = 2,
-    .death = {{12, 15}, 150, 200}
+    .death = {{12, 15}, 150, 200}, .calling_treasure = 50
 };
 
 const LordScript& lord_script_60() {

@@ -372,6 +372,7 @@ LordScript make(const std::array<void (*)(enemy&), 5>& skills, void (*hit)(enemy
             .shrugs_off = &shrugs_off,
             .hit = hit,
             .scenes = &scenes,
+            .figure = &figures::maiden,
             .record = record};
 }
 

@@ -373,6 +373,7 @@ const LordScript& lord_script_63() {
         .shrugs_off = &shrugs_off,
         .muzzle = &muzzle,
         .scenes = &scenes::snow,
+        .figure = &figures::queen,
         .record = kRecord63,
     };
     return s;

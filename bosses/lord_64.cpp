@@ -346,6 +346,7 @@ const LordScript& lord_script_64() {
         .aim = &aim,
         .muzzle = &muzzle,
         .scenes = &scenes::fire,
+        .figure = &figures::giant,
         .record = kRecord64,
     };
     return s;

@@ -296,7 +296,9 @@ constexpr LordRecord kRecord65{
     .reload_per_d = 0.05, .head = 653, .body = 657, .goal_seconds = {100, 130, 150, 190, 240}, .hp_base = 50,
     .hp_step = 5, .hit_base = 65, .hit_step = 5, .map_digit = 5, .tier = 2, .colour = eng::rgb(21, 205, 81),
     .size = 1, .patterns = {{84, 89}}, .rid = 5,
-    .death = {{}, 100, 200}
+    .death = {{}, 100, 200},
+    .remark_portrait = 15, .remarks = {{22, 6}, {24, 7}, {26, 22}, {31, 23}, {42, 24}, {43, 25}, {47, 26}, {53, 27}},
+    .title_mark = "|夺取"
 };
 
 const LordScript& lord_script_65() {
@@ -314,6 +316,7 @@ const LordScript& lord_script_65() {
         .muzzle = &muzzle,
         .shot = [](enemy& e) { fire_e(e, 84 + e.boss_skill_v.num(0)); },
         .scenes = &scenes::aliens,
+        .figure = &figures::traveller,
         .record = kRecord65,
     };
     return s;

@@ -367,7 +367,8 @@ constexpr LordRecord kRecord66{
     .colour = eng::rgb(235, 235, 2), .size = 1,
     .fit = {20, 60, 0, FigureFit::Gun::set, 20, FigureFit::Op::add, 35}, .patterns = {{90, 90}, {94, 94}},
     .rid = 6,
-    .death = {{25, 26}, 150, 200}
+    .death = {{25, 26}, 150, 200},
+    .remark_portrait = 16, .remarks = {{28, 0}, {29, 1}, {34, 2}, {37, 3}, {41, 4}, {44, 5}}
 };
 
 const LordScript& lord_script_66() {
@@ -382,6 +383,7 @@ const LordScript& lord_script_66() {
         .muzzle = &muzzle,
         .hit = &lord_66_counter,
         .scenes = &scenes::goblin,
+        .figure = &figures::goblin,
         .record = kRecord66,
     };
     return s;

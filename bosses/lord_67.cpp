@@ -376,7 +376,8 @@ constexpr LordRecord kRecord67{
     .colour = eng::rgb(255, 95, 90), .size = 0.8,
     .fit = {35, 30, -20, FigureFit::Gun::set, -140, FigureFit::Op::add, 35, -35}, .patterns = {{95, 98}},
     .rid = 7, .hovers = false,
-    .death = {{31, 32, 33}, 150, 200}
+    .death = {{31, 32, 33}, 150, 200},
+    .remark_portrait = 17, .remarks = {{32, 32}, {33, 33}, {35, 34}, {40, 35}, {48, 36}}
 };
 
 const LordScript& lord_script_67() {
@@ -390,6 +391,7 @@ const LordScript& lord_script_67() {
         .placed = &placed,
         .ready = &ready,
         .scenes = &scenes::king,
+        .figure = &figures::king,
         .record = kRecord67,
     };
     return s;

@@ -464,7 +464,8 @@ constexpr LordRecord kRecord68{
     .colour = eng::rgb(21, 205, 81), .size = 1.5,
     .fit = {130, 150, -280, FigureFit::Gun::set, 290, FigureFit::Op::add, -205}, .patterns = {{100, 105}},
     .rid = 8,
-    .death = {{240, 241, 243}, 100, 230}
+    .death = {{240, 241, 243}, 100, 230},
+    .remark_portrait = 18, .remarks = {{18, 28}, {19, 29}, {25, 30}, {45, 31}}
 };
 
 const LordScript& lord_script_68() {

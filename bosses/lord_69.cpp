@@ -448,6 +448,7 @@ const LordScript& lord_script_69() {
         .muzzle = &muzzle,
         .turns_finishers_aside = true,
         .scenes = &scenes::succubus,
+        .figure = &figures::costume,
         .record = kRecord69,
     };
     return s;

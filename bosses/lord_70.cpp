@@ -191,6 +191,7 @@ const LordScript& lord_script_70() {
         .life_lost = &lost_life,
         .made = &made,
         .scenes = &scenes::tutorial,
+        .figure = &figures::witch,
         .record = kRecord70,
     };
     return script;

@@ -631,7 +631,8 @@ constexpr LordRecord kRecord71{
     .hp_step = 5, .hit_base = 70, .hit_step = 5, .map_digit = 10, .tier = 4, .shot_pattern = 120,
     .colour = eng::rgb(128, 128, 128), .size = 0.7, .fit = {30, 90, -170, FigureFit::Gun::set, 50},
     .patterns = {{120, 122}, {124, 124}}, .rid = 10, .primes_shot = false,
-    .death = {{28, 29, 30}, 160, 250}
+    .death = {{28, 29, 30}, 160, 250}, .last = true, .event_goal_seconds = {130, 150, 190, 240, 300},
+    .event_title = "深渊恶魔"
 };
 
 const LordScript& lord_script_71() {
@@ -655,6 +656,7 @@ const LordScript& lord_script_71() {
         .hurts_hero = &hurts_hero,
         .bullet_time = &bullet_time,
         .scenes = &scenes::chaos,
+        .figure = &figures::demon,
         .record = kRecord71,
     };
     return s;

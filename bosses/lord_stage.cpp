@@ -846,7 +846,7 @@ void enter_king(enemy& e) {
 
 void lord_entrance(enemy& self) {
     self.boss_wudi = 3;
-    const LordScript* script = lord_script(self.big_boss);
+    const LordScript* script = lord_script(eng::to_int(self.big_boss));
     if (script && script->scenes && script->scenes->entrance) {
         script->scenes->entrance(self);
         return;
