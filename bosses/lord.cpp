@@ -7,12 +7,6 @@
 #include "achievements/badges.h"
 #include "achievements/medal_run.h"
 #include "art/art.h"
-#include "bosses/costume.h"
-#include "bosses/lord_61.h"
-#include "bosses/lord_64.h"
-#include "bosses/lord_65.h"
-#include "bosses/lord_66.h"
-#include "bosses/lord_68.h"
 #include "bosses/o_weak.h"
 #include "bosses/roster.h"
 #include "bosses/scaling.h"
@@ -27,22 +21,18 @@
 #include "core/utility.h"
 #include "effects/effects.h"
 #include "effects/fx_util.h"
-#include "core/particle_catalogue.h"
 #include "effects/screen_fx.h"
 #include "enemies/enemy_name.h"
 #include "enemies/lord_events.h"
 #include "engine/gfx/draw.h"
-#include "engine/gfx/particles.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "equipment/items.h"
 #include "growth/evolution.h"
 #include "growth/rebirth.h"
-#include "guide/guide.h"
 #include "guns/enemy_fire.h"
 #include "objects/ef_ani.h"
-#include "objects/ef_circle.h"
 #include "objects/enemy.h"
 #include "objects/player.h"
 #include "objects/system.h"
@@ -53,125 +43,36 @@ namespace {
 
 double difficulty() { return get_v2s(9); }
 
-void write_unlocks(double id, const LordRecord& r) {
+void write_unlocks(const LordRecord& r) {
     const double m = r.map_digit;
     if (m >= 0 && get_sv("map_lock", m) == 1) set_sv("map_lock", m, 2);
     const double h = get_sv("hide_lock", 0);
-    if (id == 59) {
-        if (h == 0) set_sv("hide_lock", 0, 1);
-        else if (h == 2) set_sv("hide_lock", 0, 3);
-    } else if (id == 60) {
-        if (h == 0) set_sv("hide_lock", 0, 2);
-        else if (h == 1) set_sv("hide_lock", 0, 3);
-    }
+    const int bit = r.hidden_bit;
+    if (bit > 0 && (h == 0 || h == 3 - bit)) set_sv("hide_lock", 0, h + bit);
     const double hidden_digit = r.hidden_digit;
     if (hidden_digit >= 0 && get_sv("hide_lock", hidden_digit) == 0) set_sv("hide_lock", hidden_digit, 1);
 }
 
-// Where the lord stands when it is made, what it holds and the extras of its block. Its
-// entrance moves it from here (the sea beast rises out of the water, the dragon falls).
-void lord_place(enemy& self, double id) {
-    const int i = eng::to_int(id);
-    eng::GArray& v = self.boss_skill_v;
-    // The lord-88 cycle counts the spare lives before anything else of the block.
-    if (i == 68 || i == 88) v.set(10, self.big_boss_life);
-    self.fly_ani_flag = (i == 62 || i == 82 || i == 67) ? 0 : 1;
-    lord_kit::take_gun(self, i == 58 ? 7 : 1);
-    switch (i) {
-        case 58: case 59: case 60:
-            self.y += 22;
-            self.local_y = self.y;
-            if (i == 58) self.user_event(1);
-            break;
-        case 61: case 81:
-            self.x = 360;
-            self.y = 1500;
-            self.depth = 1350;
-            self.local_y = self.y;
-            self.buble_flag = 0;
-            if (i == 81) v.set(6, -1);
-            break;
-        case 62: case 82:
-            self.x = 360;
-            self.y = 1000;
-            self.local_y = self.y;
-            break;
-        case 63: case 69:
-            self.local_y = self.y;
-            if (i == 69) {
-                v.set(7, 5);
-                scc_succubus(self);
-                cc_succubus(self);
-            }
-            break;
-        case 64:
-            self.x = 360;
-            self.y = 1700;
-            self.local_y = self.y;
-            break;
-        case 65:
-            self.local_y = self.y - 22;
-            v.set(5, 400);
-            break;
-        case 66:
-            self.y = 1300;
-            self.gunlen = 127;
-            v.set(5, 1);
-            v.set(7, 2);
-            v.set(4, 1);
-            v.set(0, 270);
-            break;
-        case 67: {
-            self.x = 360;
-            self.y = 800;
-            self.depth = 1350;
-            self.gunlen = 127;
-            // The king seals the hero's treasures: from now on every treasure test reads
-            // this copy, and its skills take copies away.
-            const eng::GArray* held = nullptr;
-            if (player* p = eng::first<player>()) held = &p->db_item;
-            else if (system* sy = eng::first<system>()) held = &sy->db_item;
-            self.lock_item = eng::GArray{};
-            for (int k = 0; k <= 100; ++k) self.lock_item.set(k, held ? held->num(k) : 0);
-            self.lock_item_flag = 1;
-            self.anima.set(0, 0);
-            v.set(4, 0);
-            break;
-        }
-        case 68: case 88:
-            self.y = 1300;
-            self.gunlen = 127;
-            self.k_draw_x2 = 360;
-            v.set(0, 360);
-            break;
-        case 71: {
-            self.y = 640;
-            self.gunlen = 127;
-            self.anima = eng::GArray{};
-            for (int k = 0; k <= 16; ++k) self.anima.set(k, 0);
-            struct Essence {
-                int slot, treasure, alt;
-            };
-            static constexpr Essence essences[] = {{0, 9, 9},   {1, 14, 14}, {2, 20, 20},  {3, 22, 22},
-                                                   {4, 30, 30}, {13, 49, 65}, {14, 50, 66}, {15, 51, 51},
-                                                   {16, 55, 55}};
-            for (const Essence& e : essences)
-                if (s_item_have(e.treasure) > 0 || s_item_have(e.alt) > 0) self.anima.set(e.slot, e.treasure);
-            for (int k = 5; k <= 12; ++k) self.anima.set(k, 36 + k);
-            break;
-        }
-        default:
-            self.y += 22;
-            self.local_y = self.y;
-            break;
+// Where the lord stands when it is made, what it holds and the extras of its block.
+void lord_place(enemy& self, const LordScript* script) {
+    static const LordRecord kNone{};
+    const LordRecord& r = script ? script->record : kNone;
+    self.fly_ani_flag = r.hovers ? 1 : 0;
+    lord_kit::take_gun(self, r.gun);
+    if (script && script->placed) {
+        script->placed(self);
+    } else {
+        self.y += 22;
+        self.local_y = self.y;
     }
 }
 
 // The lord's own block of the set-up.
-void lord_block(enemy& self, double id, const LordRecord* s) {
+void lord_block(enemy& self, double id, const LordScript* script) {
     const double d = difficulty();
     static const LordRecord kNone{};
-    write_unlocks(id, s ? *s : kNone);
+    const LordRecord* s = script ? &script->record : nullptr;
+    write_unlocks(s ? *s : kNone);
     if (s) {
         self.sprh = sprite_of_number(s->head);
         self.sprb = sprite_of_number(s->body);
@@ -186,17 +87,9 @@ void lord_block(enemy& self, double id, const LordRecord* s) {
         }
         self.must_head_shot = s->head_only ? 1 : 0;
     }
-    if (id == 70) {
-        self.y += 22;
-        self.local_y = self.y;
-        guide_do(9, &self);
-        lord_kit::take_gun(self, 1);
-        self.user_event(1);
-        s_enemy_size(self, 70);
-        self.guntimesp = 0.1;
-        return;
-    }
-    lord_place(self, id);
+    // The place reads a whole id: a restored fraction stands where its lord would.
+    if (script && script->made) script->made(self);
+    else lord_place(self, lord_script(eng::to_int(id)));
     if (s && s->reload_per_d > 0) self.guntimesp = s->reload_per_d * d;
 }
 
@@ -281,11 +174,13 @@ void big_boss_set(enemy& self, double id) {
     self.lock_all = 0;
     self.big_boss_life -= s_item_num(100);
     if (self.big_boss_life < 1) self.big_boss_life = 1;
-    if (id == 71 && s && s->event_status == 1) self.big_boss_life += 1;
+    const LordScript* script = lord_script(id);
+    // The last lord's event form, in the final challenge, has a bar more and its own goals.
+    const bool last = script && script->record.last;
+    if (last && s && s->event_status == 1) self.big_boss_life += 1;
     // 2-3.
     pet_skill(6);
-    const LordScript* script = lord_script(id);
-    lord_block(self, id, script ? &script->record : nullptr);
+    lord_block(self, id, script);
     // 4.
     self.big_boss = self.boss = id;
     self.curse = 0;
@@ -339,110 +234,10 @@ void big_boss_set(enemy& self, double id) {
     self.e_evo_53_count = self.bbsafe * 2;
     BGM_MSG(0, -1, 0);
     enemy_set_name(self);
-    if (s && id == 71 && s->event_status == 1) {
+    if (last && s && s->event_status == 1) {
         self.boss_skill_v.set(8, 1);
     }
 }
-
-// ---- the phase blocks ------------------------------------------------------------------------
-
-namespace {
-
-// Writes a slot timer; `if_running` leaves a timer that is already spent alone.
-void trigger(enemy& self, int slot, double value, bool if_running = false) {
-    if (if_running && !eng::rgt(self.boss_skill_time.num(slot), 0)) return;
-    self.boss_skill_time.set(slot, value);
-}
-
-// What a lord does as it loses a life: most start a stronger skill at once, the last bar
-// with their finisher.
-void phase_block(enemy& self) {
-    const int id = eng::to_int(self.big_boss);
-    const bool last = self.big_boss_life <= 0;
-    const double lost = difficulty() - self.big_boss_life;
-    switch (id) {
-        case 59:
-            if (last) trigger(self, 5, 1);
-            else trigger(self, 4, 1, true);
-            break;
-        case 60: trigger(self, 5, 1); break;
-        case 61: case 66: case 67: case 69:
-            if (last) trigger(self, 5, 1);
-            break;
-        case 81:
-            if (self.big_boss_life == std::max(0.0, difficulty() - 2)) trigger(self, 5, 1);
-            else trigger(self, 4, 1);
-            break;
-        case 62: case 82:
-            if (last) {
-                trigger(self, 5, 1);
-            } else {
-                trigger(self, 4, 1, true);
-                trigger(self, 2, 10, true);
-            }
-            break;
-        case 63:
-            if (last) trigger(self, 5, 1);
-            else if (self.boss_skill_time.num(3) > 3000) trigger(self, 3, 1);
-            SC_Sound_n(149, 1.2);
-            for (double k = 0; k < lost; ++k) {
-                ef_circle* orb = c_ef_circle(self.x, self.y + self.digy, 0.5, 0xFFFFFF);
-                if (!orb) continue;
-                static constexpr int looks[] = {392, 393, 394};
-                orb->type = 10;
-                orb->sprite_index = sprite_of_number(looks[eng::to_int(eng::irand(2))]);
-                orb->image_xscale = 0.4;
-                orb->myid = self.id();
-            }
-            break;
-        case 64: case 65:
-            if (last) trigger(self, 5, 100);
-            trigger(self, 4, 1, true);
-            break;
-        case 68:
-            if (last) {
-                trigger(self, 5, 1);
-                trigger(self, 4, 120, true);
-            } else {
-                trigger(self, 4, 1, true);
-            }
-            break;
-        case 88:
-            if (last) {
-                // The cycle: each time the bars run out the count drops by one and, while
-                // above 0, comes back as spare lives.
-                const double cycle = self.boss_skill_v.num(10) - 1;
-                self.boss_skill_v.set(10, cycle);
-                if (cycle > 0) {
-                    self.big_boss_life = cycle;
-                    if (system* s = eng::first<system>()) s->big_boss_life = cycle;
-                    self.boss_skill_time.set(6, 430);
-                    SC_Sound_n(199, 0.8);
-                    ef_ani* mark = eng::instance_create<ef_ani>(360, 450);
-                    mark->sprite_index = sprite_of("bbs_81_6");
-                    mark->depth = -100;
-                    mark->sp_time = cycle;
-                    mark->pp = -1;
-                }
-            }
-            trigger(self, 4, 1, true);
-            break;
-        case 71: trigger(self, 5, 1, true); break;
-        default: break;
-    }
-    if (id == 69) {
-        self.boss_skill_v.set(7, self.boss_skill_v.num(7) - 1);
-        SC_Sound_n(186, eng::cosmetic_rng().random_range(0.3, 0.4));
-        SC_Sound_n(184, eng::cosmetic_rng().random_range(0.9, 1.1));
-        const ParticleHandles& ph = parts();
-        eng::part_emitter_region(ph._p_OBJ, ph._p_OBJ_em, self.x - 70, self.x + 70, self.y - 400, self.y,
-                                 eng::ps_shape_rectangle, eng::ps_distr_linear);
-        eng::part_emitter_burst(ph._p_OBJ, ph._p_OBJ_em, ph._p_succubus_heart2, 60);
-        if (ef_flash* f = c_ef_flash(0xFFFFFF, 0.2)) f->type = 0;
-    }
-}
-
-}  // namespace
 
 // ---- the shared machine --------------------------------------------------------------------------
 
@@ -451,12 +246,28 @@ void boss_mp(enemy& self, double n) {
     q_show("能量消耗", n);
 }
 
-bool lord_fires_gun(const enemy& e) { return e.big_boss == 58 || e.big_boss == 70; }
+bool lord_fires_gun(const enemy& e) {
+    const LordScript* script = lord_script(e.big_boss);
+    return script && script->record.fires_gun;
+}
 
-// A hit knocks the tutorial lord (70) along the stairs like a soldier; the others stay put.
+bool lord_is_last(const enemy& e) {
+    const LordScript* script = lord_script(e.big_boss);
+    return script && script->record.last;
+}
+
+double lord_extra_drops(const enemy& e) {
+    const LordScript* script = lord_script(e.big_boss);
+    const int t = script ? script->record.calling_treasure : -1;
+    return t >= 0 && s_item_num(t) > 1 ? s_item_num(t) - 1 : 0;
+}
+
+// A hit knocks the tutorial lord along the stairs like a soldier; the others stay put.
 bool lord_holds_ground(const enemy& e) {
+    if (const LordScript* script = lord_script(e.big_boss)) return script->record.holds_ground;
+    // An id that is no lord's (a damaged snapshot) keeps its old answer: put in the lords' bands.
     const double id = e.big_boss;
-    return (id >= 58 && id <= 69) || id == 71 || (id >= 81 && id <= 90);
+    return (id >= 58 && id <= 69) || (id >= 81 && id <= 90);
 }
 
 void lord_shot(enemy& e) {
@@ -516,9 +327,7 @@ void boss_die_skill(enemy& self) {
     shield->myid = self.id();
     shield->fix_y = script.shield_drop;
     // 3. The phase block.
-    if (self.big_boss == 58 && eng::rgt(self.local_y - self.y, 5)) ac_eneny(0, 51, 1);
     if (script.life_lost) script.life_lost(self);
-    phase_block(self);
     self.gunnum = self.gunnum_max;
     // 4.
     if (system* s = eng::first<system>()) {
@@ -556,20 +365,9 @@ void boss_die_skill(enemy& self) {
 }
 
 void boss_debuff_re(enemy& self) {
-    const int id = eng::to_int(self.big_boss);   // restored from a file, so anything
-    switch (id) {
-        case 61: case 81:
-            if (self.blind > 0) self.blind = -5;
-            if (self.freeze > 0) self.freeze = -5;
-            break;
-        case 62: case 82: case 68:
-            if (self.poison > 0) self.poison = -5;
-            break;
-        case 63: self.ice = 0; self.freeze = 0; break;
-        case 64: self.ffire = 0; break;
-        case 65: self.freeze = 0; break;
-        default: break;
-    }
+    // big_boss is restored from a file, so it may be no lord's, or a fraction of one.
+    const LordScript* script = lord_script(eng::to_int(self.big_boss));
+    if (script && script->shrugs_off) script->shrugs_off(self);
 }
 
 // ---- tiers and goals ------------------------------------------------------------------------------
@@ -580,24 +378,21 @@ double get_boss_level(double id) {
 }
 
 double get_boss_rid(double id) {
-    if (id == 58) return 0;
-    if (id == 59) return 11;
-    if (id == 60) return 12;
-    if (id == 71) return 10;
-    if (id > 80) return id - 68;
-    return id - 60;
+    if (const LordScript* script = lord_script(id)) return script->record.rid;
+    // An id that is no lord's (a damaged snapshot) keeps the index its number gives.
+    return id > 80 ? id - 68 : id - 60;
 }
 
 double get_btime(double id) {
-    static constexpr double event_form[5] = {130, 150, 190, 240, 300};
     const int k = static_cast<int>(std::clamp(difficulty(), 1.0, 5.0)) - 1;
-    if (id == 71) {
-        const system* s = eng::first<system>();
-        if (s && s->event_status == 1) return event_form[k];
-    }
     // An id that is no lord's (a damaged snapshot) gets the first lord's goal.
     const LordScript* script = lord_script(id);
-    return (script ? *script : lord_script_58()).record.goal_seconds[k];
+    const LordRecord& r = (script ? *script : lord_script_58()).record;
+    if (r.last) {
+        const system* s = eng::first<system>();
+        if (s && s->event_status == 1) return r.event_goal_seconds[k];
+    }
+    return r.goal_seconds[k];
 }
 
 namespace {
@@ -676,8 +471,14 @@ void take_gun(enemy& e, double gun) {
 
 void skill_over(enemy& e) {
     e.boss_skill_v.set(1, 0);
-    if (e.gunnum < 100 && e.big_boss != 58 && e.big_boss != 71) e.guntime = 10;
+    const LordScript* script = lord_script(e.big_boss);
+    if (e.gunnum < 100 && (!script || script->record.primes_shot)) e.guntime = 10;
     boss_will_weak(e);
+}
+
+void trigger(enemy& e, int slot, double value, bool if_running) {
+    if (if_running && !eng::rgt(e.boss_skill_time.num(slot), 0)) return;
+    e.boss_skill_time.set(slot, value);
 }
 
 }  // namespace lord_kit

@@ -54,9 +54,11 @@ void tick(enemy& e, int slot, double t);
 o_weak* weak_point(enemy& e, double mp, double life, double delay, double fx, double fy, double size);
 // The lord takes gun `gun`: its picture and how far the picture's grip sits.
 void take_gun(enemy& e, double gun);
-// The shared skill-over branch: the skill flag cleared, the shot timer primed (lords 58 and 71
-// excepted), then ready or exhausted as MP stands.
+// The shared skill-over branch: the skill flag cleared, the shot timer primed (unless the
+// lord's record says its shot waits), then ready or exhausted as MP stands.
 void skill_over(enemy& e);
+// Writes slot `slot`'s timer; `if_running` leaves a timer that is already spent alone.
+void trigger(enemy& e, int slot, double value, bool if_running = false);
 // The ready pass over slots first..last: running timers count down; a spent one is chosen
 // (the highest wins), except `never`, which counts down but another rule starts.
 void count_down(enemy& e, int first, int last, int never = 0);
@@ -76,6 +78,34 @@ struct FigureFit {
     double digy = 0;
     double body_add = 0;
 };
+
+// What a lord's death takes away and how long it plays.
+struct LordDeath {
+    int removed[5] = {};   // skill object kinds taken away at its first frame (0 ends)
+    double vanish = -1;    // the frame its body hides; -1 none
+    double end = 0;        // it is gone after this frame
+};
+
+// What the stage plays for a lord (bosses/lord_stage.h): one frame of its entrance, the first
+// frame of its death and every frame of its dying. Without an entrance it comes straight in;
+// without a dying it flies off like any opponent.
+struct LordScenes {
+    void (*entrance)(enemy&) = nullptr;
+    void (*death_starts)(enemy&, const LordDeath&) = nullptr;
+    void (*dying)(enemy&, const LordDeath&, double t) = nullptr;
+};
+
+// How a lord drawn from pieces of its own draws (bosses/lord_draw_figures.cpp): behind its
+// body, its body and in front of it, each optional.
+struct LordFigure {
+    void (*back)(enemy&, double X, double Y) = nullptr;
+    void (*body)(enemy&, double X, double Y) = nullptr;
+    void (*front)(enemy&, double X, double Y) = nullptr;
+};
+// The puppet figures, named by their lords' scripts.
+namespace figures {
+extern const LordFigure maiden, queen, giant, traveller, goblin, king, costume, witch, demon;
+}
 
 // What a lord is, apart from what it does: read as it is made, as its fire is told from
 // other opponents' and as its result is rated. Each lord's own file fills it in.
@@ -102,6 +132,28 @@ struct LordRecord {
         int first = 0, last = -1;
     };
     Range patterns[2] = {};                 // its own fire patterns
+    int rid = 0;                            // its encyclopedia record index
+    int gun = 1;                            // the gun it takes as it is made
+    bool hovers = true;                     // its figure bobs as it floats (fly_ani_flag)
+    bool primes_shot = true;                // the end of a skill primes its standard shot
+    bool fires_gun = false;                 // fires the gun in its hand at the fire moment
+    bool holds_ground = true;               // a knock leaves it where it stands
+    // The first map's hidden forms each set a bit of hide_lock's first digit (1 or 2): both
+    // beaten make 3.
+    int hidden_bit = 0;
+    LordDeath death{};
+    bool last = false;                      // the last map's lord
+    double event_goal_seconds[5] = {};      // its event form's time goals (the final challenge)
+    int calling_treasure = -1;              // each copy past the first adds a treasure to its drops
+    // What it says as the hero walks in holding one of these guns: its portrait and, per gun,
+    // the line among the special remarks (gun 0 ends the list).
+    int remark_portrait = -1;
+    struct Remark {
+        int gun = 0, line = 0;
+    };
+    Remark remarks[8] = {};
+    const char* title_mark = "";            // added to its panel title
+    const char* event_title = nullptr;      // its event form's panel title
 };
 
 // What a lord's own script supplies to the machine.
@@ -121,8 +173,16 @@ struct LordScript {
     void (*tired)(enemy&) = nullptr;
     // Optional: after the state branch, every fight step.
     void (*every_step)(enemy&) = nullptr;
-    // Optional: the lord's phase block when it loses a life, before MP is refilled.
+    // Optional: the lord's phase block when it loses a life, before MP is refilled: most
+    // start a stronger skill at once, the last bar with their finisher.
     void (*life_lost)(enemy&) = nullptr;
+    // Optional: where it stands as it is made and the extras of its set-up, after it has taken
+    // its gun; without one it stands 22 lower, on its stair. Its entrance moves it from here.
+    void (*placed)(enemy&) = nullptr;
+    // Optional: replaces the shared placing wholly (the tutorial lord starts its lesson).
+    void (*made)(enemy&) = nullptr;
+    // Optional: clears the debuffs it is immune to, every fight step.
+    void (*shrugs_off)(enemy&) = nullptr;
     // Optional: replaces the shared ready pass (a lord whose slot starts with a move of its own).
     void (*ready)(enemy&) = nullptr;
     // Optional: before the state branch, every fight step (a lord that moves whatever it casts).
@@ -151,6 +211,8 @@ struct LordScript {
     bool turns_finishers_aside = false;
     // Optional: its standard shot, where it is more than one pattern.
     void (*shot)(enemy&) = nullptr;
+    const LordScenes* scenes = nullptr;   // its entrance and death
+    const LordFigure* figure = nullptr;   // the pieces it is drawn from, if its own
     LordRecord record{};
 };
 // The script of a lord; null for an id that is no lord's.

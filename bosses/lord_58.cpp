@@ -6,6 +6,7 @@
 #include "achievements/badges.h"
 #include "art/art.h"
 #include "bosses/lord.h"
+#include "bosses/lord_stage.h"
 #include "bosses/o_weak.h"
 #include "core/easing.h"
 #include "core/global.h"
@@ -14,6 +15,7 @@
 #include "effects/effects.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
+#include "engine/util/real.h"
 #include "engine/world/motion.h"
 #include "guns/enemy_fire.h"
 #include "objects/enemy.h"
@@ -78,13 +80,25 @@ void refilled(enemy& self) {
     self.user_event(1);
 }
 
+void placed(enemy& self) {
+    self.y += 22;
+    self.local_y = self.y;
+    self.user_event(1);
+}
+
+// A bar lost in mid-leap is told to its badge.
+void life_lost(enemy& self) {
+    if (eng::rgt(self.local_y - self.y, 5)) ac_eneny(0, 51, 1);
+}
+
 }  // namespace
 
 constexpr LordRecord kRecord58{
     .stage = 100, .mp_base = 30, .mp_per_d = 10, .mp_v = {0, 20, 20, 30, 30, 40},
     .times = {0, 200, 400, 600, 800, 10000}, .head = 599, .body = 119, .goal_seconds = {50, 60, 75, 85, 95},
     .hp_base = 20, .hp_step = 10, .hit_base = 20, .hit_step = 10, .map_digit = 0,
-    .colour = eng::rgb(255, 255, 255)
+    .colour = eng::rgb(255, 255, 255), .rid = 0, .gun = 7, .primes_shot = false, .fires_gun = true,
+    .death = {{12, 15}, 150, 200}
 };
 
 // Only slot 1 ever starts.
@@ -93,6 +107,9 @@ const LordScript& lord_script_58() {
         .last_slot = 1,
         .skills = {leap_volley},
         .refilled = &refilled,
+        .life_lost = &life_lost,
+        .placed = &placed,
+        .scenes = &scenes::gunner,
         .record = kRecord58,
     };
     return script;

@@ -6,6 +6,7 @@
 
 #include "art/art.h"
 #include "bosses/lord.h"
+#include "bosses/lord_stage.h"
 #include "bosses/lord_flame.h"
 #include "core/easing.h"
 #include "core/global.h"
@@ -220,13 +221,21 @@ void over(enemy& self) { back_to_post(self, 5); }
 // Its fireballs leave from the flame's heart, below its centre.
 MuzzlePoint muzzle(const enemy& e, double) { return {e.x, e.y + e.digy + 70}; }
 
+// The last bar brings the white light at once; an earlier one the sparks, unless they wait.
+void life_lost(enemy& self) {
+    if (self.big_boss_life <= 0) lord_kit::trigger(self, 5, 1);
+    else lord_kit::trigger(self, 4, 1, true);
+}
+
 }  // namespace
 
 constexpr LordRecord kRecord59{
     .stage = 100, .mp_base = 70, .mp_per_d = 10, .mp_v = {0, 10, 20, 30, 30, 40},
     .times = {0, 200, 400, 600, 800, 10000}, .reload_per_d = 0.05, .head = 599, .body = 595,
     .goal_seconds = {80, 110, 140, 170, 200}, .hp_base = 30, .hp_step = 10, .hit_base = 60, .hit_step = 5,
-    .map_digit = 0, .tier = 2, .colour = eng::rgb(51, 167, 247), .patterns = {{57, 59}}
+    .map_digit = 0, .tier = 2, .colour = eng::rgb(51, 167, 247), .patterns = {{57, 59}},
+    .rid = 11, .hidden_bit = 1,
+    .death = {{12, 15}, 150, 200}, .calling_treasure = 49
 };
 
 const LordScript& lord_script_59() {
@@ -235,8 +244,10 @@ const LordScript& lord_script_59() {
         .refill_base = 700,
         .refill_per_level = 50,
         .over = &over,
+        .life_lost = &life_lost,
         .muzzle = &muzzle,
         .shot = &flame::standard_shot,
+        .scenes = &scenes::blue_flame,
         .record = kRecord59,
     };
     return script;

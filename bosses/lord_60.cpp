@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "bosses/lord.h"
+#include "bosses/lord_stage.h"
 #include "bosses/lord_flame.h"
 #include "core/easing.h"
 #include "core/global.h"
@@ -213,13 +214,18 @@ void death_light(enemy& self) {
 
 void over(enemy& self) { back_to_post(self, 10); }
 
+// Every lost bar brings the death light at once.
+void life_lost(enemy& self) { lord_kit::trigger(self, 5, 1); }
+
 }  // namespace
 
 constexpr LordRecord kRecord60{
     .stage = 100, .mp_base = 70, .mp_per_d = 10, .mp_v = {0, 10, 20, 30, 30, 40},
     .times = {0, 200, 400, 600, 800, 10000}, .reload_per_d = 0.05, .head = 599, .body = 595,
     .goal_seconds = {80, 100, 120, 150, 180}, .hp_base = 30, .hp_step = 10, .hit_base = 60, .hit_step = 5,
-    .map_digit = 0, .tier = 2, .colour = eng::rgb(64, 64, 64), .patterns = {{60, 64}}
+    .map_digit = 0, .tier = 2, .colour = eng::rgb(64, 64, 64), .patterns = {{60, 64}},
+    .rid = 12, .hidden_bit = 2,
+    .death = {{12, 15}, 150, 200}, .calling_treasure = 50
 };
 
 const LordScript& lord_script_60() {
@@ -228,8 +234,10 @@ const LordScript& lord_script_60() {
         .refill_base = 700,
         .refill_per_level = 50,
         .over = &over,
+        .life_lost = &life_lost,
         .ready = &ready,
         .shot = &flame::standard_shot,
+        .scenes = &scenes::dark_flame,
         .record = kRecord60,
     };
     return script;

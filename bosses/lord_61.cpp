@@ -3,11 +3,13 @@
 // the hero slowly as the beast is drawn.
 #include "bosses/lord_61.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "achievements/badges.h"
 #include "art/art.h"
 #include "bosses/lord.h"
+#include "bosses/lord_stage.h"
 #include "bosses/lord_hazards.h"
 #include "core/easing.h"
 #include "core/global.h"
@@ -444,15 +446,52 @@ bool barrier_touched(enemy& e, o_bu& b) {
 // Every recovery from exhaustion is followed at once by the swallow.
 void refilled(enemy& e) { e.boss_skill_time.set(4, 1); }
 
-// Both forms share the first three slots; the swallow and the fifth slot are each form's own.
-LordScript make_script(void (*swallow)(enemy&), void (*fifth)(enemy&), const LordRecord& record) {
+// The beast lies below the stage, in front of the stairs, and shows no bubble.
+void placed(enemy& e) {
+    e.x = 360;
+    e.y = 1500;
+    e.depth = 1350;
+    e.local_y = e.y;
+    e.buble_flag = 0;
+}
+
+// The bright form starts with no element barrier raised.
+void placed_81(enemy& e) {
+    placed(e);
+    e.boss_skill_v.set(6, -1);
+}
+
+void rage_at_last(enemy& e) {
+    if (e.big_boss_life <= 0) lord_kit::trigger(e, 5, 1);
+}
+
+// The ancient power answers the bar two below the difficulty; any other bar brings the swallow.
+void lost_81(enemy& e) {
+    if (e.big_boss_life == std::max(0.0, difficulty() - 2)) lord_kit::trigger(e, 5, 1);
+    else lord_kit::trigger(e, 4, 1);
+}
+
+// Blinding and freezing slide off the deep-sea body.
+void shrugs_off(enemy& e) {
+    if (e.blind > 0) e.blind = -5;
+    if (e.freeze > 0) e.freeze = -5;
+}
+
+// Both forms share the first three slots; the swallow, the fifth slot and what a lost bar
+// brings are each form's own.
+LordScript make_script(void (*swallow)(enemy&), void (*fifth)(enemy&), void (*lost)(enemy&),
+                       void (*place)(enemy&), const LordScenes& scenes, const LordRecord& record) {
     return LordScript{
         .skills = {barrage, slap, ink_bomb, swallow, fifth},
         .refilled = &refilled,
         .ring_growth = 0.4,
         .shield = 7,   // the beast fills the lower screen
         .over = &settle,
+        .life_lost = lost,
+        .placed = place,
+        .shrugs_off = &shrugs_off,
         .aim = &aim,
+        .scenes = &scenes,
         .record = record,
     };
 }
@@ -481,11 +520,12 @@ constexpr LordRecord kRecord61{
     .goal_seconds = {80, 100, 120, 160, 200}, .hp_base = 30, .hp_step = 10, .hit_base = 60, .hit_step = 5,
     .map_digit = 1, .tier = 1, .shot_pattern = 65, .colour = eng::rgb(222, 93, 144), .size = 0.8,
     .fit = {0, 0, 200, FigureFit::Gun::set, 50, FigureFit::Op::set, 0}, .mask_xs = 33, .mask_ys = 13,
-    .patterns = {{65, 66}}
+    .patterns = {{65, 66}}, .rid = 1,
+    .death = {{}, -1, 250}
 };
 
 const LordScript& lord_script_61() {
-    static const LordScript s = make_script(swallow_61, rage_61, kRecord61);
+    static const LordScript s = make_script(swallow_61, rage_61, rage_at_last, placed, scenes::sea_beast, kRecord61);
     return s;
 }
 
@@ -494,12 +534,14 @@ constexpr LordRecord kRecord81{
     .reload_per_d = 0.05, .head_only = true, .head = 383, .body = 600,
     .goal_seconds = {100, 120, 140, 190, 240}, .map_digit = 1, .hidden_digit = 1, .tier = 3,
     .shot_pattern = 205, .colour = eng::rgb(90, 157, 215), .size = 0.8,
-    .fit = {0, 0, 200, FigureFit::Gun::set, 50, FigureFit::Op::set, 0}, .patterns = {{205, 208}}
+    .fit = {0, 0, 200, FigureFit::Gun::set, 50, FigureFit::Op::set, 0}, .patterns = {{205, 208}},
+    .rid = 13,
+    .death = {{}, -1, 250}
 };
 
 const LordScript& lord_script_81() {
     static const LordScript s = [] {
-        LordScript b = make_script(swallow_81, ancient_power, kRecord81);
+        LordScript b = make_script(swallow_81, ancient_power, lost_81, placed_81, scenes::bright_sea_beast, kRecord81);
         b.every_step = &sea_barrier_step;
         b.touched = &barrier_touched;
         return b;

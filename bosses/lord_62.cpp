@@ -8,6 +8,7 @@
 #include "achievements/badges.h"
 #include "art/art.h"
 #include "bosses/lord.h"
+#include "bosses/lord_stage.h"
 #include "bosses/lord_hazards.h"
 #include "bosses/lord_patterns.h"
 #include "core/easing.h"
@@ -333,16 +334,45 @@ void pushed_down(enemy& e) {
 // The dark form sinks more slowly.
 void pushed_down_dark(enemy& e) { e.boss_skill_v.set(0, std::min(1.0, e.boss_skill_v.num(0) + difficulty() / 50)); }
 
+// She grows out of the middle of the floor.
+void placed(enemy& e) {
+    e.x = 360;
+    e.y = 1000;
+    e.local_y = e.y;
+}
+
+// The last bar brings her finisher; an earlier one her fourth skill and her traps, unless
+// they are waiting already.
+void life_lost(enemy& e) {
+    if (e.big_boss_life <= 0) {
+        lord_kit::trigger(e, 5, 1);
+    } else {
+        lord_kit::trigger(e, 4, 1, true);
+        lord_kit::trigger(e, 2, 10, true);
+    }
+}
+
+// A plant shrugs poison off.
+void shrugs_off(enemy& e) {
+    if (e.poison > 0) e.poison = -5;
+}
+
 // The two forms differ in their skills and how far a hit sinks them; the dark form's traps and
 // guards are its own.
-LordScript make(const std::array<void (*)(enemy&), 5>& skills, void (*hit)(enemy&), const LordRecord& record) {
+LordScript make(const std::array<void (*)(enemy&), 5>& skills, void (*hit)(enemy&), const LordScenes& scenes,
+                const LordRecord& record) {
     return {.skills = {skills[0], skills[1], skills[2], skills[3], skills[4]},
             .ring_offset = 100,
             .ring_growth = 0.3,
             .shield = 4,
             .over = &over,
             .every_step = &sink_step,
+            .life_lost = &life_lost,
+            .placed = &placed,
+            .shrugs_off = &shrugs_off,
             .hit = hit,
+            .scenes = &scenes,
+            .figure = &figures::maiden,
             .record = record};
 }
 
@@ -354,13 +384,14 @@ constexpr LordRecord kRecord62{
     .goal_seconds = {80, 100, 120, 140, 160}, .hp_base = 30, .hp_step = 10, .hit_base = 60, .hit_step = 5,
     .map_digit = 2, .tier = 1, .shot_pattern = 70, .colour = eng::rgb(102, 166, 46),
     .fit = {0, 0, 50, FigureFit::Gun::set, -150, FigureFit::Op::set, 110}, .narrow_mask = true,
-    .patterns = {{70, 72}}
+    .patterns = {{70, 72}}, .rid = 2, .hovers = false,
+    .death = {{}, -1, 190}
 };
 
 const LordScript& lord_script_62() {
     static const LordScript s = make({thorn_shots, [](enemy& e) { vine_traps(e, false); },
                                       [](enemy& e) { guardian_thorns(e, false); }, deadly_bloom, strangling_thorns},
-                                     &pushed_down, kRecord62);
+                                     &pushed_down, scenes::plant, kRecord62);
     return s;
 }
 
@@ -370,13 +401,14 @@ constexpr LordRecord kRecord82{
     .goal_seconds = {100, 120, 140, 190, 240}, .map_digit = 2, .hidden_digit = 2, .tier = 3,
     .shot_pattern = 210, .colour = eng::rgb(146, 2, 255),
     .fit = {0, 0, 50, FigureFit::Gun::set, -150, FigureFit::Op::set, 110}, .narrow_mask = true,
-    .patterns = {{210, 214}}
+    .patterns = {{210, 214}}, .rid = 14, .hovers = false,
+    .death = {{}, -1, 190}
 };
 
 const LordScript& lord_script_82() {
     static const LordScript s = make({beguiling_thorns, [](enemy& e) { vine_traps(e, true); },
                                       [](enemy& e) { guardian_thorns(e, true); }, flying_everywhere, thorn_waves},
-                                     &pushed_down_dark, kRecord82);
+                                     &pushed_down_dark, scenes::dark_plant, kRecord82);
     return s;
 }
 

@@ -7,6 +7,7 @@
 #include "achievements/badges.h"
 #include "art/art.h"
 #include "bosses/lord.h"
+#include "bosses/lord_stage.h"
 #include "bosses/lord_hazards_frost.h"
 #include "bosses/o_weak.h"
 #include "core/easing.h"
@@ -319,13 +320,42 @@ void refilled(enemy& e) {
 // Her shots leave from her chest.
 MuzzlePoint muzzle(const enemy& e, double) { return {e.x, e.y + e.digy + 20}; }
 
+// She floats where she was made.
+void placed(enemy& e) { e.local_y = e.y; }
+
+// The last bar brings the blizzard, an earlier one her ice guard if it is far off; each bar
+// lost so far leaves an ice orb circling her, which her rest shatters.
+void life_lost(enemy& e) {
+    if (e.big_boss_life <= 0) lord_kit::trigger(e, 5, 1);
+    else if (e.boss_skill_time.num(3) > 3000) lord_kit::trigger(e, 3, 1);
+    SC_Sound_n(149, 1.2);
+    const double lost = difficulty() - e.big_boss_life;
+    for (double k = 0; k < lost; ++k) {
+        ef_circle* orb = c_ef_circle(e.x, e.y + e.digy, 0.5, kWhite);
+        if (!orb) continue;
+        static constexpr int looks[] = {392, 393, 394};
+        orb->type = 10;
+        orb->sprite_index = sprite_of_number(looks[eng::to_int(eng::irand(2))]);
+        orb->image_xscale = 0.4;
+        orb->myid = e.id();
+    }
+}
+
+// The ice queen cannot be iced or frozen.
+void shrugs_off(enemy& e) {
+    e.ice = 0;
+    e.freeze = 0;
+}
+
 }  // namespace
 
 constexpr LordRecord kRecord63{
     .stage = 300, .mp_base = 100, .mp_v = {0, 20, 20, 40, 30, 40}, .times = {0, 200, 400, 10000, 800, 10000},
     .reload_per_d = 0.05, .head = 630, .body = 634, .goal_seconds = {100, 120, 140, 190, 240}, .hp_base = 50,
     .hp_step = 5, .hit_base = 65, .hit_step = 5, .map_digit = 3, .tier = 2, .shot_pattern = 75,
-    .colour = eng::rgb(26, 160, 231), .size = 0.7, .fit = {0, 0, 30}, .patterns = {{75, 77}}
+    .colour = eng::rgb(26, 160, 231), .size = 0.7, .fit = {0, 0, 30}, .patterns = {{75, 77}},
+    .rid = 3,
+    .death = {{10, 14}, 100, 200}
 };
 
 const LordScript& lord_script_63() {
@@ -338,7 +368,12 @@ const LordScript& lord_script_63() {
         .shield = 3,
         .over = &back_to_post,
         .tired = &tired,
+        .life_lost = &life_lost,
+        .placed = &placed,
+        .shrugs_off = &shrugs_off,
         .muzzle = &muzzle,
+        .scenes = &scenes::snow,
+        .figure = &figures::queen,
         .record = kRecord63,
     };
     return s;

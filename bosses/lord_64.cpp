@@ -9,6 +9,7 @@
 #include "achievements/badges.h"
 #include "art/art.h"
 #include "bosses/lord.h"
+#include "bosses/lord_stage.h"
 #include "bosses/lord_hazards_magma.h"
 #include "bosses/lord_patterns.h"
 #include "core/easing.h"
@@ -304,6 +305,22 @@ double aim(const enemy& e, double chest_x, double chest_y) {
 }
 MuzzlePoint muzzle(const enemy& e, double) { return {e.x, e.y + e.digy - 220}; }
 
+// The giant rises out of the lava below the stage.
+void placed(enemy& e) {
+    e.x = 360;
+    e.y = 1700;
+    e.local_y = e.y;
+}
+
+// A lost bar brings the dive unless it waits already; the last one also the breath, soon.
+void life_lost(enemy& e) {
+    if (e.big_boss_life <= 0) lord_kit::trigger(e, 5, 100);
+    lord_kit::trigger(e, 4, 1, true);
+}
+
+// A fire giant does not burn.
+void shrugs_off(enemy& e) { e.ffire = 0; }
+
 }  // namespace
 
 constexpr LordRecord kRecord64{
@@ -312,7 +329,8 @@ constexpr LordRecord kRecord64{
     .goal_seconds = {100, 130, 160, 230, 260}, .hp_base = 50, .hp_step = 5, .hit_base = 65, .hit_step = 5,
     .map_digit = 4, .tier = 2, .shot_pattern = 80, .colour = eng::rgb(162, 45, 45),
     .fit = {0, 0, 540, FigureFit::Gun::set, -240, FigureFit::Op::set, -30}, .mask_xs = 4, .mask_ys = 7,
-    .patterns = {{80, 83}}
+    .patterns = {{80, 83}}, .rid = 4,
+    .death = {{21}, 100, 250}
 };
 
 const LordScript& lord_script_64() {
@@ -322,8 +340,13 @@ const LordScript& lord_script_64() {
         .shield = 1,
         .over = &settle,
         .every_step = &every_step,
+        .life_lost = &life_lost,
+        .placed = &placed,
+        .shrugs_off = &shrugs_off,
         .aim = &aim,
         .muzzle = &muzzle,
+        .scenes = &scenes::fire,
+        .figure = &figures::giant,
         .record = kRecord64,
     };
     return s;

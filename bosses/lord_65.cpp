@@ -10,6 +10,7 @@
 
 #include "art/art.h"
 #include "bosses/lord.h"
+#include "bosses/lord_stage.h"
 #include "bosses/lord_patterns.h"
 #include "bosses/roster.h"
 #include "core/easing.h"
@@ -251,6 +252,22 @@ void refilled(enemy& e) { c_ef_blured(e.x, e.y, 0.6, kWhite); }
 // Its shots leave from under the armour's centre.
 MuzzlePoint muzzle(const enemy& e, double) { return {e.x, e.y + e.digy + 80}; }
 
+// The legion hovers at its stair, its first leg of flight well along.
+void placed(enemy& e) {
+    e.local_y = e.y - 22;
+    e.boss_skill_v.set(5, 400);
+}
+
+// A lost bar brings a change of form unless one waits already; the last one also the parade,
+// soon.
+void life_lost(enemy& e) {
+    if (e.big_boss_life <= 0) lord_kit::trigger(e, 5, 100);
+    lord_kit::trigger(e, 4, 1, true);
+}
+
+// Armour does not freeze.
+void shrugs_off(enemy& e) { e.freeze = 0; }
+
 }  // namespace
 
 double legion_form_colour(double form) {
@@ -278,7 +295,10 @@ constexpr LordRecord kRecord65{
     .stage = 300, .mp_base = 100, .mp_v = {0, 10, 10, 0, 0, 40}, .times = {0, 200, 300, 1000, 10000, 10000},
     .reload_per_d = 0.05, .head = 653, .body = 657, .goal_seconds = {100, 130, 150, 190, 240}, .hp_base = 50,
     .hp_step = 5, .hit_base = 65, .hit_step = 5, .map_digit = 5, .tier = 2, .colour = eng::rgb(21, 205, 81),
-    .size = 1, .patterns = {{84, 89}}
+    .size = 1, .patterns = {{84, 89}}, .rid = 5,
+    .death = {{}, 100, 200},
+    .remark_portrait = 15, .remarks = {{22, 6}, {24, 7}, {26, 22}, {31, 23}, {42, 24}, {43, 25}, {47, 26}, {53, 27}},
+    .title_mark = "|夺取"
 };
 
 const LordScript& lord_script_65() {
@@ -290,8 +310,13 @@ const LordScript& lord_script_65() {
         .shield = 3,
         .refill_index = 3,
         .every_step = &legion_flight,
+        .life_lost = &life_lost,
+        .placed = &placed,
+        .shrugs_off = &shrugs_off,
         .muzzle = &muzzle,
         .shot = [](enemy& e) { fire_e(e, 84 + e.boss_skill_v.num(0)); },
+        .scenes = &scenes::aliens,
+        .figure = &figures::traveller,
         .record = kRecord65,
     };
     return s;

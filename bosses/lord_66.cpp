@@ -320,6 +320,22 @@ void ready(enemy& e) {
 // Its shots leave near the tip of the great blade, not a quarter of it out.
 MuzzlePoint muzzle(const enemy& e, double angle) { return gun_muzzle(e, angle, 0.8); }
 
+// The goblin stands at the foot of the stage, its blade held long.
+void placed(enemy& e) {
+    e.y = 1300;
+    e.gunlen = 127;
+    eng::GArray& v = e.boss_skill_v;
+    v.set(5, 1);
+    v.set(7, 2);
+    v.set(4, 1);
+    v.set(0, 270);
+}
+
+// The last bar brings the sword storm.
+void life_lost(enemy& e) {
+    if (e.big_boss_life <= 0) lord_kit::trigger(e, 5, 1);
+}
+
 }  // namespace
 
 void lord_66_swing(enemy& self, double p) {
@@ -349,7 +365,10 @@ constexpr LordRecord kRecord66{
     .reload_per_d = 0.05, .head = 661, .body = 660, .goal_seconds = {100, 120, 140, 180, 220}, .hp_base = 60,
     .hp_step = 5, .hit_base = 70, .hit_step = 5, .map_digit = 6, .tier = 3, .shot_pattern = 90,
     .colour = eng::rgb(235, 235, 2), .size = 1,
-    .fit = {20, 60, 0, FigureFit::Gun::set, 20, FigureFit::Op::add, 35}, .patterns = {{90, 90}, {94, 94}}
+    .fit = {20, 60, 0, FigureFit::Gun::set, 20, FigureFit::Op::add, 35}, .patterns = {{90, 90}, {94, 94}},
+    .rid = 6,
+    .death = {{25, 26}, 150, 200},
+    .remark_portrait = 16, .remarks = {{28, 0}, {29, 1}, {34, 2}, {37, 3}, {41, 4}, {44, 5}}
 };
 
 const LordScript& lord_script_66() {
@@ -357,10 +376,14 @@ const LordScript& lord_script_66() {
     static const LordScript s{
         .skills = {flash_cut, nullptr, void_cut, half_moon, sword_storm},
         .shield = 3,
+        .life_lost = &life_lost,
+        .placed = &placed,
         .ready = &ready,
         .aim = &lord_kit::hand_aim,
         .muzzle = &muzzle,
         .hit = &lord_66_counter,
+        .scenes = &scenes::goblin,
+        .figure = &figures::goblin,
         .record = kRecord66,
     };
     return s;

@@ -11,6 +11,7 @@
 #include "achievements/badges.h"
 #include "art/art.h"
 #include "bosses/lord.h"
+#include "bosses/lord_stage.h"
 #include "bosses/lord_hazards.h"
 #include "core/easing.h"
 #include "core/global.h"
@@ -27,6 +28,7 @@
 #include "objects/enemy.h"
 #include "objects/ob_bu2.h"
 #include "objects/player.h"
+#include "objects/system.h"
 #include "player/player_mask.h"
 #include "skills/summon.h"
 
@@ -341,9 +343,28 @@ void over(enemy& e) {
 }
 
 // Each lost bar looses a swarm of hostile orbs, more with every bar gone.
+// Each bar lost so far sends out six hostile orbs; the last bar brings the barrage.
 void life_lost(enemy& e) {
     const double n = 6 * (difficulty() - e.big_boss_life);
     for (int k = 0; k < n; ++k) jj::c_jj_hostile(e.x, e.y + e.guny, eng::random(360), 12 + eng::random(8), 401);
+    if (e.big_boss_life <= 0) lord_kit::trigger(e, 5, 1);
+}
+
+void placed(enemy& e) {
+    e.x = 360;
+    e.y = 800;
+    e.depth = 1350;
+    e.gunlen = 127;
+    // The king seals the hero's treasures: from now on every treasure test reads this copy,
+    // and its skills take copies away.
+    const eng::GArray* held = nullptr;
+    if (player* p = eng::first<player>()) held = &p->db_item;
+    else if (system* sy = eng::first<system>()) held = &sy->db_item;
+    e.lock_item = eng::GArray{};
+    for (int k = 0; k <= 100; ++k) e.lock_item.set(k, held ? held->num(k) : 0);
+    e.lock_item_flag = 1;
+    e.anima.set(0, 0);
+    e.boss_skill_v.set(4, 0);
 }
 
 }  // namespace
@@ -353,7 +374,10 @@ constexpr LordRecord kRecord67{
     .reload_per_d = 0.05, .head = 666, .body = 669, .goal_seconds = {100, 120, 140, 180, 220}, .hp_base = 60,
     .hp_step = 5, .hit_base = 70, .hit_step = 5, .map_digit = 7, .tier = 3, .shot_pattern = 95,
     .colour = eng::rgb(255, 95, 90), .size = 0.8,
-    .fit = {35, 30, -20, FigureFit::Gun::set, -140, FigureFit::Op::add, 35, -35}, .patterns = {{95, 98}}
+    .fit = {35, 30, -20, FigureFit::Gun::set, -140, FigureFit::Op::add, 35, -35}, .patterns = {{95, 98}},
+    .rid = 7, .hovers = false,
+    .death = {{31, 32, 33}, 150, 200},
+    .remark_portrait = 17, .remarks = {{32, 32}, {33, 33}, {35, 34}, {40, 35}, {48, 36}}
 };
 
 const LordScript& lord_script_67() {
@@ -364,7 +388,10 @@ const LordScript& lord_script_67() {
         .shield = 3,
         .over = &over,
         .life_lost = &life_lost,
+        .placed = &placed,
         .ready = &ready,
+        .scenes = &scenes::king,
+        .figure = &figures::king,
         .record = kRecord67,
     };
     return s;

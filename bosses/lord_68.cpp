@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bosses/lord.h"
+#include "bosses/lord_stage.h"
 #include "bosses/lord_patterns.h"
 #include "core/easing.h"
 #include "core/global.h"
@@ -376,6 +377,22 @@ void venom(enemy& e) {
 
 void head(enemy& e) { serpent::head_step(e, e.boss_pp != 3, 20); }
 
+// The last bar brings the venom and the rain soon after; an earlier one the rain, unless it
+// waits already.
+void life_lost(enemy& e) {
+    if (e.big_boss_life <= 0) {
+        lord_kit::trigger(e, 5, 1);
+        lord_kit::trigger(e, 4, 120, true);
+    } else {
+        lord_kit::trigger(e, 4, 1, true);
+    }
+}
+
+// A serpent shrugs poison off.
+void shrugs_off(enemy& e) {
+    if (e.poison > 0) e.poison = -5;
+}
+
 }  // namespace
 
 namespace serpent {
@@ -417,6 +434,15 @@ void head_step(enemy& e, bool chase, double sway) {
     }
 }
 
+void placed(enemy& e) {
+    eng::GArray& v = e.boss_skill_v;
+    v.set(10, e.big_boss_life);
+    e.y = 1300;
+    e.gunlen = 127;
+    e.k_draw_x2 = 360;
+    v.set(0, 360);
+}
+
 void weak_point(enemy& e, double mp, double life, double delay) {
     lord_kit::weak_point(e, mp, life, delay, 0, 60, 0.25);
 }
@@ -436,7 +462,10 @@ constexpr LordRecord kRecord68{
     .head = 675, .body = 383, .goal_seconds = {90, 100, 110, 140, 170}, .hp_base = 60, .hp_step = 5,
     .hit_base = 70, .hit_step = 5, .map_digit = 8, .tier = 3, .shot_pattern = 100,
     .colour = eng::rgb(21, 205, 81), .size = 1.5,
-    .fit = {130, 150, -280, FigureFit::Gun::set, 290, FigureFit::Op::add, -205}, .patterns = {{100, 105}}
+    .fit = {130, 150, -280, FigureFit::Gun::set, 290, FigureFit::Op::add, -205}, .patterns = {{100, 105}},
+    .rid = 8,
+    .death = {{240, 241, 243}, 100, 230},
+    .remark_portrait = 18, .remarks = {{18, 28}, {19, 29}, {25, 30}, {45, 31}}
 };
 
 const LordScript& lord_script_68() {
@@ -446,8 +475,12 @@ const LordScript& lord_script_68() {
         .ring_growth = 0.4,
         .shield = 5,
         .shield_drop = 140,   // over the long body, not the head
+        .life_lost = &life_lost,
+        .placed = &serpent::placed,
+        .shrugs_off = &shrugs_off,
         .before = &head,
         .aim = &lord_kit::hand_aim,
+        .scenes = &scenes::serpent,
         .record = kRecord68,
     };
     return s;

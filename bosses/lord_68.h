@@ -25,6 +25,9 @@ void open_mouth(enemy& e);
 void weak_point(enemy& e, double mp, double life, double delay);
 // The wind-up: the head rises by `speed` while above `limit`.
 void rise(enemy& e, double limit, double speed);
+// Where the body lies as it is made: below the stage, the head above the middle; the spare
+// lives are counted first (the dragon's cycle runs on them).
+void placed(enemy& e);
 }  // namespace serpent
 
 }  // namespace game

@@ -9,8 +9,10 @@
 
 #include "art/art.h"
 #include "art/gun_count.h"
+#include "bosses/costume.h"
 #include "bosses/last_lord_hazards.h"
 #include "bosses/lord.h"
+#include "bosses/lord_stage.h"
 #include "bosses/lord_patterns.h"
 #include "bosses/o_envelop.h"
 #include "core/easing.h"
@@ -23,6 +25,7 @@
 #include "core/particle_catalogue.h"
 #include "engine/audio/audio.h"
 #include "engine/gfx/draw.h"
+#include "engine/gfx/particles.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
 #include "engine/world/motion.h"
@@ -370,8 +373,28 @@ void every_step(enemy& e) {
     if (e.boss_pp == 99) drift(e, 360, 1000, 0.05);
 }
 
-// The hearts of a lost life: the old ones go, new red and blue ones scatter from her body.
-void life_lost(enemy& e) { life_lost_hearts(e.x, e.y + e.digy, difficulty(), e.big_boss_life); }
+// The hearts of a lost life: the old ones go, new red and blue ones scatter from her body. The
+// last bar brings the nightmare; every bar sheds a layer of her costume in a burst of hearts.
+void life_lost(enemy& e) {
+    life_lost_hearts(e.x, e.y + e.digy, difficulty(), e.big_boss_life);
+    if (e.big_boss_life <= 0) lord_kit::trigger(e, 5, 1);
+    e.boss_skill_v.set(7, e.boss_skill_v.num(7) - 1);
+    SC_Sound_n(186, eng::cosmetic_rng().random_range(0.3, 0.4));
+    SC_Sound_n(184, eng::cosmetic_rng().random_range(0.9, 1.1));
+    const ParticleHandles& ph = parts();
+    eng::part_emitter_region(ph._p_OBJ, ph._p_OBJ_em, e.x - 70, e.x + 70, e.y - 400, e.y, eng::ps_shape_rectangle,
+                             eng::ps_distr_linear);
+    eng::part_emitter_burst(ph._p_OBJ, ph._p_OBJ_em, ph._p_succubus_heart2, 60);
+    if (ef_flash* f = c_ef_flash(0xFFFFFF, 0.2)) f->type = 0;
+}
+
+// She floats where she was made, in all five layers of her costume.
+void placed(enemy& e) {
+    e.local_y = e.y;
+    e.boss_skill_v.set(7, 5);
+    scc_succubus(e);
+    cc_succubus(e);
+}
 
 // Her tail's tip is her muzzle and her drawing points it: the shared aim leaves both alone,
 // with the aim straight up.
@@ -404,7 +427,9 @@ constexpr LordRecord kRecord69{
     .reload_per_d = 0.05, .head = 728, .body = 729, .goal_seconds = {110, 125, 140, 190, 240}, .hp_base = 60,
     .hp_step = 5, .hit_base = 70, .hit_step = 5, .map_digit = 9, .tier = 3, .shot_pattern = 106,
     .colour = eng::rgb(51, 167, 247), .size = 0.7,
-    .fit = {24, 70, -70, FigureFit::Gun::keep, 0, FigureFit::Op::add, 50, -50}, .patterns = {{106, 110}}
+    .fit = {24, 70, -70, FigureFit::Gun::keep, 0, FigureFit::Op::add, 50, -50}, .patterns = {{106, 110}},
+    .rid = 9,
+    .death = {{34, 35}, 100, 210}
 };
 
 const LordScript& lord_script_69() {
@@ -417,10 +442,13 @@ const LordScript& lord_script_69() {
         .over = &over,
         .every_step = &every_step,
         .life_lost = &life_lost,
+        .placed = &placed,
         .ready = &ready,
         .aim = &aim,
         .muzzle = &muzzle,
         .turns_finishers_aside = true,
+        .scenes = &scenes::succubus,
+        .figure = &figures::costume,
         .record = kRecord69,
     };
     return s;

@@ -5,6 +5,8 @@
 
 #include "art/art.h"
 #include "bosses/lord.h"
+#include "bosses/lord_stage.h"
+#include "bosses/roster.h"
 #include "core/easing.h"
 #include "core/global.h"
 #include "effects/effects.h"
@@ -146,6 +148,17 @@ void ran_dry(enemy&) {
 
 void hover(enemy& self) { self.y = SC_VS_TO(self.y, self.local_y + 10 * std::sin(self.atime)); }
 
+// The lesson starts as the lord is made: the tutorial's step for the lord, its gun in hand.
+void made(enemy& self) {
+    self.y += 22;
+    self.local_y = self.y;
+    guide_do(9, &self);
+    lord_kit::take_gun(self, 1);
+    self.user_event(1);
+    s_enemy_size(self, 70);
+    self.guntimesp = 0.1;
+}
+
 void lost_life(enemy& self) {
     self.gunnum_max = 100;
     self.guntimesp = 0.1;
@@ -160,7 +173,8 @@ void lost_life(enemy& self) {
 constexpr LordRecord kRecord70{
     .stage = -1, .mp_base = 10, .mp_v = {0, 5, 5, 30, 0, 50}, .times = {0, 10, 10000, 10000, 10000, 10000},
     .head = 640, .body = 641, .goal_seconds = {110, 130, 150, 190, 240}, .hp_base = 60, .hp_step = 5,
-    .hit_base = 70, .hit_step = 5, .size = 0.6, .fit = {0, 0, -50}
+    .hit_base = 70, .hit_step = 5, .size = 0.6, .fit = {0, 0, -50},
+    .rid = 10, .fires_gun = true, .holds_ground = false
 };
 
 const LordScript& lord_script_70() {
@@ -175,6 +189,9 @@ const LordScript& lord_script_70() {
         .tired = &ran_dry,
         .every_step = &hover,
         .life_lost = &lost_life,
+        .made = &made,
+        .scenes = &scenes::tutorial,
+        .figure = &figures::witch,
         .record = kRecord70,
     };
     return script;

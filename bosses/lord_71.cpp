@@ -18,6 +18,7 @@
 #include "art/art.h"
 #include "bosses/last_lord_hazards.h"
 #include "bosses/lord.h"
+#include "bosses/lord_stage.h"
 #include "bosses/o_weak.h"
 #include "bosses/traits.h"
 #include "core/easing.h"
@@ -34,6 +35,7 @@
 #include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "equipment/attributes.h"
+#include "equipment/items.h"
 #include "equipment/outfits.h"
 #include "guns/boss_guards.h"
 #include "guns/enemy_fire.h"
@@ -601,6 +603,26 @@ double bullet_time(const enemy& e, double speed) {
     return n > 0 ? std::min(speed * (1 + 0.2 * n), 1.0) : speed;
 }
 
+// The demon stands in the middle of the screen. Its anima slots hold the treasures of the
+// hero's it takes the essence of, and a fixed set in slots 5-12.
+void placed(enemy& e) {
+    e.y = 640;
+    e.gunlen = 127;
+    e.anima = eng::GArray{};
+    for (int k = 0; k <= 16; ++k) e.anima.set(k, 0);
+    struct Essence {
+        int slot, treasure, alt;
+    };
+    static constexpr Essence essences[] = {{0, 9, 9},    {1, 14, 14},  {2, 20, 20},  {3, 22, 22}, {4, 30, 30},
+                                           {13, 49, 65}, {14, 50, 66}, {15, 51, 51}, {16, 55, 55}};
+    for (const Essence& x : essences)
+        if (s_item_have(x.treasure) > 0 || s_item_have(x.alt) > 0) e.anima.set(x.slot, x.treasure);
+    for (int k = 5; k <= 12; ++k) e.anima.set(k, 36 + k);
+}
+
+// A lost bar brings the absorption, unless it waits already.
+void life_lost(enemy& e) { lord_kit::trigger(e, 5, 1, true); }
+
 }  // namespace
 
 constexpr LordRecord kRecord71{
@@ -608,7 +630,9 @@ constexpr LordRecord kRecord71{
     .reload_per_d = 0.05, .head = 741, .body = 743, .goal_seconds = {110, 130, 150, 190, 240}, .hp_base = 60,
     .hp_step = 5, .hit_base = 70, .hit_step = 5, .map_digit = 10, .tier = 4, .shot_pattern = 120,
     .colour = eng::rgb(128, 128, 128), .size = 0.7, .fit = {30, 90, -170, FigureFit::Gun::set, 50},
-    .patterns = {{120, 122}, {124, 124}}
+    .patterns = {{120, 122}, {124, 124}}, .rid = 10, .primes_shot = false,
+    .death = {{28, 29, 30}, 160, 250}, .last = true, .event_goal_seconds = {130, 150, 190, 240, 300},
+    .event_title = "深渊恶魔"
 };
 
 const LordScript& lord_script_71() {
@@ -621,6 +645,8 @@ const LordScript& lord_script_71() {
         .refill_index = 3,
         .over = &over,
         .every_step = &every_step,
+        .life_lost = &life_lost,
+        .placed = &placed,
         .aim = &lord_kit::hand_aim,
         .touched = &touched,
         .hit = &hit,
@@ -629,6 +655,8 @@ const LordScript& lord_script_71() {
         .bombed = &bombed,
         .hurts_hero = &hurts_hero,
         .bullet_time = &bullet_time,
+        .scenes = &scenes::chaos,
+        .figure = &figures::demon,
         .record = kRecord71,
     };
     return s;

@@ -11,6 +11,7 @@
 #include "achievements/badges.h"
 #include "bosses/last_lord_hazards.h"
 #include "bosses/lord.h"
+#include "bosses/lord_stage.h"
 #include "bosses/lord_68.h"
 #include "bosses/lord_patterns.h"
 #include "bosses/o_weak.h"
@@ -26,10 +27,13 @@
 #include "engine/world/world.h"
 #include "guns/beams.h"
 #include "guns/enemy_fire.h"
+#include "art/art.h"
+#include "objects/ef_ani.h"
 #include "objects/ef_circle.h"
 #include "objects/enemy.h"
 #include "objects/ob_bu2.h"
 #include "objects/player.h"
+#include "objects/system.h"
 #include "player/player_mask.h"
 
 namespace game {
@@ -293,6 +297,27 @@ void ready(enemy& e) {
     count_down(e, 1, 5, 5);
 }
 
+// The cycle: each time the bars run out the count drops by one and, while above 0, comes back
+// as spare lives. Any lost bar brings the eternal spark, unless it waits already.
+void life_lost(enemy& e) {
+    if (e.big_boss_life <= 0) {
+        const double cycle = e.boss_skill_v.num(10) - 1;
+        e.boss_skill_v.set(10, cycle);
+        if (cycle > 0) {
+            e.big_boss_life = cycle;
+            if (system* s = eng::first<system>()) s->big_boss_life = cycle;
+            e.boss_skill_time.set(6, 430);
+            SC_Sound_n(199, 0.8);
+            ef_ani* mark = eng::instance_create<ef_ani>(360, 450);
+            mark->sprite_index = sprite_of("bbs_81_6");
+            mark->depth = -100;
+            mark->sp_time = cycle;
+            mark->pp = -1;
+        }
+    }
+    lord_kit::trigger(e, 4, 1, true);
+}
+
 // The dragon's pressure: while it rests between skills the hero's blocks all but fail.
 void over(enemy& e) {
     lord_kit::skill_over(e);
@@ -318,7 +343,9 @@ constexpr LordRecord kRecord88{
     .times = {0, 200, 500, 1000, 90000, 90000, 0}, .slots = 7, .reload_per_d = 0.05, .head_only = true,
     .head = 678, .body = 383, .goal_seconds = {100, 120, 140, 200, 300}, .map_digit = 8, .hidden_digit = 8,
     .tier = 5, .colour = eng::rgb(122, 122, 120), .size = 1.5,
-    .fit = {130, 150, -280, FigureFit::Gun::set, 290, FigureFit::Op::add, -205}, .patterns = {{240, 243}}
+    .fit = {130, 150, -280, FigureFit::Gun::set, 290, FigureFit::Op::add, -205}, .patterns = {{240, 243}},
+    .rid = 20,
+    .death = {{240, 241, 243}, 100, 230}
 };
 
 const LordScript& lord_script_88() {
@@ -329,9 +356,12 @@ const LordScript& lord_script_88() {
         .shield = 5,
         .shield_drop = 140,   // over the long body, as the serpent's
         .over = &over,
+        .life_lost = &life_lost,
+        .placed = &serpent::placed,
         .ready = &ready,
         .before = &head,
         .shot = &thunder_claw_shot,
+        .scenes = &scenes::dragon,
         .record = kRecord88,
     };
     return s;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "art/art.h"
+#include "bosses/lord.h"
 #include "bosses/lord_draw_kit.h"
 #include "core/global.h"
 #include "core/particle_catalogue.h"
@@ -130,8 +131,8 @@ LordLook lord_look(const enemy& e) {
 
 void lord_draw_back(enemy& e, double X, double Y) {
     const int id = eng::to_int(e.big_boss);
-    if (figure_lord(id)) {
-        figure_back(e, X, Y);
+    if (const LordFigure* f = figure_of(e)) {
+        if (f->back) f->back(e, X, Y);
         return;
     }
     if (!is_gunner(id)) return;
@@ -148,8 +149,8 @@ bool lord_draw_body(enemy& e, double X, double Y) {
         serpent_body_draw(e, X, Y);
         return true;
     }
-    if (figure_lord(id)) {
-        figure_body(e, X, Y);
+    if (const LordFigure* f = figure_of(e)) {
+        if (f->body) f->body(e, X, Y);
         return true;
     }
     if (!is_sea_beast(id)) return false;
@@ -183,8 +184,8 @@ bool lord_draw_body(enemy& e, double X, double Y) {
 
 void lord_draw_front(enemy& e, double X, double Y) {
     const int id = eng::to_int(e.big_boss);
-    if (figure_lord(id)) {
-        figure_front(e, X, Y);
+    if (const LordFigure* f = figure_of(e)) {
+        if (f->front) f->front(e, X, Y);
         return;
     }
     const double t = e.atime2, h = e._hy, s = e.img_xscale, sy = e.img_yscale, r = e.image_angle,

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "art/art.h"
+#include "bosses/lord.h"
 #include "bosses/lord_draw_kit.h"
 #include "core/global.h"
 #include "core/particle_catalogue.h"
@@ -359,52 +360,32 @@ void witch_front(enemy& e, double Y) {
 
 }  // namespace
 
-bool figure_lord(int id) {
-    switch (id) {
-        case 62: case 82: case 63: case 64: case 65: case 66: case 67: case 69: case 70: case 71: return true;
-        default: return false;
-    }
-}
+namespace figures {
 
-void figure_back(enemy& e, double X, double Y) {
-    (void)X;
-    switch (eng::to_int(e.big_boss)) {
-        case 62: case 82: maiden_back(e, Y); break;
-        case 63: queen_back(e, Y); break;
-        case 64: giant_back(e, Y); break;
-        case 69: costume_back(e, Y); break;
-        default: break;
-    }
-}
+constexpr LordFigure maiden{.back = [](enemy& e, double, double Y) { maiden_back(e, Y); },
+                            .body = &maiden_body,
+                            .front = [](enemy& e, double, double Y) { maiden_front(e, Y); }};
+constexpr LordFigure queen{.back = [](enemy& e, double, double Y) { queen_back(e, Y); },
+                           .body = &queen_body,
+                           .front = [](enemy& e, double, double Y) { queen_front(e, Y); }};
+constexpr LordFigure giant{.back = [](enemy& e, double, double Y) { giant_back(e, Y); },
+                           .body = &giant_body,
+                           .front = [](enemy& e, double, double Y) { giant_front(e, Y); }};
+constexpr LordFigure traveller{.body = &traveller_body, .front = &traveller_front};
+constexpr LordFigure goblin{.body = &goblin_body, .front = &goblin_front};
+constexpr LordFigure king{.body = &king_body, .front = &king_front};
+constexpr LordFigure costume{.back = [](enemy& e, double, double Y) { costume_back(e, Y); },
+                             .body = &costume_body,
+                             .front = [](enemy& e, double, double Y) { costume_front(e, Y); }};
+constexpr LordFigure witch{.body = &witch_body, .front = [](enemy& e, double, double Y) { witch_front(e, Y); }};
+constexpr LordFigure demon{.body = &demon_body, .front = &demon_front};
 
-void figure_body(enemy& e, double X, double Y) {
-    switch (eng::to_int(e.big_boss)) {
-        case 62: case 82: maiden_body(e, X, Y); break;
-        case 63: queen_body(e, X, Y); break;
-        case 64: giant_body(e, X, Y); break;
-        case 65: traveller_body(e, X, Y); break;
-        case 66: goblin_body(e, X, Y); break;
-        case 67: king_body(e, X, Y); break;
-        case 69: costume_body(e, X, Y); break;
-        case 70: witch_body(e, X, Y); break;
-        case 71: demon_body(e, X, Y); break;
-        default: break;
-    }
-}
+}  // namespace figures
 
-void figure_front(enemy& e, double X, double Y) {
-    switch (eng::to_int(e.big_boss)) {
-        case 62: case 82: maiden_front(e, Y); break;
-        case 63: queen_front(e, Y); break;
-        case 64: giant_front(e, Y); break;
-        case 65: traveller_front(e, X, Y); break;
-        case 66: goblin_front(e, X, Y); break;
-        case 67: king_front(e, X, Y); break;
-        case 69: costume_front(e, Y); break;
-        case 70: witch_front(e, Y); break;
-        case 71: demon_front(e, X, Y); break;
-        default: break;
-    }
+const LordFigure* figure_of(const enemy& e) {
+    // A restored fraction of an id draws as its lord.
+    const LordScript* script = lord_script(eng::to_int(e.big_boss));
+    return script ? script->figure : nullptr;
 }
 
 }  // namespace game

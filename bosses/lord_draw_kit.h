@@ -4,6 +4,7 @@
 
 namespace game {
 
+struct LordFigure;
 struct enemy;
 
 namespace lord_kit {
@@ -41,10 +42,7 @@ void costume_front(enemy& e, double Y);
 // The serpent of the wind temple and its hidden form, the thunder dragon (lord_draw_serpent.cpp).
 void serpent_body_draw(enemy& e, double X, double Y);
 
-// The puppet lords (see lord_draw_figures.cpp); false when `big_boss` is none of them.
-bool figure_lord(int id);
-void figure_back(enemy& e, double X, double Y);
-void figure_body(enemy& e, double X, double Y);
-void figure_front(enemy& e, double X, double Y);
+// The figure of the opponent's lord; null for a lord drawn otherwise, and for no lord.
+const LordFigure* figure_of(const enemy& e);
 
 }  // namespace game

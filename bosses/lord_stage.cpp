@@ -7,6 +7,7 @@
 
 #include "achievements/medal_run.h"
 #include "art/art.h"
+#include "bosses/lord.h"
 #include "bosses/lord_hazards_temple.h"
 #include "bosses/lord_texts.h"
 #include "bosses/o_cg.h"
@@ -164,7 +165,8 @@ void close_entrance(enemy& self) { self.user_event(5); }
 
 // ---- entrances -----------------------------------------------------------------------------------
 
-void enter_gunners(enemy& e, double t) {
+// The gunners drop in from above to their own theme.
+void enter_gunners(enemy& e, double t, int track, double title) {
     const ParticleHandles& ph = parts();
     e.x = e.nx;
     if (t == 1) {
@@ -176,8 +178,7 @@ void enter_gunners(enemy& e, double t) {
     if (t == 94) snd(139, 1.2);
     if (t >= 94) burst(ph._p_bs_1_power, 1, e.x, body_y(e));
     if (t == 100) {
-        const int id = eng::to_int(e.big_boss);
-        music(id == 59 ? 256 : id == 60 ? 255 : 254, id == 59 ? 18 : id == 60 ? 19 : 20);
+        music(track, title);
         flash(kWhite, 0.2);
         shake(50);
         eng::with<bbg>([](bbg& b) { b.sp_arg1 = 1; });
@@ -196,13 +197,13 @@ void enter_gunners(enemy& e, double t) {
     e.ntime += 1;
 }
 
-void enter_sea_beast(enemy& e, double t) {
+void enter_sea_beast(enemy& e, double t, bool bright) {
     const ParticleHandles& ph = parts();
     if (t == 1) {
         big_boss_dialog(e);
         e.nx = e.ny = 1;
         e.depth = 1350;
-        if (e.big_boss == 81) music(258, 32);
+        if (bright) music(258, 32);
         else music(257, 21);
     }
     shake(20);
@@ -245,9 +246,8 @@ void enter_sea_beast(enemy& e, double t) {
     else e.ntime = std::floor(t + 1);
 }
 
-void enter_plant(enemy& e, double t) {
+void enter_plant(enemy& e, double t, bool dark) {
     const ParticleHandles& ph = parts();
-    const bool dark = e.big_boss == 82;
     const int P = dark ? ph._p_bs_12_die : ph._p_bs_2_die;
     if (t == 1) {
         big_boss_dialog(e);
@@ -826,72 +826,42 @@ void enter_chaos(enemy& e, double t) {
     e.ntime += 1;
 }
 
+// The entrance clock: its first frame hides the boss panel until the fight begins.
+double entrance_clock(enemy& e) {
+    const double t = e.ntime;
+    if (t == 1)
+        if (system* s = eng::first<system>()) s->pp = 0;
+    return t;
+}
+
+// The king keeps his own clock, one frame ahead.
+void enter_king(enemy& e) {
+    e.ntime += 1;
+    if (e.ntime == 1)
+        if (system* s = eng::first<system>()) s->pp = 0;
+    enter_king(e, e.ntime);
+}
+
 }  // namespace
 
 void lord_entrance(enemy& self) {
     self.boss_wudi = 3;
-    const int id = eng::to_int(self.big_boss);
-    if (id == 70) {
-        enter_tutorial(self);
+    const LordScript* script = lord_script(eng::to_int(self.big_boss));
+    if (script && script->scenes && script->scenes->entrance) {
+        script->scenes->entrance(self);
         return;
     }
-    // The opening hides the boss panel until the fight begins.
-    system* s = eng::first<system>();
-    if (id == 67) {
-        self.ntime += 1;
-        if (self.ntime == 1 && s) s->pp = 0;
-        enter_king(self, self.ntime);
-        return;
-    }
-    const double t = self.ntime;
-    if (t == 1 && s) s->pp = 0;
-    switch (id) {
-        case 58: case 59: case 60: enter_gunners(self, t); break;
-        case 61: case 81: enter_sea_beast(self, t); break;
-        case 62: case 82: enter_plant(self, t); break;
-        case 63: enter_snow(self, t); break;
-        case 64: enter_fire(self, t); break;
-        case 65: enter_aliens(self, t); break;
-        case 66: enter_goblin(self, t); break;
-        case 68: enter_serpent(self, t); break;
-        case 88: enter_dragon(self, t); break;
-        case 69: enter_succubus(self, t); break;
-        case 71: enter_chaos(self, t); break;
-        default:
-            // A lord id restored from a damaged file: no entrance of its own, straight in.
-            big_boss_dialog(self);
-            close_entrance(self);
-            break;
-    }
+    // A lord id restored from a damaged file: no entrance of its own, straight in.
+    entrance_clock(self);
+    big_boss_dialog(self);
+    close_entrance(self);
 }
 
 // ---- deaths ---------------------------------------------------------------------------------------
 
 namespace {
 
-struct DeathRow {
-    int id;
-    int removed[5];      // skill object kinds taken away at the first frame (0 ends)
-    double vanish;       // the frame the body hides; -1 none
-    double end;          // pp 2 after this frame
-};
-
-constexpr DeathRow kDeaths[] = {
-    {58, {12, 15}, 150, 200},  {59, {12, 15}, 150, 200},  {60, {12, 15}, 150, 200},
-    {61, {}, -1, 250},         {81, {}, -1, 250},         {62, {}, -1, 190},
-    {82, {}, -1, 190},         {63, {10, 14}, 100, 200},  {64, {21}, 100, 250},
-    {65, {}, 100, 200},        {66, {25, 26}, 150, 200},  {67, {31, 32, 33}, 150, 200},
-    {68, {240, 241, 243}, 100, 230}, {88, {240, 241, 243}, 100, 230}, {69, {34, 35}, 100, 210},
-    {71, {28, 29, 30}, 160, 250},
-};
-
-const DeathRow* death_row(double id) {
-    for (const DeathRow& r : kDeaths)
-        if (r.id == id) return &r;
-    return nullptr;
-}
-
-void remove_kinds(const DeathRow& row, bool with_ring) {
+void remove_kinds(const LordDeath& row, bool with_ring) {
     eng::with<ef_circle>([&](ef_circle& c) {
         for (int k : row.removed) {
             if (k == 0 || c.type != k) continue;
@@ -902,291 +872,431 @@ void remove_kinds(const DeathRow& row, bool with_ring) {
     });
 }
 
-void first_death_frame(enemy& e, const DeathRow& row) {
-    const int id = row.id;
-    e.rvsp = 0;
-    if (id == 62 || id == 82) {
-        eng::with<ef_circle>([](ef_circle& c) {
-            if (c.type == 16) {
-                c.ptime = 0;
-                c.pp = 2;
-            } else if (c.type == 17 || c.type == 18 || (c.type >= 40 && c.type <= 42)) {
-                c.pp = 2;
-            }
-        });
-        // Her seeds, flakes and curtain go with her: none may land on the hero after the fight.
-        eng::with<ob_bu2>([](ob_bu2& b) { eng::instance_destroy(b); });
-        return;
-    }
-    if (id != 69 && id != 71) big_boss_dialog_die(e);
+// What most deaths share at their first frame: the last words, the gold shown, a ring, every
+// enemy bullet gone and the lord's skill objects taken away (with a ring each, unless `quiet`).
+void death_clears(enemy& e, const LordDeath& row, bool speaks = true, bool quiet = false) {
+    if (speaks) big_boss_dialog_die(e);
     eng::with<o_gold>([](o_gold& c) { c.image_alpha = 1; });
     ring(e, 1, eng::to_int(e.cc));
     eng::with<ob_bu2>([](ob_bu2& b) {
         c_ef_blured(b.x, b.y, 0.01, kWhite);
         eng::instance_destroy(b);
     });
-    const bool sea = id == 61 || id == 81;
-    remove_kinds(row, !sea);
-    const int cc = eng::to_int(e.cc);
-    switch (id) {
-        case 58: case 59: case 60:
-            snd(137, 0.6);
-            aura(e, 6, cc, 150);
-            flash(kWhite, 0.2);
-            break;
-        case 61: case 81:
-            snd(133, 0.5 + eng::random(0.1));
-            eng::with<ef_circle>([](ef_circle& c) {
-                if (c.type == 19) eng::instance_destroy(c);
-                else if (c.type == 20) c.ptime = 1200;
-            });
-            break;
-        case 63:
-            move_bubble(e, 130);
-            aura(e, 5, cc, 150);
-            flash(kWhite, 0.2);
-            snd(152, 0.3);
-            snd(151, 0.5);
-            break;
-        case 64:
-            e.y = 940;
-            move_bubble(e, 300);
-            e.ex_y = 0;
-            snd(163, 0.3);
-            break;
-        case 65: snd(137, 0.4); break;
-        case 66:
-            move_bubble(e, 100);
-            snd(137, 0.4);
-            aura(e, 6, 0, 150);
-            flash(kWhite, 0.2);
-            break;
-        case 67:
-            move_bubble(e, 100);
-            snd(137, 0.4);
-            aura(e, 8, rgb(255, 95, 90), 150);
-            flash(kWhite, 0.2);
-            break;
-        case 68: case 88:
-            if (id == 88) e.boss_skill_v.set(3, 0);
-            move_bubble(e, 100);
-            if (id == 88) snd(193, 0.7);
-            else snd(137, 0.4);
-            break;
-        case 69:
-            snd(137, 0.2);
-            eng::world().destroy_all<o_envelop>();
-            // Falling in the dark, she shows again for her death, and the nightmare's loop ends.
-            e.real_alpha = e.image_alpha = 1;
-            e.depth = 0;
-            if (e.boss_pp == 5 && e.boss_skill_v.num(4) >= 0) eng::audio_stop_sound(eng::to_int(e.boss_skill_v.num(4)));
-            break;
-        case 71:
-            snd(137, 0.2);
-            show_log_do(e.boss_skill_v.num(8) > 0 ? -1 : 0);
-            break;
-        default: break;
+    remove_kinds(row, !quiet);
+}
+
+// ---- the figures that shake, then vanish in a burst: the gunners, the goblin and the king
+
+struct Fall {
+    int ParticleHandles::*die;   // the burst they shake off and vanish in
+    bool sinks;                  // the body sinks a little every shaking frame
+    int tick;                    // the sound every fifth frame, its pitch rising from `pitch`
+    double pitch;
+    double vanish_pitch, vanish_pitch2;   // the two sounds of the vanishing
+};
+
+void fall(enemy& e, const LordDeath& row, double t, const Fall& f) {
+    const int die = parts().*f.die;
+    if (row.vanish < 0 || t < row.vanish) {
+        if (f.sinks) e.y += 1;
+        shake(50);
+        burst(die, 3, e.x, body_y(e));
+        if (every(t, 5)) snd(f.tick, f.pitch + t / 200);
+    } else if (t == row.vanish) {
+        snd(137, f.vanish_pitch);
+        snd(138, f.vanish_pitch2);
+        e.image_alpha = 0;
+        shake(30);
+        burst(die, 30, e.x, body_y(e));
+        flash(kWhite, 0.2);
     }
 }
 
-void dying_frame(enemy& e, const DeathRow& row, double t) {
+constexpr Fall kGunnerFall{&ParticleHandles::_p_bs_1_die, false, 141, 1.1, 1.2, 0.5};
+constexpr Fall kGoblinFall{&ParticleHandles::_p_bs_6_die, false, 130, 0.3, 1.3, 0.7};
+constexpr Fall kKingFall{&ParticleHandles::_p_bs_7_die, true, 20, 2.3, 1.3, 0.7};
+
+void gunner_dies(enemy& e, const LordDeath& row) {
+    death_clears(e, row);
+    snd(137, 0.6);
+    aura(e, 6, eng::to_int(e.cc), 150);
+    flash(kWhite, 0.2);
+}
+
+void goblin_dies(enemy& e, const LordDeath& row) {
+    death_clears(e, row);
+    move_bubble(e, 100);
+    snd(137, 0.4);
+    aura(e, 6, 0, 150);
+    flash(kWhite, 0.2);
+}
+
+void king_dies(enemy& e, const LordDeath& row) {
+    death_clears(e, row);
+    move_bubble(e, 100);
+    snd(137, 0.4);
+    aura(e, 8, rgb(255, 95, 90), 150);
+    flash(kWhite, 0.2);
+}
+
+// ---- the sea beast sinks back
+
+void sea_beast_dies(enemy& e, const LordDeath& row) {
+    death_clears(e, row, true, true);
+    snd(133, 0.5 + eng::random(0.1));
+    eng::with<ef_circle>([](ef_circle& c) {
+        if (c.type == 19) eng::instance_destroy(c);
+        else if (c.type == 20) c.ptime = 1200;
+    });
+}
+
+void sea_beast_dying(enemy& e, const LordDeath& row, double t) {
     const ParticleHandles& ph = parts();
-    const int id = row.id;
-    const int cc = eng::to_int(e.cc);
-    const bool before = row.vanish < 0 || t < row.vanish;
-    switch (id) {
-        case 58: case 59: case 60: case 66: case 67: {
-            const int die = id == 66 ? ph._p_bs_6_die : id == 67 ? ph._p_bs_7_die : ph._p_bs_1_die;
-            if (before) {
-                if (id == 67) e.y += 1;
-                shake(50);
-                burst(die, 3, e.x, body_y(e));
-                if (every(t, 5)) {
-                    if (id == 66) snd(130, 0.3 + t / 200);
-                    else if (id == 67) snd(20, 2.3 + t / 200);
-                    else snd(141, 1.1 + t / 200);
-                }
-            } else if (t == row.vanish) {
-                snd(137, id >= 66 ? 1.3 : 1.2);
-                snd(138, id >= 66 ? 0.7 : 0.5);
-                e.image_alpha = 0;
-                shake(30);
-                burst(die, 30, e.x, body_y(e));
-                flash(kWhite, 0.2);
-            }
-            break;
-        }
-        case 61: case 81: {
-            if (every(t, 100)) snd(134, 0.5 + eng::random(0.1));
-            for (double side : {-320.0, 320.0}) {
-                burst(ph._p_smoke, 1, e.x + side, 1005);
-                burst(ph._p_ppfast, 1, e.x + side, 1005);
-            }
-            if (e.y - 200 < 1000) {
-                const double side = eng::irand(1) == 0 ? -250 : 250;
-                c_ef_hit(e.x + side, eng::irand2(e.y - 300, 1000), 0.3 + eng::random(1), cc);
-            }
-            shake(30);
-            const double p = clamp01(t / 200);
-            e.y = 830 + (1600 - 830) * p;
-            e.nx = e.ny = ease_in_out_back(0, 1, p);
-            if (t > row.end) flash(kWhite, 0.2);
-            break;
-        }
-        case 62: case 82: {
-            const int P = id == 82 ? ph._p_bs_12_die : ph._p_bs_2_die;
-            e.y += 10;
-            move_bubble(e, -10);
-            shake(30);
-            e.nx = std::fabs(ease_back_in(1, 0, clamp01(t / 200)));
-            e.ex_y = 310 * (1 - e.nx);
-            if (715 + e.ex_y < 990 && every(t, 5)) {
-                snd(166, 0.9 + t / 200);
-                c_ef_hit(e.x + eng::irand2(-150, 150), 715 + e.ex_y + eng::irand2(-150, 150),
-                         0.2 + eng::random(0.6), id == 82 ? rgb(146, 2, 255) : rgb(21, 205, 81));
-            }
-            if (t > row.end) {
-                e.nx = 0;
-                burst(P, 30, e.x, 715 + e.ex_y);
-                flash(kWhite, 0.2);
-                snd(164, 0.7);
-            }
-            break;
-        }
-        case 63:
-            if (before) {
-                shake(50);
-                burst(ph._p_bs_3_die, 1, e.x, body_y(e));
-                if (every(t, 10)) snd(147, 1.3 + t / 200);
-            } else if (t == row.vanish) {
-                e.image_alpha = 0;
-                shake(20);
-                ring(e, 0.5, cc);
-                burst(ph._p_bs_3_die, 30, e.x, body_y(e));
-                snd(150, 0.9);
-                flash(kWhite, 0.2);
-            }
-            break;
-        case 64: {
-            shake(10);
-            eng::with<bgs>([](bgs& b) {
-                if (b.sp_type == 1) b.ys += 5;
-            });
-            if (before) {
-                burst(ph._p_bs_4_die, 1, e.x, e.y);
-                if (every(t, 10)) snd(156, 1.3 + t / 200);
-            } else if (t == row.vanish) {
-                // The body stays visible and falls into the lava.
-                c_ef_blured(e.x, e.y, 0.6, kWhite);
-                snd(162, 1.5);
-                burst(ph._p_line_t, 28 + eng::irand(18), e.x, e.y);
-                burst(ph._p_bs_4_die, 50, e.x, e.y);
-            }
-            if (t > 100) {
-                const double pull = e.boss_skill_v.num(0);
-                e.boss_skill_v.set(0, pull + (-30 - pull) / 10);
-                e.fire_ani = 5;
-                e.ex_y = 1;
-            }
-            if (t > 150) e.y += 20;
-            if (e.y < 1000)
-                c_ef_hit(e.x + eng::irand2(-50, 50), e.y + eng::irand2(-50, 50), 0.2 + eng::random(0.6), kWhite);
-            if (t > row.end) flash(kWhite, 0.2);
-            break;
-        }
-        case 65:
-            if (before) {
-                shake(50);
-                if (every(t, 5)) {
-                    snd(61, 1.5 + t / 100);
-                    c_ef_hit(e.x + eng::irand2(-100, 100), body_y(e) + eng::irand2(-100, 100), 0.2 + eng::random(0.6),
-                             rgb(233, 106, 149));
-                }
-                burst(ph._p_bs_4_die, 1, e.x, body_y(e));
-            } else if (t == row.vanish) {
-                e.image_alpha = 0;
-                shake(20);
-                ring(e, 0.5, cc);
-                snd(162, 2);
-                burst(ph._p_bs_4_die, 30, e.x, body_y(e));
-                flash(kWhite, 0.2);
-            }
-            break;
-        case 68: case 88: {
-            const int die = id == 88 ? ph._p_bs_88_die : ph._p_bs_2_die;
-            e.x += (360 + 20 * std::sin(e.atime2 / 2) - e.x) / 10;
-            e.boss_skill_v.set(0, e.boss_skill_v.num(0) + (360 - e.boss_skill_v.num(0)) / 10);
-            if (before) {
-                if (e.y > -300) e.y -= 15;
-                if (every(t, 20)) {
-                    if (ef_flash* f = flash(rgb(128, 128, 128), 0.3)) f->depth = 4000;
-                    shake(50);
-                    for (int k = 0; k < 3; ++k) {
-                        if (id == 88) burst(die, 1, e.x, body_y(e) + 260);
-                        else burst(die, 1, eng::irand2(260, 460), eng::irand2(100, 1000));
-                    }
-                }
-                if (every(t, 5)) snd(20, 2.3 + t / 200);
-            } else {
-                e.y -= 30;   // it leaves upward, still drawn
-            }
-            if (t == row.vanish) {
-                snd(137, 1.3);
-                snd(138, 0.7);
-                shake(60);
-                burst(die, 30, e.x, 200);
-                flash(kWhite, 0.1);
-            }
-            break;
-        }
-        case 69:
-            if (before) {
-                shake(50);
-                burst(ph._p_bs_9_die, 1, e.x, body_y(e) + 160);
-                if (every(t, 5)) snd(186, 1.3 + t / 200);
-            } else if (t == row.vanish) {
-                shake(50);
-                ring(e, 0.5, cc);
-                snd(162, 0.5);
-                snd(181, 0.9);
-                ef_ani* a = eng::instance_create<ef_ani>(e.x, body_y(e));
-                a->sprite_index = sprite_of("spr_ef_safe");
-                a->image_blend = rgb(255, 95, 90);
-                a->image_xscale = a->image_yscale = 7.8;
-                a->size = 7.8;
-                a->myid = e.id();
-                a->sp_time = 200;
-                a->image_angle = eng::irand(180);
-                a->image_alpha = 0;
-                a->fix_y = 160;
-                burst(ph._p_bs_7_die, 100, e.x, body_y(e) + 160);
-                flash(kWhite, 0.2);
-            }
-            if (t > 150) e.y -= t - 148;
-            break;
-        case 71:
-            if (t == row.vanish) {
-                shake(50);
-                ring(e, 0.5, cc);
-                snd(162, 1.5);
-                burst(ph._p_bs_6_die, 100, e.x, body_y(e));
-                flash(kWhite, 0.2);
-            }
-            if (t > row.vanish) e.y -= t - 158;
-            break;
-        default: break;
+    if (every(t, 100)) snd(134, 0.5 + eng::random(0.1));
+    for (double side : {-320.0, 320.0}) {
+        burst(ph._p_smoke, 1, e.x + side, 1005);
+        burst(ph._p_ppfast, 1, e.x + side, 1005);
     }
+    if (e.y - 200 < 1000) {
+        const double side = eng::irand(1) == 0 ? -250 : 250;
+        c_ef_hit(e.x + side, eng::irand2(e.y - 300, 1000), 0.3 + eng::random(1), eng::to_int(e.cc));
+    }
+    shake(30);
+    const double p = clamp01(t / 200);
+    e.y = 830 + (1600 - 830) * p;
+    e.nx = e.ny = ease_in_out_back(0, 1, p);
+    if (t > row.end) flash(kWhite, 0.2);
+}
+
+// ---- the plant withers into the floor
+
+void plant_dies(enemy&, const LordDeath&) {
+    eng::with<ef_circle>([](ef_circle& c) {
+        if (c.type == 16) {
+            c.ptime = 0;
+            c.pp = 2;
+        } else if (c.type == 17 || c.type == 18 || (c.type >= 40 && c.type <= 42)) {
+            c.pp = 2;
+        }
+    });
+    // Her seeds, flakes and curtain go with her: none may land on the hero after the fight.
+    eng::with<ob_bu2>([](ob_bu2& b) { eng::instance_destroy(b); });
+}
+
+void plant_dying(enemy& e, const LordDeath& row, double t, bool dark) {
+    const ParticleHandles& ph = parts();
+    const int P = dark ? ph._p_bs_12_die : ph._p_bs_2_die;
+    e.y += 10;
+    move_bubble(e, -10);
+    shake(30);
+    e.nx = std::fabs(ease_back_in(1, 0, clamp01(t / 200)));
+    e.ex_y = 310 * (1 - e.nx);
+    if (715 + e.ex_y < 990 && every(t, 5)) {
+        snd(166, 0.9 + t / 200);
+        c_ef_hit(e.x + eng::irand2(-150, 150), 715 + e.ex_y + eng::irand2(-150, 150), 0.2 + eng::random(0.6),
+                 dark ? rgb(146, 2, 255) : rgb(21, 205, 81));
+    }
+    if (t > row.end) {
+        e.nx = 0;
+        burst(P, 30, e.x, 715 + e.ex_y);
+        flash(kWhite, 0.2);
+        snd(164, 0.7);
+    }
+}
+
+// ---- the snow queen shatters
+
+void snow_dies(enemy& e, const LordDeath& row) {
+    death_clears(e, row);
+    move_bubble(e, 130);
+    aura(e, 5, eng::to_int(e.cc), 150);
+    flash(kWhite, 0.2);
+    snd(152, 0.3);
+    snd(151, 0.5);
+}
+
+void snow_dying(enemy& e, const LordDeath& row, double t) {
+    const ParticleHandles& ph = parts();
+    if (t < row.vanish) {
+        shake(50);
+        burst(ph._p_bs_3_die, 1, e.x, body_y(e));
+        if (every(t, 10)) snd(147, 1.3 + t / 200);
+    } else if (t == row.vanish) {
+        e.image_alpha = 0;
+        shake(20);
+        ring(e, 0.5, eng::to_int(e.cc));
+        burst(ph._p_bs_3_die, 30, e.x, body_y(e));
+        snd(150, 0.9);
+        flash(kWhite, 0.2);
+    }
+}
+
+// ---- the fire giant falls into the lava
+
+void fire_dies(enemy& e, const LordDeath& row) {
+    death_clears(e, row);
+    e.y = 940;
+    move_bubble(e, 300);
+    e.ex_y = 0;
+    snd(163, 0.3);
+}
+
+void fire_dying(enemy& e, const LordDeath& row, double t) {
+    const ParticleHandles& ph = parts();
+    shake(10);
+    eng::with<bgs>([](bgs& b) {
+        if (b.sp_type == 1) b.ys += 5;
+    });
+    if (t < row.vanish) {
+        burst(ph._p_bs_4_die, 1, e.x, e.y);
+        if (every(t, 10)) snd(156, 1.3 + t / 200);
+    } else if (t == row.vanish) {
+        // The body stays visible and falls into the lava.
+        c_ef_blured(e.x, e.y, 0.6, kWhite);
+        snd(162, 1.5);
+        burst(ph._p_line_t, 28 + eng::irand(18), e.x, e.y);
+        burst(ph._p_bs_4_die, 50, e.x, e.y);
+    }
+    if (t > 100) {
+        const double pull = e.boss_skill_v.num(0);
+        e.boss_skill_v.set(0, pull + (-30 - pull) / 10);
+        e.fire_ani = 5;
+        e.ex_y = 1;
+    }
+    if (t > 150) e.y += 20;
+    if (e.y < 1000) c_ef_hit(e.x + eng::irand2(-50, 50), e.y + eng::irand2(-50, 50), 0.2 + eng::random(0.6), kWhite);
+    if (t > row.end) flash(kWhite, 0.2);
+}
+
+// ---- the aliens' armour bursts
+
+void aliens_die(enemy& e, const LordDeath& row) {
+    death_clears(e, row);
+    snd(137, 0.4);
+}
+
+void aliens_dying(enemy& e, const LordDeath& row, double t) {
+    const ParticleHandles& ph = parts();
+    if (t < row.vanish) {
+        shake(50);
+        if (every(t, 5)) {
+            snd(61, 1.5 + t / 100);
+            c_ef_hit(e.x + eng::irand2(-100, 100), body_y(e) + eng::irand2(-100, 100), 0.2 + eng::random(0.6),
+                     rgb(233, 106, 149));
+        }
+        burst(ph._p_bs_4_die, 1, e.x, body_y(e));
+    } else if (t == row.vanish) {
+        e.image_alpha = 0;
+        shake(20);
+        ring(e, 0.5, eng::to_int(e.cc));
+        snd(162, 2);
+        burst(ph._p_bs_4_die, 30, e.x, body_y(e));
+        flash(kWhite, 0.2);
+    }
+}
+
+// ---- the serpent and the dragon leave upward
+
+void serpent_dies(enemy& e, const LordDeath& row) {
+    death_clears(e, row);
+    move_bubble(e, 100);
+    snd(137, 0.4);
+}
+
+void dragon_dies(enemy& e, const LordDeath& row) {
+    death_clears(e, row);
+    e.boss_skill_v.set(3, 0);
+    move_bubble(e, 100);
+    snd(193, 0.7);
+}
+
+void serpent_dying(enemy& e, const LordDeath& row, double t, bool dragon) {
+    const ParticleHandles& ph = parts();
+    const int die = dragon ? ph._p_bs_88_die : ph._p_bs_2_die;
+    e.x += (360 + 20 * std::sin(e.atime2 / 2) - e.x) / 10;
+    e.boss_skill_v.set(0, e.boss_skill_v.num(0) + (360 - e.boss_skill_v.num(0)) / 10);
+    if (t < row.vanish) {
+        if (e.y > -300) e.y -= 15;
+        if (every(t, 20)) {
+            if (ef_flash* f = flash(rgb(128, 128, 128), 0.3)) f->depth = 4000;
+            shake(50);
+            for (int k = 0; k < 3; ++k) {
+                if (dragon) burst(die, 1, e.x, body_y(e) + 260);
+                else burst(die, 1, eng::irand2(260, 460), eng::irand2(100, 1000));
+            }
+        }
+        if (every(t, 5)) snd(20, 2.3 + t / 200);
+    } else {
+        e.y -= 30;   // it leaves upward, still drawn
+    }
+    if (t == row.vanish) {
+        snd(137, 1.3);
+        snd(138, 0.7);
+        shake(60);
+        burst(die, 30, e.x, 200);
+        flash(kWhite, 0.1);
+    }
+}
+
+// ---- the succubus falls in the dark
+
+void succubus_dies(enemy& e, const LordDeath& row) {
+    death_clears(e, row, false);
+    snd(137, 0.2);
+    eng::world().destroy_all<o_envelop>();
+    // Falling in the dark, she shows again for her death, and the nightmare's loop ends.
+    e.real_alpha = e.image_alpha = 1;
+    e.depth = 0;
+    if (e.boss_pp == 5 && e.boss_skill_v.num(4) >= 0) eng::audio_stop_sound(eng::to_int(e.boss_skill_v.num(4)));
+}
+
+void succubus_dying(enemy& e, const LordDeath& row, double t) {
+    const ParticleHandles& ph = parts();
+    if (t < row.vanish) {
+        shake(50);
+        burst(ph._p_bs_9_die, 1, e.x, body_y(e) + 160);
+        if (every(t, 5)) snd(186, 1.3 + t / 200);
+    } else if (t == row.vanish) {
+        shake(50);
+        ring(e, 0.5, eng::to_int(e.cc));
+        snd(162, 0.5);
+        snd(181, 0.9);
+        ef_ani* a = eng::instance_create<ef_ani>(e.x, body_y(e));
+        a->sprite_index = sprite_of("spr_ef_safe");
+        a->image_blend = rgb(255, 95, 90);
+        a->image_xscale = a->image_yscale = 7.8;
+        a->size = 7.8;
+        a->myid = e.id();
+        a->sp_time = 200;
+        a->image_angle = eng::irand(180);
+        a->image_alpha = 0;
+        a->fix_y = 160;
+        burst(ph._p_bs_7_die, 100, e.x, body_y(e) + 160);
+        flash(kWhite, 0.2);
+    }
+    if (t > 150) e.y -= t - 148;
+}
+
+// ---- the chaos demon rises away
+
+void chaos_dies(enemy& e, const LordDeath& row) {
+    death_clears(e, row, false);
+    snd(137, 0.2);
+    show_log_do(e.boss_skill_v.num(8) > 0 ? -1 : 0);
+}
+
+void chaos_dying(enemy& e, const LordDeath& row, double t) {
+    const ParticleHandles& ph = parts();
+    if (t == row.vanish) {
+        shake(50);
+        ring(e, 0.5, eng::to_int(e.cc));
+        snd(162, 1.5);
+        burst(ph._p_bs_6_die, 100, e.x, body_y(e));
+        flash(kWhite, 0.2);
+    }
+    if (t > row.vanish) e.y -= t - 158;
 }
 
 }  // namespace
 
+namespace scenes {
+
+constexpr LordScenes gunner{
+    .entrance = [](enemy& e) { enter_gunners(e, entrance_clock(e), 254, 20); },
+    .death_starts = &gunner_dies,
+    .dying = [](enemy& e, const LordDeath& r, double t) { fall(e, r, t, kGunnerFall); },
+};
+constexpr LordScenes blue_flame{
+    .entrance = [](enemy& e) { enter_gunners(e, entrance_clock(e), 256, 18); },
+    .death_starts = &gunner_dies,
+    .dying = gunner.dying,
+};
+constexpr LordScenes dark_flame{
+    .entrance = [](enemy& e) { enter_gunners(e, entrance_clock(e), 255, 19); },
+    .death_starts = &gunner_dies,
+    .dying = gunner.dying,
+};
+constexpr LordScenes sea_beast{
+    .entrance = [](enemy& e) { enter_sea_beast(e, entrance_clock(e), false); },
+    .death_starts = &sea_beast_dies,
+    .dying = &sea_beast_dying,
+};
+constexpr LordScenes bright_sea_beast{
+    .entrance = [](enemy& e) { enter_sea_beast(e, entrance_clock(e), true); },
+    .death_starts = &sea_beast_dies,
+    .dying = &sea_beast_dying,
+};
+constexpr LordScenes plant{
+    .entrance = [](enemy& e) { enter_plant(e, entrance_clock(e), false); },
+    .death_starts = &plant_dies,
+    .dying = [](enemy& e, const LordDeath& r, double t) { plant_dying(e, r, t, false); },
+};
+constexpr LordScenes dark_plant{
+    .entrance = [](enemy& e) { enter_plant(e, entrance_clock(e), true); },
+    .death_starts = &plant_dies,
+    .dying = [](enemy& e, const LordDeath& r, double t) { plant_dying(e, r, t, true); },
+};
+constexpr LordScenes snow{
+    .entrance = [](enemy& e) { enter_snow(e, entrance_clock(e)); },
+    .death_starts = &snow_dies,
+    .dying = &snow_dying,
+};
+constexpr LordScenes fire{
+    .entrance = [](enemy& e) { enter_fire(e, entrance_clock(e)); },
+    .death_starts = &fire_dies,
+    .dying = &fire_dying,
+};
+constexpr LordScenes aliens{
+    .entrance = [](enemy& e) { enter_aliens(e, entrance_clock(e)); },
+    .death_starts = &aliens_die,
+    .dying = &aliens_dying,
+};
+constexpr LordScenes goblin{
+    .entrance = [](enemy& e) { enter_goblin(e, entrance_clock(e)); },
+    .death_starts = &goblin_dies,
+    .dying = [](enemy& e, const LordDeath& r, double t) { fall(e, r, t, kGoblinFall); },
+};
+constexpr LordScenes king{
+    .entrance = [](enemy& e) { enter_king(e); },
+    .death_starts = &king_dies,
+    .dying = [](enemy& e, const LordDeath& r, double t) { fall(e, r, t, kKingFall); },
+};
+constexpr LordScenes serpent{
+    .entrance = [](enemy& e) { enter_serpent(e, entrance_clock(e)); },
+    .death_starts = &serpent_dies,
+    .dying = [](enemy& e, const LordDeath& r, double t) { serpent_dying(e, r, t, false); },
+};
+constexpr LordScenes dragon{
+    .entrance = [](enemy& e) { enter_dragon(e, entrance_clock(e)); },
+    .death_starts = &dragon_dies,
+    .dying = [](enemy& e, const LordDeath& r, double t) { serpent_dying(e, r, t, true); },
+};
+constexpr LordScenes succubus{
+    .entrance = [](enemy& e) { enter_succubus(e, entrance_clock(e)); },
+    .death_starts = &succubus_dies,
+    .dying = &succubus_dying,
+};
+constexpr LordScenes tutorial{.entrance = &enter_tutorial};
+constexpr LordScenes chaos{
+    .entrance = [](enemy& e) { enter_chaos(e, entrance_clock(e)); },
+    .death_starts = &chaos_dies,
+    .dying = &chaos_dying,
+};
+
+}  // namespace scenes
+
 bool lord_death(enemy& self) {
-    const DeathRow* row = death_row(self.big_boss);
-    if (!row) return false;
+    const LordScript* script = lord_script(self.big_boss);
+    if (!script || !script->scenes || !script->scenes->dying) return false;
+    const LordScenes& scenes = *script->scenes;
+    const LordDeath& row = script->record.death;
     const double t = self.ntime;
-    if (t == 0) first_death_frame(self, *row);
-    dying_frame(self, *row, t);
-    if (t > row->end) self.pp = 2;
+    if (t == 0) {
+        self.rvsp = 0;
+        if (scenes.death_starts) scenes.death_starts(self, row);
+    }
+    scenes.dying(self, row, t);
+    if (t > row.end) self.pp = 2;
     self.ntime += 1;
     return true;
 }

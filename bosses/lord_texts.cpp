@@ -1,6 +1,6 @@
 // What the lords say and what their panel calls them: the entry lines of their rows in the
 // opponents' line table, their remarks on the hero's gun in a cut-in, their parting lines, and
-// the panel titles of the armoured and the demon forms.
+// their panel titles. Which gun a lord remarks on and how its title is marked sit in its record.
 #include "bosses/lord_texts.h"
 
 #include <array>
@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 
+#include "bosses/lord.h"
 #include "core/global.h"
 #include "core/str_catalogue.h"
 #include "core/sys_all.h"
@@ -50,17 +51,6 @@ constexpr const char* kSpLines[] = {
 };
 static_assert(std::size(kLordLines) == 14 && std::size(kSpLines) == 39);
 
-struct Remark {
-    int lord, portrait;
-    std::array<std::pair<int, int>, 8> guns;   // gun -> line, 0-terminated
-};
-constexpr Remark kRemarks[] = {
-    {65, 15, {{{22, 6}, {24, 7}, {26, 22}, {31, 23}, {42, 24}, {43, 25}, {47, 26}, {53, 27}}}},
-    {66, 16, {{{28, 0}, {29, 1}, {34, 2}, {37, 3}, {41, 4}, {44, 5}}}},
-    {67, 17, {{{32, 32}, {33, 33}, {35, 34}, {40, 35}, {48, 36}}}},
-    {68, 18, {{{18, 28}, {19, 29}, {25, 30}, {45, 31}}}},
-};
-
 std::string sp_line(double index) {
     const sys_ALL* app = eng::first<sys_ALL>();
     if (!app) return "";
@@ -95,18 +85,19 @@ void game_enemy_sp_dialog_ini(sys_ALL& app) {
 
 std::string lord_title(const enemy& self, const system& s) {
     std::string title = s_get_str(5, self.boss);
-    if (self.big_boss == 65) title += "|夺取";   // its first armour mode
-    if (self.big_boss == 71 && s.event_status == 1) title = "深渊恶魔";   // the event form
+    const LordScript* script = lord_script(self.big_boss);
+    if (!script) return title;
+    title += script->record.title_mark;
+    if (script->record.event_title && s.event_status == 1) title = script->record.event_title;
     return title;
 }
 
 void big_boss_dialog(enemy& self) {
     if (can_talk() == 0) return;
-    for (const Remark& r : kRemarks) {
-        if (r.lord != self.big_boss) continue;
-        for (auto [gun, line] : r.guns) {
-            if (gun == 0 || gun != global.g_gunid) continue;
-            boss_talk_sp_txt(r.portrait, sp_line(line));
+    if (const LordScript* script = lord_script(self.big_boss)) {
+        for (const LordRecord::Remark& r : script->record.remarks) {
+            if (r.gun == 0 || r.gun != global.g_gunid) continue;
+            boss_talk_sp_txt(script->record.remark_portrait, sp_line(r.line));
             return;
         }
     }

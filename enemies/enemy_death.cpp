@@ -138,7 +138,7 @@ void kill_badges(enemy& e, player& p, system* s, double d) {
             ac_player(e, 2, badge, 3, value);
             if (mode == 3 && n >= 300) ac_player(e, 2, badge, 6);
         }
-        if (e.big_boss == 71) ac_player(e, 2, badge, 4);
+        if (lord_is_last(e)) ac_player(e, 2, badge, 4);
     }
     if (player_is_mix() == 1) {
         ac_player(e, 2, 136, 1);
@@ -147,7 +147,7 @@ void kill_badges(enemy& e, player& p, system* s, double d) {
             ac_player(e, 2, 136, 3, value);
             if (mode == 3 && n >= 300) ac_player(e, 2, 136, 6);
         }
-        if (e.big_boss == 71) {
+        if (lord_is_last(e)) {
             ac_player(e, 2, 136, 4);
             if (e.boss_skill_v.num(8) > 0) ac_player(e, 2, 136, 7);
         }
@@ -160,7 +160,7 @@ void kill_badges(enemy& e, player& p, system* s, double d) {
         s->ac_flag_count.set(9, s->ac_flag_count.num(9) + 1);
         if (s->ac_flag_count.num(9) >= 10) ac_player(e, 0, 81, 4);
     }
-    if (e.big_boss == 71) ac_player(e, 2, hero_badge, 4);
+    if (lord_is_last(e)) ac_player(e, 2, hero_badge, 4);
     if (lord) {
         ako_to_suc(10, 0, 1);
         if (mode == 3 && n >= 500) ac_player(e, 2, hero_badge, 6);
@@ -275,17 +275,16 @@ void lord_rewards(enemy& e, player* p, double d) {
     if (P == 2) {
         b = get_cab(65);
         SC_Sound_n(208, 1.5);
-        if (e.big_boss != 71 || e.boss_skill_v.num(8) > 0) ac_eneny(0, ac_e2id(e.big_boss), 7);
-        if (e.big_boss == 71 && d > 1 && global.g_hero == 4 && p && p->item_sp.num(18) >= 64) ac_player(e, 0, 141, 8);
+        if (!lord_is_last(e) || e.boss_skill_v.num(8) > 0) ac_eneny(0, ac_e2id(e.big_boss), 7);
+        if (lord_is_last(e) && d > 1 && global.g_hero == 4 && p && p->item_sp.num(18) >= 64) ac_player(e, 0, 141, 8);
         if (p) in_front(s_out_item(p->x, p->y, get_brave(e.big_boss), &e), *p);
         get_sstik(1 + b);
     } else {
         SC_Sound_n(18, 2);
     }
-    if (e.big_boss == 59 && s_item_num(49) > 1) P += s_item_num(49) - 1;
-    if (e.big_boss == 60 && s_item_num(50) > 1) P += s_item_num(50) - 1;
+    P += lord_extra_drops(e);
     if (get_sp_ability(4) > eng::irand(99)) b += 1;
-    if (e.big_boss == 71 || !p) return;
+    if (lord_is_last(e) || !p) return;
     for (int k = 0; k < P + b; ++k) in_front(s_out_item(p->x, p->y, get_boss_item(e.big_boss), &e), *p);
 }
 
@@ -479,7 +478,7 @@ void enemy::lord_end() {
     set_v2s(11, die_skip == 1 ? 666 : get_boss_score(big_boss));
     const double h = std::floor(p_bullet / p_bullet2 * 100);
     if (h >= 90) ac_eneny(0, 56, 3, 1);
-    if (big_boss == 71 && h >= 100) ac_player(*this, 0, 135, 7);
+    if (lord_is_last(*this) && h >= 100) ac_player(*this, 0, 135, 7);
     system* s = eng::first<system>();
     const double kept = s && s->gphpmax > 0 ? get_v2s(2) / s->gphpmax * 100 : 0;
     open_lord_result(*this, kept, h, std::floor(p_btime / 60));

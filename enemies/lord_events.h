@@ -19,6 +19,12 @@ bool lord_fires_gun(const enemy& e);
 void lord_shot(enemy& e);
 // Whether a knock leaves the lord where it stands (a drift moves the others along the stairs).
 bool lord_holds_ground(const enemy& e);
+// Whether the lord is the last map's: beating it counts for the final badges, and its defeat
+// drops no treasures.
+bool lord_is_last(const enemy& e);
+// The treasures its defeat drops beyond the usual: the first map's hidden forms give one for
+// each copy past the first of the treasure that calls them.
+double lord_extra_drops(const enemy& e);
 // The devil's shot at the fire moment: its plain pattern, or its sin's own answer while raging.
 void devil_shot(enemy& e);
 

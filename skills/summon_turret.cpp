@@ -12,6 +12,7 @@
 #include "engine/util/real.h"
 #include "engine/world/shape.h"
 #include "engine/world/world.h"
+#include "guns/lord_shots.h"
 #include "objects/enemy.h"
 #include "objects/o_bu.h"
 #include "objects/o_jj.h"
@@ -48,7 +49,7 @@ void final_bomb(o_jj& j, o_bu* b) {
         b->kill = 1;
         b->cri = -1;
         const enemy* e = eng::first<enemy>();
-        if (e && e->big_boss == 69) b->stype = 56;
+        if (e && lord_turns_finishers_aside(*e)) b->stype = 56;
     }
     if (j.energy_max > 2) j.energy_max -= 1;
     j.energy_max = std::max(j.energy_max, turrets_of(56));
