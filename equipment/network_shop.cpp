@@ -7,7 +7,7 @@
 #include "achievements/medal.h"
 #include "achievements/ui_flag.h"
 #include "bosses/roster.h"
-#include "companions/pet.h"
+#include "core/pet_hooks.h"
 #include "core/ui_3dinfo.h"
 #include "core/design_space.h"
 #include "core/global.h"

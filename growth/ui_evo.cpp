@@ -7,7 +7,7 @@
 #include "achievements/badges.h"
 #include "achievements/ui_flag.h"
 #include "companions/elves.h"
-#include "companions/pet.h"
+#include "core/pet_hooks.h"
 #include "core/ui_3dinfo.h"
 #include "core/global.h"
 #include "core/message_box.h"

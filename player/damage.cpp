@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "achievements/medal.h"
-#include "companions/pet.h"
 #include "core/global.h"
+#include "core/pet_hooks.h"
 #include "core/run_values.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "achievements/medal.h"
-#include "companions/pet.h"
 #include "core/global.h"
+#include "core/pet_hooks.h"
 #include "core/sound.h"
 #include "effects/ef_num.h"
 #include "effects/effects.h"
