@@ -25,7 +25,6 @@
 #include "objects/system.h"
 #include "player/abilities.h"
 #include "player/hp.h"
-#include "player/stages.h"
 
 namespace game {
 

@@ -320,12 +320,6 @@ void clear_counters(player& self) {
 
 }  // namespace
 
-double painted_factor(int spr, double rule_scale) {
-    const eng::Sprite* sp = eng::sprites().peek(spr);
-    const SpriteDef* d = sp ? sprite_def(sp->info.name) : nullptr;
-    return d && rule_scale > 0 ? d->scale / rule_scale : 1;
-}
-
 void player::create() {
     const bool fresh = global.g_load_status != 1;
     const sys_ALL* app = eng::first<sys_ALL>();
