@@ -28,13 +28,13 @@
 #include "objects/o_bu.h"
 #include "objects/o_jj.h"
 #include "objects/ob_bu2.h"
+#include "objects/obj_heart.h"
 #include "objects/player.h"
 #include "objects/system.h"
 #include "player/element_skill.h"
 #include "player/energy.h"
 #include "player/hp.h"
 #include "skills/ef_blackhole.h"
-#include "skills/obj_heart.h"
 #include "skills/summon.h"
 
 namespace game {

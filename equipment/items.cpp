@@ -36,6 +36,7 @@
 #include "objects/o_bu.h"
 #include "objects/o_jj.h"
 #include "objects/ob_bu2.h"
+#include "objects/obj_heart.h"
 #include "objects/player.h"
 #include "objects/system.h"
 #include "player/abilities.h"
@@ -46,7 +47,6 @@
 #include "core/run_log.h"
 #include "core/seeds.h"
 #include "skills/o_ef_snow.h"
-#include "skills/obj_heart.h"
 #include "skills/summon.h"
 
 namespace game {

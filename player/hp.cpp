@@ -21,9 +21,9 @@
 #include "growth/awakening.h"
 #include "objects/enemy.h"
 #include "objects/o_jj.h"
+#include "objects/obj_heart.h"
 #include "objects/player.h"
 #include "objects/system.h"
-#include "skills/obj_heart.h"
 
 namespace game {
 
