@@ -21,6 +21,13 @@ protected:
         b->myid = p_->id();
         return *b;
     }
+    // The same bullet in a duel of its own, for one case of a table.
+    o_bu& own_in_new_duel(double atk) {
+        g_.reset();
+        p_ = nullptr;
+        boot();
+        return own(atk);
+    }
     double settle(o_bu& b) {
         g().step(1);
         EXPECT_EQ(b.pp, 1);
@@ -51,10 +58,7 @@ TEST_F(FinalAttack, TheHerosTermsAddInTheirOrder) {
     };
     for (const HeroTerm& c : cases) {
         SCOPED_TRACE(c.what);
-        g_.reset();
-        p_ = nullptr;
-        boot();
-        o_bu& b = own(100);
+        o_bu& b = own_in_new_duel(100);
         c.set(*p_);
         EXPECT_EQ(settle(b), c.atk);
     }
@@ -123,10 +127,7 @@ TEST_F(FinalAttack, TheHerosChargedStatesShapeItsOwnShotOnly) {
     };
     for (const OwnShotState& c : cases) {
         SCOPED_TRACE(c.what);
-        g_.reset();
-        p_ = nullptr;
-        boot();
-        o_bu& b = own(100);
+        o_bu& b = own_in_new_duel(100);
         c.set(*p_);
         settle(b);
         c.check(*p_, b);
