@@ -22,6 +22,7 @@
 #include "engine/util/random.h"
 #include "engine/world/motion.h"
 #include "engine/world/world.h"
+#include "equipment/elf_items.h"
 #include "guns/fire.h"
 #include "objects/ef_circle.h"
 #include "objects/enemy.h"

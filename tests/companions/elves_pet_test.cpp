@@ -13,6 +13,7 @@
 #include "core/global.h"
 #include "core/run_values.h"
 #include "engine/gfx/draw.h"
+#include "equipment/elf_items.h"
 #include "equipment/items.h"
 #include "objects/ef_circle.h"
 #include "objects/o_bu.h"
