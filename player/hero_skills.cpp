@@ -44,7 +44,6 @@
 #include "player/abilities.h"
 #include "player/energy.h"
 #include "player/hp.h"
-#include "run/hud.h"
 #include "core/seeds.h"
 #include "skills/jj_orb.h"
 #include "skills/summon.h"
