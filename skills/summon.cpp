@@ -1,5 +1,6 @@
 // A gun that leaves the hero's hands may stay on the field as a floating turret.
 #include "core/pet_hooks.h"
+#include "effects/scenery.h"
 #include "skills/summon.h"
 
 #include <cmath>
@@ -24,7 +25,6 @@
 #include "objects/player.h"
 #include "objects/system.h"
 #include "player/abilities.h"
-#include "run/map_entry.h"
 
 namespace game {
 
