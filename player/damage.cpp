@@ -28,12 +28,6 @@ double cut(double a, double p) { return fl(a * (100 - p) / 100); }
 
 }  // namespace
 
-double player_is_mix() {
-    player* p = eng::first<player>();
-    if (!p) return 0;
-    return (p->head_id != p->body_id || (p->head_id == 0 && p->body_id == 0)) ? 1 : 0;
-}
-
 double s_is_devil() {
     const double g = global.g_gunid;
     return s_out_isex(28) > 0 && (g == 37 || g == 41 || g == 44 || g == 48) ? 1 : 0;
