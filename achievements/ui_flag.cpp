@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "achievements/badges.h"
+#include "achievements/profile_flag.h"
 #include "achievements/ui_medal_kit.h"
 #include "art/gun_count.h"
 #include "core/message_box.h"
@@ -20,7 +21,6 @@
 #include "growth/evolution.h"
 #include "objects/player.h"
 #include "objects/system.h"
-#include "online/profile_flag.h"
 
 namespace game {
 

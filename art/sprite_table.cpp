@@ -615,4 +615,10 @@ const SpriteDef* sprite_def_by_number(int number) {
     return it == by_number.end() ? nullptr : it->second;
 }
 
+double painted_factor(int spr, double rule_scale) {
+    const eng::Sprite* sp = eng::sprites().peek(spr);
+    const SpriteDef* d = sp ? sprite_def(sp->info.name) : nullptr;
+    return d && rule_scale > 0 ? d->scale / rule_scale : 1;
+}
+
 }  // namespace game

@@ -67,4 +67,12 @@ const SpriteDef* sprite_def(std::string_view name);
 // The entry carrying a sprite number, or nullptr.
 const SpriteDef* sprite_def_by_number(int number);
 
+// The art paints some pieces larger than the rules draw them; this brings them back: the
+// painted scale of sprite `spr` over the scale the rule draws it at (1 for a sprite the table
+// does not know).
+double painted_factor(int spr, double rule_scale);
+// The drawn scale of a plain hero's piece (hero scale 0.7 times piece scale 0.5), the size
+// the figure art is painted for.
+inline constexpr double kPlainPieceScale = 0.35;
+
 }  // namespace game

@@ -22,19 +22,20 @@
 #include "engine/util/random.h"
 #include "engine/world/motion.h"
 #include "engine/world/world.h"
+#include "equipment/elf_items.h"
 #include "guns/fire.h"
 #include "objects/ef_circle.h"
 #include "objects/enemy.h"
 #include "objects/o_bu.h"
 #include "objects/o_jj.h"
 #include "objects/ob_bu2.h"
+#include "objects/obj_heart.h"
 #include "objects/player.h"
 #include "objects/system.h"
 #include "player/element_skill.h"
 #include "player/energy.h"
 #include "player/hp.h"
 #include "skills/ef_blackhole.h"
-#include "skills/obj_heart.h"
 #include "skills/summon.h"
 
 namespace game {
@@ -136,121 +137,130 @@ void energy_gains(const o_jj& self, double n) {
     }
 }
 
-// The elf's action once its delay has run out. False when it must wait for its target.
-bool act(o_jj& self) {
-    const int id = static_cast<int>(self.elf_type);
-    const int band = id < 30 ? id / 10 : (id >= 40 ? 1 : 0);   // colour: S 0, M 1, L 2; function: M 0, L 1
+// True when the elf may shoot at the opponent now; when the opponent cannot be hurt or is not
+// fighting, the elf looks again in 10 steps.
+bool shoot_gate(o_jj& self, const enemy* e) {
+    const Aim a = aim_state(e);
+    if (a == Aim::wait) self.ptime2 = 10;
+    return a == Aim::ok;
+}
+
+// A colour elf (S, M, L by tens): green, red, black and white shoot; blue, yellow and purple give
+// ammunition, coins and energy once. False when it must wait for its target.
+bool colour_elf_acts(o_jj& self, int id) {
+    const int band = id / 10;   // S 0, M 1, L 2
     const int family = id % 10;
     const double A = attack();
     enemy* e = eng::first<enemy>();
     player* hero = eng::first<player>();
-    auto shoot_gate = [&]() {
-        const Aim a = aim_state(e);
-        if (a == Aim::wait) self.ptime2 = 10;
-        return a == Aim::ok;
-    };
-
-    if (id < 30) {
-        switch (family) {
-            case 1: {   // green: one aimed weak shot
-                if (!shoot_gate()) return false;
-                static const double f[3] = {0.25, 1, 2.5};
-                shot(self, *e, -1, std::floor(A * f[band]), 2);
-                use_one(self);
-                self.ptime2 = 100 + eng::irand(20);
-                return true;
-            }
-            case 2: {   // blue: ammunition, only for a gun that holds any
-                if (get_v2s(4) > 0) {
-                    const double n = band == 0 ? 10 : band == 1 ? eng::irand2(30, 60) : eng::irand2(100, 300);
-                    set_v2s(4, get_v2s(4) + n);
-                    SEF_gnum(hero, n);
-                }
-                ring(self);
-                self.release_time = 1.5;
-                end_single(self);
-                return true;
-            }
-            case 3: {   // yellow: coins
-                const double n = band == 0 ? 2 : band == 1 ? eng::irand2(8, 11) : eng::irand2(30, 42);
-                set_v2s(5, get_v2s(5) + n);
-                SEF_gold(hero, n);
-                ring(self);
-                self.release_time = 1.5;
-                end_single(self);
-                return true;
-            }
-            case 4: {   // purple: energy
-                energy_gains(self, band == 0 ? 1 : band == 1 ? eng::irand2(3, 5) : eng::irand2(10, 20));
-                ring(self);
-                self.release_time = 1.5;
-                end_single(self);
-                return true;
-            }
-            case 5: {   // red: a volley of weak shots
-                if (!shoot_gate()) return false;
-                static const int count[3] = {2, 4, 10};
-                static const double f[3] = {0.1, 0.15, 0.2};
-                for (int i = 0; i < count[band]; ++i)
-                    if (o_bu* b = shot(self, *e, -1, std::floor(A * f[band]), 5)) b->rsp = 15;
-                use_one(self);
-                self.ptime2 = eng::irand2(20, 30);
-                return true;
-            }
-            case 6: {   // black: strong shots; M and L shoot fast with every twentieth strong
-                if (!shoot_gate()) return false;
-                self.ptime3 += 1;
-                const bool big = id == 6 || (self.ptime3 >= 21 && static_cast<int>(self.ptime3 - 21) % 20 == 0);
-                if (big) {
-                    const double f = id == 26 ? 20 : 10;
-                    if (o_bu* b = shot(self, *e, -1, std::floor(A * f), 2)) {
-                        b->image_blend = self.image_blend;
-                        b->image_xscale = b->image_yscale = id == 26 ? 0.7 : 0.5;
-                        b->rsp = 5;
-                    }
-                } else {
-                    shot(self, *e, -1, id == 26 ? A : std::floor(A * 0.5), 2);
-                }
-                use_one(self);
-                self.ptime2 = id == 6 ? eng::irand2(200, 300) : 10;
-                return true;
-            }
-            case 7: {   // white: homing volleys, M and L also strike from above
-                if (!shoot_gate()) return false;
-                static const int count[3] = {4, 5, 10};
-                static const double f[3] = {0.5, 1, 1.5};
-                for (int i = 0; i < count[band]; ++i) {
-                    o_bu* b = s_o_jj_fire(self, 1);
-                    if (!b) continue;
-                    b->direction = b->image_angle = eng::random(360);
-                    b->auto_ = 2;
-                    b->rsp = 10;
-                    b->atk = std::floor(A * f[band]);
-                    look(*b, 6, self.image_blend, 0);
-                }
-                if (band > 0) {
-                    if (o_bu* b = s_o_jj_fire(self, 1)) {
-                        b->x = e->x;
-                        b->y = -90;
-                        b->direction = b->image_angle = 270;
-                        b->atk = A * (band == 1 ? 4 : 5);
-                        b->rsp = 35;
-                        look(*b, 6, self.image_blend, 0.6);
-                        b->lineshot = eng::GArray{1, b->x, b->y, band == 1 ? 10 : 15};
-                    }
-                }
-                use_one(self);
-                self.ptime2 = eng::irand2(20, 30);
-                return true;
-            }
-            default: return true;
+    switch (family) {
+        case 1: {   // green: one aimed weak shot
+            if (!shoot_gate(self, e)) return false;
+            static const double f[3] = {0.25, 1, 2.5};
+            shot(self, *e, -1, std::floor(A * f[band]), 2);
+            use_one(self);
+            self.ptime2 = 100 + eng::irand(20);
+            return true;
         }
+        case 2: {   // blue: ammunition, only for a gun that holds any
+            if (get_v2s(4) > 0) {
+                const double n = band == 0 ? 10 : band == 1 ? eng::irand2(30, 60) : eng::irand2(100, 300);
+                set_v2s(4, get_v2s(4) + n);
+                SEF_gnum(hero, n);
+            }
+            ring(self);
+            self.release_time = 1.5;
+            end_single(self);
+            return true;
+        }
+        case 3: {   // yellow: coins
+            const double n = band == 0 ? 2 : band == 1 ? eng::irand2(8, 11) : eng::irand2(30, 42);
+            set_v2s(5, get_v2s(5) + n);
+            SEF_gold(hero, n);
+            ring(self);
+            self.release_time = 1.5;
+            end_single(self);
+            return true;
+        }
+        case 4: {   // purple: energy
+            energy_gains(self, band == 0 ? 1 : band == 1 ? eng::irand2(3, 5) : eng::irand2(10, 20));
+            ring(self);
+            self.release_time = 1.5;
+            end_single(self);
+            return true;
+        }
+        case 5: {   // red: a volley of weak shots
+            if (!shoot_gate(self, e)) return false;
+            static const int count[3] = {2, 4, 10};
+            static const double f[3] = {0.1, 0.15, 0.2};
+            for (int i = 0; i < count[band]; ++i)
+                if (o_bu* b = shot(self, *e, -1, std::floor(A * f[band]), 5)) b->rsp = 15;
+            use_one(self);
+            self.ptime2 = eng::irand2(20, 30);
+            return true;
+        }
+        case 6: {   // black: strong shots; M and L shoot fast with every twentieth strong
+            if (!shoot_gate(self, e)) return false;
+            self.ptime3 += 1;
+            const bool big = id == 6 || (self.ptime3 >= 21 && static_cast<int>(self.ptime3 - 21) % 20 == 0);
+            if (big) {
+                const double f = id == 26 ? 20 : 10;
+                if (o_bu* b = shot(self, *e, -1, std::floor(A * f), 2)) {
+                    b->image_blend = self.image_blend;
+                    b->image_xscale = b->image_yscale = id == 26 ? 0.7 : 0.5;
+                    b->rsp = 5;
+                }
+            } else {
+                shot(self, *e, -1, id == 26 ? A : std::floor(A * 0.5), 2);
+            }
+            use_one(self);
+            self.ptime2 = id == 6 ? eng::irand2(200, 300) : 10;
+            return true;
+        }
+        case 7: {   // white: homing volleys, M and L also strike from above
+            if (!shoot_gate(self, e)) return false;
+            static const int count[3] = {4, 5, 10};
+            static const double f[3] = {0.5, 1, 1.5};
+            for (int i = 0; i < count[band]; ++i) {
+                o_bu* b = s_o_jj_fire(self, 1);
+                if (!b) continue;
+                b->direction = b->image_angle = eng::random(360);
+                b->auto_ = 2;
+                b->rsp = 10;
+                b->atk = std::floor(A * f[band]);
+                look(*b, 6, self.image_blend, 0);
+            }
+            if (band > 0) {
+                if (o_bu* b = s_o_jj_fire(self, 1)) {
+                    b->x = e->x;
+                    b->y = -90;
+                    b->direction = b->image_angle = 270;
+                    b->atk = A * (band == 1 ? 4 : 5);
+                    b->rsp = 35;
+                    look(*b, 6, self.image_blend, 0.6);
+                    b->lineshot = eng::GArray{1, b->x, b->y, band == 1 ? 10 : 15};
+                }
+            }
+            use_one(self);
+            self.ptime2 = eng::irand2(20, 30);
+            return true;
+        }
+        default: return true;
     }
+}
 
+// A function elf (M 30s, L 40s): ray, element, charge, black hole, freeze, create, shield, recover,
+// burn and life. False when it must wait for its target.
+bool function_elf_acts(o_jj& self, int id) {
+    const int band = id >= 40 ? 1 : 0;   // M 0, L 1
+    const int family = id % 10;
+    const double A = attack();
+    enemy* e = eng::first<enemy>();
+    player* hero = eng::first<player>();
     const double k_size = band == 0 ? 0.2 : 0.5;   // blur ring of M and L
     switch (family) {
         case 0: {   // ray: a piercing line shot just above the aim point
-            if (!shoot_gate()) return false;
+            if (!shoot_gate(self, e)) return false;
             if (o_bu* b = shot(self, *e, -1, band == 0 ? std::floor(A) * 2 : std::floor(A * 5), 2, 5)) {
                 look(*b, 1, -1, 0.2);
                 b->rsp = 35;
@@ -381,6 +391,12 @@ bool act(o_jj& self) {
         }
         default: return true;
     }
+}
+
+// The elf's action once its delay has run out. False when it must wait for its target.
+bool act(o_jj& self) {
+    const int id = static_cast<int>(self.elf_type);
+    return id < 30 ? colour_elf_acts(self, id) : function_elf_acts(self, id);
 }
 
 // The large black elf's void: the hero inside it dodges every hit.

@@ -1,10 +1,12 @@
 #pragma once
-// The constellation pet's hooks in the duel.
+// The constellation pet in the duel: its hooks (core/pet_hooks.h), its pair skills, its speech
+// and its drawing.
 #include <array>
 #include <optional>
 #include <string>
 
 #include "companions/pet_skills.h"
+#include "core/pet_hooks.h"
 
 namespace eng {
 class Instance;
@@ -14,21 +16,11 @@ namespace game {
 
 struct obj_dialog;
 
-// Pet skill hook n; acts or answers only when the run's pet has that skill on a switched-on
-// slot, else 0. `v` is the worn set's outfit for skill 62, the evolution's difficulty for 58
-// and 59, and the ammunition left in the gun given up for 18. A pair skill answers its first
-// half here (spelf_do_pair gives both).
-double spelf_do(double n, std::optional<double> v = {});
-// The same hook for a skill that acts on the instance at the call site (the enemy being
-// made, hit or killed); spelf_do takes the opponent on stage.
-double spelf_do_at(eng::Instance& self, double n, std::optional<double> v = {});
 // The two values of a pet skill that answers a pair (68, 70-74): {0, 0} when the run's pet
 // lacks the skill.
 std::array<double, 2> spelf_do_pair(double n);
-// The whole answer of the hook, for the call sites above.
+// The whole answer of the hook, for spelf_do and spelf_do_at.
 PetSkillValue spelf_run(eng::Instance* self, double n, std::optional<double> v);
-// The pet's hero passive k; 0 when the pet is off or k is not its skill.
-double pet_skill(double k, std::optional<double> a = {});
 // The run's pet says `text` in a speech bubble over itself and returns the bubble, so the
 // caller can hold it longer; nothing (nullptr) without a pet.
 obj_dialog* superelf_talk(const std::string& text);

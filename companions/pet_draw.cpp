@@ -10,6 +10,7 @@
 #include "companions/pet.h"
 #include "engine/gfx/draw.h"
 #include "engine/world/motion.h"
+#include "equipment/elf_items.h"
 
 namespace game {
 

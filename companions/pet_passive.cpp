@@ -13,12 +13,12 @@
 #include "engine/util/random.h"
 #include "engine/world/world.h"
 #include "equipment/items.h"
+#include "equipment/outfits.h"
 #include "guide/obj_dialog.h"
 #include "objects/o_jj.h"
 #include "objects/player.h"
 #include "objects/system.h"
 #include "player/abilities.h"
-#include "player/damage.h"
 #include "player/energy.h"
 #include "player/hp.h"
 

@@ -17,7 +17,7 @@
 #include "engine/util/numtext.h"
 #include "engine/util/utf8.h"
 #include "engine/world/world.h"
-#include "hub/draw_ui_star.h"
+#include "growth/draw_ui_star.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "achievements/profile_flag.h"
 #include "engine/gfx/draw.h"
 #include "engine/world/motion.h"
-#include "online/profile_flag.h"
 
 namespace game::panel_icons {
 

@@ -10,13 +10,13 @@
 #include "core/sys_all.h"
 #include "core/utility.h"
 #include "core/fonts.h"
+#include "effects/casings.h"
 #include "effects/fx_util.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
 #include "engine/world/shape.h"
 #include "engine/world/world.h"
-#include "guns/fire.h"
 #include "objects/ef_circle.h"
 
 namespace game {

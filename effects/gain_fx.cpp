@@ -1,4 +1,3 @@
-#include "companions/pet.h"
 #include "effects/gain_fx.h"
 
 #include <algorithm>
@@ -7,6 +6,7 @@
 #include "art/art.h"
 #include "core/easing.h"
 #include "core/global.h"
+#include "core/pet_hooks.h"
 #include "core/sound.h"
 #include "core/str_catalogue.h"
 #include "core/sys_all.h"

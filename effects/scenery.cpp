@@ -55,6 +55,17 @@ double s_get_bg_color() {
     return kHues[static_cast<std::size_t>(eng::irand(10))];
 }
 
+double get_map_cc(double map) {
+    static constexpr int rgb[11][3] = {
+        {222, 222, 222}, {53, 112, 210}, {100, 240, 100}, {126, 237, 237}, {238, 126, 126},
+        {223, 126, 238}, {153, 121, 67}, {158, 73, 51},   {120, 149, 71},  {74, 121, 146},
+        {16, 44, 60}};
+    const double m = std::floor(map);
+    if (m != map || m < 0 || m > 10) return 0xFFFFFF;
+    const auto* c = rgb[static_cast<std::size_t>(m)];
+    return eng::make_colour_rgb(c[0], c[1], c[2]);
+}
+
 int getMapBgColor(double map) {
     switch (map_index(map)) {
         case 0: return eng::make_colour_rgb(11, 11, 42);

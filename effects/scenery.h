@@ -22,6 +22,8 @@ double get_gfl(double index);
 double s_get_bg_color();
 // The map colour drawn behind everything; white for maps 6-9 and any other value.
 int getMapBgColor(double map);
+// Signature colour of map 0-10 (0xBBGGRR); white for anything else.
+double get_map_cc(double map);
 // Sets the room's background colour to the map colour.
 void bgc_set(double map);
 // The room's background colour as bgc_set left it.

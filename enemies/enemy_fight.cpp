@@ -13,6 +13,7 @@
 #include "core/run_values.h"
 #include "core/sound.h"
 #include "core/utility.h"
+#include "effects/casings.h"
 #include "effects/ef_num.h"
 #include "effects/effects.h"
 #include "core/particle_catalogue.h"

@@ -1,5 +1,6 @@
 // The floor shop's rules: opening a kind, rolling its goods, buying, saving, refreshing, the
 // information texts, its states and the tutorial's shop steps.
+#include "equipment/elf_items.h"
 #include "equipment/floor_shop.h"
 
 #include <algorithm>
@@ -9,7 +10,6 @@
 #include "achievements/medal.h"
 #include "achievements/medal_run.h"
 #include "art/gun_count.h"
-#include "companions/elves.h"
 #include "core/app_services.h"
 #include "core/design_space.h"
 #include "core/digit_string.h"

@@ -5,7 +5,6 @@
 
 #include "art/art.h"
 #include "art/gun_count.h"
-#include "companions/elves.h"
 #include "core/markup.h"
 #include "core/message_box.h"
 #include "core/run_values.h"
@@ -15,6 +14,7 @@
 #include "engine/util/numtext.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
+#include "equipment/elf_items.h"
 #include "equipment/outfits.h"
 #include "growth/evolution.h"
 #include "growth/sins.h"

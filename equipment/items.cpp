@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "achievements/badges.h"
 #include "achievements/medal.h"
@@ -10,9 +11,9 @@
 #include "art/art.h"
 #include "art/gun_count.h"
 #include "companions/jj_elves.h"
-#include "companions/pet.h"
 #include "companions/pet_run.h"
 #include "core/global.h"
+#include "core/pet_hooks.h"
 #include "core/run_values.h"
 #include "core/sound.h"
 #include "core/ui_basic.h"
@@ -26,6 +27,7 @@
 #include "engine/util/random.h"
 #include "engine/world/world.h"
 #include "equipment/attributes.h"
+#include "equipment/outfits.h"
 #include "equipment/sys_event.h"
 #include "growth/awakening.h"
 #include "growth/quests.h"
@@ -35,17 +37,16 @@
 #include "objects/o_bu.h"
 #include "objects/o_jj.h"
 #include "objects/ob_bu2.h"
+#include "objects/obj_heart.h"
 #include "objects/player.h"
 #include "objects/system.h"
 #include "player/abilities.h"
-#include "player/damage.h"
 #include "player/energy.h"
 #include "player/hp.h"
 #include "player/jump.h"
 #include "core/run_log.h"
 #include "core/seeds.h"
 #include "skills/o_ef_snow.h"
-#include "skills/obj_heart.h"
 #include "skills/summon.h"
 
 namespace game {
@@ -409,21 +410,36 @@ void add_atkadd(Ctx& c, double v) {
 bool panel_open() { return eng::exists<par_ui>(); }
 bool chance_in_100(double v) { return v > eng::irand(99); }
 
-double run_entry(Ctx& c, int id, double mode) {
+// Entries that answer a number to the rule that asks; greed also opens an extra wheel after a kill.
+std::optional<double> number_entry(Ctx& c, int id, double mode) {
+    const double n = c.n;
+    switch (id) {
+        case 2: return n + 1;
+        case 7: return 0.1 * n;
+        case 13: return 0.25 * n;
+        case 16: return n;
+        case 17: return n;
+        case 21: return n;
+        case 33: return n;
+        case 39: return n + 1;
+        case 76: return mode == 1 ? 20 + 0.5 * c.r : 10 + 0.5 * c.R;
+        case 77:
+            if (mode == 1) {
+                if (10 + c.r > v_random()) open_sys_event();
+                return 0;
+            }
+            return 1 + 0.25 * c.R;
+        case 93: return c.s ? n * c.s->gunre_num * 0.05 : 0;
+        case 96: return c.S < 1 ? 1 : 0;
+        default: return std::nullopt;
+    }
+}
+
+// What a treasure adds to the hero's bullet: its damage factor, its size, its split copies.
+std::optional<double> bullet_entry(Ctx& c, int id, double mode) {
     const double n = c.n;
     player* p = c.p;
     switch (id) {
-        case 2: return n + 1;
-        case 3:
-            if (!p) return 0;
-            if (p->item_sp.num(0) < 0) {
-                p->item_sp.set(1, p->item_sp.num(1) * 2);
-                p->item_sp.set(0, p->item_sp.num(1) * 60);
-                heal(c, std::max(1.0, std::min(std::floor(c.HP / 10), 100.0)));
-            } else if (!panel_open()) {
-                add_at(p->item_sp, 0, -c.S);
-            }
-            return 0;
         case 5: {
             double k = 0;
             for (int t = 0; t < static_cast<int>(n); ++t) k += eng::irand(19) == 0 ? 1 : 0;
@@ -433,14 +449,6 @@ double run_entry(Ctx& c, int id, double mode) {
         case 6:
             if (c.HP < 100) add_atkadd(c, 0.01 * (100 - c.HP) * n);
             return 0;
-        case 7: return 0.1 * n;
-        case 8:
-            if (enemy* e = dynamic_cast<enemy*>(&c.self); e && e->gunnum > 2) {
-                e->gunnum -= n;
-                if (e->gunnum <= 0) e->gunnum = 1;
-            }
-            return 0;
-        case 9: heal(c, essence_boost(eng::irand2(1, 10 + std::floor(c.F / 50)) * n)); return 0;
         case 10:
             if (!p) return 0;
             if (p->item_sp.num(2) < 25) add_at(p->item_sp, 2, 1);
@@ -452,55 +460,8 @@ double run_entry(Ctx& c, int id, double mode) {
             c.self.image_yscale += grow;
             return 0;
         }
-        case 12: {
-            if (!p) return 0;
-            const double speed = std::max(0.15, n < 4 ? 0.3 - 0.03 * n : 0.23 - 0.01 * n);
-            global.GAME_SPEED = speed;
-            p->supertime *= 0.3 / speed;
-            return 0;
-        }
-        case 13: return 0.25 * n;
-        case 14:
-            if (p) p->anitime2 += essence_boost_real(c.S * 0.05 * n);
-            return 0;
-        case 15: {
-            const double v = (1 + std::floor(c.F / 50)) * n;
-            const eng::Instance* at = c.other ? c.other : &c.self;
-            q_pcure2(at->x, at->y, v);
-            return 0;
-        }
-        case 16: return n;
-        case 17: return n;
-        case 18:
-            if (p) p->nofire -= (1 - c.S) / 20 * n;
-            return 0;
         case 19:
             if (enemy* e = eng::first<enemy>(); e && e->boss <= 0) add_atkadd(c, 2 * n);
-            return 0;
-        case 20: attack(c, essence_boost((2 + std::floor(c.F / 50)) * n)); return 0;
-        case 21: return n;
-        case 23: {
-            eng::with<enemy>([](enemy& e) {
-                if (e.boss > 0 || e.gunid == 1) return;
-                e.gunnum -= 1;
-                enemy_drop_gun(e);   // the thrown gun, gun 1 with its look and reach, the refresh
-            });
-            return 0;
-        }
-        case 25: {
-            if (!p) return 0;
-            const double k = p->item_sp.num(6);
-            const bool ok = c.F > 250 ? eng::irand(99) - eng::irand(50 * k) > eng::irand(99)
-                                      : eng::irand(99) - eng::irand(50 * k) > eng::irand(50);
-            if (!ok) return 0;
-            add_at(p->item_sp, 6, 1);
-            return n;
-        }
-        case 26:
-            if (p) s_do_supertime(*p);
-            return 0;
-        case 27:
-            if (p) p->nofire = 0;
             return 0;
         case 28:
             if (player_is_mix() == 1) add_atkadd(c, 1.5 * n);
@@ -525,24 +486,75 @@ double run_entry(Ctx& c, int id, double mode) {
             }
             return 0;
         }
-        case 32: attack(c, eng::irand2(15, 30 + std::floor(c.F / 10)) * n); return 0;
-        case 33: return n;
+        case 59:
+            if (p) add_atkadd(c, p->item_sp.num(11));
+            return 0;
+        case 65: {
+            double m = 0;
+            eng::with<o_jj>([&](o_jj& j) { m += (j.type == 0 || j.type == 1) ? 1 : 0; });
+            const double v = essence_boost(n * m);
+            add_atkadd(c, 0.2 * v);
+            return v;
+        }
+        case 73:
+            if (mode == 0) return 20 + 2 * c.R;
+            if (mode == 1) return 30 + c.R;
+            if (mode == 2) {
+                add_atkadd(c, 0.5 + 0.1 * c.r);
+                return 0.5 + 0.1 * c.r;
+            }
+            return 0;
+        default: return std::nullopt;
+    }
+}
+
+// The hero's own timers and charges: heals on a clock, bullet time, reload, rage, immunity, the star rescue.
+std::optional<double> hero_entry(Ctx& c, int id, double mode) {
+    const double n = c.n;
+    player* p = c.p;
+    switch (id) {
+        case 3:
+            if (!p) return 0;
+            if (p->item_sp.num(0) < 0) {
+                p->item_sp.set(1, p->item_sp.num(1) * 2);
+                p->item_sp.set(0, p->item_sp.num(1) * 60);
+                heal(c, std::max(1.0, std::min(std::floor(c.HP / 10), 100.0)));
+            } else if (!panel_open()) {
+                add_at(p->item_sp, 0, -c.S);
+            }
+            return 0;
+        case 12: {
+            if (!p) return 0;
+            const double speed = std::max(0.15, n < 4 ? 0.3 - 0.03 * n : 0.23 - 0.01 * n);
+            global.GAME_SPEED = speed;
+            p->supertime *= 0.3 / speed;
+            return 0;
+        }
+        case 14:
+            if (p) p->anitime2 += essence_boost_real(c.S * 0.05 * n);
+            return 0;
+        case 18:
+            if (p) p->nofire -= (1 - c.S) / 20 * n;
+            return 0;
+        case 25: {
+            if (!p) return 0;
+            const double k = p->item_sp.num(6);
+            const bool ok = c.F > 250 ? eng::irand(99) - eng::irand(50 * k) > eng::irand(99)
+                                      : eng::irand(99) - eng::irand(50 * k) > eng::irand(50);
+            if (!ok) return 0;
+            add_at(p->item_sp, 6, 1);
+            return n;
+        }
+        case 26:
+            if (p) s_do_supertime(*p);
+            return 0;
+        case 27:
+            if (p) p->nofire = 0;
+            return 0;
         case 35:
             if (!p) return 0;
             if (p->item_sp.num(4) < 300) add_at(p->item_sp, 4, c.S * n);
             else q_ppc(parts()._p_OBJ, p->x, p->y + p->digy, parts()._p_cmax_t, 1);
-            return 0;
-        case 36:
-            if (get_v2s(4) > 0) set_v2s(4, get_v2s(4) + n);
-            return 0;
-        case 39: return n + 1;
-        case 53:
-            if (eng::irand(9) == 0)
-                if (ef_circle* ring = c_ef_circle(c.self.x, c.self.y, 2, 0xFFFFFF)) {
-                    ring->type = 1;
-                    ring->all_flag = 1;
-                }
-            if (p && global.g_hero == 2) add_at(p->item_sp, 17, 1);
             return 0;
         case 57: {
             if (!p || !c.s) return 0;
@@ -562,61 +574,11 @@ double run_entry(Ctx& c, int id, double mode) {
             }
             return 0;
         }
-        case 59:
-            if (p) add_atkadd(c, p->item_sp.num(11));
-            return 0;
-        case 65: {
-            double m = 0;
-            eng::with<o_jj>([&](o_jj& j) { m += (j.type == 0 || j.type == 1) ? 1 : 0; });
-            const double v = essence_boost(n * m);
-            add_atkadd(c, 0.2 * v);
-            return v;
-        }
-        case 73:
-            if (mode == 0) return 20 + 2 * c.R;
-            if (mode == 1) return 30 + c.R;
-            if (mode == 2) {
-                add_atkadd(c, 0.5 + 0.1 * c.r);
-                return 0.5 + 0.1 * c.r;
-            }
-            return 0;
         case 75:
             if (!p) return 0;
             if (p->anger < p->anger_max) p->anger += c.S;
             else q_ppc(parts()._p_OBJ, p->x, p->y + p->digy, parts()._p_cmax_t2, 1);
             return 0;
-        case 76: return mode == 1 ? 20 + 0.5 * c.r : 10 + 0.5 * c.R;
-        case 77:
-            if (mode == 1) {
-                if (10 + c.r > v_random()) open_sys_event();
-                return 0;
-            }
-            return 1 + 0.25 * c.R;
-        case 78:
-            if (c.s && chance_in_100(10 + c.R)) {
-                double v = std::floor(c.s->bhp_max * (c.r + 4) * 0.01);
-                v = std::min(v, c.s->gphpmax - c.HP);
-                heal(c, v);
-            }
-            return 0;
-        case 79:
-            if (p && chance_in_100(5 + 0.5 * c.R)) q_addps(*p, c.r);
-            return 0;
-        case 81:
-            if (mode == 1) heal(c, 6 * n * c.d);
-            else if (mode == -1) attack(c, 9 * n * c.d);
-            else attack(c, 3 * n * c.d);
-            return 0;
-        case 82: {
-            const double v = (1 + std::floor(c.F / 30)) * n * c.d;
-            if (c.s && c.HP < c.s->php_max) heal(c, v);
-            else attack(c, v);
-            return 0;
-        }
-        case 88:
-            if (enemy* e = dynamic_cast<enemy*>(&c.self)) e->debuff_elec += e->debuff_elec < 180 ? 60 : eng::irand(1);
-            return 0;
-        case 93: return c.s ? n * c.s->gunre_num * 0.05 : 0;
         case 95:
             if (!p) return 0;
             if (mode == 1) {
@@ -625,20 +587,6 @@ double run_entry(Ctx& c, int id, double mode) {
                 p->getimmune += n;
             }
             return 0;
-        case 96: return c.S < 1 ? 1 : 0;
-        case 97: {
-            enemy* e = dynamic_cast<enemy*>(&c.self);
-            if (!e || e->big_boss > 0) return 0;
-            if (e->lock_all <= 0) {
-                e->lock_all = 180;
-                SC_Sound(211, 1.5);
-                SC_Sound(124, 3.5);
-                q_ppc(parts()._p_OBJ, e->x, e->y + e->digy, parts()._p_bs_11_skill, 18);
-            } else if (e->lock_all < 300) {
-                e->lock_all += eng::irand(60);
-            }
-            return 0;
-        }
         case 99: {
             const double stars = get_v2s(10);
             if (!p || stars <= 0) return 0;
@@ -660,6 +608,103 @@ double run_entry(Ctx& c, int id, double mode) {
             }
             return 1;
         }
+        default: return std::nullopt;
+    }
+}
+
+// Heals, attack and ammunition gained on a dodge, a hit or a kill.
+std::optional<double> gain_entry(Ctx& c, int id, double mode) {
+    const double n = c.n;
+    player* p = c.p;
+    switch (id) {
+        case 9: heal(c, essence_boost(eng::irand2(1, 10 + std::floor(c.F / 50)) * n)); return 0;
+        case 15: {
+            const double v = (1 + std::floor(c.F / 50)) * n;
+            const eng::Instance* at = c.other ? c.other : &c.self;
+            q_pcure2(at->x, at->y, v);
+            return 0;
+        }
+        case 20: attack(c, essence_boost((2 + std::floor(c.F / 50)) * n)); return 0;
+        case 32: attack(c, eng::irand2(15, 30 + std::floor(c.F / 10)) * n); return 0;
+        case 36:
+            if (get_v2s(4) > 0) set_v2s(4, get_v2s(4) + n);
+            return 0;
+        case 78:
+            if (c.s && chance_in_100(10 + c.R)) {
+                double v = std::floor(c.s->bhp_max * (c.r + 4) * 0.01);
+                v = std::min(v, c.s->gphpmax - c.HP);
+                heal(c, v);
+            }
+            return 0;
+        case 79:
+            if (p && chance_in_100(5 + 0.5 * c.R)) q_addps(*p, c.r);
+            return 0;
+        case 81:
+            if (mode == 1) heal(c, 6 * n * c.d);
+            else if (mode == -1) attack(c, 9 * n * c.d);
+            else attack(c, 3 * n * c.d);
+            return 0;
+        case 82: {
+            const double v = (1 + std::floor(c.F / 30)) * n * c.d;
+            if (c.s && c.HP < c.s->php_max) heal(c, v);
+            else attack(c, v);
+            return 0;
+        }
+        default: return std::nullopt;
+    }
+}
+
+// What a treasure does to the opponent: its guns, its electric charge, its lock.
+std::optional<double> opponent_entry(Ctx& c, int id, double) {
+    const double n = c.n;
+    switch (id) {
+        case 8:
+            if (enemy* e = dynamic_cast<enemy*>(&c.self); e && e->gunnum > 2) {
+                e->gunnum -= n;
+                if (e->gunnum <= 0) e->gunnum = 1;
+            }
+            return 0;
+        case 23: {
+            eng::with<enemy>([](enemy& e) {
+                if (e.boss > 0 || e.gunid == 1) return;
+                e.gunnum -= 1;
+                enemy_drop_gun(e);   // the thrown gun, gun 1 with its look and reach, the refresh
+            });
+            return 0;
+        }
+        case 88:
+            if (enemy* e = dynamic_cast<enemy*>(&c.self)) e->debuff_elec += e->debuff_elec < 180 ? 60 : eng::irand(1);
+            return 0;
+        case 97: {
+            enemy* e = dynamic_cast<enemy*>(&c.self);
+            if (!e || e->big_boss > 0) return 0;
+            if (e->lock_all <= 0) {
+                e->lock_all = 180;
+                SC_Sound(211, 1.5);
+                SC_Sound(124, 3.5);
+                q_ppc(parts()._p_OBJ, e->x, e->y + e->digy, parts()._p_bs_11_skill, 18);
+            } else if (e->lock_all < 300) {
+                e->lock_all += eng::irand(60);
+            }
+            return 0;
+        }
+        default: return std::nullopt;
+    }
+}
+
+// Orbs, hearts, rings and return shots a treasure makes.
+std::optional<double> summon_entry(Ctx& c, int id, double) {
+    const double n = c.n;
+    player* p = c.p;
+    switch (id) {
+        case 53:
+            if (eng::irand(9) == 0)
+                if (ef_circle* ring = c_ef_circle(c.self.x, c.self.y, 2, 0xFFFFFF)) {
+                    ring->type = 1;
+                    ring->all_flag = 1;
+                }
+            if (p && global.g_hero == 2) add_at(p->item_sp, 17, 1);
+            return 0;
         case 22: {
             // The orb that ate a bullet may split; the new orb is its own kind.
             const double v = essence_boost(n);
@@ -714,8 +759,14 @@ double run_entry(Ctx& c, int id, double mode) {
             }
             return 0;
         }
-        default: return 0;   // ids whose effect lives with their gain or elsewhere
+        default: return std::nullopt;
     }
+}
+
+double run_entry(Ctx& c, int id, double mode) {
+    for (auto entry : {number_entry, bullet_entry, hero_entry, gain_entry, opponent_entry, summon_entry})
+        if (const std::optional<double> v = entry(c, id, mode)) return *v;
+    return 0;   // ids whose effect lives with their gain or elsewhere
 }
 
 }  // namespace

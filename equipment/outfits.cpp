@@ -25,7 +25,6 @@
 #include "objects/system.h"
 #include "player/abilities.h"
 #include "player/hp.h"
-#include "player/stages.h"
 
 namespace game {
 
@@ -111,6 +110,12 @@ void give(player& self, const Bonus& b, bool gains) {
 }
 
 }  // namespace
+
+double player_is_mix() {
+    player* p = eng::first<player>();
+    if (!p) return 0;
+    return (p->head_id != p->body_id || (p->head_id == 0 && p->body_id == 0)) ? 1 : 0;
+}
 
 double s_out_isex(double n) {
     const player* p = eng::first<player>();

@@ -8,6 +8,8 @@ namespace game {
 
 struct player;
 
+// 1 when the worn head and body differ (a mixed set), or both are the default piece.
+double player_is_mix();
 // 1 when the ability of outfit set n is active for the hero: head and body both n (or the
 // copied set is n) and not sealed, and no ability seal runs.
 double s_out_isex(double n);

@@ -1,5 +1,6 @@
 #include "equipment/goods.h"
 #include "art/gun_count.h"
+#include "equipment/elf_items.h"
 #include "equipment/ui_bag.h"
 
 #include <algorithm>
@@ -10,7 +11,6 @@
 #include "achievements/badges.h"
 #include "achievements/ui_medal_view.h"
 #include "art/art.h"
-#include "companions/elves.h"
 #include "core/draw_state.h"
 #include "core/ui_3dinfo.h"
 #include "companions/ui_elf.h"

@@ -5,7 +5,6 @@
 #include <numbers>
 
 #include "art/art.h"
-#include "companions/elves.h"
 #include "core/draw_state.h"
 #include "core/ui_3dinfo.h"
 #include "core/design_space.h"
@@ -24,6 +23,7 @@
 #include "engine/util/numtext.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
+#include "equipment/elf_items.h"
 #include "equipment/floor_shop.h"
 #include "equipment/items.h"
 #include "objects/system.h"

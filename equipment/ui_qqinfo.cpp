@@ -6,7 +6,6 @@
 #include <numbers>
 
 #include "art/art.h"
-#include "companions/elves.h"
 #include "core/ui_3dinfo.h"
 #include "core/design_space.h"
 #include "core/global.h"
@@ -26,6 +25,7 @@
 #include "engine/util/real.h"
 #include "engine/util/utf8.h"
 #include "engine/world/world.h"
+#include "equipment/elf_items.h"
 #include "equipment/gun_table.h"
 #include "growth/evolution.h"
 #include "growth/stars.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "companions/pet.h"
 #include "core/global.h"
+#include "core/pet_hooks.h"
 #include "core/run_values.h"
 #include "core/sound.h"
 #include "core/utility.h"

@@ -1,4 +1,5 @@
 #include "growth/evolution.h"
+#include "core/pet_hooks.h"
 #include "growth/rebirth.h"
 
 #include <cmath>
@@ -9,7 +10,6 @@
 #include "bosses/awakenings.h"
 #include "bosses/scaling.h"
 #include "bosses/sin_bosses.h"
-#include "companions/pet.h"
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/save_store.h"

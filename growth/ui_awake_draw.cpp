@@ -9,8 +9,8 @@
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
 #include "engine/world/motion.h"
+#include "growth/draw_ui_star.h"
 #include "growth/ui_awake.h"
-#include "hub/draw_ui_star.h"
 #include "core/panel_kit.h"
 
 namespace game {

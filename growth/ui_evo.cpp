@@ -6,8 +6,7 @@
 
 #include "achievements/badges.h"
 #include "achievements/ui_flag.h"
-#include "companions/elves.h"
-#include "companions/pet.h"
+#include "core/pet_hooks.h"
 #include "core/ui_3dinfo.h"
 #include "core/global.h"
 #include "core/message_box.h"
@@ -22,6 +21,7 @@
 #include "engine/util/utf8.h"
 #include "engine/world/world.h"
 #include "equipment/attributes.h"
+#include "equipment/elf_items.h"
 #include "equipment/goods.h"
 #include "equipment/items.h"
 #include "core/ui_qqinfo.h"

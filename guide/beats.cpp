@@ -7,6 +7,7 @@
 #include "art/art.h"
 #include "core/global.h"
 #include "core/markup.h"
+#include "core/rooms.h"
 #include "core/sys_all.h"
 #include "core/utility.h"
 #include "effects/effects.h"
@@ -24,7 +25,6 @@
 #include "objects/net.h"
 #include "objects/player.h"
 #include "objects/system.h"
-#include "run/rooms.h"
 
 namespace game {
 

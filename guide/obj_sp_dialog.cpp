@@ -1,4 +1,5 @@
 #include "engine/world/motion.h"
+#include "art/sprite_table.h"
 #include "guide/obj_sp_dialog.h"
 
 #include <algorithm>
@@ -14,7 +15,6 @@
 #include "engine/world/world.h"
 #include "guide/beats.h"
 #include "guide/obj_dialog.h"
-#include "player/stages.h"
 #include "effects/effects.h"
 
 namespace game {

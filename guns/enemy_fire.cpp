@@ -9,6 +9,7 @@
 #include "core/global.h"
 #include "core/sound.h"
 #include "core/utility.h"
+#include "effects/casings.h"
 #include "effects/effects.h"
 #include "effects/fx_util.h"
 #include "engine/gfx/sprite.h"

@@ -9,9 +9,9 @@
 #include "achievements/medal_run.h"
 #include "art/art.h"
 #include "bosses/traits.h"
-#include "companions/pet.h"
 #include "core/global.h"
 #include "core/markup.h"
+#include "core/pet_hooks.h"
 #include "core/run_values.h"
 #include "core/sound.h"
 #include "effects/ef_num.h"
@@ -36,6 +36,7 @@
 #include "guns/o_gold.h"
 #include "objects/enemy.h"
 #include "objects/o_bu.h"
+#include "objects/obj_heart.h"
 #include "objects/player.h"
 #include "objects/system.h"
 #include "player/abilities.h"
@@ -43,7 +44,6 @@
 #include "player/hp.h"
 #include "player/jump.h"
 #include "player/run_fields.h"
-#include "skills/obj_heart.h"
 
 namespace game {
 

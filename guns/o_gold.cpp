@@ -6,8 +6,8 @@
 
 #include "achievements/medal.h"
 #include "art/art.h"
-#include "companions/pet.h"
 #include "core/global.h"
+#include "core/pet_hooks.h"
 #include "core/run_values.h"
 #include "core/sound.h"
 #include "core/utility.h"

@@ -19,7 +19,6 @@
 #include "objects/o_bu.h"
 #include "objects/o_jj.h"
 #include "objects/player.h"
-#include "player/damage.h"
 #include "player/hp.h"
 
 namespace game::shot {

@@ -1,5 +1,6 @@
 // The encyclopedia's scene page: one of the eleven scenes with its lord as a live model,
 // its skill card at the chosen difficulty, the form switch and the practice run.
+#include "core/rooms.h"
 #include "hub/dic_scene.h"
 
 #include <algorithm>
@@ -33,7 +34,6 @@
 #include "objects/sys_level.h"
 #include "objects/system.h"
 #include "run/map_entry.h"
-#include "run/rooms.h"
 
 namespace game {
 

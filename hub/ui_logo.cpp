@@ -1,4 +1,5 @@
 #include "core/easing.h"
+#include "core/rooms.h"
 #include "engine/app/app.h"
 #include "hub/ui_logo.h"
 
@@ -27,7 +28,6 @@
 #include "objects/net.h"
 #include "online/net_requests.h"
 #include "online/ui_18.h"
-#include "run/rooms.h"
 
 #ifndef STAIRDUEL_DEV_WORD
 #define STAIRDUEL_DEV_WORD ""

@@ -1,4 +1,5 @@
 #include "engine/app/app.h"
+#include "core/rooms.h"
 #include "online/offers.h"
 
 #include "core/app_services.h"
@@ -14,7 +15,6 @@
 #include "objects/player.h"
 #include "objects/sys_level.h"
 #include "objects/system.h"
-#include "run/rooms.h"
 
 #ifndef STAIRDUEL_STORE_URL
 #error "the store page is a setting of the build"

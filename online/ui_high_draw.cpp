@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "achievements/profile_flag.h"
 #include "core/markup.h"
 #include "core/panel_icons.h"
 #include "core/panel_kit.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
 #include "objects/net.h"
-#include "online/profile_flag.h"
 #include "online/ui_high.h"
 
 namespace game {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "achievements/profile_flag.h"
 #include "achievements/ui_flag.h"
 #include "core/message_box.h"
 #include "core/panel_icons.h"
@@ -19,7 +20,6 @@
 #include "engine/world/world.h"
 #include "objects/net.h"
 #include "online/net_requests.h"
-#include "online/profile_flag.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "achievements/medal.h"
-#include "companions/pet.h"
 #include "core/global.h"
+#include "core/pet_hooks.h"
 #include "core/run_values.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
@@ -27,12 +27,6 @@ double fl(double v) { return eng::rfloor(v); }
 double cut(double a, double p) { return fl(a * (100 - p) / 100); }
 
 }  // namespace
-
-double player_is_mix() {
-    player* p = eng::first<player>();
-    if (!p) return 0;
-    return (p->head_id != p->body_id || (p->head_id == 0 && p->body_id == 0)) ? 1 : 0;
-}
 
 double s_is_devil() {
     const double g = global.g_gunid;

@@ -7,8 +7,6 @@ namespace game {
 // one fixed order; at least 1. Consumes random draws and wears the pet's damage cap.
 double reduce_damage(double atk);
 
-// 1 when the worn head and body differ, or both are the default piece.
-double player_is_mix();
 // 1 while the hero wears outfit set 28 with gun 37, 41, 44 or 48 in hand: the devil form.
 double s_is_devil();
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "achievements/medal.h"
-#include "companions/pet.h"
 #include "core/global.h"
+#include "core/pet_hooks.h"
 #include "core/sound.h"
 #include "effects/ef_num.h"
 #include "effects/effects.h"
@@ -23,10 +23,18 @@
 #include "objects/player.h"
 #include "objects/system.h"
 #include "player/abilities.h"
-#include "run/hud.h"
 
 namespace game {
+
 namespace {
+
+// Hero 12's meter tiers: the energy each starts at and the skill it casts.
+struct Tiers {
+    double energy;
+    const char* text;
+};
+constexpr Tiers kHero12Tiers[6] = {{5, "(5)\n复仇尖刺"},   {20, "(20)\n杀意积攒"}, {30, "(30)\n短暂庇护"},
+                                   {50, "(50)\n抹杀轮回"}, {99, "(99)\n不败之地"}, {150, "(150)\n末日降临"}};
 
 // Spark looks by what raised the energy.
 enum Spark : int { spark_green = 0, spark_pink = 1, spark_yellow = 2, spark_lost = 4, spark_blue = 5 };
@@ -248,6 +256,24 @@ void s_clear_energy() {
 void playerskill_do(player&) {
     if (system* s = eng::first<system>()) s->elf_gemini = s->elf_gemini == 0 ? 1 : 0;
     ako_to_suc(7, 0, 1);
+}
+
+double hero12_tier(double energy) {
+    double tier = 0;
+    for (int t = 0; t < 6; ++t)
+        if (energy >= kHero12Tiers[t].energy) tier = t;
+    return tier;
+}
+
+std::string hero12_tier_text(double energy) {
+    if (energy < 5) return "能量不足";
+    return kHero12Tiers[static_cast<int>(hero12_tier(energy))].text;
+}
+
+double hero12_countdown(double tier) {
+    static constexpr double kCountdown[5] = {6, 12, 6, 3, 2};
+    const int t = static_cast<int>(tier);
+    return t >= 0 && t < 5 && tier == t ? kCountdown[t] : 30;
 }
 
 }  // namespace game

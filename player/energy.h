@@ -2,6 +2,7 @@
 // The hero energy meter (system.hero_energy: [0] value, [1] maximum, [2] the HUD's gauge,
 // then per-hero state) and the hero skill it pays for.
 #include <optional>
+#include <string>
 
 namespace game {
 
@@ -23,5 +24,11 @@ void sp_do(player& self, double kind, double value);
 double playerskill(player& self);
 // What follows a cast skill.
 void playerskill_do(player& self);
+
+// The tier of hero 12's meter from its energy, its text, and the transfer countdown a tier
+// sets.
+double hero12_tier(double energy);
+std::string hero12_tier_text(double energy);
+double hero12_countdown(double tier);
 
 }  // namespace game

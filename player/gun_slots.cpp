@@ -10,6 +10,7 @@
 #include "core/sound.h"
 #include "effects/ef_num.h"
 #include "effects/effects.h"
+#include "effects/scenery.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
@@ -27,7 +28,6 @@
 #include "objects/system.h"
 #include "player/feedback.h"
 #include "player/run_fields.h"
-#include "run/map_entry.h"
 
 namespace game {
 

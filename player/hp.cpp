@@ -5,8 +5,8 @@
 
 #include "achievements/badges.h"
 #include "achievements/medal.h"
-#include "companions/pet.h"
 #include "core/global.h"
+#include "core/pet_hooks.h"
 #include "core/run_values.h"
 #include "core/sound.h"
 #include "core/utility.h"
@@ -21,9 +21,9 @@
 #include "growth/awakening.h"
 #include "objects/enemy.h"
 #include "objects/o_jj.h"
+#include "objects/obj_heart.h"
 #include "objects/player.h"
 #include "objects/system.h"
-#include "skills/obj_heart.h"
 
 namespace game {
 

@@ -5,10 +5,10 @@
 
 #include "achievements/badges.h"
 #include "achievements/medal.h"
-#include "companions/pet.h"
 #include "core/app_services.h"
 #include "core/easing.h"
 #include "core/global.h"
+#include "core/pet_hooks.h"
 #include "core/run_values.h"
 #include "core/sound.h"
 #include "core/sys_all.h"

@@ -6,6 +6,7 @@
 
 #include "achievements/badges.h"
 #include "art/art.h"
+#include "art/sprite_table.h"
 #include "core/easing.h"
 #include "core/global.h"
 #include "core/markup.h"

@@ -40,12 +40,6 @@ void stage_camera(player& self);
 // The rest of a burst, the charge of gun 37 and the minigun stream, while alarm 3 runs.
 void stage_burst(player& self);
 
-// The art paints some pieces larger than the rules draw them; this brings them back.
-double painted_factor(int spr, double rule_scale);
-// The drawn scale of a plain hero's piece (hero scale 0.7 times piece scale 0.5), the size
-// the figure art is painted for.
-inline constexpr double kPlainPieceScale = 0.35;
-
 // Aim of the sweep at the present phase (also used by the blind shot).
 double sweep_angle(const player& self);
 // Direction from the hero's centre to the living opponent's feet; 0 without one.

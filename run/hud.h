@@ -39,10 +39,4 @@ struct RingPlace {
 };
 RingPlace skill_ring(double skill_x, double skill_y, bool right, double s);
 
-// The tier of hero 12's meter from its energy, its text, and the transfer countdown a tier
-// sets.
-double hero12_tier(double energy);
-std::string hero12_tier_text(double energy);
-double hero12_countdown(double tier);
-
 }  // namespace game

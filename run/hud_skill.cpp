@@ -24,13 +24,6 @@ constexpr int kElement[4] = {hud::rgb(255, 95, 90), hud::rgb(51, 167, 247), hud:
                              hud::rgb(235, 235, 2)};
 constexpr int kRose = hud::rgb(255, 27, 125);
 
-struct Tiers {
-    double energy;
-    const char* text;
-};
-constexpr Tiers kHero12Tiers[6] = {{5, "(5)\n复仇尖刺"},   {20, "(20)\n杀意积攒"}, {30, "(30)\n短暂庇护"},
-                                   {50, "(50)\n抹杀轮回"}, {99, "(99)\n不败之地"}, {150, "(150)\n末日降临"}};
-
 // x, y: the key's design point; m maps it and every offset and size onto the view.
 struct Key {
     system& s;
@@ -201,24 +194,6 @@ void hero_icons(system& s, const Key& k) {
 }
 
 }  // namespace
-
-double hero12_tier(double energy) {
-    double tier = 0;
-    for (int t = 0; t < 6; ++t)
-        if (energy >= kHero12Tiers[t].energy) tier = t;
-    return tier;
-}
-
-std::string hero12_tier_text(double energy) {
-    if (energy < 5) return "能量不足";
-    return kHero12Tiers[static_cast<int>(hero12_tier(energy))].text;
-}
-
-double hero12_countdown(double tier) {
-    static constexpr double kCountdown[5] = {6, 12, 6, 3, 2};
-    const int t = static_cast<int>(tier);
-    return t >= 0 && t < 5 && tier == t ? kCountdown[t] : 30;
-}
 
 RingPlace skill_ring(double skill_x, double skill_y, bool right, double s) {
     const double dx = (s - 1) * 85, dy = (s - 1) * 45;

@@ -108,17 +108,6 @@ double get_ss_index(double map, double card) {
     return 0;
 }
 
-double get_map_cc(double map) {
-    static constexpr int rgb[11][3] = {
-        {222, 222, 222}, {53, 112, 210}, {100, 240, 100}, {126, 237, 237}, {238, 126, 126},
-        {223, 126, 238}, {153, 121, 67}, {158, 73, 51},   {120, 149, 71},  {74, 121, 146},
-        {16, 44, 60}};
-    const double m = std::floor(map);
-    if (m != map || m < 0 || m > 10) return 0xFFFFFF;
-    const auto* c = rgb[static_cast<std::size_t>(m)];
-    return eng::make_colour_rgb(c[0], c[1], c[2]);
-}
-
 // ---- the scene change -------------------------------------------------------------------------
 
 void ef_change_scene::create() {

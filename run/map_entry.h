@@ -9,8 +9,6 @@ namespace game {
 void map_sp_do();
 // Frame of spr_ss_icon for scene-effect card 1-3 of a map.
 double get_ss_index(double map, double card);
-// Signature colour of map 0-10 (0xBBGGRR); white for anything else.
-double get_map_cc(double map);
 
 // The white curtain that sweeps over the scene while it is rebuilt for map_id: 65 steps
 // covering, one step rebuilding, 100 steps uncovering; then the next opponent comes.

@@ -5,9 +5,9 @@
 
 #include "achievements/badges.h"
 #include "art/art.h"
-#include "companions/pet.h"
 #include "core/global.h"
 #include "core/markup.h"
+#include "core/pet_hooks.h"
 #include "core/run_values.h"
 #include "core/sound.h"
 #include "core/utility.h"

@@ -1,4 +1,5 @@
 #include "skills/jj_orb.h"
+#include "core/pet_hooks.h"
 #include "skills/jj_kinds.h"
 
 #include <algorithm>
@@ -6,7 +7,6 @@
 
 #include "achievements/badges.h"
 #include "art/art.h"
-#include "companions/pet.h"
 #include "core/easing.h"
 #include "core/global.h"
 #include "core/run_values.h"

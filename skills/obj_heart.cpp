@@ -1,4 +1,4 @@
-#include "skills/obj_heart.h"
+#include "objects/obj_heart.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,6 @@
 // A gun that leaves the hero's hands may stay on the field as a floating turret.
+#include "core/pet_hooks.h"
+#include "effects/scenery.h"
 #include "skills/summon.h"
 
 #include <cmath>
@@ -6,7 +8,6 @@
 #include "achievements/badges.h"
 #include "achievements/medal.h"
 #include "art/art.h"
-#include "companions/pet.h"
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/sound.h"
@@ -24,7 +25,6 @@
 #include "objects/player.h"
 #include "objects/system.h"
 #include "player/abilities.h"
-#include "run/map_entry.h"
 
 namespace game {
 

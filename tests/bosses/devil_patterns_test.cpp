@@ -8,6 +8,7 @@
 
 #include "core/global.h"
 #include "core/run_values.h"
+#include "effects/casings.h"
 #include "guns/enemy_fire.h"
 #include "guns/fire.h"
 #include "objects/ef_circle.h"

@@ -11,6 +11,7 @@
 #include "art/art.h"
 #include "bosses/lord_patterns.h"
 #include "core/markup.h"
+#include "effects/casings.h"
 #include "effects/effects.h"
 #include "effects/fx_util.h"
 #include "engine/gfx/draw.h"

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "bosses/scaling.h"
-#include "companions/elves.h"
 #include "core/heroes.h"
 #include "companions/pet_skills.h"
 #include "core/ui_3dinfo.h"
@@ -20,6 +19,7 @@
 #include "effects/ui_bg_star.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
+#include "equipment/elf_items.h"
 #include "equipment/goods.h"
 #include "equipment/items.h"
 #include "core/run_log.h"

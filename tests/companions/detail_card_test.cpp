@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "achievements/badges.h"
-#include "companions/elves.h"
 #include "core/heroes.h"
 #include "companions/pet.h"
 #include "companions/pet_skills.h"
@@ -21,6 +20,7 @@
 #include "core/sys_all.h"
 #include "core/ui_button.h"
 #include "effects/ui_bg_star.h"
+#include "equipment/elf_items.h"
 #include "guide/obj_dialog.h"
 #include "guide/obj_sp_dialog.h"
 #include "engine/gfx/draw.h"

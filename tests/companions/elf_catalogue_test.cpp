@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "companions/elves.h"
 #include "core/digit_string.h"
 #include "core/run_values.h"
 #include "core/str_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
+#include "equipment/elf_items.h"
 #include "tests/companions/companion_fixture.h"
 
 namespace game::testing {

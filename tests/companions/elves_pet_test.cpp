@@ -13,11 +13,12 @@
 #include "core/global.h"
 #include "core/run_values.h"
 #include "engine/gfx/draw.h"
+#include "equipment/elf_items.h"
 #include "equipment/items.h"
 #include "objects/ef_circle.h"
 #include "objects/o_bu.h"
+#include "objects/obj_heart.h"
 #include "skills/ef_blackhole.h"
-#include "skills/obj_heart.h"
 #include "tests/companions/companion_fixture.h"
 
 namespace game::testing {

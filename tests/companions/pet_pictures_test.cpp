@@ -11,6 +11,7 @@
 #include "companions/elves.h"
 #include "companions/pet.h"
 #include "engine/gfx/draw.h"
+#include "equipment/elf_items.h"
 #include "tests/companions/companion_fixture.h"
 
 namespace game::testing {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/global.h"
+#include "effects/casings.h"
 #include "effects/effects.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"

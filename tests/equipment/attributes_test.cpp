@@ -6,7 +6,7 @@
 #include "effects/ef_num.h"
 #include "engine/gfx/draw.h"
 #include "equipment/attributes.h"
-#include "guns/fire.h"
+#include "effects/casings.h"
 #include "tests/player/duel_fixture.h"
 
 namespace game::testing {

@@ -2,7 +2,6 @@
 // shop's list of held elves, the bag's icons and the run snapshot.
 #include <gtest/gtest.h>
 
-#include "companions/elves.h"
 #include "core/digit_string.h"
 #include "core/save_store.h"
 #include "core/snapshot.h"
@@ -11,6 +10,7 @@
 #include "engine/io/listcode.h"
 #include "engine/io/textfile.h"
 #include "engine/util/numtext.h"
+#include "equipment/elf_items.h"
 #include "equipment/ui_bag.h"
 #include "equipment/ui_item.h"
 #include "objects/system.h"

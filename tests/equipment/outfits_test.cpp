@@ -4,13 +4,13 @@
 #include <string>
 
 #include "art/art.h"
+#include "art/sprite_table.h"
 #include "core/heroes.h"
 #include "engine/gfx/draw.h"
 #include "equipment/attributes.h"
 #include "equipment/outfits.h"
 #include "guns/o_rune.h"
 #include "objects/system.h"
-#include "player/stages.h"
 #include "tests/player/duel_fixture.h"
 
 namespace game::testing {

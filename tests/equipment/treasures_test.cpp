@@ -15,7 +15,7 @@
 #include "objects/o_bu.h"
 #include "objects/o_jj.h"
 #include "objects/ob_bu2.h"
-#include "skills/obj_heart.h"
+#include "objects/obj_heart.h"
 #include "tests/enemies/enemy_fixture.h"
 
 namespace game::testing {

@@ -6,6 +6,7 @@
 
 #include "bullet_fixture.h"
 #include "core/global.h"
+#include "effects/casings.h"
 #include "guns/enemy_fire.h"
 #include "guns/fire.h"
 #include "objects/ob_bu2.h"

@@ -9,6 +9,7 @@
 #include "bullet_fixture.h"
 #include "core/global.h"
 #include "core/markup.h"
+#include "effects/casings.h"
 #include "engine/gfx/draw.h"
 #include "guns/enemy_fire.h"
 #include "guns/fire.h"

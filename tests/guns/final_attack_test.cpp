@@ -1,6 +1,7 @@
 // The final attack a bullet settles one step after it is made, with the hero in the duel.
 #include <cmath>
 
+#include "core/markup.h"
 #include "objects/o_jj.h"
 #include "objects/system.h"
 #include "tests/guns/shot_fixture.h"
@@ -19,6 +20,13 @@ protected:
         b->cri = 0;
         b->myid = p_->id();
         return *b;
+    }
+    // The same bullet in a duel of its own, for one case of a table.
+    o_bu& own_in_new_duel(double atk) {
+        g_.reset();
+        p_ = nullptr;
+        boot();
+        return own(atk);
     }
     double settle(o_bu& b) {
         g().step(1);
@@ -50,13 +58,93 @@ TEST_F(FinalAttack, TheHerosTermsAddInTheirOrder) {
     };
     for (const HeroTerm& c : cases) {
         SCOPED_TRACE(c.what);
-        g_.reset();
-        p_ = nullptr;
-        boot();
-        o_bu& b = own(100);
+        o_bu& b = own_in_new_duel(100);
         c.set(*p_);
         EXPECT_EQ(settle(b), c.atk);
     }
+}
+
+struct OwnShotState {
+    const char* what;
+    void (*set)(player&);
+    void (*check)(const player&, const o_bu&);
+};
+
+// The hero's skill states and charges shape only its own shot, each once, at settling.
+TEST_F(FinalAttack, TheHerosChargedStatesShapeItsOwnShotOnly) {
+    const OwnShotState cases[] = {
+        {"hero 9's red state spends itself on a shot of kind 11",
+         [](player& p) { p.item_sp.set(26, 1); },
+         [](const player& p, const o_bu& b) {
+             EXPECT_EQ(b.stype, 11);
+             EXPECT_EQ(p.item_sp.num(26), 0);
+         }},
+        {"hero 9's blue state: kind 12", [](player& p) { p.item_sp.set(26, 2); },
+         [](const player&, const o_bu& b) { EXPECT_EQ(b.stype, 12); }},
+        {"a full giant-bullet charge makes a big critical and drains the charge",
+         [](player& p) {
+             p.db_item.set(35, 2);
+             p.item_sp.set(4, 300);
+         },
+         [](const player& p, const o_bu& b) {
+             EXPECT_EQ(b.cri, 1);
+             EXPECT_EQ(b.image_blend, s_get_color(5));
+             EXPECT_NEAR(b.image_xscale, b.image_yscale, 1e-9);
+             EXPECT_LE(p.item_sp.num(4), 300);
+             EXPECT_GE(b.atk, 300) << "the two copies held add twice the attack";
+         }},
+        {"hero 4's first arrow style: a faster, larger fixed arrow", [](player& p) { p.item_sp.set(19, 1); },
+         [](const player&, const o_bu& b) {
+             EXPECT_EQ(b.sprite_index, s_qq_type(7));
+             EXPECT_EQ(b.fix_a, -1);
+         }},
+        {"hero 4's fourth arrow style pierces", [](player& p) { p.item_sp.set(19, 4); },
+         [](const player&, const o_bu& b) {
+             EXPECT_EQ(b.lineshot.num(0), 1);
+             EXPECT_EQ(b.renum, 1);
+             EXPECT_EQ(b.rsp, 35);
+         }},
+        {"two air jumps add five percent", [](player& p) { p.item_sp.set(18, 2); },
+         [](const player&, const o_bu& b) { EXPECT_EQ(b.atk, 105); }},
+        {"the fire skill makes every shot critical", [](player& p) { p.item_sp.set(13, 10); },
+         [](const player&, const o_bu& b) {
+             EXPECT_EQ(b.cri, 1);
+             EXPECT_GE(b.atk, 150);
+         }},
+        {"the wind skill makes every shot a line shot", [](player& p) { p.item_sp.set(15, 3); },
+         [](const player&, const o_bu& b) {
+             EXPECT_EQ(b.lineshot.num(0), 1);
+             EXPECT_EQ(b.sprite_index, s_qq_type(1));
+             EXPECT_EQ(b.rsp, 35);
+         }},
+        {"awakening 5 throws a knife beside the shot", [](player& p) { p.ako_5_count = 1; },
+         [](const player& p, const o_bu& b) {
+             EXPECT_EQ(p.ako_5_count, 0);
+             int knives = 0;
+             eng::with<o_bu>([&](o_bu& k) { knives += &k != &b && k.hit_sp == 105 && k.bu_ako_5_count == 1; });
+             EXPECT_EQ(knives, 1);
+         }},
+    };
+    for (const OwnShotState& c : cases) {
+        SCOPED_TRACE(c.what);
+        o_bu& b = own_in_new_duel(100);
+        c.set(*p_);
+        settle(b);
+        c.check(*p_, b);
+    }
+}
+
+TEST_F(FinalAttack, AShotNotOfTheHerosOwnLeavesItsChargedStatesAlone) {
+    o_bu& b = own(100);
+    b.myid = -1;
+    p_->item_sp.set(26, 1);
+    p_->item_sp.set(19, 4);
+    p_->ako_5_count = 1;
+    EXPECT_EQ(settle(b), 100);
+    EXPECT_EQ(b.stype, 0);
+    EXPECT_EQ(b.renum, 0);
+    EXPECT_EQ(p_->item_sp.num(26), 1);
+    EXPECT_EQ(p_->ako_5_count, 1);
 }
 
 TEST_F(FinalAttack, TheFlatBonusOfSymbol31GrowsWithEveryBulletOnTheFloor) {

@@ -4,9 +4,9 @@
 
 #include "art/art.h"
 #include "guns/bombs.h"
+#include "objects/obj_heart.h"
 #include "objects/player.h"
 #include "objects/system.h"
-#include "skills/obj_heart.h"
 #include "tests/guns/bullet_fixture.h"
 
 namespace game::testing {

@@ -10,7 +10,7 @@
 #include "guns/hit_kinds.h"
 #include "guns/o_rune.h"
 #include "objects/o_bu.h"
-#include "skills/obj_heart.h"
+#include "objects/obj_heart.h"
 #include "tests/run/run_fixture.h"
 #include "tests/support/shots.h"
 

@@ -2,6 +2,7 @@
 // the per-pull rules every gun shares.
 #include <cmath>
 
+#include "effects/casings.h"
 #include "engine/audio/headless_audio.h"
 #include "engine/world/motion.h"
 #include "guns/fire.h"

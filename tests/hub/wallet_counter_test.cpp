@@ -5,9 +5,9 @@
 #include <string>
 
 #include "core/heroes.h"
+#include "growth/draw_ui_star.h"
 #include "growth/wallet.h"
 #include "guide/obj_dialog.h"
-#include "hub/draw_ui_star.h"
 #include "hub/obj_nova.h"
 #include "hub/star_shows.h"
 #include "tests/hub/theatre_fixture.h"

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "achievements/badges.h"
+#include "achievements/profile_flag.h"
 #include "achievements/ui_flag.h"
 #include "core/data_dir.h"
 #include "core/str_catalogue.h"
 #include "engine/gfx/image.h"
 #include "hub/ui_setting.h"
-#include "online/profile_flag.h"
 #include "online/ui_pinfo.h"
 #include "tests/online/live_server_fixture.h"
 #include "tests/support/shots.h"

@@ -1,5 +1,6 @@
 // The hero meters that the skill key runs on the frames it is drawn.
 #include "objects/enemy.h"
+#include "player/energy.h"
 #include "run/hud.h"
 #include "tests/run/run_fixture.h"
 

@@ -6,6 +6,7 @@
 
 #include "core/global.h"
 #include "effects/effects.h"
+#include "effects/scenery.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
 #include "run/map_entry.h"

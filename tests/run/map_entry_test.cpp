@@ -1,5 +1,6 @@
 // Map entry: unlock marks, hazards by map and difficulty, the banner and the lookups.
 #include "core/digit_string.h"
+#include "effects/scenery.h"
 #include "run/map_entry.h"
 #include "tests/run/run_fixture.h"
 

@@ -8,6 +8,7 @@
 #include "companions/pet.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
+#include "equipment/elf_items.h"
 #include "tests/companions/companion_fixture.h"
 #include "tests/support/shots.h"
 

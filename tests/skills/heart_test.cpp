@@ -4,8 +4,8 @@
 #include <set>
 
 #include "core/sys_all.h"
+#include "objects/obj_heart.h"
 #include "objects/player.h"
-#include "skills/obj_heart.h"
 #include "tests/guns/bullet_fixture.h"
 
 namespace game::testing {

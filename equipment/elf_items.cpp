@@ -1,4 +1,4 @@
-#include "companions/elves.h"
+#include "equipment/elf_items.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "hub/draw_ui_star.h"
+#include "growth/draw_ui_star.h"
 
 #include <cmath>
 #include <string>

@@ -1,5 +1,6 @@
 #pragma once
-// A heart pickup: it drifts up and fades; a player bullet that touches it collects it.
+// A heart pickup: it drifts up and fades; a player bullet that touches it collects it. Treasures,
+// hits and the hero make them; what a heart does is in skills/obj_heart.cpp.
 #include "engine/world/instance.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "online/profile_flag.h"
+#include "achievements/profile_flag.h"
 
 #include <algorithm>
 #include <array>
