@@ -2,7 +2,8 @@
 // number of a lord fight's snapshot set in turn to 1e9, -1e9, NaN and 1e18, sealed again,
 // continued and revived; then each byte of the hero's section flipped in an unsealed copy.
 // No case may crash, take a step over half a second, play its frames much slower in all than
-// the undamaged snapshot's, or hold a gigabyte.
+// the undamaged snapshot's (or, for a number the restore brought back into its range, than an
+// undamaged snapshot holding that number), or hold a gigabyte.
 //   fuzz_field_sweep [--jobs N] [--cases FROM:TO] [--only TEXT] [--times] [--artifacts DIR]
 //                    [--abort-case K]
 // `--only` keeps the cases whose name holds TEXT ("player0.ako_7_count"); `--times` prints each
@@ -18,6 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -49,22 +51,20 @@ struct Sweep {
     static int frames_of(bool number) { return number ? fuzz::kSweepFrames : 2; }
 
     std::string name(long k) const {
-        if (k < numbers()) {
-            const std::size_t n = std::size(fuzz::kSweepValues);
-            return slots[static_cast<std::size_t>(k) / n].name + " = " +
-                   eng::num_to_text(fuzz::kSweepValues[static_cast<std::size_t>(k) % n]);
-        }
+        if (k < numbers()) return slot(k).name + " = " + eng::num_to_text(value(k));
         return "byte " + std::to_string(hero_from + static_cast<std::size_t>(k - numbers())) + " of the hero";
+    }
+    const fuzz::SweepSlot& slot(long k) const { return slots[static_cast<std::size_t>(k) / std::size(fuzz::kSweepValues)]; }
+    static double value(long k) { return fuzz::kSweepValues[static_cast<std::size_t>(k) % std::size(fuzz::kSweepValues)]; }
+    // The snapshot with the slot set to v, sealed again.
+    std::string sealed(const fuzz::SweepSlot& at, double v) const {
+        const std::string damaged = fuzz::sweep_damaged(snap, at, v);
+        if (!game::write_sealed(game::save_path(game::kSnapshotFile), damaged)) return damaged;
+        return eng::read_text_file(game::save_path(game::kSnapshotFile)).value_or("");
     }
     // The snapshot of case k, as the continue finds it.
     std::string text(long k) const {
-        if (k < numbers()) {
-            const std::size_t n = std::size(fuzz::kSweepValues);
-            const std::string damaged = fuzz::sweep_damaged(snap, slots[static_cast<std::size_t>(k) / n],
-                                                            fuzz::kSweepValues[static_cast<std::size_t>(k) % n]);
-            if (!game::write_sealed(game::save_path(game::kSnapshotFile), damaged)) return damaged;
-            return eng::read_text_file(game::save_path(game::kSnapshotFile)).value_or("");
-        }
+        if (k < numbers()) return sealed(slot(k), value(k));
         const std::size_t at = hero_from + static_cast<std::size_t>(k - numbers());
         std::string t = base;
         const char flip = kFlips[at % std::size(kFlips)];
@@ -76,12 +76,37 @@ struct Sweep {
     }
 };
 
-// The undamaged snapshot's frames, for a case of that many frames.
-double base_seconds(Sweep& s, int frames) {
+// The frames of a snapshot the game wrote itself (the undamaged one by default), for a case
+// of that many frames.
+double base_seconds(Sweep& s, int frames, const std::string& undamaged = {}) {
     std::vector<double> runs;
-    for (int r = 0; r < kBaseRuns; ++r) runs.push_back(fuzz::sweep_continue_and_revive(s.game, s.base, s.save, frames).frames);
+    for (int r = 0; r < kBaseRuns; ++r)
+        runs.push_back(fuzz::sweep_continue_and_revive(s.game, undamaged.empty() ? s.base : undamaged, s.save, frames).frames);
     std::sort(runs.begin(), runs.end());
     return runs[runs.size() / 2];
+}
+
+// A number case over the time limit whose number the restore brought back into its range,
+// judged again against the undamaged snapshot holding that number: a state the game reaches
+// in play costs what it costs (the benchmarks' concern), and what counts here is what the
+// damage itself adds. That state may still not flood: a range that lets one in is a fault.
+// Returns the new verdict and says in `note` what it was judged against; `note` stays empty
+// when the number came back as it was damaged or as the undamaged snapshot holds it.
+std::string judged_in_range(Sweep& s, long k, const fuzz::SweepOutcome& out, int frames, double undamaged,
+                            std::string& note) {
+    const fuzz::SweepSlot& at = s.slot(k);
+    const double back = fuzz::sweep_value(fuzz::sweep_restored(s.game, s.text(k), s.save), at);
+    if (!std::isfinite(back) || back == Sweep::value(k) || back == fuzz::sweep_value(s.base, at)) return "";
+    const double base = base_seconds(s, frames, s.sealed(at, back));
+    char line[200];
+    std::snprintf(line, sizeof line, "came back as %s, whose undamaged snapshot plays in %.2f s", eng::num_to_text(back).c_str(), base);
+    note = line;
+    if (base > fuzz::kSweepRangeSlowdown * undamaged) {
+        std::snprintf(line, sizeof line, "its range lets in %s, whose frames take %.2f s against %.2f s undamaged",
+                      eng::num_to_text(back).c_str(), base, undamaged);
+        return line;
+    }
+    return fuzz::sweep_verdict(out, base);
 }
 
 void say(int fd, const std::string& line) {
@@ -108,7 +133,15 @@ int work(Sweep& s, int fd, const std::vector<long>& picked, long lane, long lane
         const fuzz::SweepOutcome out = fuzz::sweep_continue_and_revive(s.game, s.text(k), s.save, Sweep::frames_of(number));
         ::alarm(0);
         const double base = number ? base_long : base_short;
-        const std::string why = fuzz::sweep_verdict(out, base);
+        std::string why = fuzz::sweep_verdict(out, base), note;
+        if (!why.empty() && number) {
+            const std::string again = judged_in_range(s, k, out, Sweep::frames_of(number), base, note);
+            if (!note.empty()) {
+                note = why + "; " + note;
+                why = again;
+            }
+        }
+        if (!note.empty()) say(fd, "N " + std::to_string(i) + " " + note);
         if (!why.empty()) s.keep(kept, k);
         if (times) say(fd, "T " + std::to_string(i) + " " + std::to_string(out.frames) + " " + std::to_string(base));
         say(fd, "E " + std::to_string(i) + " " + why);
@@ -234,8 +267,9 @@ int main(int argc, char** argv) {
             w.running = i;
             return;
         }
-        if (line[0] == 'T') {
-            std::printf("fuzz_field_sweep: %s: frames %s\n", s.name(k).c_str(), line.c_str() + line.find(' ', 2) + 1);
+        if (line[0] == 'T' || line[0] == 'N') {
+            std::printf("fuzz_field_sweep: %s: %s%s\n", s.name(k).c_str(), line[0] == 'T' ? "frames " : "",
+                        line.c_str() + line.find(' ', 2) + 1);
             std::fflush(stdout);
             return;
         }
