@@ -16,7 +16,9 @@ inline constexpr double kOutfitIds = 35;
 // is a heart the HUD draws every frame.
 inline constexpr double kSnapshotLordLives = kSnapshotMaxDifficulty + 1;
 // Stored star bullets of outfit 7's awakening: each opponent adds at most its points times
-// 10, under 1,000 at the 99 points a save can hold, and volleys spend them.
+// 10 (200 at the 20 points a field reaches, 990 at the 99 a save's digits hold), and what the
+// volleys of a short duel leave adds up over the floors: a thousand is within play (its
+// volleys keep some 250 stars in flight).
 inline constexpr double kSnapshotStarVolleys = 1000;
 // The curse level grows by 2 at each curse event, at most one on each of the hundred floors
 // of the longest run; a cursed opponent throws that many sparkles at a time.

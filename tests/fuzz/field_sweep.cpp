@@ -2,10 +2,14 @@
 // number of a lord fight's snapshot set in turn to 1e9, -1e9, NaN and 1e18, sealed again,
 // continued and revived; then each byte of the hero's section flipped in an unsealed copy.
 // No case may crash, take a step over half a second, play its frames much slower in all than
-// the undamaged snapshot's, or hold a gigabyte.
-//   fuzz_field_sweep [--jobs N] [--cases FROM:TO] [--artifacts DIR] [--abort-case K]
+// the undamaged snapshot's (or, for a number the restore brought back into its range, than an
+// undamaged snapshot holding that number), or hold a gigabyte.
+//   fuzz_field_sweep [--jobs N] [--cases FROM:TO] [--only TEXT] [--times] [--artifacts DIR]
+//                    [--abort-case K]
+// `--only` keeps the cases whose name holds TEXT ("player0.ako_7_count"); `--times` prints each
+// case's frame seconds beside the undamaged snapshot's.
 // The run is played up to its lord once; N workers forked from that process take the cases
-// in turn (case k goes to worker k mod N), each starting the app again on its snapshot. A
+// in turn (the i-th case picked goes to worker i mod N), each starting the app again on its snapshot. A
 // worker that dies on a case (a sanitizer report, a crash, a hang) has that case recorded
 // and its snapshot kept, and a new worker forked from the same ready process goes on with
 // the next one. `--abort-case K` makes case K abort, to see that happen.
@@ -15,6 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -46,22 +51,20 @@ struct Sweep {
     static int frames_of(bool number) { return number ? fuzz::kSweepFrames : 2; }
 
     std::string name(long k) const {
-        if (k < numbers()) {
-            const std::size_t n = std::size(fuzz::kSweepValues);
-            return slots[static_cast<std::size_t>(k) / n].name + " = " +
-                   eng::num_to_text(fuzz::kSweepValues[static_cast<std::size_t>(k) % n]);
-        }
+        if (k < numbers()) return slot(k).name + " = " + eng::num_to_text(value(k));
         return "byte " + std::to_string(hero_from + static_cast<std::size_t>(k - numbers())) + " of the hero";
+    }
+    const fuzz::SweepSlot& slot(long k) const { return slots[static_cast<std::size_t>(k) / std::size(fuzz::kSweepValues)]; }
+    static double value(long k) { return fuzz::kSweepValues[static_cast<std::size_t>(k) % std::size(fuzz::kSweepValues)]; }
+    // The snapshot with the slot set to v, sealed again.
+    std::string sealed(const fuzz::SweepSlot& at, double v) const {
+        const std::string damaged = fuzz::sweep_damaged(snap, at, v);
+        if (!game::write_sealed(game::save_path(game::kSnapshotFile), damaged)) return damaged;
+        return eng::read_text_file(game::save_path(game::kSnapshotFile)).value_or("");
     }
     // The snapshot of case k, as the continue finds it.
     std::string text(long k) const {
-        if (k < numbers()) {
-            const std::size_t n = std::size(fuzz::kSweepValues);
-            const std::string damaged = fuzz::sweep_damaged(snap, slots[static_cast<std::size_t>(k) / n],
-                                                            fuzz::kSweepValues[static_cast<std::size_t>(k) % n]);
-            if (!game::write_sealed(game::save_path(game::kSnapshotFile), damaged)) return damaged;
-            return eng::read_text_file(game::save_path(game::kSnapshotFile)).value_or("");
-        }
+        if (k < numbers()) return sealed(slot(k), value(k));
         const std::size_t at = hero_from + static_cast<std::size_t>(k - numbers());
         std::string t = base;
         const char flip = kFlips[at % std::size(kFlips)];
@@ -73,12 +76,37 @@ struct Sweep {
     }
 };
 
-// The undamaged snapshot's frames, for a case of that many frames.
-double base_seconds(Sweep& s, int frames) {
+// The frames of a snapshot the game wrote itself (the undamaged one by default), for a case
+// of that many frames.
+double base_seconds(Sweep& s, int frames, const std::string& undamaged = {}) {
     std::vector<double> runs;
-    for (int r = 0; r < kBaseRuns; ++r) runs.push_back(fuzz::sweep_continue_and_revive(s.game, s.base, s.save, frames).frames);
+    for (int r = 0; r < kBaseRuns; ++r)
+        runs.push_back(fuzz::sweep_continue_and_revive(s.game, undamaged.empty() ? s.base : undamaged, s.save, frames).frames);
     std::sort(runs.begin(), runs.end());
     return runs[runs.size() / 2];
+}
+
+// A number case over the time limit whose number the restore brought back into its range,
+// judged again against the undamaged snapshot holding that number: a state the game reaches
+// in play costs what it costs (the benchmarks' concern), and what counts here is what the
+// damage itself adds. That state may still not flood: a range that lets one in is a fault.
+// Returns the new verdict and says in `note` what it was judged against; `note` stays empty
+// when the number came back as it was damaged or as the undamaged snapshot holds it.
+std::string judged_in_range(Sweep& s, long k, const fuzz::SweepOutcome& out, int frames, double undamaged,
+                            std::string& note) {
+    const fuzz::SweepSlot& at = s.slot(k);
+    const double back = fuzz::sweep_value(fuzz::sweep_restored(s.game, s.text(k), s.save), at);
+    if (!std::isfinite(back) || back == Sweep::value(k) || back == fuzz::sweep_value(s.base, at)) return "";
+    const double base = base_seconds(s, frames, s.sealed(at, back));
+    char line[200];
+    std::snprintf(line, sizeof line, "came back as %s, whose undamaged snapshot plays in %.2f s", eng::num_to_text(back).c_str(), base);
+    note = line;
+    if (base > fuzz::kSweepRangeSlowdown * undamaged) {
+        std::snprintf(line, sizeof line, "its range lets in %s, whose frames take %.2f s against %.2f s undamaged",
+                      eng::num_to_text(back).c_str(), base, undamaged);
+        return line;
+    }
+    return fuzz::sweep_verdict(out, base);
 }
 
 void say(int fd, const std::string& line) {
@@ -86,24 +114,37 @@ void say(int fd, const std::string& line) {
     (void)!::write(fd, l.data(), l.size());
 }
 
-// A worker: the cases of its lane from `start` on. It tells the parent "B k" as case k
-// begins and "E k why" as it ends (why empty when within the limits).
-int work(Sweep& s, int fd, long lane, long lanes, long start, long to, long abort_case, const std::string& kept) {
+// A worker: the picked cases of its lane from place `start` on. It tells the parent "B i" as
+// the case at place i begins and "E i why" as it ends (why empty when within the limits), and
+// with `times` "T i seconds base" before that.
+int work(Sweep& s, int fd, const std::vector<long>& picked, long lane, long lanes, long start, long abort_case,
+         bool times, const std::string& kept) {
     const std::filesystem::path own = std::filesystem::temp_directory_path() / ("fuzz_sweep_" + std::to_string(::getpid()));
     s.game.move_to(own);
     const double base_long = base_seconds(s, Sweep::frames_of(true));
     const double base_short = base_seconds(s, Sweep::frames_of(false));
-    for (long k = start; k < to; ++k) {
-        if (k % lanes != lane) continue;
-        say(fd, "B " + std::to_string(k));
+    for (long i = start; i < static_cast<long>(picked.size()); ++i) {
+        if (i % lanes != lane) continue;
+        const long k = picked[static_cast<std::size_t>(i)];
+        say(fd, "B " + std::to_string(i));
         ::alarm(kCaseSeconds);
         if (k == abort_case) std::abort();
         const bool number = k < s.numbers();
         const fuzz::SweepOutcome out = fuzz::sweep_continue_and_revive(s.game, s.text(k), s.save, Sweep::frames_of(number));
         ::alarm(0);
-        const std::string why = fuzz::sweep_verdict(out, number ? base_long : base_short);
+        const double base = number ? base_long : base_short;
+        std::string why = fuzz::sweep_verdict(out, base), note;
+        if (!why.empty() && number) {
+            const std::string again = judged_in_range(s, k, out, Sweep::frames_of(number), base, note);
+            if (!note.empty()) {
+                note = why + "; " + note;
+                why = again;
+            }
+        }
+        if (!note.empty()) say(fd, "N " + std::to_string(i) + " " + note);
         if (!why.empty()) s.keep(kept, k);
-        say(fd, "E " + std::to_string(k) + " " + why);
+        if (times) say(fd, "T " + std::to_string(i) + " " + std::to_string(out.frames) + " " + std::to_string(base));
+        say(fd, "E " + std::to_string(i) + " " + why);
     }
     std::error_code ec;
     std::filesystem::remove_all(own, ec);
@@ -114,7 +155,7 @@ struct Worker {
     pid_t pid = -1;
     int fd = -1;
     long lane = 0;
-    long running = -1;   // the case begun and not ended
+    long running = -1;   // the place in `picked` of the case begun and not ended
     std::string pending;
 };
 
@@ -126,10 +167,24 @@ double minutes_since(const std::chrono::steady_clock::time_point& t0) {
 
 int main(int argc, char** argv) {
     long jobs = 1, from = 0, to = -1, abort_case = -1;
-    std::string kept = ".";
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string flag = argv[i], v = argv[i + 1];
-        if (flag == "--jobs") jobs = std::max(1L, std::atol(v.c_str()));
+    std::string kept = ".", only;
+    bool times = false;
+    for (int i = 1; i < argc; i += 2) {
+        const std::string flag = argv[i];
+        if (flag == "--times") {
+            times = true;
+            --i;
+            continue;
+        }
+        if (flag == "--help" || i + 1 >= argc) {
+            std::fprintf(flag == "--help" ? stdout : stderr,
+                         "usage: fuzz_field_sweep [--jobs N] [--cases FROM:TO] [--only TEXT] [--times] "
+                         "[--artifacts DIR] [--abort-case K]\n");
+            return flag == "--help" ? 0 : 2;
+        }
+        const std::string v = argv[i + 1];
+        if (flag == "--only") only = v;
+        else if (flag == "--jobs") jobs = std::max(1L, std::atol(v.c_str()));
         else if (flag == "--cases") {
             from = std::atol(v.c_str());
             if (const auto colon = v.find(':'); colon != std::string::npos) to = std::atol(v.c_str() + colon + 1);
@@ -156,7 +211,10 @@ int main(int argc, char** argv) {
     if (s.hero_from == std::string::npos) s.hero_from = s.hero_to = 0;
     to = to < 0 ? s.total() : std::min(to, s.total());
     from = std::clamp(from, 0L, to);
-    const long cases = to - from;
+    std::vector<long> picked;
+    for (long k = from; k < to; ++k)
+        if (only.empty() || s.name(k).find(only) != std::string::npos) picked.push_back(k);
+    const long cases = static_cast<long>(picked.size());
 
     const auto t0 = std::chrono::steady_clock::now();
     std::vector<Worker> workers(static_cast<std::size_t>(std::min(jobs, std::max(cases, 1L))));
@@ -171,7 +229,7 @@ int main(int argc, char** argv) {
             ::close(p[0]);
             for (const Worker& o : workers)
                 if (o.fd >= 0) ::close(o.fd);
-            const int rc = work(s, p[1], w.lane, static_cast<long>(workers.size()), first, to, abort_case, kept);
+            const int rc = work(s, p[1], picked, w.lane, static_cast<long>(workers.size()), first, abort_case, times, kept);
             // The leak check of a sanitizer build, then out without the parent's exit handlers.
             if (__lsan_do_leak_check) __lsan_do_leak_check();
             std::fflush(nullptr);
@@ -187,7 +245,7 @@ int main(int argc, char** argv) {
     };
     for (std::size_t l = 0; l < workers.size(); ++l) {
         workers[l].lane = static_cast<long>(l);
-        if (!start(workers[l], from)) {
+        if (!start(workers[l], 0)) {
             std::fprintf(stderr, "fuzz_field_sweep: no worker could be started\n");
             return 1;
         }
@@ -203,9 +261,16 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
     };
     auto take = [&](Worker& w, const std::string& line) {
-        const long k = std::atol(line.c_str() + 2);
+        const long i = std::atol(line.c_str() + 2);
+        const long k = picked[static_cast<std::size_t>(i)];
         if (line[0] == 'B') {
-            w.running = k;
+            w.running = i;
+            return;
+        }
+        if (line[0] == 'T' || line[0] == 'N') {
+            std::printf("fuzz_field_sweep: %s: %s%s\n", s.name(k).c_str(), line[0] == 'T' ? "frames " : "",
+                        line.c_str() + line.find(' ', 2) + 1);
+            std::fflush(stdout);
             return;
         }
         w.running = -1;
@@ -247,11 +312,11 @@ int main(int argc, char** argv) {
                                                                                              std::to_string(WTERMSIG(status)))
                                                         : "ended with exit " + std::to_string(WEXITSTATUS(status));
             if (w.running >= 0) {
-                const long k = w.running;
+                const long k = picked[static_cast<std::size_t>(w.running)];
                 ++done;
                 s.keep(kept, k);
                 fail(k, "the worker " + how);
-                if (!start(w, k + 1)) {
+                if (!start(w, w.running + 1)) {
                     std::fprintf(stderr, "fuzz_field_sweep: no worker could be started again\n");
                     return 1;
                 }

@@ -34,6 +34,7 @@ struct SweepSlot {
     std::size_t at = 0;
     int entry = -1;
     std::string name;   // "player0.item_sp[24]"
+    std::string field;  // "item_sp"; empty for a run value
 };
 
 inline const double kSweepValues[] = {1e9, -1e9, std::numeric_limits<double>::quiet_NaN(), 1e18};
@@ -47,6 +48,11 @@ inline constexpr int kSweepFrames = 150;   // after the continue, and again afte
 // little, no single one past the step limit.
 inline constexpr double kSweepSlowdown = 3;
 inline constexpr double kSweepSlowdownSlack = 0.25;   // seconds
+// A number the restore brings back into its range is judged against the snapshot holding that
+// number (a heavy scene the game reaches is no damage), which may itself be this much slower
+// than the undamaged one, and no more: a flood that fills the particle systems is ten times
+// and more, the busiest reachable scene (a thousand stored star bullets) under five.
+inline constexpr double kSweepRangeSlowdown = 8;
 
 inline eng::GArray sweep_list(const eng::IniStore& ini, const std::string& section, const char* key) {
     return eng::list_decode(ini.read_string(section, key, "")).value_or(eng::GArray{});
@@ -59,13 +65,14 @@ inline std::vector<SweepSlot> sweep_slots(const eng::IniStore& snap) {
         const eng::GArray names = sweep_list(snap, section, "1");
         const eng::GArray values = run_values ? names : sweep_list(snap, section, "2");
         for (std::size_t k = 0; k < values.size(); ++k) {
-            const std::string name = section + "." + (run_values ? std::to_string(k) : names.get(k).text());
+            const std::string field = run_values ? "" : names.get(k).text();
+            const std::string name = section + "." + (run_values ? std::to_string(k) : field);
             const eng::Value& v = values.get(k);
-            if (v.is_number()) out.push_back({section, k, -1, name});
+            if (v.is_number()) out.push_back({section, k, -1, name, field});
             if (!v.is_array()) continue;
             for (std::size_t e = 0; e < v.arr().size(); ++e)
                 if (v.arr().get(e).is_number())
-                    out.push_back({section, k, static_cast<int>(e), name + "[" + std::to_string(e) + "]"});
+                    out.push_back({section, k, static_cast<int>(e), name + "[" + std::to_string(e) + "]", field});
         }
     }
     return out;
@@ -82,6 +89,25 @@ inline std::string sweep_damaged(const eng::IniStore& snap, const SweepSlot& s, 
     else slot = v;
     ini.write_string(s.section, key, eng::list_encode(values));
     return ini.text();
+}
+
+// The number a slot holds in a snapshot's text (its field found by name, a run value by
+// place); NaN when it holds none.
+inline double sweep_value(const std::string& text, const SweepSlot& s) {
+    eng::IniStore ini;
+    ini.open_text(text);
+    const eng::GArray values = sweep_list(ini, s.section, s.field.empty() ? "1" : "2");
+    std::size_t at = s.at;
+    if (!s.field.empty()) {
+        const eng::GArray names = sweep_list(ini, s.section, "1");
+        at = names.size();
+        for (std::size_t k = 0; k < names.size() && at == names.size(); ++k)
+            if (names.get(k).is_string() && names.get(k).str() == s.field) at = k;
+    }
+    if (at >= values.size()) return std::numeric_limits<double>::quiet_NaN();
+    const eng::Value& slot = values.get(at);
+    const eng::Value v = s.entry < 0 ? slot : slot.is_array() ? slot.arr().get(static_cast<std::size_t>(s.entry)) : eng::Value{};
+    return v.is_number() ? v.num() : std::numeric_limits<double>::quiet_NaN();
 }
 
 inline long resident_mb() {
@@ -134,6 +160,17 @@ inline std::string sweep_base_snapshot(Game& game) {
     game::s_player_summon(5, 10, 60, 14, 1);
     game::s_player_summon(21, 10, 120, 10, 1);
     g.step(5);
+    game::save_now();
+    return eng::read_text_file(game::save_path(game::kSnapshotFile)).value_or("");
+}
+
+// The snapshot the game saves again right after continuing from `text`: what the restore
+// made of it.
+inline std::string sweep_restored(Game& game, const std::string& text, const std::string& save) {
+    eng::write_text_file(game::save_path(game::kSaveFile), save);
+    eng::write_text_file(game::save_path(game::kSnapshotFile), text);
+    game.restart();
+    game::continue_game();
     game::save_now();
     return eng::read_text_file(game::save_path(game::kSnapshotFile)).value_or("");
 }
