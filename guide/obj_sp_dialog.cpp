@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "art/art.h"
 #include "core/design_space.h"
@@ -345,7 +346,15 @@ void obj_sp_dialog::draw_lord_portrait(double px, double py) {
 void obj_sp_dialog::cut_masks(double oy) {
     const double fx = flip_x(), fy = flip_y();
     const MaskAt at{x, oy, fx, fy, mode};
-    if (at == mask_at_ && eng::surface_exists(mask_) && eng::surface_exists(overflow_mask_)) return;
+    if (at == mask_at_ && eng::surface_exists(mask_) && eng::surface_exists(overflow_mask_)) {
+        // Read once the window stands: a read back waits for the drawing, so not while it slides.
+        if (!holes_read_) {
+            hole_ = empty_part(eng::surface_get_pixels(mask_));
+            overflow_hole_ = empty_part(eng::surface_get_pixels(overflow_mask_));
+            holes_read_ = true;
+        }
+        return;
+    }
     free_masks();
     mask_ = make_surface();
     overflow_mask_ = make_surface();
@@ -376,11 +385,65 @@ void obj_sp_dialog::cut_masks(double oy) {
     build_mask(overflow_mask_, true);
 }
 
+// The largest upright rectangle of pixels with nothing in them (every channel 0), found row by
+// row from the heights of the empty columns standing on it.
+obj_sp_dialog::Hole obj_sp_dialog::empty_part(const eng::Image& mask) {
+    Hole best;
+    if (mask.w < 1 || mask.h < 1 || mask.px.size() != static_cast<std::size_t>(mask.w) * mask.h) return best;
+    std::vector<int> up(static_cast<std::size_t>(mask.w), 0), stack;
+    long long area = 0;
+    for (int y = 0; y < mask.h; ++y) {
+        for (int x = 0; x < mask.w; ++x) {
+            const eng::Rgba p = mask.at(x, y);
+            int& u = up[static_cast<std::size_t>(x)];
+            u = p.r == 0 && p.g == 0 && p.b == 0 && p.a == 0 ? u + 1 : 0;
+        }
+        stack.clear();
+        for (int x = 0; x <= mask.w; ++x) {
+            const int hx = x < mask.w ? up[static_cast<std::size_t>(x)] : 0;
+            while (!stack.empty() && up[static_cast<std::size_t>(stack.back())] >= hx) {
+                const int top = up[static_cast<std::size_t>(stack.back())];
+                stack.pop_back();
+                const int left = stack.empty() ? 0 : stack.back() + 1;
+                if (static_cast<long long>(top) * (x - left) > area) {
+                    area = static_cast<long long>(top) * (x - left);
+                    best = {left, y + 1 - top, x, y + 1};
+                }
+            }
+            stack.push_back(x);
+        }
+    }
+    return best;
+}
+
+// Subtracting the mask takes away what lies outside the window. Where the mask is empty it
+// takes nothing, so only the bands around its hole are drawn, pixel onto pixel.
+void obj_sp_dialog::apply_mask(int mask, const Hole& h) const {
+    const int w = eng::surface_get_width(mask), ht = eng::surface_get_height(mask);
+    const double alpha = eng::draw_get_alpha();
+    eng::gpu_set_blendmode(eng::BlendMode::subtract);
+    auto part = [&](int l, int t, int pw, int ph) {
+        if (pw > 0 && ph > 0)
+            eng::draw_surface_part_ext(mask, l, t, pw, ph, l / kx_, t / ky_, 1 / kx_, 1 / ky_, 0xFFFFFF, alpha);
+    };
+    if (h.x1 <= h.x0 || h.y1 <= h.y0) {
+        part(0, 0, w, ht);
+    } else {
+        part(0, 0, w, h.y0);
+        part(0, h.y1, w, ht - h.y1);
+        part(0, h.y0, h.x0, h.y1 - h.y0);
+        part(h.x1, h.y0, w - h.x1, h.y1 - h.y0);
+    }
+    eng::gpu_set_blendmode(eng::BlendMode::normal);
+}
+
 void obj_sp_dialog::free_masks() {
     for (int* m : {&mask_, &overflow_mask_}) {
         if (eng::surface_exists(*m)) eng::surface_free(*m);
         *m = -1;
     }
+    hole_ = overflow_hole_ = {};
+    holes_read_ = false;
 }
 
 void obj_sp_dialog::redraw_window() {
@@ -391,19 +454,13 @@ void obj_sp_dialog::redraw_window() {
     const double fx = flip_x(), fy = flip_y();
     const double oy = fy > 0 ? kSurfH : 100;
     cut_masks(oy);
-    // Pixel onto pixel: the masks are made at the window's own scale.
-    auto apply_mask = [this](int mask) {
-        eng::gpu_set_blendmode(eng::BlendMode::subtract);
-        eng::draw_surface_ext(mask, 0, 0, 1 / kx_, 1 / ky_, 0, 0xFFFFFF, eng::draw_get_alpha());
-        eng::gpu_set_blendmode(eng::BlendMode::normal);
-    };
     eng::surface_set_target(s);
     eng::draw_clear_alpha(0, 0);
     eng::draw_sprite_tiled_ext(static_cast<int>(back_spr), back_index, 10 * atime * fx, 5 * atime * fy, 1, 1, kNearBlack,
                                0.9);
-    apply_mask(mask_);
+    apply_mask(mask_, hole_);
     draw_portrait(x + 700 * fx, fy > 0 ? 446 : 366);
-    apply_mask(overflow_mask_);
+    apply_mask(overflow_mask_, overflow_hole_);
     eng::surface_reset_target();
     // The later steps and draws of the frame find the state the mask cutting used to leave.
     eng::draw_set_fog(false, 0);

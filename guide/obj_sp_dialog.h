@@ -7,6 +7,10 @@
 
 #include "engine/world/instance.h"
 
+namespace eng {
+struct Image;
+}
+
 namespace game {
 
 inline constexpr int kCutinLines = 10;
@@ -61,6 +65,13 @@ private:
     };
     int mask_ = -1, overflow_mask_ = -1;
     MaskAt mask_at_{};
+    // The part of a mask that is empty (subtracting it changes nothing), in its pixels, so
+    // the cut covers only the rest of the window; empty when the mask was not read back.
+    struct Hole {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    };
+    Hole hole_{}, overflow_hole_{};
+    bool holes_read_ = false;
     // Screen pixels per design unit the window's surfaces hold (never more than one); a
     // change makes them anew.
     double kx_ = 1, ky_ = 1;
@@ -69,6 +80,8 @@ private:
     int make_surface() const;
     void fit_to_screen();
     void cut_masks(double oy);
+    void apply_mask(int mask, const Hole& hole) const;
+    static Hole empty_part(const eng::Image& mask);
     void free_masks();
     void show_line(int k);
     void redraw_window();

@@ -11,6 +11,7 @@
 #include "effects/scenery.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/particles.h"
+#include "engine/gfx/still_layer.h"
 #include "engine/world/world.h"
 
 namespace game {
@@ -231,6 +232,9 @@ void draw_hero_bg(double map, double fix_y, double alpha, double atime, double h
     }
     const bool known = map >= 0 && map <= 10 && map == std::floor(map);
     if (known) {
+        // Most of a map's layers stand still between tilts: the still layer keeps the run of
+        // them the frame before drew alike, and the moving ones come as they are.
+        const eng::StillDraws still;
         const int act = parts()._p_act;
         if (act >= 0 && eng::part_system_exists(act)) eng::part_system_position(act, 10 * p.t.vx, 10 * p.t.vy);
         switch (static_cast<int>(map)) {

@@ -1183,6 +1183,12 @@ Rgba surface_getpixel(int surf, int x, int y) {
     return px.px.empty() ? Rgba{} : px.px[0];
 }
 
+Image surface_get_pixels(int surf) {
+    const SurfaceSlot* sl = surface_slot(surf);
+    if (!sl || !st().r) return {};
+    return st().r->read_pixels(surf, 0, 0, sl->w, sl->h);
+}
+
 namespace {
 int sprite_from_pixels(Image img, const std::string& stem, double xorig, double yorig) {
     if (img.w < 1 || img.h < 1) return -1;

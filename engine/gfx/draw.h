@@ -215,6 +215,7 @@ void draw_surface_stretched_ext(int surf, double x, double y, double w, double h
                                 double alpha);
 
 Rgba surface_getpixel(int surf, int x, int y);   // transparent black outside or unknown
+Image surface_get_pixels(int surf);   // the whole surface; empty when unknown or kept nowhere
 // New sprites copied from pixels (one frame, origin as given); -1 when nothing to copy.
 int sprite_create_from_surface(int surf, int x, int y, int w, int h, double xorig, double yorig);
 int sprite_create_from_screen(int x, int y, int w, int h, double xorig, double yorig);

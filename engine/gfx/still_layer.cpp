@@ -97,11 +97,16 @@ void send(Renderer& r, const Run& run, std::size_t from, std::size_t to) {
     }
 }
 
-// The screen's pixels the draws cover. A layer costs a screen's copy, and a colour over the
-// whole screen may cost the renderer no more than a clear, so it pays past two screens.
+// What the draws cost the renderer, in screens' pixels: a plain colour fills for about half
+// what a picture does. A layer costs a screen's copy of a picture, so it pays past a screen
+// and a quarter (past two and a half screens of plain colour).
+constexpr double kPlainWeight = 0.5, kLayerPays = 1.25;
 double cover(const Run& run, std::size_t n) {
     double px = 0;
-    for (std::size_t k = 0; k < n; ++k) px += covered_pixels(tris_of(run, run.draws[k]), run.out);
+    for (std::size_t k = 0; k < n; ++k) {
+        const Held& h = run.draws[k];
+        px += covered_pixels(tris_of(run, h), run.out) * (h.tex.kind == TexSource::Kind::none ? kPlainWeight : 1.0);
+    }
     return px;
 }
 
@@ -208,7 +213,7 @@ void settle(Renderer& r, BlendMode blend) {
     std::size_t again = 0;
     for (const Run& b : s.before) again = std::max(again, shared(now, b));
     const double screen = static_cast<double>(now.out.w) * now.out.h;
-    if (again > n && cover(now, again) > 2 * screen) {
+    if (again > n && cover(now, again) > kLayerPays * screen) {
         Layer* l = hit;
         if (!l)
             for (Layer& c : s.layers)
