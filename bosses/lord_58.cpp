@@ -110,6 +110,7 @@ const LordScript& lord_script_58() {
         .life_lost = &life_lost,
         .placed = &placed,
         .scenes = &scenes::gunner,
+        .figure = &figures::gunner,
         .record = kRecord58,
     };
     return script;

@@ -248,6 +248,7 @@ const LordScript& lord_script_59() {
         .muzzle = &muzzle,
         .shot = &flame::standard_shot,
         .scenes = &scenes::blue_flame,
+        .figure = &figures::blue_flame,
         .record = kRecord59,
     };
     return script;

@@ -385,7 +385,8 @@ constexpr LordRecord kRecord62{
     .map_digit = 2, .tier = 1, .shot_pattern = 70, .colour = eng::rgb(102, 166, 46),
     .fit = {0, 0, 50, FigureFit::Gun::set, -150, FigureFit::Op::set, 110}, .narrow_mask = true,
     .patterns = {{70, 72}}, .rid = 2, .hovers = false,
-    .death = {{}, -1, 190}
+    .death = {{}, -1, 190},
+    .tint_share = 0.1, .lock_below = true
 };
 
 const LordScript& lord_script_62() {
@@ -402,7 +403,8 @@ constexpr LordRecord kRecord82{
     .shot_pattern = 210, .colour = eng::rgb(146, 2, 255),
     .fit = {0, 0, 50, FigureFit::Gun::set, -150, FigureFit::Op::set, 110}, .narrow_mask = true,
     .patterns = {{210, 214}}, .rid = 14, .hovers = false,
-    .death = {{}, -1, 190}
+    .death = {{}, -1, 190},
+    .tint_share = 0.1, .lock_below = true
 };
 
 const LordScript& lord_script_82() {

@@ -330,7 +330,8 @@ constexpr LordRecord kRecord64{
     .map_digit = 4, .tier = 2, .shot_pattern = 80, .colour = eng::rgb(162, 45, 45),
     .fit = {0, 0, 540, FigureFit::Gun::set, -240, FigureFit::Op::set, -30}, .mask_xs = 4, .mask_ys = 7,
     .patterns = {{80, 83}}, .rid = 4,
-    .death = {{21}, 100, 250}
+    .death = {{21}, 100, 250},
+    .tint_body = 18
 };
 
 const LordScript& lord_script_64() {

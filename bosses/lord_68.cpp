@@ -465,7 +465,8 @@ constexpr LordRecord kRecord68{
     .fit = {130, 150, -280, FigureFit::Gun::set, 290, FigureFit::Op::add, -205}, .patterns = {{100, 105}},
     .rid = 8,
     .death = {{240, 241, 243}, 100, 230},
-    .remark_portrait = 18, .remarks = {{18, 28}, {19, 29}, {25, 30}, {45, 31}}
+    .remark_portrait = 18, .remarks = {{18, 28}, {19, 29}, {25, 30}, {45, 31}},
+    .tint_body = LordLook::kNone, .tint_head = LordLook::kNone
 };
 
 const LordScript& lord_script_68() {
@@ -481,6 +482,7 @@ const LordScript& lord_script_68() {
         .before = &head,
         .aim = &lord_kit::hand_aim,
         .scenes = &scenes::serpent,
+        .figure = &figures::serpent,
         .record = kRecord68,
     };
     return s;

@@ -429,7 +429,9 @@ constexpr LordRecord kRecord69{
     .colour = eng::rgb(51, 167, 247), .size = 0.7,
     .fit = {24, 70, -70, FigureFit::Gun::keep, 0, FigureFit::Op::add, 50, -50}, .patterns = {{106, 110}},
     .rid = 9,
-    .death = {{34, 35}, 100, 210}
+    .death = {{34, 35}, 100, 210},
+    .bob = 5,   // the costume hovers on its strings
+    .tint_body = LordLook::kNone, .tint_head = LordLook::kNone
 };
 
 const LordScript& lord_script_69() {

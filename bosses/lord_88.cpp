@@ -345,7 +345,8 @@ constexpr LordRecord kRecord88{
     .tier = 5, .colour = eng::rgb(122, 122, 120), .size = 1.5,
     .fit = {130, 150, -280, FigureFit::Gun::set, 290, FigureFit::Op::add, -205}, .patterns = {{240, 243}},
     .rid = 20,
-    .death = {{240, 241, 243}, 100, 230}
+    .death = {{240, 241, 243}, 100, 230},
+    .tint_body = LordLook::kNone, .tint_head = LordLook::kNone
 };
 
 const LordScript& lord_script_88() {
@@ -362,6 +363,7 @@ const LordScript& lord_script_88() {
         .before = &head,
         .shot = &thunder_claw_shot,
         .scenes = &scenes::dragon,
+        .figure = &figures::thunder_dragon,
         .record = kRecord88,
     };
     return s;
