@@ -168,6 +168,8 @@ struct LordRecord {
     int tint_body = LordLook::kOwn, tint_head = LordLook::kOwn;
     double spark_w = 30, spark_h = 15;      // the tints' particle box
     bool lock_below = false;                // the gun lock sways below the anchor
+    // What the detail card and the lords' page say about it, marked up ("#" breaks the lines).
+    const char* info = "??";
 };
 
 // What a lord's own script supplies to the machine.

@@ -226,7 +226,10 @@ constexpr LordRecord kRecord60{
     .map_digit = 0, .tier = 2, .colour = eng::rgb(64, 64, 64), .patterns = {{60, 64}},
     .rid = 12, .hidden_bit = 2,
     .death = {{12, 15}, 150, 200}, .calling_treasure = 50,
-    .body_frame = 1
+    .body_frame = 1,
+    .info = "暴走的黑色火焰"
+             "#失去理智的火焰之灵,用黑色的烈焰与死光横扫一切"
+             "#[$=cc(6)]它的招式来得极快,几乎不给喘息的时间[$=/]"
 };
 
 const LordScript& lord_script_60() {

@@ -524,7 +524,10 @@ constexpr LordRecord kRecord61{
     .fit = {0, 0, 200, FigureFit::Gun::set, 50, FigureFit::Op::set, 0}, .mask_xs = 33, .mask_ys = 13,
     .patterns = {{65, 66}}, .rid = 1,
     .death = {{}, -1, 250},
-    .tint_head = LordLook::kNone, .spark_w = 180, .spark_h = 150
+    .tint_head = LordLook::kNone, .spark_w = 180, .spark_h = 150,
+    .info = "遗迹深海的霸主"
+             "#潜伏在遗迹中的巨兽,用触手、粘液与吞噬猎杀闯入者,[$=cc(3)]被子弹击中时会致盲[$=/]"
+             "#[$=cc(6)]携带特殊的宝物时,它会以另一种形态出现[$=/]"
 };
 
 const LordScript& lord_script_61() {
@@ -541,7 +544,9 @@ constexpr LordRecord kRecord81{
     .fit = {0, 0, 200, FigureFit::Gun::set, 50, FigureFit::Op::set, 0}, .patterns = {{205, 208}},
     .rid = 13,
     .death = {{}, -1, 250},
-    .tint_head = LordLook::kNone, .spark_w = 180, .spark_h = 150
+    .tint_head = LordLook::kNone, .spark_w = 180, .spark_h = 150,
+    .info = "深海遗迹的远古之兽"
+             "#被光明唤醒的古兽,用怒涛与气泡吞噬一切"
 };
 
 const LordScript& lord_script_81() {

@@ -386,7 +386,10 @@ constexpr LordRecord kRecord62{
     .fit = {0, 0, 50, FigureFit::Gun::set, -150, FigureFit::Op::set, 110}, .narrow_mask = true,
     .patterns = {{70, 72}}, .rid = 2, .hovers = false,
     .death = {{}, -1, 190},
-    .tint_share = 0.1, .lock_below = true
+    .tint_share = 0.1, .lock_below = true,
+    .info = "荆棘丘陵的女王"
+             "#操纵藤蔓与尖刺的藤女,守护藤蔓会替她挡下子弹"
+             "#[$=cc(6)]携带特殊的宝物时,她会以另一种形态出现[$=/]"
 };
 
 const LordScript& lord_script_62() {
@@ -404,7 +407,9 @@ constexpr LordRecord kRecord82{
     .fit = {0, 0, 50, FigureFit::Gun::set, -150, FigureFit::Op::set, 110}, .narrow_mask = true,
     .patterns = {{210, 214}}, .rid = 14, .hovers = false,
     .death = {{}, -1, 190},
-    .tint_share = 0.1, .lock_below = true
+    .tint_share = 0.1, .lock_below = true,
+    .info = "被黑暗侵蚀的藤女"
+             "#异化的藤蔓漫天飞舞,荆棘化作浪涛"
 };
 
 const LordScript& lord_script_82() {

@@ -369,7 +369,9 @@ constexpr LordRecord kRecord66{
     .rid = 6,
     .death = {{25, 26}, 150, 200},
     .remark_portrait = 16, .remarks = {{28, 0}, {29, 1}, {34, 2}, {37, 3}, {41, 4}, {44, 5}},
-    .tint_body = 18
+    .tint_body = 18,
+    .info = "地之神殿的剑客"
+             "#身手敏捷的地精,刀光一闪便能斩开子弹"
 };
 
 const LordScript& lord_script_66() {

@@ -378,7 +378,9 @@ constexpr LordRecord kRecord67{
     .rid = 7, .hovers = false,
     .death = {{31, 32, 33}, 150, 200},
     .remark_portrait = 17, .remarks = {{32, 32}, {33, 33}, {35, 34}, {40, 35}, {48, 36}},
-    .tint_body = LordLook::kNone, .tint_head = LordLook::kNone
+    .tint_body = LordLook::kNone, .tint_head = LordLook::kNone,
+    .info = "火之神殿的魂灵"
+             "#由能量凝成的魂灵,能用枷锁封印玩家的宝物"
 };
 
 const LordScript& lord_script_67() {

@@ -466,7 +466,10 @@ constexpr LordRecord kRecord68{
     .rid = 8,
     .death = {{240, 241, 243}, 100, 230},
     .remark_portrait = 18, .remarks = {{18, 28}, {19, 29}, {25, 30}, {45, 31}},
-    .tint_body = LordLook::kNone, .tint_head = LordLook::kNone
+    .tint_body = LordLook::kNone, .tint_head = LordLook::kNone,
+    .info = "风之神殿的毒蛇"
+             "#盘踞神殿的巨蛇,毒液遍布整个战场"
+             "#[$=cc(3)]被子弹击中时会中毒[$=/]"
 };
 
 const LordScript& lord_script_68() {

@@ -431,7 +431,10 @@ constexpr LordRecord kRecord69{
     .rid = 9,
     .death = {{34, 35}, 100, 210},
     .bob = 5,   // the costume hovers on its strings
-    .tint_body = LordLook::kNone, .tint_head = LordLook::kNone
+    .tint_body = LordLook::kNone, .tint_head = LordLook::kNone,
+    .info = "水之神殿的魅魔"
+             "#不断变换装扮的魅魔,每种装扮都有不同的能力"
+             "#[$=cc(3)]被子弹击中时会被吸血[$=/]"
 };
 
 const LordScript& lord_script_69() {

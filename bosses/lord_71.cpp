@@ -633,7 +633,9 @@ constexpr LordRecord kRecord71{
     .patterns = {{120, 122}, {124, 124}}, .rid = 10, .primes_shot = false,
     .death = {{28, 29, 30}, 160, 250}, .last = true, .event_goal_seconds = {130, 150, 190, 240, 300},
     .event_title = "深渊恶魔",
-    .tint_body = LordLook::kNone, .tint_head = LordLook::kNone
+    .tint_body = LordLook::kNone, .tint_head = LordLook::kNone,
+    .info = "混沌空间的支配者,夺取他人力量的恶魔"
+             "#[$=secret(没有人见过它真正的力量)]没有人见过它真正的力量[$=/]"
 };
 
 const LordScript& lord_script_71() {

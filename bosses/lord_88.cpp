@@ -346,7 +346,10 @@ constexpr LordRecord kRecord88{
     .fit = {130, 150, -280, FigureFit::Gun::set, 290, FigureFit::Op::add, -205}, .patterns = {{240, 243}},
     .rid = 20,
     .death = {{240, 241, 243}, 100, 230},
-    .tint_body = LordLook::kNone, .tint_head = LordLook::kNone
+    .tint_body = LordLook::kNone, .tint_head = LordLook::kNone,
+    .info = "盘踞云端的黑龙"
+             "#雷霆是它的吐息,首尾相衔的循环让它不死不灭"
+             "#[$=cc(3)]被子弹击中时会感电,并失去无敌[$=/]"
 };
 
 const LordScript& lord_script_88() {
