@@ -170,6 +170,8 @@ struct LordRecord {
     bool lock_below = false;                // the gun lock sways below the anchor
     // What the detail card and the lords' page say about it, marked up ("#" breaks the lines).
     const char* info = "??";
+    const char* entry_line = "$1";          // its row of the opponents' line table
+    int parting_line = -1;                  // its parting line among the special remarks (-1 none)
 };
 
 // What a lord's own script supplies to the machine.

@@ -101,7 +101,8 @@ constexpr LordRecord kRecord58{
     .death = {{12, 15}, 150, 200},
     .info = "街道的守护者"
              "#喜欢方块的猫,会连续开火,虚弱时更换手中的武器"
-             "#[$=cc(6)]携带特殊的宝物时,它会以另一种形态出现[$=/]"
+             "#[$=cc(6)]携带特殊的宝物时,它会以另一种形态出现[$=/]",
+    .entry_line = "喵!\n这里是我的舞台", .parting_line = 8
 };
 
 // Only slot 1 ever starts.

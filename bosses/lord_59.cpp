@@ -237,7 +237,8 @@ constexpr LordRecord kRecord59{
     .rid = 11, .hidden_bit = 1,
     .death = {{12, 15}, 150, 200}, .calling_treasure = 49,
     .info = "觉醒的蓝色火焰"
-             "#挣脱束缚的火焰之灵,蓝色的火焰会分裂、冲天、四射,最后化作耀眼的白光"
+             "#挣脱束缚的火焰之灵,蓝色的火焰会分裂、冲天、四射,最后化作耀眼的白光",
+    .entry_line = "火焰\n已经觉醒", .parting_line = 9
 };
 
 const LordScript& lord_script_59() {

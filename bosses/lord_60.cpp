@@ -229,7 +229,8 @@ constexpr LordRecord kRecord60{
     .body_frame = 1,
     .info = "暴走的黑色火焰"
              "#失去理智的火焰之灵,用黑色的烈焰与死光横扫一切"
-             "#[$=cc(6)]它的招式来得极快,几乎不给喘息的时间[$=/]"
+             "#[$=cc(6)]它的招式来得极快,几乎不给喘息的时间[$=/]",
+    .entry_line = "燃烧吧!\n一切都燃烧吧!", .parting_line = 10
 };
 
 const LordScript& lord_script_60() {

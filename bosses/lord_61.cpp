@@ -527,7 +527,8 @@ constexpr LordRecord kRecord61{
     .tint_head = LordLook::kNone, .spark_w = 180, .spark_h = 150,
     .info = "遗迹深海的霸主"
              "#潜伏在遗迹中的巨兽,用触手、粘液与吞噬猎杀闯入者,[$=cc(3)]被子弹击中时会致盲[$=/]"
-             "#[$=cc(6)]携带特殊的宝物时,它会以另一种形态出现[$=/]"
+             "#[$=cc(6)]携带特殊的宝物时,它会以另一种形态出现[$=/]",
+    .entry_line = "深海的怒火\n将吞没你", .parting_line = 11
 };
 
 const LordScript& lord_script_61() {
@@ -546,7 +547,8 @@ constexpr LordRecord kRecord81{
     .death = {{}, -1, 250},
     .tint_head = LordLook::kNone, .spark_w = 180, .spark_h = 150,
     .info = "深海遗迹的远古之兽"
-             "#被光明唤醒的古兽,用怒涛与气泡吞噬一切"
+             "#被光明唤醒的古兽,用怒涛与气泡吞噬一切",
+    .entry_line = "古老的光芒\n从未熄灭", .parting_line = 38
 };
 
 const LordScript& lord_script_81() {

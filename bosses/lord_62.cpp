@@ -389,7 +389,8 @@ constexpr LordRecord kRecord62{
     .tint_share = 0.1, .lock_below = true,
     .info = "荆棘丘陵的女王"
              "#操纵藤蔓与尖刺的藤女,守护藤蔓会替她挡下子弹"
-             "#[$=cc(6)]携带特殊的宝物时,她会以另一种形态出现[$=/]"
+             "#[$=cc(6)]携带特殊的宝物时,她会以另一种形态出现[$=/]",
+    .entry_line = "荆棘会\n缠住你的脚步", .parting_line = 12
 };
 
 const LordScript& lord_script_62() {
@@ -409,7 +410,8 @@ constexpr LordRecord kRecord82{
     .death = {{}, -1, 190},
     .tint_share = 0.1, .lock_below = true,
     .info = "被黑暗侵蚀的藤女"
-             "#异化的藤蔓漫天飞舞,荆棘化作浪涛"
+             "#异化的藤蔓漫天飞舞,荆棘化作浪涛",
+    .entry_line = "$1黑暗的花朵\n正在盛开", .parting_line = 37
 };
 
 const LordScript& lord_script_82() {

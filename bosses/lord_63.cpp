@@ -358,7 +358,8 @@ constexpr LordRecord kRecord63{
     .death = {{10, 14}, 100, 200},
     .info = "冰霜雪地的主人"
              "#沉睡千年的雪女,冰晶与雪花是她的武器"
-             "#[$=cc(3)]被子弹击中时会僵硬[$=/]"
+             "#[$=cc(3)]被子弹击中时会僵硬[$=/]",
+    .entry_line = "寒冰之下\n万物沉睡", .parting_line = 13
 };
 
 const LordScript& lord_script_63() {

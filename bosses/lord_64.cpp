@@ -334,7 +334,8 @@ constexpr LordRecord kRecord64{
     .tint_body = 18,
     .info = "赤炎火山的公主"
              "#驾驭火球与岩浆的公主,愤怒时会喷出狂暴的吐息"
-             "#[$=cc(3)]被子弹击中时会燃烧[$=/]"
+             "#[$=cc(3)]被子弹击中时会燃烧[$=/]",
+    .entry_line = "$5熔岩\n是我的王座", .parting_line = 14
 };
 
 const LordScript& lord_script_64() {

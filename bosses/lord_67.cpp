@@ -380,7 +380,8 @@ constexpr LordRecord kRecord67{
     .remark_portrait = 17, .remarks = {{32, 32}, {33, 33}, {35, 34}, {40, 35}, {48, 36}},
     .tint_body = LordLook::kNone, .tint_head = LordLook::kNone,
     .info = "火之神殿的魂灵"
-             "#由能量凝成的魂灵,能用枷锁封印玩家的宝物"
+             "#由能量凝成的魂灵,能用枷锁封印玩家的宝物",
+    .entry_line = "宝物的力量\n属于我", .parting_line = 17
 };
 
 const LordScript& lord_script_67() {

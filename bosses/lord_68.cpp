@@ -469,7 +469,8 @@ constexpr LordRecord kRecord68{
     .tint_body = LordLook::kNone, .tint_head = LordLook::kNone,
     .info = "风之神殿的毒蛇"
              "#盘踞神殿的巨蛇,毒液遍布整个战场"
-             "#[$=cc(3)]被子弹击中时会中毒[$=/]"
+             "#[$=cc(3)]被子弹击中时会中毒[$=/]",
+    .entry_line = "嘶...\n猎物上门了", .parting_line = 18
 };
 
 const LordScript& lord_script_68() {

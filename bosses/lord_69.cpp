@@ -434,7 +434,8 @@ constexpr LordRecord kRecord69{
     .tint_body = LordLook::kNone, .tint_head = LordLook::kNone,
     .info = "水之神殿的魅魔"
              "#不断变换装扮的魅魔,每种装扮都有不同的能力"
-             "#[$=cc(3)]被子弹击中时会被吸血[$=/]"
+             "#[$=cc(3)]被子弹击中时会被吸血[$=/]",
+    .entry_line = "欢迎来到\n我的梦境", .parting_line = 19
 };
 
 const LordScript& lord_script_69() {

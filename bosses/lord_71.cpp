@@ -635,7 +635,8 @@ constexpr LordRecord kRecord71{
     .event_title = "深渊恶魔",
     .tint_body = LordLook::kNone, .tint_head = LordLook::kNone,
     .info = "混沌空间的支配者,夺取他人力量的恶魔"
-             "#[$=secret(没有人见过它真正的力量)]没有人见过它真正的力量[$=/]"
+             "#[$=secret(没有人见过它真正的力量)]没有人见过它真正的力量[$=/]",
+    .entry_line = "还想查看我的能力?", .parting_line = 21
 };
 
 const LordScript& lord_script_71() {

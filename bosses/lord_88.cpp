@@ -349,7 +349,8 @@ constexpr LordRecord kRecord88{
     .tint_body = LordLook::kNone, .tint_head = LordLook::kNone,
     .info = "盘踞云端的黑龙"
              "#雷霆是它的吐息,首尾相衔的循环让它不死不灭"
-             "#[$=cc(3)]被子弹击中时会感电,并失去无敌[$=/]"
+             "#[$=cc(3)]被子弹击中时会感电,并失去无敌[$=/]",
+    .entry_line = "雷霆\n将撕裂天空", .parting_line = 38
 };
 
 const LordScript& lord_script_88() {
