@@ -105,7 +105,7 @@ struct LordFigure {
 };
 // The puppet figures, named by their lords' scripts.
 namespace figures {
-extern const LordFigure maiden, queen, giant, traveller, goblin, king, costume, witch, demon;
+extern const LordFigure maiden, dark_maiden, queen, giant, traveller, goblin, king, costume, witch, demon;
 // The gunner's ears, with the flame spirits' eyes and breath (bosses/lord_draw.cpp); the sea
 // beast's body, mouth and hands, and its bright form's.
 extern const LordFigure gunner, blue_flame, black_flame, sea_beast, bright_sea_beast;

@@ -360,7 +360,7 @@ void shrugs_off(enemy& e) {
 // The two forms differ in their skills and how far a hit sinks them; the dark form's traps and
 // guards are its own.
 LordScript make(const std::array<void (*)(enemy&), 5>& skills, void (*hit)(enemy&), const LordScenes& scenes,
-                const LordRecord& record) {
+                const LordFigure& figure, const LordRecord& record) {
     return {.skills = {skills[0], skills[1], skills[2], skills[3], skills[4]},
             .ring_offset = 100,
             .ring_growth = 0.3,
@@ -372,7 +372,7 @@ LordScript make(const std::array<void (*)(enemy&), 5>& skills, void (*hit)(enemy
             .shrugs_off = &shrugs_off,
             .hit = hit,
             .scenes = &scenes,
-            .figure = &figures::maiden,
+            .figure = &figure,
             .record = record};
 }
 
@@ -396,7 +396,7 @@ constexpr LordRecord kRecord62{
 const LordScript& lord_script_62() {
     static const LordScript s = make({thorn_shots, [](enemy& e) { vine_traps(e, false); },
                                       [](enemy& e) { guardian_thorns(e, false); }, deadly_bloom, strangling_thorns},
-                                     &pushed_down, scenes::plant, kRecord62);
+                                     &pushed_down, scenes::plant, figures::maiden, kRecord62);
     return s;
 }
 
@@ -417,7 +417,7 @@ constexpr LordRecord kRecord82{
 const LordScript& lord_script_82() {
     static const LordScript s = make({beguiling_thorns, [](enemy& e) { vine_traps(e, true); },
                                       [](enemy& e) { guardian_thorns(e, true); }, flying_everywhere, thorn_waves},
-                                     &pushed_down_dark, scenes::dark_plant, kRecord82);
+                                     &pushed_down_dark, scenes::dark_plant, figures::dark_maiden, kRecord82);
     return s;
 }
 
