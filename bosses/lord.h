@@ -7,6 +7,7 @@
 // its slots and what it does once its MP is full again after exhaustion.
 #include <span>
 
+#include "enemies/lord_draw.h"
 #include "enemies/lord_events.h"
 #include "engine/world/instance.h"
 #include "guns/lord_fire.h"
@@ -104,7 +105,12 @@ struct LordFigure {
 };
 // The puppet figures, named by their lords' scripts.
 namespace figures {
-extern const LordFigure maiden, queen, giant, traveller, goblin, king, costume, witch, demon;
+extern const LordFigure maiden, dark_maiden, queen, giant, traveller, goblin, king, costume, witch, demon;
+// The gunner's ears, with the flame spirits' eyes and breath (bosses/lord_draw.cpp); the sea
+// beast's body, mouth and hands, and its bright form's.
+extern const LordFigure gunner, blue_flame, black_flame, sea_beast, bright_sea_beast;
+// The serpent of the wind temple and its hidden form (bosses/lord_draw_serpent.cpp).
+extern const LordFigure serpent, thunder_dragon;
 }
 
 // What a lord is, apart from what it does: read as it is made, as its fire is told from
@@ -154,6 +160,18 @@ struct LordRecord {
     Remark remarks[8] = {};
     const char* title_mark = "";            // added to its panel title
     const char* event_title = nullptr;      // its event form's panel title
+    // How the enemy's own drawing treats it (enemies/lord_draw.h's LordLook).
+    double bob = 0;                         // the anchor's hover bob (0: the flying opponents' own)
+    int body_frame = 0;                     // the plain body's frame, and its ears'
+    double tint_share = 0.2;                // the status tints' share of its alpha
+    // The pictures the tints cover: a sprite number, or kOwn / kNone.
+    int tint_body = LordLook::kOwn, tint_head = LordLook::kOwn;
+    double spark_w = 30, spark_h = 15;      // the tints' particle box
+    bool lock_below = false;                // the gun lock sways below the anchor
+    // What the detail card and the lords' page say about it, marked up ("#" breaks the lines).
+    const char* info = "??";
+    const char* entry_line = "$1";          // its row of the opponents' line table
+    int parting_line = -1;                  // its parting line among the special remarks (-1 none)
 };
 
 // What a lord's own script supplies to the machine.

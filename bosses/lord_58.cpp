@@ -98,7 +98,11 @@ constexpr LordRecord kRecord58{
     .times = {0, 200, 400, 600, 800, 10000}, .head = 599, .body = 119, .goal_seconds = {50, 60, 75, 85, 95},
     .hp_base = 20, .hp_step = 10, .hit_base = 20, .hit_step = 10, .map_digit = 0,
     .colour = eng::rgb(255, 255, 255), .rid = 0, .gun = 7, .primes_shot = false, .fires_gun = true,
-    .death = {{12, 15}, 150, 200}
+    .death = {{12, 15}, 150, 200},
+    .info = "街道的守护者"
+             "#喜欢方块的猫,会连续开火,虚弱时更换手中的武器"
+             "#[$=cc(6)]携带特殊的宝物时,它会以另一种形态出现[$=/]",
+    .entry_line = "喵!\n这里是我的舞台", .parting_line = 8
 };
 
 // Only slot 1 ever starts.
@@ -110,6 +114,7 @@ const LordScript& lord_script_58() {
         .life_lost = &life_lost,
         .placed = &placed,
         .scenes = &scenes::gunner,
+        .figure = &figures::gunner,
         .record = kRecord58,
     };
     return script;

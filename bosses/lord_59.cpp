@@ -235,7 +235,10 @@ constexpr LordRecord kRecord59{
     .goal_seconds = {80, 110, 140, 170, 200}, .hp_base = 30, .hp_step = 10, .hit_base = 60, .hit_step = 5,
     .map_digit = 0, .tier = 2, .colour = eng::rgb(51, 167, 247), .patterns = {{57, 59}},
     .rid = 11, .hidden_bit = 1,
-    .death = {{12, 15}, 150, 200}, .calling_treasure = 49
+    .death = {{12, 15}, 150, 200}, .calling_treasure = 49,
+    .info = "觉醒的蓝色火焰"
+             "#挣脱束缚的火焰之灵,蓝色的火焰会分裂、冲天、四射,最后化作耀眼的白光",
+    .entry_line = "火焰\n已经觉醒", .parting_line = 9
 };
 
 const LordScript& lord_script_59() {
@@ -248,6 +251,7 @@ const LordScript& lord_script_59() {
         .muzzle = &muzzle,
         .shot = &flame::standard_shot,
         .scenes = &scenes::blue_flame,
+        .figure = &figures::blue_flame,
         .record = kRecord59,
     };
     return script;

@@ -225,7 +225,12 @@ constexpr LordRecord kRecord60{
     .goal_seconds = {80, 100, 120, 150, 180}, .hp_base = 30, .hp_step = 10, .hit_base = 60, .hit_step = 5,
     .map_digit = 0, .tier = 2, .colour = eng::rgb(64, 64, 64), .patterns = {{60, 64}},
     .rid = 12, .hidden_bit = 2,
-    .death = {{12, 15}, 150, 200}, .calling_treasure = 50
+    .death = {{12, 15}, 150, 200}, .calling_treasure = 50,
+    .body_frame = 1,
+    .info = "暴走的黑色火焰"
+             "#失去理智的火焰之灵,用黑色的烈焰与死光横扫一切"
+             "#[$=cc(6)]它的招式来得极快,几乎不给喘息的时间[$=/]",
+    .entry_line = "燃烧吧!\n一切都燃烧吧!", .parting_line = 10
 };
 
 const LordScript& lord_script_60() {
@@ -238,6 +243,7 @@ const LordScript& lord_script_60() {
         .ready = &ready,
         .shot = &flame::standard_shot,
         .scenes = &scenes::dark_flame,
+        .figure = &figures::black_flame,
         .record = kRecord60,
     };
     return script;

@@ -480,7 +480,8 @@ void shrugs_off(enemy& e) {
 // Both forms share the first three slots; the swallow, the fifth slot and what a lost bar
 // brings are each form's own.
 LordScript make_script(void (*swallow)(enemy&), void (*fifth)(enemy&), void (*lost)(enemy&),
-                       void (*place)(enemy&), const LordScenes& scenes, const LordRecord& record) {
+                       void (*place)(enemy&), const LordScenes& scenes, const LordFigure& figure,
+                       const LordRecord& record) {
     return LordScript{
         .skills = {barrage, slap, ink_bomb, swallow, fifth},
         .refilled = &refilled,
@@ -492,6 +493,7 @@ LordScript make_script(void (*swallow)(enemy&), void (*fifth)(enemy&), void (*lo
         .shrugs_off = &shrugs_off,
         .aim = &aim,
         .scenes = &scenes,
+        .figure = &figure,
         .record = record,
     };
 }
@@ -521,11 +523,17 @@ constexpr LordRecord kRecord61{
     .map_digit = 1, .tier = 1, .shot_pattern = 65, .colour = eng::rgb(222, 93, 144), .size = 0.8,
     .fit = {0, 0, 200, FigureFit::Gun::set, 50, FigureFit::Op::set, 0}, .mask_xs = 33, .mask_ys = 13,
     .patterns = {{65, 66}}, .rid = 1,
-    .death = {{}, -1, 250}
+    .death = {{}, -1, 250},
+    .tint_head = LordLook::kNone, .spark_w = 180, .spark_h = 150,
+    .info = "遗迹深海的霸主"
+             "#潜伏在遗迹中的巨兽,用触手、粘液与吞噬猎杀闯入者,[$=cc(3)]被子弹击中时会致盲[$=/]"
+             "#[$=cc(6)]携带特殊的宝物时,它会以另一种形态出现[$=/]",
+    .entry_line = "深海的怒火\n将吞没你", .parting_line = 11
 };
 
 const LordScript& lord_script_61() {
-    static const LordScript s = make_script(swallow_61, rage_61, rage_at_last, placed, scenes::sea_beast, kRecord61);
+    static const LordScript s =
+        make_script(swallow_61, rage_61, rage_at_last, placed, scenes::sea_beast, figures::sea_beast, kRecord61);
     return s;
 }
 
@@ -536,12 +544,17 @@ constexpr LordRecord kRecord81{
     .shot_pattern = 205, .colour = eng::rgb(90, 157, 215), .size = 0.8,
     .fit = {0, 0, 200, FigureFit::Gun::set, 50, FigureFit::Op::set, 0}, .patterns = {{205, 208}},
     .rid = 13,
-    .death = {{}, -1, 250}
+    .death = {{}, -1, 250},
+    .tint_head = LordLook::kNone, .spark_w = 180, .spark_h = 150,
+    .info = "深海遗迹的远古之兽"
+             "#被光明唤醒的古兽,用怒涛与气泡吞噬一切",
+    .entry_line = "古老的光芒\n从未熄灭", .parting_line = 38
 };
 
 const LordScript& lord_script_81() {
     static const LordScript s = [] {
-        LordScript b = make_script(swallow_81, ancient_power, lost_81, placed_81, scenes::bright_sea_beast, kRecord81);
+        LordScript b = make_script(swallow_81, ancient_power, lost_81, placed_81, scenes::bright_sea_beast,
+                                   figures::bright_sea_beast, kRecord81);
         b.every_step = &sea_barrier_step;
         b.touched = &barrier_touched;
         return b;

@@ -360,7 +360,7 @@ void shrugs_off(enemy& e) {
 // The two forms differ in their skills and how far a hit sinks them; the dark form's traps and
 // guards are its own.
 LordScript make(const std::array<void (*)(enemy&), 5>& skills, void (*hit)(enemy&), const LordScenes& scenes,
-                const LordRecord& record) {
+                const LordFigure& figure, const LordRecord& record) {
     return {.skills = {skills[0], skills[1], skills[2], skills[3], skills[4]},
             .ring_offset = 100,
             .ring_growth = 0.3,
@@ -372,7 +372,7 @@ LordScript make(const std::array<void (*)(enemy&), 5>& skills, void (*hit)(enemy
             .shrugs_off = &shrugs_off,
             .hit = hit,
             .scenes = &scenes,
-            .figure = &figures::maiden,
+            .figure = &figure,
             .record = record};
 }
 
@@ -385,13 +385,18 @@ constexpr LordRecord kRecord62{
     .map_digit = 2, .tier = 1, .shot_pattern = 70, .colour = eng::rgb(102, 166, 46),
     .fit = {0, 0, 50, FigureFit::Gun::set, -150, FigureFit::Op::set, 110}, .narrow_mask = true,
     .patterns = {{70, 72}}, .rid = 2, .hovers = false,
-    .death = {{}, -1, 190}
+    .death = {{}, -1, 190},
+    .tint_share = 0.1, .lock_below = true,
+    .info = "荆棘丘陵的女王"
+             "#操纵藤蔓与尖刺的藤女,守护藤蔓会替她挡下子弹"
+             "#[$=cc(6)]携带特殊的宝物时,她会以另一种形态出现[$=/]",
+    .entry_line = "荆棘会\n缠住你的脚步", .parting_line = 12
 };
 
 const LordScript& lord_script_62() {
     static const LordScript s = make({thorn_shots, [](enemy& e) { vine_traps(e, false); },
                                       [](enemy& e) { guardian_thorns(e, false); }, deadly_bloom, strangling_thorns},
-                                     &pushed_down, scenes::plant, kRecord62);
+                                     &pushed_down, scenes::plant, figures::maiden, kRecord62);
     return s;
 }
 
@@ -402,13 +407,17 @@ constexpr LordRecord kRecord82{
     .shot_pattern = 210, .colour = eng::rgb(146, 2, 255),
     .fit = {0, 0, 50, FigureFit::Gun::set, -150, FigureFit::Op::set, 110}, .narrow_mask = true,
     .patterns = {{210, 214}}, .rid = 14, .hovers = false,
-    .death = {{}, -1, 190}
+    .death = {{}, -1, 190},
+    .tint_share = 0.1, .lock_below = true,
+    .info = "被黑暗侵蚀的藤女"
+             "#异化的藤蔓漫天飞舞,荆棘化作浪涛",
+    .entry_line = "$1黑暗的花朵\n正在盛开", .parting_line = 37
 };
 
 const LordScript& lord_script_82() {
     static const LordScript s = make({beguiling_thorns, [](enemy& e) { vine_traps(e, true); },
                                       [](enemy& e) { guardian_thorns(e, true); }, flying_everywhere, thorn_waves},
-                                     &pushed_down_dark, scenes::dark_plant, kRecord82);
+                                     &pushed_down_dark, scenes::dark_plant, figures::dark_maiden, kRecord82);
     return s;
 }
 

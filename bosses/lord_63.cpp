@@ -355,7 +355,11 @@ constexpr LordRecord kRecord63{
     .hp_step = 5, .hit_base = 65, .hit_step = 5, .map_digit = 3, .tier = 2, .shot_pattern = 75,
     .colour = eng::rgb(26, 160, 231), .size = 0.7, .fit = {0, 0, 30}, .patterns = {{75, 77}},
     .rid = 3,
-    .death = {{10, 14}, 100, 200}
+    .death = {{10, 14}, 100, 200},
+    .info = "冰霜雪地的主人"
+             "#沉睡千年的雪女,冰晶与雪花是她的武器"
+             "#[$=cc(3)]被子弹击中时会僵硬[$=/]",
+    .entry_line = "寒冰之下\n万物沉睡", .parting_line = 13
 };
 
 const LordScript& lord_script_63() {

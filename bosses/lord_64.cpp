@@ -330,7 +330,12 @@ constexpr LordRecord kRecord64{
     .map_digit = 4, .tier = 2, .shot_pattern = 80, .colour = eng::rgb(162, 45, 45),
     .fit = {0, 0, 540, FigureFit::Gun::set, -240, FigureFit::Op::set, -30}, .mask_xs = 4, .mask_ys = 7,
     .patterns = {{80, 83}}, .rid = 4,
-    .death = {{21}, 100, 250}
+    .death = {{21}, 100, 250},
+    .tint_body = 18,
+    .info = "赤炎火山的公主"
+             "#驾驭火球与岩浆的公主,愤怒时会喷出狂暴的吐息"
+             "#[$=cc(3)]被子弹击中时会燃烧[$=/]",
+    .entry_line = "$5熔岩\n是我的王座", .parting_line = 14
 };
 
 const LordScript& lord_script_64() {

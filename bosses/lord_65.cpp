@@ -298,7 +298,10 @@ constexpr LordRecord kRecord65{
     .size = 1, .patterns = {{84, 89}}, .rid = 5,
     .death = {{}, 100, 200},
     .remark_portrait = 15, .remarks = {{22, 6}, {24, 7}, {26, 22}, {31, 23}, {42, 24}, {43, 25}, {47, 26}, {53, 27}},
-    .title_mark = "|夺取"
+    .title_mark = "|夺取",
+    .info = "幽邃太空的入侵者"
+             "#来自星空深处的军团,在三种装甲之间切换作战",
+    .entry_line = "目标确认\n开始清除", .parting_line = 15
 };
 
 const LordScript& lord_script_65() {

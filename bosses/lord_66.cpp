@@ -368,7 +368,11 @@ constexpr LordRecord kRecord66{
     .fit = {20, 60, 0, FigureFit::Gun::set, 20, FigureFit::Op::add, 35}, .patterns = {{90, 90}, {94, 94}},
     .rid = 6,
     .death = {{25, 26}, 150, 200},
-    .remark_portrait = 16, .remarks = {{28, 0}, {29, 1}, {34, 2}, {37, 3}, {41, 4}, {44, 5}}
+    .remark_portrait = 16, .remarks = {{28, 0}, {29, 1}, {34, 2}, {37, 3}, {41, 4}, {44, 5}},
+    .tint_body = 18,
+    .info = "地之神殿的剑客"
+             "#身手敏捷的地精,刀光一闪便能斩开子弹",
+    .entry_line = "一闪之间\n胜负已分", .parting_line = 16
 };
 
 const LordScript& lord_script_66() {

@@ -377,7 +377,11 @@ constexpr LordRecord kRecord67{
     .fit = {35, 30, -20, FigureFit::Gun::set, -140, FigureFit::Op::add, 35, -35}, .patterns = {{95, 98}},
     .rid = 7, .hovers = false,
     .death = {{31, 32, 33}, 150, 200},
-    .remark_portrait = 17, .remarks = {{32, 32}, {33, 33}, {35, 34}, {40, 35}, {48, 36}}
+    .remark_portrait = 17, .remarks = {{32, 32}, {33, 33}, {35, 34}, {40, 35}, {48, 36}},
+    .tint_body = LordLook::kNone, .tint_head = LordLook::kNone,
+    .info = "火之神殿的魂灵"
+             "#由能量凝成的魂灵,能用枷锁封印玩家的宝物",
+    .entry_line = "宝物的力量\n属于我", .parting_line = 17
 };
 
 const LordScript& lord_script_67() {

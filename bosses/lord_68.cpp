@@ -465,7 +465,12 @@ constexpr LordRecord kRecord68{
     .fit = {130, 150, -280, FigureFit::Gun::set, 290, FigureFit::Op::add, -205}, .patterns = {{100, 105}},
     .rid = 8,
     .death = {{240, 241, 243}, 100, 230},
-    .remark_portrait = 18, .remarks = {{18, 28}, {19, 29}, {25, 30}, {45, 31}}
+    .remark_portrait = 18, .remarks = {{18, 28}, {19, 29}, {25, 30}, {45, 31}},
+    .tint_body = LordLook::kNone, .tint_head = LordLook::kNone,
+    .info = "风之神殿的毒蛇"
+             "#盘踞神殿的巨蛇,毒液遍布整个战场"
+             "#[$=cc(3)]被子弹击中时会中毒[$=/]",
+    .entry_line = "嘶...\n猎物上门了", .parting_line = 18
 };
 
 const LordScript& lord_script_68() {
@@ -481,6 +486,7 @@ const LordScript& lord_script_68() {
         .before = &head,
         .aim = &lord_kit::hand_aim,
         .scenes = &scenes::serpent,
+        .figure = &figures::serpent,
         .record = kRecord68,
     };
     return s;

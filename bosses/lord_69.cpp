@@ -429,7 +429,13 @@ constexpr LordRecord kRecord69{
     .colour = eng::rgb(51, 167, 247), .size = 0.7,
     .fit = {24, 70, -70, FigureFit::Gun::keep, 0, FigureFit::Op::add, 50, -50}, .patterns = {{106, 110}},
     .rid = 9,
-    .death = {{34, 35}, 100, 210}
+    .death = {{34, 35}, 100, 210},
+    .bob = 5,   // the costume hovers on its strings
+    .tint_body = LordLook::kNone, .tint_head = LordLook::kNone,
+    .info = "水之神殿的魅魔"
+             "#不断变换装扮的魅魔,每种装扮都有不同的能力"
+             "#[$=cc(3)]被子弹击中时会被吸血[$=/]",
+    .entry_line = "欢迎来到\n我的梦境", .parting_line = 19
 };
 
 const LordScript& lord_script_69() {

@@ -174,7 +174,8 @@ constexpr LordRecord kRecord70{
     .stage = -1, .mp_base = 10, .mp_v = {0, 5, 5, 30, 0, 50}, .times = {0, 10, 10000, 10000, 10000, 10000},
     .head = 640, .body = 641, .goal_seconds = {110, 130, 150, 190, 240}, .hp_base = 60, .hp_step = 5,
     .hit_base = 70, .hit_step = 5, .size = 0.6, .fit = {0, 0, -50},
-    .rid = 10, .fires_gun = true, .holds_ground = false
+    .rid = 10, .fires_gun = true, .holds_ground = false,
+    .entry_line = "...", .parting_line = 20
 };
 
 const LordScript& lord_script_70() {

@@ -632,7 +632,11 @@ constexpr LordRecord kRecord71{
     .colour = eng::rgb(128, 128, 128), .size = 0.7, .fit = {30, 90, -170, FigureFit::Gun::set, 50},
     .patterns = {{120, 122}, {124, 124}}, .rid = 10, .primes_shot = false,
     .death = {{28, 29, 30}, 160, 250}, .last = true, .event_goal_seconds = {130, 150, 190, 240, 300},
-    .event_title = "深渊恶魔"
+    .event_title = "深渊恶魔",
+    .tint_body = LordLook::kNone, .tint_head = LordLook::kNone,
+    .info = "混沌空间的支配者,夺取他人力量的恶魔"
+             "#[$=secret(没有人见过它真正的力量)]没有人见过它真正的力量[$=/]",
+    .entry_line = "还想查看我的能力?", .parting_line = 21
 };
 
 const LordScript& lord_script_71() {

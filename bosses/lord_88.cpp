@@ -345,7 +345,12 @@ constexpr LordRecord kRecord88{
     .tier = 5, .colour = eng::rgb(122, 122, 120), .size = 1.5,
     .fit = {130, 150, -280, FigureFit::Gun::set, 290, FigureFit::Op::add, -205}, .patterns = {{240, 243}},
     .rid = 20,
-    .death = {{240, 241, 243}, 100, 230}
+    .death = {{240, 241, 243}, 100, 230},
+    .tint_body = LordLook::kNone, .tint_head = LordLook::kNone,
+    .info = "盘踞云端的黑龙"
+             "#雷霆是它的吐息,首尾相衔的循环让它不死不灭"
+             "#[$=cc(3)]被子弹击中时会感电,并失去无敌[$=/]",
+    .entry_line = "雷霆\n将撕裂天空", .parting_line = 38
 };
 
 const LordScript& lord_script_88() {
@@ -362,6 +367,7 @@ const LordScript& lord_script_88() {
         .before = &head,
         .shot = &thunder_claw_shot,
         .scenes = &scenes::dragon,
+        .figure = &figures::thunder_dragon,
         .record = kRecord88,
     };
     return s;

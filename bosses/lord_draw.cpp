@@ -101,61 +101,47 @@ void breathe(const enemy& e, int kind, double count, double x1, double x2, doubl
     eng::part_emitter_burst(sys, em, kind, count);
 }
 
-bool is_gunner(int id) { return id == 58 || id == 59 || id == 60; }
-bool is_sea_beast(int id) { return id == 61 || id == 81; }
-
-}  // namespace
-
-LordLook lord_look(const enemy& e) {
-    LordLook look;
-    const int id = eng::to_int(e.big_boss);
-    if (id == 69) look.bob = 5;   // the costume hovers on its strings
-    if (id == 60) look.body_frame = 1;
-    // A lord's tints are faint and spark seldom; the flower maiden's fainter still, and as she
-    // grows out of the ground her lock sways below her anchor.
-    const int b = eng::to_int(e.boss);
-    const bool maiden = b == 62 || b == 82;
-    look.tint_share = maiden ? 0.1 : 0.2;
-    look.spark_odds = 20;
-    look.lock_below = maiden;
-    if (b == 64 || b == 66) look.tint_body = sprite_of_number(18);
-    // The lords drawn from pieces of their own have no plain body or head to tint.
-    if (b == 67 || b == 68 || b == 69 || b == 71 || b == 88) look.tint_body = look.tint_head = LordLook::kNone;
-    if (b == 61 || b == 81) {
-        look.tint_head = LordLook::kNone;
-        look.spark_w = 180;
-        look.spark_h = 150;
-    }
-    return look;
+// What a lord's record says about its drawing; an id that is no lord's draws with the defaults.
+const LordRecord& record_of(double id) {
+    static const LordRecord none{};
+    const LordScript* script = lord_script(eng::to_int(id));
+    return script ? script->record : none;
 }
 
-void lord_draw_back(enemy& e, double X, double Y) {
-    const int id = eng::to_int(e.big_boss);
-    if (const LordFigure* f = figure_of(e)) {
-        if (f->back) f->back(e, X, Y);
-        return;
-    }
-    if (!is_gunner(id)) return;
+void gunner_ears(enemy& e, double Y, double frame) {
     const double t = e.atime2, h = e._hy, s = e.img_xscale, sy = e.img_yscale, r = e.image_angle,
                  a = e.image_alpha;
-    const double frame = id == 60 ? 1 : 0;
     piece("bbs_0_ear", frame, e.x + 25, Y - 45.64 + h, 0.8 * s, 0.8 * sy, r + 5 * std::sin(t / 2), kWhite, a);
     piece("bbs_0_ear", frame, e.x - 25, Y - 45.64 + h, -0.8 * s, 0.8 * sy, r - 5 * std::sin(t / 2), kWhite, a);
 }
 
-bool lord_draw_body(enemy& e, double X, double Y) {
-    const int id = eng::to_int(e.big_boss);
-    if (id == 68 || id == 88) {
-        serpent_body_draw(e, X, Y);
-        return true;
+// The flame spirits' eyes and their breath of fire: the blue one's single eye and one plume,
+// the black one's eye and mouth and two plumes.
+void flame_front(enemy& e, double Y, bool black) {
+    const double h = e._hy, s = e.img_xscale, sy = e.img_yscale, r = e.image_angle, a = e.image_alpha;
+    double ex = 0, ey = 0;
+    gunner_eye(e, Y, h, ex, ey);
+    if (!black) {
+        piece("bbs_0_eye", 0, ex, ey, 0.4 * s, 0.4 * sy, r, kWhite, a);
+    } else {
+        piece("bbs_0_eye", 1, ex, ey, 0.45 * s, 0.45 * sy, r, kWhite, a);
+        piece("bbs_0_mouth", 0, ex, ey + 16, 0.45 * s, 0.45 * sy, r, kWhite, a);
     }
-    if (const LordFigure* f = figure_of(e)) {
-        if (f->body) f->body(e, X, Y);
-        return true;
+    if (e.model > 0 || global.GAME_SPEED > 0) {   // the display copy breathes over a pause
+        const ParticleHandles& ph = parts();
+        const int fire = black ? ph._p_fire2 : ph._p_fire;
+        breathe(e, fire, 1, ex - 11, ex + 11, ey - 15, ey - 10, false);
+        if (!black) {
+            breathe(e, fire, 4, ex - 31, ex + 31, ey + 75, ey + 85, true);
+        } else {
+            breathe(e, fire, 2, ex - 41, ex - 5, ey + 75, ey + 85, true);
+            breathe(e, fire, 2, ex + 5, ex + 41, ey + 75, ey + 85, true);
+        }
     }
-    if (!is_sea_beast(id)) return false;
+}
+
+void sea_beast_body(enemy& e, double X, double Y, bool bright) {
     const double t = e.atime2, s = e.img_xscale, sy = e.img_yscale, r = e.image_angle, a = e.image_alpha;
-    const bool bright = id == 81;
     const double B = s + 0.02 * std::sin(t / 3);
     smooth_point(e, e.k_draw_x2, e.k_draw_y2, e.x, e.y + e.digy - 70, e.x, Y - 70, 14, 0.2);
     piece(e.sprh, 0, X, Y, 8 * s + 0.02 * std::sin(t), 3.1 * sy, r, kWhite, a);
@@ -179,44 +165,14 @@ bool lord_draw_body(enemy& e, double X, double Y) {
             piece("bbs_11_eye2", 0, X, Y - 200, s + (10 - f) / 30, sy + (10 - f) / 30, r, kWhite, f / 10);
         }
     }
-    return true;
 }
 
-void lord_draw_front(enemy& e, double X, double Y) {
-    const int id = eng::to_int(e.big_boss);
-    if (const LordFigure* f = figure_of(e)) {
-        if (f->front) f->front(e, X, Y);
-        return;
-    }
+void sea_beast_front(enemy& e, double Y, bool bright) {
     const double t = e.atime2, h = e._hy, s = e.img_xscale, sy = e.img_yscale, r = e.image_angle,
                  a = e.image_alpha;
-    if (id == 59 || id == 60) {
-        double ex = 0, ey = 0;
-        gunner_eye(e, Y, h, ex, ey);
-        if (id == 59) {
-            piece("bbs_0_eye", 0, ex, ey, 0.4 * s, 0.4 * sy, r, kWhite, a);
-        } else {
-            piece("bbs_0_eye", 1, ex, ey, 0.45 * s, 0.45 * sy, r, kWhite, a);
-            piece("bbs_0_mouth", 0, ex, ey + 16, 0.45 * s, 0.45 * sy, r, kWhite, a);
-        }
-        if (e.model > 0 || global.GAME_SPEED > 0) {   // the display copy breathes over a pause
-            const ParticleHandles& ph = parts();
-            const int fire = id == 59 ? ph._p_fire : ph._p_fire2;
-            breathe(e, fire, 1, ex - 11, ex + 11, ey - 15, ey - 10, false);
-            if (id == 59) {
-                breathe(e, fire, 4, ex - 31, ex + 31, ey + 75, ey + 85, true);
-            } else {
-                breathe(e, fire, 2, ex - 41, ex - 5, ey + 75, ey + 85, true);
-                breathe(e, fire, 2, ex + 5, ex + 41, ey + 75, ey + 85, true);
-            }
-        }
-        return;
-    }
-    if (!is_sea_beast(id)) return;
     // The mouth point: the beast aims and spawns its skills from it, so it moves every
     // drawn frame.
     smooth_point(e, e.k_draw_x, e.k_draw_y, e.x, e.y + e.digy - 30, e.x, Y - 30 + h, 20, 0.05);
-    const bool bright = id == 81;
     const double g = 0.04 * e.fire_ani, k = bright ? 2 : 1;
     const double mx = e.k_draw_x, my = e.k_draw_y + 70;
     piece(bright ? "bbs_11_mouth1" : "bbs_1_mouth", 0, mx, my, k * (s + 0.03 * std::sin(t / 2) + g),
@@ -231,6 +187,58 @@ void lord_draw_front(enemy& e, double X, double Y) {
           r + D * std::sin(t / 3), kWhite, a);
     piece(hand, 0, e.x - 220, 1050 + 500 * e.ny, -1 + 0.03 * std::sin(t / 3), 1 + 0.03 * std::cos(t / 1.5),
           r + D * std::cos(t / 2), kWhite, a);
+}
+
+}  // namespace
+
+namespace figures {
+
+constexpr LordFigure gunner{.back = [](enemy& e, double, double Y) { gunner_ears(e, Y, 0); }};
+constexpr LordFigure blue_flame{.back = [](enemy& e, double, double Y) { gunner_ears(e, Y, 0); },
+                                .front = [](enemy& e, double, double Y) { flame_front(e, Y, false); }};
+constexpr LordFigure black_flame{.back = [](enemy& e, double, double Y) { gunner_ears(e, Y, 1); },
+                                 .front = [](enemy& e, double, double Y) { flame_front(e, Y, true); }};
+constexpr LordFigure sea_beast{.body = [](enemy& e, double X, double Y) { sea_beast_body(e, X, Y, false); },
+                               .front = [](enemy& e, double, double Y) { sea_beast_front(e, Y, false); }};
+constexpr LordFigure bright_sea_beast{
+    .body = [](enemy& e, double X, double Y) { sea_beast_body(e, X, Y, true); },
+    .front = [](enemy& e, double, double Y) { sea_beast_front(e, Y, true); }};
+
+}  // namespace figures
+
+LordLook lord_look(const enemy& e) {
+    LordLook look;
+    // The anchor follows the lord's id, the tints the opponent's boss id (the same for a
+    // lord unless the console parts them).
+    const LordRecord& lord = record_of(e.big_boss);
+    look.bob = lord.bob;
+    look.body_frame = lord.body_frame;
+    const LordRecord& tints = record_of(e.boss);
+    look.tint_share = tints.tint_share;
+    look.spark_odds = 20;
+    look.lock_below = tints.lock_below;
+    look.tint_body = tints.tint_body >= 0 ? sprite_of_number(tints.tint_body) : tints.tint_body;
+    look.tint_head = tints.tint_head >= 0 ? sprite_of_number(tints.tint_head) : tints.tint_head;
+    look.spark_w = tints.spark_w;
+    look.spark_h = tints.spark_h;
+    return look;
+}
+
+void lord_draw_back(enemy& e, double X, double Y) {
+    const LordFigure* f = figure_of(e);
+    if (f && f->back) f->back(e, X, Y);
+}
+
+bool lord_draw_body(enemy& e, double X, double Y) {
+    const LordFigure* f = figure_of(e);
+    if (!f || !f->body) return false;
+    f->body(e, X, Y);
+    return true;
+}
+
+void lord_draw_front(enemy& e, double X, double Y) {
+    const LordFigure* f = figure_of(e);
+    if (f && f->front) f->front(e, X, Y);
 }
 
 }  // namespace game

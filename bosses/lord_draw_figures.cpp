@@ -39,8 +39,7 @@ constexpr double kMaidenLift = 480;
 
 // ---- 62 / 82 ----------------------------------------------------------------------------------
 
-void maiden_flower(const enemy& e, bool front) {
-    const bool dark = e.big_boss == 82;
+void maiden_flower(const enemy& e, bool front, bool dark) {
     const double sx = e.nx + 0.01 * std::sin(e.atime), sy = e.nx + 0.01 * std::cos(e.atime);
     const double y = 715 + e.ex_y;
     if (!front) {
@@ -55,26 +54,25 @@ void maiden_flower(const enemy& e, bool front) {
     }
 }
 
-int maiden_hair_tint(const enemy& e) { return e.big_boss == 82 ? rgb(247, 115, 255) : kWhite; }
+int maiden_hair_tint(bool dark) { return dark ? rgb(247, 115, 255) : kWhite; }
 
-void maiden_back(enemy& e, double Y) {
+void maiden_back(enemy& e, double Y, bool dark) {
     const Frame k = frame_of(e);
-    maiden_flower(e, false);
+    maiden_flower(e, false, dark);
     piece("bbs_2_hair3", 0, k.x, Y + k.h - 100 * k.s, k.s + 0.04 * std::sin(k.t / 3), k.sy + 0.05 * std::cos(k.t / 3),
-          k.r + 4 * std::sin(k.t / 3), maiden_hair_tint(e), k.a);
+          k.r + 4 * std::sin(k.t / 3), maiden_hair_tint(dark), k.a);
 }
 
-void maiden_body(enemy& e, double X, double Y) {
+void maiden_body(enemy& e, double X, double Y, bool dark) {
     const Frame k = frame_of(e);
     piece(e.sprb, 0, X, Y, k.s + 0.02 * std::sin(k.t), k.sy, k.r, kWhite, k.a);
     piece("bbs_2_hair2", 0, X, Y + k.h - 30 * k.s, k.s + 0.04 * std::sin(k.t / 2), k.sy + 0.02 * std::cos(k.t / 2),
-          k.r + 4 * std::sin(k.t / 3), maiden_hair_tint(e), k.a);
+          k.r + 4 * std::sin(k.t / 3), maiden_hair_tint(dark), k.a);
     piece(e.sprh, 0, X, Y + k.h, k.s, k.sy, k.r, kWhite, k.a);
 }
 
-void maiden_front(enemy& e, double Y) {
+void maiden_front(enemy& e, double Y, bool dark) {
     const Frame k = frame_of(e);
-    const bool dark = e.big_boss == 82;
     // The eyes: a direct point 4 px from their centre toward the hero.
     const double cx = k.x, cy = Y - 34 + k.h;
     if (e.player_exists > 0) {
@@ -94,11 +92,11 @@ void maiden_front(enemy& e, double Y) {
               std::min(1.0, k.f / 2));
     }
     piece("bbs_2_hair1", 0, k.x, Y + k.h - 100 * k.s, k.s + 0.04 * std::sin(k.t / 2), k.sy + 0.05 * std::cos(k.t / 2),
-          k.r + 4 * std::sin(k.t / 3), maiden_hair_tint(e), k.a);
+          k.r + 4 * std::sin(k.t / 3), maiden_hair_tint(dark), k.a);
     const double g = 1 + 0.02 * k.f;
     piece(dark ? "bbs_21_flower4" : "bbs_2_flower", 0, k.x, Y - 137 * k.s - lift, g * k.s, g * k.sy,
           k.r + 2 * std::sin(k.t / 3), kWhite, k.a);
-    maiden_flower(e, true);
+    maiden_flower(e, true, dark);
 }
 
 // ---- 63 -------------------------------------------------------------------------------------------
@@ -362,9 +360,12 @@ void witch_front(enemy& e, double Y) {
 
 namespace figures {
 
-constexpr LordFigure maiden{.back = [](enemy& e, double, double Y) { maiden_back(e, Y); },
-                            .body = &maiden_body,
-                            .front = [](enemy& e, double, double Y) { maiden_front(e, Y); }};
+constexpr LordFigure maiden{.back = [](enemy& e, double, double Y) { maiden_back(e, Y, false); },
+                            .body = [](enemy& e, double X, double Y) { maiden_body(e, X, Y, false); },
+                            .front = [](enemy& e, double, double Y) { maiden_front(e, Y, false); }};
+constexpr LordFigure dark_maiden{.back = [](enemy& e, double, double Y) { maiden_back(e, Y, true); },
+                                 .body = [](enemy& e, double X, double Y) { maiden_body(e, X, Y, true); },
+                                 .front = [](enemy& e, double, double Y) { maiden_front(e, Y, true); }};
 constexpr LordFigure queen{.back = [](enemy& e, double, double Y) { queen_back(e, Y); },
                            .body = &queen_body,
                            .front = [](enemy& e, double, double Y) { queen_front(e, Y); }};

@@ -39,9 +39,6 @@ void costume_back(enemy& e, double Y);
 void costume_body(enemy& e, double X, double Y);
 void costume_front(enemy& e, double Y);
 
-// The serpent of the wind temple and its hidden form, the thunder dragon (lord_draw_serpent.cpp).
-void serpent_body_draw(enemy& e, double X, double Y);
-
 // The figure of the opponent's lord; null for a lord drawn otherwise, and for no lord.
 const LordFigure* figure_of(const enemy& e);
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "art/art.h"
+#include "bosses/lord.h"
 #include "bosses/lord_draw_kit.h"
 #include "core/global.h"
 #include "core/utility.h"
@@ -253,9 +254,11 @@ void draw_thunder_dragon(enemy& e, double X, double Y) {
 
 }  // namespace
 
-void serpent_body_draw(enemy& e, double X, double Y) {
-    if (e.big_boss == 88) draw_thunder_dragon(e, X, Y);
-    else draw_poison_serpent(e, X, Y);
-}
+namespace figures {
+
+constexpr LordFigure serpent{.body = &draw_poison_serpent};
+constexpr LordFigure thunder_dragon{.body = &draw_thunder_dragon};
+
+}  // namespace figures
 
 }  // namespace game

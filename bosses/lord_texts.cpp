@@ -1,10 +1,10 @@
 // What the lords say and what their panel calls them: the entry lines of their rows in the
 // opponents' line table, their remarks on the hero's gun in a cut-in, their parting lines, and
-// their panel titles. Which gun a lord remarks on and how its title is marked sit in its record.
+// their panel titles. A lord's entry line, which gun it remarks on, which parting line it says
+// and how its title is marked sit in its record.
 #include "bosses/lord_texts.h"
 
 #include <array>
-#include <cmath>
 #include <iterator>
 #include <string>
 
@@ -22,16 +22,9 @@ namespace game {
 
 namespace {
 
-// Entry lines of the lords 58-71.
-constexpr const char* kLordLines[] = {
-    "喵!\n这里是我的舞台", "火焰\n已经觉醒", "燃烧吧!\n一切都燃烧吧!", "深海的怒火\n将吞没你",
-    "荆棘会\n缠住你的脚步", "寒冰之下\n万物沉睡", "$5熔岩\n是我的王座", "目标确认\n开始清除",
-    "一闪之间\n胜负已分", "宝物的力量\n属于我", "嘶...\n猎物上门了", "欢迎来到\n我的梦境", "...",
-    "还想查看我的能力?",
-};
-
 constexpr const char* kFiller = "$1";
 constexpr const char* kFiller2 = "$2";
+// Row 83 speaks the bright sea beast's entry line.
 constexpr const char* kAncientLine = "古老的光芒\n从未熄灭";
 
 // Remarks on guns and parting lines, by index of the lord table.
@@ -49,7 +42,7 @@ constexpr const char* kSpLines[] = {
     "$5这股能量...\n我很熟悉", "$5这把枪\n也是宝物吗?", "$5封印之力\n对它无效?", "$5有趣的武器",
     "$8把它...\n交给我", "黑暗的藤蔓\n也会凋零", "$5光与雷...\n终将归于远古",
 };
-static_assert(std::size(kLordLines) == 14 && std::size(kSpLines) == 39);
+static_assert(std::size(kSpLines) == 39);
 
 std::string sp_line(double index) {
     const sys_ALL* app = eng::first<sys_ALL>();
@@ -57,23 +50,12 @@ std::string sp_line(double index) {
     return app->e_sp_dialog.get(static_cast<std::size_t>(index)).text();
 }
 
-// The parting line's index among the remarks, -1 for an id that has none (the id comes from
-// the opponent's fields, which a snapshot or the console may have set to anything).
-double parting_line(double id) {
-    if (id == 81 || id == 88) return 38;
-    if (id == 82) return 37;
-    if (id >= 58 && id <= 71 && id == std::floor(id)) return 8 + id - 58;
-    return -1;
-}
-
 }  // namespace
 
 std::string lord_entry_line(std::size_t id) {
-    if (id >= 58 && id - 58 < std::size(kLordLines)) return kLordLines[id - 58];
+    if (const LordScript* script = lord_script(static_cast<double>(id))) return script->record.entry_line;
     if (id == 80 || id == 90) return kFiller2;
-    if (id == 81 || id == 83) return kAncientLine;
-    if (id == 82) return "$1黑暗的花朵\n正在盛开";
-    if (id == 88) return "雷霆\n将撕裂天空";
+    if (id == 83) return kAncientLine;
     return kFiller;
 }
 
@@ -106,9 +88,11 @@ void big_boss_dialog(enemy& self) {
 
 void big_boss_dialog_die(enemy& self) {
     if (can_talk() == 0) return;
-    const double index = parting_line(self.big_boss);
-    if (index < 0) return;
-    boss_talk_txt(self, sp_line(index));
+    // The id comes from the opponent's fields, which a snapshot or the console may have set
+    // to anything: an id that is no lord's says nothing.
+    const LordScript* script = lord_script(self.big_boss);
+    if (!script || script->record.parting_line < 0) return;
+    boss_talk_txt(self, sp_line(script->record.parting_line));
 }
 
 }  // namespace game
