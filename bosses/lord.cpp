@@ -414,13 +414,6 @@ double get_bmiss(double id) {
     return g.hit_base + (difficulty() - 1) * g.hit_step;
 }
 
-double succubus_chaos() {
-    enemy* e = eng::first<enemy>();
-    if (!e || e->big_boss != 69) return 0;
-    chaos_gun(e->x, e->y + e->digy);
-    return 1;
-}
-
 namespace lord_kit {
 
 double hand_aim(const enemy& e, double chest_x, double chest_y) {

@@ -31,6 +31,7 @@
 #include "engine/world/motion.h"
 #include "engine/world/world.h"
 #include "guns/enemy_fire.h"
+#include "guns/lord_shots.h"
 #include "objects/ef_circle.h"
 #include "objects/enemy.h"
 #include "objects/ob_bu2.h"
@@ -420,6 +421,14 @@ void chaos_gun(double toward_x, double toward_y) {
         flash->sprite_index = sprite_of("spr_ef_hit5");
         flash->image_angle = eng::cosmetic_rng().random(360);
     }
+}
+
+// Her answer to a screen-clearing finish: the chaos throw instead of the final bomb.
+double succubus_chaos() {
+    enemy* e = eng::first<enemy>();
+    if (!e || e->big_boss != 69) return 0;
+    chaos_gun(e->x, e->y + e->digy);
+    return 1;
 }
 
 constexpr LordRecord kRecord69{
