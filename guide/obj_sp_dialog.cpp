@@ -1,5 +1,3 @@
-#include "engine/world/motion.h"
-#include "art/sprite_table.h"
 #include "guide/obj_sp_dialog.h"
 
 #include <algorithm>
@@ -7,12 +5,14 @@
 #include <vector>
 
 #include "art/art.h"
+#include "art/sprite_table.h"
 #include "core/design_space.h"
 #include "core/global.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/renderer.h"
 #include "engine/input/input.h"
 #include "engine/util/random.h"
+#include "engine/world/motion.h"
 #include "engine/world/world.h"
 #include "guide/beats.h"
 #include "guide/obj_dialog.h"
