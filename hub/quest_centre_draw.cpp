@@ -43,8 +43,8 @@ void text_at(double x, double y, const std::string& s, double scale, int colour,
 }
 
 // A caption's scale raised to the readable minimum, narrowed back where it would run past
-// `room` (in the text font, which every caption here is written in).
-double readable(double scale, const std::string& text = "", double room = 1e9) {
+// `room` (in the font set now: the text font for every caption here).
+double grown(double scale, const std::string& text = "", double room = 1e9) {
     return readable_scale_in(text, scale * kCaption, room) / kCaption;
 }
 
@@ -220,7 +220,7 @@ void draw_quest_centre(sys_level& s) {
 
     // Special claims left today, on the title's row past its right scroll.
     align(eng::HAlign::right);
-    text_at(672, title_y, "特殊奖励次数: " + eng::num_to_text(s.quest_db), readable(0.6), s.quest_db > 0 ? kGold : kGrey);
+    text_at(672, title_y, "特殊奖励次数: " + eng::num_to_text(s.quest_db), grown(0.6), s.quest_db > 0 ? kGold : kGrey);
 
     draw_quest_frame(s);
 
@@ -257,7 +257,7 @@ void draw_quest_centre(sys_level& s) {
         const double sc = std::fabs(s.btn_area.num(kk + 32)) * 2 / 90 * s.btn_s.num(kk + 32) / 0.7;
         align(eng::HAlign::centre);
         const std::string claim = state == 1 ? s.text.get(kk + 32).text() : state == 2 ? "已领取" : "未完成";
-        const double claim_s = readable(0.42, claim, 90 * sc - 6);
+        const double claim_s = grown(0.42, claim, 90 * sc - 6);
         if (state == 1) {
             const double pulse = 0.8 + 0.2 * std::fabs(std::sin(s.atime * 3));
             eng::draw_sprite_ext(sprite_of("spr_glow"), 0, bx, by, sc * 1.2, sc * 1.2, 0, s_get_color(5), 0.5 * pulse);
@@ -279,7 +279,7 @@ void draw_quest_centre(sys_level& s) {
     star_shape(s.btn_x.num(kBtnChain) + 18, s.btn_y.num(kBtnChain) - 2, 10, 4, 5, kPi / 2, kGold, 0.7);
     align(eng::HAlign::centre);
     text_at(s.btn_x.num(kBtnChain), s.btn_y.num(kBtnChain) + 24, "连锁奖励",
-            readable(0.5, "连锁奖励", std::fabs(s.btn_area.num(kBtnChain)) * 2 - 8), eng::c_white);
+            grown(0.5, "连锁奖励", std::fabs(s.btn_area.num(kBtnChain)) * 2 - 8), eng::c_white);
     const int lit = tint(s, 200, 255) == kGrey ? kGold : tint(s, 200, 255);
     for (int jj = 0; jj < 4; ++jj) {
         const double y = kRowY + kRowStep * jj;

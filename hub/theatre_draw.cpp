@@ -46,8 +46,11 @@ void text_at(double x, double y, const std::string& s, double scale, int colour,
     eng::draw_set_alpha(1);
 }
 
-// A caption's scale raised to the readable minimum (the font set now).
-double grown(double scale) { return readable_scale(scale * kCaption) / kCaption; }
+// A caption's scale raised to the readable minimum, narrowed back where it would run past
+// `room` (in the font set now).
+double grown(double scale, const std::string& text = "", double room = 1e9) {
+    return readable_scale_in(text, scale * kCaption, room) / kCaption;
+}
 
 void centred() {
     eng::draw_set_halign(eng::HAlign::centre);
@@ -90,8 +93,8 @@ double plate_scale(const sys_level& s, int k) {
 // plate's width allows.
 void caption(const sys_level& s, int k, const std::string& t, double dy, double scale = 0.5, double alpha = 1) {
     const auto kk = static_cast<std::size_t>(k);
-    const double grown = readable_scale_in(t, scale * kCaption, plate_scale(s, k) * 110 - 8) / kCaption;
-    text_at(s.btn_x.num(kk), s.btn_y.num(kk) + dy, t, grown, eng::c_white, alpha);
+    const double room = plate_scale(s, k) * 110 - 8;
+    text_at(s.btn_x.num(kk), s.btn_y.num(kk) + dy, t, grown(scale, t, room), eng::c_white, alpha);
 }
 
 void plate(const sys_level& s, int k, int colour, double alpha) {
@@ -365,7 +368,7 @@ void hall_buttons(const sys_level& s, double fade) {
 }
 
 // A tray entry's label, readable but no wider than its place: the entries stand 95 apart.
-double tray_label(const std::string& t) { return readable_scale_in(t, 0.36 * kCaption, 88) / kCaption; }
+double tray_label(const std::string& t) { return grown(0.36, t, 88); }
 
 // How many orbs each help entry needs, for its row of pips (entries 41 to 44).
 double help_pips(int entry) { return entry >= 41 && entry <= 44 ? entry - 40 : 0; }

@@ -18,24 +18,10 @@
 namespace game::testing {
 namespace {
 
-struct Box {
-    double l, t, r, b;
-    bool meets(const Box& o) const { return l < o.r && o.l < r && t < o.b && o.t < b; }
-    // A disc of radius `rad` at (x, y) reaches into the box.
-    bool meets_disc(double x, double y, double rad) const {
-        const double dx = x - std::clamp(x, l, r), dy = y - std::clamp(y, t, b);
-        return dx * dx + dy * dy < rad * rad;
-    }
-};
-
-Box box_of(const eng::DrawCall& c) {
-    const int was = eng::draw_get_font();
-    eng::draw_set_font(c.font);
-    const double w = eng::string_width(c.text) * c.xscale, h = eng::string_height(c.text) * c.yscale;
-    eng::draw_set_font(was);
-    const double l = c.halign == eng::HAlign::left ? c.x : c.halign == eng::HAlign::right ? c.x - w : c.x - w / 2;
-    const double t = c.valign == eng::VAlign::top ? c.y : c.valign == eng::VAlign::bottom ? c.y - h : c.y - h / 2;
-    return {l, t, l + w, t + h};
+// A disc of radius `rad` at (x, y) reaches into the box.
+bool meets_disc(const TextBox& b, double x, double y, double rad) {
+    const double dx = x - std::clamp(x, b.l, b.r), dy = y - std::clamp(y, b.t, b.b);
+    return dx * dx + dy * dy < rad * rad;
 }
 
 class ReadableTheatre : public TheatreTest {
@@ -100,7 +86,7 @@ TEST_P(ReadableTheatrePage, EveryCaptionReadsInTheSmallWindowClearOfTheOthersAnd
     if (HasFatalFailure()) return;
     const draw_ui_high* bar = g->first<draw_ui_high>();
     ASSERT_NE(bar, nullptr);
-    std::vector<Box> boxes;
+    std::vector<TextBox> boxes;
     for (const std::string& word : page.words(*this)) {
         const eng::DrawCall* seen = nullptr;
         for (const eng::DrawCall& c : g->drawn())
@@ -108,12 +94,12 @@ TEST_P(ReadableTheatrePage, EveryCaptionReadsInTheSmallWindowClearOfTheOthersAnd
                 seen = &c;
         ASSERT_NE(seen, nullptr) << word;
         EXPECT_GE(design_line_height(*seen), kReadableLine - 1e-6) << word;
-        const Box b = box_of(*seen);
-        for (const Box& o : boxes) EXPECT_FALSE(b.meets(o)) << word << " runs into another caption";
+        const TextBox b = text_box(*seen);
+        for (const TextBox& o : boxes) EXPECT_FALSE(b.meets(o)) << word << " runs into another caption";
         boxes.push_back(b);
         // The mail button and the gear.
         for (std::size_t k = 4; k < 6; ++k)
-            EXPECT_FALSE(b.meets_disc(bar->btn_x.num(k), bar->btn_y.num(k), 36 * bar->btn_s.num(k)))
+            EXPECT_FALSE(meets_disc(b, bar->btn_x.num(k), bar->btn_y.num(k), 36 * bar->btn_s.num(k)))
                 << word << " lies under a corner button";
     }
     const std::string picture = "readable_theatre_" + std::string(page.name);

@@ -362,7 +362,8 @@ TEST_F(ReadableScreens, TheMusicBannerOverTheEventWheelReadsAndTheSkipHintLeaves
     ASSERT_NE(title, nullptr);
     ASSERT_NE(credit, nullptr);
     ASSERT_NE(hint, nullptr);
-    for (const eng::DrawCall* c : {title, credit, hint}) EXPECT_GE(design_line_height(*c), kReadableLine - 1e-6) << c->text;
+    for (const eng::DrawCall* c : {title, credit, hint})
+        EXPECT_GE(design_line_height(*c), kReadableLine - 1e-6) << c->text;
     std::vector<Box> covers = {box_of(*hint)};
     for (const eng::DrawCall& c : g().drawn())
         if (c.sprite_name == "spr_whitebg")
