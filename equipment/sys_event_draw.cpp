@@ -99,8 +99,12 @@ void header(const sys_event& w, const Pen& pen) {
     pen.sprite("spr_big_gear2", 0, kCx, kCy, 2 * w.image_alpha, 2 * w.image_alpha, 2 * w.angle, kLightBlue, 0.3);
 }
 
+// The skip hint stands below the ring and below the HUD's music banner, whose credit line ends
+// at 1093 and which may slide in while the wheel is open; the hero's heart starts under 1190.
+constexpr double kSkipHintY = 1125;
+
 void skip_hints(const sys_event& w, const Pen& pen) {
-    const double y = kCy + w.blen + 170;
+    const double y = kSkipHintY;
     // The band sprite hangs from its top-left corner: 64 px stretched across the screen.
     pen.sprite("spr_whitebg", 0, 0, y - 32, 720.0 / 64, 1, 0, eng::c_black, std::fabs(std::sin(w.atime / 2)) * 0.4 + 0.1);
     pen.text(kCx, y, "空白处长按1秒跳过事件", 0.8, eng::c_white, 1, true);

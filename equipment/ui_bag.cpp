@@ -601,7 +601,7 @@ void ui_bag::draw() {
         eng::draw_sprite_ext(star, 0, X(300), Y(sy), (0.6 + 0.1 * std::sin(atime * 4)) * s,
                              (0.6 + 0.1 * std::sin(atime * 4)) * s, atime * 90, eng::rgb(106, 206, 255), a);
         eng::draw_set_halign(eng::HAlign::left);
-        label(X(330), Y(sy), elf_num, 0.6 * s, kInk, a);
+        label(X(330), Y(sy), elf_num, readable_scale(0.6) * s, kInk, a);
         eng::draw_set_halign(eng::HAlign::centre);
         const int rank = sprite_of("spr_rank");
         for (std::size_t r = 0; r < 5; ++r) {
@@ -617,7 +617,8 @@ void ui_bag::draw() {
                 const double mx = 110 + step * k;
                 eng::draw_sprite_ext(star, 0, X(mx), Y(y), 0.45 * s, 0.45 * s, 0,
                                      got ? s_get_color(static_cast<double>(r) + 1) : kGrey, mark_a);
-                if (!got) label(X(mx), Y(y), num(gun), 0.3 * s, kInk, mark_a);
+                // A grey star's number as large as a player reads, kept clear of its neighbours'.
+                if (!got) label(X(mx), Y(y), num(gun), readable_scale_in(num(gun), 0.3, step - 6) * s, kInk, mark_a);
             }
         }
     }

@@ -10,6 +10,7 @@
 #include "core/heroes.h"
 #include "core/hub_font.h"
 #include "core/markup.h"
+#include "core/readable.h"
 #include "core/fonts.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
@@ -72,9 +73,9 @@ void grey_box(const sys_level& s, int k, double icon, const std::string& label, 
     const double x = bx(s, k), y = by(s, k) + oy + dy, sc = size * s.btn_s.num(static_cast<std::size_t>(k)) / 0.7;
     spr("spr_hero_box", 0, x, y, sc, sc, 0, 0x707070, alpha * 0.9);
     spr("spr_hero_icon", icon, x, y - 12 * sc, 0.8 * sc, 0.8 * sc, 0, eng::c_white, alpha);
-    // The caption keeps its size on the small boxes, so it stays readable.
+    // The caption keeps the readable size on the small boxes too.
     const double press = s.btn_s.num(static_cast<std::size_t>(k)) / 0.7;
-    text(x, y + 28 * sc + (size < 1 ? 8 : 0), label, 0.4 * press, eng::c_white, alpha);
+    text(x, y + 28 * sc + (size < 1 ? 8 : 0), label, readable_scale(0.4 * kText) / kText * press, eng::c_white, alpha);
 }
 
 void treasure(const sys_level& s, double oy, double a) {

@@ -5,6 +5,7 @@
 
 #include "core/global.h"
 #include "core/hub_font.h"
+#include "core/readable.h"
 #include "core/shape_kit.h"
 #include "engine/gfx/draw.h"
 #include "engine/world/world.h"
@@ -98,7 +99,8 @@ void draw_ui_high::draw() {
         tab_icon(static_cast<int>(k), x, y - 20 * s - hop, 16 * s, 0xFFFFFF, current ? 1 : 0.55);
         eng::draw_set_colour(0xFFFFFF);
         eng::draw_set_alpha(current ? 1 : 0.7);
-        eng::draw_text_transformed(x, y + 12 * s, text.get(k).text(), s, s, 0);
+        const double ts = readable_scale(1) * s;
+        eng::draw_text_transformed(x, y + 12 * s, text.get(k).text(), ts, ts, 0);
     }
     // 4. The corner buttons, rocking gently; a held one pulses.
     for (std::size_t k = 4; k < 6; ++k) {

@@ -9,6 +9,7 @@
 #include "core/global.h"
 #include "core/hub_font.h"
 #include "core/markup.h"
+#include "core/readable.h"
 #include "engine/gfx/draw.h"
 #include "hub/theatre_heroes.h"
 #include "objects/sys_level.h"
@@ -117,7 +118,7 @@ void button_face(const sys_level& s, int k, int colour, double icon, const std::
     eng::draw_set_colour(eng::c_white);
     eng::draw_set_halign(eng::HAlign::centre);
     eng::draw_set_valign(eng::VAlign::middle);
-    const double ts = (icon >= 0 ? 0.75 : 1.1) * sc;
+    const double ts = readable_scale(icon >= 0 ? 0.75 : 1.1) * sc;
     eng::draw_text_transformed(x, y + (icon >= 0 ? 26 * sc : 0), label, ts, ts, 0);
     eng::draw_set_alpha(1);
 }

@@ -7,6 +7,7 @@
 #include "art/art.h"
 #include "core/hub_font.h"
 #include "core/markup.h"
+#include "core/readable.h"
 #include "core/ui_button.h"
 #include "core/fonts.h"
 #include "engine/gfx/draw.h"
@@ -39,6 +40,12 @@ void text_at(double x, double y, const std::string& s, double scale, int colour,
     eng::draw_set_colour(colour);
     eng::draw_text_transformed(x, y, s, scale * kCaption, scale * kCaption, 0);
     eng::draw_set_alpha(1);
+}
+
+// A caption's scale raised to the readable minimum, narrowed back where it would run past
+// `room` (in the font set now: the text font for every caption here).
+double grown(double scale, const std::string& text = "", double room = 1e9) {
+    return readable_scale_in(text, scale * kCaption, room) / kCaption;
 }
 
 void align(eng::HAlign h, eng::VAlign v = eng::VAlign::middle) {
@@ -213,7 +220,7 @@ void draw_quest_centre(sys_level& s) {
 
     // Special claims left today, on the title's row past its right scroll.
     align(eng::HAlign::right);
-    text_at(672, title_y, "特殊奖励次数: " + eng::num_to_text(s.quest_db), 0.6, s.quest_db > 0 ? kGold : kGrey);
+    text_at(672, title_y, "特殊奖励次数: " + eng::num_to_text(s.quest_db), grown(0.6), s.quest_db > 0 ? kGold : kGrey);
 
     draw_quest_frame(s);
 
@@ -249,17 +256,19 @@ void draw_quest_centre(sys_level& s) {
         const double bx = s.btn_x.num(kk + 32), by = s.btn_y.num(kk + 32);
         const double sc = std::fabs(s.btn_area.num(kk + 32)) * 2 / 90 * s.btn_s.num(kk + 32) / 0.7;
         align(eng::HAlign::centre);
+        const std::string claim = state == 1 ? s.text.get(kk + 32).text() : state == 2 ? "已领取" : "未完成";
+        const double claim_s = grown(0.42, claim, 90 * sc - 6);
         if (state == 1) {
             const double pulse = 0.8 + 0.2 * std::fabs(std::sin(s.atime * 3));
             eng::draw_sprite_ext(sprite_of("spr_glow"), 0, bx, by, sc * 1.2, sc * 1.2, 0, s_get_color(5), 0.5 * pulse);
             eng::draw_sprite_ext(sprite_of("spr_th_disc"), 0, bx, by, sc, sc, 0, s_get_color(5), 1);
             eng::draw_sprite_ext(sprite_of("spr_th_icon"), 9, bx, by - 12, sc * 0.7, sc * 0.7, 8 * std::sin(s.atime * 6),
                                  eng::c_white, 1);
-            text_at(bx, by + 22, s.text.get(kk + 32).text(), 0.42, eng::c_white);
+            text_at(bx, by + 22, claim, claim_s, eng::c_white);
         } else {
             eng::draw_sprite_ext(sprite_of("spr_th_disc"), 0, bx, by, sc, sc, 0, kDarkGrey, 0.9);
             eng::draw_sprite_ext(sprite_of("spr_th_icon"), state == 2 ? 0 : 9, bx, by - 12, sc * 0.6, sc * 0.6, 0, kGrey, 0.8);
-            text_at(bx, by + 22, state == 2 ? "已领取" : "未完成", 0.42, kGrey);
+            text_at(bx, by + 22, claim, claim_s, kGrey);
         }
     }
 
@@ -269,7 +278,8 @@ void draw_quest_centre(sys_level& s) {
     star_shape(s.btn_x.num(kBtnChain) - 18, s.btn_y.num(kBtnChain) - 2, 10, 4, 5, kPi / 2, kGold, 0.7);
     star_shape(s.btn_x.num(kBtnChain) + 18, s.btn_y.num(kBtnChain) - 2, 10, 4, 5, kPi / 2, kGold, 0.7);
     align(eng::HAlign::centre);
-    text_at(s.btn_x.num(kBtnChain), s.btn_y.num(kBtnChain) + 24, "连锁奖励", 0.5, eng::c_white);
+    text_at(s.btn_x.num(kBtnChain), s.btn_y.num(kBtnChain) + 24, "连锁奖励",
+            grown(0.5, "连锁奖励", std::fabs(s.btn_area.num(kBtnChain)) * 2 - 8), eng::c_white);
     const int lit = tint(s, 200, 255) == kGrey ? kGold : tint(s, 200, 255);
     for (int jj = 0; jj < 4; ++jj) {
         const double y = kRowY + kRowStep * jj;
@@ -322,8 +332,8 @@ void draw_quest_centre(sys_level& s) {
     globe_icon(wx - 110, wy, 18, ready ? kGold : eng::c_white);
     align(eng::HAlign::centre);
     eng::draw_set_colour(eng::c_white);
-    constexpr double kWorldScale = 1.2;
-    eng::draw_text_ext_transformed(wx + 14, wy, world, 24 / kWorldScale, -1, kWorldScale, kWorldScale, 0);
+    const double ws = readable_scale(1.2);
+    eng::draw_text_ext_transformed(wx + 14, wy, world, kReadableLine / ws, -1, ws, ws, 0);
     align(eng::HAlign::left, eng::VAlign::top);
 }
 

@@ -8,6 +8,7 @@
 #include "core/easing.h"
 #include "core/hub_font.h"
 #include "core/markup.h"
+#include "core/readable.h"
 #include "core/ui_button.h"
 #include "effects/bbg.h"
 #include "core/fonts.h"
@@ -45,6 +46,12 @@ void text_at(double x, double y, const std::string& s, double scale, int colour,
     eng::draw_set_alpha(1);
 }
 
+// A caption's scale raised to the readable minimum, narrowed back where it would run past
+// `room` (in the font set now).
+double grown(double scale, const std::string& text = "", double room = 1e9) {
+    return readable_scale_in(text, scale * kCaption, room) / kCaption;
+}
+
 void centred() {
     eng::draw_set_halign(eng::HAlign::centre);
     eng::draw_set_valign(eng::VAlign::middle);
@@ -55,11 +62,6 @@ void reset_draw() {
     eng::draw_set_colour(eng::c_white);
     eng::draw_set_halign(eng::HAlign::left);
     eng::draw_set_valign(eng::VAlign::top);
-}
-
-void caption(const sys_level& s, int k, const std::string& t, double dy, double scale = 0.5, double alpha = 1) {
-    const auto kk = static_cast<std::size_t>(k);
-    text_at(s.btn_x.num(kk), s.btn_y.num(kk) + dy, t, scale, eng::c_white, alpha);
 }
 
 int tint(const sys_level& s, double saturation) {
@@ -85,6 +87,14 @@ double plate_scale(const sys_level& s, int k) {
     const double x = s.btn_x.num(kk);
     const double half = std::min(std::fabs(s.btn_area.num(kk)) * 0.75, std::min(x, 720 - x) - 4);
     return half * 2 / 110 * s.btn_s.num(kk) / 0.7;
+}
+
+// A caption under a plate's icon: its scale raised to the readable minimum as far as the
+// plate's width allows.
+void caption(const sys_level& s, int k, const std::string& t, double dy, double scale = 0.5, double alpha = 1) {
+    const auto kk = static_cast<std::size_t>(k);
+    const double room = plate_scale(s, k) * 110 - 8;
+    text_at(s.btn_x.num(kk), s.btn_y.num(kk) + dy, t, grown(scale, t, room), eng::c_white, alpha);
 }
 
 void plate(const sys_level& s, int k, int colour, double alpha) {
@@ -169,7 +179,7 @@ void stage_front(const sys_level& s) {
     eng::draw_line_width(0, 791, 720, 791, 4);
     centred();
     use_text_font();
-    if (s.ac_point_up > 0) text_at(360, 770, "当前训练点数提升:" + eng::num_to_text(s.ac_point_up), 0.5, s_get_color(5));
+    if (s.ac_point_up > 0) text_at(360, 770, "当前训练点数提升:" + eng::num_to_text(s.ac_point_up), grown(0.5), s_get_color(5));
     if (s.ac_outup >= 2) {
         rate_up_pictures(s);
         text_at(360, 990, "概率提升", 0.8, s_get_color(5));
@@ -181,7 +191,7 @@ void stage_front(const sys_level& s) {
     } else {
         text_at(360, 900,
                 eng::num_to_text(std::floor(s.upTimeS)) + ":00到" + eng::num_to_text(std::floor(s.upTimeE)) + ":00会有限时提升",
-                0.65, eng::c_white);
+                grown(0.65), eng::c_white);
     }
 }
 
@@ -331,8 +341,8 @@ void arena_controls(const sys_level& s) {
         spr("spr_th_icon", pictures[k - kBtnGunShow], bx, by - 25 * sc + 3 * std::sin(s.atime * 2 + k), 1.3 * sc, 0,
             eng::c_white, 1);
         const std::string price = "    X" + eng::num_to_text(s.cost.num(kk));
-        text_at(bx, by + 42 * sc + 3, price, 0.6, kGrey);
-        text_at(bx, by + 42 * sc, price, 0.6, eng::c_white);
+        text_at(bx, by + 42 * sc + 3, price, grown(0.6), kGrey);
+        text_at(bx, by + 42 * sc, price, grown(0.6), eng::c_white);
         spr("spr_star", 0, bx - 40 * sc, by + 42 * sc, 0.4, 40 * s.atime, eng::make_colour_rgb(255, 220, 60), 1);
     }
 }
@@ -356,6 +366,9 @@ void hall_buttons(const sys_level& s, double fade) {
     }
     if (s.canDR == 0) red_dot(s.btn_x.num(1) + 44, s.btn_y.num(1) - 44);
 }
+
+// A tray entry's label, readable but no wider than its place: the entries stand 95 apart.
+double tray_label(const std::string& t) { return grown(0.36, t, 88); }
 
 // How many orbs each help entry needs, for its row of pips (entries 41 to 44).
 double help_pips(int entry) { return entry >= 41 && entry <= 44 ? entry - 40 : 0; }
@@ -410,7 +423,7 @@ void trays(sys_level& s) {
         const double bx = s.btn_x.num(static_cast<std::size_t>(b)) + dx, by = s.btn_y.num(static_cast<std::size_t>(b));
         spr("spr_th_disc", 0, bx, by - 8, 0.8, 0, kGrey, s.ex_x);
         spr("spr_th_icon", help_icons[k], bx, by - 10, 0.7, 0, eng::c_white, s.ex_x);
-        text_at(bx, by + 34, help[k], 0.36, eng::c_white, s.ex_x);
+        text_at(bx, by + 34, help[k], tray_label(help[k]), eng::c_white, s.ex_x);
         const double need = help_pips(b);
         for (int j = 0; j < 4 && need > 0; ++j)
             spr("spr_th_pip", 0, bx - 21 + 14 * j, by + 58, 0.7, 0, j < need ? eng::c_white : kGrey, s.ex_x);
@@ -422,7 +435,7 @@ void trays(sys_level& s) {
         const double bx = s.btn_x.num(kk) + (1 - s.ex2_x) * 720, by = s.btn_y.num(kk);
         spr("spr_th_disc", 0, bx, by - 8, 0.8, 0, kGrey, s.ex2_x);
         spr("spr_th_icon", extra_icons[k], bx, by - 10, 0.7, 0, eng::c_white, s.ex2_x);
-        text_at(bx, by + 34, extras[k], 0.36, eng::c_white, s.ex2_x);
+        text_at(bx, by + 34, extras[k], tray_label(extras[k]), eng::c_white, s.ex2_x);
         const double tips = k == 0 ? s.glog_tips : s.miti_tips;
         if (tips > 0) red_dot(bx + 30, by - 38, s.ex2_x);
     }

@@ -7,6 +7,7 @@
 #include "art/art.h"
 #include "core/easing.h"
 #include "core/global.h"
+#include "core/readable.h"
 #include "core/run_values.h"
 #include "core/sys_all.h"
 #include "core/ui_basic.h"
@@ -166,7 +167,7 @@ void draw_music_banner(system& s) {
     eng::draw_set_halign(eng::HAlign::right);
     eng::draw_set_valign(eng::VAlign::middle);
     hud::shadowed(m, tx + l2, 1050, s.music_name, 1, std::max(0.0, ta), 2);
-    hud::shadowed(m, bx + l3, 1080, s.music_by, 0.5, std::max(0.0, ba), 2);
+    hud::shadowed(m, bx + l3, 1080, s.music_by, readable_scale(0.5), std::max(0.0, ba), 2);
 }
 
 void draw_notices(system& s) {

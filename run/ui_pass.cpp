@@ -7,6 +7,7 @@
 #include "core/design_space.h"
 #include "core/global.h"
 #include "core/message_box.h"
+#include "core/readable.h"
 #include "core/run_values.h"
 #include "core/save_store.h"
 #include "core/sound.h"
@@ -179,15 +180,19 @@ void ui_pass::draw() {
     eng::draw_set_valign(eng::VAlign::middle);
     if (t_font >= 0) eng::draw_set_font(static_cast<int>(t_font));
     auto [tx, ty] = at(360, 440);
-    eng::draw_text_ext_transformed(tx, ty, "接下来要前往？", -1, 600, sxs, sys, 0);
+    const double ts = readable_scale(1);
+    eng::draw_text_ext_transformed(tx, ty, "接下来要前往？", -1, 600 / ts, ts * sxs, ts * sys, 0);
     const int btn = sprite_of("spr_ui_longbtn");
+    // A label reads at the readable minimum unless that would run it past its button's face.
+    const double face = btn >= 0 ? 0.75 * eng::sprite_get_width(btn) - 40 : 260;
     const int n = static_cast<int>(btn_num);
     for (int k = 0; k < n; ++k) {
         const auto i = static_cast<std::size_t>(k);
         auto [bx, by] = at(btn_x.num(i), btn_y.num(i));
         const double s = btn_s.num(i);
         eng::draw_sprite_ext(btn, 0, bx, by, 0.75 * s * sxs, 0.6 * s * sys, 0, static_cast<int>(btn_c), a);
-        eng::draw_text_transformed(bx, by, text.get(i).str(), 0.8 * s * sxs, 0.8 * s * sys, 0);
+        const double ls = readable_scale_in(text.get(i).str(), 0.8, face) * s;
+        eng::draw_text_transformed(bx, by, text.get(i).str(), ls * sxs, ls * sys, 0);
     }
     eng::draw_set_alpha(1);
 }

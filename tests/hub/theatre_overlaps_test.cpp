@@ -5,14 +5,10 @@
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
 #include "tests/hub/theatre_fixture.h"
+#include "tests/support/readable.h"
 
 namespace game::testing {
 namespace {
-
-struct Box {
-    double l, t, r, b;
-    bool meets(const Box& o) const { return l < o.r && o.l < r && t < o.b && o.t < b; }
-};
 
 class TheatreOverlaps : public TheatreTest {
 protected:
@@ -20,16 +16,6 @@ protected:
         for (const eng::DrawCall& c : g->drawn())
             if (c.kind == eng::DrawKind::text && c.text == text) return &c;
         return nullptr;
-    }
-    // Where a text call's letters stand, in room pixels.
-    static Box box_of(const eng::DrawCall& c) {
-        const int was = eng::draw_get_font();
-        eng::draw_set_font(c.font);
-        const double w = eng::string_width(c.text) * c.xscale, h = eng::string_height(c.text) * c.yscale;
-        eng::draw_set_font(was);
-        const double l = c.halign == eng::HAlign::left ? c.x : c.halign == eng::HAlign::right ? c.x - w : c.x - w / 2;
-        const double t = c.valign == eng::VAlign::top ? c.y : c.valign == eng::VAlign::bottom ? c.y - h : c.y - h / 2;
-        return {l, t, l + w, t + h};
     }
 };
 
@@ -41,7 +27,7 @@ TEST_F(TheatreOverlaps, TheQuestCentresTitleStandsOnItsOwnPageClearOfTheTabBarAn
     // shows there, at any point of its bob (up to 7 pixels).
     const double hall_bottom = eng::view_get().y + eng::view_get().h;
     if (const eng::DrawCall* title = text_call("任务中心")) {
-        EXPECT_GE(box_of(*title).t - 7, hall_bottom) << "the title peeks out under the tab bar";
+        EXPECT_GE(text_box(*title).t - 7, hall_bottom) << "the title peeks out under the tab bar";
     }
     shot("theatre_hall_bottom.png");
     go_page(3);
@@ -50,10 +36,10 @@ TEST_F(TheatreOverlaps, TheQuestCentresTitleStandsOnItsOwnPageClearOfTheTabBarAn
     const eng::DrawCall* counter = text_call("特殊奖励次数: " + eng::num_to_text(lv->quest_db));
     ASSERT_NE(title, nullptr);
     ASSERT_NE(counter, nullptr);
-    EXPECT_FALSE(box_of(*title).meets(box_of(*counter)));
+    EXPECT_FALSE(text_box(*title).meets(text_box(*counter)));
     // Both above the first row's frame, inside the page.
-    EXPECT_LE(box_of(*counter).b, 3270);
-    EXPECT_GE(box_of(*title).t - 7, eng::view_get().y);
+    EXPECT_LE(text_box(*counter).b, 3270);
+    EXPECT_GE(text_box(*title).t - 7, eng::view_get().y);
     shot("theatre_quest_title.png");
 }
 

@@ -11,6 +11,8 @@
 
 #include "core/design_space.h"
 #include "core/run_log.h"
+#include "core/save_store.h"
+#include "core/sound.h"
 #include "core/str_catalogue.h"
 #include "core/ui_3dinfo.h"
 #include "engine/gfx/draw.h"
@@ -21,6 +23,7 @@
 #include "objects/enemy.h"
 #include "run/lord_result.h"
 #include "run/ui_glog.h"
+#include "run/ui_pass.h"
 #include "tests/equipment/floor_shop_fixture.h"
 #include "tests/support/readable.h"
 #include "tests/support/shots.h"
@@ -166,6 +169,38 @@ public:
         ASSERT_TRUE(g().step_until([&] { return r->pp == 8; }, 2000));
         g().step(20);
     }
+    // The result closed with its button: the next-map choice, fully shown.
+    void next_map() {
+        lord_result();
+        if (HasFatalFailure()) return;
+        g().tap(570, 1060);
+        ASSERT_TRUE(g().step_until([&] {
+            const ui_pass* d = g().first<ui_pass>();
+            return d && d->image_alpha >= 1;
+        }, 300));
+        g().step(5);
+    }
+    // Hero 10's bag turned to its elves view.
+    void bag_elves() {
+        SC_INI_W("game_db", "g_hero", 10);   // the hero the theatre last chose
+        bag_open(3);
+        const ui_bag* bag = g().first<ui_bag>();
+        ASSERT_NE(bag, nullptr);
+        g().tap(bag->btn_x.num(5), bag->btn_y.num(5));
+        g().step(80);
+    }
+    // The last text drawn on the screen that contains `word`.
+    const eng::DrawCall* text_with(const std::string& word) {
+        const eng::DrawCall* seen = nullptr;
+        for (const eng::DrawCall& c : g().drawn())
+            if (c.kind == eng::DrawKind::text && c.target == eng::kScreen && c.text.find(word) != std::string::npos)
+                seen = &c;
+        return seen;
+    }
+    void pictures(const std::string& name) {
+        EXPECT_TRUE(eng::image_save_png(g().shot_frame(800, 450), shot_path("readable_" + name + "_450.png")));
+        EXPECT_TRUE(eng::image_save_png(g().shot_frame(1024, 576), shot_path("readable_" + name + "_576.png")));
+    }
 };
 
 struct Screen {
@@ -212,6 +247,8 @@ std::vector<std::string> bag_words(ReadableScreens&) { return {"查看详情", "
 std::vector<std::string> tooltip_words(ReadableScreens&) { return {s_get_str(13, 3), s_get_str(14, 3)}; }
 std::vector<std::string> badge_words(ReadableScreens& t) { return {t.run()->boss_ac_info}; }
 std::vector<std::string> goal_words(ReadableScreens&) { return {"复活次数", "受伤程度", "命中概率", "战斗耗时"}; }
+std::vector<std::string> next_map_words(ReadableScreens&) { return {"接下来要前往？", "遗迹深海", "荆棘丘陵", "返回星星剧场"}; }
+std::vector<std::string> elves_words(ReadableScreens&) { return {"精灵详情", "X 1", "装备/精灵"}; }
 
 constexpr Card kFace{453, 220, 1}, kLean{450, 220, 140.0 / 220};
 
@@ -231,6 +268,8 @@ const Screen kScreens[] = {
     {"event_wheel", [](ReadableScreens& t) { t.wheel_at_rest(); }, wheel_words, {}},
     {"lord_badge", [](ReadableScreens& t) { t.lord_fighting(); }, badge_words, {}},
     {"lord_result", [](ReadableScreens& t) { t.lord_result(); }, goal_words, {}, true},
+    {"next_map", [](ReadableScreens& t) { t.next_map(); }, next_map_words, {}},
+    {"bag_elves", [](ReadableScreens& t) { t.bag_elves(); }, elves_words, {}},
 };
 
 // The inner edge of a disc's ring, in its picture's widths.
@@ -287,6 +326,55 @@ TEST_P(ReadableScreen, EveryLineReadsInTheSmallWindowAndKeepsToItsPlace) {
     }
     const std::string picture = "readable_" + std::string(screen.name) + "_450.png";
     EXPECT_TRUE(eng::image_save_png(g().shot_frame(800, 450), shot_path(picture)));
+}
+
+// The elves view's grade rows: each grey star carries its gun's number a readable line tall, and
+// no number runs into its neighbour's, in the rows of 16 too.
+TEST_F(ReadableScreens, TheBagsGradeRowsNumberEachGunReadablyAndApart) {
+    bag_elves();
+    if (HasFatalFailure()) return;
+    const DesignMap m = DesignMap::now();
+    std::vector<Box> numbers;
+    for (const eng::DrawCall& c : g().drawn()) {
+        if (c.kind != eng::DrawKind::text || c.target != eng::kScreen || c.y < m.room_y(850) || c.y > m.room_y(1140))
+            continue;
+        if (c.text.empty() || c.text.find_first_not_of("0123456789") != std::string::npos) continue;
+        const double gun = std::stod(c.text);
+        EXPECT_TRUE(gun >= 2 && gun <= 56) << c.text;   // gun 1 is always in the collection
+        EXPECT_GE(design_line_height(c), kReadableLine - 1e-6) << c.text;
+        const Box b = box_of(c);
+        for (const Box& o : numbers) EXPECT_FALSE(b.meets(o)) << c.text << " runs into its neighbour";
+        numbers.push_back(b);
+    }
+    EXPECT_EQ(numbers.size(), 55u);
+    pictures("bag_grades");
+}
+
+// A new track's banner sliding in while the event wheel is open: its title and credit line
+// read, and the wheel's skip hint and the hint's band lie clear of both.
+TEST_F(ReadableScreens, TheMusicBannerOverTheEventWheelReadsAndTheSkipHintLeavesItUncovered) {
+    wheel_at_rest();
+    show_bgm(25);   // the longest credit line
+    g().step(100);
+    const eng::DrawCall* title = text_with(run()->music_name);
+    const eng::DrawCall* credit = text_with(run()->music_by);
+    const eng::DrawCall* hint = text_with("空白处长按1秒跳过事件");
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(credit, nullptr);
+    ASSERT_NE(hint, nullptr);
+    for (const eng::DrawCall* c : {title, credit, hint})
+        EXPECT_GE(design_line_height(*c), kReadableLine - 1e-6) << c->text;
+    std::vector<Box> covers = {box_of(*hint)};
+    for (const eng::DrawCall& c : g().drawn())
+        if (c.sprite_name == "spr_whitebg")
+            covers.push_back({c.x, c.y, c.x + eng::sprite_get_width(c.sprite) * c.xscale,
+                              c.y + eng::sprite_get_height(c.sprite) * c.yscale});
+    ASSERT_GT(covers.size(), 1u);
+    for (const Box& cover : covers) {
+        EXPECT_FALSE(cover.meets(box_of(*title))) << "the title is covered";
+        EXPECT_FALSE(cover.meets(box_of(*credit))) << "the credit line is covered";
+    }
+    pictures("wheel_music");
 }
 
 INSTANTIATE_TEST_SUITE_P(RunScreens, ReadableScreen, ::testing::ValuesIn(kScreens),

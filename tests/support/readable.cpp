@@ -15,4 +15,14 @@ double design_line_height(const eng::DrawCall& text) {
     return h * text.yscale / d.sys;
 }
 
+TextBox text_box(const eng::DrawCall& c) {
+    const int was = eng::draw_get_font();
+    eng::draw_set_font(c.font);
+    const double w = eng::string_width(c.text) * c.xscale, h = eng::string_height(c.text) * c.yscale;
+    eng::draw_set_font(was);
+    const double l = c.halign == eng::HAlign::left ? c.x : c.halign == eng::HAlign::right ? c.x - w : c.x - w / 2;
+    const double t = c.valign == eng::VAlign::top ? c.y : c.valign == eng::VAlign::bottom ? c.y - h : c.y - h / 2;
+    return {l, t, l + w, t + h};
+}
+
 }  // namespace game

@@ -10,4 +10,11 @@ namespace game {
 double design_line_height(const eng::DrawCall& text);
 // What it is held to: kReadableLine, the game's own minimum (core/readable.h).
 
+// Where a text call's lines stand, in the pixels of the target it was drawn on.
+struct TextBox {
+    double l = 0, t = 0, r = 0, b = 0;
+    bool meets(const TextBox& o) const { return l < o.r && o.l < r && t < o.b && o.t < b; }
+};
+TextBox text_box(const eng::DrawCall& text);
+
 }  // namespace game
