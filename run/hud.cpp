@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "achievements/badge_ids.h"
 #include "achievements/badges.h"
@@ -176,6 +177,12 @@ void draw_badge_banner(system& s, const Reveal& r, const Design& m) {
 
 // Room for the boss panel's name line, from its start to the heart.
 constexpr double kNameLineWidth = 430;
+// The top of the HP frame, which covers the foot of the name plate.
+constexpr double kFrameTop = 97;
+// The name's ring: near-black copies one and a half design pixels around it.
+constexpr int kInkRing = hud::rgb(1, 1, 1);
+constexpr std::pair<double, double> kRing[] = {{-1.5, 0}, {1.5, 0}, {0, -1.5}, {0, 1.5},
+                                               {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
 
 void hud_draw_panel(system& s) {
     const double L = s.atime3;
@@ -192,32 +199,34 @@ void hud_draw_panel(system& s) {
                          0.5 * r.a);
 
     // Name plate and name. The plate is a painted ribbon tinted with the opponent colour, so
-    // even a white lord's plate shows its bevel and notch rather than a bare gradient.
+    // even a white lord's plate shows its bevel and notch rather than a bare gradient. The
+    // name reads a readable line tall; every awakening puts its name in front of the line,
+    // and a long one narrows, at last below that, to stay clear of the heart on the right.
+    hud::text_font();
+    const double name_w = eng::string_width(s.bosstxt);
+    double name_s = readable_scale_in(s.bosstxt, 0.6, kNameLineWidth);
+    if (name_w * name_s > kNameLineWidth) name_s = kNameLineWidth / name_w;
+    // The plate grows upwards with a raised name, its foot staying under the HP frame; the
+    // name stands in the middle of what the frame leaves of it.
+    const double plate_h = 28 * std::max(1.0, name_s / 0.6), plate_y = 74 + 28 - plate_h;
     const int shade = eng::merge_colour(cc, 0, 0.4);
     const int plate = sprite_of("spr_name_plate");
     if (plate >= 0) {
         const double pw = eng::sprite_get_width(plate), ph = eng::sprite_get_height(plate);
-        eng::draw_sprite_part_ext(plate, 0, 0, 0, pw * r.e, ph, m.x(60 + lx), m.y(74 + ly), m.w(294 / pw),
-                                  m.h(28 / ph), cc, r.op);
+        eng::draw_sprite_part_ext(plate, 0, 0, 0, pw * r.e, ph, m.x(60 + lx), m.y(plate_y + ly), m.w(294 / pw),
+                                  m.h(plate_h / ph), cc, r.op);
     }
-    hud::text_font();
     eng::draw_set_halign(eng::HAlign::left);
     eng::draw_set_valign(eng::VAlign::top);
+    const double nx = 90 + lx, ny = (plate_y + kFrameTop) / 2 - eng::string_height(s.bosstxt) * name_s / 2 + ly;
+    // A near-black ring keeps the white name readable on a pale plate (lord 58's is white).
+    eng::draw_set_colour(kInkRing);
+    eng::draw_set_alpha(0.9 * r.f);
+    for (const auto& [dx, dy] : kRing)
+        eng::draw_text_transformed(m.x(nx + dx), m.y(ny + dy), s.bosstxt, m.w(name_s), m.h(name_s), 0);
     eng::draw_set_colour(0xFFFFFF);
     eng::draw_set_alpha(r.f);
-    // Every awakening puts its name in front of the line: a long one shrinks to stay clear
-    // of the heart on the right.
-    const double name_w = eng::string_width(s.bosstxt) * 0.6;
-    const double name_s = name_w > kNameLineWidth ? 0.6 * kNameLineWidth / name_w : 0.6;
-    // A dark shadow keeps the name readable on a pale plate (lord 58 is white).
-    eng::draw_set_colour(0);
-    eng::draw_set_alpha(0.6 * r.f);
-    eng::draw_text_transformed(m.x(90 + lx), m.y(82 + ly + (0.6 - name_s) * 20), s.bosstxt, m.w(name_s), m.h(name_s),
-                               0);
-    eng::draw_set_colour(0xFFFFFF);
-    eng::draw_set_alpha(r.f);
-    eng::draw_text_transformed(m.x(90 + lx), m.y(80 + ly + (0.6 - name_s) * 20), s.bosstxt, m.w(name_s), m.h(name_s),
-                               0);
+    eng::draw_text_transformed(m.x(nx), m.y(ny), s.bosstxt, m.w(name_s), m.h(name_s), 0);
 
     if (!devil) {
         // Ammunition bar, half scale, sliding in from the left.
@@ -270,7 +279,7 @@ void hud_draw_panel(system& s) {
     eng::draw_rectangle(m.x(64 + lx), m.y(103 + ly), m.x(64 + 644 * r.d + lx), m.y(141 + ly), false);
     eng::draw_set_colour(cc);
     eng::draw_set_alpha(r.op);
-    eng::draw_rectangle(m.x(64 + lx), m.y(97 + ly), m.x(64 + 644 * r.d + lx), m.y(141 + ly), true);
+    eng::draw_rectangle(m.x(64 + lx), m.y(kFrameTop + ly), m.x(64 + 644 * r.d + lx), m.y(141 + ly), true);
     eng::draw_rectangle(m.x(65 + lx), m.y(98 + ly), m.x(63 + 644 * r.d + lx), m.y(140 + ly), true);
     if (s.RBTIMES > 0) {
         eng::draw_set_alpha(0.3);

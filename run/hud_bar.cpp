@@ -7,6 +7,7 @@
 #include "art/art.h"
 #include "core/easing.h"
 #include "core/global.h"
+#include "core/readable.h"
 #include "core/run_values.h"
 #include "core/sys_all.h"
 #include "core/ui_basic.h"
@@ -249,8 +250,9 @@ void draw_hp(system& s) {
     const double goal = 100 * hp / (s.gphpmax != 0 ? s.gphpmax : 1);
     s.hppro += (goal - s.hppro) * 0.1;
     eng::draw_set_valign(eng::VAlign::bottom);
-    eng::draw_text_transformed(m.x(360), m.y(1277), eng::num_to_text(hp) + "/" + eng::num_to_text(s.gphpmax), m.w(0.15),
-                               m.h(0.15), 0);
+    const std::string count = eng::num_to_text(hp) + "/" + eng::num_to_text(s.gphpmax);
+    const double cs = readable_scale(0.15);
+    eng::draw_text_transformed(m.x(360), m.y(1277), count, m.w(cs), m.h(cs), 0);
     const double hs = 0.55 * 0.6;
     const auto one = [&](double x, double y, double scale, bool full_row) {
         eng::draw_sprite_ext(heart, 0, m.x(x + l1), m.y(y + m1), m.w(scale), m.h(scale), 0, kDark, 0.5);

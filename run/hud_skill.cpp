@@ -5,6 +5,7 @@
 
 #include "art/art.h"
 #include "core/global.h"
+#include "core/readable.h"
 #include "core/sys_all.h"
 #include "core/ui_basic.h"
 #include "engine/gfx/draw.h"
@@ -242,7 +243,11 @@ void hud_draw_skill(system& s) {
             eng::draw_set_valign(eng::VAlign::top);
             eng::draw_set_colour(theme);
             eng::draw_set_alpha(1);
-            eng::draw_text_transformed(m.x(key.x), m.y(key.y + 19), t, m.w(0.15), m.h(0.15), 0);
+            // A readable line, kept to the gauge's width; a raised line grows upwards, as the
+            // key stands on the screen's bottom edge.
+            const double ts = readable_scale_in(t, 0.15, 633 * 0.25);
+            const double ty = key.y + 19 - eng::string_height(t) * (ts - 0.15);
+            eng::draw_text_transformed(m.x(key.x), m.y(ty), t, m.w(ts), m.h(ts), 0);
         }
     }
 

@@ -4,6 +4,7 @@
 // Each case leaves a picture, readable_<name>_450.png.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -13,8 +14,10 @@
 #include "core/run_log.h"
 #include "core/str_catalogue.h"
 #include "core/ui_3dinfo.h"
+#include "core/ui_button.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
+#include "engine/util/numtext.h"
 #include "equipment/sys_event.h"
 #include "equipment/ui_bag.h"
 #include "equipment/ui_item.h"
@@ -153,6 +156,17 @@ public:
         ASSERT_TRUE(g().step_until([&] { return e->pp == 1; }, 700));
         g().step(200);
     }
+    // The map's lord (58, on a white plate) fought as a run reaches it, its rating rows on
+    // and its panel fully open.
+    void lord_fight() {
+        setting("show_rate", 1);
+        start_duel(0);
+        enemy* lord = await_lord();
+        ASSERT_NE(lord, nullptr);
+        ASSERT_EQ(lord->big_boss, 58);
+        ASSERT_TRUE(g().step_until([&] { return run()->atime3 >= 4.99; }, 900));
+        g().step(30);
+    }
     // Lord 58 beaten outright, its result presented.
     void lord_result() {
         enemy* e = stage_lord(58);
@@ -175,6 +189,8 @@ struct Screen {
     std::vector<std::string> (*words)(ReadableScreens&);
     Card card;              // the texts painted on cards in the frame looked at, when w > 0
     bool in_ring = false;   // each word stands inside the ring of the disc drawn at its place
+    const char* plate = nullptr;   // the first word stands on the sprite of this name, readable
+                                   // against it and covered by nothing drawn after it
 };
 void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
 
@@ -211,6 +227,12 @@ std::vector<std::string> log_words(ReadableScreens& t) {
 std::vector<std::string> bag_words(ReadableScreens&) { return {"查看详情", "生命", "攻击:"}; }
 std::vector<std::string> tooltip_words(ReadableScreens&) { return {s_get_str(13, 3), s_get_str(14, 3)}; }
 std::vector<std::string> badge_words(ReadableScreens& t) { return {t.run()->boss_ac_info}; }
+// The lord's name, the hero's HP count under the hearts and the skill key's energy.
+std::vector<std::string> lord_fight_words(ReadableScreens& t) {
+    const system& s = *t.run();
+    return {s.bosstxt, eng::num_to_text(get_v2s(2)) + "/" + eng::num_to_text(s.gphpmax),
+            eng::num_to_text(s.hero_energy.num(0)) + "/" + eng::num_to_text(s.hero_energy.num(1))};
+}
 std::vector<std::string> goal_words(ReadableScreens&) { return {"复活次数", "受伤程度", "命中概率", "战斗耗时"}; }
 
 constexpr Card kFace{453, 220, 1}, kLean{450, 220, 140.0 / 220};
@@ -231,7 +253,10 @@ const Screen kScreens[] = {
     {"event_wheel", [](ReadableScreens& t) { t.wheel_at_rest(); }, wheel_words, {}},
     {"lord_badge", [](ReadableScreens& t) { t.lord_fighting(); }, badge_words, {}},
     {"lord_result", [](ReadableScreens& t) { t.lord_result(); }, goal_words, {}, true},
+    {"lord_fight", [](ReadableScreens& t) { t.lord_fight(); }, lord_fight_words, {}, false, "spr_name_plate"},
 };
+
+int brightness(const eng::Rgba& c) { return c.r + c.g + c.b; }
 
 // The inner edge of a disc's ring, in its picture's widths.
 constexpr double kRingInner = 0.82 * 0.46;
@@ -279,6 +304,45 @@ TEST_P(ReadableScreen, EveryLineReadsInTheSmallWindowAndKeepsToItsPlace) {
             EXPECT_LE(b.y2, screen.card.h + space) << c.text;
         }
         EXPECT_GT(painted, 0);
+    }
+    if (screen.plate) {
+        // The frame pictured, then the word found in it and looked at in the picture.
+        const eng::Image shot = g().shot_frame(800, 450);
+        const std::vector<eng::DrawCall>& drawn = g().drawn();
+        std::size_t at = drawn.size();
+        for (std::size_t k = 0; k < drawn.size(); ++k)
+            if (drawn[k].kind == eng::DrawKind::text && drawn[k].target == eng::kScreen &&
+                drawn[k].text.find(words.at(0)) != std::string::npos)
+                at = k;
+        ASSERT_LT(at, drawn.size()) << words[0];
+        const Box line = box_of(drawn[at]);
+        const double space = (line.y2 - line.y1) / 6;
+        const Box ink{line.x1, line.y1 + space, line.x2, line.y2 - space};
+        const eng::DrawCall* plate = nullptr;
+        for (std::size_t k = 0; k < at; ++k)
+            if (drawn[k].sprite_name == screen.plate) plate = &drawn[k];
+        ASSERT_NE(plate, nullptr) << screen.plate;
+        const Box on{plate->x, plate->y, plate->x + plate->w * plate->xscale, plate->y + plate->h * plate->yscale};
+        EXPECT_TRUE(ink.x1 >= on.x1 && ink.x2 <= on.x2 && ink.y1 >= on.y1 && ink.y2 <= on.y2) << "off its plate";
+        for (std::size_t k = at + 1; k < drawn.size(); ++k) {
+            const eng::DrawCall& c = drawn[k];
+            if (c.target != eng::kScreen || c.kind != eng::DrawKind::rectangle) continue;
+            const Box r{std::min(c.x, c.x2), std::min(c.y, c.y2), std::max(c.x, c.x2), std::max(c.y, c.y2)};
+            EXPECT_FALSE(r.meets(ink)) << words[0] << " is covered by a box drawn after it";
+        }
+        // In the picture its white letters are edged with dark, whatever the plate's colour.
+        const DesignMap m = DesignMap::now();
+        const double k = 450.0 / kDesignWidth;
+        int white = 0, dark = 0;
+        for (int y = static_cast<int>((ink.y1 - m.vy) / m.sys * k); y < (ink.y2 - m.vy) / m.sys * k; ++y)
+            for (int x = static_cast<int>((ink.x1 - m.vx) / m.sxs * k); x < (ink.x2 - m.vx) / m.sxs * k; ++x) {
+                if (!shot.contains(x, y)) continue;
+                const int b = brightness(shot.at(x, y));
+                white += b > 3 * 235;
+                dark += b < 3 * 60;
+            }
+        EXPECT_GT(white, 20) << words[0];
+        EXPECT_GT(dark, white / 2) << words[0] << " does not stand out from its plate";
     }
     // The shop's cards are painted again for the picture's renderer.
     if (sys_choose* s = g().first<sys_choose>()) {
