@@ -337,6 +337,7 @@ void hud_draw_panel(system& s) {
 
 // ---- buff row ----------------------------------------------------------------------------------------
 
+
 void draw_buff_icon(system& s) {
     player* hero = eng::first<player>();
     if (!hero) return;
@@ -395,7 +396,8 @@ void draw_buff_icon(system& s) {
     if (hero->ako_26_cd > 0) {
         const double x = slot();
         hud::text_font();
-        label(x, 1080, "切枪子弹时间", 0xFFFFFF, 0xFFFFFF, 0.45);
+        // Readable, its ends a pixel past the slot's box, well short of the next slot.
+        label(x, 1080, "切枪子弹时间", 0xFFFFFF, 0xFFFFFF, readable_scale(0.45));
         hud::number_font();
         label(x, 1125, secs(hero->ako_26_cd), 0xFFFFFF, 0xFFFFFF, 0.25);
     }
@@ -404,6 +406,10 @@ void draw_buff_icon(system& s) {
 }
 
 // ---- corner keys ---------------------------------------------------------------------------------------
+
+// The auto-skip label's room, from the far end of its jiggle to the top bar's end, and the
+// middle of its two lines.
+constexpr double kSkipLabelRoom = 95, kSkipLabelY = 46;
 
 void hud_draw_corner(system& s) {
     const int c = hud::tint(s.ccx);
@@ -421,10 +427,13 @@ void hud_draw_corner(system& s) {
         eng::draw_set_halign(eng::HAlign::left);
         eng::draw_set_valign(eng::VAlign::middle);
         eng::draw_set_alpha(s.alpha);
+        // Readable, it takes two lines to stay short of the top bar at the far end of its
+        // jiggle, lifted a little to stay clear of the name plate below.
+        const double ls = readable_scale(0.4), wrap = kSkipLabelRoom / ls;
         eng::draw_set_colour(hud::rgb(1, 1, 1));
-        eng::draw_text_transformed(m.x(lx + 1), m.y(51), "自动跳过事件", m.w(0.4), m.h(0.4), 0);
+        eng::draw_text_ext_transformed(m.x(lx + 1), m.y(kSkipLabelY + 1), "自动跳过事件", -1, wrap, m.w(ls), m.h(ls), 0);
         eng::draw_set_colour(0xFFFFFF);
-        eng::draw_text_transformed(m.x(lx), m.y(50), "自动跳过事件", m.w(0.4), m.h(0.4), 0);
+        eng::draw_text_ext_transformed(m.x(lx), m.y(kSkipLabelY), "自动跳过事件", -1, wrap, m.w(ls), m.h(ls), 0);
     }
     if (s.jj_stop == 0) {
         eng::draw_sprite_ext(icons, 3, m.x(570), m.y(45), m.w(0.9), m.h(0.9), 0, c, 0.8 * s.alpha);
@@ -434,7 +443,8 @@ void hud_draw_corner(system& s) {
         eng::draw_set_valign(eng::VAlign::middle);
         eng::draw_set_colour(0xFFFFFF);
         eng::draw_set_alpha(std::max(0.0, std::sin(s.atime / 3)) * s.alpha);
-        eng::draw_text_ext_transformed(m.x(570), m.y(45), "子弹球\n停止攻击", 40, 1000, m.w(0.5), m.h(0.5), 0);
+        const double ls = readable_scale(0.5);
+        eng::draw_text_ext_transformed(m.x(570), m.y(45), "子弹球\n停止攻击", 40, 1000, m.w(ls), m.h(ls), 0);
     }
     hud::reset_draw_state();
 }

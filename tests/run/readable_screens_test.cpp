@@ -23,6 +23,7 @@
 #include "equipment/ui_item.h"
 #include "objects/enemy.h"
 #include "run/lord_result.h"
+#include "run/map_entry.h"
 #include "run/ui_glog.h"
 #include "tests/equipment/floor_shop_fixture.h"
 #include "tests/support/readable.h"
@@ -167,6 +168,29 @@ public:
         ASSERT_TRUE(g().step_until([&] { return run()->atime3 >= 4.99; }, 900));
         g().step(30);
     }
+    // A duel with the corner toggles tapped on, the fire side held with auto-fire set, in a
+    // no-death run (as the medal's entry makes it) whose gun-switch bullet time cools down.
+    void hud_labels() {
+        start_duel(0);
+        setting("autoshot", 1);
+        run()->nodie_mode = 1;
+        hero()->ako_26_cd = 600;
+        g().tap(kSkipX, kSkipY);
+        g().step();
+        g().tap(kHoldX, kHoldY);
+        g().step();
+        g().press(150, 700);
+        ASSERT_TRUE(g().step_until([&] { return run()->auto_shot > 25; }, 60));
+        // The auto-skip label at the far end of its jiggle.
+        ASSERT_TRUE(g().step_until([&] { return std::abs(std::sin(run()->atime)) > 0.99; }, 100));
+    }
+    // A map entered at difficulty 4: its intro banner with three scene-effect cards turned.
+    void map_banner() {
+        start_duel(0);
+        set_v2s(9, 4);
+        map_sp_do();
+        ASSERT_TRUE(g().step_until([&] { return run()->atime7 >= 1.6; }, 300));
+    }
     // Lord 58 beaten outright, its result presented.
     void lord_result() {
         enemy* e = stage_lord(58);
@@ -227,6 +251,15 @@ std::vector<std::string> log_words(ReadableScreens& t) {
 std::vector<std::string> bag_words(ReadableScreens&) { return {"查看详情", "生命", "攻击:"}; }
 std::vector<std::string> tooltip_words(ReadableScreens&) { return {s_get_str(13, 3), s_get_str(14, 3)}; }
 std::vector<std::string> badge_words(ReadableScreens& t) { return {t.run()->boss_ac_info}; }
+std::vector<std::string> hud_label_words(ReadableScreens&) {
+    return {"自动跳过事件", "子弹球\n停止攻击", "自动开火中(设置中可关闭)", "不死小强生效中", "切枪子弹时间"};
+}
+// The cards' effect lines, side by side.
+std::vector<std::string> map_banner_words(ReadableScreens&) {
+    std::vector<std::string> w;
+    for (double k = 1; k <= 3; ++k) w.push_back(get_ss_name(global.GAME_MAP, k + 30));
+    return w;
+}
 // The lord's name, the hero's HP count under the hearts and the skill key's energy.
 std::vector<std::string> lord_fight_words(ReadableScreens& t) {
     const system& s = *t.run();
@@ -254,6 +287,8 @@ const Screen kScreens[] = {
     {"lord_badge", [](ReadableScreens& t) { t.lord_fighting(); }, badge_words, {}},
     {"lord_result", [](ReadableScreens& t) { t.lord_result(); }, goal_words, {}, true},
     {"lord_fight", [](ReadableScreens& t) { t.lord_fight(); }, lord_fight_words, {}, false, "spr_name_plate"},
+    {"hud_labels", [](ReadableScreens& t) { t.hud_labels(); }, hud_label_words, {}},
+    {"map_banner", [](ReadableScreens& t) { t.map_banner(); }, map_banner_words, {}},
 };
 
 int brightness(const eng::Rgba& c) { return c.r + c.g + c.b; }
