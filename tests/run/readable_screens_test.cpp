@@ -22,6 +22,7 @@
 #include "equipment/ui_bag.h"
 #include "equipment/ui_item.h"
 #include "objects/enemy.h"
+#include "player/energy.h"
 #include "run/lord_result.h"
 #include "run/map_entry.h"
 #include "run/ui_glog.h"
@@ -191,6 +192,16 @@ public:
         map_sp_do();
         ASSERT_TRUE(g().step_until([&] { return run()->atime7 >= 1.6; }, 300));
     }
+    // Hero 12 in a duel, head kills filling its reserve, which the key passes on to the
+    // meter until it stands past its second tier.
+    void hero12_key() {
+        start_duel(0);
+        global.g_hero = 12;
+        playerskill_ini();
+        const eng::GArray& e = run()->hero_energy;
+        for (int k = 0; k < 30; ++k) playerskill_add(3);
+        ASSERT_TRUE(g().step_until([&] { return e.num(0) >= 20; }, 900));
+    }
     // Lord 58 beaten outright, its result presented.
     void lord_result() {
         enemy* e = stage_lord(58);
@@ -260,6 +271,10 @@ std::vector<std::string> map_banner_words(ReadableScreens&) {
     for (double k = 1; k <= 3; ++k) w.push_back(get_ss_name(global.GAME_MAP, k + 30));
     return w;
 }
+std::vector<std::string> hero12_words(ReadableScreens& t) {
+    const eng::GArray& e = t.run()->hero_energy;
+    return {e.get(4).text(), eng::num_to_text(e.num(0)) + "/" + eng::num_to_text(e.num(1))};
+}
 // The lord's name, the hero's HP count under the hearts and the skill key's energy.
 std::vector<std::string> lord_fight_words(ReadableScreens& t) {
     const system& s = *t.run();
@@ -289,6 +304,7 @@ const Screen kScreens[] = {
     {"lord_fight", [](ReadableScreens& t) { t.lord_fight(); }, lord_fight_words, {}, false, "spr_name_plate"},
     {"hud_labels", [](ReadableScreens& t) { t.hud_labels(); }, hud_label_words, {}},
     {"map_banner", [](ReadableScreens& t) { t.map_banner(); }, map_banner_words, {}},
+    {"hero12_key", [](ReadableScreens& t) { t.hero12_key(); }, hero12_words, {}},
 };
 
 int brightness(const eng::Rgba& c) { return c.r + c.g + c.b; }
