@@ -337,7 +337,6 @@ void hud_draw_panel(system& s) {
 
 // ---- buff row ----------------------------------------------------------------------------------------
 
-
 void draw_buff_icon(system& s) {
     player* hero = eng::first<player>();
     if (!hero) return;
