@@ -179,9 +179,10 @@ void draw_badge_banner(system& s, const Reveal& r, const Design& m) {
 constexpr double kNameLineWidth = 430;
 // The top of the HP frame, which covers the foot of the name plate.
 constexpr double kFrameTop = 97;
-// The name's ring: near-black copies one and a half design pixels around it.
+// The name's ring: near-black copies up to kRingOut design pixels around it.
 constexpr int kInkRing = hud::rgb(1, 1, 1);
-constexpr std::pair<double, double> kRing[] = {{-1.5, 0}, {1.5, 0}, {0, -1.5}, {0, 1.5},
+constexpr double kRingOut = 1.5;
+constexpr std::pair<double, double> kRing[] = {{-kRingOut, 0}, {kRingOut, 0}, {0, -kRingOut}, {0, kRingOut},
                                                {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
 
 void hud_draw_panel(system& s) {
@@ -203,22 +204,20 @@ void hud_draw_panel(system& s) {
     // name reads a readable line tall; every awakening puts its name in front of the line,
     // and a long one narrows, at last below that, to stay clear of the heart on the right.
     hud::text_font();
-    const double name_w = eng::string_width(s.bosstxt);
-    double name_s = readable_scale_in(s.bosstxt, 0.6, kNameLineWidth);
-    if (name_w * name_s > kNameLineWidth) name_s = kNameLineWidth / name_w;
-    // The plate grows upwards with a raised name, its foot staying under the HP frame; the
-    // name stands in the middle of what the frame leaves of it.
-    const double plate_h = 28 * std::max(1.0, name_s / 0.6), plate_y = 74 + 28 - plate_h;
+    const double name_w = eng::string_width(s.bosstxt), room = kNameLineWidth - kRingOut;
+    double name_s = readable_scale_in(s.bosstxt, 0.6, room);
+    if (name_w * name_s > room) name_s = room / name_w;
     const int shade = eng::merge_colour(cc, 0, 0.4);
     const int plate = sprite_of("spr_name_plate");
     if (plate >= 0) {
         const double pw = eng::sprite_get_width(plate), ph = eng::sprite_get_height(plate);
-        eng::draw_sprite_part_ext(plate, 0, 0, 0, pw * r.e, ph, m.x(60 + lx), m.y(plate_y + ly), m.w(294 / pw),
-                                  m.h(plate_h / ph), cc, r.op);
+        eng::draw_sprite_part_ext(plate, 0, 0, 0, pw * r.e, ph, m.x(60 + lx), m.y(74 + ly), m.w(294 / pw),
+                                  m.h(28 / ph), cc, r.op);
     }
     eng::draw_set_halign(eng::HAlign::left);
     eng::draw_set_valign(eng::VAlign::top);
-    const double nx = 90 + lx, ny = (plate_y + kFrameTop) / 2 - eng::string_height(s.bosstxt) * name_s / 2 + ly;
+    // The name stands in the middle of what the HP frame leaves of the plate.
+    const double nx = 90 + lx, ny = (74 + kFrameTop) / 2 - eng::string_height(s.bosstxt) * name_s / 2 + ly;
     // A near-black ring keeps the white name readable on a pale plate (lord 58's is white).
     eng::draw_set_colour(kInkRing);
     eng::draw_set_alpha(0.9 * r.f);
