@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "achievements/badge_ids.h"
 #include "achievements/badges.h"
@@ -176,6 +177,13 @@ void draw_badge_banner(system& s, const Reveal& r, const Design& m) {
 
 // Room for the boss panel's name line, from its start to the heart.
 constexpr double kNameLineWidth = 430;
+// The top of the HP frame, which covers the foot of the name plate.
+constexpr double kFrameTop = 97;
+// The name's ring: near-black copies up to kRingOut design pixels around it.
+constexpr int kInkRing = hud::rgb(1, 1, 1);
+constexpr double kRingOut = 1.5;
+constexpr std::pair<double, double> kRing[] = {{-kRingOut, 0}, {kRingOut, 0}, {0, -kRingOut}, {0, kRingOut},
+                                               {-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
 
 void hud_draw_panel(system& s) {
     const double L = s.atime3;
@@ -192,7 +200,13 @@ void hud_draw_panel(system& s) {
                          0.5 * r.a);
 
     // Name plate and name. The plate is a painted ribbon tinted with the opponent colour, so
-    // even a white lord's plate shows its bevel and notch rather than a bare gradient.
+    // even a white lord's plate shows its bevel and notch rather than a bare gradient. The
+    // name reads a readable line tall; every awakening puts its name in front of the line,
+    // and a long one narrows, at last below that, to stay clear of the heart on the right.
+    hud::text_font();
+    const double name_w = eng::string_width(s.bosstxt), room = kNameLineWidth - kRingOut;
+    double name_s = readable_scale_in(s.bosstxt, 0.6, room);
+    if (name_w * name_s > room) name_s = room / name_w;
     const int shade = eng::merge_colour(cc, 0, 0.4);
     const int plate = sprite_of("spr_name_plate");
     if (plate >= 0) {
@@ -200,24 +214,18 @@ void hud_draw_panel(system& s) {
         eng::draw_sprite_part_ext(plate, 0, 0, 0, pw * r.e, ph, m.x(60 + lx), m.y(74 + ly), m.w(294 / pw),
                                   m.h(28 / ph), cc, r.op);
     }
-    hud::text_font();
     eng::draw_set_halign(eng::HAlign::left);
     eng::draw_set_valign(eng::VAlign::top);
+    // The name stands in the middle of what the HP frame leaves of the plate.
+    const double nx = 90 + lx, ny = (74 + kFrameTop) / 2 - eng::string_height(s.bosstxt) * name_s / 2 + ly;
+    // A near-black ring keeps the white name readable on a pale plate (lord 58's is white).
+    eng::draw_set_colour(kInkRing);
+    eng::draw_set_alpha(0.9 * r.f);
+    for (const auto& [dx, dy] : kRing)
+        eng::draw_text_transformed(m.x(nx + dx), m.y(ny + dy), s.bosstxt, m.w(name_s), m.h(name_s), 0);
     eng::draw_set_colour(0xFFFFFF);
     eng::draw_set_alpha(r.f);
-    // Every awakening puts its name in front of the line: a long one shrinks to stay clear
-    // of the heart on the right.
-    const double name_w = eng::string_width(s.bosstxt) * 0.6;
-    const double name_s = name_w > kNameLineWidth ? 0.6 * kNameLineWidth / name_w : 0.6;
-    // A dark shadow keeps the name readable on a pale plate (lord 58 is white).
-    eng::draw_set_colour(0);
-    eng::draw_set_alpha(0.6 * r.f);
-    eng::draw_text_transformed(m.x(90 + lx), m.y(82 + ly + (0.6 - name_s) * 20), s.bosstxt, m.w(name_s), m.h(name_s),
-                               0);
-    eng::draw_set_colour(0xFFFFFF);
-    eng::draw_set_alpha(r.f);
-    eng::draw_text_transformed(m.x(90 + lx), m.y(80 + ly + (0.6 - name_s) * 20), s.bosstxt, m.w(name_s), m.h(name_s),
-                               0);
+    eng::draw_text_transformed(m.x(nx), m.y(ny), s.bosstxt, m.w(name_s), m.h(name_s), 0);
 
     if (!devil) {
         // Ammunition bar, half scale, sliding in from the left.
@@ -270,7 +278,7 @@ void hud_draw_panel(system& s) {
     eng::draw_rectangle(m.x(64 + lx), m.y(103 + ly), m.x(64 + 644 * r.d + lx), m.y(141 + ly), false);
     eng::draw_set_colour(cc);
     eng::draw_set_alpha(r.op);
-    eng::draw_rectangle(m.x(64 + lx), m.y(97 + ly), m.x(64 + 644 * r.d + lx), m.y(141 + ly), true);
+    eng::draw_rectangle(m.x(64 + lx), m.y(kFrameTop + ly), m.x(64 + 644 * r.d + lx), m.y(141 + ly), true);
     eng::draw_rectangle(m.x(65 + lx), m.y(98 + ly), m.x(63 + 644 * r.d + lx), m.y(140 + ly), true);
     if (s.RBTIMES > 0) {
         eng::draw_set_alpha(0.3);
@@ -386,7 +394,8 @@ void draw_buff_icon(system& s) {
     if (hero->ako_26_cd > 0) {
         const double x = slot();
         hud::text_font();
-        label(x, 1080, "切枪子弹时间", 0xFFFFFF, 0xFFFFFF, 0.45);
+        // Readable, its ends a pixel past the slot's box, well short of the next slot.
+        label(x, 1080, "切枪子弹时间", 0xFFFFFF, 0xFFFFFF, readable_scale(0.45));
         hud::number_font();
         label(x, 1125, secs(hero->ako_26_cd), 0xFFFFFF, 0xFFFFFF, 0.25);
     }
@@ -395,6 +404,10 @@ void draw_buff_icon(system& s) {
 }
 
 // ---- corner keys ---------------------------------------------------------------------------------------
+
+// The auto-skip label's room, from the far end of its jiggle to the top bar's end, and the
+// middle of its two lines.
+constexpr double kSkipLabelRoom = 95, kSkipLabelY = 46;
 
 void hud_draw_corner(system& s) {
     const int c = hud::tint(s.ccx);
@@ -412,10 +425,13 @@ void hud_draw_corner(system& s) {
         eng::draw_set_halign(eng::HAlign::left);
         eng::draw_set_valign(eng::VAlign::middle);
         eng::draw_set_alpha(s.alpha);
+        // Readable, it takes two lines to stay short of the top bar at the far end of its
+        // jiggle, lifted a little to stay clear of the name plate below.
+        const double ls = readable_scale(0.4), wrap = kSkipLabelRoom / ls;
         eng::draw_set_colour(hud::rgb(1, 1, 1));
-        eng::draw_text_transformed(m.x(lx + 1), m.y(51), "自动跳过事件", m.w(0.4), m.h(0.4), 0);
+        eng::draw_text_ext_transformed(m.x(lx + 1), m.y(kSkipLabelY + 1), "自动跳过事件", -1, wrap, m.w(ls), m.h(ls), 0);
         eng::draw_set_colour(0xFFFFFF);
-        eng::draw_text_transformed(m.x(lx), m.y(50), "自动跳过事件", m.w(0.4), m.h(0.4), 0);
+        eng::draw_text_ext_transformed(m.x(lx), m.y(kSkipLabelY), "自动跳过事件", -1, wrap, m.w(ls), m.h(ls), 0);
     }
     if (s.jj_stop == 0) {
         eng::draw_sprite_ext(icons, 3, m.x(570), m.y(45), m.w(0.9), m.h(0.9), 0, c, 0.8 * s.alpha);
@@ -425,7 +441,8 @@ void hud_draw_corner(system& s) {
         eng::draw_set_valign(eng::VAlign::middle);
         eng::draw_set_colour(0xFFFFFF);
         eng::draw_set_alpha(std::max(0.0, std::sin(s.atime / 3)) * s.alpha);
-        eng::draw_text_ext_transformed(m.x(570), m.y(45), "子弹球\n停止攻击", 40, 1000, m.w(0.5), m.h(0.5), 0);
+        const double ls = readable_scale(0.5);
+        eng::draw_text_ext_transformed(m.x(570), m.y(45), "子弹球\n停止攻击", 40, 1000, m.w(ls), m.h(ls), 0);
     }
     hud::reset_draw_state();
 }

@@ -177,14 +177,15 @@ void draw_notices(system& s) {
     eng::draw_set_halign(eng::HAlign::centre);
     eng::draw_set_valign(eng::VAlign::middle);
     const double a = std::clamp(1 + 0.3 * std::sin(s.atime), 0.0, 1.0);
+    const double ns = readable_scale(0.5);
     if (s.auto_shot > 25) {
         eng::draw_set_colour(theme);
         eng::draw_set_alpha(a);
-        eng::draw_text_transformed(m.x(360), m.y(1160), "自动开火中(设置中可关闭)", m.w(0.5), m.h(0.5), 0);
+        eng::draw_text_transformed(m.x(360), m.y(1160), "自动开火中(设置中可关闭)", m.w(ns), m.h(ns), 0);
     }
     if (s.nodie_mode > 0 && !eng::exists<sys_choose>())
         eng::draw_text_ext_transformed_colour(m.x(360), m.y(1107),
-                                              "不死小强生效中,本局无法获得收益\n(回到剧场徽章词条中关闭)", 40, 100000, m.w(0.5), m.h(0.5), 0, 0xFFFFFF, 0xFFFFFF, theme, theme, a);
+                                              "不死小强生效中,本局无法获得收益\n(回到剧场徽章词条中关闭)", 40, 100000, m.w(ns), m.h(ns), 0, 0xFFFFFF, 0xFFFFFF, theme, theme, a);
 }
 
 void draw_top_bar(system& s) {
@@ -250,8 +251,9 @@ void draw_hp(system& s) {
     const double goal = 100 * hp / (s.gphpmax != 0 ? s.gphpmax : 1);
     s.hppro += (goal - s.hppro) * 0.1;
     eng::draw_set_valign(eng::VAlign::bottom);
-    eng::draw_text_transformed(m.x(360), m.y(1277), eng::num_to_text(hp) + "/" + eng::num_to_text(s.gphpmax), m.w(0.15),
-                               m.h(0.15), 0);
+    const std::string count = eng::num_to_text(hp) + "/" + eng::num_to_text(s.gphpmax);
+    const double cs = readable_scale(0.15);
+    eng::draw_text_transformed(m.x(360), m.y(1277), count, m.w(cs), m.h(cs), 0);
     const double hs = 0.55 * 0.6;
     const auto one = [&](double x, double y, double scale, bool full_row) {
         eng::draw_sprite_ext(heart, 0, m.x(x + l1), m.y(y + m1), m.w(scale), m.h(scale), 0, kDark, 0.5);

@@ -5,6 +5,7 @@
 
 #include "art/art.h"
 #include "core/global.h"
+#include "core/readable.h"
 #include "core/sys_all.h"
 #include "core/ui_basic.h"
 #include "engine/gfx/draw.h"
@@ -23,6 +24,10 @@ namespace {
 constexpr int kElement[4] = {hud::rgb(255, 95, 90), hud::rgb(51, 167, 247), hud::rgb(21, 205, 81),
                              hud::rgb(235, 235, 2)};
 constexpr int kRose = hud::rgb(255, 27, 125);
+// The widest a line over the key runs: past its plate, short of the screen's edge.
+constexpr double kKeyTextRoom = 170;
+// Hero 12's tier text, centred 30 right of the key's middle.
+constexpr double kTierTextRoom = 100;
 
 // x, y: the key's design point; m maps it and every offset and size onto the view.
 struct Key {
@@ -78,7 +83,8 @@ void hero_icons(system& s, const Key& k) {
         eng::draw_set_valign(eng::VAlign::middle);
         eng::draw_set_colour(hud::tint(s.ccx));
         eng::draw_set_alpha(1);
-        eng::draw_text_transformed(k.m.x(k.x), k.m.y(k.y - 30), e.get(3).text(), k.m.w(0.38), k.m.h(0.38), 0);
+        const double ts = readable_scale_in(e.get(3).text(), 0.38, kKeyTextRoom);
+        eng::draw_text_transformed(k.m.x(k.x), k.m.y(k.y - 30), e.get(3).text(), k.m.w(ts), k.m.h(ts), 0);
         break;
     }
     case 3:
@@ -164,7 +170,8 @@ void hero_icons(system& s, const Key& k) {
         eng::draw_set_valign(eng::VAlign::middle);
         eng::draw_set_colour(0xFFFFFF);
         eng::draw_set_alpha(1);
-        eng::draw_text_transformed(k.m.x(k.x), k.m.y(k.y - 43), e.get(8).text(), k.m.w(0.6), k.m.h(0.6), 0);
+        const double ts = readable_scale_in(e.get(8).text(), 0.6, kKeyTextRoom);
+        eng::draw_text_transformed(k.m.x(k.x), k.m.y(k.y - 43), e.get(8).text(), k.m.w(ts), k.m.h(ts), 0);
         break;
     }
     case 12: {
@@ -184,8 +191,12 @@ void hero_icons(system& s, const Key& k) {
         eng::draw_set_valign(eng::VAlign::middle);
         eng::draw_set_colour(hud::tint(s.ccx));
         eng::draw_set_alpha(1);
-        eng::draw_text_ext_transformed(k.m.x(k.x + 30), k.m.y(k.y + (ready ? -10 : -15)), e.get(4).text(),
-                                       ready ? 50 : 40, 10000, k.m.w(0.5), k.m.h(0.5), 0);
+        // The tier's number and name, each a readable line, the pair lifted by half what it
+        // grew so its foot stays clear of the energy count below.
+        const double ts = readable_scale_in(e.get(4).text(), 0.5, kTierTextRoom);
+        const double sep = ready ? 50 : 40, lift = eng::string_height_ext(e.get(4).text(), sep, -1) * (ts - 0.5) / 2;
+        eng::draw_text_ext_transformed(k.m.x(k.x + 30), k.m.y(k.y + (ready ? -10 : -15) - lift), e.get(4).text(), sep,
+                                       10000, k.m.w(ts), k.m.h(ts), 0);
         break;
     }
     default:
@@ -242,7 +253,11 @@ void hud_draw_skill(system& s) {
             eng::draw_set_valign(eng::VAlign::top);
             eng::draw_set_colour(theme);
             eng::draw_set_alpha(1);
-            eng::draw_text_transformed(m.x(key.x), m.y(key.y + 19), t, m.w(0.15), m.h(0.15), 0);
+            // A readable line, kept to the gauge's width; a raised line grows upwards, as the
+            // key stands on the screen's bottom edge.
+            const double ts = readable_scale_in(t, 0.15, 633 * 0.25);
+            const double ty = key.y + 19 - eng::string_height(t) * (ts - 0.15);
+            eng::draw_text_transformed(m.x(key.x), m.y(ty), t, m.w(ts), m.h(ts), 0);
         }
     }
 

@@ -8,6 +8,7 @@
 
 #include "art/art.h"
 #include "core/easing.h"
+#include "core/readable.h"
 #include "core/sound.h"
 #include "core/str_catalogue.h"
 #include "core/ui_basic.h"
@@ -27,6 +28,8 @@ namespace game {
 namespace {
 
 constexpr int kPink = eng::make_colour_rgb(255, 27, 125);
+// Three cards stand 240 apart: each one's texts keep to a column a little narrower.
+constexpr double kCardColumn = 230;
 
 void text3(const hud::Design& m, double x, double y, const std::string& t, double scale, int outline,
            double alpha) {
@@ -132,12 +135,16 @@ void cards(system& s, const hud::Design& m, double t) {
             eng::draw_set_halign(eng::HAlign::centre);
             eng::draw_set_valign(eng::VAlign::middle);
             text3(m, x, y + 150 + slide, get_ss_name(map, i + 1), 1, colour, 1 - h);
+            // The effect's line reads a readable line tall within its card's column, lowered by
+            // what it grew so it stays clear of the name above.
             const std::string& effect = get_ss_name(map, i + (hard ? 61 : 31));
+            const double es = readable_scale_in(effect, 0.5, kCardColumn);
+            const double ey = y + 170 + slide + eng::string_height(effect) * (es - 0.5) / 2;
             eng::draw_set_alpha(1 - h);
             eng::draw_set_colour(colour);
-            eng::draw_text_transformed(m.x(x + 1), m.y(y + 171 + slide), effect, m.w(0.5), m.h(0.5), 0);
+            eng::draw_text_transformed(m.x(x + 1), m.y(ey + 1), effect, m.w(es), m.h(es), 0);
             eng::draw_set_colour(eng::c_white);
-            eng::draw_text_transformed(m.x(x), m.y(y + 170 + slide), effect, m.w(0.5), m.h(0.5), 0);
+            eng::draw_text_transformed(m.x(x), m.y(ey), effect, m.w(es), m.h(es), 0);
         }
     }
 }

@@ -4,6 +4,7 @@
 // Each case leaves a picture, readable_<name>_450.png.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -15,13 +16,17 @@
 #include "core/sound.h"
 #include "core/str_catalogue.h"
 #include "core/ui_3dinfo.h"
+#include "core/ui_button.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
+#include "engine/util/numtext.h"
 #include "equipment/sys_event.h"
 #include "equipment/ui_bag.h"
 #include "equipment/ui_item.h"
 #include "objects/enemy.h"
+#include "player/energy.h"
 #include "run/lord_result.h"
+#include "run/map_entry.h"
 #include "run/ui_glog.h"
 #include "run/ui_pass.h"
 #include "tests/equipment/floor_shop_fixture.h"
@@ -156,6 +161,50 @@ public:
         ASSERT_TRUE(g().step_until([&] { return e->pp == 1; }, 700));
         g().step(200);
     }
+    // The map's lord (58, on a white plate) fought as a run reaches it, its rating rows on
+    // and its panel fully open.
+    void lord_fight() {
+        setting("show_rate", 1);
+        start_duel(0);
+        enemy* lord = await_lord();
+        ASSERT_NE(lord, nullptr);
+        ASSERT_EQ(lord->big_boss, 58);
+        ASSERT_TRUE(g().step_until([&] { return run()->atime3 >= 4.99; }, 900));
+        g().step(30);
+    }
+    // A duel with the corner toggles tapped on, the fire side held with auto-fire set, in a
+    // no-death run (as the medal's entry makes it) whose gun-switch bullet time cools down.
+    void hud_labels() {
+        start_duel(0);
+        setting("autoshot", 1);
+        run()->nodie_mode = 1;
+        hero()->ako_26_cd = 600;
+        g().tap(kSkipX, kSkipY);
+        g().step();
+        g().tap(kHoldX, kHoldY);
+        g().step();
+        g().press(150, 700);
+        ASSERT_TRUE(g().step_until([&] { return run()->auto_shot > 25; }, 60));
+        // The auto-skip label at the far end of its jiggle.
+        ASSERT_TRUE(g().step_until([&] { return std::abs(std::sin(run()->atime)) > 0.99; }, 100));
+    }
+    // A map entered at difficulty 4: its intro banner with three scene-effect cards turned.
+    void map_banner() {
+        start_duel(0);
+        set_v2s(9, 4);
+        map_sp_do();
+        ASSERT_TRUE(g().step_until([&] { return run()->atime7 >= 1.6; }, 300));
+    }
+    // Hero 12 in a duel, head kills filling its reserve, which the key passes on to the
+    // meter until it stands past its second tier.
+    void hero12_key() {
+        start_duel(0);
+        global.g_hero = 12;
+        playerskill_ini();
+        const eng::GArray& e = run()->hero_energy;
+        for (int k = 0; k < 30; ++k) playerskill_add(3);
+        ASSERT_TRUE(g().step_until([&] { return e.num(0) >= 20; }, 900));
+    }
     // Lord 58 beaten outright, its result presented.
     void lord_result() {
         enemy* e = stage_lord(58);
@@ -210,6 +259,8 @@ struct Screen {
     std::vector<std::string> (*words)(ReadableScreens&);
     Card card;              // the texts painted on cards in the frame looked at, when w > 0
     bool in_ring = false;   // each word stands inside the ring of the disc drawn at its place
+    const char* plate = nullptr;   // the first word stands on the sprite of this name, readable
+                                   // against it and covered by nothing drawn after it
 };
 void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
 
@@ -246,6 +297,25 @@ std::vector<std::string> log_words(ReadableScreens& t) {
 std::vector<std::string> bag_words(ReadableScreens&) { return {"查看详情", "生命", "攻击:"}; }
 std::vector<std::string> tooltip_words(ReadableScreens&) { return {s_get_str(13, 3), s_get_str(14, 3)}; }
 std::vector<std::string> badge_words(ReadableScreens& t) { return {t.run()->boss_ac_info}; }
+std::vector<std::string> hud_label_words(ReadableScreens&) {
+    return {"自动跳过事件", "子弹球\n停止攻击", "自动开火中(设置中可关闭)", "不死小强生效中", "切枪子弹时间"};
+}
+// The cards' effect lines, side by side.
+std::vector<std::string> map_banner_words(ReadableScreens&) {
+    std::vector<std::string> w;
+    for (double k = 1; k <= 3; ++k) w.push_back(get_ss_name(global.GAME_MAP, k + 30));
+    return w;
+}
+std::vector<std::string> hero12_words(ReadableScreens& t) {
+    const eng::GArray& e = t.run()->hero_energy;
+    return {e.get(4).text(), eng::num_to_text(e.num(0)) + "/" + eng::num_to_text(e.num(1))};
+}
+// The lord's name, the hero's HP count under the hearts and the skill key's energy.
+std::vector<std::string> lord_fight_words(ReadableScreens& t) {
+    const system& s = *t.run();
+    return {s.bosstxt, eng::num_to_text(get_v2s(2)) + "/" + eng::num_to_text(s.gphpmax),
+            eng::num_to_text(s.hero_energy.num(0)) + "/" + eng::num_to_text(s.hero_energy.num(1))};
+}
 std::vector<std::string> goal_words(ReadableScreens&) { return {"复活次数", "受伤程度", "命中概率", "战斗耗时"}; }
 std::vector<std::string> next_map_words(ReadableScreens&) { return {"接下来要前往？", "遗迹深海", "荆棘丘陵", "返回星星剧场"}; }
 std::vector<std::string> elves_words(ReadableScreens&) { return {"精灵详情", "X 1", "装备/精灵"}; }
@@ -270,7 +340,13 @@ const Screen kScreens[] = {
     {"lord_result", [](ReadableScreens& t) { t.lord_result(); }, goal_words, {}, true},
     {"next_map", [](ReadableScreens& t) { t.next_map(); }, next_map_words, {}},
     {"bag_elves", [](ReadableScreens& t) { t.bag_elves(); }, elves_words, {}},
+    {"lord_fight", [](ReadableScreens& t) { t.lord_fight(); }, lord_fight_words, {}, false, "spr_name_plate"},
+    {"hud_labels", [](ReadableScreens& t) { t.hud_labels(); }, hud_label_words, {}},
+    {"map_banner", [](ReadableScreens& t) { t.map_banner(); }, map_banner_words, {}},
+    {"hero12_key", [](ReadableScreens& t) { t.hero12_key(); }, hero12_words, {}},
 };
+
+int brightness(const eng::Rgba& c) { return c.r + c.g + c.b; }
 
 // The inner edge of a disc's ring, in its picture's widths.
 constexpr double kRingInner = 0.82 * 0.46;
@@ -318,6 +394,45 @@ TEST_P(ReadableScreen, EveryLineReadsInTheSmallWindowAndKeepsToItsPlace) {
             EXPECT_LE(b.y2, screen.card.h + space) << c.text;
         }
         EXPECT_GT(painted, 0);
+    }
+    if (screen.plate) {
+        // The frame pictured, then the word found in it and looked at in the picture.
+        const eng::Image shot = g().shot_frame(800, 450);
+        const std::vector<eng::DrawCall>& drawn = g().drawn();
+        std::size_t at = drawn.size();
+        for (std::size_t k = 0; k < drawn.size(); ++k)
+            if (drawn[k].kind == eng::DrawKind::text && drawn[k].target == eng::kScreen &&
+                drawn[k].text.find(words.at(0)) != std::string::npos)
+                at = k;
+        ASSERT_LT(at, drawn.size()) << words[0];
+        const Box line = box_of(drawn[at]);
+        const double space = (line.y2 - line.y1) / 6;
+        const Box ink{line.x1, line.y1 + space, line.x2, line.y2 - space};
+        const eng::DrawCall* plate = nullptr;
+        for (std::size_t k = 0; k < at; ++k)
+            if (drawn[k].sprite_name == screen.plate) plate = &drawn[k];
+        ASSERT_NE(plate, nullptr) << screen.plate;
+        const Box on{plate->x, plate->y, plate->x + plate->w * plate->xscale, plate->y + plate->h * plate->yscale};
+        EXPECT_TRUE(ink.x1 >= on.x1 && ink.x2 <= on.x2 && ink.y1 >= on.y1 && ink.y2 <= on.y2) << "off its plate";
+        for (std::size_t k = at + 1; k < drawn.size(); ++k) {
+            const eng::DrawCall& c = drawn[k];
+            if (c.target != eng::kScreen || c.kind != eng::DrawKind::rectangle) continue;
+            const Box r{std::min(c.x, c.x2), std::min(c.y, c.y2), std::max(c.x, c.x2), std::max(c.y, c.y2)};
+            EXPECT_FALSE(r.meets(ink)) << words[0] << " is covered by a box drawn after it";
+        }
+        // In the picture its white letters are edged with dark, whatever the plate's colour.
+        const DesignMap m = DesignMap::now();
+        const double k = 450.0 / kDesignWidth;
+        int white = 0, dark = 0;
+        for (int y = static_cast<int>((ink.y1 - m.vy) / m.sys * k); y < (ink.y2 - m.vy) / m.sys * k; ++y)
+            for (int x = static_cast<int>((ink.x1 - m.vx) / m.sxs * k); x < (ink.x2 - m.vx) / m.sxs * k; ++x) {
+                if (!shot.contains(x, y)) continue;
+                const int b = brightness(shot.at(x, y));
+                white += b > 3 * 235;
+                dark += b < 3 * 60;
+            }
+        EXPECT_GT(white, 20) << words[0];
+        EXPECT_GT(dark, white / 2) << words[0] << " does not stand out from its plate";
     }
     // The shop's cards are painted again for the picture's renderer.
     if (sys_choose* s = g().first<sys_choose>()) {
