@@ -120,6 +120,10 @@ C eval(const Paint& p, double x, double y) {
     return p.c0;
 }
 
+// lround of a value in 0..255, without the library call that cost a third of a wash's paint:
+// the float widened to double takes the half exactly, so the result is the same bit for bit.
+std::uint8_t round_byte(float v) { return static_cast<std::uint8_t>(static_cast<int>(static_cast<double>(v) + 0.5)); }
+
 void blend(eng::Rgba& dst, C s, float cov) {
     float sa = s.a * cov;
     if (sa <= 0) return;
@@ -132,12 +136,12 @@ void blend(eng::Rgba& dst, C s, float cov) {
     float oa = sa + da * (1 - sa);
     auto ch = [&](std::uint8_t d, float sc) {
         float v = (sc * sa + (d / 255.0f) * da * (1 - sa)) / oa;
-        return static_cast<std::uint8_t>(std::lround(clamp01(v) * 255.0f));
+        return round_byte(clamp01(v) * 255.0f);
     };
     dst.r = ch(dst.r, s.r);
     dst.g = ch(dst.g, s.g);
     dst.b = ch(dst.b, s.b);
-    dst.a = static_cast<std::uint8_t>(std::lround(clamp01(oa) * 255.0f));
+    dst.a = round_byte(clamp01(oa) * 255.0f);
 }
 
 Paint transformed(const Paint& p, const Xf& xf) {
