@@ -44,6 +44,7 @@ void draw_still_enable(bool on);   // on at start
 struct StillStats {
     long long kept = 0;      // runs drawn from a kept surface
     long long redrawn = 0;   // times a surface was drawn anew
+    long long frames = 0;    // frames that drew a run from one
 };
 StillStats draw_still_stats();
 

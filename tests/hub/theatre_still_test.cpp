@@ -74,7 +74,7 @@ protected:
     }
     static eng::StillStats since(const eng::StillStats& before) {
         const eng::StillStats now = eng::draw_still_stats();
-        return {now.kept - before.kept, now.redrawn - before.redrawn};
+        return {now.kept - before.kept, now.redrawn - before.redrawn, now.frames - before.frames};
     }
     void save_on_failure(const eng::Image& shown, const eng::Image& drawn, const std::string& name) {
         if (!HasFailure()) return;
