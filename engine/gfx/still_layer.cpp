@@ -115,11 +115,10 @@ Rows reach_of(const Run& run, std::size_t n) {
 }
 
 // What the draws cost the renderer, in pixels: a plain colour fills for about half what a
-// picture does. A layer costs a copy of the rows it reaches, texel for pixel (one texel
-// fetched a pixel against a picture's four), so it pays past a tenth more than that (past
-// 2.2 times it in plain colour), and never for less than half a screen: two layers shared
-// among many small runs would be drawn anew every frame.
-constexpr double kPlainWeight = 0.5, kLayerPays = 1.1, kLeastLayer = 0.5;
+// picture does. A layer costs a copy of the rows it reaches, so it pays past a quarter more
+// than that (past two and a half times it in plain colour), and never for less than half a
+// screen: two layers shared among many small runs would be drawn anew every frame.
+constexpr double kPlainWeight = 0.5, kLayerPays = 1.25, kLeastLayer = 0.5;
 double cover(const Run& run, std::size_t n) {
     double px = 0;
     for (std::size_t k = 0; k < n; ++k) {
