@@ -129,19 +129,28 @@ double cover(const Run& run, std::size_t n) {
 }
 
 // The rows a draw covers whole with opaque pixels; none unless it is a rectangle across the
-// screen. A picture's edge texels mix with what lies beside its frame, so its two outer
+// screen. A picture's pixel takes the texels around its centre, so a pixel whose centre lies
+// within half a texel of the frame's edge may take some of what lies beside the frame: such
 // pixels do not count.
 Rows opaque_rows(const Held& h, std::span<const Vertex> tris, Size out) {
     const bool picture = h.tex.kind == TexSource::Kind::sprite && !h.tex.solid;
     if (h.blend != BlendMode::normal || (!picture && h.tex.kind != TexSource::Kind::none)) return {};
-    const float edge = picture ? 2 : 0;
     Box b;
-    if (!as_box(tris, b) || b.x0 > -edge || b.x1 < static_cast<float>(out.w) + edge) return {};
+    if (!as_box(tris, b)) return {};
+    float ex = 1.0f / 64, ey = ex;   // how far inside its edges a pixel's centre must lie
+    if (picture) {
+        float u0 = tris[0].u, u1 = u0, v0 = tris[0].v, v1 = v0;
+        for (const Vertex& v : tris) u0 = std::min(u0, v.u), u1 = std::max(u1, v.u), v0 = std::min(v0, v.v), v1 = std::max(v1, v.v);
+        if (!(u1 > u0) || !(v1 > v0)) return {};
+        ex += 0.5f * (b.x1 - b.x0) / (u1 - u0), ey += 0.5f * (b.y1 - b.y0) / (v1 - v0);
+    }
+    if (b.x0 + ex > 0.5f || b.x1 - ex < static_cast<float>(out.w) - 0.5f) return {};
     for (const Vertex& v : tris)
         if (v.col.a != 255) return {};
     if (picture && !sprite_frame_opaque(h.tex.id, h.tex.frame)) return {};
-    const int top = std::clamp(static_cast<int>(std::ceil(b.y0 + edge)), 0, out.h);
-    return {top, std::clamp(static_cast<int>(std::floor(b.y1 - edge)), top, out.h)};
+    // Row y counts when its centre y + 0.5 lies at least that far inside.
+    const int top = std::clamp(static_cast<int>(std::ceil(b.y0 + ey - 0.5f)), 0, out.h);
+    return {top, std::clamp(static_cast<int>(std::floor(b.y1 - ey - 0.5f)) + 1, top, out.h)};
 }
 
 // Draws the run's first n draws into the layer's surface. On a transparent surface the
