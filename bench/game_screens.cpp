@@ -413,8 +413,9 @@ int main(int argc, char** argv) {
                 }
                 if (report && still && soak == 0) {
                     const eng::StillStats now = eng::draw_still_stats();
-                    std::fprintf(stderr, "    still layer: %lld of %d frames drawn from it, drawn anew %lld times\n",
-                                 now.kept - sample.still0.kept, held, now.redrawn - sample.still0.redrawn);
+                    std::fprintf(stderr, "    still layer: %lld of %d frames drawn from it (%lld layers copied), drawn anew %lld times\n",
+                                 now.frames - sample.still0.frames, held, now.kept - sample.still0.kept,
+                                 now.redrawn - sample.still0.redrawn);
                 }
                 if (meter && report) report_fill(*meter, fill);
                 if (!shots.empty()) {

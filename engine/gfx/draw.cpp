@@ -633,7 +633,11 @@ double sprite_get_yoffset(int spr) {
     const Sprite* s = sprites().peek(spr);
     return s ? s->info.yorigin : 0;
 }
-void sprite_delete(int spr) { sprites().remove(spr); }
+void sprite_delete(int spr) {
+    State& s = st();
+    if (s.r && cur_target() == kScreen) still::settle(*s.r, s.blend);   // held draws may show it
+    sprites().remove(spr);
+}
 
 void draw_sprite(int spr, double frame, double x, double y) {
     draw_sprite_ext(spr, frame, x, y, 1, 1, 0, c_white, st().alpha);

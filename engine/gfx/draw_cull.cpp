@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <unordered_map>
+
+#include "engine/gfx/sprite.h"
 
 namespace eng {
 
@@ -69,17 +73,13 @@ bool touches_nothing(std::span<const Vertex> tris, BlendMode mode, Size target) 
     return clear || maxx <= 0 || maxy <= 0 || minx >= static_cast<float>(target.w) || miny >= static_cast<float>(target.h);
 }
 
-bool covers_opaque(std::span<const Vertex> tris, BlendMode mode, Size target) {
-    if (mode != BlendMode::normal || tris.size() != 6) return false;
+bool as_box(std::span<const Vertex> tris, Box& box) {
+    if (tris.size() != 6) return false;
     float minx = tris[0].x, maxx = minx, miny = tris[0].y, maxy = miny;
     for (const Vertex& v : tris) {
-        if (v.col != tris[0].col) return false;
         minx = std::min(minx, v.x), maxx = std::max(maxx, v.x);
         miny = std::min(miny, v.y), maxy = std::max(maxy, v.y);
     }
-    if (tris[0].col.a != 255 || minx > 0 || miny > 0 || maxx < static_cast<float>(target.w) ||
-        maxy < static_cast<float>(target.h))
-        return false;
     // Each triangle on three distinct corners of the box, the two missing opposite corners:
     // the halves either side of one diagonal.
     int missing[2] = {};
@@ -94,7 +94,33 @@ bool covers_opaque(std::span<const Vertex> tris, BlendMode mode, Size target) {
         if (__builtin_popcount(used) != 3) return false;
         missing[t] = __builtin_ctz(~used & 15);
     }
-    return missing[0] == 3 - missing[1];
+    if (missing[0] != 3 - missing[1]) return false;
+    box = {minx, miny, maxx, maxy};
+    return true;
+}
+
+bool covers_opaque(std::span<const Vertex> tris, BlendMode mode, Size target) {
+    if (mode != BlendMode::normal || tris.empty()) return false;
+    for (const Vertex& v : tris)
+        if (v.col != tris[0].col) return false;
+    Box b;
+    return tris[0].col.a == 255 && as_box(tris, b) && b.x0 <= 0 && b.y0 <= 0 && b.x1 >= static_cast<float>(target.w) &&
+           b.y1 >= static_cast<float>(target.h);
+}
+
+bool sprite_frame_opaque(int sprite, int frame) {
+    static std::unordered_map<std::uint64_t, bool> known;   // by sprite serial, version and frame
+    const Sprite* s = sprites().peek(sprite);
+    if (!s) return false;
+    const std::uint64_t key =
+        s->serial * 1000003u + static_cast<std::uint64_t>(s->version) * 4099u + static_cast<std::uint64_t>(frame);
+    if (auto it = known.find(key); it != known.end()) return it->second;
+    const bool held = frame >= 0 && frame < static_cast<int>(s->frames.size()) &&
+                      !s->frames[static_cast<std::size_t>(frame)].px.empty();
+    const Image* img = sprites().frame(sprite, frame);
+    const bool all = img && !img->px.empty() && std::all_of(img->px.begin(), img->px.end(), [](const Rgba& p) { return p.a == 255; });
+    if (!held) sprites().release_frame(sprite, frame);
+    return known[key] = all;
 }
 
 std::span<const Vertex> fan_as_convex(std::span<const Vertex> tris) {

@@ -21,6 +21,16 @@ double covered_pixels(std::span<const Vertex> tris, Size target);
 // target to that colour, and hides whatever the frame drew there before.
 bool covers_opaque(std::span<const Vertex> tris, BlendMode mode, Size target);
 
+// The rectangle two triangles make when they are the halves of one, either side of a
+// diagonal (the quads of draw.h); false for any other shape.
+struct Box {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+bool as_box(std::span<const Vertex> tris, Box& box);
+
+// True when every pixel of the sprite's frame is opaque (read once per frame version).
+bool sprite_frame_opaque(int sprite, int frame);
+
 // A disc of one colour sent as a fan from its centre (the circles and ellipses of draw.h),
 // cut instead into a middle triangle and ever smaller ones along the rim. It covers the same
 // pixels, but most of them in a few large triangles rather than a sliver per segment, and a

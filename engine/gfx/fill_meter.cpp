@@ -119,16 +119,7 @@ bool FillMeter::opaque(const TexSource& tex, std::span<const Vertex> tris) {
     if (!std::all_of(tris.begin(), tris.end(), [](const Vertex& v) { return v.col.a == 255; })) return false;
     if (tex.kind == TexSource::Kind::none) return true;
     if (tex.kind != TexSource::Kind::sprite || tex.solid) return false;
-    const Sprite* s = sprites().peek(tex.id);
-    if (!s) return false;
-    const std::uint64_t key = s->serial * 1000003u + static_cast<std::uint64_t>(s->version) * 4099u + static_cast<std::uint64_t>(tex.frame);
-    if (auto it = opaque_frames_.find(key); it != opaque_frames_.end()) return it->second;
-    const bool held = tex.frame >= 0 && tex.frame < static_cast<int>(s->frames.size()) &&
-                      !s->frames[static_cast<std::size_t>(tex.frame)].px.empty();
-    const Image* img = sprites().frame(tex.id, tex.frame);
-    const bool all = img && !img->px.empty() && std::all_of(img->px.begin(), img->px.end(), [](const Rgba& p) { return p.a == 255; });
-    if (!held) sprites().release_frame(tex.id, tex.frame);
-    return opaque_frames_[key] = all;
+    return sprite_frame_opaque(tex.id, tex.frame);
 }
 
 void FillMeter::draw(const DrawCall& call, const TexSource& tex, std::span<const Vertex> tris) {

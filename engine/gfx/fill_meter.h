@@ -62,7 +62,6 @@ private:
     std::function<std::string()> who_;
     std::unordered_map<std::string, Row> rows_;
     std::unordered_map<int, Size> surfaces_;
-    std::unordered_map<std::uint64_t, bool> opaque_frames_;   // by sprite serial, version and frame
     // This frame's draws on each target so far: the row and the pixels it added.
     std::unordered_map<int, std::vector<std::pair<Row*, double>>> pending_;
     int target_ = kScreen;

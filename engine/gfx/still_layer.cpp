@@ -1,7 +1,7 @@
 #include "engine/gfx/still_layer.h"
 
 #include <algorithm>
-#include <array>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -22,15 +22,21 @@ struct Held {
     std::size_t first = 0, count = 0;
 };
 
-// A run of held draws, one after another in the frame.
+// A run of held draws, one after another in the frame: marked still, or loose ones between.
 struct Run {
     std::vector<Held> draws;
     std::vector<Vertex> verts;
     Size out;
+    bool still = true;
     void clear() {
         draws.clear();
         verts.clear();
     }
+};
+
+// Rows of the screen, [top, bottom).
+struct Rows {
+    int top = 0, bottom = 0;
 };
 
 // A surface and the run it holds.
@@ -38,6 +44,8 @@ struct Layer {
     int surface = -1;
     Run run;
     long long used = 0;   // the frame it was last drawn on the screen
+    Rows reach;                   // the rows its draws reach; the rest of it is transparent
+    std::vector<Rows> opaque;     // rows it covers whole, so what lies under them is hidden
 };
 
 constexpr std::size_t kLayers = 2;    // a backdrop's runs between its animated layers
@@ -46,8 +54,8 @@ constexpr long long kIdleFrames = 300;   // a layer not shown for this long is l
 struct State {
     bool enabled = true;
     int depth = 0;        // brackets open
-    bool holding = false;
     Run now;              // the run being held
+    std::vector<Run> queue;          // runs held before it, not yet sent
     std::vector<Run> runs, before;   // this frame's runs, the frame before's
     std::vector<Run> spare;          // runs done with, their lists kept for the next frames
     Layer layers[kLayers];
@@ -97,10 +105,20 @@ void send(Renderer& r, const Run& run, std::size_t from, std::size_t to) {
     }
 }
 
-// What the draws cost the renderer, in screens' pixels: a plain colour fills for about half
-// what a picture does. A layer costs a screen's copy of a picture, so it pays past a screen
-// and a quarter (past two and a half screens of plain colour).
-constexpr double kPlainWeight = 0.5, kLayerPays = 1.25;
+// The rows the first n draws of a run reach on the screen.
+Rows reach_of(const Run& run, std::size_t n) {
+    float lo = static_cast<float>(run.out.h), hi = 0;
+    for (std::size_t k = 0; k < n; ++k)
+        for (const Vertex& v : tris_of(run, run.draws[k])) lo = std::min(lo, v.y), hi = std::max(hi, v.y);
+    const int top = std::clamp(static_cast<int>(std::floor(lo)), 0, run.out.h);
+    return {top, std::clamp(static_cast<int>(std::ceil(hi)), top, run.out.h)};
+}
+
+// What the draws cost the renderer, in pixels: a plain colour fills for about half what a
+// picture does. A layer costs a copy of the rows it reaches, so it pays past a quarter more
+// than that (past two and a half times it in plain colour), and never for less than half a
+// screen: two layers shared among many small runs would be drawn anew every frame.
+constexpr double kPlainWeight = 0.5, kLayerPays = 1.25, kLeastLayer = 0.5;
 double cover(const Run& run, std::size_t n) {
     double px = 0;
     for (std::size_t k = 0; k < n; ++k) {
@@ -110,12 +128,29 @@ double cover(const Run& run, std::size_t n) {
     return px;
 }
 
-// Two triangles over the whole of a target of this size, texel for pixel.
-std::array<Vertex, 6> screen_quad(Size out) {
-    const float w = static_cast<float>(out.w), h = static_cast<float>(out.h);
-    const Rgba c{255, 255, 255, 255};
-    const Vertex tl{0, 0, 0, 0, c}, tr{w, 0, w, 0, c}, br{w, h, w, h, c}, bl{0, h, 0, h, c};
-    return {tl, tr, br, tl, br, bl};
+// The rows a draw covers whole with opaque pixels; none unless it is a rectangle across the
+// screen. A picture's pixel takes the texels around its centre, so a pixel whose centre lies
+// within half a texel of the frame's edge may take some of what lies beside the frame: such
+// pixels do not count.
+Rows opaque_rows(const Held& h, std::span<const Vertex> tris, Size out) {
+    const bool picture = h.tex.kind == TexSource::Kind::sprite && !h.tex.solid;
+    if (h.blend != BlendMode::normal || (!picture && h.tex.kind != TexSource::Kind::none)) return {};
+    Box b;
+    if (!as_box(tris, b)) return {};
+    float ex = 1.0f / 64, ey = ex;   // how far inside its edges a pixel's centre must lie
+    if (picture) {
+        float u0 = tris[0].u, u1 = u0, v0 = tris[0].v, v1 = v0;
+        for (const Vertex& v : tris) u0 = std::min(u0, v.u), u1 = std::max(u1, v.u), v0 = std::min(v0, v.v), v1 = std::max(v1, v.v);
+        if (!(u1 > u0) || !(v1 > v0)) return {};
+        ex += 0.5f * (b.x1 - b.x0) / (u1 - u0), ey += 0.5f * (b.y1 - b.y0) / (v1 - v0);
+    }
+    if (b.x0 + ex > 0.5f || b.x1 - ex < static_cast<float>(out.w) - 0.5f) return {};
+    for (const Vertex& v : tris)
+        if (v.col.a != 255) return {};
+    if (picture && !sprite_frame_opaque(h.tex.id, h.tex.frame)) return {};
+    // Row y counts when its centre y + 0.5 lies at least that far inside.
+    const int top = std::clamp(static_cast<int>(std::ceil(b.y0 + ey - 0.5f)), 0, out.h);
+    return {top, std::clamp(static_cast<int>(std::floor(b.y1 - ey - 0.5f)) + 1, top, out.h)};
 }
 
 // Draws the run's first n draws into the layer's surface. On a transparent surface the
@@ -138,25 +173,176 @@ bool draw_layer(Renderer& r, Layer& l, const Run& run, std::size_t n) {
     r.set_target(kScreen);
     l.run.clear();
     l.run.out = out;
+    l.opaque.clear();
     for (std::size_t k = 0; k < n; ++k) {
         Held h = run.draws[k];
         h.first = l.run.verts.size();
         const auto from = run.verts.begin() + static_cast<std::ptrdiff_t>(run.draws[k].first);
         l.run.verts.insert(l.run.verts.end(), from, from + static_cast<std::ptrdiff_t>(h.count));
         l.run.draws.push_back(h);
+        if (const Rows o = opaque_rows(h, tris_of(l.run, h), out); o.top < o.bottom) l.opaque.push_back(o);
     }
+    l.reach = reach_of(l.run, n);
     ++st().stats.redrawn;
     return true;
 }
 
-void put_layer(Renderer& r, Layer& l) {
+// The layer that stands in for an opening of this still run (drawn anew when a longer
+// opening matched the frame before), and how many draws it holds; none when no layer pays.
+Layer* pick_layer(Renderer& r, const Run& now, std::size_t& n) {
+    State& s = st();
+    // The layer that holds the whole of an opening of this run, the longest one.
+    Layer* hit = nullptr;
+    n = 0;
+    for (Layer& l : s.layers) {
+        if (l.run.draws.empty() || !surface_exists(l.surface) || l.used == s.frame) continue;
+        const std::size_t m = shared(now, l.run);
+        if (m == l.run.draws.size() && m > n) hit = &l, n = m;
+    }
+    // A longer opening shared with a run of the frame before is drawn into a layer anew:
+    // the one it grows, or else the one shown longest ago.
+    std::size_t again = 0;
+    for (const Run& b : s.before) again = std::max(again, shared(now, b));
+    if (again > n) {
+        const Rows reach = reach_of(now, again);
+        const double screen = static_cast<double>(now.out.w) * now.out.h;
+        const double copy = std::max(static_cast<double>(now.out.w) * (reach.bottom - reach.top), kLeastLayer * screen);
+        if (cover(now, again) > kLayerPays * copy) {
+            Layer* l = hit;
+            if (!l)
+                for (Layer& c : s.layers)
+                    if (!l || c.used < l->used) l = &c;
+            if (l->used != s.frame && draw_layer(r, *l, now, again)) hit = l, n = again;
+        }
+    }
+    if (!hit) {
+        n = 0;
+    } else {
+        s.stats.frames += std::none_of(std::begin(s.layers), std::end(s.layers), [&](const Layer& l) { return l.used == s.frame; });
+        hit->used = s.frame;
+        ++s.stats.kept;
+    }
+    return hit;
+}
+
+// ---- What a settle sends, without what later opaque draws hide ------------------------------
+
+// One piece: a held draw, or a kept layer standing in for draws. Its triangles are its own
+// (whole) or the cut kept in the state's list.
+struct Out {
+    const Run* run = nullptr;
+    std::size_t k = 0;
+    Layer* layer = nullptr;
+    bool whole = true;
+    std::size_t first = 0, count = 0;
+};
+
+struct Sending {
+    std::vector<Out> outs;
+    std::vector<Vertex> cut;
+    std::vector<unsigned char> hidden;   // per screen row: a later draw covers it opaque
+    bool any = false;                    // some row is
+};
+
+Sending& sending() {
+    static Sending x;
+    return x;
+}
+
+void hide(Rows r) {
+    Sending& x = sending();
+    for (int y = r.top; y < r.bottom; ++y) x.hidden[static_cast<std::size_t>(y)] = 1;
+    x.any = x.any || r.top < r.bottom;
+}
+
+// The rows of [top, bottom) left to draw, as bands.
+template <class F>
+void open_bands(int top, int bottom, F band) {
+    const std::vector<unsigned char>& h = sending().hidden;
+    const int n = static_cast<int>(h.size());
+    top = std::max(top, 0), bottom = std::min(bottom, n);
+    for (int y = top; y < bottom;) {
+        while (y < bottom && h[static_cast<std::size_t>(y)]) ++y;
+        const int from = y;
+        while (y < bottom && !h[static_cast<std::size_t>(y)]) ++y;
+        if (from < y) band(from, y);
+    }
+}
+
+bool any_hidden(int top, int bottom) {
+    if (!sending().any) return false;
+    bool any = false;
+    const std::vector<unsigned char>& h = sending().hidden;
+    for (int y = std::max(top, 0); y < std::min(bottom, static_cast<int>(h.size())) && !any; ++y) any = h[static_cast<std::size_t>(y)];
+    return any;
+}
+
+bool all_hidden(int top, int bottom) {
+    bool any_open = false;
+    open_bands(top, bottom, [&](int, int) { any_open = true; });
+    return !any_open;
+}
+
+int row_below(float y) { return static_cast<int>(std::floor(y)); }
+int row_above(float y) { return static_cast<int>(std::ceil(y)); }
+
+// The layer's copy: texel for pixel, over the rows it reaches that are left to draw.
+void layer_quads(const Layer& l, std::vector<Vertex>& out) {
+    const float w = static_cast<float>(l.run.out.w);
+    const Rgba c{255, 255, 255, 255};
+    open_bands(l.reach.top, l.reach.bottom, [&](int a, int b) {
+        const float top = static_cast<float>(a), bottom = static_cast<float>(b);
+        const Vertex tl{0, top, 0, top, c}, tr{w, top, w, top, c}, br{w, bottom, w, bottom, c}, bl{0, bottom, 0, bottom, c};
+        out.insert(out.end(), {tl, tr, br, tl, br, bl});
+    });
+}
+
+// A draw without its parts under rows a later draw covers: a rectangle of one plain colour
+// is cut to the rows left (the same pixels, each row whole or not at all); anything else
+// loses only its quads or triangles that lie wholly under them. False when it is sent whole.
+bool cut_hidden(const Held& h, std::span<const Vertex> tris, Size screen, std::vector<Vertex>& out) {
+    float lo = tris[0].y, hi = lo;
+    for (const Vertex& v : tris) lo = std::min(lo, v.y), hi = std::max(hi, v.y);
+    if (!any_hidden(row_below(lo), row_above(hi))) return true;
+    Box b;
+    const bool one_colour = std::all_of(tris.begin(), tris.end(), [&](const Vertex& v) { return v.col == tris[0].col; });
+    if (h.tex.kind == TexSource::Kind::none && one_colour && as_box(tris, b)) {
+        // A rectangle over the whole screen is a clear to the renderer, cheaper than any part.
+        if (covers_opaque(tris, h.blend, screen) && !all_hidden(row_below(lo), row_above(hi))) return true;
+        const Rgba c = tris[0].col;
+        open_bands(row_below(lo), row_above(hi), [&](int from, int to) {
+            const float top = std::max(b.y0, static_cast<float>(from)), bottom = std::min(b.y1, static_cast<float>(to));
+            const Vertex tl{b.x0, top, 0, 0, c}, tr{b.x1, top, 0, 0, c}, br{b.x1, bottom, 0, 0, c}, bl{b.x0, bottom, 0, 0, c};
+            out.insert(out.end(), {tl, tr, br, tl, br, bl});
+        });
+        return false;
+    }
+    Box q;
+    std::size_t unit = tris.size() % 6 == 0 ? 6 : 3;
+    for (std::size_t i = 0; unit == 6 && i < tris.size(); i += 6)
+        if (!as_box(tris.subspan(i, 6), q)) unit = 3;
+    for (std::size_t i = 0; i + unit <= tris.size(); i += unit) {
+        const auto part = tris.subspan(i, unit);
+        float a = part[0].y, z = a;
+        for (const Vertex& v : part) a = std::min(a, v.y), z = std::max(z, v.y);
+        if (!all_hidden(row_below(a), row_above(z))) out.insert(out.end(), part.begin(), part.end());
+    }
+    return false;
+}
+
+void put_layer(Renderer& r, const Layer& l, std::span<const Vertex> quads) {
     DrawCall call;
     call.kind = DrawKind::surface;
     call.surface = l.surface;
     r.set_blend(BlendMode::premultiplied);
-    r.draw(call, TexSource{TexSource::Kind::surface, l.surface, 0, false}, screen_quad(l.run.out));
-    l.used = st().frame;
-    ++st().stats.kept;
+    r.draw(call, TexSource{TexSource::Kind::surface, l.surface, 0, false}, quads);
+}
+
+void close_now() {
+    State& s = st();
+    if (s.now.draws.empty()) return;
+    s.queue.push_back(std::move(s.now));
+    s.now = spare_run();
 }
 
 }  // namespace
@@ -165,14 +351,17 @@ bool hold(Renderer& r, const DrawCall& call, const TexSource& tex, std::span<con
     State& s = st();
     if (!s.enabled || !r.wants_geometry()) return false;
     const Size out = r.output_size();
-    if (touches_nothing(tris, blend, out)) return s.holding;   // changes no pixel either way
+    if (touches_nothing(tris, blend, out)) return !s.queue.empty() || !s.now.draws.empty();   // changes no pixel either way
     // Subtracting and taking the larger do not compose on a transparent surface.
     const bool plain = (tex.kind == TexSource::Kind::none || tex.kind == TexSource::Kind::sprite) &&
                        (blend == BlendMode::normal || blend == BlendMode::add);
-    if (s.depth == 0 || !plain) {
+    if (!plain) {
         settle(r, blend);
         return false;
     }
+    // Loose draws wait only behind still ones (a backdrop's pieces between its layers).
+    const bool still = s.depth > 0;
+    if (!still && s.queue.empty() && s.now.draws.empty()) return false;
     Held h;
     h.call.kind = call.kind;
     h.tex = tex;
@@ -186,45 +375,64 @@ bool hold(Renderer& r, const DrawCall& call, const TexSource& tex, std::span<con
         h.serial = sp->serial;
         h.version = sp->version;
     }
+    if (!s.now.draws.empty() && (s.now.still != still || s.now.out != out)) close_now();
     h.first = s.now.verts.size();
     h.count = tris.size();
     s.now.verts.insert(s.now.verts.end(), tris.begin(), tris.end());
     s.now.draws.push_back(h);
     s.now.out = out;
-    s.holding = true;
+    s.now.still = still;
     return true;
 }
 
 void settle(Renderer& r, BlendMode blend) {
     State& s = st();
-    if (!s.holding) return;
-    s.holding = false;
-    const Run& now = s.now;
-    // The layer that holds the whole of an opening of this run, the longest one.
-    Layer* hit = nullptr;
-    std::size_t n = 0;
-    for (Layer& l : s.layers) {
-        if (l.run.draws.empty() || !surface_exists(l.surface) || l.used == s.frame) continue;
-        const std::size_t m = shared(now, l.run);
-        if (m == l.run.draws.size() && m > n) hit = &l, n = m;
+    close_now();
+    if (s.queue.empty()) return;
+    Sending& x = sending();
+    x.outs.clear();
+    x.cut.clear();
+    for (const Run& run : s.queue) {
+        std::size_t from = 0;
+        if (run.still)
+            if (Layer* l = pick_layer(r, run, from)) x.outs.push_back({nullptr, 0, l});
+        for (std::size_t k = from; k < run.draws.size(); ++k) x.outs.push_back({&run, k});
     }
-    // A longer opening shared with a run of the frame before is drawn into a layer anew:
-    // the one it grows, or else the one shown longest ago.
-    std::size_t again = 0;
-    for (const Run& b : s.before) again = std::max(again, shared(now, b));
-    const double screen = static_cast<double>(now.out.w) * now.out.h;
-    if (again > n && cover(now, again) > kLayerPays * screen) {
-        Layer* l = hit;
-        if (!l)
-            for (Layer& c : s.layers)
-                if (!l || c.used < l->used) l = &c;
-        if (l->used != s.frame && draw_layer(r, *l, now, again)) hit = l, n = again;
+    // Back to front, each piece learns the rows the ones after it cover.
+    const Size screen = s.queue.front().out;
+    x.hidden.assign(static_cast<std::size_t>(std::max(0, screen.h)), 0);
+    x.any = false;
+    for (std::size_t i = x.outs.size(); i-- > 0;) {
+        Out& o = x.outs[i];
+        o.first = x.cut.size();
+        if (o.layer) {
+            o.whole = false;
+            layer_quads(*o.layer, x.cut);
+            for (const Rows& rows : o.layer->opaque) hide(rows);
+        } else {
+            const Held& h = o.run->draws[o.k];
+            const std::span<const Vertex> tris = tris_of(*o.run, h);
+            if (o.run->out == screen) {
+                o.whole = cut_hidden(h, tris, screen, x.cut);
+                hide(opaque_rows(h, tris, screen));
+            }
+        }
+        o.count = x.cut.size() - o.first;
     }
-    if (hit) put_layer(r, *hit);
-    send(r, now, hit ? n : 0, now.draws.size());
+    for (const Out& o : x.outs) {
+        const std::span<const Vertex> mine{x.cut.data() + o.first, o.count};
+        if (o.layer) {
+            if (!mine.empty()) put_layer(r, *o.layer, mine);
+            continue;
+        }
+        const Held& h = o.run->draws[o.k];
+        if (!o.whole && mine.empty()) continue;
+        r.set_blend(h.blend);
+        r.draw(h.call, h.tex, o.whole ? tris_of(*o.run, h) : mine);
+    }
     r.set_blend(blend);
-    s.runs.push_back(std::move(s.now));
-    s.now = spare_run();
+    for (Run& run : s.queue) (run.still ? s.runs : s.spare).push_back(std::move(run));
+    s.queue.clear();
 }
 
 void frame_begin() {
@@ -232,9 +440,10 @@ void frame_begin() {
     ++s.frame;
     std::swap(s.before, s.runs);
     for (Run& r : s.runs) s.spare.push_back(std::move(r));
+    for (Run& r : s.queue) s.spare.push_back(std::move(r));
     s.runs.clear();
+    s.queue.clear();
     s.now.clear();
-    s.holding = false;
     s.depth = 0;
     for (Layer& l : s.layers)
         if (l.surface >= 0 && s.frame - l.used > kIdleFrames) {
@@ -254,8 +463,8 @@ void forget() {
     s.runs.clear();
     s.before.clear();
     s.spare.clear();
+    s.queue.clear();
     s.now.clear();
-    s.holding = false;
 }
 
 }  // namespace eng::still

@@ -1,15 +1,21 @@
 // The theatre's backdrop kept in the still layer: its far layers are drawn from a kept
 // surface once they stand, the picture is the one drawn piece by piece, and whatever moves
 // them (a flick to another page, a rebuilt arena, the tilt) shows on the very next frame.
-// Only the backdrop is shown and its clock is set before each frame, so two pictures of one
-// moment can be laid over each other; under SDL's software renderer and our OpenGL one.
+// What the backdrop covers opaque (the room's colour and the scrolling stars under its sky)
+// is drawn only where it shows. Only the backdrop (and what lies under it) is shown and the
+// clocks are set before each frame, so two pictures of one moment can be laid over each
+// other; under SDL's software renderer and our OpenGL one, through the fill meter.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/sys_all.h"
+#include "effects/scenery.h"
+#include "effects/theme.h"
 #include "engine/gfx/draw.h"
+#include "engine/gfx/fill_meter.h"
 #include "engine/gfx/image.h"
 #include "engine/gfx/particles.h"
 #include "engine/gfx/still_layer.h"
@@ -32,23 +38,30 @@ protected:
         only_the_backdrop();
         screen_ = std::make_unique<gfxtest::TestScreen>(GetParam(), kW, kH);
         if (!screen_->get()) GTEST_SKIP() << "no renderer here: " << SDL_GetError();
-        eng::set_renderer(screen_->get());
+        meter_ = std::make_unique<eng::FillMeter>(*screen_->get());
+        eng::set_renderer(meter_.get());
     }
     void TearDown() override {
         eng::draw_still_enable(true);
+        eng::set_renderer(nullptr);
+        meter_.reset();
         screen_.reset();
         TheatreTest::TearDown();
     }
-    void only_the_backdrop() {
-        g->world().with<eng::Instance>([](eng::Instance& i) {
-            if (!dynamic_cast<ui_backDraw*>(&i)) i.visible = false;
+    // With `under`, also the room's colour and the stars scrolling under the backdrop.
+    void only_the_backdrop(bool under = false) {
+        g->world().with<eng::Instance>([&](eng::Instance& i) {
+            i.visible = dynamic_cast<ui_backDraw*>(&i) ||
+                        (under && (dynamic_cast<ui_backbg*>(&i) || dynamic_cast<room_backdrop*>(&i)));
         });
         eng::particles_reset();
         lv->flash_alpha = 0;
     }
-    // One frame at the same moment of the backdrop's clock.
+    // One frame at the same moment of the backdrop's and the stars' clocks.
     eng::Image frame() {
         lv->atime = 7;
+        g->world().with<ui_backbg>([](ui_backbg& b) { b.atime = 30; });
+        meter_->reset();
         g->step();
         return screen_->get()->read_pixels(eng::kScreen, 0, 0, kW, kH);
     }
@@ -61,7 +74,7 @@ protected:
     }
     static eng::StillStats since(const eng::StillStats& before) {
         const eng::StillStats now = eng::draw_still_stats();
-        return {now.kept - before.kept, now.redrawn - before.redrawn};
+        return {now.kept - before.kept, now.redrawn - before.redrawn, now.frames - before.frames};
     }
     void save_on_failure(const eng::Image& shown, const eng::Image& drawn, const std::string& name) {
         if (!HasFailure()) return;
@@ -69,7 +82,16 @@ protected:
         eng::image_save_png(drawn, shot_path(name + "_plain.png"));
     }
 
+    // The pixels the last frame asked the renderer to fill with the stars.
+    double star_pixels() const {
+        double px = 0;
+        for (const eng::FillMeter::Row& r : meter_->rows())
+            if (r.what == "spr_star") px += r.pixels;
+        return px;
+    }
+
     std::unique_ptr<gfxtest::TestScreen> screen_;
+    std::unique_ptr<eng::FillMeter> meter_;
 };
 
 // The arena's maps under a sky (the space map's far layers cover too little of the hall to
@@ -119,6 +141,69 @@ TEST_P(TheatreStill, AChangeOnThePageShowsOnTheNextFrame) {
         EXPECT_GT(gfxtest::differing_colours(drawn, last, 2), 1000) << "the change is one to see";
         EXPECT_EQ(gfxtest::differing_colours(shown, drawn, 2), 0) << "and it shows at once";
         save_on_failure(shown, drawn, "theatre_still_change");
+        if (HasFailure()) return;
+        for (int f = 0; f < 4; ++f) last = frame();
+    }
+}
+
+// The stars and the room's colour lie under the backdrop's opaque sky: kept or drawn anew,
+// they are drawn only on the rows it leaves, and the picture is the one where everything is
+// drawn piece by piece.
+TEST_P(TheatreStill, WhatTheBackdropCoversIsNotDrawnUnderIt) {
+    only_the_backdrop(true);
+    for (double map : {0.0, 1.0, 2.0, 3.0, 4.0}) {
+        SCOPED_TRACE("map " + std::to_string(static_cast<int>(map)));
+        lv->map_type = map;
+        const eng::Image drawn = plain();
+        ASSERT_GT(star_pixels(), 0.99 * kW * kH) << "drawn piece by piece, the stars fill the screen";
+        const eng::Image first = frame();
+        const double anew = star_pixels();
+        eng::Image shown;
+        for (int f = 0; f < 3; ++f) shown = frame();
+        EXPECT_GT(star_pixels(), 0.02 * kW * kH) << "they still show below the backdrop";
+        EXPECT_LT(star_pixels(), 0.8 * kW * kH) << "from the still layer, only where it leaves them showing";
+        EXPECT_LT(anew, 0.8 * kW * kH) << "and so on the frame the layer is drawn anew";
+        EXPECT_EQ(gfxtest::differing_colours(first, drawn, 2), 0);
+        EXPECT_EQ(gfxtest::differing_colours(shown, drawn, 2), 0);
+        save_on_failure(shown, drawn, "theatre_still_under_map_" + std::to_string(static_cast<int>(map)));
+    }
+}
+
+// A change that moves the backdrop's sky shows the stars it uncovers (and hides the ones it
+// covers) on the very next frame.
+TEST_P(TheatreStill, WhatAChangeUncoversShowsOnTheNextFrame) {
+    only_the_backdrop(true);
+    lv->map_type = 3;
+    eng::Image last;
+    for (int f = 0; f < 4; ++f) last = frame();
+    ASSERT_LT(star_pixels(), 0.8 * kW * kH);
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        bool sky;   // the backdrop then has an opaque sky over the stars
+    };
+    const Change changes[] = {
+        {"the device tilted", [&] {
+             if (sys_ALL* app = g->first<sys_ALL>()) app->tilt_y = 1;
+         }, true},
+        {"the arena rebuilt on the space map, with no sky over the stars", [&] { lv->map_type = 5; }, false},
+        {"the arena rebuilt on a map under a sky", [&] { lv->map_type = 1; }, true},
+        {"a flick to the page above", [&] {
+             go_page(1);
+             only_the_backdrop(true);
+         }, true},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        const eng::Image shown = frame();
+        const double stars = star_pixels();
+        const eng::Image drawn = plain();
+        EXPECT_GT(gfxtest::differing_colours(drawn, last, 2), 1000) << "the change is one to see";
+        EXPECT_EQ(gfxtest::differing_colours(shown, drawn, 2), 0) << "and it shows at once";
+        if (c.sky) EXPECT_LT(stars, 0.8 * kW * kH) << "with the stars only where the changed backdrop leaves them";
+        else EXPECT_GT(stars, 0.99 * kW * kH) << "with all the stars it uncovered";
+        save_on_failure(shown, drawn, "theatre_still_uncover");
         if (HasFailure()) return;
         for (int f = 0; f < 4; ++f) last = frame();
     }

@@ -40,9 +40,9 @@ public:
         draw_frame_begin();
         draw_clear(rgb(30, 40, 50));
         draw();
-        Image img = get()->read_pixels(kScreen, 0, 0, W, H);
+        // Read once the frame has ended: draws are held back until then (still layers).
         draw_frame_end();
-        return img;
+        return get()->read_pixels(kScreen, 0, 0, W, H);
     }
 
 private:
