@@ -252,6 +252,9 @@ void report_fill(const eng::FillMeter& m, int top) {
     const double px = m.pixels_per_frame(), screen = std::max(1.0, m.target_pixels());
     std::fprintf(stderr, "    fill: %.2f Mpx a frame (%.1f screens of %.0f px); hidden later %.2f Mpx, transparent %.2f Mpx\n",
                  px / 1e6, px / screen, screen, hidden / 1e6, unseen / 1e6);
+    const eng::FillMeter::Asks a = m.asks_per_frame();
+    std::fprintf(stderr, "    asks a frame: %.1f target switches, %.1f clears, %.1f blend changes, %.1f draw calls, %.2f read backs\n",
+                 a.switches, a.clears, a.blends, a.draws, a.reads);
     for (int k = 0; k < top && k < static_cast<int>(rows.size()); ++k) {
         const auto& r = rows[static_cast<std::size_t>(k)];
         std::fprintf(stderr, "    %7.3f Mpx %5.1f%% %6.1f calls  hidden %5.1f%% clear %5.1f%%  %s: %s\n", r.pixels / 1e6,
@@ -406,7 +409,7 @@ int main(int argc, char** argv) {
                                      tx.textures, tx.sprite_mb, tx.font_mb, tx.dropped);
                     }
                 }
-                if (auto* gl = dynamic_cast<eng::GlRenderer*>(backend()); gl && (soaking || !shots.empty())) {
+                if (auto* gl = dynamic_cast<eng::GlRenderer*>(backend()); gl && (soaking || !shots.empty() || meter)) {
                     const eng::GlStats g = gl->stats();
                     std::fprintf(stderr, "    renderer: %d draws a frame; %d pages %.1f MB, other textures %.1f MB; %d uploads, %d pages dropped\n",
                                  g.draws, g.pages, g.atlas_bytes / 1048576.0, g.other_bytes / 1048576.0, g.uploads, g.evictions);
