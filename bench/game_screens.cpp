@@ -14,7 +14,9 @@
 //                  stores) with the lap's last screen's times
 //       --idle     an empty world, paced: what the pacing wait itself costs
 //       --fill N   also the pixels each screen fills a frame, and its N draws that fill the
-//                  most, by the object drawing them and what they drew (see fill_meter.h)
+//                  most, by the object drawing them and what they drew (see fill_meter.h);
+//                  with what a frame asks besides (target switches, clears, blend changes,
+//                  draw calls, read backs) and the draws our renderer sent after batching
 //       --no-still every draw each frame, with no still layer kept for the backdrops (still_layer.h)
 //       --only     measures only the screens whose names hold one of these comma-separated
 //                  words; the others are passed through on the way, a frame each
