@@ -455,21 +455,20 @@ obj_sp_dialog::Painted obj_sp_dialog::painted_parts(int spr, int frame) {
     return known[key] = p;
 }
 
-// draw_sprite_ext of a frame, drawing only the parts of its picture that hold anything: a
-// fully transparent texel leaves the pixel under it as it was.
-void obj_sp_dialog::draw_frame(int spr, int frame, double x, double y, double xs, double ys, double rot, int colour) const {
+// draw_sprite_ext of a frame, unturned, drawing only the parts of its picture that hold
+// anything: a fully transparent texel leaves the pixel under it as it was. (The turned shadow
+// is drawn whole: in parts, its edge pixels come out a level apart.)
+void obj_sp_dialog::draw_frame(int spr, int frame, double x, double y, double xs, double ys, int colour) const {
     const Painted p = painted_parts(spr, frame);
     const eng::Sprite* s = eng::sprites().peek(spr);
     if (!s || p.box.x1 <= p.box.x0) {
-        eng::draw_sprite_ext(spr, frame, x, y, xs, ys, rot, colour, 1);
+        eng::draw_sprite_ext(spr, frame, x, y, xs, ys, 0, colour, 1);
         return;
     }
-    const double cs = rot == 0 ? 1.0 : dcos(rot), sn = rot == 0 ? 0.0 : dsin(rot);
     auto part = [&](int l, int t, int r, int b) {
-        if (r <= l || b <= t) return;
-        const double lx = (l - s->info.xorigin) * xs, ly = (t - s->info.yorigin) * ys;
-        eng::draw_sprite_general(spr, frame, l, t, r - l, b - t, x + lx * cs + ly * sn, y - lx * sn + ly * cs, xs, ys, rot,
-                                 colour, colour, colour, colour, 1);
+        if (r > l && b > t)
+            eng::draw_sprite_part_ext(spr, frame, l, t, r - l, b - t, x + (l - s->info.xorigin) * xs,
+                                      y + (t - s->info.yorigin) * ys, xs, ys, colour, 1);
     };
     const Hole& b = p.box;
     const Hole& h = p.hole;
@@ -541,7 +540,7 @@ void obj_sp_dialog::draw() {
     const double fx = flip_x(), fy = flip_y();
     const int spr = sprite_of("spr_sp_dialog");
     eng::draw_sprite_ext(spr, 1, s_x, s_y, fx * sxs, 1.02 * fy * sys, std::sin(atime / 2), kNearBlack, 1);
-    draw_frame(spr, 0, s_x, s_y, fx * sxs, fy * sys, 0, 0xFFFFFF);
+    draw_frame(spr, 0, s_x, s_y, fx * sxs, fy * sys, 0xFFFFFF);
     set_s_xy_local(*this, 0, fy > 0 ? y - kSurfH : y - 100);
     eng::draw_surface_ext(static_cast<int>(surf), s_x, s_y, sxs / kx_, sys / ky_, 0, 0xFFFFFF, 1);
 }

@@ -86,7 +86,7 @@ private:
         Hole box, hole;   // the box empty when unknown; the hole empty when there is none
     };
     static Painted painted_parts(int spr, int frame);
-    void draw_frame(int spr, int frame, double sx, double sy, double xs, double ys, double rot, int colour) const;
+    void draw_frame(int spr, int frame, double sx, double sy, double xs, double ys, int colour) const;
     void free_masks();
     void show_line(int k);
     void redraw_window();
