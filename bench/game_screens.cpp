@@ -14,7 +14,9 @@
 //                  stores) with the lap's last screen's times
 //       --idle     an empty world, paced: what the pacing wait itself costs
 //       --fill N   also the pixels each screen fills a frame, and its N draws that fill the
-//                  most, by the object drawing them and what they drew (see fill_meter.h)
+//                  most, by the object drawing them and what they drew (see fill_meter.h);
+//                  with what a frame asks besides (target switches, clears, blend changes,
+//                  draw calls, read backs) and the draws our renderer sent after batching
 //       --no-still every draw each frame, with no still layer kept for the backdrops (still_layer.h)
 //       --only     measures only the screens whose names hold one of these comma-separated
 //                  words; the others are passed through on the way, a frame each
@@ -252,6 +254,9 @@ void report_fill(const eng::FillMeter& m, int top) {
     const double px = m.pixels_per_frame(), screen = std::max(1.0, m.target_pixels());
     std::fprintf(stderr, "    fill: %.2f Mpx a frame (%.1f screens of %.0f px); hidden later %.2f Mpx, transparent %.2f Mpx\n",
                  px / 1e6, px / screen, screen, hidden / 1e6, unseen / 1e6);
+    const eng::FillMeter::Asks a = m.asks_per_frame();
+    std::fprintf(stderr, "    asks a frame: %.1f target switches, %.1f clears, %.1f blend changes, %.1f draw calls, %.2f read backs\n",
+                 a.switches, a.clears, a.blends, a.draws, a.reads);
     for (int k = 0; k < top && k < static_cast<int>(rows.size()); ++k) {
         const auto& r = rows[static_cast<std::size_t>(k)];
         std::fprintf(stderr, "    %7.3f Mpx %5.1f%% %6.1f calls  hidden %5.1f%% clear %5.1f%%  %s: %s\n", r.pixels / 1e6,
@@ -406,7 +411,7 @@ int main(int argc, char** argv) {
                                      tx.textures, tx.sprite_mb, tx.font_mb, tx.dropped);
                     }
                 }
-                if (auto* gl = dynamic_cast<eng::GlRenderer*>(backend()); gl && (soaking || !shots.empty())) {
+                if (auto* gl = dynamic_cast<eng::GlRenderer*>(backend()); gl && (soaking || !shots.empty() || meter)) {
                     const eng::GlStats g = gl->stats();
                     std::fprintf(stderr, "    renderer: %d draws a frame; %d pages %.1f MB, other textures %.1f MB; %d uploads, %d pages dropped\n",
                                  g.draws, g.pages, g.atlas_bytes / 1048576.0, g.other_bytes / 1048576.0, g.uploads, g.evictions);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "art/art.h"
@@ -10,6 +12,7 @@
 #include "core/global.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/renderer.h"
+#include "engine/gfx/sprite.h"
 #include "engine/input/input.h"
 #include "engine/util/random.h"
 #include "engine/world/motion.h"
@@ -416,6 +419,69 @@ obj_sp_dialog::Hole obj_sp_dialog::empty_part(const eng::Image& mask) {
     return best;
 }
 
+// Where a frame's picture holds anything: the box of its texels that are not fully
+// transparent, less the largest fully transparent rectangle inside. Filtering reaches a texel
+// beyond each one drawn, so both keep two texels clear of what is painted. Read once per picture.
+obj_sp_dialog::Painted obj_sp_dialog::painted_parts(int spr, int frame) {
+    static std::map<std::tuple<std::uint64_t, int, int>, Painted> known;
+    const eng::Sprite* s = eng::sprites().peek(spr);
+    if (!s || frame < 0 || frame >= s->frame_count()) return {};
+    const auto key = std::make_tuple(s->serial, s->version, frame);
+    if (auto it = known.find(key); it != known.end()) return it->second;
+    const bool held = frame < static_cast<int>(s->frames.size()) && !s->frames[static_cast<std::size_t>(frame)].px.empty();
+    Painted p;
+    const eng::Image* img = eng::sprites().frame(spr, frame);
+    if (img && img->w > 0 && img->px.size() == static_cast<std::size_t>(img->w) * img->h) {
+        constexpr int kReach = 2;
+        // The hole finder wants every channel 0 where nothing is: alpha alone says so here.
+        eng::Image seen = *img;
+        Hole box{img->w, img->h, 0, 0};
+        for (int y = 0; y < img->h; ++y)
+            for (int x = 0; x < img->w; ++x) {
+                eng::Rgba& q = seen.px[static_cast<std::size_t>(y) * img->w + x];
+                q = q.a ? eng::Rgba{255, 255, 255, 255} : eng::Rgba{0, 0, 0, 0};
+                if (q.a) box = {std::min(box.x0, x), std::min(box.y0, y), std::max(box.x1, x + 1), std::max(box.y1, y + 1)};
+            }
+        if (box.x1 > box.x0) {
+            p.box = {std::max(0, box.x0 - kReach), std::max(0, box.y0 - kReach), std::min(img->w, box.x1 + kReach),
+                     std::min(img->h, box.y1 + kReach)};
+            const Hole h = empty_part(seen);
+            p.hole = {std::max(h.x0 + kReach, p.box.x0), std::max(h.y0 + kReach, p.box.y0), std::min(h.x1 - kReach, p.box.x1),
+                      std::min(h.y1 - kReach, p.box.y1)};
+            if (p.hole.x1 <= p.hole.x0 || p.hole.y1 <= p.hole.y0) p.hole = {};
+        }
+    }
+    if (!held) eng::sprites().release_frame(spr, frame);
+    return known[key] = p;
+}
+
+// draw_sprite_ext of a frame, unturned, drawing only the parts of its picture that hold
+// anything: a fully transparent texel leaves the pixel under it as it was. (The turned shadow
+// is drawn whole: in parts, its edge pixels come out a level apart.)
+void obj_sp_dialog::draw_frame(int spr, int frame, double x, double y, double xs, double ys, int colour) const {
+    const Painted p = painted_parts(spr, frame);
+    const eng::Sprite* s = eng::sprites().peek(spr);
+    if (!s || p.box.x1 <= p.box.x0) {
+        eng::draw_sprite_ext(spr, frame, x, y, xs, ys, 0, colour, 1);
+        return;
+    }
+    auto part = [&](int l, int t, int r, int b) {
+        if (r > l && b > t)
+            eng::draw_sprite_part_ext(spr, frame, l, t, r - l, b - t, x + (l - s->info.xorigin) * xs,
+                                      y + (t - s->info.yorigin) * ys, xs, ys, colour, 1);
+    };
+    const Hole& b = p.box;
+    const Hole& h = p.hole;
+    if (h.x1 <= h.x0) {
+        part(b.x0, b.y0, b.x1, b.y1);
+        return;
+    }
+    part(b.x0, b.y0, b.x1, h.y0);
+    part(b.x0, h.y1, b.x1, b.y1);
+    part(b.x0, h.y0, h.x0, h.y1);
+    part(h.x1, h.y0, b.x1, h.y1);
+}
+
 // Subtracting the mask takes away what lies outside the window. Where the mask is empty it
 // takes nothing, so only the bands around its hole are drawn, pixel onto pixel.
 void obj_sp_dialog::apply_mask(int mask, const Hole& h) const {
@@ -474,7 +540,7 @@ void obj_sp_dialog::draw() {
     const double fx = flip_x(), fy = flip_y();
     const int spr = sprite_of("spr_sp_dialog");
     eng::draw_sprite_ext(spr, 1, s_x, s_y, fx * sxs, 1.02 * fy * sys, std::sin(atime / 2), kNearBlack, 1);
-    eng::draw_sprite_ext(spr, 0, s_x, s_y, fx * sxs, fy * sys, 0, 0xFFFFFF, 1);
+    draw_frame(spr, 0, s_x, s_y, fx * sxs, fy * sys, 0xFFFFFF);
     set_s_xy_local(*this, 0, fy > 0 ? y - kSurfH : y - 100);
     eng::draw_surface_ext(static_cast<int>(surf), s_x, s_y, sxs / kx_, sys / ky_, 0, 0xFFFFFF, 1);
 }

@@ -82,6 +82,11 @@ private:
     void cut_masks(double oy);
     void apply_mask(int mask, const Hole& hole) const;
     static Hole empty_part(const eng::Image& mask);
+    struct Painted {
+        Hole box, hole;   // the box empty when unknown; the hole empty when there is none
+    };
+    static Painted painted_parts(int spr, int frame);
+    void draw_frame(int spr, int frame, double sx, double sy, double xs, double ys, int colour) const;
     void free_masks();
     void show_line(int k);
     void redraw_window();

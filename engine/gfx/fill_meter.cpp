@@ -65,7 +65,13 @@ double FillMeter::pixels_per_frame() const {
     return sum / std::max(1, frames_);
 }
 
+FillMeter::Asks FillMeter::asks_per_frame() const {
+    const double f = std::max(1, frames_);
+    return {asks_.switches / f, asks_.clears / f, asks_.blends / f, asks_.draws / f, asks_.reads / f};
+}
+
 void FillMeter::reset() {
+    asks_ = {};
     rows_.clear();
     pending_.clear();
     frames_ = 0;
@@ -84,6 +90,7 @@ void FillMeter::end_frame() {
 }
 
 void FillMeter::set_target(int target) {
+    if (target != target_) asks_.switches += 1;
     target_ = target;
     inner_.set_target(target);
 }
@@ -109,6 +116,7 @@ void FillMeter::cover_all(int target) {
 
 void FillMeter::clear(const DrawCall& call) {
     cover_all(target_);
+    asks_.clears += 1;
     inner_.clear(call);
 }
 
@@ -146,7 +154,14 @@ void FillMeter::draw(const DrawCall& call, const TexSource& tex, std::span<const
     // A draw over the whole target that hides what lies under it.
     if (px >= 0.999 * ts.w * ts.h && ts.w > 0 && opaque(tex, tris)) cover_all(target_);
     pending_[target_].push_back({&row, px});
+    asks_.draws += 1;
+    if (blend_ != sent_blend_) asks_.blends += 1, sent_blend_ = blend_;
     inner_.draw(call, tex, tris);
+}
+
+Image FillMeter::read_pixels(int target, int x, int y, int w, int h) {
+    asks_.reads += 1;
+    return inner_.read_pixels(target, x, y, w, h);
 }
 
 bool FillMeter::make_surface(int id, int w, int h) {

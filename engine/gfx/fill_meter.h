@@ -36,6 +36,13 @@ public:
     // Rows since the last reset, most pixels first, each averaged over the frames ended.
     std::vector<Row> rows() const;
     double pixels_per_frame() const;
+    // What the frames asked of the backend besides pixels, per frame measured: switches to
+    // another target (each makes a software rasteriser finish the scene it was binning),
+    // clears, changes of blend mode, draw calls and read backs.
+    struct Asks {
+        double switches = 0, clears = 0, blends = 0, draws = 0, reads = 0;
+    };
+    Asks asks_per_frame() const;
     double target_pixels() const { return static_cast<double>(inner_.output_size().w) * inner_.output_size().h; }
     void reset();
 
@@ -51,7 +58,7 @@ public:
     void draw(const DrawCall& call, const TexSource& tex, std::span<const Vertex> tris) override;
     bool make_surface(int id, int w, int h) override;
     void free_surface(int id) override;
-    Image read_pixels(int target, int x, int y, int w, int h) override { return inner_.read_pixels(target, x, y, w, h); }
+    Image read_pixels(int target, int x, int y, int w, int h) override;
 
 private:
     Size target_size(int target) const;
@@ -66,6 +73,8 @@ private:
     std::unordered_map<int, std::vector<std::pair<Row*, double>>> pending_;
     int target_ = kScreen;
     BlendMode blend_ = BlendMode::normal;
+    BlendMode sent_blend_ = BlendMode::normal;   // the mode of the last draw passed on
+    Asks asks_{};
     int frames_ = 0;
 };
 
