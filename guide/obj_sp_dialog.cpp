@@ -389,7 +389,7 @@ void obj_sp_dialog::cut_masks(double oy) {
 }
 
 // The largest upright rectangle of pixels with nothing in them (every channel 0), found row by
-// row from the heights of the empty columns standing on it.
+// row from the heights of the empty columns above it.
 obj_sp_dialog::Hole obj_sp_dialog::empty_part(const eng::Image& mask) {
     Hole best;
     if (mask.w < 1 || mask.h < 1 || mask.px.size() != static_cast<std::size_t>(mask.w) * mask.h) return best;

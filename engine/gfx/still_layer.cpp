@@ -227,7 +227,7 @@ Layer* pick_layer(Renderer& r, const Run& now, std::size_t& n) {
 
 // ---- What a settle sends, without what later opaque draws hide ------------------------------
 
-// One piece: a held draw, or a kept layer standing in for draws. Its triangles are its own
+// One piece: a held draw, or a kept layer drawn in place of draws. Its triangles are its own
 // (whole) or the cut kept in the state's list.
 struct Out {
     const Run* run = nullptr;

@@ -1,5 +1,5 @@
 // What a player reads on the theatre's pages at the 450 x 800 desktop window: each page or tray
-// reached by flicking and tapping as a player does, each caption checked for standing at least
+// reached by flicking and tapping as a player does, each caption checked to be at least
 // a readable line tall, clear of the page's other captions and of the tab bar's corner buttons.
 // Each case leaves pictures, readable_theatre_<name>_450.png and _576.png.
 #include <algorithm>
@@ -88,10 +88,7 @@ TEST_P(ReadableTheatrePage, EveryCaptionReadsInTheSmallWindowClearOfTheOthersAnd
     ASSERT_NE(bar, nullptr);
     std::vector<TextBox> boxes;
     for (const std::string& word : page.words(*this)) {
-        const eng::DrawCall* seen = nullptr;
-        for (const eng::DrawCall& c : g->drawn())
-            if (c.kind == eng::DrawKind::text && c.target == eng::kScreen && c.text.find(word) != std::string::npos)
-                seen = &c;
+        const eng::DrawCall* seen = last_text_with(g->drawn(), word);
         ASSERT_NE(seen, nullptr) << word;
         EXPECT_GE(design_line_height(*seen), kReadableLine - 1e-6) << word;
         const TextBox b = text_box(*seen);

@@ -1,5 +1,5 @@
 // What a player reads on the screens of a run, at the 450 x 800 desktop window: each screen
-// reached as a player reaches it, every line it is checked for standing at least a readable
+// reached as a player reaches it, every line it is checked to be at least a readable
 // line tall, the words of a screen clear of each other, the texts of a card inside the card.
 // Each case leaves a picture, readable_<name>_450.png.
 #include <gtest/gtest.h>
@@ -35,22 +35,6 @@
 
 namespace game::testing {
 namespace {
-
-// A box in the pixels of the target a text was drawn on.
-struct Box {
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    bool meets(const Box& o) const { return x1 < o.x2 && o.x1 < x2 && y1 < o.y2 && o.y1 < y2; }
-};
-
-Box box_of(const eng::DrawCall& c) {
-    const int was = eng::draw_get_font();
-    eng::draw_set_font(c.font);
-    const double w = eng::string_width(c.text) * c.xscale, h = eng::string_height(c.text) * c.yscale;
-    eng::draw_set_font(was);
-    const double x = c.halign == eng::HAlign::left ? c.x : c.halign == eng::HAlign::centre ? c.x - w / 2 : c.x - w;
-    const double y = c.valign == eng::VAlign::top ? c.y : c.valign == eng::VAlign::middle ? c.y - h / 2 : c.y - h;
-    return {x, y, x + w, y + h};
-}
 
 // How tall one line of a text painted on a card stands, in the card's own pixels.
 double canvas_line(const eng::DrawCall& c) {
@@ -239,13 +223,7 @@ public:
         g().step(80);
     }
     // The last text drawn on the screen that contains `word`.
-    const eng::DrawCall* text_with(const std::string& word) {
-        const eng::DrawCall* seen = nullptr;
-        for (const eng::DrawCall& c : g().drawn())
-            if (c.kind == eng::DrawKind::text && c.target == eng::kScreen && c.text.find(word) != std::string::npos)
-                seen = &c;
-        return seen;
-    }
+    const eng::DrawCall* text_with(const std::string& word) { return last_text_with(g().drawn(), word); }
     void pictures(const std::string& name) {
         EXPECT_TRUE(eng::image_save_png(g().shot_frame(800, 450), shot_path("readable_" + name + "_450.png")));
         EXPECT_TRUE(eng::image_save_png(g().shot_frame(1024, 576), shot_path("readable_" + name + "_576.png")));
@@ -356,26 +334,23 @@ TEST_P(ReadableScreen, EveryLineReadsInTheSmallWindowAndKeepsToItsPlace) {
     screen.reach(*this);
     if (HasFatalFailure()) return;
     // The words on the screen: each drawn, a readable line tall, and none over another.
-    std::vector<Box> boxes;
+    std::vector<TextBox> boxes;
     const std::vector<std::string> words = screen.words(*this);
     for (const std::string& word : words) {
         EXPECT_FALSE(word.empty());
         if (word.empty()) continue;
-        const eng::DrawCall* seen = nullptr;
-        for (const eng::DrawCall& c : g().drawn())
-            if (c.kind == eng::DrawKind::text && c.target == eng::kScreen && c.text.find(word) != std::string::npos)
-                seen = &c;
+        const eng::DrawCall* seen = text_with(word);
         ASSERT_NE(seen, nullptr) << word;
         EXPECT_GE(design_line_height(*seen), kReadableLine - 1e-6) << word;
-        const Box b = box_of(*seen);
-        for (const Box& o : boxes) EXPECT_FALSE(b.meets(o)) << word << " runs into another word";
+        const TextBox b = text_box(*seen);
+        for (const TextBox& o : boxes) EXPECT_FALSE(b.meets(o)) << word << " runs into another word";
         boxes.push_back(b);
         if (!screen.in_ring) continue;
         double ring = 0;
         for (const eng::DrawCall& c : g().drawn())
             if (c.sprite_name == "spr_ui_circle" && std::hypot(c.x - seen->x, c.y - seen->y) < 1)
                 ring = std::max(ring, kRingInner * eng::sprite_get_width(c.sprite) * c.xscale);
-        EXPECT_LE(std::hypot(b.x2 - b.x1, b.y2 - b.y1) / 2, ring) << word << " runs over its ring";
+        EXPECT_LE(std::hypot(b.r - b.l, b.b - b.t) / 2, ring) << word << " runs over its ring";
     }
     // The texts on the cards: a readable line tall as shown, and inside their card.
     if (screen.card.w > 0) {
@@ -386,12 +361,12 @@ TEST_P(ReadableScreen, EveryLineReadsInTheSmallWindowAndKeepsToItsPlace) {
             const double line = canvas_line(c);
             EXPECT_GE(line * screen.card.shown, kReadableLine - 1e-6) << c.text;
             // A line's box holds a sixth of a line of space above and below its characters.
-            const Box b = box_of(c);
+            const TextBox b = text_box(c);
             const double space = line / 6;
-            EXPECT_GE(b.x1, -0.5) << c.text;
-            EXPECT_LE(b.x2, screen.card.w + 0.5) << c.text;
-            EXPECT_GE(b.y1, -space) << c.text;
-            EXPECT_LE(b.y2, screen.card.h + space) << c.text;
+            EXPECT_GE(b.l, -0.5) << c.text;
+            EXPECT_LE(b.r, screen.card.w + 0.5) << c.text;
+            EXPECT_GE(b.t, -space) << c.text;
+            EXPECT_LE(b.b, screen.card.h + space) << c.text;
         }
         EXPECT_GT(painted, 0);
     }
@@ -399,33 +374,30 @@ TEST_P(ReadableScreen, EveryLineReadsInTheSmallWindowAndKeepsToItsPlace) {
         // The frame pictured, then the word found in it and looked at in the picture.
         const eng::Image shot = g().shot_frame(800, 450);
         const std::vector<eng::DrawCall>& drawn = g().drawn();
-        std::size_t at = drawn.size();
-        for (std::size_t k = 0; k < drawn.size(); ++k)
-            if (drawn[k].kind == eng::DrawKind::text && drawn[k].target == eng::kScreen &&
-                drawn[k].text.find(words.at(0)) != std::string::npos)
-                at = k;
-        ASSERT_LT(at, drawn.size()) << words[0];
-        const Box line = box_of(drawn[at]);
-        const double space = (line.y2 - line.y1) / 6;
-        const Box ink{line.x1, line.y1 + space, line.x2, line.y2 - space};
+        const eng::DrawCall* name = last_text_with(drawn, words.at(0));
+        ASSERT_NE(name, nullptr) << words[0];
+        const std::size_t at = static_cast<std::size_t>(name - drawn.data());
+        const TextBox line = text_box(drawn[at]);
+        const double space = (line.b - line.t) / 6;
+        const TextBox ink{line.l, line.t + space, line.r, line.b - space};
         const eng::DrawCall* plate = nullptr;
         for (std::size_t k = 0; k < at; ++k)
             if (drawn[k].sprite_name == screen.plate) plate = &drawn[k];
         ASSERT_NE(plate, nullptr) << screen.plate;
-        const Box on{plate->x, plate->y, plate->x + plate->w * plate->xscale, plate->y + plate->h * plate->yscale};
-        EXPECT_TRUE(ink.x1 >= on.x1 && ink.x2 <= on.x2 && ink.y1 >= on.y1 && ink.y2 <= on.y2) << "off its plate";
+        const TextBox on{plate->x, plate->y, plate->x + plate->w * plate->xscale, plate->y + plate->h * plate->yscale};
+        EXPECT_TRUE(ink.l >= on.l && ink.r <= on.r && ink.t >= on.t && ink.b <= on.b) << "off its plate";
         for (std::size_t k = at + 1; k < drawn.size(); ++k) {
             const eng::DrawCall& c = drawn[k];
             if (c.target != eng::kScreen || c.kind != eng::DrawKind::rectangle) continue;
-            const Box r{std::min(c.x, c.x2), std::min(c.y, c.y2), std::max(c.x, c.x2), std::max(c.y, c.y2)};
+            const TextBox r{std::min(c.x, c.x2), std::min(c.y, c.y2), std::max(c.x, c.x2), std::max(c.y, c.y2)};
             EXPECT_FALSE(r.meets(ink)) << words[0] << " is covered by a box drawn after it";
         }
         // In the picture its white letters are edged with dark, whatever the plate's colour.
         const DesignMap m = DesignMap::now();
         const double k = 450.0 / kDesignWidth;
         int white = 0, dark = 0;
-        for (int y = static_cast<int>((ink.y1 - m.vy) / m.sys * k); y < (ink.y2 - m.vy) / m.sys * k; ++y)
-            for (int x = static_cast<int>((ink.x1 - m.vx) / m.sxs * k); x < (ink.x2 - m.vx) / m.sxs * k; ++x) {
+        for (int y = static_cast<int>((ink.t - m.vy) / m.sys * k); y < (ink.b - m.vy) / m.sys * k; ++y)
+            for (int x = static_cast<int>((ink.l - m.vx) / m.sxs * k); x < (ink.r - m.vx) / m.sxs * k; ++x) {
                 if (!shot.contains(x, y)) continue;
                 const int b = brightness(shot.at(x, y));
                 white += b > 3 * 235;
@@ -449,7 +421,7 @@ TEST_F(ReadableScreens, TheBagsGradeRowsNumberEachGunReadablyAndApart) {
     bag_elves();
     if (HasFatalFailure()) return;
     const DesignMap m = DesignMap::now();
-    std::vector<Box> numbers;
+    std::vector<TextBox> numbers;
     for (const eng::DrawCall& c : g().drawn()) {
         if (c.kind != eng::DrawKind::text || c.target != eng::kScreen || c.y < m.room_y(850) || c.y > m.room_y(1140))
             continue;
@@ -457,8 +429,8 @@ TEST_F(ReadableScreens, TheBagsGradeRowsNumberEachGunReadablyAndApart) {
         const double gun = std::stod(c.text);
         EXPECT_TRUE(gun >= 2 && gun <= 56) << c.text;   // gun 1 is always in the collection
         EXPECT_GE(design_line_height(c), kReadableLine - 1e-6) << c.text;
-        const Box b = box_of(c);
-        for (const Box& o : numbers) EXPECT_FALSE(b.meets(o)) << c.text << " runs into its neighbour";
+        const TextBox b = text_box(c);
+        for (const TextBox& o : numbers) EXPECT_FALSE(b.meets(o)) << c.text << " runs into its neighbour";
         numbers.push_back(b);
     }
     EXPECT_EQ(numbers.size(), 55u);
@@ -479,15 +451,15 @@ TEST_F(ReadableScreens, TheMusicBannerOverTheEventWheelReadsAndTheSkipHintLeaves
     ASSERT_NE(hint, nullptr);
     for (const eng::DrawCall* c : {title, credit, hint})
         EXPECT_GE(design_line_height(*c), kReadableLine - 1e-6) << c->text;
-    std::vector<Box> covers = {box_of(*hint)};
+    std::vector<TextBox> covers = {text_box(*hint)};
     for (const eng::DrawCall& c : g().drawn())
         if (c.sprite_name == "spr_whitebg")
             covers.push_back({c.x, c.y, c.x + eng::sprite_get_width(c.sprite) * c.xscale,
                               c.y + eng::sprite_get_height(c.sprite) * c.yscale});
     ASSERT_GT(covers.size(), 1u);
-    for (const Box& cover : covers) {
-        EXPECT_FALSE(cover.meets(box_of(*title))) << "the title is covered";
-        EXPECT_FALSE(cover.meets(box_of(*credit))) << "the credit line is covered";
+    for (const TextBox& cover : covers) {
+        EXPECT_FALSE(cover.meets(text_box(*title))) << "the title is covered";
+        EXPECT_FALSE(cover.meets(text_box(*credit))) << "the credit line is covered";
     }
     pictures("wheel_music");
 }

@@ -25,4 +25,11 @@ TextBox text_box(const eng::DrawCall& c) {
     return {l, t, l + w, t + h};
 }
 
+const eng::DrawCall* last_text_with(const std::vector<eng::DrawCall>& drawn, std::string_view word) {
+    const eng::DrawCall* seen = nullptr;
+    for (const eng::DrawCall& c : drawn)
+        if (c.kind == eng::DrawKind::text && c.target == eng::kScreen && c.text.find(word) != std::string::npos) seen = &c;
+    return seen;
+}
+
 }  // namespace game

@@ -1,5 +1,8 @@
 #pragma once
 // How large a drawn text stands for the player, in design pixels.
+#include <string_view>
+#include <vector>
+
 #include "core/readable.h"
 #include "engine/gfx/renderer.h"
 
@@ -16,5 +19,8 @@ struct TextBox {
     bool meets(const TextBox& o) const { return l < o.r && o.l < r && t < o.b && o.t < b; }
 };
 TextBox text_box(const eng::DrawCall& text);
+
+// The last text drawn on the screen that contains `word`, or nullptr.
+const eng::DrawCall* last_text_with(const std::vector<eng::DrawCall>& drawn, std::string_view word);
 
 }  // namespace game
