@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 
 namespace eng {
 
@@ -76,6 +77,7 @@ void SpriteStore::remove(int index) {
 void SpriteStore::paint(Sprite& s, int f) const {
     Image& img = s.frames[static_cast<std::size_t>(f)];
     if (!img.px.empty()) return;
+    const auto t0 = std::chrono::steady_clock::now();
     img = s.painter(f);
     // The drawing code trusts the size the info gives, so a painter that strays is fitted.
     const int w = std::max(1, s.info.width), h = std::max(1, s.info.height);
@@ -86,6 +88,9 @@ void SpriteStore::paint(Sprite& s, int f) const {
                 if (img.px.size() == static_cast<std::size_t>(img.w) * img.h) fit.at(x, y) = img.at(x, y);
         img = std::move(fit);
     }
+    if (watcher_)
+        watcher_({static_cast<int>(&s - sprites_.data()), f, w, h,
+                  std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count()});
 }
 
 const Sprite* SpriteStore::peek(int index) const {

@@ -35,6 +35,16 @@ struct SpriteInfo {
 // the frame is needed after it was handed back, so it must give the same picture each time.
 using SpritePainter = std::function<Image(int frame)>;
 
+// One frame painted: which, how big and how long it took (wall time, ms).
+struct PaintedFrame {
+    int sprite = -1, frame = 0;
+    int w = 0, h = 0;
+    double ms = 0;
+};
+// Told of every frame a store paints, as it is painted: benches and tests watch for
+// painting that happens in the middle of play.
+using PaintWatcher = std::function<void(const PaintedFrame&)>;
+
 struct Sprite {
     SpriteInfo info;
     // info.frames images of width × height. Read through SpriteStore::get, every frame is
@@ -73,6 +83,8 @@ public:
     void release_frame(int index, int f);
     int find(std::string_view name) const;  // -1 when unknown
     int size() const { return static_cast<int>(sprites_.size()); }
+    // The one watcher of this store's painting; an empty one stops watching.
+    void watch_paints(PaintWatcher w) { watcher_ = std::move(w); }
 
 private:
     int put(SpriteInfo info, std::vector<Image> frames, SpritePainter painter);
@@ -81,6 +93,7 @@ private:
     mutable std::vector<Sprite> sprites_;   // painting on read fills frames of a const store
     std::vector<bool> live_;
     std::unordered_map<std::string, int> by_name_;
+    PaintWatcher watcher_;
 };
 
 // The process's sprite store (art fills it at start; tests may reset it).
