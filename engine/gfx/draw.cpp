@@ -639,6 +639,16 @@ void sprite_delete(int spr) {
     sprites().remove(spr);
 }
 
+void sprite_prefetch(int spr, int frame) {
+    const Sprite* s = sprites().peek(spr);
+    if (!s) return;
+    const int n = s->frame_count();
+    for (int f = frame < 0 ? 0 : frame; f < (frame < 0 ? n : std::min(frame + 1, n)); ++f)
+        if (!st().r || !st().r->holds_sprite_frame(spr, f)) sprites().paint_ahead(spr, f);
+}
+
+void sprite_flush(int spr) { sprites().let_go(spr); }
+
 void draw_sprite(int spr, double frame, double x, double y) {
     draw_sprite_ext(spr, frame, x, y, 1, 1, 0, c_white, st().alpha);
 }
