@@ -649,6 +649,10 @@ void sprite_prefetch(int spr, int frame) {
 
 void sprite_flush(int spr) { sprites().let_go(spr); }
 
+void sprite_flush_all() {
+    for (int i = 0; i < sprites().size(); ++i) sprites().let_go(i);
+}
+
 void draw_sprite(int spr, double frame, double x, double y) {
     draw_sprite_ext(spr, frame, x, y, 1, 1, 0, c_white, st().alpha);
 }

@@ -73,6 +73,8 @@ void sprite_prefetch(int spr, int frame = -1);
 // Lets go of the pixels of a painted sprite (see SpriteStore::let_go): for scenery that
 // leaves, whose prefetched frames may never have been drawn.
 void sprite_flush(int spr);
+// The same for every sprite: for a room change, once the scene that asked for them is gone.
+void sprite_flush_all();
 
 void draw_sprite(int spr, double frame, double x, double y);
 void draw_sprite_ext(int spr, double frame, double x, double y, double xscale, double yscale,

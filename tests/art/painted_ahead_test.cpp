@@ -102,5 +102,23 @@ TEST_F(TheatreBackdrop, TheUpperPagesFarLayerIsReadyBeforeAFlickBringsItIntoView
     EXPECT_TRUE(big->here.empty()) << "painted as first drawn:" << listed(big->here);
 }
 
+// Painted ahead for a page never shown, the layer is not kept once the hub is left: read
+// afterwards, it is painted anew.
+TEST_F(TheatreBackdrop, ALayerPaintedAheadAndNeverShownIsLetGoWhenTheHubIsLeft) {
+    ASSERT_NE(enter(), nullptr);
+    for (int k = 0; k < 40 && lv->map_type != 3; ++k) lv->user_event(4);
+    ASSERT_EQ(lv->map_type, 3);
+    EXPECT_TRUE(eng::sprites().painting_ahead());
+    while (eng::sprites().painting_ahead()) g->step();   // the recorder reads no pixels
+    g->world().room_goto(kRunRoom);
+    g->step(2);
+    std::vector<eng::PaintedFrame> seen;
+    eng::sprites().watch_paints([&](const eng::PaintedFrame& p) { seen.push_back(p); });
+    (void)eng::sprites().frame(eng::sprites().find("bbg_3_5"), 0);
+    eng::sprites().watch_paints({});
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_FALSE(seen[0].ahead);
+}
+
 }  // namespace
 }  // namespace game::testing
