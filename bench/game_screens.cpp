@@ -78,10 +78,10 @@ constexpr double kStartTime = 1782907200;   // 2026-07-01 12:00 UTC
 
 double ms_since(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
 
-// User and system time of every thread of the process, in ms.
-double cpu_ms() {
+// User and system time of every thread of the process (or of the calling thread), in ms.
+double cpu_ms(int who = RUSAGE_SELF) {
     rusage u{};
-    getrusage(RUSAGE_SELF, &u);
+    getrusage(who, &u);
     auto ms = [](const timeval& t) { return t.tv_sec * 1000.0 + t.tv_usec / 1000.0; };
     return ms(u.ru_utime) + ms(u.ru_stime);
 }
@@ -114,7 +114,7 @@ struct Paint {
 struct Sample {
     std::vector<double> interval, step;
     std::vector<Paint> paints;
-    double cpu0 = 0;
+    double cpu0 = 0, own0 = 0;
     eng::StillStats still0;
     Clock::time_point last{};
 };
@@ -372,7 +372,7 @@ int main(int argc, char** argv) {
         if (settled) sample.paints.push_back({p, held});
         else on_the_way.push_back({p, entering, true});
     });
-    std::fprintf(stderr, "%-22s %9s %9s %9s %9s %9s %8s %8s\n", "screen", "cpu/frame", "median", "p99", "step", "step p99", "VmRSS",
+    std::fprintf(stderr, "%-22s %9s %9s %9s %9s %9s %9s %8s %8s\n", "screen", "cpu/frame", "game thr", "median", "p99", "step", "step p99", "VmRSS",
                  "RssAnon");
 
     eng::AppHooks hooks;
@@ -408,6 +408,7 @@ int main(int argc, char** argv) {
                     sample.still0 = eng::draw_still_stats();
                     if (meter) meter->reset();
                     sample.cpu0 = cpu_ms();
+                    sample.own0 = cpu_ms(RUSAGE_THREAD);
                     sample.last = t;
                 }
             } else {
@@ -422,11 +423,12 @@ int main(int argc, char** argv) {
             if (held > 0) sample.step.push_back(ms_since(t));
             if (++held > script[at].frames) {
                 const double cpu = (cpu_ms() - sample.cpu0) / held;
+                const double own = (cpu_ms(RUSAGE_THREAD) - sample.own0) / held;
                 const bool soaking = soak > 0 && script[at].name.starts_with("soak lap");
                 const bool report = script[at].reported;
                 if (report && (soak == 0 || soaking || at == 0))
-                    std::fprintf(stderr, "%-22s %7.2fms %7.2fms %7.2fms %7.2fms %7.2fms %6.1fMB %6.1fMB\n", script[at].name.c_str(),
-                                 cpu, percentile(sample.interval, 0.5), percentile(sample.interval, 0.99),
+                    std::fprintf(stderr, "%-22s %7.2fms %7.2fms %7.2fms %7.2fms %7.2fms %7.2fms %6.1fMB %6.1fMB\n",
+                                 script[at].name.c_str(), cpu, own, percentile(sample.interval, 0.5), percentile(sample.interval, 0.99),
                                  percentile(sample.step, 0.5), percentile(sample.step, 0.99), status_mb("VmRSS:"),
                                  status_mb("RssAnon:"));
                 if (report && !sample.step.empty()) report_hitches(sample);

@@ -152,13 +152,14 @@ std::string blocking_prompt(const std::string& caption, const std::string& def) 
 // The heap hands freed memory back. glibc raises its trim threshold whenever a large block
 // is freed, and the GL driver and the texture uploads free many (a backdrop is megabytes),
 // so without a fixed threshold the freed pages stayed resident; holes left inside the heap
-// go back at a regular trim. The threshold is a megabyte, not glibc's first 128 KB: a
-// software GL driver frees its frame's working memory at every frame's end, and at 128 KB
-// that went back and was faulted in again each frame (at a megabyte the theatre's step
-// took a fifth less, and the game held no more).
+// go back at a regular trim. The threshold is 8 MB: a software GL driver builds each frame
+// in blocks it frees at the frame's end, about 6 MB in a duel full of bullets. Below that
+// size the blocks went back and were faulted in again every frame (at 1 MB that took half
+// the duel's own thread, 8 ms a frame against 4, and dropped frames); the hub holds about
+// 1.5 MB more with it.
 void keep_heap_lean() {
 #ifdef __GLIBC__
-    mallopt(M_TRIM_THRESHOLD, 1 << 20);
+    mallopt(M_TRIM_THRESHOLD, 8 << 20);
 #endif
 }
 void trim_heap() {
