@@ -20,9 +20,10 @@
 //       --no-still every draw each frame, with no still layer kept for the backdrops (still_layer.h)
 //       --only     measures only the screens whose names hold one of these comma-separated
 //                  words; the others are passed through on the way, a frame each
-// Below each screen: its longest step and the frame it came at, and the sprite frames that
-// took 2 ms or more to paint, on the way to the screen or while it was measured (a painted
-// sprite paints a frame when first drawn; painting it then is a step the player sees).
+// Below each screen: its longest step and longest interval and the frames they came at, and
+// the sprite frames that took 2 ms or more to paint, on the way to the screen or while it was
+// measured (a painted sprite paints a frame when first drawn; painting it then is a step the
+// player sees).
 // The figures go to the error stream, apart from what the game itself prints. The clock is
 // pinned to one date and moves a frame a step, and the random stream starts from one seed,
 // so every run meets the same maps and the same moments: two builds measure alike.
@@ -283,8 +284,11 @@ void report_hitches(const Sample& s) {
     int measured = 0;
     for (const Paint& p : s.paints)
         if (!p.entering) painted += p.what.ms, ++measured;
-    std::fprintf(stderr, "    longest step %.2f ms at frame %d; %d frames painted meanwhile, %.1f ms\n", *longest,
-                 static_cast<int>(longest - s.step.begin()) + 1, measured, painted);
+    // The frame's end (where a renderer makes its textures) counts in the interval, not the step.
+    const auto gap = std::max_element(s.interval.begin(), s.interval.end());
+    std::fprintf(stderr, "    longest step %.2f ms at frame %d, longest interval %.2f ms at frame %d; %d frames painted meanwhile, %.1f ms\n",
+                 *longest, static_cast<int>(longest - s.step.begin()) + 1, gap == s.interval.end() ? 0.0 : *gap,
+                 static_cast<int>(gap - s.interval.begin()) + 1, measured, painted);
     constexpr double kBig = 2;   // ms
     for (const Paint& p : s.paints) {
         if (p.what.ms < kBig) continue;

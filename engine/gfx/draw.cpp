@@ -642,8 +642,8 @@ void sprite_delete(int spr) {
 void sprite_prefetch(int spr, int frame) {
     const Sprite* s = sprites().peek(spr);
     if (!s) return;
-    const int n = s->frame_count();
-    for (int f = frame < 0 ? 0 : frame; f < (frame < 0 ? n : std::min(frame + 1, n)); ++f)
+    const int last = s->frame_count() - 1;
+    for (int f = std::max(frame, 0); f <= (frame < 0 ? last : std::min(frame, last)); ++f)
         if (!st().r || !st().r->holds_sprite_frame(spr, f)) sprites().paint_ahead(spr, f);
 }
 

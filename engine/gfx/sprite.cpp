@@ -180,6 +180,12 @@ void SpriteStore::drop_ahead(int index) {
     });
 }
 
+bool SpriteStore::holds_pixels(int index, int f) const {
+    const Sprite* s = peek(index);
+    if (!s || f < 0 || f >= static_cast<int>(s->frames.size())) return false;
+    return !s->frames[static_cast<std::size_t>(f)].px.empty() || ahead_.count({index, f}) > 0;
+}
+
 bool SpriteStore::painting_ahead() const {
     for (const auto& [at, a] : ahead_) {
         std::lock_guard l(a->m);

@@ -99,6 +99,9 @@ public:
     void let_go(int index);
     // True while a frame asked for ahead is still waiting for the worker or being painted.
     bool painting_ahead() const;
+    // True when frame f's pixels are there or asked for ahead (reading it paints nothing on
+    // this thread unless the worker has not begun it).
+    bool holds_pixels(int index, int f) const;
     int find(std::string_view name) const;  // -1 when unknown
     int size() const { return static_cast<int>(sprites_.size()); }
     // The one watcher of this store's painting; an empty one stops watching.
