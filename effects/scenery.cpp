@@ -136,6 +136,7 @@ void create_bg(system& s) {
     s.VTI += 1;
     set_map_floor(kStairFoot, global.GAME_MAP);
     prefetch_scenery();
+    ef_flash_prefetch();   // a run flashes on its first jump
 }
 
 namespace {
@@ -154,7 +155,6 @@ void each_scenery_sprite(const std::function<void(int)>& fn) {
 
 void prefetch_scenery() {
     each_scenery_sprite([](int spr) { eng::sprite_prefetch(spr); });
-    ef_flash_prefetch();
 }
 
 void flush_scenery() {

@@ -644,7 +644,6 @@ void rebuild_scenery(sys_level& lv) {
         b.spr_bg = spr;
         b._alpha = 1;
     });
-    prefetch_scenery();
 }
 
 void clear_arena(sys_level& lv) {

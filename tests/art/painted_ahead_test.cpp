@@ -11,9 +11,11 @@
 
 #include "bosses/lord.h"
 #include "effects/effects.h"
+#include "engine/gfx/draw.h"
 #include "engine/gfx/sprite.h"
 #include "tests/hub/theatre_fixture.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
@@ -74,6 +76,7 @@ TEST_F(LordWash, TheLordsFigureAndItsFlashAreReadyBeforeTheyAreFirstDrawn) {
         },
         320, 180);
     ASSERT_EQ(shot.w, 180) << "no software renderer";
+    EXPECT_TRUE(eng::image_save_png(shot, shot_path("painted_ahead/lord_88_after_flash.png")));
     ASSERT_TRUE(big && flashed) << "no flash in the fight";
     EXPECT_TRUE(big->ahead.count("spr_ef_flash frame 0") || big->ahead.count("spr_ef_flash frame 1")) << "no wash drawn";
     EXPECT_TRUE(big->here.empty()) << "painted as first drawn:" << listed(big->here);
@@ -96,25 +99,29 @@ TEST_F(TheatreBackdrop, TheUpperPagesFarLayerIsReadyBeforeAFlickBringsItIntoView
         },
         320, 180);
     ASSERT_EQ(shot.w, 180) << "no software renderer";
+    EXPECT_TRUE(eng::image_save_png(shot, shot_path("painted_ahead/theatre_page_0_frost.png")));
     ASSERT_TRUE(big);
     EXPECT_EQ(eng::view_get().y, sys_level::page_top(0));
     EXPECT_TRUE(big->ahead.count("bbg_3_5 frame 0")) << "the far layer was not drawn";
     EXPECT_TRUE(big->here.empty()) << "painted as first drawn:" << listed(big->here);
 }
 
-// Painted ahead for a page never shown, the layer is not kept once the hub is left: read
-// afterwards, it is painted anew.
+// Painted ahead as a flick begins but on a page never shown, the layer is not kept once the
+// hub is left: read afterwards, it is painted anew.
 TEST_F(TheatreBackdrop, ALayerPaintedAheadAndNeverShownIsLetGoWhenTheHubIsLeft) {
     ASSERT_NE(enter(), nullptr);
     for (int k = 0; k < 40 && lv->map_type != 3; ++k) lv->user_event(4);
     ASSERT_EQ(lv->map_type, 3);
-    EXPECT_TRUE(eng::sprites().painting_ahead());
+    const int far = eng::sprites().find("bbg_3_5");
+    EXPECT_FALSE(eng::sprites().holds_pixels(far, 0)) << "nothing is painted before a page moves";
+    flick(-20);   // down to the bottom page, away from the far layer
+    EXPECT_TRUE(eng::sprites().holds_pixels(far, 0));
     while (eng::sprites().painting_ahead()) g->step();   // the recorder reads no pixels
     g->world().room_goto(kRunRoom);
     g->step(2);
     std::vector<eng::PaintedFrame> seen;
     eng::sprites().watch_paints([&](const eng::PaintedFrame& p) { seen.push_back(p); });
-    (void)eng::sprites().frame(eng::sprites().find("bbg_3_5"), 0);
+    (void)eng::sprites().frame(far, 0);
     eng::sprites().watch_paints({});
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_FALSE(seen[0].ahead);
