@@ -53,10 +53,11 @@ constexpr std::size_t kLayers = 2;    // a backdrop's runs between its animated 
 constexpr long long kIdleFrames = 300;   // a layer not shown for this long is let go
 
 // What the draws cost the renderer, in pixels: a plain colour fills for about half what a
-// picture does. A layer costs a copy of the rows it reaches, so it pays past a quarter more
-// than that (past two and a half times it in plain colour), and never for less than half a
-// screen: two layers shared among many small runs would be drawn anew every frame.
-constexpr double kPlainWeight = 0.5, kLayerPays = 1.25, kLeastLayer = 0.5;
+// picture does. A layer costs a copy of the rows it reaches, so it pays past a tenth more
+// than that (past 2.2 times it in plain colour: a space sky of two pictures a little over a
+// screen does), and never for less than half a screen: two layers shared among many small
+// runs would be drawn anew every frame.
+constexpr double kPlainWeight = 0.5, kLayerPays = 1.1, kLeastLayer = 0.5;
 
 struct State {
     bool enabled = true;

@@ -73,7 +73,7 @@ TEST_P(StillBackdrop, EachMapsBackdropKeptLooksAsItsPiecesDrawnOneByOne) {
     };
     const Case cases[] = {{0, "towers in the map's hue", true},           {3, "plain layers", true},
                           {6, "a temple and its statue", true},           {1, "drifting plants and light shafts", false},
-                          {4, "the scrolling sky", false},                {10, "floating rocks", false}};
+                          {4, "a volcano over the scrolling sky", true}, {10, "floating rocks", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("map ") + std::to_string(static_cast<int>(c.map)) + ": " + c.what);
         still_duel(c.map);
