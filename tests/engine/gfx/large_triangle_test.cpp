@@ -34,6 +34,22 @@ struct Software {
     }
 };
 
+// One frame on a fresh software renderer: black, then `draw` in white at full alpha.
+Image software_frame(const std::function<void()>& draw) {
+    Software sw;
+    EXPECT_NE(sw.r, nullptr) << SDL_GetError();
+    if (!sw.r) return {};
+    set_renderer(sw.r.get());
+    view_set(0, 0, W, H);
+    draw_frame_begin();
+    draw_clear(c_black);
+    draw_set_colour(c_white);
+    draw_set_alpha(1);
+    draw();
+    draw_frame_end();
+    return sw.r->read_pixels(kScreen, 0, 0, W, H);
+}
+
 struct Case {
     const char* name;
     int min_covered;   // pixels the shape must cover on the screen
@@ -60,17 +76,7 @@ TEST(LargeTriangles, ShowTheirOwnTexelsOnSdlsSoftwareRenderer) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Software sw;
-        ASSERT_NE(sw.r, nullptr) << SDL_GetError();
-        set_renderer(sw.r.get());
-        view_set(0, 0, W, H);
-        draw_frame_begin();
-        draw_clear(c_black);
-        draw_set_colour(c_white);
-        draw_set_alpha(1);
-        c.draw();
-        draw_frame_end();
-        const Image shot = sw.r->read_pixels(kScreen, 0, 0, W, H);
+        const Image shot = software_frame(c.draw);
         int covered = 0, wrong = 0;
         for (const Rgba& p : shot.px) {
             if (p.r == kFill.r && p.g == kFill.g && p.b == kFill.b) ++covered;
@@ -99,15 +105,8 @@ TEST(LargeTriangles, ABandFromFarDownATallPictureShowsItsOwnTexelsOnSdlsSoftware
     const int tall = sprites().add(info, {img});
     for (const int top : {0, 530, 900}) {
         SCOPED_TRACE("rows from " + std::to_string(top));
-        Software sw;
-        ASSERT_NE(sw.r, nullptr) << SDL_GetError();
-        set_renderer(sw.r.get());
-        view_set(0, 0, W, H);
-        draw_frame_begin();
-        draw_clear(c_black);
-        draw_sprite_part(tall, 0, 0, top, W, H - top, 0, top);
-        draw_frame_end();
-        const Image shot = sw.r->read_pixels(kScreen, 0, 0, W, H);
+        const Image shot = software_frame([&] { draw_sprite_part(tall, 0, 0, top, W, H - top, 0, top); });
+        if (shot.px.empty()) break;
         int wrong = 0;
         for (int y = top; y < H; ++y)
             for (int x = 0; x < W; ++x) {
