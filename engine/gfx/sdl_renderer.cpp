@@ -3,8 +3,10 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
+#include <span>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -78,33 +80,108 @@ SDL_Vertex midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
                       {(a.tex_coord.x + b.tex_coord.x) / 2, (a.tex_coord.y + b.tex_coord.y) / 2}};
 }
 
+// How the rasteriser can take the triangle a, b, c (texture tw × th texels): as it is,
+// turned so that its corner with the smallest texel comes last, or only in pieces.
+enum class SoftFit { as_is, turned, too_large };
+SoftFit soft_fit(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, float tw, float th) {
+    auto texel = [&](const SDL_Vertex& v) { return std::max(v.tex_coord.x * tw, v.tex_coord.y * th) + 1; };
+    const double area = 4.0 * std::abs(static_cast<double>(b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                                       static_cast<double>(b.position.y - a.position.y) * (c.position.x - a.position.x));
+    if (std::max({edge_length(a, b), edge_length(b, c), edge_length(c, a)}) > kLongestEdge) return SoftFit::too_large;
+    if (area * texel(c) < kTexelAreaLimit) return SoftFit::as_is;
+    return area * std::min({texel(a), texel(b), texel(c)}) < kTexelAreaLimit ? SoftFit::turned : SoftFit::too_large;
+}
+
 // Appends the triangle a, b, c (texture tw × th texels) in pieces the software rasteriser
 // computes without overflow.
 void push_soft_triangle(std::vector<SDL_Vertex>& out, SDL_Vertex a, SDL_Vertex b, SDL_Vertex c, float tw, float th,
                         int depth = 0) {
-    auto texel = [&](const SDL_Vertex& v) { return std::max(v.tex_coord.x * tw, v.tex_coord.y * th) + 1; };
-    const double area = 4.0 * std::abs(static_cast<double>(b.position.x - a.position.x) * (c.position.y - a.position.y) -
-                                       static_cast<double>(b.position.y - a.position.y) * (c.position.x - a.position.x));
-    const float ab = edge_length(a, b), bc = edge_length(b, c), ca = edge_length(c, a);
-    const bool short_edges = std::max({ab, bc, ca}) <= kLongestEdge;
-    if (short_edges && area * texel(c) < kTexelAreaLimit) {
-        out.insert(out.end(), {a, b, c});
-        return;
-    }
-    const float ta = texel(a), tb = texel(b), tc = texel(c);
-    const float least = std::min({ta, tb, tc});
-    if (short_edges && area * least < kTexelAreaLimit) {
-        if (ta == least) out.insert(out.end(), {b, c, a});
-        else out.insert(out.end(), {c, a, b});
-        return;
+    switch (soft_fit(a, b, c, tw, th)) {
+        case SoftFit::as_is: out.insert(out.end(), {a, b, c}); return;
+        case SoftFit::turned: {
+            auto texel = [&](const SDL_Vertex& v) { return std::max(v.tex_coord.x * tw, v.tex_coord.y * th); };
+            const float least = std::min({texel(a), texel(b), texel(c)});
+            if (texel(a) == least) out.insert(out.end(), {b, c, a});
+            else out.insert(out.end(), {c, a, b});
+            return;
+        }
+        case SoftFit::too_large: break;
     }
     if (depth >= 24) return;   // degenerate beyond any screen
+    const float ab = edge_length(a, b), bc = edge_length(b, c), ca = edge_length(c, a);
     // Halve the longest edge; both halves keep the winding.
     if (bc >= ab && bc >= ca) std::tie(a, b, c) = std::make_tuple(b, c, a);
     else if (ca >= ab) std::tie(a, b, c) = std::make_tuple(c, a, b);
     const SDL_Vertex m = midpoint(a, b);
     push_soft_triangle(out, a, m, c, tw, th, depth + 1);
     push_soft_triangle(out, m, b, c, tw, th, depth + 1);
+}
+
+// A rectangle of one colour whose texels lie straight along it (u with x, v with y), from
+// corner `lo` to corner `hi`, too large for the rasteriser: it is cut into rectangles, at a
+// whole texel where it can be, rather than into triangles. SDL copies a rectangle's texels
+// as they are; its triangles take some a texel off, so a band of a kept layer far down the
+// screen, halved along its diagonal, came out shifted against its picture.
+void push_soft_rect(std::vector<SDL_Vertex>& out, const SDL_Vertex& lo, const SDL_Vertex& hi, float tw, float th,
+                    int depth = 0) {
+    auto corner = [&](bool right, bool bottom) {
+        return SDL_Vertex{{(right ? hi : lo).position.x, (bottom ? hi : lo).position.y},
+                          lo.color,
+                          {(right ? hi : lo).tex_coord.x, (bottom ? hi : lo).tex_coord.y}};
+    };
+    const SDL_Vertex tl = lo, tr = corner(true, false), br = hi, bl = corner(false, true);
+    const bool fits = soft_fit(tl, tr, br, tw, th) != SoftFit::too_large && soft_fit(tl, br, bl, tw, th) != SoftFit::too_large;
+    if (fits || depth >= 24) {
+        push_soft_triangle(out, tl, tr, br, tw, th);
+        push_soft_triangle(out, tl, br, bl, tw, th);
+        return;
+    }
+    // Across the longer side, at the whole texel nearest its middle.
+    const bool across_x = hi.position.x - lo.position.x > hi.position.y - lo.position.y;
+    const float p0 = across_x ? lo.position.x : lo.position.y, p1 = across_x ? hi.position.x : hi.position.y;
+    const float size = across_x ? tw : th;
+    const float t0 = (across_x ? lo.tex_coord.x : lo.tex_coord.y) * size, t1 = (across_x ? hi.tex_coord.x : hi.tex_coord.y) * size;
+    float t = std::round((t0 + t1) / 2);
+    if (!(std::min(t0, t1) < t && t < std::max(t0, t1))) t = (t0 + t1) / 2;
+    const float p = t1 != t0 ? p0 + (t - t0) / (t1 - t0) * (p1 - p0) : (p0 + p1) / 2;
+    SDL_Vertex first_hi = hi, second_lo = lo;
+    (across_x ? first_hi.position.x : first_hi.position.y) = p;
+    (across_x ? second_lo.position.x : second_lo.position.y) = p;
+    (across_x ? first_hi.tex_coord.x : first_hi.tex_coord.y) = t / size;
+    (across_x ? second_lo.tex_coord.x : second_lo.tex_coord.y) = t / size;
+    push_soft_rect(out, lo, first_hi, tw, th, depth + 1);
+    push_soft_rect(out, second_lo, hi, tw, th, depth + 1);
+}
+
+// The corners of the rectangle the six vertices make, when it is of one colour and its
+// texels lie straight along it.
+bool straight_rect(std::span<const SDL_Vertex, 6> v, SDL_Vertex& lo, SDL_Vertex& hi) {
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (const SDL_Vertex& p : v) {
+        x0 = std::min(x0, p.position.x), x1 = std::max(x1, p.position.x);
+        y0 = std::min(y0, p.position.y), y1 = std::max(y1, p.position.y);
+    }
+    if (!(x0 < x1) || !(y0 < y1)) return false;
+    float u[2] = {}, w[2] = {};   // the texel column of each side, the texel row of each edge
+    int seen = 0, used[2] = {};
+    for (std::size_t k = 0; k < 6; ++k) {
+        const SDL_Vertex& p = v[k];
+        const int right = p.position.x == x1, bottom = p.position.y == y1;
+        if ((!right && p.position.x != x0) || (!bottom && p.position.y != y0)) return false;
+        if (std::memcmp(&p.color, &v[0].color, sizeof p.color) != 0) return false;
+        if ((seen & (1 << right)) && u[right] != p.tex_coord.x) return false;
+        if ((seen & (4 << bottom)) && w[bottom] != p.tex_coord.y) return false;
+        u[right] = p.tex_coord.x, w[bottom] = p.tex_coord.y;
+        seen |= (1 << right) | (4 << bottom);
+        used[k / 3] |= 1 << (right + 2 * bottom);
+    }
+    // Each triangle on three corners, together all four.
+    if (std::popcount(static_cast<unsigned>(used[0])) != 3 || std::popcount(static_cast<unsigned>(used[1])) != 3 ||
+        (used[0] | used[1]) != 15)
+        return false;
+    lo = SDL_Vertex{{x0, y0}, v[0].color, {u[0], w[0]}};
+    hi = SDL_Vertex{{x1, y1}, v[0].color, {u[1], w[1]}};
+    return true;
 }
 
 }  // namespace
@@ -165,15 +242,30 @@ struct SdlRenderer::Impl {
                        float dx = 0, float dy = 0) const {
         const float iu = 1 / tw, iv = 1 / th;
         const float tex_w = plain ? kWhiteSize : tw, tex_h = plain ? kWhiteSize : th;
+        auto sdl = [&](std::size_t k) {
+            const Vertex& s = tris[k];
+            const SDL_FPoint uv = plain ? kWhiteCorner[k % 3] : SDL_FPoint{s.u * iu, s.v * iv};
+            return SDL_Vertex{{s.x - dx, s.y - dy}, {s.col.r, s.col.g, s.col.b, s.col.a}, uv};
+        };
         for (std::size_t i = 0; i + 2 < tris.size(); i += 3) {
-            SDL_Vertex v[3];
-            for (std::size_t k = 0; k < 3; ++k) {
-                const Vertex& s = tris[i + k];
-                const SDL_FPoint uv = plain ? kWhiteCorner[k] : SDL_FPoint{s.u * iu, s.v * iv};
-                v[k] = SDL_Vertex{{s.x - dx, s.y - dy}, {s.col.r, s.col.g, s.col.b, s.col.a}, uv};
+            const SDL_Vertex a = sdl(i), b = sdl(i + 1), c = sdl(i + 2);
+            if (!software) {
+                out.insert(out.end(), {a, b, c});
+                continue;
             }
-            if (software) push_soft_triangle(out, v[0], v[1], v[2], tex_w, tex_h);
-            else out.insert(out.end(), {v[0], v[1], v[2]});
+            // A picture's rectangle too large for the rasteriser goes on as smaller rectangles.
+            if (!plain && i + 5 < tris.size()) {
+                const SDL_Vertex q[6] = {a, b, c, sdl(i + 3), sdl(i + 4), sdl(i + 5)};
+                SDL_Vertex lo, hi;
+                const bool too_large = soft_fit(a, b, c, tex_w, tex_h) == SoftFit::too_large ||
+                                       soft_fit(q[3], q[4], q[5], tex_w, tex_h) == SoftFit::too_large;
+                if (too_large && straight_rect(q, lo, hi)) {
+                    push_soft_rect(out, lo, hi, tex_w, tex_h);
+                    i += 3;
+                    continue;
+                }
+            }
+            push_soft_triangle(out, a, b, c, tex_w, tex_h);
         }
     }
 

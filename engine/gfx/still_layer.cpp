@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "engine/gfx/draw.h"
@@ -51,8 +52,16 @@ struct Layer {
 constexpr std::size_t kLayers = 2;    // a backdrop's runs between its animated layers
 constexpr long long kIdleFrames = 300;   // a layer not shown for this long is let go
 
+// What the draws cost the renderer, in pixels: a plain colour fills for about half what a
+// picture does. A layer costs a copy of the rows it reaches, so it pays past a tenth more
+// than that (past 2.2 times it in plain colour: a space sky of two pictures a little over a
+// screen does), and never for less than half a screen: two layers shared among many small
+// runs would be drawn anew every frame.
+constexpr double kPlainWeight = 0.5, kLayerPays = 1.1, kLeastLayer = 0.5;
+
 struct State {
     bool enabled = true;
+    double pays = kLayerPays;
     int depth = 0;        // brackets open
     Run now;              // the run being held
     std::vector<Run> queue;          // runs held before it, not yet sent
@@ -114,11 +123,7 @@ Rows reach_of(const Run& run, std::size_t n) {
     return {top, std::clamp(static_cast<int>(std::ceil(hi)), top, run.out.h)};
 }
 
-// What the draws cost the renderer, in pixels: a plain colour fills for about half what a
-// picture does. A layer costs a copy of the rows it reaches, so it pays past a quarter more
-// than that (past two and a half times it in plain colour), and never for less than half a
-// screen: two layers shared among many small runs would be drawn anew every frame.
-constexpr double kPlainWeight = 0.5, kLayerPays = 1.25, kLeastLayer = 0.5;
+// What the draws cost the renderer, in pixels (see kLayerPays).
 double cover(const Run& run, std::size_t n) {
     double px = 0;
     for (std::size_t k = 0; k < n; ++k) {
@@ -207,7 +212,7 @@ Layer* pick_layer(Renderer& r, const Run& now, std::size_t& n) {
         const Rows reach = reach_of(now, again);
         const double screen = static_cast<double>(now.out.w) * now.out.h;
         const double copy = std::max(static_cast<double>(now.out.w) * (reach.bottom - reach.top), kLeastLayer * screen);
-        if (cover(now, again) > kLayerPays * copy) {
+        if (cover(now, again) > s.pays * copy) {
             Layer* l = hit;
             if (!l)
                 for (Layer& c : s.layers)
@@ -482,6 +487,8 @@ void draw_still_enable(bool on) {
         still::forget();
     }
 }
+
+double draw_still_set_pays(double times) { return std::exchange(still::st().pays, times); }
 
 StillStats draw_still_stats() { return still::st().stats; }
 

@@ -41,6 +41,9 @@ private:
     bool on_;
 };
 void draw_still_enable(bool on);   // on at start
+// How many times the pixels of its copy a run must fill to be kept; the one before comes
+// back. Tests set it to 0 to keep every run that repeats.
+double draw_still_set_pays(double times);
 struct StillStats {
     long long kept = 0;      // runs drawn from a kept surface
     long long redrawn = 0;   // times a surface was drawn anew

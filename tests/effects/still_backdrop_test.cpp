@@ -46,6 +46,21 @@ protected:
         g().step(1);
         return r.read_pixels(eng::kScreen, 0, 0, kW, kH);
     }
+    // Five frames through the still layers, each laid over one drawn without them; what each
+    // drew from kept layers and into them.
+    std::vector<eng::StillStats> kept_frames(eng::Renderer& r) {
+        eng::draw_still_enable(false);
+        const eng::Image plain = frame(r);
+        eng::draw_still_enable(true);
+        std::vector<eng::StillStats> used;
+        for (int f = 0; f < 5; ++f) {
+            const eng::StillStats before = eng::draw_still_stats();
+            const eng::Image shown = frame(r);
+            used.push_back({eng::draw_still_stats().kept - before.kept, eng::draw_still_stats().redrawn - before.redrawn});
+            EXPECT_EQ(gfxtest::differing_colours(shown, plain, 2), 0) << "frame " << f;
+        }
+        return used;
+    }
 };
 
 TEST_P(StillBackdrop, EachMapsBackdropKeptLooksAsItsPiecesDrawnOneByOne) {
@@ -58,21 +73,12 @@ TEST_P(StillBackdrop, EachMapsBackdropKeptLooksAsItsPiecesDrawnOneByOne) {
     };
     const Case cases[] = {{0, "towers in the map's hue", true},           {3, "plain layers", true},
                           {6, "a temple and its statue", true},           {1, "drifting plants and light shafts", false},
-                          {4, "the scrolling sky", false},                {10, "floating rocks", false}};
+                          {4, "a volcano over the scrolling sky", true}, {10, "floating rocks", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("map ") + std::to_string(static_cast<int>(c.map)) + ": " + c.what);
         still_duel(c.map);
         eng::set_renderer(screen.get());
-        eng::draw_still_enable(false);
-        const eng::Image plain = frame(*screen.get());
-        eng::draw_still_enable(true);
-        std::vector<eng::StillStats> used;   // by each frame
-        for (int f = 0; f < 5; ++f) {
-            const eng::StillStats before = eng::draw_still_stats();
-            const eng::Image shown = frame(*screen.get());
-            used.push_back({eng::draw_still_stats().kept - before.kept, eng::draw_still_stats().redrawn - before.redrawn});
-            EXPECT_EQ(gfxtest::differing_colours(shown, plain, 2), 0) << "frame " << f;
-        }
+        const std::vector<eng::StillStats> used = kept_frames(*screen.get());
         // The first frame is drawn piece by piece, the second draws its layers once, and the
         // frames after it draw the same layers from their surfaces.
         EXPECT_EQ(used[0].kept + used[0].redrawn, 0);
@@ -82,6 +88,27 @@ TEST_P(StillBackdrop, EachMapsBackdropKeptLooksAsItsPiecesDrawnOneByOne) {
             EXPECT_EQ(used[f].kept, used[1].kept) << "frame " << f;
             EXPECT_EQ(used[f].redrawn, 0) << "frame " << f;
         }
+        eng::set_renderer(nullptr);
+    }
+}
+
+// Kept whenever it repeats, however little it fills, each map's still run looks the same:
+// what a layer shows must not hang on whether it pays. (Under SDL's software renderer the
+// volcano's rows, copied from low on their layer, came out a texel off.)
+TEST_P(StillBackdrop, EveryMapsBackdropKeptWhateverItFillsLooksAsItsPiecesDrawnOneByOne) {
+    gfxtest::TestScreen screen(GetParam(), kW, kH);
+    if (!screen.get()) GTEST_SKIP() << "no renderer here: " << SDL_GetError();
+    for (double map : {0, 1, 3, 4, 6, 10}) {
+        SCOPED_TRACE("map " + std::to_string(static_cast<int>(map)));
+        still_duel(map);
+        eng::set_renderer(screen.get());
+        struct KeepAll {
+            double was = eng::draw_still_set_pays(0);
+            ~KeepAll() { eng::draw_still_set_pays(was); }
+        } keep_all;
+        const std::vector<eng::StillStats> used = kept_frames(*screen.get());
+        EXPECT_GE(used[1].redrawn, 1) << "its still runs drawn into layers";
+        for (std::size_t f = 2; f < used.size(); ++f) EXPECT_GE(used[f].kept, 1) << "and shown from them, frame " << f;
         eng::set_renderer(nullptr);
     }
 }

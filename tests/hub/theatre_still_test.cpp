@@ -94,8 +94,8 @@ protected:
     std::unique_ptr<eng::FillMeter> meter_;
 };
 
-// The arena's maps under a sky (the space map's far layers cover too little of the hall to
-// be worth a layer).
+// The arena's maps under a sky (the space map's backdrop moves on with the clocks set: two
+// of its frames differ even drawn piece by piece).
 TEST_P(TheatreStill, TheHallsBackdropIsKeptAndLooksAsItsPiecesDrawnOneByOne) {
     for (double map : {0.0, 1.0, 2.0, 3.0, 4.0}) {
         SCOPED_TRACE("map " + std::to_string(static_cast<int>(map)));

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/gfx/draw.h"
 #include "engine/gfx/sdl_renderer.h"
@@ -32,6 +33,22 @@ struct Software {
         if (surface) SDL_FreeSurface(surface);
     }
 };
+
+// One frame on a fresh software renderer: black, then `draw` in white at full alpha.
+Image software_frame(const std::function<void()>& draw) {
+    Software sw;
+    EXPECT_NE(sw.r, nullptr) << SDL_GetError();
+    if (!sw.r) return {};
+    set_renderer(sw.r.get());
+    view_set(0, 0, W, H);
+    draw_frame_begin();
+    draw_clear(c_black);
+    draw_set_colour(c_white);
+    draw_set_alpha(1);
+    draw();
+    draw_frame_end();
+    return sw.r->read_pixels(kScreen, 0, 0, W, H);
+}
 
 struct Case {
     const char* name;
@@ -59,17 +76,7 @@ TEST(LargeTriangles, ShowTheirOwnTexelsOnSdlsSoftwareRenderer) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Software sw;
-        ASSERT_NE(sw.r, nullptr) << SDL_GetError();
-        set_renderer(sw.r.get());
-        view_set(0, 0, W, H);
-        draw_frame_begin();
-        draw_clear(c_black);
-        draw_set_colour(c_white);
-        draw_set_alpha(1);
-        c.draw();
-        draw_frame_end();
-        const Image shot = sw.r->read_pixels(kScreen, 0, 0, W, H);
+        const Image shot = software_frame(c.draw);
         int covered = 0, wrong = 0;
         for (const Rgba& p : shot.px) {
             if (p.r == kFill.r && p.g == kFill.g && p.b == kFill.b) ++covered;
@@ -80,6 +87,35 @@ TEST(LargeTriangles, ShowTheirOwnTexelsOnSdlsSoftwareRenderer) {
     }
     sprite_delete(strip);
     sprite_delete(wide);
+}
+
+// A rectangle is not cut into triangles to fit: SDL copies a rectangle's texels as they
+// are, while its triangles take some a texel off. A band of a tall picture from far down it,
+// drawn texel for pixel (a kept layer's rows copied back), shows exactly its own texels.
+TEST(LargeTriangles, ABandFromFarDownATallPictureShowsItsOwnTexelsOnSdlsSoftwareRenderer) {
+    Image img(W, H);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            img.at(x, y) = Rgba{static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 5),
+                                static_cast<std::uint8_t>((x ^ y) * 3), 255};
+    SpriteInfo info;
+    info.name = "tall_rows";
+    info.width = W;
+    info.height = H;
+    const int tall = sprites().add(info, {img});
+    for (const int top : {0, 530, 900}) {
+        SCOPED_TRACE("rows from " + std::to_string(top));
+        const Image shot = software_frame([&] { draw_sprite_part(tall, 0, 0, top, W, H - top, 0, top); });
+        if (shot.px.empty()) break;
+        int wrong = 0;
+        for (int y = top; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const Rgba p = shot.at(x, y), q = img.at(x, y);
+                wrong += p.r != q.r || p.g != q.g || p.b != q.b;
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+    sprite_delete(tall);
 }
 
 }  // namespace
