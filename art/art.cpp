@@ -105,10 +105,11 @@ void art_load() {
         if (!sprite_in_store(defs[i])) todo.push_back(i);
     // Added in registry order, so indices are the same on every start. Each sprite is
     // painted when first drawn or read: a session paints only what it shows, and start-up
-    // paints nothing.
+    // paints nothing. A frame is painted from its table row alone, into a picture of its
+    // own, so it may be painted ahead on another thread.
     for (int i : todo) {
         const SpriteDef* d = &defs[static_cast<std::size_t>(i)];   // the table lives for the process
-        eng::sprites().add_painted(info_of(*d), [d](int f) { return art_detail::paint_frame(*d, f); });
+        eng::sprites().add_painted(info_of(*d), [d](int f) { return art_detail::paint_frame(*d, f); }, true);
     }
 
     // Sounds likewise are synthesised when first played or read.

@@ -20,6 +20,10 @@
 //       --no-still every draw each frame, with no still layer kept for the backdrops (still_layer.h)
 //       --only     measures only the screens whose names hold one of these comma-separated
 //                  words; the others are passed through on the way, a frame each
+// Below each screen: its longest step and longest interval and the frames they came at, and
+// the sprite frames that took 2 ms or more to paint, on the way to the screen or while it was
+// measured (a painted sprite paints a frame when first drawn; painting it then is a step the
+// player sees).
 // The figures go to the error stream, apart from what the game itself prints. The clock is
 // pinned to one date and moves a frame a step, and the random stream starts from one seed,
 // so every run meets the same maps and the same moments: two builds measure alike.
@@ -101,8 +105,16 @@ struct Screen {
     bool reported = true;
 };
 
+// A frame painted on the way to a screen or while it was measured, at that frame of either.
+struct Paint {
+    eng::PaintedFrame what;
+    int at = 0;
+    bool entering = false;
+};
+
 struct Sample {
     std::vector<double> interval, step;
+    std::vector<Paint> paints;
     double cpu0 = 0, own0 = 0;
     eng::StillStats still0;
     Clock::time_point last{};
@@ -265,6 +277,27 @@ void report_fill(const eng::FillMeter& m, int top) {
     }
 }
 
+// The longest step and the big frames painted on the way in and meanwhile.
+void report_hitches(const Sample& s) {
+    const auto longest = std::max_element(s.step.begin(), s.step.end());
+    double painted = 0;
+    int measured = 0;
+    for (const Paint& p : s.paints)
+        if (!p.entering) painted += p.what.ms, ++measured;
+    // The frame's end (where a renderer makes its textures) counts in the interval, not the step.
+    const auto gap = std::max_element(s.interval.begin(), s.interval.end());
+    std::fprintf(stderr, "    longest step %.2f ms at frame %d, longest interval %.2f ms at frame %d; %d frames painted meanwhile, %.1f ms\n",
+                 *longest, static_cast<int>(longest - s.step.begin()) + 1, gap == s.interval.end() ? 0.0 : *gap,
+                 static_cast<int>(gap - s.interval.begin()) + 1, measured, painted);
+    constexpr double kBig = 2;   // ms
+    for (const Paint& p : s.paints) {
+        if (p.what.ms < kBig) continue;
+        const eng::Sprite* spr = eng::sprites().peek(p.what.sprite);
+        std::fprintf(stderr, "      painted %s frame %d (%d x %d) in %.1f ms at frame %d%s\n", spr ? spr->info.name.c_str() : "?",
+                     p.what.frame, p.what.w, p.what.h, p.what.ms, p.at, p.entering ? " on the way in" : "");
+    }
+}
+
 int usage(const char* me) {
     std::fprintf(stderr, "usage: %s [--software | --sdl] [--shots DIR] [--soak N] [--idle] [--fill N] [--no-still] [--only NAMES]\n",
                  me);
@@ -338,6 +371,11 @@ int main(int argc, char** argv) {
     std::string drawing;   // who draws now, for the meter
     // The renderer doing the work, behind the meter when there is one.
     auto backend = [&]() -> eng::Renderer* { return meter ? &meter->inner() : eng::current_renderer(); };
+    std::vector<Paint> on_the_way;   // painted while the screen was being reached
+    eng::sprites().watch_paints([&](const eng::PaintedFrame& p) {
+        if (settled) sample.paints.push_back({p, held});
+        else on_the_way.push_back({p, entering, true});
+    });
     std::fprintf(stderr, "%-22s %9s %9s %9s %9s %9s %9s %8s %8s\n", "screen", "cpu/frame", "game thr", "median", "p99", "step", "step p99", "VmRSS",
                  "RssAnon");
 
@@ -369,6 +407,8 @@ int main(int argc, char** argv) {
                 ++entering;
                 if (settled) {
                     sample = {};
+                    sample.paints = std::move(on_the_way);
+                    on_the_way.clear();
                     sample.still0 = eng::draw_still_stats();
                     if (meter) meter->reset();
                     sample.cpu0 = cpu_ms();
@@ -395,6 +435,7 @@ int main(int argc, char** argv) {
                                  script[at].name.c_str(), cpu, own, percentile(sample.interval, 0.5), percentile(sample.interval, 0.99),
                                  percentile(sample.step, 0.5), percentile(sample.step, 0.99), status_mb("VmRSS:"),
                                  status_mb("RssAnon:"));
+                if (report && !sample.step.empty()) report_hitches(sample);
                 if (soaking) {
                     const bench::Stores st = bench::stores_now();
                     const auto* mixer = dynamic_cast<const eng::SdlAudio*>(&eng::current_audio());
@@ -440,6 +481,7 @@ int main(int argc, char** argv) {
     };
     hooks.finish = [] { eng::unlink_dialogs(); };
     const int rc = eng::run_app(config, hooks);
+    eng::sprites().watch_paints({});
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
     return rc;

@@ -234,6 +234,11 @@ void big_boss_set(enemy& self, double id) {
     self.e_evo_53_count = self.bbsafe * 2;
     BGM_MSG(0, -1, 0);
     enemy_set_name(self);
+    // The figure and the wash of the lord's flashes are big pictures: they are painted while
+    // the lord makes its entrance, not on the step they first show.
+    eng::sprite_prefetch(static_cast<int>(self.sprh));
+    eng::sprite_prefetch(static_cast<int>(self.sprb));
+    ef_flash_prefetch();
     if (last && s && s->event_status == 1) {
         self.boss_skill_v.set(8, 1);
     }

@@ -52,7 +52,7 @@ void ef_flash::create() {
     depth = kDepthFlash;
     sprite_index = sprite_of("spr_ef_flash");
     image_speed = 0;
-    image_index = looks().irand(1);
+    image_index = looks().irand(1);   // ef_flash_prefetch paints these two ahead
     // The wash is the same every way round, so it is never mirrored: a mirrored picture this
     // large tears into stripes under the software renderer.
     xscale = 2 + looks().random(0.2);
@@ -333,6 +333,11 @@ void obj_ef::draw() {
 }
 
 // ---- creators ------------------------------------------------------------------------------
+
+void ef_flash_prefetch() {
+    // The frames create picks from.
+    for (int f = 0; f <= 1; ++f) eng::sprite_prefetch(sprite_of("spr_ef_flash"), f);
+}
 
 ef_flash* c_ef_flash(double colour, double rate) {
     ef_flash* found = nullptr;

@@ -128,6 +128,9 @@ struct obj_ef : eng::Object<obj_ef> {
 // ---- creators -----------------------------------------------------------------------------
 // Re-arms a rectangle flash of the same colour, else makes a new sprite flash.
 ef_flash* c_ef_flash(double colour, double rate);
+// The sprite flash's wash is a big picture: a scene that may flash has its looks painted
+// ahead (see eng::sprite_prefetch), so its first flash costs no step.
+void ef_flash_prefetch();
 // A hit glow; above 50 glows every droplet loses 0.1 alpha.
 ef_glow* c_ef_hit(double x, double y, double scale, double colour);
 ef_circle* c_ef_circle(double x, double y, double size, double colour);

@@ -1,6 +1,7 @@
 #include "effects/scenery.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "achievements/medal.h"
@@ -10,6 +11,7 @@
 #include "effects/bbg.h"
 #include "effects/bg.h"
 #include "effects/bg_part.h"
+#include "effects/effects.h"
 #include "effects/floor_strips.h"
 #include "core/particle_catalogue.h"
 #include "engine/gfx/draw.h"
@@ -133,6 +135,30 @@ void create_bg(system& s) {
     c_bg(s, s.VTI, kStairFoot);
     s.VTI += 1;
     set_map_floor(kStairFoot, global.GAME_MAP);
+    prefetch_scenery();
+    ef_flash_prefetch();   // a run flashes on its first jump
+}
+
+namespace {
+
+// Each picture the scenery standing now draws.
+void each_scenery_sprite(const std::function<void(int)>& fn) {
+    eng::with<bbg>([&](bbg& piece) { fn(static_cast<int>(piece.sprite_index)); });
+    eng::with<bg>([&](bg& stair) { fn(static_cast<int>(stair.spr_bg)); });
+    eng::with<bgs>([&](bgs& strip) {
+        fn(static_cast<int>(strip.spr_bg));
+        fn(static_cast<int>(strip.spr_bg2));
+    });
+}
+
+}  // namespace
+
+void prefetch_scenery() {
+    each_scenery_sprite([](int spr) { eng::sprite_prefetch(spr); });
+}
+
+void flush_scenery() {
+    each_scenery_sprite(eng::sprite_flush);
 }
 
 bg* c_bg(system& s, double index, double y) {
@@ -221,6 +247,7 @@ bg_part* c_bg_part(double x, double y, double type, const bg& owner) {
 }
 
 void destroy_scenery() {
+    flush_scenery();
     eng::World& w = eng::world();
     w.destroy_all<bbg>();
     w.destroy_all<bg>();

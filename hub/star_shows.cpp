@@ -582,6 +582,7 @@ void rebuild_scenery(sys_level& lv) {
     lv.cca = irand(255);
     lv.map_type = irand(5);
     lv.flash_alpha = 1;
+    flush_scenery();
     eng::with<phy_obj>([&](phy_obj& o) {
         if (o.type == 2) eng::instance_destroy(o);
     });
@@ -646,6 +647,7 @@ void rebuild_scenery(sys_level& lv) {
 }
 
 void clear_arena(sys_level& lv) {
+    flush_scenery();
     eng::with<phy_item>([](phy_item& p) { eng::instance_destroy(p); });
     eng::with<phy_bu>([](phy_bu& b) { eng::instance_destroy(b); });
     eng::with<phy_obj>([](phy_obj& o) {

@@ -17,6 +17,7 @@
 #include "core/ui_notice.h"
 #include "core/utility.h"
 #include "effects/bbg.h"
+#include "effects/scenery.h"
 #include "core/particle_catalogue.h"
 #include "effects/screen_fx.h"
 #include "effects/theme.h"
@@ -332,6 +333,8 @@ void sys_level::input() {
                 mousey = tomove_y3 = raw_y();
                 tomove_y4 = eng::view_get().y;
                 tomove_y = 0;
+                // Most of the arena's scenery stands on other pages, which a drag brings.
+                prefetch_scenery();
             }
         }
     }
@@ -449,6 +452,7 @@ void sys_level::user_event(int n) {
             if (b == kBtnPageUp || b == kBtnPageDown) {
                 vt = b == kBtnPageUp ? std::max(0.0, vt - 1) : std::min(3.0, vt + 1);
                 arrow_time = -180;
+                prefetch_scenery();
                 SC_Sound_n(kSndPage, 1.3);
             } else if ((b >= 5 && b <= 8) || b == kBtnSkip || b == kBtnFreeDraw) {
                 show_button(*this, b);

@@ -74,6 +74,7 @@ void ui_logo_login_failed() {
 }
 
 void ui_logo::create() {
+    ef_flash_prefetch();   // the title's opening flash
     global.SSN = 0;
     global.GWV = 720;
     global.GHV = 1280;

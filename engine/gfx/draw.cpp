@@ -639,6 +639,20 @@ void sprite_delete(int spr) {
     sprites().remove(spr);
 }
 
+void sprite_prefetch(int spr, int frame) {
+    const Sprite* s = sprites().peek(spr);
+    if (!s) return;
+    const int last = s->frame_count() - 1;
+    for (int f = std::max(frame, 0); f <= (frame < 0 ? last : std::min(frame, last)); ++f)
+        if (!st().r || !st().r->holds_sprite_frame(spr, f)) sprites().paint_ahead(spr, f);
+}
+
+void sprite_flush(int spr) { sprites().let_go(spr); }
+
+void sprite_flush_all() {
+    for (int i = 0; i < sprites().size(); ++i) sprites().let_go(i);
+}
+
 void draw_sprite(int spr, double frame, double x, double y) {
     draw_sprite_ext(spr, frame, x, y, 1, 1, 0, c_white, st().alpha);
 }

@@ -66,6 +66,15 @@ int sprite_get_height(int spr);
 double sprite_get_xoffset(int spr);
 double sprite_get_yoffset(int spr);
 void sprite_delete(int spr);
+// Has the frames of a sprite (one frame, or all when frame < 0) that the renderer would
+// paint when it first draws them painted now on the worker thread (see SpriteStore::
+// paint_ahead): for what a scene that is about to start will draw.
+void sprite_prefetch(int spr, int frame = -1);
+// Lets go of the pixels of a painted sprite (see SpriteStore::let_go): for scenery that
+// leaves, whose prefetched frames may never have been drawn.
+void sprite_flush(int spr);
+// The same for every sprite: for a room change, once the scene that asked for them is gone.
+void sprite_flush_all();
 
 void draw_sprite(int spr, double frame, double x, double y);
 void draw_sprite_ext(int spr, double frame, double x, double y, double xscale, double yscale,

@@ -115,8 +115,8 @@ bool sprite_frame_opaque(int sprite, int frame) {
     const std::uint64_t key =
         s->serial * 1000003u + static_cast<std::uint64_t>(s->version) * 4099u + static_cast<std::uint64_t>(frame);
     if (auto it = known.find(key); it != known.end()) return it->second;
-    const bool held = frame >= 0 && frame < static_cast<int>(s->frames.size()) &&
-                      !s->frames[static_cast<std::size_t>(frame)].px.empty();
+    // Pixels painted ahead stay for the draw that comes; ones painted only to be asked go.
+    const bool held = sprites().holds_pixels(sprite, frame);
     const Image* img = sprites().frame(sprite, frame);
     const bool all = img && !img->px.empty() && std::all_of(img->px.begin(), img->px.end(), [](const Rgba& p) { return p.a == 255; });
     if (!held) sprites().release_frame(sprite, frame);

@@ -1080,6 +1080,16 @@ void GlRenderer::free_surface(int id) {
     m.surfaces.erase(it);
 }
 
+bool GlRenderer::holds_sprite_frame(int sprite, int frame) const {
+    const Impl& m = *impl_;
+    const Sprite* s = sprites().peek(sprite);
+    if (!s || sprite >= static_cast<int>(m.slots.size()) || frame < 0) return false;
+    const std::vector<Slot>& v = m.slots[static_cast<std::size_t>(sprite)];
+    for (std::size_t k = static_cast<std::size_t>(frame) * 2; k < v.size() && k <= static_cast<std::size_t>(frame) * 2 + 1; ++k)
+        if (v[k].page >= 0 && v[k].version == s->version && v[k].serial == s->serial) return true;
+    return false;
+}
+
 Image GlRenderer::read_pixels(int target, int x, int y, int w, int h) {
     Impl& m = *impl_;
     Image out(std::max(w, 0), std::max(h, 0));

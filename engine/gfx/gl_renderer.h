@@ -69,6 +69,7 @@ public:
     bool make_surface(int id, int w, int h) override;
     void free_surface(int id) override;
     Image read_pixels(int target, int x, int y, int w, int h) override;
+    bool holds_sprite_frame(int sprite, int frame) const override;
 
     // Where the frame goes in the window, in window pixels from the top-left; the rest of
     // the window is black. Unset (or empty), the frame fills the window.

@@ -135,6 +135,10 @@ public:
     virtual bool make_surface(int id, int w, int h) = 0;
     virtual void free_surface(int id) = 0;
 
+    // True when the renderer holds a texture of the sprite frame as the store has it now, so
+    // drawing it reads no pixels (sprite_prefetch leaves such frames alone).
+    virtual bool holds_sprite_frame(int /*sprite*/, int /*frame*/) const { return false; }
+
     // Pixels of a rectangle of a target (kScreen: what has been drawn to the frame so far, or after
     // end_frame the last frame where the backend keeps it). Parts outside the target read as transparent.
     virtual Image read_pixels(int target, int x, int y, int w, int h) = 0;

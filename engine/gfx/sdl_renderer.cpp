@@ -653,6 +653,17 @@ void SdlRenderer::free_surface(int id) {
     m.surfaces.erase(it);
 }
 
+bool SdlRenderer::holds_sprite_frame(int sprite, int frame) const {
+    const Sprite* s = sprites().peek(sprite);
+    if (!s) return false;
+    for (bool solid : {false, true}) {
+        auto it = impl_->sprite_tex.find(sprite_key(sprite, frame, solid));
+        if (it != impl_->sprite_tex.end() && it->second.t && it->second.version == s->version && it->second.serial == s->serial)
+            return true;
+    }
+    return false;
+}
+
 Image SdlRenderer::read_pixels(int target, int x, int y, int w, int h) {
     Impl& m = *impl_;
     Image out(std::max(w, 0), std::max(h, 0));

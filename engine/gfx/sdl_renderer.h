@@ -40,6 +40,7 @@ public:
     bool make_surface(int id, int w, int h) override;
     void free_surface(int id) override;
     Image read_pixels(int target, int x, int y, int w, int h) override;
+    bool holds_sprite_frame(int sprite, int frame) const override;
 
     // end_frame presents unless switched off (a caller that presents itself).
     void set_present(bool on);

@@ -2,14 +2,107 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 namespace eng {
 
+// A frame asked for ahead: the worker paints it unless a read took it first.
+struct SpriteStore::Ahead {
+    enum class State { queued, painting, done, taken };
+    SpritePainter painter;   // a copy, so the store may change meanwhile
+    int frame = 0;
+    std::uint64_t serial = 0;
+    int version = 0;
+    std::mutex m;
+    std::condition_variable cv;
+    State state = State::queued;
+    Image img;
+};
+
 namespace {
+
 std::uint64_t next_serial() {
     static std::atomic<std::uint64_t> n{0};
     return ++n;
 }
+
+double ms_since(std::chrono::steady_clock::time_point t0) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// The drawing code trusts the size the info gives, so a painter that strays is fitted.
+void fit(Image& img, int w, int h) {
+    if (img.w == w && img.h == h && img.px.size() == static_cast<std::size_t>(w) * h) return;
+    Image out(w, h);
+    if (img.px.size() == static_cast<std::size_t>(img.w) * img.h)
+        for (int y = 0; y < std::min(h, img.h); ++y)
+            for (int x = 0; x < std::min(w, img.w); ++x) out.at(x, y) = img.at(x, y);
+    img = std::move(out);
+}
+
+// The one thread that paints ahead for every store, first asked first painted. It shares
+// nothing with the game thread but the requests, each under its own lock.
+class AheadWorker {
+public:
+    static AheadWorker& get() {
+        static AheadWorker w;
+        return w;
+    }
+    void push(std::shared_ptr<SpriteStore::Ahead> a) {
+        {
+            std::lock_guard l(m_);
+            queue_.push_back(std::move(a));
+        }
+        cv_.notify_one();
+    }
+    ~AheadWorker() {
+        {
+            std::lock_guard l(m_);
+            stop_ = true;
+        }
+        cv_.notify_all();
+        if (thread_.joinable()) thread_.join();
+    }
+
+private:
+    using State = SpriteStore::Ahead::State;
+    AheadWorker() : thread_([this] { run(); }) {}
+    void run() {
+        for (;;) {
+            std::shared_ptr<SpriteStore::Ahead> a;
+            {
+                std::unique_lock l(m_);
+                cv_.wait(l, [&] { return stop_ || !queue_.empty(); });
+                if (stop_) return;
+                a = std::move(queue_.front());
+                queue_.pop_front();
+            }
+            {
+                std::lock_guard l(a->m);
+                if (a->state != State::queued) continue;   // read before its turn came
+                a->state = State::painting;
+            }
+            Image img = a->painter(a->frame);
+            {
+                std::lock_guard l(a->m);
+                a->img = std::move(img);
+                a->state = State::done;
+            }
+            a->cv.notify_all();
+        }
+    }
+
+    std::mutex m_;
+    std::condition_variable cv_;
+    std::deque<std::shared_ptr<SpriteStore::Ahead>> queue_;
+    bool stop_ = false;
+    std::thread thread_;   // last, so it starts once the rest stands
+};
+
 }  // namespace
 
 int Sprite::frame_w(int f) const {
@@ -22,7 +115,7 @@ int Sprite::frame_h(int f) const {
     return painter ? std::max(1, info.height) : 0;
 }
 
-int SpriteStore::put(SpriteInfo info, std::vector<Image> frames, SpritePainter painter) {
+int SpriteStore::put(SpriteInfo info, std::vector<Image> frames, SpritePainter painter, bool anywhere) {
     if (info.bbox_left == 0 && info.bbox_top == 0 && info.bbox_right == 0 && info.bbox_bottom == 0) {
         info.bbox_right = info.width;
         info.bbox_bottom = info.height;
@@ -32,28 +125,30 @@ int SpriteStore::put(SpriteInfo info, std::vector<Image> frames, SpritePainter p
         s.info = std::move(info);
         s.frames = std::move(frames);
         s.painter = std::move(painter);
+        s.paints_anywhere = anywhere;
         s.serial = next_serial();
         ++s.version;
         live_[it->second] = true;
+        drop_ahead(it->second);
         return it->second;
     }
     int index = static_cast<int>(sprites_.size());
     by_name_[info.name] = index;
-    sprites_.push_back(Sprite{std::move(info), std::move(frames), 0, next_serial(), std::move(painter)});
+    sprites_.push_back(Sprite{std::move(info), std::move(frames), 0, next_serial(), std::move(painter), anywhere});
     live_.push_back(true);
     return index;
 }
 
 int SpriteStore::add(SpriteInfo info, std::vector<Image> frames) {
     info.frames = frames.empty() ? info.frames : static_cast<int>(frames.size());
-    return put(std::move(info), std::move(frames), {});
+    return put(std::move(info), std::move(frames), {}, false);
 }
 
-int SpriteStore::add_painted(SpriteInfo info, SpritePainter painter) {
+int SpriteStore::add_painted(SpriteInfo info, SpritePainter painter, bool anywhere) {
     // Without frames there is nothing to paint: the sprite draws nothing, as one added bare.
     if (!painter || info.frames < 1) return add(std::move(info), {});
     std::vector<Image> frames(static_cast<std::size_t>(info.frames));
-    return put(std::move(info), std::move(frames), std::move(painter));
+    return put(std::move(info), std::move(frames), std::move(painter), anywhere);
 }
 
 void SpriteStore::set_frames(int index, std::vector<Image> frames) {
@@ -63,6 +158,7 @@ void SpriteStore::set_frames(int index, std::vector<Image> frames) {
     s.painter = {};
     s.info.frames = static_cast<int>(s.frames.size());
     ++s.version;
+    drop_ahead(index);
 }
 
 void SpriteStore::remove(int index) {
@@ -71,21 +167,89 @@ void SpriteStore::remove(int index) {
     sprites_[index].frames.clear();
     sprites_[index].painter = {};
     live_[index] = false;
+    drop_ahead(index);
+}
+
+void SpriteStore::drop_ahead(int index) {
+    std::erase_if(ahead_, [index](const auto& e) {
+        if (e.first.first != index) return false;
+        // One not begun is struck off the worker's list.
+        std::lock_guard l(e.second->m);
+        if (e.second->state == Ahead::State::queued) e.second->state = Ahead::State::taken;
+        return true;
+    });
+}
+
+bool SpriteStore::holds_pixels(int index, int f) const {
+    const Sprite* s = peek(index);
+    if (!s || f < 0 || f >= static_cast<int>(s->frames.size())) return false;
+    return !s->frames[static_cast<std::size_t>(f)].px.empty() || ahead_.count({index, f}) > 0;
+}
+
+bool SpriteStore::painting_ahead() const {
+    for (const auto& [at, a] : ahead_) {
+        std::lock_guard l(a->m);
+        if (a->state == Ahead::State::queued || a->state == Ahead::State::painting) return true;
+    }
+    return false;
 }
 
 void SpriteStore::paint(Sprite& s, int f) const {
     Image& img = s.frames[static_cast<std::size_t>(f)];
-    if (!img.px.empty()) return;
+    if (!img.px.empty() || take_ahead(s, f)) return;
+    const auto t0 = std::chrono::steady_clock::now();
     img = s.painter(f);
-    // The drawing code trusts the size the info gives, so a painter that strays is fitted.
     const int w = std::max(1, s.info.width), h = std::max(1, s.info.height);
-    if (img.w != w || img.h != h || img.px.size() != static_cast<std::size_t>(w) * h) {
-        Image fit(w, h);
-        for (int y = 0; y < std::min(h, img.h); ++y)
-            for (int x = 0; x < std::min(w, img.w); ++x)
-                if (img.px.size() == static_cast<std::size_t>(img.w) * img.h) fit.at(x, y) = img.at(x, y);
-        img = std::move(fit);
+    fit(img, w, h);
+    if (watcher_) watcher_({static_cast<int>(&s - sprites_.data()), f, w, h, ms_since(t0)});
+}
+
+bool SpriteStore::take_ahead(Sprite& s, int f) const {
+    const int index = static_cast<int>(&s - sprites_.data());
+    auto it = ahead_.find({index, f});
+    if (it == ahead_.end()) return false;
+    const std::shared_ptr<Ahead> a = std::move(it->second);
+    ahead_.erase(it);
+    const auto t0 = std::chrono::steady_clock::now();
+    Image img;
+    {
+        std::unique_lock l(a->m);
+        using State = Ahead::State;
+        // Not begun yet (or taken by a copy of this store): painting it here is no slower.
+        if (a->state == State::queued || a->state == State::taken) {
+            a->state = State::taken;
+            return false;
+        }
+        a->cv.wait(l, [&] { return a->state == State::done; });
+        img = std::move(a->img);
+        a->state = State::taken;
     }
+    if (a->serial != s.serial || a->version != s.version) return false;
+    const int w = std::max(1, s.info.width), h = std::max(1, s.info.height);
+    fit(img, w, h);
+    s.frames[static_cast<std::size_t>(f)] = std::move(img);
+    if (watcher_) watcher_({index, f, w, h, ms_since(t0), true});
+    return true;
+}
+
+void SpriteStore::let_go(int index) {
+    if (index < 0 || index >= size() || !live_[index] || !sprites_[index].painter) return;
+    for (Image& img : sprites_[index].frames) img = Image{};
+    drop_ahead(index);
+}
+
+void SpriteStore::paint_ahead(int index, int f) {
+    if (index < 0 || index >= size() || !live_[index]) return;
+    Sprite& s = sprites_[index];
+    if (!s.painter || !s.paints_anywhere || f < 0 || f >= static_cast<int>(s.frames.size())) return;
+    if (!s.frames[static_cast<std::size_t>(f)].px.empty() || ahead_.count({index, f})) return;
+    auto a = std::make_shared<Ahead>();
+    a->painter = s.painter;
+    a->frame = f;
+    a->serial = s.serial;
+    a->version = s.version;
+    ahead_[{index, f}] = a;
+    AheadWorker::get().push(std::move(a));
 }
 
 const Sprite* SpriteStore::peek(int index) const {

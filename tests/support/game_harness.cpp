@@ -106,6 +106,10 @@ GameHarness::~GameHarness() {
 }
 
 eng::Image GameHarness::shot_frames(int frames, int height, int width) {
+    return shot_while([&] { step(std::max(frames, 1)); }, height, width);
+}
+
+eng::Image GameHarness::shot_while(const std::function<void()>& play, int height, int width) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* sdl = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
     eng::Image shot;
@@ -118,7 +122,7 @@ eng::Image GameHarness::shot_frames(int frames, int height, int width) {
             // A shown text prompt is part of what the player sees, as the app draws it.
             eng::prompt_view_set_font(data_dir() + "/ch.ttf");
             shooting_ = true;
-            step(std::max(frames, 1));
+            play();
             shooting_ = false;
             shot = r.read_pixels(eng::kScreen, 0, 0, width, height);
             eng::set_renderer(&renderer_);

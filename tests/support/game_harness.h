@@ -102,6 +102,10 @@ public:
     // picture: what the game reads back from the screen meanwhile (the end-of-run photo of
     // the frame before) is then what the player saw, not the recorder's blank.
     eng::Image shot_frames(int frames, int height = 1280, int width = 720);
+    // The same over whatever `play` does (steps, taps, flicks): one software renderer draws
+    // every frame it steps, so a texture made early in it is still there later, as in the
+    // game's window.
+    eng::Image shot_while(const std::function<void()>& play, int height = 1280, int width = 720);
     eng::HeadlessAudio& audio() { return audio_; }
     int count_plays(std::string_view sound_name) const {
         return static_cast<int>(audio_.plays_of(sound_name).size());

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/gfx/draw.h"
@@ -17,10 +19,11 @@ using namespace eng;
 
 namespace {
 
-// Frame k: a w × h picture whose pixel (x, y) says x, y and k; counts every painting.
+// Frame k: a w × h picture whose pixel (x, y) says x, y and k; counts every painting (on
+// any thread, for those painted ahead).
 struct Counted {
-    std::shared_ptr<int> paints = std::make_shared<int>(0);
-    int add(const std::string& name, int w, int h, int frames, double xo = 0, double yo = 0) {
+    std::shared_ptr<std::atomic<int>> paints = std::make_shared<std::atomic<int>>(0);
+    int add(const std::string& name, int w, int h, int frames, double xo = 0, double yo = 0, bool anywhere = false) {
         SpriteInfo info;
         info.name = name;
         info.width = w;
@@ -37,8 +40,23 @@ struct Counted {
                     img.at(x, y) = Rgba{static_cast<std::uint8_t>(x * 8), static_cast<std::uint8_t>(y * 8),
                                         static_cast<std::uint8_t>(80 * k), 255};
             return img;
-        });
+        }, anywhere);
     }
+};
+
+// Until the worker has painted every frame asked for ahead (a read before would paint a frame
+// not begun on this thread).
+void until_painted_ahead() {
+    while (sprites().painting_ahead()) std::this_thread::yield();
+}
+
+// What the store told its watcher, for as long as it stands.
+struct Watched {
+    std::vector<PaintedFrame> seen;
+    Watched() {
+        sprites().watch_paints([this](const PaintedFrame& p) { seen.push_back(p); });
+    }
+    ~Watched() { sprites().watch_paints({}); }
 };
 
 struct Software {
@@ -243,3 +261,77 @@ TEST(PaintedSprite, AReplacedStoreIsNeverDrawnFromStaleTextures) {
 }
 
 }  // namespace
+
+// ---- painting ahead --------------------------------------------------------------------------
+
+TEST(PaintedAhead, AFramePaintedAheadIsReadWithThePainterPictureAndNotPaintedAgain) {
+    Counted c;
+    const int ahead = c.add("ahead_a", 16, 8, 3, 0, 0, true), here = c.add("ahead_here", 16, 8, 3);
+    Watched w;
+    sprites().paint_ahead(ahead, 1);
+    sprites().paint_ahead(ahead, 1);   // asked twice, painted once
+    sprites().paint_ahead(here, 1);    // its painter stays on this thread
+    until_painted_ahead();
+    const Image got = *sprites().frame(ahead, 1);
+    const Image want = *sprites().frame(here, 1);
+    EXPECT_EQ(got.px, want.px);
+    EXPECT_EQ(got.at(3, 5), (Rgba{24, 40, 80, 255}));
+    EXPECT_EQ(*c.paints, 2);
+    ASSERT_EQ(w.seen.size(), 2u);
+    EXPECT_TRUE(w.seen[0].ahead);
+    EXPECT_EQ(w.seen[0].sprite, ahead);
+    EXPECT_EQ(w.seen[0].w * w.seen[0].h, 16 * 8);
+    EXPECT_FALSE(w.seen[1].ahead);
+    // Painted already: nothing to do ahead; handed back, it is painted ahead once more.
+    sprites().paint_ahead(ahead, 1);
+    EXPECT_EQ(*c.paints, 2);
+    sprites().release_frame(ahead, 1);
+    sprites().paint_ahead(ahead, 1);
+    until_painted_ahead();
+    EXPECT_EQ(sprites().frame(ahead, 1)->px, want.px);
+    EXPECT_EQ(*c.paints, 3);
+    EXPECT_TRUE(w.seen.back().ahead);
+}
+
+TEST(PaintedAhead, AReplacedSpriteOrOneLetGoIsPaintedAnewWhenRead) {
+    Counted c;
+    const int s = c.add("ahead_replaced", 8, 8, 2, 0, 0, true);
+    sprites().paint_ahead(s, 0);
+    sprites().paint_ahead(s, 1);
+    sprites().add(SpriteInfo{"ahead_replaced", 8, 8}, {Image(8, 8, Rgba{0, 0, 255, 255})});
+    EXPECT_EQ(sprites().frame(s, 0)->at(2, 2), (Rgba{0, 0, 255, 255}));
+    const int t = c.add("ahead_let_go", 8, 8, 1, 0, 0, true);
+    sprites().paint_ahead(t, 0);
+    sprites().let_go(t);
+    Watched w;
+    EXPECT_EQ(sprites().frame(t, 0)->at(7, 7), (Rgba{56, 56, 0, 255}));
+    ASSERT_EQ(w.seen.size(), 1u);
+    EXPECT_FALSE(w.seen[0].ahead);
+}
+
+TEST(PaintedAhead, PrefetchLeavesTheFramesTheRendererHoldsAndTheFirstDrawPaintsNothing) {
+    Software sw;
+    if (!sw.r) GTEST_SKIP() << "no software renderer";
+    Counted c;
+    const int s = c.add("prefetched", 8, 8, 2, 0, 0, true);
+    auto frame = [&](int f) {
+        draw_frame_begin();
+        draw_clear(c_black);
+        draw_sprite(s, f, 10, 20);
+        draw_frame_end();
+        return sw.r->read_pixels(kScreen, 0, 0, 64, 64);
+    };
+    (void)frame(0);
+    EXPECT_TRUE(sw.r->holds_sprite_frame(s, 0));
+    EXPECT_FALSE(sw.r->holds_sprite_frame(s, 1));
+    Watched w;
+    sprite_prefetch(s);
+    until_painted_ahead();
+    const Image shown = frame(1);
+    EXPECT_EQ(*c.paints, 2) << "frame 0 is a texture already";
+    ASSERT_EQ(w.seen.size(), 1u);
+    EXPECT_EQ(w.seen[0].frame, 1);
+    EXPECT_TRUE(w.seen[0].ahead);
+    EXPECT_EQ(shown.at(10 + 7, 20 + 7), (Rgba{56, 56, 80, 255}));
+    EXPECT_TRUE(sprites().peek(s)->frames[1].px.empty()) << "handed back once drawn";
+}
