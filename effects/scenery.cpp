@@ -141,7 +141,7 @@ void create_bg(system& s) {
 
 namespace {
 
-// Each picture the scenery standing now draws.
+// Each picture drawn by the scenery in place now.
 void each_scenery_sprite(const std::function<void(int)>& fn) {
     eng::with<bbg>([&](bbg& piece) { fn(static_cast<int>(piece.sprite_index)); });
     eng::with<bg>([&](bg& stair) { fn(static_cast<int>(stair.spr_bg)); });

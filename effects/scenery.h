@@ -43,11 +43,11 @@ struct room_backdrop : eng::Object<room_backdrop> {
 // The scene of the current map: hue, backdrop colour, parallax, the first stair (base at y
 // 1000) and the floor strips.
 void create_bg(system& s);
-// Has the pictures of the scenery standing now (its pieces and stairs) painted ahead: a
+// Has the pictures of the scenery in place now (its pieces and stairs) painted ahead: a
 // backdrop is big to paint, and its layers first come into view while the map is played
 // or the theatre's pages are flicked.
 void prefetch_scenery();
-// Lets go of the pixels of the scenery standing now, before it goes: layers painted ahead
+// Lets go of the pixels of the scenery in place now, before it goes: layers painted ahead
 // that never came into view are not kept.
 void flush_scenery();
 // One stair of floor `index` with its base at screen y `y`, its prop rolled for the map.
