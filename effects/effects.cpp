@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "art/art.h"
 #include "core/easing.h"
@@ -66,10 +67,16 @@ void ef_flash::step() {
     if (eng::rle(image_alpha, 0)) eng::instance_destroy(*this);
 }
 
+double ef_flash::wash_alpha() const {
+    return std::clamp(sp_flag == 1 ? image_alpha : image_alpha * flash_ef * 0.7, 0.0, 1.0);
+}
+
 void ef_flash::draw() {
-    const double a = std::clamp(sp_flag == 1 ? image_alpha : image_alpha * flash_ef * 0.7, 0.0, 1.0);
+    const double a = wash_alpha();
     if (a <= 0) return;
     if (type == 1) {
+        if (stacked_on_ == eng::world().steps()) return;   // drawn with the first of its stack
+        if (draw_stack()) return;
         const fx::DesignView v = fx::design_view();
         eng::draw_sprite_ext(static_cast<int>(sprite_index), image_index, v.x(360), v.y(640), xscale * v.sx,
                              yscale * v.sy, 0, fx::tint(cc), a);
@@ -79,6 +86,76 @@ void ef_flash::draw() {
         eng::draw_rectangle(-100, -500, 820, flash_h, false);
         eng::draw_set_alpha(1);
     }
+}
+
+namespace {
+
+bool g_stack_washes = true;
+int g_wash_surface = -1;
+// A wash is a smooth gradient: a sixth of the screen's pixels each way holds it, and the
+// stretch back over the screen comes out within a level or two of drawing it there.
+constexpr int kWashShrink = 6;
+
+}  // namespace
+
+void ef_flash_set_stacking(bool on) { g_stack_washes = on; }
+
+// The picture reaches past every edge of the view: folded into a smaller surface, an edge
+// inside the screen would blur.
+bool ef_flash::covers_view() const {
+    const int spr = static_cast<int>(sprite_index);
+    const fx::DesignView v = fx::design_view();
+    const double sx = xscale * v.sx, sy = yscale * v.sy;
+    const double left = v.x(360) - eng::sprite_get_xoffset(spr) * sx, top = v.y(640) - eng::sprite_get_yoffset(spr) * sy;
+    const double right = left + eng::sprite_get_width(spr) * sx, bottom = top + eng::sprite_get_height(spr) * sy;
+    const eng::ViewRect view = eng::view_get();
+    return sx > 0 && sy > 0 && left <= view.x && top <= view.y && right >= view.x + view.w && bottom >= view.y + view.h;
+}
+
+// A duel can raise washes faster than they fade, and each is a screen's worth of pixels to
+// blend: stacked, they go over each other into a small surface, which goes on the screen
+// once, premultiplied, as they would have come out there one by one.
+bool ef_flash::draw_stack() {
+    if (!g_stack_washes || !covers_view()) return false;
+    // The washes drawn right after this one: at its depth, in creation order, until anything
+    // else drawn there comes between.
+    std::vector<ef_flash*> stack{this};
+    bool ended = false;
+    eng::with<eng::Instance>([&](eng::Instance& i) {
+        if (ended || i.id() <= id() || i.depth != depth || !i.visible) return;
+        ef_flash* f = i.as<ef_flash>();
+        if (f && f->wash_alpha() <= 0) return;   // draws nothing
+        if (!f || f->type != 1 || !f->covers_view()) {
+            ended = true;
+            return;
+        }
+        stack.push_back(f);
+    });
+    const eng::Renderer* r = eng::current_renderer();
+    if (stack.size() < 2 || !r) return false;
+    const eng::Size out = r->output_size();
+    const int w = std::max(1, (out.w + kWashShrink - 1) / kWashShrink), h = std::max(1, (out.h + kWashShrink - 1) / kWashShrink);
+    if (!eng::surface_exists(g_wash_surface) || eng::surface_get_width(g_wash_surface) != w ||
+        eng::surface_get_height(g_wash_surface) != h) {
+        if (eng::surface_exists(g_wash_surface)) eng::surface_free(g_wash_surface);
+        g_wash_surface = eng::surface_create(w, h);
+    }
+    const eng::ViewRect view = eng::view_get();
+    if (!eng::surface_set_target(g_wash_surface)) return false;
+    eng::draw_clear_alpha(0, 0);
+    eng::surface_set_draw_scale(g_wash_surface, w / view.w, h / view.h);
+    const fx::DesignView v = fx::design_view();
+    for (ef_flash* f : stack) {
+        eng::draw_sprite_ext(static_cast<int>(f->sprite_index), f->image_index, v.x(360) - view.x, v.y(640) - view.y,
+                             f->xscale * v.sx, f->yscale * v.sy, 0, fx::tint(f->cc), f->wash_alpha());
+        if (f != this) f->stacked_on_ = eng::world().steps();
+    }
+    eng::surface_reset_target();
+    const eng::BlendMode was = eng::gpu_get_blendmode();
+    eng::gpu_set_blendmode(eng::BlendMode::premultiplied);
+    eng::draw_surface_stretched_ext(g_wash_surface, view.x, view.y, view.w, view.h, eng::c_white, 1);
+    eng::gpu_set_blendmode(was);
+    return true;
 }
 
 // ---- ef_glow -------------------------------------------------------------------------------

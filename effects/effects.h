@@ -39,7 +39,17 @@ struct ef_flash : eng::Object<ef_flash> {
     void create() override;
     void step() override;
     void draw() override;
+
+private:
+    // Washes alive together are drawn as one: the first of them drawn draws the others with
+    // it (draw_stack), and they skip the step it did so.
+    long long stacked_on_ = -1;
+    double wash_alpha() const;
+    bool covers_view() const;
+    bool draw_stack();
 };
+// On at start. Tests turn it off to draw the same washes one by one.
+void ef_flash_set_stacking(bool on);
 
 // A glow that blooms and vanishes in a few steps; it stays on its spot of the staircase.
 struct ef_glow : eng::Object<ef_glow> {
