@@ -657,6 +657,26 @@ void draw_sprite(int spr, double frame, double x, double y) {
     draw_sprite_ext(spr, frame, x, y, 1, 1, 0, c_white, st().alpha);
 }
 
+namespace {
+
+bool g_ink_only = true;
+
+// The part of a frame a draw must cover: its ink box where a transparent texel changes nothing
+// (the rasteriser shades every pixel a quad covers, seen or not) and the renderer shows the
+// same texels on a quad cut short, else the whole frame.
+InkBox ink_drawn(const SpriteRef& r) {
+    const InkBox whole{0, 0, r.spr->frame_w(r.frame), r.spr->frame_h(r.frame)};
+    const BlendMode m = st().blend;
+    if (!g_ink_only || !st().r || !st().r->samples_by_position() || (m != BlendMode::normal && m != BlendMode::add && m != BlendMode::subtract)) return whole;
+    const InkBox b = sprites().ink_box(r.index, r.frame);
+    if (b.x0 < 0 || b.y0 < 0 || b.x1 > whole.x1 || b.y1 > whole.y1 || b.x1 <= b.x0 || b.y1 <= b.y0) return whole;
+    return b;
+}
+
+}  // namespace
+
+void draw_ink_only(bool on) { g_ink_only = on; }
+
 void draw_sprite_ext(int spr, double frame, double x, double y, double xscale, double yscale, double rot, int colour,
                      double alpha) {
     SpriteRef r = sprite_ref(spr, frame);
@@ -665,11 +685,12 @@ void draw_sprite_ext(int spr, double frame, double x, double y, double xscale, d
     call.xscale = xscale, call.yscale = yscale, call.rotation = rot, call.colour = colour, call.alpha = alpha;
     Emit e;
     if (e.on()) {
-        const double iw = r.spr->frame_w(r.frame), ih = r.spr->frame_h(r.frame);
-        double ox = r.spr->info.xorigin, oy = r.spr->info.yorigin;
+        const double ox = r.spr->info.xorigin, oy = r.spr->info.yorigin;
+        const InkBox b = ink_drawn(r);
+        const double x0 = b.x0, y0 = b.y0, x1 = b.x1, y1 = b.y1;
         Place pl(x, y, xscale, yscale, rot);
-        textured_quad(e, {pl(-ox, -oy), pl(iw - ox, -oy), pl(iw - ox, ih - oy), pl(-ox, ih - oy)}, 0, 0, iw, ih,
-                      corner_colours(colour, colour, colour, colour, alpha));
+        textured_quad(e, {pl(x0 - ox, y0 - oy), pl(x1 - ox, y0 - oy), pl(x1 - ox, y1 - oy), pl(x0 - ox, y1 - oy)}, x0, y0,
+                      x1 - x0, y1 - y0, corner_colours(colour, colour, colour, colour, alpha));
     }
     e.send(call, sprite_tex(r));
 }

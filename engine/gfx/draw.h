@@ -76,7 +76,10 @@ void sprite_flush(int spr);
 // The same for every sprite: for a room change, once the scene that asked for them is gone.
 void sprite_flush_all();
 
+// A whole frame drawn in a mode where a transparent texel changes nothing covers only the
+// part of the frame that holds anything (its ink box, sprite.h), once its pixels were seen.
 void draw_sprite(int spr, double frame, double x, double y);
+void draw_ink_only(bool on);   // on at start; tests draw whole frames to compare
 void draw_sprite_ext(int spr, double frame, double x, double y, double xscale, double yscale,
                      double rot, int colour, double alpha);
 // A sub-rectangle (left, top, w, h in sprite pixels) placed with its top-left at (x, y);

@@ -52,6 +52,7 @@ public:
     Size output_size() const override { return inner_.output_size(); }
     bool wants_geometry() const override { return true; }
     bool wants_call_texts() const override { return inner_.wants_call_texts(); }
+    bool samples_by_position() const override { return inner_.samples_by_position(); }
     void set_target(int target) override;
     void set_blend(BlendMode mode) override;
     void clear(const DrawCall& call) override;

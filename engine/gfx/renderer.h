@@ -135,6 +135,12 @@ public:
     virtual bool make_surface(int id, int w, int h) = 0;
     virtual void free_surface(int id) = 0;
 
+    // True when a pixel takes its texels by where its centre falls on the picture, whatever
+    // corners the quad has: a quad cut short then shows the same texels where it still covers
+    // (draw.h draws a frame over its ink alone). SDL's renderers place a quad's texels from
+    // its own corners, so a cut one comes out shifted.
+    virtual bool samples_by_position() const { return false; }
+
     // True when the renderer holds a texture of the sprite frame as the store has it now, so
     // drawing it reads no pixels (sprite_prefetch leaves such frames alone).
     virtual bool holds_sprite_frame(int /*sprite*/, int /*frame*/) const { return false; }

@@ -134,7 +134,7 @@ int SpriteStore::put(SpriteInfo info, std::vector<Image> frames, SpritePainter p
     }
     int index = static_cast<int>(sprites_.size());
     by_name_[info.name] = index;
-    sprites_.push_back(Sprite{std::move(info), std::move(frames), 0, next_serial(), std::move(painter), anywhere});
+    sprites_.push_back(Sprite{std::move(info), std::move(frames), 0, next_serial(), std::move(painter), anywhere, {}});
     live_.push_back(true);
     return index;
 }
@@ -201,6 +201,7 @@ void SpriteStore::paint(Sprite& s, int f) const {
     img = s.painter(f);
     const int w = std::max(1, s.info.width), h = std::max(1, s.info.height);
     fit(img, w, h);
+    note_ink(s, f);
     if (watcher_) watcher_({static_cast<int>(&s - sprites_.data()), f, w, h, ms_since(t0)});
 }
 
@@ -228,6 +229,7 @@ bool SpriteStore::take_ahead(Sprite& s, int f) const {
     const int w = std::max(1, s.info.width), h = std::max(1, s.info.height);
     fit(img, w, h);
     s.frames[static_cast<std::size_t>(f)] = std::move(img);
+    note_ink(s, f);
     if (watcher_) watcher_({index, f, w, h, ms_since(t0), true});
     return true;
 }
@@ -282,6 +284,54 @@ void SpriteStore::release_frame(int index, int f) {
     Sprite& s = sprites_[index];
     if (!s.painter || f < 0 || f >= static_cast<int>(s.frames.size())) return;
     s.frames[static_cast<std::size_t>(f)] = Image{};
+}
+
+// Rows from the top and the bottom until one holds anything, and in each row between only
+// the columns left of the box and right of it: an opaque picture is read in a few rows.
+void SpriteStore::note_ink(Sprite& s, int f) const {
+    const Image& img = s.frames[static_cast<std::size_t>(f)];
+    if (s.ink.size() < s.frames.size()) s.ink.resize(s.frames.size());
+    Sprite::Ink& ink = s.ink[static_cast<std::size_t>(f)];
+    ink = {{0, 0, img.w, img.h}, s.version};
+    if (img.w < 1 || img.h < 1 || img.px.size() != static_cast<std::size_t>(img.w) * img.h) return;
+    auto inked = [&](int x, int y) { return img.px[static_cast<std::size_t>(y) * img.w + x].a != 0; };
+    auto row_inked = [&](int y) {
+        for (int x = 0; x < img.w; ++x)
+            if (inked(x, y)) return true;
+        return false;
+    };
+    int y0 = 0, y1 = img.h;
+    while (y0 < img.h && !row_inked(y0)) ++y0;
+    if (y0 == img.h) return;   // nothing at all: drawn whole, as it always was
+    while (!row_inked(y1 - 1)) --y1;
+    int x0 = img.w, x1 = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = 0; x < x0; ++x)
+            if (inked(x, y)) {
+                x0 = x;
+                break;
+            }
+        for (int x = img.w - 1; x >= x1; --x)
+            if (inked(x, y)) {
+                x1 = x + 1;
+                break;
+            }
+    }
+    constexpr int kReach = 2;
+    ink.box = {std::max(0, x0 - kReach), std::max(0, y0 - kReach), std::min(img.w, x1 + kReach), std::min(img.h, y1 + kReach)};
+}
+
+InkBox SpriteStore::ink_box(int index, int f) const {
+    const Sprite* p = peek(index);
+    if (!p || f < 0 || f >= static_cast<int>(p->frames.size())) return {};
+    Sprite& s = sprites_[static_cast<std::size_t>(index)];
+    if (f < static_cast<int>(s.ink.size()) && s.ink[static_cast<std::size_t>(f)].version == s.version)
+        return s.ink[static_cast<std::size_t>(f)].box;
+    if (!s.frames[static_cast<std::size_t>(f)].px.empty()) {
+        note_ink(s, f);
+        return s.ink[static_cast<std::size_t>(f)].box;
+    }
+    return {0, 0, s.frame_w(f), s.frame_h(f)};
 }
 
 int SpriteStore::find(std::string_view name) const {

@@ -53,6 +53,14 @@ struct PaintedFrame {
 // painting that happens in the middle of play.
 using PaintWatcher = std::function<void(const PaintedFrame&)>;
 
+// The part of a frame that holds anything, in its pixels: the box of its texels that are not
+// fully transparent, two texels wider each way (a filtered pixel takes the texels up to one
+// past the one it falls on). Drawn without the rest, the frame changes no other pixel in a
+// mode where a transparent texel leaves the target as it was.
+struct InkBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
 struct Sprite {
     SpriteInfo info;
     // info.frames images of width × height. Read through SpriteStore::get, every frame is
@@ -63,6 +71,12 @@ struct Sprite {
                                  // told apart from the one before even at the same version
     SpritePainter painter;       // empty for sprites given their pixels
     bool paints_anywhere = false;   // the painter may run on another thread (paint_ahead)
+    // Each frame's ink box, learnt from its pixels at `version`; kept when they are handed back.
+    struct Ink {
+        InkBox box;
+        int version = -1;
+    };
+    std::vector<Ink> ink;
     // A frame's size without painting it.
     int frame_w(int f) const;
     int frame_h(int f) const;
@@ -102,6 +116,9 @@ public:
     // True when frame f's pixels are there or asked for ahead (reading it paints nothing on
     // this thread unless the worker has not begun it).
     bool holds_pixels(int index, int f) const;
+    // Frame f's ink box, known once its pixels were painted or given (nothing is painted to
+    // learn it); the whole frame until then.
+    InkBox ink_box(int index, int f) const;
     int find(std::string_view name) const;  // -1 when unknown
     int size() const { return static_cast<int>(sprites_.size()); }
     // The one watcher of this store's painting; an empty one stops watching.
@@ -112,6 +129,7 @@ public:
 private:
     int put(SpriteInfo info, std::vector<Image> frames, SpritePainter painter, bool anywhere);
     void paint(Sprite& s, int f) const;
+    void note_ink(Sprite& s, int f) const;   // from the frame's pixels, which are there
     bool take_ahead(Sprite& s, int f) const;
     void drop_ahead(int index);
 

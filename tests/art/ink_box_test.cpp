@@ -1,0 +1,145 @@
+// A frame is drawn only over the part of it that holds anything (its ink box): the rasteriser
+// shades every pixel a quad covers, and the game's glows, rings and halos are mostly clear
+// margin. The box is learnt from the pixels as they are painted, and the picture on the
+// screen is the one the whole frame gives.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "art/art.h"
+#include "art/sprite_table.h"
+#include "engine/gfx/draw.h"
+#include "engine/gfx/fill_meter.h"
+#include "engine/gfx/sprite.h"
+#include "tests/engine/gfx/gfx_fixture.h"
+#include "tests/engine/gfx/test_screen.h"
+
+namespace game::testing {
+namespace {
+
+using eng::InkBox;
+
+constexpr int kW = 720, kH = 1280;
+
+// A sprite painted on first read: ink where `inked` says, clear elsewhere.
+int painted_sprite(const std::string& name, int w, int h, std::function<bool(int, int)> inked, eng::Rgba ink = {200, 100, 50, 255}) {
+    eng::SpriteInfo info;
+    info.name = name;
+    info.width = w;
+    info.height = h;
+    return eng::sprites().add_painted(info, [=](int) {
+        eng::Image img(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (inked(x, y)) img.at(x, y) = ink;
+        return img;
+    });
+}
+
+bool same(InkBox a, InkBox b) { return a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1; }
+
+TEST(InkBox, LearntFromAFramesPixelsAsTheyArePaintedAndKeptWhenTheyAreHandedBack) {
+    struct Case {
+        const char* what;
+        std::function<bool(int, int)> inked;
+        InkBox box;   // two texels wider than the ink, within the frame
+    };
+    const Case cases[] = {
+        {"a spot in the middle", [](int x, int y) { return x >= 10 && x < 20 && y >= 30 && y < 40; }, {8, 28, 22, 42}},
+        {"a diagonal line", [](int x, int y) { return x == y && x >= 5 && x < 50; }, {3, 3, 52, 52}},
+        {"ink at the corners", [](int x, int y) { return (x == 0 && y == 0) || (x == 63 && y == 63); }, {0, 0, 64, 64}},
+        {"opaque", [](int, int) { return true; }, {0, 0, 64, 64}},
+        {"nothing at all", [](int, int) { return false; }, {0, 0, 64, 64}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int spr = painted_sprite(std::string("ink_") + c.what, 64, 64, c.inked);
+        // Unknown before the frame is painted, and asking paints nothing.
+        EXPECT_TRUE(same(eng::sprites().ink_box(spr, 0), {0, 0, 64, 64}));
+        EXPECT_FALSE(eng::sprites().holds_pixels(spr, 0));
+        ASSERT_NE(eng::sprites().frame(spr, 0), nullptr);
+        EXPECT_TRUE(same(eng::sprites().ink_box(spr, 0), c.box));
+        eng::sprites().release_frame(spr, 0);   // as a renderer does once it made its texture
+        EXPECT_TRUE(same(eng::sprites().ink_box(spr, 0), c.box));
+        EXPECT_FALSE(eng::sprites().holds_pixels(spr, 0));
+        eng::sprites().remove(spr);
+    }
+}
+
+TEST(InkBox, NewPixelsBringTheirOwnBox) {
+    const int spr = painted_sprite("ink_replaced", 32, 32, [](int x, int y) { return x < 4 && y < 4; });
+    (void)eng::sprites().frame(spr, 0);
+    EXPECT_TRUE(same(eng::sprites().ink_box(spr, 0), {0, 0, 6, 6}));
+    eng::Image wide(32, 32);
+    for (int x = 0; x < 32; ++x) wide.at(x, 20) = {1, 2, 3, 4};
+    eng::sprites().set_frames(spr, {wide});
+    EXPECT_TRUE(same(eng::sprites().ink_box(spr, 0), {0, 18, 32, 23}));
+    eng::sprites().remove(spr);
+}
+
+// The game's own pictures with wide clear margins, drawn as the game draws them: moved by
+// fractions of a pixel, scaled, mirrored, turned, tinted, in each mode that trims.
+class InkDrawn : public ::testing::TestWithParam<bool> {};
+
+TEST_P(InkDrawn, APictureDrawnOverItsInkAloneLooksAsDrawnWhole) {
+    art_load();
+    gfxtest::TestScreen screen(GetParam(), kW, kH);
+    if (!screen.get()) GTEST_SKIP() << "no renderer here: " << SDL_GetError();
+    struct Case {
+        const char* sprite;
+        int frame;
+        double x, y, xs, ys, rot;
+        int colour;
+        double alpha;
+        eng::BlendMode mode;
+    };
+    const Case cases[] = {
+        {"spr_star", 2, 100.3, 200.7, 0.6, 0.6, 0, eng::c_white, 0.2, eng::BlendMode::normal},
+        {"spr_th_halo", 1, 360, 640, 1.25, 1.25, 37, 0xC08040, 0.45, eng::BlendMode::normal},
+        {"spr_hero_ring", 0, 361.5, 300.25, -1.2, 1.2, 0, eng::c_white, 0.8, eng::BlendMode::normal},
+        {"spr_glow", 0, 200, 900, 2.5, 2.5, 0, 0x40FF40, 0.6, eng::BlendMode::add},
+        {"spr_sp_dialog", 1, -200, 900, 1, 1.02, 0.8, 0x101010, 1, eng::BlendMode::normal},
+        {"spr_th_dais", 0, 360, 1100, -1, 1, 0, eng::c_white, 0.95, eng::BlendMode::subtract},
+    };
+    eng::set_renderer(screen.get());
+    eng::view_set(0, 0, kW, kH);
+    auto frame = [&](const Case& c, bool ink, double* filled) {
+        eng::draw_ink_only(ink);
+        eng::FillMeter meter(*screen.get());
+        eng::set_renderer(&meter);
+        eng::draw_frame_begin();
+        eng::draw_clear(0x806040);
+        eng::gpu_set_blendmode(c.mode);
+        eng::draw_sprite_ext(sprite_of(c.sprite), c.frame, c.x, c.y, c.xs, c.ys, c.rot, c.colour, c.alpha);
+        eng::gpu_set_blendmode(eng::BlendMode::normal);
+        eng::draw_frame_end();
+        eng::set_renderer(screen.get());
+        eng::draw_ink_only(true);
+        *filled = meter.pixels_per_frame() - kW * kH;   // less the clear
+        return screen.get()->read_pixels(eng::kScreen, 0, 0, kW, kH);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sprite);
+        double whole_px = 0, ink_px = 0;
+        (void)eng::sprites().frame(sprite_of(c.sprite), c.frame);   // its pixels seen
+        const eng::Image whole = frame(c, false, &whole_px);
+        const eng::Image inked = frame(c, true, &ink_px);
+        if (GetParam()) {
+            // A turned quad's texel steps are worked out from other corners: a level or two.
+            EXPECT_EQ(gfxtest::differing_colours(inked, whole, 2), 0);
+            EXPECT_LT(ink_px, 0.9 * whole_px) << ink_px << " pixels against " << whole_px;
+        } else {
+            // SDL's software renderer places a quad's texels from its corners: drawn whole.
+            EXPECT_EQ(gfxtest::differing_colours(inked, whole, 0), 0);
+            EXPECT_EQ(ink_px, whole_px);
+        }
+    }
+    eng::set_renderer(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, InkDrawn, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "OpenGL" : "Software"; });
+
+}  // namespace
+}  // namespace game::testing
