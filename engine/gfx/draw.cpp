@@ -658,22 +658,22 @@ void draw_sprite(int spr, double frame, double x, double y) {
 }
 
 namespace {
-
 bool g_ink_only = true;
+}  // namespace
 
-// The part of a frame a draw must cover: its ink box where a transparent texel changes nothing
-// (the rasteriser shades every pixel a quad covers, seen or not) and the renderer shows the
-// same texels on a quad cut short, else the whole frame.
-InkBox ink_drawn(const SpriteRef& r) {
-    const InkBox whole{0, 0, r.spr->frame_w(r.frame), r.spr->frame_h(r.frame)};
+// The ink box where a transparent texel changes nothing (the rasteriser shades every pixel a
+// quad covers, seen or not) and the renderer shows the same texels on a quad cut short.
+InkBox ink_drawn(int spr, int frame) {
+    const Sprite* s = sprites().peek(spr);
+    if (!s) return {};
+    const InkBox whole{0, 0, s->frame_w(frame), s->frame_h(frame)};
     const BlendMode m = st().blend;
-    if (!g_ink_only || !st().r || !st().r->samples_by_position() || (m != BlendMode::normal && m != BlendMode::add && m != BlendMode::subtract)) return whole;
-    const InkBox b = sprites().ink_box(r.index, r.frame);
+    if (!g_ink_only || !st().r || !st().r->samples_by_position() || (m != BlendMode::normal && m != BlendMode::add && m != BlendMode::subtract))
+        return whole;
+    const InkBox b = sprites().ink_box(spr, frame);
     if (b.x0 < 0 || b.y0 < 0 || b.x1 > whole.x1 || b.y1 > whole.y1 || b.x1 <= b.x0 || b.y1 <= b.y0) return whole;
     return b;
 }
-
-}  // namespace
 
 void draw_ink_only(bool on) { g_ink_only = on; }
 
@@ -686,7 +686,7 @@ void draw_sprite_ext(int spr, double frame, double x, double y, double xscale, d
     Emit e;
     if (e.on()) {
         const double ox = r.spr->info.xorigin, oy = r.spr->info.yorigin;
-        const InkBox b = ink_drawn(r);
+        const InkBox b = ink_drawn(r.index, r.frame);
         const double x0 = b.x0, y0 = b.y0, x1 = b.x1, y1 = b.y1;
         Place pl(x, y, xscale, yscale, rot);
         textured_quad(e, {pl(x0 - ox, y0 - oy), pl(x1 - ox, y0 - oy), pl(x1 - ox, y1 - oy), pl(x0 - ox, y1 - oy)}, x0, y0,
@@ -750,13 +750,17 @@ void draw_sprite_tiled_ext(int spr, double frame, double x, double y, double xsc
         double sx = x - r.spr->info.xorigin * xscale, sy = y - r.spr->info.yorigin * yscale;
         double fx = sx - std::ceil((sx - x0) / tw) * tw, fy = sy - std::ceil((sy - y0) / th) * th;
         auto cols = corner_colours(colour, colour, colour, colour, alpha);
-        // Mirrored tiles (negative scale) swap the source edges.
-        double ul = xscale < 0 ? img.w : 0, vt = yscale < 0 ? img.h : 0;
-        double uw = xscale < 0 ? -img.w : img.w, vh = yscale < 0 ? -img.h : img.h;
+        // Each tile covers its frame's ink alone; mirrored tiles (negative scale) swap the
+        // source edges.
+        const InkBox b = ink_drawn(r.index, r.frame);
+        const double ul = xscale < 0 ? b.x1 : b.x0, vt = yscale < 0 ? b.y1 : b.y0;
+        const double uw = xscale < 0 ? b.x0 - b.x1 : b.x1 - b.x0, vh = yscale < 0 ? b.y0 - b.y1 : b.y1 - b.y0;
+        const double l = (xscale < 0 ? img.w - b.x1 : b.x0) * tw / img.w, rt = (xscale < 0 ? img.w - b.x0 : b.x1) * tw / img.w;
+        const double t = (yscale < 0 ? img.h - b.y1 : b.y0) * th / img.h, bt = (yscale < 0 ? img.h - b.y0 : b.y1) * th / img.h;
         int n = 0;
         for (double ty = fy; ty < y1 && n < 20000; ty += th)
             for (double tx = fx; tx < x1 && n < 20000; tx += tw, ++n)
-                textured_quad(e, {{{tx, ty}, {tx + tw, ty}, {tx + tw, ty + th}, {tx, ty + th}}}, ul, vt, uw, vh, cols);
+                textured_quad(e, {{{tx + l, ty + t}, {tx + rt, ty + t}, {tx + rt, ty + bt}, {tx + l, ty + bt}}}, ul, vt, uw, vh, cols);
     }
     e.send(call, sprite_tex(r));
 }

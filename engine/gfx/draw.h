@@ -77,9 +77,13 @@ void sprite_flush(int spr);
 void sprite_flush_all();
 
 // A whole frame drawn in a mode where a transparent texel changes nothing covers only the
-// part of the frame that holds anything (its ink box, sprite.h), once its pixels were seen.
+// part of the frame that holds anything (its ink box, image.h), once its pixels were seen, on
+// a renderer that samples by position (renderer.h).
 void draw_sprite(int spr, double frame, double x, double y);
 void draw_ink_only(bool on);   // on at start; tests draw whole frames to compare
+// The part of the frame a whole-frame draw in the current mode covers: the ink box, or the
+// whole frame.
+InkBox ink_drawn(int spr, int frame);
 void draw_sprite_ext(int spr, double frame, double x, double y, double xscale, double yscale,
                      double rot, int colour, double alpha);
 // A sub-rectangle (left, top, w, h in sprite pixels) placed with its top-left at (x, y);

@@ -22,6 +22,14 @@ struct Image {
     const Rgba& at(int x, int y) const { return px[static_cast<std::size_t>(y) * w + x]; }
 };
 
+// The part of a frame that holds anything, in its pixels: the box of its texels that are not
+// fully transparent, two texels wider each way (a filtered pixel takes the texels up to one
+// past the one it falls on). Drawn without the rest, the frame changes no other pixel in a
+// mode where a transparent texel leaves the target as it was.
+struct InkBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
 // Coverage alone, one byte a pixel, rows top to bottom: a white picture whose alpha is
 // all that varies (glyph atlases), at a quarter of an Image's size.
 struct AlphaImage {

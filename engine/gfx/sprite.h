@@ -53,14 +53,6 @@ struct PaintedFrame {
 // painting that happens in the middle of play.
 using PaintWatcher = std::function<void(const PaintedFrame&)>;
 
-// The part of a frame that holds anything, in its pixels: the box of its texels that are not
-// fully transparent, two texels wider each way (a filtered pixel takes the texels up to one
-// past the one it falls on). Drawn without the rest, the frame changes no other pixel in a
-// mode where a transparent texel leaves the target as it was.
-struct InkBox {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-};
-
 struct Sprite {
     SpriteInfo info;
     // info.frames images of width × height. Read through SpriteStore::get, every frame is

@@ -79,28 +79,37 @@ TEST(InkBox, NewPixelsBringTheirOwnBox) {
 }
 
 // The game's own pictures with wide clear margins, drawn as the game draws them: moved by
-// fractions of a pixel, scaled, mirrored, turned, tinted, in each mode that trims.
+// fractions of a pixel, scaled, mirrored, turned, tinted, tiled, in each mode that trims.
 class InkDrawn : public ::testing::TestWithParam<bool> {};
 
 TEST_P(InkDrawn, APictureDrawnOverItsInkAloneLooksAsDrawnWhole) {
     art_load();
     gfxtest::TestScreen screen(GetParam(), kW, kH);
     if (!screen.get()) GTEST_SKIP() << "no renderer here: " << SDL_GetError();
+    using eng::BlendMode;
     struct Case {
+        const char* what;
         const char* sprite;
         int frame;
-        double x, y, xs, ys, rot;
-        int colour;
-        double alpha;
-        eng::BlendMode mode;
+        BlendMode mode;
+        std::function<void(int)> draw;
     };
     const Case cases[] = {
-        {"spr_star", 2, 100.3, 200.7, 0.6, 0.6, 0, eng::c_white, 0.2, eng::BlendMode::normal},
-        {"spr_th_halo", 1, 360, 640, 1.25, 1.25, 37, 0xC08040, 0.45, eng::BlendMode::normal},
-        {"spr_hero_ring", 0, 361.5, 300.25, -1.2, 1.2, 0, eng::c_white, 0.8, eng::BlendMode::normal},
-        {"spr_glow", 0, 200, 900, 2.5, 2.5, 0, 0x40FF40, 0.6, eng::BlendMode::add},
-        {"spr_sp_dialog", 1, -200, 900, 1, 1.02, 0.8, 0x101010, 1, eng::BlendMode::normal},
-        {"spr_th_dais", 0, 360, 1100, -1, 1, 0, eng::c_white, 0.95, eng::BlendMode::subtract},
+        {"a spark moved by fractions of a pixel", "spr_star", 2, BlendMode::normal,
+         [](int s) { eng::draw_sprite_ext(s, 2, 100.3, 200.7, 0.6, 0.6, 0, eng::c_white, 0.2); }},
+        {"a tinted halo, turned", "spr_th_halo", 1, BlendMode::normal,
+         [](int s) { eng::draw_sprite_ext(s, 1, 360, 640, 1.25, 1.25, 37, 0xC08040, 0.45); }},
+        {"a ring mirrored", "spr_hero_ring", 0, BlendMode::normal,
+         [](int s) { eng::draw_sprite_ext(s, 0, 361.5, 300.25, -1.2, 1.2, 0, eng::c_white, 0.8); }},
+        {"a glow added", "spr_glow", 0, BlendMode::add, [](int s) { eng::draw_sprite_ext(s, 0, 200, 900, 2.5, 2.5, 0, 0x40FF40, 0.6); }},
+        {"the cut-in's shadow, barely turned", "spr_sp_dialog", 1, BlendMode::normal,
+         [](int s) { eng::draw_sprite_ext(s, 1, -200, 900, 1, 1.02, 0.8, 0x101010, 1); }},
+        {"a dais subtracted", "spr_th_dais", 0, BlendMode::subtract,
+         [](int s) { eng::draw_sprite_ext(s, 0, 360, 1100, -1, 1, 0, eng::c_white, 0.95); }},
+        {"sparks tiled over the screen", "spr_star", 5, BlendMode::normal,
+         [](int s) { eng::draw_sprite_tiled_ext(s, 5, 13.3, 7.7, 1, 1, eng::c_white, 0.4); }},
+        {"sparks tiled mirrored", "spr_star", 5, BlendMode::normal,
+         [](int s) { eng::draw_sprite_tiled_ext(s, 5, -20.5, 3.25, -0.8, 0.8, 0xFFC080, 0.7); }},
     };
     eng::set_renderer(screen.get());
     eng::view_set(0, 0, kW, kH);
@@ -111,7 +120,7 @@ TEST_P(InkDrawn, APictureDrawnOverItsInkAloneLooksAsDrawnWhole) {
         eng::draw_frame_begin();
         eng::draw_clear(0x806040);
         eng::gpu_set_blendmode(c.mode);
-        eng::draw_sprite_ext(sprite_of(c.sprite), c.frame, c.x, c.y, c.xs, c.ys, c.rot, c.colour, c.alpha);
+        c.draw(sprite_of(c.sprite));
         eng::gpu_set_blendmode(eng::BlendMode::normal);
         eng::draw_frame_end();
         eng::set_renderer(screen.get());
@@ -120,7 +129,7 @@ TEST_P(InkDrawn, APictureDrawnOverItsInkAloneLooksAsDrawnWhole) {
         return screen.get()->read_pixels(eng::kScreen, 0, 0, kW, kH);
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.sprite);
+        SCOPED_TRACE(c.what);
         double whole_px = 0, ink_px = 0;
         (void)eng::sprites().frame(sprite_of(c.sprite), c.frame);   // its pixels seen
         const eng::Image whole = frame(c, false, &whole_px);
