@@ -40,8 +40,13 @@ protected:
         if (!screen_->get()) GTEST_SKIP() << "no renderer here: " << SDL_GetError();
         meter_ = std::make_unique<eng::FillMeter>(*screen_->get());
         eng::set_renderer(meter_.get());
+        // The stars' fill tells which rows were drawn: their tiles are drawn whole, so drawn
+        // piece by piece they fill the screen (drawing frames over their ink alone is
+        // InkDrawn's to test).
+        eng::draw_ink_only(false);
     }
     void TearDown() override {
+        eng::draw_ink_only(true);
         eng::draw_still_enable(true);
         eng::set_renderer(nullptr);
         meter_.reset();
