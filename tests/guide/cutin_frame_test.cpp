@@ -18,6 +18,7 @@
 #include "guide/obj_sp_dialog.h"
 #include "tests/engine/gfx/gfx_fixture.h"
 #include "tests/engine/gfx/test_screen.h"
+#include "tests/guide/cutin_pictures.h"
 #include "tests/hub/hub_fixture.h"
 #include "tests/support/shots.h"
 
@@ -52,29 +53,6 @@ struct plain_ground : eng::Object<plain_ground> {
     FIELDS(plain_ground, (double, shade, 0x406080))
     void draw() override { eng::draw_clear(static_cast<int>(shade)); }
 };
-
-// Pixels of `a` outside the span of colours `b` shows within two pixels (each channel, give or
-// take `tol`). SDL's software renderer maps each triangle's texels on its own, so a picture
-// drawn in parts may put an edge a pixel aside, and with it what shows under the edge.
-int outside_near(const eng::Image& a, const eng::Image& b, int tol) {
-    int n = 0;
-    for (int y = 0; y < a.h; ++y)
-        for (int x = 0; x < a.w; ++x) {
-            int lo[3] = {255, 255, 255}, hi[3] = {0, 0, 0};
-            for (int v = std::max(0, y - 2); v <= std::min(b.h - 1, y + 2); ++v)
-                for (int u = std::max(0, x - 2); u <= std::min(b.w - 1, x + 2); ++u) {
-                    const eng::Rgba q = b.at(u, v);
-                    const int c[3] = {q.r, q.g, q.b};
-                    for (int k = 0; k < 3; ++k) lo[k] = std::min(lo[k], c[k]), hi[k] = std::max(hi[k], c[k]);
-                }
-            const eng::Rgba p = a.at(x, y);
-            const int c[3] = {p.r, p.g, p.b};
-            bool in = true;
-            for (int k = 0; k < 3; ++k) in = in && c[k] >= lo[k] - tol && c[k] <= hi[k] + tol;
-            n += !in;
-        }
-    return n;
-}
 
 class CutinFrame : public HubTest, public ::testing::WithParamInterface<bool> {
 protected:
