@@ -748,7 +748,6 @@ void draw_sprite_tiled_area_ext(int spr, double frame, double x, double y, doubl
         target_area(x0, y0, x1, y1);
         // The tiles are laid from the target's corner, as over the whole target, and cut at
         // the area's edges with their texels moved along: a pixel inside keeps its texels.
-        const double cx0 = ax0, cy0 = ay0, cx1 = ax1, cy1 = ay1;
         double sx = x - r.spr->info.xorigin * xscale, sy = y - r.spr->info.yorigin * yscale;
         double fx = sx - std::ceil((sx - x0) / tw) * tw, fy = sy - std::ceil((sy - y0) / th) * th;
         auto cols = corner_colours(colour, colour, colour, colour, alpha);
@@ -758,12 +757,12 @@ void draw_sprite_tiled_area_ext(int spr, double frame, double x, double y, doubl
         int n = 0;
         for (double ty = fy; ty < y1 && n < 20000; ty += th)
             for (double tx = fx; tx < x1 && n < 20000; tx += tw, ++n) {
-                if (tx >= cx0 && ty >= cy0 && tx + tw <= cx1 && ty + th <= cy1) {
+                if (tx >= ax0 && ty >= ay0 && tx + tw <= ax1 && ty + th <= ay1) {
                     textured_quad(e, {{{tx, ty}, {tx + tw, ty}, {tx + tw, ty + th}, {tx, ty + th}}}, ul, vt, uw, vh, cols);
                     continue;
                 }
-                const double l = std::max(tx, cx0), t = std::max(ty, cy0), rr = std::min(tx + tw, cx1),
-                             b = std::min(ty + th, cy1);
+                const double l = std::max(tx, ax0), t = std::max(ty, ay0), rr = std::min(tx + tw, ax1),
+                             b = std::min(ty + th, ay1);
                 if (!(rr > l) || !(b > t)) continue;
                 const double ku = uw / tw, kv = vh / th;
                 textured_quad(e, {{{l, t}, {rr, t}, {rr, b}, {l, b}}}, ul + (l - tx) * ku, vt + (t - ty) * kv,
