@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "art/art.h"
@@ -43,7 +45,42 @@ double screen_scale(double screen_px, double design) {
     return screen_px > 0 && design > 0 ? std::min(1.0, screen_px / design) : 1.0;
 }
 
+bool trim_knob = true;
+
+// Trimmed on a renderer that samples by position (renderer.h): SDL's place a cut tile's or a
+// cut copy's texels from its own corners, a level or an edge a pixel aside.
+bool trimming() {
+    const eng::Renderer* r = eng::current_renderer();
+    return trim_knob && r && r->samples_by_position();
+}
+
+bool empty(const eng::PixelBox& b) { return b.x1 <= b.x0 || b.y1 <= b.y0; }
+eng::PixelBox meet(const eng::PixelBox& a, const eng::PixelBox& b) {
+    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+eng::PixelBox unite(const eng::PixelBox& a, const eng::PixelBox& b) {
+    if (empty(a)) return b;
+    if (empty(b)) return a;
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+// The sides the second mask also leaves open, so that a portrait may stand out of the
+// window there, in design units of the window's surface.
+struct Cut {
+    double x1, y1, x2, y2;
+};
+std::vector<Cut> overflow_cuts(double mode) {
+    switch (static_cast<int>(mode)) {
+        case 0: return {{0, 0, 650, 426}};
+        case 1: return {{70, 0, 720, 426}};
+        case 2: return {{0, 0, 720, 180}, {650, 0, 720, 426}};
+        default: return {{0, 0, 720, 180}, {0, 0, 70, 426}};
+    }
+}
+
 }  // namespace
+
+bool cutin_set_trimmed(bool on) { return std::exchange(trim_knob, on); }
 
 double ease_in_out_elastic(double t, double b, double c) {
     if (t <= 0) return b;
@@ -373,13 +410,7 @@ void obj_sp_dialog::cut_masks(double oy) {
         if (overflow) {
             eng::draw_set_colour(0xFFFFFF);
             eng::draw_set_alpha(1);
-            auto cut = [](double x1, double y1, double x2, double y2) { eng::draw_rectangle(x1, y1, x2, y2, false); };
-            switch (static_cast<int>(mode)) {
-                case 0: cut(0, 0, 650, 426); break;
-                case 1: cut(70, 0, 720, 426); break;
-                case 2: cut(0, 0, 720, 180); cut(650, 0, 720, 426); break;
-                default: cut(0, 0, 720, 180); cut(0, 0, 70, 426); break;
-            }
+            for (const Cut& c : overflow_cuts(mode)) eng::draw_rectangle(c.x1, c.y1, c.x2, c.y2, false);
         }
         eng::gpu_set_blendmode(eng::BlendMode::normal);
         eng::surface_reset_target();
@@ -482,13 +513,42 @@ void obj_sp_dialog::draw_frame(int spr, int frame, double x, double y, double xs
     part(h.x1, h.y0, b.x1, h.y1);
 }
 
+// The surface pixels the window's mask leaves open, from where its picture holds anything:
+// elsewhere the mask is opaque white, and subtracting it clears whatever lies there.
+eng::PixelBox obj_sp_dialog::window_box(double oy) const {
+    const int w = eng::surface_get_width(static_cast<int>(surf)), h = eng::surface_get_height(static_cast<int>(surf));
+    const int spr = sprite_of("spr_sp_dialog");
+    const Painted p = painted_parts(spr, 2);
+    const eng::Sprite* s = eng::sprites().peek(spr);
+    if (!s || p.box.x1 <= p.box.x0) return {0, 0, w, h};
+    const double fx = flip_x(), fy = flip_y();
+    const double ax = x + (p.box.x0 - s->info.xorigin) * fx, bx = x + (p.box.x1 - s->info.xorigin) * fx;
+    const double ay = oy + (p.box.y0 - s->info.yorigin) * fy, by = oy + (p.box.y1 - s->info.yorigin) * fy;
+    const eng::PixelBox b{static_cast<int>(std::floor(std::min(ax, bx) * kx_)), static_cast<int>(std::floor(std::min(ay, by) * ky_)),
+                          static_cast<int>(std::ceil(std::max(ax, bx) * kx_)), static_cast<int>(std::ceil(std::max(ay, by) * ky_))};
+    return meet(b, {0, 0, w, h});
+}
+
+// What the second mask leaves open: the window and the sides a portrait may stand out on
+// (a design unit more each way, for the rectangles' edges).
+eng::PixelBox obj_sp_dialog::open_box(const eng::PixelBox& window) const {
+    eng::PixelBox b = window;
+    for (const Cut& c : overflow_cuts(mode))
+        b = unite(b, {static_cast<int>(std::floor((c.x1 - 1) * kx_)), static_cast<int>(std::floor((c.y1 - 1) * ky_)),
+                      static_cast<int>(std::ceil((c.x2 + 1) * kx_)), static_cast<int>(std::ceil((c.y2 + 1) * ky_))});
+    return meet(b, {0, 0, eng::surface_get_width(static_cast<int>(surf)), eng::surface_get_height(static_cast<int>(surf))});
+}
+
 // Subtracting the mask takes away what lies outside the window. Where the mask is empty it
-// takes nothing, so only the bands around its hole are drawn, pixel onto pixel.
-void obj_sp_dialog::apply_mask(int mask, const Hole& h) const {
+// takes nothing, and where the surface holds nothing there is nothing to take, so only the
+// bands around its hole inside `within` are drawn, pixel onto pixel.
+void obj_sp_dialog::apply_mask(int mask, const Hole& h, const eng::PixelBox& within) const {
     const int w = eng::surface_get_width(mask), ht = eng::surface_get_height(mask);
     const double alpha = eng::draw_get_alpha();
     eng::gpu_set_blendmode(eng::BlendMode::subtract);
     auto part = [&](int l, int t, int pw, int ph) {
+        const eng::PixelBox b = meet({l, t, l + pw, t + ph}, within);
+        l = b.x0, t = b.y0, pw = b.x1 - b.x0, ph = b.y1 - b.y0;
         if (pw > 0 && ph > 0)
             eng::draw_surface_part_ext(mask, l, t, pw, ph, l / kx_, t / ky_, 1 / kx_, 1 / ky_, 0xFFFFFF, alpha);
     };
@@ -520,13 +580,26 @@ void obj_sp_dialog::redraw_window() {
     const double fx = flip_x(), fy = flip_y();
     const double oy = fy > 0 ? kSurfH : 100;
     cut_masks(oy);
+    const eng::PixelBox all{0, 0, eng::surface_get_width(s), eng::surface_get_height(s)};
+    // The back is wanted only where the window's mask leaves it, the cuts only where the
+    // surface holds anything, and the screen only wants what the second mask leaves open.
+    const bool trimmed = trimming();
+    const eng::PixelBox window = trimmed ? window_box(oy) : all;
     eng::surface_set_target(s);
     eng::draw_clear_alpha(0, 0);
-    eng::draw_sprite_tiled_ext(static_cast<int>(back_spr), back_index, 10 * atime * fx, 5 * atime * fy, 1, 1, kNearBlack,
-                               0.9);
-    apply_mask(mask_, hole_);
+    const double bx = 10 * atime * fx, by = 5 * atime * fy;
+    if (trimmed)
+        eng::draw_sprite_tiled_area_ext(static_cast<int>(back_spr), back_index, bx, by, 1, 1, kNearBlack, 0.9,
+                                        window.x0 / kx_, window.y0 / ky_, window.x1 / kx_, window.y1 / ky_);
+    else
+        eng::draw_sprite_tiled_ext(static_cast<int>(back_spr), back_index, bx, by, 1, 1, kNearBlack, 0.9);
+    apply_mask(mask_, hole_, window);
+    eng::draw_bounds_begin();
     draw_portrait(x + 700 * fx, fy > 0 ? 446 : 366);
-    apply_mask(overflow_mask_, overflow_hole_);
+    eng::PixelBox drawn;
+    const eng::PixelBox held = trimmed && eng::draw_bounds_end(drawn) ? unite(window, meet(drawn, all)) : all;
+    apply_mask(overflow_mask_, overflow_hole_, held);
+    shown_ = trimmed ? meet(held, open_box(window)) : all;
     eng::surface_reset_target();
     // The later steps and draws of the frame find the state the mask cutting used to leave.
     eng::draw_set_fog(false, 0);
@@ -542,7 +615,15 @@ void obj_sp_dialog::draw() {
     eng::draw_sprite_ext(spr, 1, s_x, s_y, fx * sxs, 1.02 * fy * sys, std::sin(atime / 2), kNearBlack, 1);
     draw_frame(spr, 0, s_x, s_y, fx * sxs, fy * sys, 0xFFFFFF);
     set_s_xy_local(*this, 0, fy > 0 ? y - kSurfH : y - 100);
-    eng::draw_surface_ext(static_cast<int>(surf), s_x, s_y, sxs / kx_, sys / ky_, 0, 0xFFFFFF, 1);
+    const int sf = static_cast<int>(surf);
+    const double xs = sxs / kx_, ys = sys / ky_;
+    // Only the part that can hold anything; the rest is clear and would leave the screen be.
+    const eng::PixelBox b = meet(shown_, {0, 0, eng::surface_get_width(sf), eng::surface_get_height(sf)});
+    if (!trimming() || shown_.x1 == std::numeric_limits<int>::max())
+        eng::draw_surface_ext(sf, s_x, s_y, xs, ys, 0, 0xFFFFFF, 1);
+    else if (!empty(b))
+        eng::draw_surface_part_ext(sf, b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0, s_x + b.x0 * xs, s_y + b.y0 * ys, xs, ys,
+                                   0xFFFFFF, 1);
 }
 
 }  // namespace game

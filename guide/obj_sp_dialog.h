@@ -3,8 +3,10 @@
 // shows its lines one after another as speech bubbles beside the portrait, and slides out
 // after the last one. It runs on real frames; the game speed and the pause don't touch it.
 #include <array>
+#include <limits>
 #include <string>
 
+#include "engine/gfx/draw.h"
 #include "engine/world/instance.h"
 
 namespace eng {
@@ -80,7 +82,11 @@ private:
     int make_surface() const;
     void fit_to_screen();
     void cut_masks(double oy);
-    void apply_mask(int mask, const Hole& hole) const;
+    void apply_mask(int mask, const Hole& hole, const eng::PixelBox& within) const;
+    eng::PixelBox window_box(double oy) const;
+    eng::PixelBox open_box(const eng::PixelBox& window) const;
+    // The part of the surface the last redraw left anything in; the whole of it until then.
+    eng::PixelBox shown_{0, 0, std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
     static Hole empty_part(const eng::Image& mask);
     struct Painted {
         Hole box, hole;   // the box empty when unknown; the hole empty when there is none
@@ -94,6 +100,11 @@ private:
     void draw_lord_portrait(double px, double py);
     void animate_companion();
 };
+
+// Test knob: false draws the panel's window untrimmed (the back and the cuts over all of its
+// surface, and all of the surface onto the screen), to lay that picture beside the trimmed
+// one. Gives the setting it replaces.
+bool cutin_set_trimmed(bool on);
 
 // Penner's curves over progress t in 0..1 from b to b + c.
 double ease_in_out_elastic(double t, double b, double c);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -55,6 +56,10 @@ struct State {
     Rgba prim_rgba;
     std::vector<Vertex> tris;
     int copies = 0;  // names of made sprites stay unique
+    // draw_bounds_begin .. end: the target watched and the box its triangles reached.
+    bool bounding = false, bound_lost = false;
+    int bound_target = kScreen;
+    float bx0 = 0, by0 = 0, bx1 = 0, by1 = 0;
 };
 
 State& st() {
@@ -140,12 +145,20 @@ public:
         tri(a, c, d);
     }
     void send(const DrawCall& call, const TexSource& tex) {
+        if (s_.bounding && cur_target() == s_.bound_target) reach();
         if (s_.r && !(cur_target() == kScreen && still::hold(*s_.r, call, tex, s_.tris, s_.blend)))
             s_.r->draw(call, tex, s_.tris);
         s_.tris.clear();
     }
 
 private:
+    void reach() {
+        if (!on_) s_.bound_lost = true;
+        for (const Vertex& v : s_.tris) {
+            s_.bx0 = std::min(s_.bx0, v.x), s_.by0 = std::min(s_.by0, v.y);
+            s_.bx1 = std::max(s_.bx1, v.x), s_.by1 = std::max(s_.by1, v.y);
+        }
+    }
     void push(const P& p) {
         s_.tris.push_back(Vertex{static_cast<float>((p.x - xf_.ox) * xf_.sx), static_cast<float>((p.y - xf_.oy) * xf_.sy),
                                  p.u, p.v, p.c});
@@ -737,6 +750,13 @@ void draw_sprite_tiled(int spr, double frame, double x, double y) {
 
 void draw_sprite_tiled_ext(int spr, double frame, double x, double y, double xscale, double yscale, int colour,
                            double alpha) {
+    double x0, y0, x1, y1;
+    target_area(x0, y0, x1, y1);
+    draw_sprite_tiled_area_ext(spr, frame, x, y, xscale, yscale, colour, alpha, x0, y0, x1, y1);
+}
+
+void draw_sprite_tiled_area_ext(int spr, double frame, double x, double y, double xscale, double yscale, int colour,
+                                double alpha, double ax0, double ay0, double ax1, double ay1) {
     SpriteRef r = sprite_ref(spr, frame);
     if (!r) return;
     DrawCall call = sprite_call(DrawKind::sprite_tiled, r, x, y);
@@ -747,6 +767,8 @@ void draw_sprite_tiled_ext(int spr, double frame, double x, double y, double xsc
     if (e.on() && tw >= 0.5 && th >= 0.5) {
         double x0, y0, x1, y1;
         target_area(x0, y0, x1, y1);
+        // The tiles are laid from the target's corner, as over the whole target, and cut at
+        // the area's edges with their texels moved along: a pixel inside keeps its texels.
         double sx = x - r.spr->info.xorigin * xscale, sy = y - r.spr->info.yorigin * yscale;
         double fx = sx - std::ceil((sx - x0) / tw) * tw, fy = sy - std::ceil((sy - y0) / th) * th;
         auto cols = corner_colours(colour, colour, colour, colour, alpha);
@@ -759,8 +781,18 @@ void draw_sprite_tiled_ext(int spr, double frame, double x, double y, double xsc
         const double t = (yscale < 0 ? img.h - b.y1 : b.y0) * th / img.h, bt = (yscale < 0 ? img.h - b.y0 : b.y1) * th / img.h;
         int n = 0;
         for (double ty = fy; ty < y1 && n < 20000; ty += th)
-            for (double tx = fx; tx < x1 && n < 20000; tx += tw, ++n)
-                textured_quad(e, {{{tx + l, ty + t}, {tx + rt, ty + t}, {tx + rt, ty + bt}, {tx + l, ty + bt}}}, ul, vt, uw, vh, cols);
+            for (double tx = fx; tx < x1 && n < 20000; tx += tw, ++n) {
+                const double il = tx + l, it = ty + t, ir = tx + rt, ib = ty + bt;   // the tile's ink
+                if (il >= ax0 && it >= ay0 && ir <= ax1 && ib <= ay1) {
+                    textured_quad(e, {{{il, it}, {ir, it}, {ir, ib}, {il, ib}}}, ul, vt, uw, vh, cols);
+                    continue;
+                }
+                const double cl = std::max(il, ax0), ct = std::max(it, ay0), cr = std::min(ir, ax1), cb = std::min(ib, ay1);
+                if (!(cr > cl) || !(cb > ct)) continue;
+                const double ku = uw / (ir - il), kv = vh / (ib - it);
+                textured_quad(e, {{{cl, ct}, {cr, ct}, {cr, cb}, {cl, cb}}}, ul + (cl - il) * ku, vt + (ct - it) * kv,
+                              (cr - cl) * ku, (cb - ct) * kv, cols);
+            }
     }
     e.send(call, sprite_tex(r));
 }
@@ -1193,7 +1225,30 @@ void draw_clear_alpha(int colour, double alpha) {
     call.colour = colour & 0xFFFFFF;
     call.alpha = clamp01(alpha);
     if (cur_target() == kScreen) still::settle(*s.r, s.blend);
+    if (s.bounding && cur_target() == s.bound_target) s.bound_lost = true;
     s.r->clear(call);
+}
+
+void draw_bounds_begin() {
+    State& s = st();
+    s.bounding = true;
+    s.bound_lost = false;
+    s.bound_target = cur_target();
+    s.bx0 = s.by0 = std::numeric_limits<float>::max();
+    s.bx1 = s.by1 = std::numeric_limits<float>::lowest();
+}
+
+bool draw_bounds_end(PixelBox& box) {
+    State& s = st();
+    const bool known = s.bounding && !s.bound_lost;
+    s.bounding = false;
+    if (!known) return false;
+    box = {};
+    if (s.bx1 < s.bx0 || s.by1 < s.by0) return true;   // nothing drawn
+    // A pixel is shaded when its centre lies inside: the box of whole pixels around the corners.
+    box = {static_cast<int>(std::floor(s.bx0)), static_cast<int>(std::floor(s.by0)), static_cast<int>(std::ceil(s.bx1)),
+           static_cast<int>(std::ceil(s.by1))};
+    return true;
 }
 
 void draw_surface(int surf, double x, double y) {

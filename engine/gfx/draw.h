@@ -108,6 +108,10 @@ void draw_sprite_general(int spr, double frame, double left, double top, double 
 void draw_sprite_tiled(int spr, double frame, double x, double y);
 void draw_sprite_tiled_ext(int spr, double frame, double x, double y, double xscale, double yscale,
                            int colour, double alpha);
+// The same tiling drawn over only the rectangle (x0, y0)-(x1, y1) of draw units: each pixel
+// inside shows what the whole tiling shows there, and nothing outside is touched.
+void draw_sprite_tiled_area_ext(int spr, double frame, double x, double y, double xscale, double yscale,
+                                int colour, double alpha, double x0, double y0, double x1, double y1);
 
 // CPU copies: a new sprite (same size, origin and frames) with every pixel's hue turned by
 // angle_deg (HSV hue; alpha, saturation and value kept). Returns the new index, -1 when
@@ -216,6 +220,15 @@ void surface_set_draw_scale(int surf, double xscale, double yscale);
 bool surface_set_target(int surf);
 void surface_reset_target();
 int surface_get_target();   // kScreen or a surface id
+
+// The pixels of the current target that the draws from draw_bounds_begin on may have changed:
+// the box around their triangles, for a caller that then copies or cuts only that part. False
+// when that cannot be told (a backend that takes no triangles, or a clear between).
+struct PixelBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;   // x1, y1 past the last pixel; empty when x1 <= x0
+};
+void draw_bounds_begin();
+bool draw_bounds_end(PixelBox& box);
 
 void draw_clear(int colour);                 // the current target, opaque
 void draw_clear_alpha(int colour, double alpha);
