@@ -463,19 +463,17 @@ obj_sp_dialog::Painted obj_sp_dialog::painted_parts(int spr, int frame) {
     Painted p;
     const eng::Image* img = eng::sprites().frame(spr, frame);
     if (img && img->w > 0 && img->px.size() == static_cast<std::size_t>(img->w) * img->h) {
-        constexpr int kReach = 2;
+        constexpr int kReach = 2;   // as the store's ink box
         // The hole finder wants every channel 0 where nothing is: alpha alone says so here.
         eng::Image seen = *img;
-        Hole box{img->w, img->h, 0, 0};
-        for (int y = 0; y < img->h; ++y)
-            for (int x = 0; x < img->w; ++x) {
-                eng::Rgba& q = seen.px[static_cast<std::size_t>(y) * img->w + x];
-                q = q.a ? eng::Rgba{255, 255, 255, 255} : eng::Rgba{0, 0, 0, 0};
-                if (q.a) box = {std::min(box.x0, x), std::min(box.y0, y), std::max(box.x1, x + 1), std::max(box.y1, y + 1)};
-            }
-        if (box.x1 > box.x0) {
-            p.box = {std::max(0, box.x0 - kReach), std::max(0, box.y0 - kReach), std::min(img->w, box.x1 + kReach),
-                     std::min(img->h, box.y1 + kReach)};
+        bool inked = false;
+        for (eng::Rgba& q : seen.px) {
+            q = q.a ? eng::Rgba{255, 255, 255, 255} : eng::Rgba{0, 0, 0, 0};
+            inked = inked || q.a;
+        }
+        if (inked) {
+            const eng::InkBox ink = eng::sprites().ink_box(spr, frame);   // learnt as the frame was read
+            p.box = {ink.x0, ink.y0, ink.x1, ink.y1};
             const Hole h = empty_part(seen);
             p.hole = {std::max(h.x0 + kReach, p.box.x0), std::max(h.y0 + kReach, p.box.y0), std::min(h.x1 - kReach, p.box.x1),
                       std::min(h.y1 - kReach, p.box.y1)};

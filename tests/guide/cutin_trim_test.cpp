@@ -1,7 +1,7 @@
 // The cut-in panel fills only the part of its window that can hold anything: the back where
 // the window is open, the cuts where the surface holds something, the surface's copy where
 // anything is left. The picture is the one the untrimmed panel draws, moment by moment, as
-// the hub intro's panel of a fresh save slides in, stands and slides out in each posture:
+// the hub intro's panel of a fresh save slides in, rests and slides out in each posture:
 // the same pixels under our OpenGL renderer, the same up to an edge under SDL's software one,
 // at a window size that scales the panel's surface (450 x 800).
 #include <gtest/gtest.h>
@@ -156,7 +156,7 @@ TEST_P(CutinTrim, EveryMomentLooksAsTheUntrimmedPanel) {
         while (panel_->pp == 0)
             if (!check("sliding in")) return;
         for (int k = 0; k < 4; ++k)
-            if (!check("standing")) return;
+            if (!check("at rest")) return;
         panel_->pp = 2;
         panel_->ptime = 0;
         while (panel_->ptime < 96)
@@ -166,7 +166,7 @@ TEST_P(CutinTrim, EveryMomentLooksAsTheUntrimmedPanel) {
     }
 }
 
-TEST_P(CutinTrim, TheStandingPanelFillsFewerPixels) {
+TEST_P(CutinTrim, TheRestingPanelFillsFewerPixels) {
     for (double mode : {3.0, 0.0, 1.0, 2.0}) {
         SCOPED_TRACE("mode " + std::to_string(static_cast<int>(mode)));
         restart_slide(mode);
