@@ -1,5 +1,5 @@
-// The real game in its window, driven through its screens: the title, the theatre's pages,
-// a normal floor, a boss floor, a lord's fight with its hazards and a duel crowded with
+// The real game in its window, driven through its screens: the title, the theatre's pages
+// (as the first visit's welcome cut-in plays over them, and again once it has gone), a normal floor, a boss floor, a lord's fight with its hazards and a duel crowded with
 // summons. For each screen: the process's CPU time per frame (every thread, the GL driver's
 // included), the time between frames as paced (median and 99th percentile), the step with
 // its drawing alone (median and 99th percentile), and the resident memory at the screen's end.
@@ -62,6 +62,8 @@
 #include "engine/util/random.h"
 #include "engine/world/draw_glue.h"
 #include "engine/world/world.h"
+#include "guide/obj_dialog.h"
+#include "guide/obj_sp_dialog.h"
 #include "objects/enemy.h"
 #include "objects/o_jj.h"
 #include "objects/player.h"
@@ -182,6 +184,17 @@ std::function<bool(int)> theatre_page(double page) {
     };
 }
 
+// The same page once the welcome's cut-in has played out and gone, as every later visit
+// finds the theatre.
+std::function<bool(int)> theatre_page_welcomed(double page) {
+    return [page](int f) {
+        game::sys_level* lv = eng::first<game::sys_level>();
+        if (!lv) return f > 200;
+        lv->vt = page;
+        return f > 60 && !eng::exists<game::obj_sp_dialog>() && !eng::exists<game::obj_dialog>();
+    };
+}
+
 std::vector<Screen> screens() {
     std::vector<Screen> s;
     s.push_back({"title", [](int f) { return f >= 120; }, {}, 300});
@@ -196,6 +209,9 @@ std::vector<Screen> screens() {
                  {}, 300});
     for (double page : {0.0, 1.0, 3.0})
         s.push_back({"hub theatre, page " + std::to_string(static_cast<int>(page)), theatre_page(page), {}, 180});
+    s.push_back({"hall, welcome over", theatre_page_welcomed(2), {}, 300});
+    for (double page : {0.0, 1.0, 3.0})
+        s.push_back({"page " + std::to_string(static_cast<int>(page)) + ", welcome over", theatre_page_welcomed(page), {}, 180});
     s.push_back({"normal floor", start_run(), keep_alive, 300});
     s.push_back({"boss floor", boss_floor, keep_alive, 300});
     s.push_back({"lord 88 fight",
@@ -227,6 +243,7 @@ std::vector<Screen> screens() {
 std::vector<Screen> soak_lap() {
     std::vector<Screen> s = screens();
     s.erase(s.begin());   // the title only once, before the first lap
+    std::erase_if(s, [](const Screen& sc) { return sc.name.ends_with("welcome over"); });   // one hub a lap
     for (Screen& sc : s) sc.frames = 120;
     return s;
 }
