@@ -5,7 +5,7 @@
 // its drawing alone (median and 99th percentile), and the resident memory at the screen's end.
 //
 //   bench_game_screens [--software | --sdl] [--shots DIR] [--soak N] [--idle] [--fill N] [--no-still]
-//                      [--only NAMES]   (under Xvfb: xvfb-run -a ...)
+//                      [--only NAMES] [--cost WORDS]   (under Xvfb: xvfb-run -a ...)
 //       --sdl      SDL's accelerated renderer in place of ours
 //       --shots    saves each screen's last frame as DIR/<screen>.png, so two renderers'
 //                  pictures can be laid side by side
@@ -20,6 +20,9 @@
 //       --no-still every draw each frame, with no still layer kept for the backdrops (still_layer.h)
 //       --only     measures only the screens whose names hold one of these comma-separated
 //                  words; the others are passed through on the way, a frame each
+//       --cost WORDS  what the draws whose "who: what" (as --fill names them) holds one of
+//                  these comma-separated words cost: every other stretch of frames leaves them
+//                  out, and each screen tells the CPU a frame with them and without
 // Below each screen: its longest step and longest interval and the frames they came at, and
 // the sprite frames that took 2 ms or more to paint, on the way to the screen or while it was
 // measured (a painted sprite paints a frame when first drawn; painting it then is a step the
@@ -118,6 +121,9 @@ struct Sample {
     std::vector<double> interval, step;
     std::vector<Paint> paints;
     double cpu0 = 0, own0 = 0;
+    // --cost: CPU of all threads and of the game thread, and frames, with the draws [0] and without [1].
+    double cost_cpu[2] = {}, cost_own[2] = {}, cost_frames[2] = {};
+    double cost_at = 0, cost_own_at = 0;
     eng::StillStats still0;
     Clock::time_point last{};
 };
@@ -315,8 +321,31 @@ void report_hitches(const Sample& s) {
     }
 }
 
+// A comma-separated list's words.
+std::vector<std::string> words_of(const std::string& list) {
+    std::vector<std::string> out;
+    for (std::size_t at = 0; at <= list.size();) {
+        const std::size_t comma = std::min(list.find(',', at), list.size());
+        if (comma > at) out.push_back(list.substr(at, comma - at));
+        at = comma + 1;
+    }
+    return out;
+}
+
+// The draws' stretches for --cost: the first frames of each stretch still carry the work of
+// the stretch before (the rasteriser finishes a frame after it is handed over), so only the
+// rest are counted.
+constexpr int kCostStretch = 12, kCostSettle = 2;
+
+void report_cost(const Sample& s, const std::string& words) {
+    if (s.cost_frames[0] < 1 || s.cost_frames[1] < 1) return;
+    const double with = s.cost_cpu[0] / s.cost_frames[0], without = s.cost_cpu[1] / s.cost_frames[1];
+    std::fprintf(stderr, "    cost of %s: %.2f ms a frame (%.2f ms with them, %.2f without); of it on the game thread %.2f ms\n",
+                 words.c_str(), with - without, with, without, (s.cost_own[0] / s.cost_frames[0]) - (s.cost_own[1] / s.cost_frames[1]));
+}
+
 int usage(const char* me) {
-    std::fprintf(stderr, "usage: %s [--software | --sdl] [--shots DIR] [--soak N] [--idle] [--fill N] [--no-still] [--only NAMES]\n",
+    std::fprintf(stderr, "usage: %s [--software | --sdl] [--shots DIR] [--soak N] [--idle] [--fill N] [--no-still] [--only NAMES] [--cost WORDS]\n",
                  me);
     return 2;
 }
@@ -326,7 +355,7 @@ int usage(const char* me) {
 int main(int argc, char** argv) {
     bool software = false, sdl = false, idle = false, still = true;
     int soak = 0, fill = 0;
-    std::string shots, only;
+    std::string shots, only, cost;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--software")) software = true;
         else if (!std::strcmp(argv[i], "--sdl")) sdl = true;
@@ -334,10 +363,12 @@ int main(int argc, char** argv) {
         else if (!std::strcmp(argv[i], "--idle")) idle = true;
         else if (!std::strcmp(argv[i], "--no-still")) still = false;
         else if (!std::strcmp(argv[i], "--only") && i + 1 < argc) only = argv[++i];
+        else if (!std::strcmp(argv[i], "--cost") && i + 1 < argc) cost = argv[++i];
         else if (!std::strcmp(argv[i], "--soak") && i + 1 < argc) soak = std::max(1, std::atoi(argv[++i]));
         else if (!std::strcmp(argv[i], "--fill") && i + 1 < argc) fill = std::max(1, std::atoi(argv[++i]));
         else return usage(argv[0]);
     }
+    if (!cost.empty()) fill = std::max(fill, 1);   // the meter labels the draws and leaves them out
     char tmpl[] = "/tmp/stairduel-screens-XXXXXX";
     const char* dir = ::mkdtemp(tmpl);
     if (!dir) return 1;
@@ -370,14 +401,12 @@ int main(int argc, char** argv) {
     }
     if (!only.empty())
         for (Screen& sc : script) {
-            bool named = false;
-            for (std::size_t at = 0; at <= only.size() && !named;) {
-                const std::size_t comma = std::min(only.find(',', at), only.size());
-                named = comma > at && sc.name.find(only.substr(at, comma - at)) != std::string::npos;
-                at = comma + 1;
-            }
-            if (!named) sc.frames = 1, sc.reported = false;
+            const std::vector<std::string> names = words_of(only);
+            if (std::none_of(names.begin(), names.end(), [&](const std::string& n) { return sc.name.find(n) != std::string::npos; }))
+                sc.frames = 1, sc.reported = false;
         }
+    const std::vector<std::string> costed = words_of(cost);
+    bool leaving_out = false;   // this frame's draws of those words
 
     eng::World w;
     std::size_t at = 0;
@@ -401,6 +430,12 @@ int main(int argc, char** argv) {
         if (fill > 0) {
             meter = std::make_unique<eng::FillMeter>(*eng::current_renderer());
             meter->set_labeller([&] { return drawing; });
+            if (!costed.empty())
+                meter->set_leave_out([&](const std::string& who, const std::string& what) {
+                    const std::string key = who + ": " + what;
+                    return leaving_out && std::any_of(costed.begin(), costed.end(),
+                                                      [&](const std::string& c) { return key.find(c) != std::string::npos; });
+                });
             eng::set_renderer(meter.get());
         }
         eng::set_fake_time(kStartTime);
@@ -428,16 +463,30 @@ int main(int argc, char** argv) {
                     on_the_way.clear();
                     sample.still0 = eng::draw_still_stats();
                     if (meter) meter->reset();
-                    sample.cpu0 = cpu_ms();
-                    sample.own0 = cpu_ms(RUSAGE_THREAD);
+                    sample.cpu0 = sample.cost_at = cpu_ms();
+                    sample.own0 = sample.cost_own_at = cpu_ms(RUSAGE_THREAD);
                     sample.last = t;
                 }
             } else {
                 if (sc.hold) sc.hold();
+                if (!costed.empty()) {
+                    // What was spent since the last step began goes to the frame that step drew.
+                    const double now = cpu_ms(), own = cpu_ms(RUSAGE_THREAD);
+                    const int drew = held - 1;
+                    if (drew % kCostStretch >= kCostSettle) {
+                        const int k = (drew / kCostStretch) % 2;
+                        sample.cost_cpu[k] += now - sample.cost_at;
+                        sample.cost_own[k] += own - sample.cost_own_at;
+                        sample.cost_frames[k] += 1;
+                    }
+                    sample.cost_at = now;
+                    sample.cost_own_at = own;
+                }
                 if (held > 0) sample.interval.push_back(std::chrono::duration<double, std::milli>(t - sample.last).count());
                 sample.last = t;
             }
         }
+        leaving_out = settled && !costed.empty() && (held / kCostStretch) % 2 == 1;
         w.step();
         if (at >= script.size()) return false;
         if (settled) {
@@ -453,6 +502,7 @@ int main(int argc, char** argv) {
                                  percentile(sample.step, 0.5), percentile(sample.step, 0.99), status_mb("VmRSS:"),
                                  status_mb("RssAnon:"));
                 if (report && !sample.step.empty()) report_hitches(sample);
+                if (report && !costed.empty()) report_cost(sample, cost);
                 if (soaking) {
                     const bench::Stores st = bench::stores_now();
                     const auto* mixer = dynamic_cast<const eng::SdlAudio*>(&eng::current_audio());

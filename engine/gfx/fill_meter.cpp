@@ -155,6 +155,7 @@ void FillMeter::draw(const DrawCall& call, const TexSource& tex, std::span<const
     if (px >= 0.999 * ts.w * ts.h && ts.w > 0 && opaque(tex, tris)) cover_all(target_);
     pending_[target_].push_back({&row, px});
     asks_.draws += 1;
+    if (leave_out_ && leave_out_(row.who, row.what)) return;
     if (blend_ != sent_blend_) asks_.blends += 1, sent_blend_ = blend_;
     inner_.draw(call, tex, tris);
 }

@@ -25,6 +25,9 @@ public:
 
     // Called for every draw; its text is the draw's "who". Unset: "?".
     void set_labeller(std::function<std::string()> who) { who_ = std::move(who); }
+    // Draws this says yes to (by who and what) are counted but not passed on, so that what
+    // they cost the backend shows as the difference; unset, every draw is passed on.
+    void set_leave_out(std::function<bool(const std::string& who, const std::string& what)> out) { leave_out_ = std::move(out); }
 
     struct Row {
         std::string who, what;
@@ -68,6 +71,7 @@ private:
 
     Renderer& inner_;
     std::function<std::string()> who_;
+    std::function<bool(const std::string&, const std::string&)> leave_out_;
     std::unordered_map<std::string, Row> rows_;
     std::unordered_map<int, Size> surfaces_;
     // This frame's draws on each target so far: the row and the pixels it added.
