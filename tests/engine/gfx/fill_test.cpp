@@ -316,4 +316,29 @@ TEST(FillMeter, CountsCoveredPixelsClippedHiddenAndTransparentByWhoDrew) {
     EXPECT_NEAR(meter.pixels_per_frame(), 22800, 1e-6);
 }
 
+// What a bench leaves out to learn its cost is still counted, and only it is kept from the backend.
+TEST(FillMeter, DrawsLeftOutAreCountedButNeverReachTheBackend) {
+    HeadlessRenderer rec({200, 100});
+    FillMeter meter(rec);
+    std::string who = "back";
+    meter.set_labeller([&] { return who; });
+    meter.set_leave_out([](const std::string& w, const std::string& what) { return w == "front" && what == "circle"; });
+    set_renderer(&meter);
+    view_set(0, 0, 200, 100);
+    draw_frame_begin();
+    draw_set_colour(c_white);
+    draw_circle(50, 50, 10, false);            // the right kind, drawn by another
+    who = "front";
+    draw_rectangle(0, 0, 10, 10, false);       // the right owner, another kind
+    draw_circle(150, 50, 10, false);           // left out
+    draw_frame_end();
+    set_renderer(nullptr);
+
+    EXPECT_EQ(rec.count(DrawKind::circle), 1);
+    EXPECT_EQ(rec.count(DrawKind::rectangle), 1);
+    const auto rows = meter.rows();
+    ASSERT_EQ(rows.size(), 3u);
+    for (const auto& r : rows) EXPECT_GT(r.pixels, 0) << r.who << ": " << r.what;
+}
+
 }  // namespace
