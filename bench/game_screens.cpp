@@ -12,7 +12,8 @@
 //       --soak N   plays the hub and a run N times over instead; after each lap, the memory
 //                  (VmRSS, RssAnon, the heap, RssAnon once freed memory is given back, and the
 //                  stores) with the lap's last screen's times
-//       --idle     an empty world, paced: what the pacing wait itself costs
+//       --idle     an empty world, paced: what the pacing wait itself costs, and the intervals
+//                  of the loop and window alone
 //       --fill N   also the pixels each screen fills a frame, and its N draws that fill the
 //                  most, by the object drawing them and what they drew (see fill_meter.h);
 //                  with what a frame asks besides (target switches, clears, blend changes,
@@ -383,10 +384,20 @@ int main(int argc, char** argv) {
         config.max_frames = 600;
         const double c0 = cpu_ms();
         const auto t0 = Clock::now();
-        const int rc = eng::run_app(config, [] { return true; });
+        std::vector<double> interval;
+        Clock::time_point last{};
+        const int rc = eng::run_app(config, [&] {
+            const auto t = Clock::now();
+            if (last != Clock::time_point{}) interval.push_back(std::chrono::duration<double, std::milli>(t - last).count());
+            last = t;
+            return true;
+        });
         const double wall = ms_since(t0), cpu = cpu_ms() - c0;
-        std::fprintf(stderr, "idle pacing, 600 frames: %.1f frames a second, %.3f CPU seconds a second, %.2f ms CPU a frame\n",
-                    600 / (wall / 1000), cpu / wall, cpu / 600);
+        // The intervals are the loop's and the window's own: what no screen can come under.
+        std::fprintf(stderr,
+                     "idle pacing, 600 frames: %.1f frames a second, %.3f CPU seconds a second, %.2f ms CPU a frame; "
+                     "interval median %.2f ms, p99 %.2f ms\n",
+                     600 / (wall / 1000), cpu / wall, cpu / 600, percentile(interval, 0.5), percentile(interval, 0.99));
         return rc;
     }
 
