@@ -59,15 +59,25 @@ double segment_distance(double px, double py, double ax, double ay, double bx, d
     return std::hypot(px - (ax + t * dx), py - (ay + t * dy));
 }
 
+// The star's ten corners, five points and one straight up, worked out once: the painter asks
+// 65,536 times.
+const std::array<double, 20>& star_corners() {
+    static const std::array<double, 20> pts = [] {
+        std::array<double, 20> p{};
+        for (int i = 0; i < 10; ++i) {
+            double r = i % 2 == 0 ? 0.95 : 0.4;
+            double a = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
+            p[2 * i] = r * std::cos(a);
+            p[2 * i + 1] = r * std::sin(a);
+        }
+        return p;
+    }();
+    return pts;
+}
+
 bool in_star(double u, double v) {
-    // Five points, one straight up; inside when the crossing count of a ray is odd.
-    std::array<double, 20> pts{};
-    for (int i = 0; i < 10; ++i) {
-        double r = i % 2 == 0 ? 0.95 : 0.4;
-        double a = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
-        pts[2 * i] = r * std::cos(a);
-        pts[2 * i + 1] = r * std::sin(a);
-    }
+    // Inside when the crossing count of a ray is odd.
+    const std::array<double, 20>& pts = star_corners();
     bool in = false;
     for (int i = 0, j = 9; i < 10; j = i++) {
         double xi = pts[2 * i], yi = pts[2 * i + 1], xj = pts[2 * j], yj = pts[2 * j + 1];
@@ -76,17 +86,39 @@ bool in_star(double u, double v) {
     return in;
 }
 
-bool in_snow(double u, double v) {
-    for (int k = 0; k < 6; ++k) {
-        double a = k * std::numbers::pi / 3;
-        double ca = std::cos(a), sa = std::sin(a);
-        if (segment_distance(u, v, 0, 0, 0.92 * ca, 0.92 * sa) < 0.065) return true;
-        // Two twigs on each arm.
-        for (double side : {-1.0, 1.0}) {
-            double b = a + side * std::numbers::pi / 4;
-            double bx = 0.5 * ca, by = 0.5 * sa;
-            if (segment_distance(u, v, bx, by, bx + 0.3 * std::cos(b), by + 0.3 * std::sin(b)) < 0.05) return true;
+// A stroke of the snowflake: a segment and its half width.
+struct Stroke {
+    double ax, ay, bx, by, r;
+};
+
+// Six arms, each with two twigs, worked out once.
+const std::array<Stroke, 18>& snow_strokes() {
+    static const std::array<Stroke, 18> strokes = [] {
+        std::array<Stroke, 18> out{};
+        std::size_t n = 0;
+        for (int k = 0; k < 6; ++k) {
+            double a = k * std::numbers::pi / 3;
+            double ca = std::cos(a), sa = std::sin(a);
+            out[n++] = {0, 0, 0.92 * ca, 0.92 * sa, 0.065};
+            for (double side : {-1.0, 1.0}) {
+                double b = a + side * std::numbers::pi / 4;
+                double bx = 0.5 * ca, by = 0.5 * sa;
+                out[n++] = {bx, by, bx + 0.3 * std::cos(b), by + 0.3 * std::sin(b), 0.05};
+            }
         }
+        return out;
+    }();
+    return strokes;
+}
+
+bool in_snow(double u, double v) {
+    for (const Stroke& s : snow_strokes()) {
+        // Well outside the stroke's box is farther than its width: no distance to work out.
+        const double reach = s.r * (1 + 1e-9);
+        if (u < std::min(s.ax, s.bx) - reach || u > std::max(s.ax, s.bx) + reach || v < std::min(s.ay, s.by) - reach ||
+            v > std::max(s.ay, s.by) + reach)
+            continue;
+        if (segment_distance(u, v, s.ax, s.ay, s.bx, s.by) < s.r) return true;
     }
     return false;
 }

@@ -661,8 +661,11 @@ void part_particles_view(int s, std::vector<PartView>& out) {
     if (!sp) return;
     out.reserve(sp->parts.size());
     auto& kinds = reg().kinds;
-    int shape_sprite[kPartShapeCount];   // looked up once, not per particle
-    for (int i = 0; i < kPartShapeCount; ++i) shape_sprite[i] = sp->parts.empty() ? -1 : part_shape_sprite(i);
+    // Looked up once, not per particle, and only for the shapes drawn: a shape's first lookup
+    // paints it.
+    constexpr int kNotLooked = -2;
+    int shape_sprite[kPartShapeCount];
+    std::fill(std::begin(shape_sprite), std::end(shape_sprite), kNotLooked);
     for (const Particle& p : sp->parts) {
         const Kind& k = kinds[p.type];
         PartView v;
@@ -680,7 +683,9 @@ void part_particles_view(int s, std::vector<PartView>& out) {
             const Sprite* spr = sprites().peek(k.sprite);
             v.frame = frame_of(k, p, spr ? spr->info.frames : 1);
         } else {
-            v.sprite = shape_sprite[k.shape];
+            int& shape = shape_sprite[k.shape];
+            if (shape == kNotLooked) shape = part_shape_sprite(k.shape);
+            v.sprite = shape;
             v.frame = 0;
         }
         v.additive = k.additive;
