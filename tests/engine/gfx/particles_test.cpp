@@ -649,5 +649,29 @@ TEST(ParticleShapes, ARemovedShapeSpriteIsPaintedAgain) {
     EXPECT_EQ(sprites().get(again)->info.name, "pt_shape_ring");
 }
 
+// Painting a shape takes a while (all of them, tens of ms): the first particles on screen
+// paint only the shape they take.
+TEST_F(Particles, AViewPaintsOnlyTheShapesItsParticlesTake) {
+    for (int shape = 0; shape < kPartShapeCount; ++shape)
+        if (const int idx = sprites().find(part_shape_sprite_name(shape)); sprites().peek(idx)) sprites().remove(idx);
+    const int disk = kind_living(10), snow = kind_living(10);
+    part_type_shape(disk, pt_shape_disk);
+    part_type_shape(snow, pt_shape_snow);
+    part_particles_create(sys, 0, 0, disk, 3);
+    part_particles_create(sys, 0, 0, snow, 2);
+
+    const std::vector<PartView> view = part_particles_view(sys);
+    ASSERT_EQ(view.size(), 5u);
+    for (const PartView& v : view) {
+        const Sprite* s = sprites().peek(v.sprite);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->info.name, v.type == disk ? "pt_shape_disk" : "pt_shape_snow");
+    }
+    for (int shape = 0; shape < kPartShapeCount; ++shape) {
+        if (shape == pt_shape_disk || shape == pt_shape_snow) continue;
+        EXPECT_FALSE(sprites().peek(sprites().find(part_shape_sprite_name(shape)))) << part_shape_sprite_name(shape);
+    }
+}
+
 }  // namespace
 }  // namespace eng
