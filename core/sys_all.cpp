@@ -23,6 +23,7 @@
 #include "enemies/enemy_speech.h"
 #include "engine/app/app.h"
 #include "engine/audio/audio.h"
+#include "engine/audio/sound.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/particles.h"
 #include "engine/gfx/sprite.h"
@@ -378,6 +379,10 @@ void sys_ALL::hub_music() {
         BGM_MSG(0, main_track, 1, kHubMusicFadeMs, 1);
         BGM_MSG(1, layer_track, 1, kHubMusicFadeMs, 0);
     }
+}
+
+void sys_ALL::hub_music_ahead() {
+    for (int track : {kHubTrackMain, kHubTrackLayer}) eng::sounds().make_ahead(bgm_get(track));
 }
 
 void sys_ALL::alarm(int n) {

@@ -137,6 +137,9 @@ struct sys_ALL : eng::Object<sys_ALL>, ParticleHandles {
 
     // The app is closing: frees the text font and asks the platform to close.
     void game_end();
+    // The hub's two music layers made ahead, off the game thread, as the hub opens: they
+    // start playing a second in, and making both there was a 10 ms step.
+    void hub_music_ahead();
 
 private:
     void dev_held_keys();   // the console's speed keys, every step on the desktop

@@ -128,7 +128,10 @@ void sys_level::create() {
     depth = -60;
     // 1.
     ability_type = 0;
-    if (sys_ALL* a = eng::first<sys_ALL>()) a->show_hud = 1;
+    if (sys_ALL* a = eng::first<sys_ALL>()) {
+        a->show_hud = 1;
+        a->hub_music_ahead();
+    }
     alarms[5] = 1;
     global.dpi_fix_y = 304 * dpi_ratio();
     // The view starts at the room's top and glides to the hall.

@@ -1,6 +1,13 @@
 #include "engine/audio/sound.h"
 
+#include <future>
+#include <system_error>
+
 namespace eng {
+
+struct SoundStore::Ahead {
+    std::future<std::vector<float>> samples;
+};
 
 int SoundStore::add(SoundData s) { return add_made(std::move(s), {}); }
 
@@ -8,6 +15,7 @@ int SoundStore::add_made(SoundData s, SoundMaker make) {
     ++version_;
     if (make) s.samples.clear();
     if (auto it = by_name_.find(s.name); it != by_name_.end()) {
+        ahead_.erase(it->second);   // made from what is replaced (waits for it to finish)
         sounds_[it->second] = std::move(s);
         makers_[it->second] = std::move(make);
         made_[it->second] = {};
@@ -29,11 +37,29 @@ const SoundData* SoundStore::get(int index) const {
     if (index < 0 || index >= size()) return nullptr;
     Made& m = made_[index];
     if (makers_[index] && !m.held) {
-        sounds_[index].samples = makers_[index]();
+        if (auto it = ahead_.find(index); it != ahead_.end()) {
+            sounds_[index].samples = it->second->samples.get();
+            ahead_.erase(it);
+        } else {
+            sounds_[index].samples = makers_[index]();
+        }
         m = {true, true, sounds_[index].samples.size()};
     }
     return &sounds_[index];
 }
+
+void SoundStore::make_ahead(int index) const {
+    if (index < 0 || index >= size() || !makers_[index] || made_[index].held || ahead_.count(index)) return;
+    auto a = std::make_shared<Ahead>();
+    try {
+        a->samples = std::async(std::launch::async, makers_[index]);
+    } catch (const std::system_error&) {
+        return;   // no thread to be had: made when read, as without
+    }
+    ahead_[index] = std::move(a);
+}
+
+bool SoundStore::making_ahead(int index) const { return ahead_.count(index) > 0; }
 
 bool SoundStore::has_samples(int index) const {
     return index >= 0 && index < size() && (!makers_[index] || made_[index].held);

@@ -4,7 +4,9 @@
 // of samples: they are made the first time something reads them (get), so sounds a
 // session never plays cost no memory and no start-up time. A made sound's samples can be let
 // go again (release) once a backend holds what it plays; they are made anew if read again.
+// A sound about to be played can be made ahead on another thread (make_ahead).
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -32,6 +34,12 @@ public:
     bool has_samples(int index) const;       // made already (or given), and not let go
     std::size_t length(int index) const;     // its samples, made first if never made
     void release(int index) const;           // a made sound's samples go; given ones stay
+    // Starts making a sound's samples on a thread of its own, for a sound soon to be played:
+    // the read that plays it takes them, waiting if they are not done, rather than making
+    // them on the game's step (a music loop takes milliseconds). Makers read only what they
+    // were made from, so they may run anywhere. Nothing for a sound given or held.
+    void make_ahead(int index) const;
+    bool making_ahead(int index) const;      // begun ahead and not yet taken
     int find(std::string_view name) const;  // -1 when unknown
     int size() const { return static_cast<int>(sounds_.size()); }
     int version() const { return version_; }  // bumped on every add, so backends can refresh
@@ -45,6 +53,8 @@ private:
     };
     mutable std::vector<SoundMaker> makers_;  // per sound; empty for given samples
     mutable std::vector<Made> made_;
+    struct Ahead;   // samples being made on another thread
+    mutable std::unordered_map<int, std::shared_ptr<Ahead>> ahead_;
     std::unordered_map<std::string, int> by_name_;
     int version_ = 0;
 };

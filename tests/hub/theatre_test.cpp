@@ -15,6 +15,7 @@
 #include "core/ui_notice.h"
 #include "core/particle_catalogue.h"
 #include "engine/audio/headless_audio.h"
+#include "engine/audio/sound.h"
 #include "engine/gfx/particles.h"
 #include "engine/util/clock.h"
 #include "engine/util/random.h"
@@ -1102,6 +1103,25 @@ TEST_F(Theatre, ARunStartedAfterRaisingATalentCarriesItsValue) {
     EXPECT_EQ(p->hero_id, 1);
     EXPECT_EQ(p->ability.num(0), 4);   // "-初始攻击-" at level 2
     EXPECT_EQ(p->ability.num(1), 0);
+}
+
+// Making the hub's two music layers took a 10 ms step where they start (ten seconds from
+// launch, a second into the hub after the title): they are made on other threads from the
+// moment the hub opens, and the start takes them.
+TEST_F(Theatre, ItsMusicIsMadeAheadAsItOpensAndTakenWhenItStarts) {
+    const int layers[] = {eng::sounds().find("BGM_hub"), eng::sounds().find("BGM_hub2")};
+    for (int s : layers) {
+        ASSERT_GE(s, 0);
+        eng::sounds().release(s);   // as a fresh launch finds them
+    }
+    to_hub();
+    for (int s : layers) EXPECT_TRUE(eng::sounds().making_ahead(s)) << eng::sounds().peek(s)->name;
+    ASSERT_TRUE(g->step_until([&] { return !g->audio().plays_of("BGM_hub2").empty(); }, 700)) << "the music never started";
+    for (int s : layers) {
+        EXPECT_FALSE(eng::sounds().making_ahead(s)) << eng::sounds().peek(s)->name;
+        EXPECT_GT(eng::sounds().length(s), 0u);
+        EXPECT_FALSE(g->audio().plays_of(eng::sounds().peek(s)->name).empty());
+    }
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // made once.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 #include "engine/audio/headless_audio.h"
 #include "engine/audio/sound.h"
@@ -48,6 +50,45 @@ TEST(MadeSound, SamplesAreMadeOnceWhenFirstReadAndNotBefore) {
     EXPECT_EQ(*makes, 1);
     EXPECT_EQ(eng::sounds().peek(eng::sounds().size()), nullptr);
     EXPECT_EQ(eng::sounds().get(-1), nullptr);
+}
+
+// Made ahead, a sound's samples come from another thread, once, and the read takes them;
+// one replaced meanwhile is made from what replaced it.
+TEST(MadeSound, MadeAheadOnAnotherThreadTheReadTakesWhatWasMade) {
+    struct Made {
+        std::atomic<int> makes{0};
+        std::atomic<bool> elsewhere{false};
+    };
+    auto made = std::make_shared<Made>();
+    const std::thread::id here = std::this_thread::get_id();
+    auto maker = [made, here](float v) {
+        return [made, here, v] {
+            ++made->makes;
+            made->elsewhere = std::this_thread::get_id() != here;
+            return std::vector<float>(1000, v);
+        };
+    };
+    eng::SoundData head;
+    head.name = "made_ahead";
+    const int s = eng::sounds().add_made(head, maker(0.5f));
+    eng::sounds().make_ahead(s);
+    eng::sounds().make_ahead(s);   // once is enough
+    EXPECT_TRUE(eng::sounds().making_ahead(s));
+    EXPECT_EQ(eng::sounds().get(s)->samples, std::vector<float>(1000, 0.5f));
+    EXPECT_EQ(made->makes, 1);
+    EXPECT_TRUE(made->elsewhere);
+    EXPECT_FALSE(eng::sounds().making_ahead(s));
+    eng::sounds().make_ahead(s);   // held: nothing to make
+    EXPECT_FALSE(eng::sounds().making_ahead(s));
+
+    eng::sounds().release(s);
+    eng::sounds().make_ahead(s);
+    EXPECT_EQ(eng::sounds().add_made(head, maker(-0.25f)), s);
+    EXPECT_FALSE(eng::sounds().making_ahead(s));
+    EXPECT_EQ(eng::sounds().get(s)->samples, std::vector<float>(1000, -0.25f));
+    EXPECT_EQ(made->makes, 3);
+    eng::sounds().make_ahead(-1);
+    eng::sounds().make_ahead(eng::sounds().size());
 }
 
 }  // namespace
