@@ -121,8 +121,8 @@ void art_load() {
         head.name = row.name;
         head.rate = kSynthRate;
         head.music = row.music;
-        const SoundRow* sp = &row;   // the table lives for the process
-        eng::sounds().add_made(std::move(head), [sp] { return synthesise(*sp).samples; });
+        // Its own copy of the row: a sound made ahead may still be made as the process ends.
+        eng::sounds().add_made(std::move(head), [row] { return synthesise(row).samples; });
     }
 }
 
