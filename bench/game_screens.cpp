@@ -1,5 +1,6 @@
 // The real game in its window, driven through its screens: the title, the theatre's pages
-// (as the first visit's welcome cut-in plays over them, and again once it has gone), a normal floor, a boss floor, a lord's fight with its hazards and a duel crowded with
+// (as the first visit's welcome cut-in plays over them, and again once it has gone), a
+// normal floor, a boss floor, a lord's fight with its hazards and a duel crowded with
 // summons. For each screen: the process's CPU time per frame (every thread, the GL driver's
 // included), the time between frames as paced (median and 99th percentile), the step with
 // its drawing alone (median and 99th percentile), and the resident memory at the screen's end.
@@ -182,23 +183,14 @@ void summons_hold() {
     while (game::get_jj_num(0) < 100) game::c_jj_orb(hero->x, hero->y - 60, 0, eng::irand(360), 9 + eng::random(4), 301);
 }
 
-std::function<bool(int)> theatre_page(double page) {
-    return [page](int f) {
+// A page of the theatre; with `welcome_gone`, once the first visit's welcome cut-in has played
+// out and gone, as every later visit finds the theatre.
+std::function<bool(int)> theatre_page(double page, bool welcome_gone = false) {
+    return [page, welcome_gone](int f) {
         game::sys_level* lv = eng::first<game::sys_level>();
         if (!lv) return f > 200;
         lv->vt = page;
-        return f > 60;
-    };
-}
-
-// The same page once the welcome's cut-in has played out and gone, as every later visit
-// finds the theatre.
-std::function<bool(int)> theatre_page_welcomed(double page) {
-    return [page](int f) {
-        game::sys_level* lv = eng::first<game::sys_level>();
-        if (!lv) return f > 200;
-        lv->vt = page;
-        return f > 60 && !eng::exists<game::obj_sp_dialog>() && !eng::exists<game::obj_dialog>();
+        return f > 60 && (!welcome_gone || (!eng::exists<game::obj_sp_dialog>() && !eng::exists<game::obj_dialog>()));
     };
 }
 
@@ -216,9 +208,10 @@ std::vector<Screen> screens() {
                  {}, 300});
     for (double page : {0.0, 1.0, 3.0})
         s.push_back({"hub theatre, page " + std::to_string(static_cast<int>(page)), theatre_page(page), {}, 180});
-    s.push_back({"hall, welcome over", theatre_page_welcomed(2), {}, 300});
+    constexpr double kHall = 2;   // the page the theatre opens on
+    s.push_back({"hall, welcome over", theatre_page(kHall, true), {}, 300});
     for (double page : {0.0, 1.0, 3.0})
-        s.push_back({"page " + std::to_string(static_cast<int>(page)) + ", welcome over", theatre_page_welcomed(page), {}, 180});
+        s.push_back({"page " + std::to_string(static_cast<int>(page)) + ", welcome over", theatre_page(page, true), {}, 180});
     s.push_back({"normal floor", start_run(), keep_alive, 300});
     s.push_back({"boss floor", boss_floor, keep_alive, 300});
     s.push_back({"lord 88 fight",
@@ -410,9 +403,9 @@ int main(int argc, char** argv) {
             script.back().name = "soak lap " + std::to_string(k + 1);
         }
     }
-    if (!only.empty())
+    const std::vector<std::string> names = words_of(only);
+    if (!names.empty())
         for (Screen& sc : script) {
-            const std::vector<std::string> names = words_of(only);
             if (std::none_of(names.begin(), names.end(), [&](const std::string& n) { return sc.name.find(n) != std::string::npos; }))
                 sc.frames = 1, sc.reported = false;
         }

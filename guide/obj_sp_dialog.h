@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "engine/gfx/draw.h"
+#include "engine/gfx/image.h"
 #include "engine/world/instance.h"
 
 namespace eng {

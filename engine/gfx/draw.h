@@ -222,11 +222,9 @@ void surface_reset_target();
 int surface_get_target();   // kScreen or a surface id
 
 // The pixels of the current target that the draws from draw_bounds_begin on may have changed:
-// the box around their triangles, for a caller that then copies or cuts only that part. False
-// when that cannot be told (a backend that takes no triangles, or a clear between).
-struct PixelBox {
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;   // x1, y1 past the last pixel; empty when x1 <= x0
-};
+// the box around their triangles (PixelBox, image.h), for a caller that then copies or cuts
+// only that part. False when that cannot be told (a backend that takes no triangles, or a
+// clear between).
 void draw_bounds_begin();
 bool draw_bounds_end(PixelBox& box);
 

@@ -30,6 +30,11 @@ struct InkBox {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
 
+// Whole pixels of a target.
+struct PixelBox {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;   // x1, y1 past the last pixel; empty when x1 <= x0
+};
+
 // Coverage alone, one byte a pixel, rows top to bottom: a white picture whose alpha is
 // all that varies (glyph atlases), at a quarter of an Image's size.
 struct AlphaImage {

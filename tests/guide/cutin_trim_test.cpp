@@ -2,8 +2,8 @@
 // the window is open, the cuts where the surface holds something, the surface's copy where
 // anything is left. The picture is the one the untrimmed panel draws, moment by moment, as
 // the hub intro's panel of a fresh save slides in, rests and slides out in each posture:
-// the same pixels under our OpenGL renderer, the same up to an edge under SDL's software one,
-// at a window size that scales the panel's surface (450 x 800).
+// the same pixels under our OpenGL renderer and under SDL's software one (which draws the panel
+// untrimmed), at a window size that scales the panel's surface (450 x 800).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -137,11 +137,10 @@ TEST_P(CutinTrim, EveryMomentLooksAsTheUntrimmedPanel) {
         const std::string m = "mode " + std::to_string(static_cast<int>(mode));
         SCOPED_TRACE(m);
         restart_slide(mode);
-        int frames = 0, looked = 0, seen = 0;
+        int frames = 0, seen = 0;
         auto check = [&](const char* when) {
             auto [trimmed, whole] = both_ways();
             ++frames;
-            ++looked;
             // SDL's software renderer would put a cut tile's texels a pixel aside: there the
             // panel is drawn untrimmed, the same picture.
             const Difference d = differing(trimmed, whole);
@@ -162,7 +161,7 @@ TEST_P(CutinTrim, EveryMomentLooksAsTheUntrimmedPanel) {
         while (panel_->ptime < 96)
             if (!check("sliding out")) return;
         EXPECT_GT(frames, 60);
-        EXPECT_GT(seen, looked / 2);
+        EXPECT_GT(seen, frames / 2);
     }
 }
 
