@@ -4,6 +4,9 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -169,18 +172,31 @@ void trim_heap() {
 }
 
 // SDL_Delay may wake a millisecond or more late, so it sleeps only until the margin; the
-// rest is one fine sleep to the deadline. Nothing spins: a spinning wait kept a core busy
+// rest is one fine sleep to a little before the deadline, and the last spin_s yields. A
+// fine sleep wakes 50-150 µs late, by a different amount each frame, and that wobble was
+// most of the frame interval's p99; yielding the last fraction of a millisecond starts each
+// step on time. Only that fraction spins: spinning the whole margin kept a core busy
 // through the end of every frame.
-void wait_until(double deadline, double margin_s) {
+void wait_until(double deadline, double margin_s, double spin_s) {
     for (;;) {
-        double left = deadline - seconds_now();
+        const double left = deadline - seconds_now();
         if (left <= 0) return;
         if (left > margin_s) {
             SDL_Delay(static_cast<Uint32>((left - margin_s) * 1000));
+        } else if (left > spin_s) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(left - spin_s));
         } else {
-            std::this_thread::sleep_for(std::chrono::duration<double>(left));
+            std::this_thread::yield();
         }
     }
+}
+
+// This thread's sleeps end when asked rather than up to 50 µs later (the kernel's default
+// slack), so the fine sleep above ends inside its yielding stretch.
+void tighten_timer_slack() {
+#ifdef __linux__
+    prctl(PR_SET_TIMERSLACK, 1UL);
+#endif
 }
 
 }  // namespace
@@ -359,6 +375,8 @@ int run_app(const AppConfig& config, const AppHooks& hooks) {
         const double rate = config.steps_per_second > 0 ? config.steps_per_second : 60;
         const double period = 1.0 / rate;
         const double margin = std::max(0.0, config.sleep_margin_ms) / 1000;
+        const double spin = std::clamp(config.spin_margin_ms / 1000, 0.0, margin);
+        tighten_timer_slack();
         double next = seconds_now();
         double last = next;
         while (!a.end) {
@@ -390,7 +408,7 @@ int run_app(const AppConfig& config, const AppHooks& hooks) {
             // After a long stall (a blocking prompt, a dragged window) start afresh
             // rather than running a burst of frames to catch up.
             if (seconds_now() > next + 5 * period) next = seconds_now();
-            wait_until(next, margin);
+            wait_until(next, margin, spin);
         }
 
         if (hooks.finish) hooks.finish();

@@ -231,6 +231,7 @@ struct GlRenderer::Impl {
     bool keep = false;
     bool shown = true;   // a new window's back buffer holds nothing of ours either
     bool kept_last = false;
+    Size begun_for;   // the window's size when its next frame was begun at the last swap
     Target kept;
     Tex white;
     std::unordered_map<int, Target> surfaces;
@@ -933,7 +934,8 @@ void GlRenderer::begin_frame() {
     m.sweep_fonts();
     m.measure_output();
     m.ensure_frame();
-    if (m.direct) m.start_window_frame();
+    if (m.direct && m.begun_for != m.out) m.start_window_frame();
+    m.begun_for = {};
     m.shown = false;
     m.kept_last = false;
     m.target = kScreen;
@@ -968,6 +970,13 @@ void GlRenderer::end_frame() {
     m.draws_now = 0;
     if (m.present) SDL_GL_SwapWindow(m.win);
     m.shown = m.present;
+    // The next frame in the window is begun now. The driver's first touch of the window
+    // after a swap waits on the display (about 0.2 ms here, up to 1 ms); here that wait
+    // falls in the loop's sleep rather than at the start of the next step.
+    if (m.direct && m.shown) {
+        m.start_window_frame();
+        m.begun_for = m.out;
+    }
     m.target = kScreen;
     m.bind_target(kScreen);
 }
