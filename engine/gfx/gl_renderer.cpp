@@ -231,7 +231,8 @@ struct GlRenderer::Impl {
     bool keep = false;
     bool shown = true;   // a new window's back buffer holds nothing of ours either
     bool kept_last = false;
-    Size begun_for;   // the window's size when its next frame was begun at the last swap
+    bool begun = false;   // the window's next frame was begun at the last swap,
+    Size begun_for;       // at this size
     Target kept;
     Tex white;
     std::unordered_map<int, Target> surfaces;
@@ -934,8 +935,8 @@ void GlRenderer::begin_frame() {
     m.sweep_fonts();
     m.measure_output();
     m.ensure_frame();
-    if (m.direct && m.begun_for != m.out) m.start_window_frame();
-    m.begun_for = {};
+    if (m.direct && !(m.begun && m.begun_for == m.out)) m.start_window_frame();
+    m.begun = false;
     m.shown = false;
     m.kept_last = false;
     m.target = kScreen;
@@ -975,6 +976,7 @@ void GlRenderer::end_frame() {
     // falls in the loop's sleep rather than at the start of the next step.
     if (m.direct && m.shown) {
         m.start_window_frame();
+        m.begun = true;
         m.begun_for = m.out;
     }
     m.target = kScreen;
