@@ -231,8 +231,6 @@ struct GlRenderer::Impl {
     bool keep = false;
     bool shown = true;   // a new window's back buffer holds nothing of ours either
     bool kept_last = false;
-    bool begun = false;   // the window's next frame was begun at the last swap,
-    Size begun_for;       // at this size
     Target kept;
     Tex white;
     std::unordered_map<int, Target> surfaces;
@@ -474,6 +472,15 @@ struct GlRenderer::Impl {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
+    }
+
+    // The driver's first use of the window after a swap asks the display for the window's
+    // size, a round trip of 0.1-1 ms here. One pixel read right after the swap asks it then,
+    // so that wait falls in the loop's sleep rather than at the start of the next frame.
+    void touch_window() {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        GLubyte px[4];
+        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px);
     }
 
     // The kept copy of the frame shown back into the window's back buffer.
@@ -935,8 +942,7 @@ void GlRenderer::begin_frame() {
     m.sweep_fonts();
     m.measure_output();
     m.ensure_frame();
-    if (m.direct && !(m.begun && m.begun_for == m.out)) m.start_window_frame();
-    m.begun = false;
+    if (m.direct) m.start_window_frame();
     m.shown = false;
     m.kept_last = false;
     m.target = kScreen;
@@ -971,14 +977,7 @@ void GlRenderer::end_frame() {
     m.draws_now = 0;
     if (m.present) SDL_GL_SwapWindow(m.win);
     m.shown = m.present;
-    // The next frame in the window is begun now. The driver's first touch of the window
-    // after a swap waits on the display (about 0.2 ms here, up to 1 ms); here that wait
-    // falls in the loop's sleep rather than at the start of the next step.
-    if (m.direct && m.shown) {
-        m.start_window_frame();
-        m.begun = true;
-        m.begun_for = m.out;
-    }
+    if (m.direct && m.shown) m.touch_window();
     m.target = kScreen;
     m.bind_target(kScreen);
 }
