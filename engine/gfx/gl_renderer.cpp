@@ -231,6 +231,10 @@ struct GlRenderer::Impl {
     bool keep = false;
     bool shown = true;   // a new window's back buffer holds nothing of ours either
     bool kept_last = false;
+    // The black a new frame in the window starts from, put off until the window is first
+    // drawn into or read: a frame that draws into a surface first and then clears the
+    // window would otherwise cost the driver a pass of its own over the whole window.
+    bool clear_due = false;
     Target kept;
     Tex white;
     std::unordered_map<int, Target> surfaces;
@@ -445,6 +449,7 @@ struct GlRenderer::Impl {
             drop_target(frame);
             return;
         }
+        clear_due = false;   // end_frame clears the window around the letterbox
         if (frame.fbo && frame.tex.w == out.w && frame.tex.h == out.h) return;
         drop_target(frame);
         if (out.w > 0 && out.h > 0) make_target(frame, out.w, out.h);
@@ -469,10 +474,22 @@ struct GlRenderer::Impl {
     void start_window_frame() {
         if (!shown) return;
         if (keep && restore_kept()) return;
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        clear_due = true;
+    }
+
+    // The window's black start, if it is still due, before anything lands in the window.
+    void settle_window() {
+        if (!clear_due) return;
+        clear_due = false;
+        const Target* bound = target_of(target);
+        if (bound) glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
+        if (bound) glBindFramebuffer(GL_FRAMEBUFFER, bound->fbo);
     }
+
+    // Whether what is drawn now lands in the window itself.
+    bool drawing_window() const { return direct && target_of(target) == nullptr; }
 
     // The kept copy of the frame shown back into the window's back buffer.
     bool restore_kept() {
@@ -480,6 +497,7 @@ struct GlRenderer::Impl {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, kept.fbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glBlitFramebuffer(0, 0, out.w, out.h, 0, out.h, out.w, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        clear_due = false;
         return true;
     }
 
@@ -508,6 +526,7 @@ struct GlRenderer::Impl {
 
     void flush() {
         if (!verts.empty()) {
+            if (drawing_window()) settle_window();
             ensure_indices(verts.size() / 4);
             glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(GlVert)), verts.data(), GL_STREAM_DRAW);
             for (const Batch& b : batches) {
@@ -944,6 +963,7 @@ void GlRenderer::end_frame() {
     Impl& m = *impl_;
     m.flush();
     if (m.direct) {
+        m.settle_window();   // a frame with nothing drawn into the window shows black
         if (m.keep) m.keep_window_frame();
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -988,6 +1008,7 @@ void GlRenderer::set_blend(BlendMode mode) { impl_->blend = mode; }
 void GlRenderer::clear(const DrawCall& call) {
     Impl& m = *impl_;
     m.flush();
+    if (m.drawing_window()) m.clear_due = false;   // this clear covers it
     auto ch = [](int v) { return static_cast<float>(v & 255) / 255.0f; };
     const float a = static_cast<float>(std::lround(std::clamp(call.alpha, 0.0, 1.0) * 255)) / 255.0f;
     glClearColor(ch(call.colour), ch(call.colour >> 8), ch(call.colour >> 16), a);
@@ -1008,6 +1029,7 @@ void GlRenderer::draw(const DrawCall& call, const TexSource& tex, std::span<cons
             if (covers_opaque(tris, m.blend, ts)) {
                 m.verts.clear();
                 m.batches.clear();
+                if (m.drawing_window()) m.clear_due = false;
                 const Rgba c = tris[0].col;
                 glClearColor(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1);
                 glClear(GL_COLOR_BUFFER_BIT);
@@ -1099,6 +1121,7 @@ Image GlRenderer::read_pixels(int target, int x, int y, int w, int h) {
     const Target* tg = target == kScreen && m.direct ? (m.shown && m.kept_last ? &m.kept : nullptr) : m.target_of(target);
     if (out.px.empty() || (!window && (!tg || !tg->fbo))) return out;
     m.flush();
+    if (window) m.settle_window();
     const Size ts = window ? m.out : Size{tg->tex.w, tg->tex.h};
     const int x0 = std::max(x, 0), y0 = std::max(y, 0);
     const int x1 = std::min(x + w, ts.w), y1 = std::min(y + h, ts.h);
