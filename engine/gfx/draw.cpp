@@ -366,6 +366,8 @@ struct BoxColour {
     double x0, y0, w, h;
     std::array<Rgba, 4> c;
     Rgba at(double x, double y) const {
+        // One colour throughout (most text and boxes): every mix of it is itself.
+        if (c[0] == c[1] && c[1] == c[2] && c[2] == c[3]) return c[0];
         double u = w != 0 ? std::clamp((x - x0) / w, 0.0, 1.0) : 0, v = h != 0 ? std::clamp((y - y0) / h, 0.0, 1.0) : 0;
         return lerp(lerp(c[0], c[1], u), lerp(c[3], c[2], u), v);
     }
