@@ -43,6 +43,10 @@ constexpr int kFontExtraRows = 3;
 struct GlVert {
     float x, y, u, v;
     Rgba col;
+    // Left unset when the stream grows (a defaulted one would be zeroed first): put_quads
+    // writes each one before it is sent.
+    GlVert() {}
+    GlVert(float x_, float y_, float u_, float v_, Rgba c) : x(x_), y(y_), u(u_), v(v_), col(c) {}
 };
 static_assert(sizeof(GlVert) == 20);
 
