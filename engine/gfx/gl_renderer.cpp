@@ -115,6 +115,9 @@ struct FontTex {
 struct Target {
     Tex tex;
     GLuint fbo = 0;
+    // Every pixel's alpha is known to be whole: cleared so, and drawn into since only in
+    // modes that keep a whole alpha whole (all but subtract).
+    bool opaque = false;
 };
 
 // Blend states: the BlendModes, and "none" for the copy into the window (below them, and
@@ -235,10 +238,12 @@ struct GlRenderer::Impl {
     bool keep = false;
     bool shown = true;   // a new window's back buffer holds nothing of ours either
     bool kept_last = false;
-    // The black a new frame in the window starts from, put off until the window is first
-    // drawn into or read: a frame that draws into a surface first and then clears the
-    // window would otherwise cost the driver a pass of its own over the whole window.
+    // A clear of the window (the black a new frame in it starts from, or one asked for), put
+    // off until the window is first drawn into or read: a frame that draws into a surface
+    // first and then clears the window would otherwise cost the driver a pass of its own
+    // over the whole window, and one that then covers the window whole needs no clear.
     bool clear_due = false;
+    std::array<float, 4> due_colour{0, 0, 0, 1};
     Target kept;
     Tex white;
     std::unordered_map<int, Target> surfaces;
@@ -478,7 +483,12 @@ struct GlRenderer::Impl {
     void start_window_frame() {
         if (!shown) return;
         if (keep && restore_kept()) return;
+        clear_window({0, 0, 0, 1});
+    }
+
+    void clear_window(const std::array<float, 4>& colour) {
         clear_due = true;
+        due_colour = colour;
     }
 
     // The window's black start, if it is still due, before anything lands in the window.
@@ -487,13 +497,39 @@ struct GlRenderer::Impl {
         clear_due = false;
         const Target* bound = target_of(target);
         if (bound) glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glClearColor(0, 0, 0, 1);
+        glClearColor(due_colour[0], due_colour[1], due_colour[2], due_colour[3]);
         glClear(GL_COLOR_BUFFER_BIT);
         if (bound) glBindFramebuffer(GL_FRAMEBUFFER, bound->fbo);
     }
 
     // Whether what is drawn now lands in the window itself.
     bool drawing_window() const { return direct && target_of(target) == nullptr; }
+
+    // The surface drawn into now, if it is one.
+    Target* surface_drawn() {
+        auto it = target == kScreen ? surfaces.end() : surfaces.find(target);
+        return it == surfaces.end() ? nullptr : &it->second;
+    }
+
+    // The current target's colour is about to be replaced whole: what waits to be drawn
+    // into it, and a clear of the window not yet sent, are moot.
+    void replace_whole() {
+        verts.clear();
+        batches.clear();
+        if (drawing_window()) clear_due = false;
+    }
+
+    // Sets the current target to one colour throughout.
+    void clear_to(const std::array<float, 4>& colour) {
+        replace_whole();
+        if (drawing_window()) {
+            clear_window(colour);
+            return;
+        }
+        glClearColor(colour[0], colour[1], colour[2], colour[3]);
+        glClear(GL_COLOR_BUFFER_BIT);
+        if (Target* s = surface_drawn()) s->opaque = colour[3] == 1.0f;
+    }
 
     // The kept copy of the frame shown back into the window's back buffer.
     bool restore_kept() {
@@ -1012,11 +1048,9 @@ void GlRenderer::set_blend(BlendMode mode) { impl_->blend = mode; }
 void GlRenderer::clear(const DrawCall& call) {
     Impl& m = *impl_;
     m.flush();
-    if (m.drawing_window()) m.clear_due = false;   // this clear covers it
     auto ch = [](int v) { return static_cast<float>(v & 255) / 255.0f; };
     const float a = static_cast<float>(std::lround(std::clamp(call.alpha, 0.0, 1.0) * 255)) / 255.0f;
-    glClearColor(ch(call.colour), ch(call.colour >> 8), ch(call.colour >> 16), a);
-    glClear(GL_COLOR_BUFFER_BIT);
+    m.clear_to({ch(call.colour), ch(call.colour >> 8), ch(call.colour >> 16), a});
 }
 
 void GlRenderer::draw(const DrawCall& call, const TexSource& tex, std::span<const Vertex> tris) {
@@ -1027,16 +1061,13 @@ void GlRenderer::draw(const DrawCall& call, const TexSource& tex, std::span<cons
     // (dropping what it hides) for one colour laid over the whole target.
     const Size ts = m.size_of(m.target);
     if (touches_nothing(tris, m.blend, ts)) return;
+    if (Target* s = m.surface_drawn(); s && m.blend == BlendMode::subtract) s->opaque = false;
     const int mode = static_cast<int>(m.blend);
     switch (tex.kind) {
         case TexSource::Kind::none:
             if (covers_opaque(tris, m.blend, ts)) {
-                m.verts.clear();
-                m.batches.clear();
-                if (m.drawing_window()) m.clear_due = false;
                 const Rgba c = tris[0].col;
-                glClearColor(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1);
-                glClear(GL_COLOR_BUFFER_BIT);
+                m.clear_to({c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1});
                 return;
             }
             if (call.kind == DrawKind::circle || call.kind == DrawKind::ellipse) tris = fan_as_convex(tris);
@@ -1074,7 +1105,13 @@ void GlRenderer::draw(const DrawCall& call, const TexSource& tex, std::span<cons
             if (it == m.surfaces.end() || tex.id == m.target) return;  // never sample the target itself
             const Tex& t = it->second.tex;
             const float fw = static_cast<float>(t.w), fh = static_cast<float>(t.h);
-            Batch& b = m.batch_for(t.id, mode, Impl::moved_whole(tris, fw, fh));
+            // An opaque surface laid on opaquely in a mode that then weighs what lies under it
+            // by zero replaces it: drawn without blending, the rasteriser's cheaper path, and
+            // when it covers the whole target, what was to be drawn there before is moot.
+            const bool replaces = it->second.opaque && (m.blend == BlendMode::normal || m.blend == BlendMode::premultiplied) &&
+                                  std::all_of(tris.begin(), tris.end(), [](const Vertex& v) { return v.col.a == 255; });
+            if (replaces && covers_target(tris, ts)) m.replace_whole();
+            Batch& b = m.batch_for(t.id, replaces ? kBlendNone : mode, Impl::moved_whole(tris, fw, fh));
             m.put(b, tris, 0, 0, 1 / fw, 1 / fh, fw, fh);
             return;
         }
