@@ -120,7 +120,8 @@ struct Target {
     bool opaque = false;
 };
 
-// Blend states: the BlendModes, and "none" for the copy into the window (below them, and
+// Blend states: the BlendModes, and "none" for copies that replace what they cover (the
+// letterboxed frame into the window, opaque surfaces laid on opaquely; below them, and
 // below -1, none set yet).
 constexpr int kBlendNone = -2;
 
@@ -491,7 +492,8 @@ struct GlRenderer::Impl {
         due_colour = colour;
     }
 
-    // The window's black start, if it is still due, before anything lands in the window.
+    // The window's put-off clear, if it is still due, before anything lands in the window
+    // or it is read.
     void settle_window() {
         if (!clear_due) return;
         clear_due = false;
