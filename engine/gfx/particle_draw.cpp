@@ -27,7 +27,7 @@ SpriteQuad quad_of(const PartView& p, const Sprite& spr) {
     SpriteQuad q;
     q.colour = p.colour;
     q.alpha = std::clamp(p.alpha, 0.0, 1.0);
-    // The frame's corners, top-left first and on around it.
+    // The frame's corners from its top-left, counter-clockwise on a screen whose y grows downward.
     const double cx[4] = {0, w, w, 0}, cy[4] = {0, 0, h, h};
     for (int k = 0; k < 4; ++k) {
         const double lx = (cx[k] - ox) * p.xscale, ly = (cy[k] - oy) * p.yscale;
@@ -92,7 +92,8 @@ void part_system_drawit(int s) {
         gpu_set_blendmode(keys[b].additive ? BlendMode::add : BlendMode::normal);
         std::vector<SpriteQuad>& quads = scratch.quads;
         quads.clear();
-        for (int k = start[b]; k < start[b + 1]; ++k) quads.push_back(quad_of(views[static_cast<std::size_t>(order[static_cast<std::size_t>(k)])], *spr));
+        for (int k = start[b]; k < start[b + 1]; ++k)
+            quads.push_back(quad_of(views[static_cast<std::size_t>(order[static_cast<std::size_t>(k)])], *spr));
         draw_sprite_quads(keys[b].sprite, keys[b].frame, quads);
     }
     gpu_set_blendmode(before);
