@@ -16,6 +16,8 @@ namespace eng {
 namespace {
 
 constexpr int kMaxSurfaceSide = 8192;
+// Vertices one primitive holds at most; the rest are dropped.
+constexpr std::size_t kMaxPrimVertices = 1'000'000;
 
 struct SurfaceSlot {
     bool live = false;
@@ -366,6 +368,8 @@ struct BoxColour {
     double x0, y0, w, h;
     std::array<Rgba, 4> c;
     Rgba at(double x, double y) const {
+        // One colour throughout (most text and boxes): every mix of it is itself.
+        if (c[0] == c[1] && c[1] == c[2] && c[2] == c[3]) return c[0];
         double u = w != 0 ? std::clamp((x - x0) / w, 0.0, 1.0) : 0, v = h != 0 ? std::clamp((y - y0) / h, 0.0, 1.0) : 0;
         return lerp(lerp(c[0], c[1], u), lerp(c[3], c[2], u), v);
     }
@@ -1081,7 +1085,7 @@ void draw_vertex_texture(double x, double y, double u, double v) {
 }
 void draw_vertex_texture_colour(double x, double y, double u, double v, int colour, double alpha) {
     State& s = st();
-    if (!s.prim_open || s.prim.size() >= 1'000'000) return;
+    if (!s.prim_open || s.prim.size() >= kMaxPrimVertices) return;
     const int c = s.fog && s.prim_textured ? s.fog_colour : colour;
     if (c != s.prim_colour || alpha != s.prim_alpha) {
         s.prim_colour = c;
@@ -1155,6 +1159,38 @@ void draw_primitive_end() {
     }
     e.send(call, tex);
     s.prim.clear();
+}
+
+void draw_sprite_quads(int spr, double frame, std::span<const SpriteQuad> quads) {
+    State& s = st();
+    const Sprite* sp = sprites().peek(spr);
+    if (!s.r || !sp || sp->frame_count() == 0 || quads.empty()) return;
+    quads = quads.first(std::min(quads.size(), kMaxPrimVertices / 6));
+    const int f = std::max(0, wrap_frame(*sp, frame));
+    DrawCall call = base(DrawKind::primitive);
+    call.prim = PrimKind::triangle_list;
+    call.vertices = static_cast<int>(quads.size() * 6);
+    call.x = quads[0].x[0], call.y = quads[0].y[0];
+    call.sprite = spr;
+    if (s.r->wants_call_texts()) call.sprite_name = sp->info.name;
+    call.frame = f;
+    Emit e;
+    if (e.on()) {
+        const auto u1 = static_cast<float>(sp->frame_w(f)), v1 = static_cast<float>(sp->frame_h(f));
+        const float us[4] = {0, u1, u1, 0}, vs[4] = {0, 0, v1, v1};
+        int colour = -1;
+        double alpha = -1;
+        Rgba col;
+        for (const SpriteQuad& q : quads) {
+            const int c = s.fog ? s.fog_colour : q.colour;
+            if (c != colour || q.alpha != alpha) colour = c, alpha = q.alpha, col = rgba(c, q.alpha);
+            P p[4];
+            for (int k = 0; k < 4; ++k) p[k] = P{q.x[k], q.y[k], us[k], vs[k], col};
+            e.tri(p[0], p[1], p[2]);
+            e.tri(p[0], p[2], p[3]);
+        }
+    }
+    e.send(call, TexSource{TexSource::Kind::sprite, spr, f, s.fog});
 }
 
 // ---- surfaces ---------------------------------------------------------------------------

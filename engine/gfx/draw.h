@@ -9,6 +9,7 @@
 //
 // Sprites come from eng::sprites(). A frame index wraps (floor, then modulo the frame
 // count, negative ones too); an unknown sprite, surface or font draws nothing.
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -204,6 +205,18 @@ void draw_vertex_colour(double x, double y, int colour, double alpha);
 void draw_vertex_texture(double x, double y, double u, double v);
 void draw_vertex_texture_colour(double x, double y, double u, double v, int colour, double alpha);
 void draw_primitive_end();
+
+// Textured quads of one sprite frame, each four corners in draw coordinates (top-left,
+// top-right, bottom-right, bottom-left, taking the frame's corners in that order) and one
+// colour: drawn as the textured triangle list that those corners' vertex calls would give,
+// without a call per corner (a particle system's thousands a frame). Leaves any primitive
+// being built alone.
+struct SpriteQuad {
+    double x[4], y[4];
+    int colour;
+    double alpha;
+};
+void draw_sprite_quads(int spr, double frame, std::span<const SpriteQuad> quads);
 
 // ---- Surfaces ------------------------------------------------------------------------
 // Surface ids start at 0; -1 means none. A new surface is transparent black.

@@ -99,13 +99,17 @@ bool as_box(std::span<const Vertex> tris, Box& box) {
     return true;
 }
 
+bool covers_target(std::span<const Vertex> tris, Size target) {
+    Box b;
+    return as_box(tris, b) && b.x0 <= 0 && b.y0 <= 0 && b.x1 >= static_cast<float>(target.w) &&
+           b.y1 >= static_cast<float>(target.h);
+}
+
 bool covers_opaque(std::span<const Vertex> tris, BlendMode mode, Size target) {
     if (mode != BlendMode::normal || tris.empty()) return false;
     for (const Vertex& v : tris)
         if (v.col != tris[0].col) return false;
-    Box b;
-    return tris[0].col.a == 255 && as_box(tris, b) && b.x0 <= 0 && b.y0 <= 0 && b.x1 >= static_cast<float>(target.w) &&
-           b.y1 >= static_cast<float>(target.h);
+    return tris[0].col.a == 255 && covers_target(tris, target);
 }
 
 bool sprite_frame_opaque(int sprite, int frame) {

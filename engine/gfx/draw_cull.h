@@ -16,6 +16,9 @@ bool touches_nothing(std::span<const Vertex> tris, BlendMode mode, Size target);
 // as they are shaded each time).
 double covered_pixels(std::span<const Vertex> tris, Size target);
 
+// True when the triangles are the two halves of a rectangle that holds the whole target.
+bool covers_target(std::span<const Vertex> tris, Size target);
+
 // True when the triangles are one opaque colour over the whole target in the normal mode:
 // two halves of a rectangle that holds the target. Drawing them is the same as clearing the
 // target to that colour, and hides whatever the frame drew there before.

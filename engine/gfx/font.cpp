@@ -421,7 +421,10 @@ const TextLayout& font_layout(int font, std::string_view s, double sep, double w
     }
     if (!(sep > 0)) sep = 0;   // every spacing that takes the line height is one key
     if (!(wrap >= 0)) wrap = -1;
-    std::string key(s);
+    // Built in one buffer kept from call to call: a text drawn every frame finds its layout
+    // without allocating a key.
+    static std::string key;
+    key.assign(s);
     key.append(reinterpret_cast<const char*>(&sep), sizeof sep);
     key.append(reinterpret_cast<const char*>(&wrap), sizeof wrap);
     if (auto it = f->layouts.find(key); it != f->layouts.end()) return it->second;
@@ -430,7 +433,7 @@ const TextLayout& font_layout(int font, std::string_view s, double sep, double w
     TextLayout lay = lay_out(f, s, sep, wrap);
     // The atlas started over midway: the glyphs placed before it are drawn in again.
     if (f->restarts != restarts) lay = lay_out(f, s, sep, wrap);
-    return f->layouts.emplace(std::move(key), std::move(lay)).first->second;
+    return f->layouts.emplace(key, std::move(lay)).first->second;
 }
 
 }  // namespace eng

@@ -43,6 +43,10 @@ constexpr int kFontExtraRows = 3;
 struct GlVert {
     float x, y, u, v;
     Rgba col;
+    // Left unset when the stream grows (a defaulted one would be zeroed first): put_quads
+    // writes each one before it is sent.
+    GlVert() {}
+    GlVert(float x_, float y_, float u_, float v_, Rgba c) : x(x_), y(y_), u(u_), v(v_), col(c) {}
 };
 static_assert(sizeof(GlVert) == 20);
 
@@ -111,9 +115,13 @@ struct FontTex {
 struct Target {
     Tex tex;
     GLuint fbo = 0;
+    // Every pixel's alpha is known to be whole: cleared so, and drawn into since only in
+    // modes that keep a whole alpha whole (all but subtract).
+    bool opaque = false;
 };
 
-// Blend states: the BlendModes, and "none" for the copy into the window (below them, and
+// Blend states: the BlendModes, and "none" for copies that replace what they cover (the
+// letterboxed frame into the window, opaque surfaces laid on opaquely; below them, and
 // below -1, none set yet).
 constexpr int kBlendNone = -2;
 
@@ -231,6 +239,12 @@ struct GlRenderer::Impl {
     bool keep = false;
     bool shown = true;   // a new window's back buffer holds nothing of ours either
     bool kept_last = false;
+    // A clear of the window (the black a new frame in it starts from, or one asked for), put
+    // off until the window is first drawn into or read: a frame that draws into a surface
+    // first and then clears the window would otherwise cost the driver a pass of its own
+    // over the whole window, and one that then covers the window whole needs no clear.
+    bool clear_due = false;
+    std::array<float, 4> due_colour{0, 0, 0, 1};
     Target kept;
     Tex white;
     std::unordered_map<int, Target> surfaces;
@@ -445,6 +459,7 @@ struct GlRenderer::Impl {
             drop_target(frame);
             return;
         }
+        clear_due = false;   // end_frame clears the window around the letterbox
         if (frame.fbo && frame.tex.w == out.w && frame.tex.h == out.h) return;
         drop_target(frame);
         if (out.w > 0 && out.h > 0) make_target(frame, out.w, out.h);
@@ -469,9 +484,53 @@ struct GlRenderer::Impl {
     void start_window_frame() {
         if (!shown) return;
         if (keep && restore_kept()) return;
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glClearColor(0, 0, 0, 1);
+        clear_window({0, 0, 0, 1});
+    }
+
+    void clear_window(const std::array<float, 4>& colour) {
+        clear_due = true;
+        due_colour = colour;
+    }
+
+    // The window's put-off clear, if it is still due, before anything lands in the window
+    // or it is read.
+    void settle_window() {
+        if (!clear_due) return;
+        clear_due = false;
+        const Target* bound = target_of(target);
+        if (bound) glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glClearColor(due_colour[0], due_colour[1], due_colour[2], due_colour[3]);
         glClear(GL_COLOR_BUFFER_BIT);
+        if (bound) glBindFramebuffer(GL_FRAMEBUFFER, bound->fbo);
+    }
+
+    // Whether what is drawn now lands in the window itself.
+    bool drawing_window() const { return direct && target_of(target) == nullptr; }
+
+    // The surface drawn into now, if it is one.
+    Target* surface_drawn() {
+        auto it = target == kScreen ? surfaces.end() : surfaces.find(target);
+        return it == surfaces.end() ? nullptr : &it->second;
+    }
+
+    // The current target's colour is about to be replaced whole: what waits to be drawn
+    // into it, and a clear of the window not yet sent, are moot.
+    void replace_whole() {
+        verts.clear();
+        batches.clear();
+        if (drawing_window()) clear_due = false;
+    }
+
+    // Sets the current target to one colour throughout.
+    void clear_to(const std::array<float, 4>& colour) {
+        replace_whole();
+        if (drawing_window()) {
+            clear_window(colour);
+            return;
+        }
+        glClearColor(colour[0], colour[1], colour[2], colour[3]);
+        glClear(GL_COLOR_BUFFER_BIT);
+        if (Target* s = surface_drawn()) s->opaque = colour[3] == 1.0f;
     }
 
     // The driver's first use of the window after a swap asks the display for the window's
@@ -489,6 +548,7 @@ struct GlRenderer::Impl {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, kept.fbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glBlitFramebuffer(0, 0, out.w, out.h, 0, out.h, out.w, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        clear_due = false;
         return true;
     }
 
@@ -517,6 +577,7 @@ struct GlRenderer::Impl {
 
     void flush() {
         if (!verts.empty()) {
+            if (drawing_window()) settle_window();
             ensure_indices(verts.size() / 4);
             glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(GlVert)), verts.data(), GL_STREAM_DRAW);
             for (const Batch& b : batches) {
@@ -953,6 +1014,7 @@ void GlRenderer::end_frame() {
     Impl& m = *impl_;
     m.flush();
     if (m.direct) {
+        m.settle_window();   // a frame with nothing drawn into the window shows black
         if (m.keep) m.keep_window_frame();
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -1000,8 +1062,7 @@ void GlRenderer::clear(const DrawCall& call) {
     m.flush();
     auto ch = [](int v) { return static_cast<float>(v & 255) / 255.0f; };
     const float a = static_cast<float>(std::lround(std::clamp(call.alpha, 0.0, 1.0) * 255)) / 255.0f;
-    glClearColor(ch(call.colour), ch(call.colour >> 8), ch(call.colour >> 16), a);
-    glClear(GL_COLOR_BUFFER_BIT);
+    m.clear_to({ch(call.colour), ch(call.colour >> 8), ch(call.colour >> 16), a});
 }
 
 void GlRenderer::draw(const DrawCall& call, const TexSource& tex, std::span<const Vertex> tris) {
@@ -1012,15 +1073,13 @@ void GlRenderer::draw(const DrawCall& call, const TexSource& tex, std::span<cons
     // (dropping what it hides) for one colour laid over the whole target.
     const Size ts = m.size_of(m.target);
     if (touches_nothing(tris, m.blend, ts)) return;
+    if (Target* s = m.surface_drawn(); s && m.blend == BlendMode::subtract) s->opaque = false;
     const int mode = static_cast<int>(m.blend);
     switch (tex.kind) {
         case TexSource::Kind::none:
             if (covers_opaque(tris, m.blend, ts)) {
-                m.verts.clear();
-                m.batches.clear();
                 const Rgba c = tris[0].col;
-                glClearColor(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1);
-                glClear(GL_COLOR_BUFFER_BIT);
+                m.clear_to({c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1});
                 return;
             }
             if (call.kind == DrawKind::circle || call.kind == DrawKind::ellipse) tris = fan_as_convex(tris);
@@ -1058,7 +1117,13 @@ void GlRenderer::draw(const DrawCall& call, const TexSource& tex, std::span<cons
             if (it == m.surfaces.end() || tex.id == m.target) return;  // never sample the target itself
             const Tex& t = it->second.tex;
             const float fw = static_cast<float>(t.w), fh = static_cast<float>(t.h);
-            Batch& b = m.batch_for(t.id, mode, Impl::moved_whole(tris, fw, fh));
+            // An opaque surface laid on opaquely in a mode that then weighs what lies under it
+            // by zero replaces it: drawn without blending, the rasteriser's cheaper path, and
+            // when it covers the whole target, what was to be drawn there before is moot.
+            const bool replaces = it->second.opaque && (m.blend == BlendMode::normal || m.blend == BlendMode::premultiplied) &&
+                                  std::all_of(tris.begin(), tris.end(), [](const Vertex& v) { return v.col.a == 255; });
+            if (replaces && covers_target(tris, ts)) m.replace_whole();
+            Batch& b = m.batch_for(t.id, replaces ? kBlendNone : mode, Impl::moved_whole(tris, fw, fh));
             m.put(b, tris, 0, 0, 1 / fw, 1 / fh, fw, fh);
             return;
         }
@@ -1109,6 +1174,7 @@ Image GlRenderer::read_pixels(int target, int x, int y, int w, int h) {
     const Target* tg = target == kScreen && m.direct ? (m.shown && m.kept_last ? &m.kept : nullptr) : m.target_of(target);
     if (out.px.empty() || (!window && (!tg || !tg->fbo))) return out;
     m.flush();
+    if (window) m.settle_window();
     const Size ts = window ? m.out : Size{tg->tex.w, tg->tex.h};
     const int x0 = std::max(x, 0), y0 = std::max(y, 0);
     const int x1 = std::min(x + w, ts.w), y1 = std::min(y + h, ts.h);

@@ -18,7 +18,10 @@
 // of a software rasteriser's time. Only a frame set into part of the window (the letterbox)
 // is drawn into a target of the window's drawable size and copied into its area by
 // end_frame. Once a frame is shown, the window's back buffer is the driver's: a frame can
-// be read after end_frame only if it was kept (set_keep_frames) or never shown.
+// be read after end_frame only if it was kept (set_keep_frames) or never shown. A clear of
+// the window waits for the first draw into it, so a frame that draws a surface first costs
+// no pass over the window for the clear, and a surface whose every pixel is opaque, laid
+// on opaquely, is copied without blending (and, covering the window, needs no clear).
 #include <cstddef>
 #include <memory>
 

@@ -19,28 +19,22 @@ struct BatchKey {
     bool operator==(const BatchKey&) const = default;
 };
 
-void put_quad(const PartView& p, const Sprite& spr) {
+SpriteQuad quad_of(const PartView& p, const Sprite& spr) {
     const double w = spr.info.width, h = spr.info.height;
     const double ox = spr.info.xorigin, oy = spr.info.yorigin;
     const double a = p.angle * std::numbers::pi / 180.0;
     const double c = p.angle == 0 ? 1.0 : std::cos(a), s = p.angle == 0 ? 0.0 : std::sin(a);
-    const int colour = p.colour;
-    const double alpha = std::clamp(p.alpha, 0.0, 1.0);
-    struct Corner {
-        double x, y;
-    };
-    auto at = [&](double cx, double cy) {
-        const double lx = (cx - ox) * p.xscale, ly = (cy - oy) * p.yscale;
-        return Corner{p.x + lx * c + ly * s, p.y - lx * s + ly * c};
-    };
-    const Corner tl = at(0, 0), tr = at(w, 0), br = at(w, h), bl = at(0, h);
-    // Counter-clockwise on a screen whose y grows downward.
-    draw_vertex_texture_colour(tl.x, tl.y, 0, 0, colour, alpha);
-    draw_vertex_texture_colour(tr.x, tr.y, 1, 0, colour, alpha);
-    draw_vertex_texture_colour(br.x, br.y, 1, 1, colour, alpha);
-    draw_vertex_texture_colour(tl.x, tl.y, 0, 0, colour, alpha);
-    draw_vertex_texture_colour(br.x, br.y, 1, 1, colour, alpha);
-    draw_vertex_texture_colour(bl.x, bl.y, 0, 1, colour, alpha);
+    SpriteQuad q;
+    q.colour = p.colour;
+    q.alpha = std::clamp(p.alpha, 0.0, 1.0);
+    // The frame's corners from its top-left, counter-clockwise on a screen whose y grows downward.
+    const double cx[4] = {0, w, w, 0}, cy[4] = {0, 0, h, h};
+    for (int k = 0; k < 4; ++k) {
+        const double lx = (cx[k] - ox) * p.xscale, ly = (cy[k] - oy) * p.yscale;
+        q.x[k] = p.x + lx * c + ly * s;
+        q.y[k] = p.y - lx * s + ly * c;
+    }
+    return q;
 }
 
 // Kept from call to call: a system of thousands of particles would otherwise allocate (and
@@ -49,6 +43,7 @@ struct Scratch {
     std::vector<PartView> views;
     std::vector<BatchKey> keys;
     std::vector<int> batch_of, start, order, at;
+    std::vector<SpriteQuad> quads;
 };
 
 }  // namespace
@@ -95,9 +90,11 @@ void part_system_drawit(int s) {
         const Sprite* spr = sprites().peek(keys[b].sprite);
         if (!spr || spr->info.width <= 0 || spr->info.height <= 0) continue;
         gpu_set_blendmode(keys[b].additive ? BlendMode::add : BlendMode::normal);
-        draw_primitive_begin_texture(PrimKind::triangle_list, keys[b].sprite, keys[b].frame);
-        for (int k = start[b]; k < start[b + 1]; ++k) put_quad(views[static_cast<std::size_t>(order[static_cast<std::size_t>(k)])], *spr);
-        draw_primitive_end();
+        std::vector<SpriteQuad>& quads = scratch.quads;
+        quads.clear();
+        for (int k = start[b]; k < start[b + 1]; ++k)
+            quads.push_back(quad_of(views[static_cast<std::size_t>(order[static_cast<std::size_t>(k)])], *spr));
+        draw_sprite_quads(keys[b].sprite, keys[b].frame, quads);
     }
     gpu_set_blendmode(before);
 }
