@@ -37,11 +37,11 @@ struct TexelRows {
 };
 TexelRows sprite_frame_opaque_rows(int sprite, int frame);
 
-// A disc of one colour sent as a fan from its centre (the circles and ellipses of draw.h),
-// cut instead into a middle triangle and ever smaller ones along the rim. It covers the same
-// pixels, but most of them in a few large triangles rather than a sliver per segment, and a
-// rasteriser pays for every sliver's edge. Anything else comes back as it was. The span
-// returned lasts until the next call.
+// A convex shape of one colour sent as a fan from its centre (the circles, ellipses and round
+// rectangles of draw.h), cut instead into a middle triangle and ever smaller ones along the
+// rim. It covers the same pixels, but most of them in a few large triangles rather than a
+// sliver per segment, and a rasteriser pays for every sliver's edge. Anything else comes back
+// as it was. The span returned lasts until the next call.
 std::span<const Vertex> fan_as_convex(std::span<const Vertex> tris);
 
 }  // namespace eng

@@ -1013,7 +1013,8 @@ void GlRenderer::draw(const DrawCall& call, const TexSource& tex, std::span<cons
                 glClear(GL_COLOR_BUFFER_BIT);
                 return;
             }
-            if (call.kind == DrawKind::circle || call.kind == DrawKind::ellipse) tris = fan_as_convex(tris);
+            if (call.kind == DrawKind::circle || call.kind == DrawKind::ellipse || call.kind == DrawKind::roundrect)
+                tris = fan_as_convex(tris);
             m.put_plain(tris);
             return;
         case TexSource::Kind::sprite: {
