@@ -242,6 +242,7 @@ struct GlRenderer::Impl {
     std::uint64_t frame_no = 1;
     GlStats counts;
     int draws_now = 0;
+    int triangles_now = 0;
 
     int target = kScreen;
     BlendMode blend = BlendMode::normal;
@@ -786,6 +787,7 @@ struct GlRenderer::Impl {
     template <class F>
     void put_quads(Batch& b, std::span<const Vertex> tris, F f) {
         const std::size_t n = tris.size();
+        triangles_now += static_cast<int>(n / 3);
         const std::size_t at = verts.size();
         verts.resize(at + (n / 3) * 4);   // at most: a lone triangle takes four
         GlVert* d = verts.data() + at;
@@ -965,7 +967,8 @@ void GlRenderer::end_frame() {
         }
     }
     m.counts.draws = m.draws_now;
-    m.draws_now = 0;
+    m.counts.triangles = m.triangles_now;
+    m.draws_now = m.triangles_now = 0;
     if (m.present) SDL_GL_SwapWindow(m.win);
     m.shown = m.present;
     m.target = kScreen;
