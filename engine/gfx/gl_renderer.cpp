@@ -787,7 +787,6 @@ struct GlRenderer::Impl {
     template <class F>
     void put_quads(Batch& b, std::span<const Vertex> tris, F f) {
         const std::size_t n = tris.size();
-        triangles_now += static_cast<int>(n / 3);
         const std::size_t at = verts.size();
         verts.resize(at + (n / 3) * 4);   // at most: a lone triangle takes four
         GlVert* d = verts.data() + at;
@@ -810,6 +809,7 @@ struct GlRenderer::Impl {
         const std::size_t used = static_cast<std::size_t>(d - (verts.data() + at));
         verts.resize(at + used);
         b.count += static_cast<int>(used / 4);
+        triangles_now += static_cast<int>(used / 4 * 2);
     }
 
     // Texel coordinates mapped by u' = (ox + clamp(u)) × iu. A frame is sampled only

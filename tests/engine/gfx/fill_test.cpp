@@ -149,9 +149,10 @@ TEST_P(DiscPixels, ARoundRectangleCoversThePixelsOfAFanFromItsCentre) {
         const Image fan = scene(true), round = scene(false);
         EXPECT_EQ(differing(fan, round), 0);
         EXPECT_NE(round.at(static_cast<int>((c.x1 + c.x2) / 2), static_cast<int>((c.y1 + c.y2) / 2)), (Rgba{30, 40, 50, 255}));
-        // 28 rim points: 28 triangles from the centre, 26 between the points alone.
+        // 28 rim points: the fan's 28 triangles pair up as the halves of 14 quads; the 26
+        // between the points alone go as a quad each, its other half empty.
         if (gl) {
-            EXPECT_EQ(triangles[true] - triangles[false], 2);
+            EXPECT_EQ(triangles[false] - triangles[true], 2 * (26 - 14));
         }
     }
 }
