@@ -112,20 +112,45 @@ bool covers_opaque(std::span<const Vertex> tris, BlendMode mode, Size target) {
     return tris[0].col.a == 255 && covers_target(tris, target);
 }
 
-bool sprite_frame_opaque(int sprite, int frame) {
-    static std::unordered_map<std::uint64_t, bool> known;   // by sprite serial, version and frame
+namespace {
+
+// A frame's opaque rows and whether they are all of it, read once per frame version.
+struct OpaqueRows {
+    TexelRows rows;
+    bool whole = false;
+};
+
+const OpaqueRows& opaque_rows_of(int sprite, int frame) {
+    static std::unordered_map<std::uint64_t, OpaqueRows> known;   // by sprite serial, version and frame
+    static const OpaqueRows none;
     const Sprite* s = sprites().peek(sprite);
-    if (!s) return false;
+    if (!s) return none;
     const std::uint64_t key =
         s->serial * 1000003u + static_cast<std::uint64_t>(s->version) * 4099u + static_cast<std::uint64_t>(frame);
     if (auto it = known.find(key); it != known.end()) return it->second;
     // Pixels painted ahead stay for the draw that comes; ones painted only to be asked go.
     const bool held = sprites().holds_pixels(sprite, frame);
     const Image* img = sprites().frame(sprite, frame);
-    const bool all = img && !img->px.empty() && std::all_of(img->px.begin(), img->px.end(), [](const Rgba& p) { return p.a == 255; });
+    OpaqueRows o;
+    if (img && img->w > 0 && img->h > 0 && img->px.size() == static_cast<std::size_t>(img->w) * static_cast<std::size_t>(img->h)) {
+        int from = 0;
+        for (int y = 0; y <= img->h; ++y) {
+            const auto row = img->px.begin() + static_cast<std::ptrdiff_t>(y) * img->w;
+            if (y < img->h && std::all_of(row, row + img->w, [](const Rgba& p) { return p.a == 255; })) continue;
+            if (y - from > o.rows.bottom - o.rows.top) o.rows = {from, y};
+            from = y + 1;
+        }
+        o.whole = o.rows.top == 0 && o.rows.bottom == img->h;
+    }
     if (!held) sprites().release_frame(sprite, frame);
-    return known[key] = all;
+    return known[key] = o;
 }
+
+}  // namespace
+
+TexelRows sprite_frame_opaque_rows(int sprite, int frame) { return opaque_rows_of(sprite, frame).rows; }
+
+bool sprite_frame_opaque(int sprite, int frame) { return opaque_rows_of(sprite, frame).whole; }
 
 std::span<const Vertex> fan_as_convex(std::span<const Vertex> tris) {
     const std::size_t n = tris.size() / 3;

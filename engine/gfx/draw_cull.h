@@ -33,12 +33,18 @@ bool as_box(std::span<const Vertex> tris, Box& box);
 
 // True when every pixel of the sprite's frame is opaque (read once per frame version).
 bool sprite_frame_opaque(int sprite, int frame);
+// The longest run of the frame's rows whose every pixel is opaque, [top, bottom) in its
+// pixels (a hill's ground under its ragged crest); top == bottom when there is none.
+struct TexelRows {
+    int top = 0, bottom = 0;
+};
+TexelRows sprite_frame_opaque_rows(int sprite, int frame);
 
-// A disc of one colour sent as a fan from its centre (the circles and ellipses of draw.h),
-// cut instead into a middle triangle and ever smaller ones along the rim. It covers the same
-// pixels, but most of them in a few large triangles rather than a sliver per segment, and a
-// rasteriser pays for every sliver's edge. Anything else comes back as it was. The span
-// returned lasts until the next call.
+// A convex shape of one colour sent as a fan from its centre (the circles, ellipses and round
+// rectangles of draw.h), cut instead into a middle triangle and ever smaller ones along the
+// rim. It covers the same pixels, but most of them in a few large triangles rather than a
+// sliver per segment, and a rasteriser pays for every sliver's edge. Anything else comes back
+// as it was. The span returned lasts until the next call.
 std::span<const Vertex> fan_as_convex(std::span<const Vertex> tris);
 
 }  // namespace eng

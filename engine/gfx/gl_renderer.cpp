@@ -256,6 +256,7 @@ struct GlRenderer::Impl {
     std::uint64_t frame_no = 1;
     GlStats counts;
     int draws_now = 0;
+    int triangles_now = 0;
 
     int target = kScreen;
     BlendMode blend = BlendMode::normal;
@@ -878,6 +879,7 @@ struct GlRenderer::Impl {
         const std::size_t used = static_cast<std::size_t>(d - (verts.data() + at));
         verts.resize(at + used);
         b.count += static_cast<int>(used / 4);
+        triangles_now += static_cast<int>(used / 4 * 2);
     }
 
     // Texel coordinates mapped by u' = (ox + clamp(u)) × iu. A frame is sampled only
@@ -1036,7 +1038,8 @@ void GlRenderer::end_frame() {
         }
     }
     m.counts.draws = m.draws_now;
-    m.draws_now = 0;
+    m.counts.triangles = m.triangles_now;
+    m.draws_now = m.triangles_now = 0;
     if (m.present) SDL_GL_SwapWindow(m.win);
     m.shown = m.present;
     if (m.direct && m.shown) m.touch_window();
@@ -1082,7 +1085,8 @@ void GlRenderer::draw(const DrawCall& call, const TexSource& tex, std::span<cons
                 m.clear_to({c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1});
                 return;
             }
-            if (call.kind == DrawKind::circle || call.kind == DrawKind::ellipse) tris = fan_as_convex(tris);
+            if (call.kind == DrawKind::circle || call.kind == DrawKind::ellipse || call.kind == DrawKind::roundrect)
+                tris = fan_as_convex(tris);
             m.put_plain(tris);
             return;
         case TexSource::Kind::sprite: {

@@ -36,6 +36,8 @@ struct GlStats {
     std::size_t other_bytes = 0;     // glyph atlases, surfaces and the frame
     int pages = 0;                   // shared pages and textures of single frames
     int draws = 0;                   // draw calls in the last finished frame
+    int triangles = 0;               // triangles they were given: two a quad, one of them empty
+                                     // where a triangle had none to pair with
     int uploads = 0;                 // sprite frames uploaded so far
     int evictions = 0;               // pages dropped so far
 };

@@ -134,28 +134,45 @@ double cover(const Run& run, std::size_t n) {
 }
 
 // The rows a draw covers whole with opaque pixels; none unless it is a rectangle across the
-// screen. A picture's pixel takes the texels around its centre, so a pixel whose centre lies
-// within half a texel of the frame's edge may take some of what lies beside the frame: such
-// pixels do not count.
+// screen. A picture covers them with the rows of its frame that are opaque all across (all
+// of a solid one, a hill's ground below its crest), drawn upright or upside down. A picture's
+// pixel takes the texels around its centre, so a pixel whose centre lies within half a texel
+// of those rows' edge may take some of what lies beside them: such pixels do not count.
 Rows opaque_rows(const Held& h, std::span<const Vertex> tris, Size out) {
     const bool picture = h.tex.kind == TexSource::Kind::sprite && !h.tex.solid;
     if (h.blend != BlendMode::normal || (!picture && h.tex.kind != TexSource::Kind::none)) return {};
     Box b;
     if (!as_box(tris, b)) return {};
-    float ex = 1.0f / 64, ey = ex;   // how far inside its edges a pixel's centre must lie
-    if (picture) {
-        float u0 = tris[0].u, u1 = u0, v0 = tris[0].v, v1 = v0;
-        for (const Vertex& v : tris) u0 = std::min(u0, v.u), u1 = std::max(u1, v.u), v0 = std::min(v0, v.v), v1 = std::max(v1, v.v);
-        if (!(u1 > u0) || !(v1 > v0)) return {};
-        ex += 0.5f * (b.x1 - b.x0) / (u1 - u0), ey += 0.5f * (b.y1 - b.y0) / (v1 - v0);
-    }
-    if (b.x0 + ex > 0.5f || b.x1 - ex < static_cast<float>(out.w) - 0.5f) return {};
     for (const Vertex& v : tris)
         if (v.col.a != 255) return {};
-    if (picture && !sprite_frame_opaque(h.tex.id, h.tex.frame)) return {};
+    float ex = 1.0f / 64, ey = ex;   // how far inside its edges a pixel's centre must lie
+    float y0 = b.y0, y1 = b.y1;      // the opaque rows' edges on the screen
+    if (picture) {
+        // The texel rows at the box's top and bottom, and the columns at its sides: each edge
+        // one texel coordinate, else the picture is turned and covers no rows whole.
+        float vt = 0, vb = 0, ul = 0, ur = 0;
+        for (const Vertex& v : tris) {
+            if (v.y == b.y0) vt = v.v;
+            if (v.y == b.y1) vb = v.v;
+            if (v.x == b.x0) ul = v.u;
+            if (v.x == b.x1) ur = v.u;
+        }
+        for (const Vertex& v : tris)
+            if (v.v != (v.y == b.y0 ? vt : vb) || v.u != (v.x == b.x0 ? ul : ur)) return {};
+        if (vt == vb || ul == ur) return {};
+        const TexelRows solid = sprite_frame_opaque_rows(h.tex.id, h.tex.frame);
+        const float lo = std::max(std::min(vt, vb), static_cast<float>(solid.top));
+        const float hi = std::min(std::max(vt, vb), static_cast<float>(solid.bottom));
+        if (!(hi > lo)) return {};
+        const float per_texel = (b.y1 - b.y0) / (vb - vt);   // screen rows a texel row down
+        y0 = b.y0 + ((vt < vb ? lo : hi) - vt) * per_texel;
+        y1 = b.y0 + ((vt < vb ? hi : lo) - vt) * per_texel;
+        ex += 0.5f * (b.x1 - b.x0) / std::fabs(ur - ul), ey += 0.5f * std::fabs(per_texel);
+    }
+    if (b.x0 + ex > 0.5f || b.x1 - ex < static_cast<float>(out.w) - 0.5f) return {};
     // Row y counts when its centre y + 0.5 lies at least that far inside.
-    const int top = std::clamp(static_cast<int>(std::ceil(b.y0 + ey - 0.5f)), 0, out.h);
-    return {top, std::clamp(static_cast<int>(std::floor(b.y1 - ey - 0.5f)) + 1, top, out.h)};
+    const int top = std::clamp(static_cast<int>(std::ceil(y0 + ey - 0.5f)), 0, out.h);
+    return {top, std::clamp(static_cast<int>(std::floor(y1 - ey - 0.5f)) + 1, top, out.h)};
 }
 
 // Draws the run's first n draws into the layer's surface. On a transparent surface the

@@ -19,6 +19,7 @@
 #include "engine/gfx/image.h"
 #include "engine/gfx/particles.h"
 #include "engine/gfx/still_layer.h"
+#include "hub/obj_nova.h"
 #include "hub/theatre_backdrop.h"
 #include "tests/engine/gfx/gfx_fixture.h"
 #include "tests/engine/gfx/test_screen.h"
@@ -171,6 +172,29 @@ TEST_P(TheatreStill, WhatTheBackdropCoversIsNotDrawnUnderIt) {
         EXPECT_EQ(gfxtest::differing_colours(first, drawn, 2), 0);
         EXPECT_EQ(gfxtest::differing_colours(shown, drawn, 2), 0);
         save_on_failure(shown, drawn, "theatre_still_under_map_" + std::to_string(static_cast<int>(map)));
+    }
+}
+
+// Below the sky, the backdrop's hills are pictures whose lower rows are opaque all across:
+// on the hall and on the page below it, the stars under those rows are not drawn either, and
+// the picture is the one where everything is drawn piece by piece.
+TEST_P(TheatreStill, WhatTheBackdropsHillsCoverIsNotDrawnUnderThem) {
+    struct Case {
+        double page;
+        double stars;   // the share of the screen the stars fill at most
+    };
+    for (const Case& c : {Case{2, 0.3}, Case{3, 0.8}}) {
+        SCOPED_TRACE("page " + std::to_string(static_cast<int>(c.page)));
+        g->world().with<obj_nova>([](obj_nova& n) { n.shutup = 1; });   // no bubble between the frames
+        go_page(c.page);
+        lv->map_type = 3;
+        only_the_backdrop(true);
+        const eng::Image drawn = plain();
+        eng::Image shown;
+        for (int f = 0; f < 4; ++f) shown = frame();
+        EXPECT_LT(star_pixels(), c.stars * kW * kH);
+        EXPECT_EQ(gfxtest::differing_colours(shown, drawn, 2), 0);
+        save_on_failure(shown, drawn, "theatre_still_hills_page_" + std::to_string(static_cast<int>(c.page)));
     }
 }
 

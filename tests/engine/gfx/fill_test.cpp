@@ -101,6 +101,62 @@ TEST_P(DiscPixels, ADiscCoversThePixelsOfAFanFromItsCentre) {
     }
 }
 
+// The round rectangle as a fan from its centre over the rim draw.h gives it: six segments
+// a corner, clockwise from the top-right corner.
+void fan_round_rect(double x1, double y1, double x2, double y2, double r) {
+    draw_primitive_begin(PrimKind::triangle_fan);
+    draw_vertex((x1 + x2) / 2, (y1 + y2) / 2);
+    const double cx[4] = {x2 - r, x2 - r, x1 + r, x1 + r}, cy[4] = {y1 + r, y2 - r, y2 - r, y1 + r};
+    for (int p = 0; p <= 28; ++p) {
+        const int k = p % 28 / 7, i = p % 28 % 7;
+        const double a = (-90 + 90 * k + 90.0 * i / 6) * std::numbers::pi / 180;
+        draw_vertex(cx[k] + r * std::cos(a), cy[k] + r * std::sin(a));
+    }
+    draw_primitive_end();
+}
+
+// A filled round rectangle (a quest centre's panel) reaches our renderer's rasteriser as
+// triangles between its rim points, none of them a sliver from the centre, and covers the
+// pixels of the fan it was given.
+TEST_P(DiscPixels, ARoundRectangleCoversThePixelsOfAFanFromItsCentre) {
+    Backend b(GetParam());
+    if (!b.get()) GTEST_SKIP() << "no renderer here: " << SDL_GetError();
+    struct Case {
+        const char* what;
+        double x1, y1, x2, y2, r, alpha;
+    };
+    const Case cases[] = {
+        {"a panel, part clear", 12.5, 20.25, 300, 220, 15, 0.72},
+        {"opaque, off whole pixels", 40.3, 30.7, 201.9, 90.1, 9, 1},
+        {"past the edges", -30, 150, 350, 300, 24, 0.5},
+        {"small corners", 100, 100, 140, 118, 2, 0.85},
+    };
+    auto* gl = dynamic_cast<GlRenderer*>(b.get());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int triangles[2] = {};
+        auto scene = [&](bool fan) {
+            Image shown = b.frame([&] {
+                draw_set_colour(rgb(40, 30, 60));
+                draw_set_alpha(c.alpha);
+                if (fan) fan_round_rect(c.x1, c.y1, c.x2, c.y2, c.r);
+                else draw_roundrect_ext(c.x1, c.y1, c.x2, c.y2, c.r, c.r, false);
+                draw_set_alpha(1);
+            });
+            if (gl) triangles[fan] = gl->stats().triangles;
+            return shown;
+        };
+        const Image fan = scene(true), round = scene(false);
+        EXPECT_EQ(differing(fan, round), 0);
+        EXPECT_NE(round.at(static_cast<int>((c.x1 + c.x2) / 2), static_cast<int>((c.y1 + c.y2) / 2)), (Rgba{30, 40, 50, 255}));
+        // 28 rim points: the fan's 28 triangles pair up as the halves of 14 quads; the 26
+        // between the points alone go as a quad each, its other half empty.
+        if (gl) {
+            EXPECT_EQ(triangles[false] - triangles[true], 2 * (26 - 14));
+        }
+    }
+}
+
 // A glow's discs, drawn as one stack, cover exactly the pixels the discs one by one cover
 // (each band's outlines are the discs' own), in the same colour but for the rounding of the
 // discs' blends, and fill each pixel once.
