@@ -1,10 +1,10 @@
 // The theatre's backdrop kept in the still layer: its far layers are drawn from a kept
 // surface once they stand, the picture is the one drawn piece by piece, and whatever moves
 // them (a flick to another page, a rebuilt arena, the tilt) shows on the very next frame.
-// What the backdrop covers opaque (the room's colour and the scrolling stars under its sky)
-// is drawn only where it shows. Only the backdrop (and what lies under it) is shown and the
-// clocks are set before each frame, so two pictures of one moment can be laid over each
-// other; under SDL's software renderer and our OpenGL one, through the fill meter.
+// What the backdrop covers opaque (the room's colour and the scrolling stars under its sky
+// and its hills) is drawn only where it shows. Only the backdrop (and what lies under it) is
+// shown and the clocks are set before each frame, so two pictures of one moment can be laid
+// over each other; under SDL's software renderer and our OpenGL one, through the fill meter.
 #include <gtest/gtest.h>
 
 #include <functional>

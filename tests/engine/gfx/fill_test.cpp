@@ -1,7 +1,7 @@
-// Drawing less for the same picture. Our OpenGL renderer cuts a disc of one colour into large
-// triangles rather than a fan of slivers, and a disc holding the whole target goes as the
-// target's rectangle; the pixels must be those of the fan, there and in SDL's software
-// renderer (the tests' pictures). One opaque colour over the whole target becomes a clear.
+// Drawing less for the same picture. Our OpenGL renderer cuts a disc or a round rectangle of
+// one colour into large triangles rather than a fan of slivers, and a disc holding the whole
+// target goes as the target's rectangle; the pixels must be those of the fan, there and in
+// SDL's software renderer (the tests' pictures). One opaque colour over the whole target becomes a clear.
 // The fill meter counts what a frame's draws cover. Layers that stand still from frame to
 // frame are drawn once and copied after that.
 #include <SDL2/SDL.h>
