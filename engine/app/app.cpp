@@ -174,7 +174,7 @@ void trim_heap() {
 // SDL_Delay may wake a millisecond or more late, so it sleeps only until the margin; the
 // rest is one fine sleep to a little before the deadline, and the last spin_s yields. A
 // fine sleep wakes 50-150 µs late, by a different amount each frame, and that wobble was
-// most of the frame interval's p99; yielding the last fraction of a millisecond starts each
+// most of the frame interval's p99; yielding the last fifth of a millisecond starts each
 // step on time. Only that fraction spins: spinning the whole margin kept a core busy
 // through the end of every frame.
 void wait_until(double deadline, double margin_s, double spin_s) {

@@ -25,7 +25,7 @@ struct AppConfig {
     double window_size = 1.6;        // the window is the design size divided by this
     double steps_per_second = 60;
     double sleep_margin_ms = 2;      // the end of each wait is slept by the fine timer
-    double spin_margin_ms = 0.3;     // and the last of that is yielded, to start on time
+    double spin_margin_ms = 0.2;     // and the last of that is yielded, to start on time
     long long max_frames = 0;        // stop after this many frames; 0 runs until closed
     bool software_renderer = false;  // skip the accelerated renderers
     bool sdl_renderer = false;       // SDL's accelerated renderer rather than our OpenGL one
