@@ -30,6 +30,12 @@ struct InkBox {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
 
+// A rectangle of a frame's pixels that are all one colour (draw_sprite_ext_solid).
+struct SolidPart {
+    InkBox box;
+    Rgba texel{};
+};
+
 // Whole pixels of a target.
 struct PixelBox {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;   // x1, y1 past the last pixel; empty when x1 <= x0

@@ -179,6 +179,52 @@ TEST_P(CutinTrim, TheRestingPanelFillsFewerPixels) {
     }
 }
 
+TEST_P(CutinTrim, TheTurnedShadowsMiddleIsFilledFlatAndLooksTheSame) {
+    // Without the window's copy over it, the shadow's middle shows as it is.
+    meter_->set_leave_out([](const std::string&, const std::string& what) { return what == "surface"; });
+    for (double mode : {3.0, 0.0, 1.0, 2.0}) {
+        SCOPED_TRACE("mode " + std::to_string(static_cast<int>(mode)));
+        restart_slide(mode);
+        ASSERT_TRUE(g->step_until([&] { return panel_->pp == 1; }, 200));
+        // A few moments at rest, the shadow turned a little further each.
+        for (int k = 0; k < 6; ++k) {
+            g->step(7);
+            auto [trimmed, whole] = both_ways();
+            const Difference d = differing(trimmed, whole);
+            EXPECT_EQ(d.n, 0) << "at ptime " << panel_->ptime << ": " << d.where();
+            if (HasFailure()) {
+                eng::image_save_png(trimmed, shot_path("cutin_shadow_" + std::to_string(int(mode)) + "_trimmed.png"));
+                eng::image_save_png(whole, shot_path("cutin_shadow_" + std::to_string(int(mode)) + "_whole.png"));
+                return;
+            }
+        }
+        // Filled flat, the middle leaves the picture's filtered draws only the rim.
+        auto shadow_fill = [&](bool trimmed) {
+            const auto before = state();
+            cutin_set_trimmed(trimmed);
+            only_panel();
+            meter_->reset();
+            g->step();
+            for (const auto& [n, v] : before) panel_->set_field(n, v);
+            double flat = 0, picture = 0;
+            for (const eng::FillMeter::Row& r : meter_->rows()) {
+                if (r.what == "rectangle") flat += r.pixels;
+                if (r.what == "spr_sp_dialog") picture += r.pixels;
+            }
+            return std::make_pair(flat, picture);
+        };
+        const auto [flat_whole, picture_whole] = shadow_fill(false);
+        const auto [flat, picture] = shadow_fill(true);
+        if (GetParam()) {
+            // The shadow is about 0.39 of its 674 x 451 pixels here, its middle most of that.
+            EXPECT_GT(flat - flat_whole, 0.7 * 0.39 * 674 * 451) << "filled flat";
+            EXPECT_LT(picture, picture_whole - 0.7 * 0.39 * 674 * 451) << "from the picture";
+        } else {
+            EXPECT_EQ(picture, picture_whole) << "drawn whole under SDL's software renderer";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Renderers, CutinTrim, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? std::string("OpenGL") : std::string("Software"); });
 
