@@ -636,10 +636,11 @@ void obj_sp_dialog::draw() {
     const double fx = flip_x(), fy = flip_y();
     const int spr = sprite_of("spr_sp_dialog");
     // The turned shadow: its middle is one colour, filled flat.
+    const double turn = std::sin(atime / 2);
     if (trimming())
-        eng::draw_sprite_ext_solid(spr, 1, s_x, s_y, fx * sxs, 1.02 * fy * sys, std::sin(atime / 2), kNearBlack, solid_part(spr, 1));
+        eng::draw_sprite_ext_solid(spr, 1, s_x, s_y, fx * sxs, 1.02 * fy * sys, turn, kNearBlack, solid_part(spr, 1));
     else
-        eng::draw_sprite_ext(spr, 1, s_x, s_y, fx * sxs, 1.02 * fy * sys, std::sin(atime / 2), kNearBlack, 1);
+        eng::draw_sprite_ext(spr, 1, s_x, s_y, fx * sxs, 1.02 * fy * sys, turn, kNearBlack, 1);
     draw_frame(spr, 0, s_x, s_y, fx * sxs, fy * sys, 0xFFFFFF);
     set_s_xy_local(*this, 0, fy > 0 ? y - kSurfH : y - 100);
     const int sf = static_cast<int>(surf);

@@ -733,8 +733,8 @@ PixelBox pixels_within(const SpriteRef& r, const InkBox& in, const Place& pl) {
     }
     std::sort(xs.begin(), xs.end());
     std::sort(ys.begin(), ys.end());
-    const PixelBox b{static_cast<int>(std::ceil(xs[1])), static_cast<int>(std::ceil(ys[1])), static_cast<int>(std::floor(xs[2])),
-                     static_cast<int>(std::floor(ys[2]))};
+    auto in_px = [](double v, bool up) { return static_cast<int>(up ? std::ceil(v) : std::floor(v)); };
+    const PixelBox b{in_px(xs[1], true), in_px(ys[1], true), in_px(xs[2], false), in_px(ys[2], false)};
     if (b.x1 <= b.x0 || b.y1 <= b.y0) return {};
     // Every corner of the box on the inner side of each edge, whichever way the quad turns.
     double turn = 0;
@@ -768,14 +768,17 @@ void draw_sprite_ext_solid(int spr, double frame, double x, double y, double xsc
     if (!r) return;
     const bool can = s.r->clips() && s.r->samples_by_position() && s.r->wants_geometry() && !s.fog &&
                      s.blend == BlendMode::normal && solid.texel.a == 255;
-    // Filtering reads a texel either side of a pixel's centre: two in from the edge, the pixels
-    // of the flat part read the solid rectangle alone.
+    // Filtering reads the texels either side of a pixel's centre: a texel in from the edge is
+    // enough, and a second leaves room for the rasteriser's rounding.
     constexpr int kReach = 2;
     const InkBox& sb = solid.box;
     const InkBox in{sb.x0 + kReach, sb.y0 + kReach, sb.x1 - kReach, sb.y1 - kReach};
     PixelBox flat = can ? pixels_within(r, in, Place(x, y, xscale, yscale, rot)) : PixelBox{};
     Size ts = s.r->output_size();
-    if (const int t = cur_target(); t != kScreen) ts = {s.surfaces[static_cast<std::size_t>(t)].w, s.surfaces[static_cast<std::size_t>(t)].h};
+    if (const int t = cur_target(); t != kScreen) {
+        const SurfaceSlot& sl = s.surfaces[static_cast<std::size_t>(t)];
+        ts = {sl.w, sl.h};
+    }
     flat = {std::max(flat.x0, 0), std::max(flat.y0, 0), std::min(flat.x1, ts.w), std::min(flat.y1, ts.h)};
     if (flat.x1 <= flat.x0 || flat.y1 <= flat.y0) {
         draw_sprite_ext(spr, frame, x, y, xscale, yscale, rot, colour, 1);
@@ -784,13 +787,14 @@ void draw_sprite_ext_solid(int spr, double frame, double x, double y, double xsc
     {
         Emit e;
         DrawCall call = sprite_ext_quad(e, r, x, y, xscale, yscale, rot, colour, 1);
-        float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        if (!e.tris().empty()) {
-            x0 = x1 = e.tris()[0].x, y0 = y1 = e.tris()[0].y;
-            for (const Vertex& v : e.tris()) x0 = std::min(x0, v.x), y0 = std::min(y0, v.y), x1 = std::max(x1, v.x), y1 = std::max(y1, v.y);
+        // The quad's pixels, around the flat part.
+        PixelBox all = flat;
+        for (const Vertex& v : e.tris()) {
+            all.x0 = std::min(all.x0, static_cast<int>(std::floor(v.x)));
+            all.y0 = std::min(all.y0, static_cast<int>(std::floor(v.y)));
+            all.x1 = std::max(all.x1, static_cast<int>(std::ceil(v.x)));
+            all.y1 = std::max(all.y1, static_cast<int>(std::ceil(v.y)));
         }
-        const PixelBox all{std::min(flat.x0, static_cast<int>(std::floor(x0))), std::min(flat.y0, static_cast<int>(std::floor(y0))),
-                           std::max(flat.x1, static_cast<int>(std::ceil(x1))), std::max(flat.y1, static_cast<int>(std::ceil(y1)))};
         const PixelBox around[4] = {{all.x0, all.y0, all.x1, flat.y0},
                                     {all.x0, flat.y1, all.x1, all.y1},
                                     {all.x0, flat.y0, flat.x0, flat.y1},
@@ -805,6 +809,7 @@ void draw_sprite_ext_solid(int spr, double frame, double x, double y, double xsc
     Emit e;
     DrawCall call = base(DrawKind::rectangle);
     call.x = flat.x0, call.y = flat.y0, call.x2 = flat.x1, call.y2 = flat.y1, call.colour = colour, call.alpha = 1;
+    // Clipped to itself, so that it goes out in its turn after the rim.
     call.clipped = true;
     call.clip = flat;
     // The texel times the colour, rounded as the renderer stores it: a product of two 8-bit

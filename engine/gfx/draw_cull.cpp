@@ -62,7 +62,8 @@ double covered_pixels(std::span<const Vertex> tris, Size target, const PixelBox*
         if (x1 <= x0 || y1 <= y0) return 0;
     }
     double px = 0;
-    for (std::size_t i = 0; i + 2 < tris.size(); i += 3) px += clipped_area(tris[i], tris[i + 1], tris[i + 2], x0, y0, x1, y1);
+    for (std::size_t i = 0; i + 2 < tris.size(); i += 3)
+        px += clipped_area(tris[i], tris[i + 1], tris[i + 2], x0, y0, x1, y1);
     return px;
 }
 

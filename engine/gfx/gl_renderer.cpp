@@ -548,15 +548,10 @@ struct GlRenderer::Impl {
         glScissor(c.x0, target == kScreen && direct ? out.h - c.y0 - h : c.y0, w, h);
     }
 
-    static bool same_clip(const Batch& b, bool clipped_, const PixelBox& c) {
-        return b.clipped == clipped_ &&
-               (!clipped_ || (b.clip.x0 == c.x0 && b.clip.y0 == c.y0 && b.clip.x1 == c.x1 && b.clip.y1 == c.y1));
-    }
-
     // The batch the next n vertices join; a new one when the texture, blend or clip changes.
     Batch& batch_for(GLuint tex, int mode, bool exact = false) {
         if (batches.empty() || batches.back().tex != tex || batches.back().blend != mode || batches.back().exact != exact ||
-            !same_clip(batches.back(), clipped, clip)) {
+            batches.back().clipped != clipped || (clipped && !(batches.back().clip == clip))) {
             Batch b;
             b.tex = tex;
             b.blend = mode;

@@ -39,6 +39,7 @@ struct SolidPart {
 // Whole pixels of a target.
 struct PixelBox {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;   // x1, y1 past the last pixel; empty when x1 <= x0
+    bool operator==(const PixelBox&) const = default;
 };
 
 // Coverage alone, one byte a pixel, rows top to bottom: a white picture whose alpha is

@@ -1,7 +1,8 @@
 // The cut-in panel fills only the part of its window that can hold anything: the back where
 // the window is open, the cuts where the surface holds something, the surface's copy where
-// anything is left. The picture is the one the untrimmed panel draws, moment by moment, as
-// the hub intro's panel of a fresh save slides in, rests and slides out in each posture:
+// anything is left; and the one-colour middle of its turned shadow is filled flat. The picture
+// is the one the untrimmed panel draws, moment by moment, as the hub intro's panel of a fresh
+// save slides in, rests and slides out in each posture:
 // the same pixels under our OpenGL renderer and under SDL's software one (which draws the panel
 // untrimmed), at a window size that scales the panel's surface (450 x 800).
 #include <gtest/gtest.h>
@@ -107,14 +108,19 @@ protected:
         eng::Image whole = one_frame(false);
         return {std::move(trimmed), std::move(whole)};
     }
-    // The panel's fill of the next frame, the ground's clear being the same either way.
-    double fill(bool trimmed) {
+    // The next frame measured alone, drawn trimmed or not; the panel then goes on from where
+    // it was.
+    void measure(bool trimmed) {
         const auto before = state();
         cutin_set_trimmed(trimmed);
         only_panel();
         meter_->reset();
         g->step();
         for (const auto& [n, v] : before) panel_->set_field(n, v);
+    }
+    // The panel's fill of the next frame, the ground's clear being the same either way.
+    double fill(bool trimmed) {
+        measure(trimmed);
         return meter_->pixels_per_frame();
     }
     // The panel slid in anew in a posture, where the game shows that one: resting on the
@@ -200,12 +206,7 @@ TEST_P(CutinTrim, TheTurnedShadowsMiddleIsFilledFlatAndLooksTheSame) {
         }
         // Filled flat, the middle leaves the picture's filtered draws only the rim.
         auto shadow_fill = [&](bool trimmed) {
-            const auto before = state();
-            cutin_set_trimmed(trimmed);
-            only_panel();
-            meter_->reset();
-            g->step();
-            for (const auto& [n, v] : before) panel_->set_field(n, v);
+            measure(trimmed);
             double flat = 0, picture = 0;
             for (const eng::FillMeter::Row& r : meter_->rows()) {
                 if (r.what == "rectangle") flat += r.pixels;
