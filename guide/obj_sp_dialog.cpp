@@ -484,6 +484,31 @@ obj_sp_dialog::Painted obj_sp_dialog::painted_parts(int spr, int frame) {
     return known[key] = p;
 }
 
+// The largest rectangle of a frame's pixels that are all the colour of its middle, when that
+// is opaque: there a picture drawn at full alpha gives one colour. Read once per picture.
+eng::SolidPart obj_sp_dialog::solid_part(int spr, int frame) {
+    static std::map<std::tuple<std::uint64_t, int, int>, eng::SolidPart> known;
+    const eng::Sprite* s = eng::sprites().peek(spr);
+    if (!s || frame < 0 || frame >= s->frame_count()) return {};
+    const auto key = std::make_tuple(s->serial, s->version, frame);
+    if (auto it = known.find(key); it != known.end()) return it->second;
+    const bool held = frame < static_cast<int>(s->frames.size()) && !s->frames[static_cast<std::size_t>(frame)].px.empty();
+    eng::SolidPart part;
+    if (const eng::Image* img = eng::sprites().frame(spr, frame);
+        img && img->w > 0 && img->px.size() == static_cast<std::size_t>(img->w) * img->h) {
+        const eng::Rgba mid = img->at(img->w / 2, img->h / 2);
+        if (mid.a == 255) {
+            // The hole finder wants every channel 0 where the rectangle may lie.
+            eng::Image seen = *img;
+            for (eng::Rgba& q : seen.px) q = q == mid ? eng::Rgba{0, 0, 0, 0} : eng::Rgba{255, 255, 255, 255};
+            const Hole h = empty_part(seen);
+            part = {{h.x0, h.y0, h.x1, h.y1}, mid};
+        }
+    }
+    if (!held) eng::sprites().release_frame(spr, frame);
+    return known[key] = part;
+}
+
 // draw_sprite_ext of a frame, unturned, drawing only the parts of its picture that hold
 // anything: a fully transparent texel leaves the pixel under it as it was. (The turned shadow
 // is drawn whole: in parts, its edge pixels come out a level apart.)
@@ -610,7 +635,12 @@ void obj_sp_dialog::draw() {
     set_s_xy_local(*this, x, y);
     const double fx = flip_x(), fy = flip_y();
     const int spr = sprite_of("spr_sp_dialog");
-    eng::draw_sprite_ext(spr, 1, s_x, s_y, fx * sxs, 1.02 * fy * sys, std::sin(atime / 2), kNearBlack, 1);
+    // The turned shadow: its middle is one colour, filled flat.
+    const double turn = std::sin(atime / 2);
+    if (trimming())
+        eng::draw_sprite_ext_solid(spr, 1, s_x, s_y, fx * sxs, 1.02 * fy * sys, turn, kNearBlack, solid_part(spr, 1));
+    else
+        eng::draw_sprite_ext(spr, 1, s_x, s_y, fx * sxs, 1.02 * fy * sys, turn, kNearBlack, 1);
     draw_frame(spr, 0, s_x, s_y, fx * sxs, fy * sys, 0xFFFFFF);
     set_s_xy_local(*this, 0, fy > 0 ? y - kSurfH : y - 100);
     const int sf = static_cast<int>(surf);

@@ -92,6 +92,7 @@ private:
         Hole box, hole;   // the box empty when unknown; the hole empty when there is none
     };
     static Painted painted_parts(int spr, int frame);
+    static eng::SolidPart solid_part(int spr, int frame);
     void draw_frame(int spr, int frame, double sx, double sy, double xs, double ys, int colour) const;
     void free_masks();
     void show_line(int k);
@@ -101,9 +102,9 @@ private:
     void animate_companion();
 };
 
-// Test knob: false draws the panel's window untrimmed (the back and the cuts over all of its
-// surface, and all of the surface onto the screen), to lay that picture beside the trimmed
-// one. Gives the setting it replaces.
+// Test knob: false draws the panel untrimmed (the back and the cuts over all of its window's
+// surface, all of the surface onto the screen, and the turned shadow from its picture alone),
+// to lay that picture beside the trimmed one. Gives the setting it replaces.
 bool cutin_set_trimmed(bool on);
 
 // Penner's curves over progress t in 0..1 from b to b + c.

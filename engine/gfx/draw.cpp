@@ -146,11 +146,21 @@ public:
         tri(a, b, c);
         tri(a, c, d);
     }
-    void send(const DrawCall& call, const TexSource& tex) {
+    // A rectangle of target pixels, as they are.
+    void pixel_rect(const PixelBox& b, Rgba c) {
+        if (!on_) return;
+        const auto x0 = static_cast<float>(b.x0), y0 = static_cast<float>(b.y0), x1 = static_cast<float>(b.x1),
+                   y1 = static_cast<float>(b.y1);
+        const Vertex q[4] = {{x0, y0, 0, 0, c}, {x1, y0, 0, 0, c}, {x1, y1, 0, 0, c}, {x0, y1, 0, 0, c}};
+        for (int k : {0, 1, 2, 0, 2, 3}) s_.tris.push_back(q[k]);
+    }
+    std::span<const Vertex> tris() const { return s_.tris; }
+    // `keep`: the same triangles go again.
+    void send(const DrawCall& call, const TexSource& tex, bool keep = false) {
         if (s_.bounding && cur_target() == s_.bound_target) reach();
         if (s_.r && !(cur_target() == kScreen && still::hold(*s_.r, call, tex, s_.tris, s_.blend)))
             s_.r->draw(call, tex, s_.tris);
-        s_.tris.clear();
+        if (!keep) s_.tris.clear();
     }
 
 private:
@@ -694,13 +704,13 @@ InkBox ink_drawn(int spr, int frame) {
 
 void draw_ink_only(bool on) { g_ink_only = on; }
 
-void draw_sprite_ext(int spr, double frame, double x, double y, double xscale, double yscale, double rot, int colour,
-                     double alpha) {
-    SpriteRef r = sprite_ref(spr, frame);
-    if (!r) return;
+namespace {
+
+// The call and quad of draw_sprite_ext.
+DrawCall sprite_ext_quad(Emit& e, const SpriteRef& r, double x, double y, double xscale, double yscale, double rot,
+                         int colour, double alpha) {
     DrawCall call = sprite_call(DrawKind::sprite, r, x, y);
     call.xscale = xscale, call.yscale = yscale, call.rotation = rot, call.colour = colour, call.alpha = alpha;
-    Emit e;
     if (e.on()) {
         const double ox = r.spr->info.xorigin, oy = r.spr->info.yorigin;
         const InkBox b = ink_drawn(r.index, r.frame);
@@ -709,7 +719,109 @@ void draw_sprite_ext(int spr, double frame, double x, double y, double xscale, d
         textured_quad(e, {pl(x0 - ox, y0 - oy), pl(x1 - ox, y0 - oy), pl(x1 - ox, y1 - oy), pl(x0 - ox, y1 - oy)}, x0, y0,
                       x1 - x0, y1 - y0, corner_colours(colour, colour, colour, colour, alpha));
     }
+    return call;
+}
+
+// The target pixels whose centres fall inside the frame's rectangle `in` (its pixels) as
+// placed: the largest upright box inside the turned rectangle, in whole pixels; empty when
+// there is none.
+PixelBox pixels_within(const SpriteRef& r, const InkBox& in, const Place& pl) {
+    const Xform xf = xform();
+    const double ox = r.spr->info.xorigin, oy = r.spr->info.yorigin;
+    std::array<std::pair<double, double>, 4> q = {pl(in.x0 - ox, in.y0 - oy), pl(in.x1 - ox, in.y0 - oy),
+                                                  pl(in.x1 - ox, in.y1 - oy), pl(in.x0 - ox, in.y1 - oy)};
+    std::array<double, 4> xs{}, ys{};
+    for (std::size_t k = 0; k < 4; ++k) {
+        q[k] = {(q[k].first - xf.ox) * xf.sx, (q[k].second - xf.oy) * xf.sy};
+        xs[k] = q[k].first, ys[k] = q[k].second;
+    }
+    std::sort(xs.begin(), xs.end());
+    std::sort(ys.begin(), ys.end());
+    auto in_px = [](double v, bool up) { return static_cast<int>(up ? std::ceil(v) : std::floor(v)); };
+    const PixelBox b{in_px(xs[1], true), in_px(ys[1], true), in_px(xs[2], false), in_px(ys[2], false)};
+    if (b.x1 <= b.x0 || b.y1 <= b.y0) return {};
+    // Every corner of the box on the inner side of each edge, whichever way the quad turns.
+    double turn = 0;
+    for (std::size_t k = 0; k < 4; ++k) {
+        const auto& p = q[k];
+        const auto& n = q[(k + 1) % 4];
+        for (const auto& [cx, cy] : {std::pair<double, double>{b.x0, b.y0}, {b.x1, b.y0}, {b.x1, b.y1}, {b.x0, b.y1}}) {
+            const double c = (n.first - p.first) * (cy - p.second) - (n.second - p.second) * (cx - p.first);
+            if (turn == 0) turn = c > 0 ? 1 : -1;
+            if (c * turn <= 0) return {};
+        }
+    }
+    return b;
+}
+
+}  // namespace
+
+void draw_sprite_ext(int spr, double frame, double x, double y, double xscale, double yscale, double rot, int colour,
+                     double alpha) {
+    SpriteRef r = sprite_ref(spr, frame);
+    if (!r) return;
+    Emit e;
+    const DrawCall call = sprite_ext_quad(e, r, x, y, xscale, yscale, rot, colour, alpha);
     e.send(call, sprite_tex(r));
+}
+
+void draw_sprite_ext_solid(int spr, double frame, double x, double y, double xscale, double yscale, double rot,
+                           int colour, const SolidPart& solid) {
+    State& s = st();
+    SpriteRef r = sprite_ref(spr, frame);
+    if (!r) return;
+    const bool can = s.r->clips() && s.r->samples_by_position() && s.r->wants_geometry() && !s.fog &&
+                     s.blend == BlendMode::normal && solid.texel.a == 255;
+    // Filtering reads the texels either side of a pixel's centre: a texel in from the edge is
+    // enough, and a second leaves room for the rasteriser's rounding.
+    constexpr int kReach = 2;
+    const InkBox& sb = solid.box;
+    const InkBox in{sb.x0 + kReach, sb.y0 + kReach, sb.x1 - kReach, sb.y1 - kReach};
+    PixelBox flat = can ? pixels_within(r, in, Place(x, y, xscale, yscale, rot)) : PixelBox{};
+    Size ts = s.r->output_size();
+    if (const int t = cur_target(); t != kScreen) {
+        const SurfaceSlot& sl = s.surfaces[static_cast<std::size_t>(t)];
+        ts = {sl.w, sl.h};
+    }
+    flat = {std::max(flat.x0, 0), std::max(flat.y0, 0), std::min(flat.x1, ts.w), std::min(flat.y1, ts.h)};
+    if (flat.x1 <= flat.x0 || flat.y1 <= flat.y0) {
+        draw_sprite_ext(spr, frame, x, y, xscale, yscale, rot, colour, 1);
+        return;
+    }
+    {
+        Emit e;
+        DrawCall call = sprite_ext_quad(e, r, x, y, xscale, yscale, rot, colour, 1);
+        // The quad's pixels, around the flat part.
+        PixelBox all = flat;
+        for (const Vertex& v : e.tris()) {
+            all.x0 = std::min(all.x0, static_cast<int>(std::floor(v.x)));
+            all.y0 = std::min(all.y0, static_cast<int>(std::floor(v.y)));
+            all.x1 = std::max(all.x1, static_cast<int>(std::ceil(v.x)));
+            all.y1 = std::max(all.y1, static_cast<int>(std::ceil(v.y)));
+        }
+        const PixelBox around[4] = {{all.x0, all.y0, all.x1, flat.y0},
+                                    {all.x0, flat.y1, all.x1, all.y1},
+                                    {all.x0, flat.y0, flat.x0, flat.y1},
+                                    {flat.x1, flat.y0, all.x1, flat.y1}};
+        call.clipped = true;
+        for (const PixelBox& b : around) {
+            if (b.x1 <= b.x0 || b.y1 <= b.y0) continue;
+            call.clip = b;
+            e.send(call, sprite_tex(r), true);
+        }
+    }
+    Emit e;
+    DrawCall call = base(DrawKind::rectangle);
+    call.x = flat.x0, call.y = flat.y0, call.x2 = flat.x1, call.y2 = flat.y1, call.colour = colour, call.alpha = 1;
+    // Clipped to itself, so that it goes out in its turn after the rim.
+    call.clipped = true;
+    call.clip = flat;
+    // The texel times the colour, rounded as the renderer stores it: a product of two 8-bit
+    // levels over 255 never falls half way.
+    auto times = [](int t, int c) { return static_cast<std::uint8_t>((t * c + 127) / 255); };
+    const Rgba c = rgba(colour, 1);
+    e.pixel_rect(flat, {times(solid.texel.r, c.r), times(solid.texel.g, c.g), times(solid.texel.b, c.b), 255});
+    e.send(call, TexSource{});
 }
 
 void draw_sprite_part(int spr, double frame, double left, double top, double w, double h, double x, double y) {

@@ -87,6 +87,14 @@ void draw_ink_only(bool on);   // on at start; tests draw whole frames to compar
 InkBox ink_drawn(int spr, int frame);
 void draw_sprite_ext(int spr, double frame, double x, double y, double xscale, double yscale,
                      double rot, int colour, double alpha);
+// draw_sprite_ext at full alpha of a frame with a solid part: the target's pixels whose texels
+// all lie inside it take the texel times the colour flat, which is what the picture gives
+// there, and the rest are drawn from the picture by the same triangles clipped to the boxes
+// around them, so each pixel comes out as drawn whole. A flat fill costs a software rasteriser
+// a fraction of a filtered one. Drawn whole where the renderer does not clip, or with fog or
+// in another mode.
+void draw_sprite_ext_solid(int spr, double frame, double x, double y, double xscale, double yscale, double rot,
+                           int colour, const SolidPart& solid);
 // A sub-rectangle (left, top, w, h in sprite pixels) placed with its top-left at (x, y);
 // the origin is not used.
 void draw_sprite_part(int spr, double frame, double left, double top, double w, double h,

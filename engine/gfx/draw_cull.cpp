@@ -16,8 +16,8 @@ struct Pt {
     double x, y;
 };
 
-// The area of a triangle clipped to the rectangle 0..w × 0..h (one edge at a time).
-double clipped_area(const Vertex& a, const Vertex& b, const Vertex& c, double w, double h) {
+// The area of a triangle clipped to the rectangle x0..x1 × y0..y1 (one edge at a time).
+double clipped_area(const Vertex& a, const Vertex& b, const Vertex& c, double x0, double y0, double x1, double y1) {
     std::array<Pt, 12> poly{}, next{};
     int n = 3;
     poly[0] = {a.x, a.y}, poly[1] = {b.x, b.y}, poly[2] = {c.x, c.y};
@@ -39,10 +39,10 @@ double clipped_area(const Vertex& a, const Vertex& b, const Vertex& c, double w,
     auto at_y = [](double edge) {
         return [edge](const Pt& p, const Pt& q) { return Pt{p.x + (q.x - p.x) * (edge - p.y) / (q.y - p.y), edge}; };
     };
-    clip([](const Pt& p) { return p.x >= 0; }, at_x(0));
-    clip([w](const Pt& p) { return p.x <= w; }, at_x(w));
-    clip([](const Pt& p) { return p.y >= 0; }, at_y(0));
-    clip([h](const Pt& p) { return p.y <= h; }, at_y(h));
+    clip([x0](const Pt& p) { return p.x >= x0; }, at_x(x0));
+    clip([x1](const Pt& p) { return p.x <= x1; }, at_x(x1));
+    clip([y0](const Pt& p) { return p.y >= y0; }, at_y(y0));
+    clip([y1](const Pt& p) { return p.y <= y1; }, at_y(y1));
     double area = 0;
     for (int i = 0; i < n; ++i) {
         const Pt& p = poly[i];
@@ -54,9 +54,16 @@ double clipped_area(const Vertex& a, const Vertex& b, const Vertex& c, double w,
 
 }  // namespace
 
-double covered_pixels(std::span<const Vertex> tris, Size target) {
+double covered_pixels(std::span<const Vertex> tris, Size target, const PixelBox* clip) {
+    double x0 = 0, y0 = 0, x1 = target.w, y1 = target.h;
+    if (clip) {
+        x0 = std::max(x0, static_cast<double>(clip->x0)), y0 = std::max(y0, static_cast<double>(clip->y0));
+        x1 = std::min(x1, static_cast<double>(clip->x1)), y1 = std::min(y1, static_cast<double>(clip->y1));
+        if (x1 <= x0 || y1 <= y0) return 0;
+    }
     double px = 0;
-    for (std::size_t i = 0; i + 2 < tris.size(); i += 3) px += clipped_area(tris[i], tris[i + 1], tris[i + 2], target.w, target.h);
+    for (std::size_t i = 0; i + 2 < tris.size(); i += 3)
+        px += clipped_area(tris[i], tris[i + 1], tris[i + 2], x0, y0, x1, y1);
     return px;
 }
 

@@ -12,9 +12,9 @@ namespace eng {
 // it is (all but max and premultiplied).
 bool touches_nothing(std::span<const Vertex> tris, BlendMode mode, Size target);
 
-// The target's pixels the triangles cover after clipping to it (overlaps counted each time,
-// as they are shaded each time).
-double covered_pixels(std::span<const Vertex> tris, Size target);
+// The target's pixels the triangles cover after clipping to it, and to `clip` where given
+// (overlaps counted each time, as they are shaded each time).
+double covered_pixels(std::span<const Vertex> tris, Size target, const PixelBox* clip = nullptr);
 
 // True when the triangles are the two halves of a rectangle that holds the whole target.
 bool covers_target(std::span<const Vertex> tris, Size target);

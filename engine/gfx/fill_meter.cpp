@@ -132,7 +132,7 @@ bool FillMeter::opaque(const TexSource& tex, std::span<const Vertex> tris) {
 
 void FillMeter::draw(const DrawCall& call, const TexSource& tex, std::span<const Vertex> tris) {
     const Size ts = target_size(target_);
-    const double px = covered_pixels(tris, ts);
+    const double px = covered_pixels(tris, ts, call.clipped ? &call.clip : nullptr);
     bool clear_all = blend_ != BlendMode::max && blend_ != BlendMode::premultiplied;
     for (const Vertex& v : tris) clear_all = clear_all && v.col.a == 0;
     std::string what;

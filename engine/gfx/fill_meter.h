@@ -56,6 +56,7 @@ public:
     bool wants_geometry() const override { return true; }
     bool wants_call_texts() const override { return inner_.wants_call_texts(); }
     bool samples_by_position() const override { return inner_.samples_by_position(); }
+    bool clips() const override { return inner_.clips(); }
     void set_target(int target) override;
     void set_blend(BlendMode mode) override;
     void clear(const DrawCall& call) override;

@@ -134,6 +134,8 @@ struct Batch {
     bool white = false;     // the texture has a white area at (wu, wv)
     float wu = 0, wv = 0;
     bool exact = false;     // each pixel takes one texel whole: sampled nearest
+    bool clipped = false;   // only the pixels in `clip` (the scissor box)
+    PixelBox clip{};
 };
 
 const char* kVertexShader = R"(#version 330 core
@@ -267,6 +269,10 @@ struct GlRenderer::Impl {
     GLuint bound_tex = 0;
     int gl_blend = -1;
     GLuint bound_sampler = 0;
+    // The clip of the batches being drawn, and of the next one put.
+    bool scissor = false;
+    bool clipped = false;
+    PixelBox clip{};
 
     ~Impl() {
         if (!ctx) return;
@@ -589,22 +595,40 @@ struct GlRenderer::Impl {
                     bound_sampler = smp;
                 }
                 apply_blend(b.blend);
+                apply_clip(b);
                 glDrawElements(GL_TRIANGLES, b.count * 6, GL_UNSIGNED_INT,
                                reinterpret_cast<void*>(static_cast<std::uintptr_t>(b.first) * 6 * sizeof(GLuint)));
                 ++draws_now;
             }
         }
+        // Clears and copies between frames are never clipped.
+        if (scissor) glDisable(GL_SCISSOR_TEST);
+        scissor = false;
         verts.clear();
         batches.clear();
     }
 
-    // The batch the next n vertices join; a new one when the texture or blend changes.
+    // A box of the target's pixels (top row first) as GL's scissor box: the window's rows
+    // count from the bottom.
+    void apply_clip(const Batch& b) {
+        if (b.clipped != scissor) (b.clipped ? glEnable : glDisable)(GL_SCISSOR_TEST);
+        scissor = b.clipped;
+        if (!b.clipped) return;
+        const PixelBox& c = b.clip;
+        const int w = std::max(0, c.x1 - c.x0), h = std::max(0, c.y1 - c.y0);
+        glScissor(c.x0, target == kScreen && direct ? out.h - c.y0 - h : c.y0, w, h);
+    }
+
+    // The batch the next n vertices join; a new one when the texture, blend or clip changes.
     Batch& batch_for(GLuint tex, int mode, bool exact = false) {
-        if (batches.empty() || batches.back().tex != tex || batches.back().blend != mode || batches.back().exact != exact) {
+        if (batches.empty() || batches.back().tex != tex || batches.back().blend != mode || batches.back().exact != exact ||
+            batches.back().clipped != clipped || (clipped && !(batches.back().clip == clip))) {
             Batch b;
             b.tex = tex;
             b.blend = mode;
             b.exact = exact;
+            b.clipped = clipped;
+            b.clip = clip;
             b.first = static_cast<int>(verts.size() / 4);
             batches.push_back(b);
         }
@@ -1030,6 +1054,7 @@ void GlRenderer::end_frame() {
             const float ffw = static_cast<float>(fw), ffh = static_cast<float>(fh);
             m.set_xf({2.0f / ffw, -2.0f / ffh, -1, 1});
             const Rgba c{255, 255, 255, 255};
+            m.clipped = false;
             const Vertex q[6] = {{0, 0, 0, 0, c},   {ffw, 0, 1, 0, c},   {ffw, ffh, 1, 1, c},
                                  {0, 0, 0, 0, c},   {ffw, ffh, 1, 1, c}, {0, ffh, 0, 1, c}};
             Batch& b = m.batch_for(m.frame.tex.id, kBlendNone);
@@ -1076,11 +1101,14 @@ void GlRenderer::draw(const DrawCall& call, const TexSource& tex, std::span<cons
     // (dropping what it hides) for one colour laid over the whole target.
     const Size ts = m.size_of(m.target);
     if (touches_nothing(tris, m.blend, ts)) return;
+    if (call.clipped && (call.clip.x1 <= call.clip.x0 || call.clip.y1 <= call.clip.y0)) return;
+    m.clipped = call.clipped;
+    m.clip = call.clip;
     if (Target* s = m.surface_drawn(); s && m.blend == BlendMode::subtract) s->opaque = false;
     const int mode = static_cast<int>(m.blend);
     switch (tex.kind) {
         case TexSource::Kind::none:
-            if (covers_opaque(tris, m.blend, ts)) {
+            if (!call.clipped && covers_opaque(tris, m.blend, ts)) {
                 const Rgba c = tris[0].col;
                 m.clear_to({c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1});
                 return;
@@ -1126,7 +1154,7 @@ void GlRenderer::draw(const DrawCall& call, const TexSource& tex, std::span<cons
             // when it covers the whole target, what was to be drawn there before is moot.
             const bool replaces = it->second.opaque && (m.blend == BlendMode::normal || m.blend == BlendMode::premultiplied) &&
                                   std::all_of(tris.begin(), tris.end(), [](const Vertex& v) { return v.col.a == 255; });
-            if (replaces && covers_target(tris, ts)) m.replace_whole();
+            if (replaces && !call.clipped && covers_target(tris, ts)) m.replace_whole();
             Batch& b = m.batch_for(t.id, replaces ? kBlendNone : mode, Impl::moved_whole(tris, fw, fh));
             m.put(b, tris, 0, 0, 1 / fw, 1 / fh, fw, fh);
             return;

@@ -76,6 +76,7 @@ public:
     Image read_pixels(int target, int x, int y, int w, int h) override;
     bool holds_sprite_frame(int sprite, int frame) const override;
     bool samples_by_position() const override { return true; }
+    bool clips() const override { return true; }
 
     // Where the frame goes in the window, in window pixels from the top-left; the rest of
     // the window is black. Unset (or empty), the frame fills the window.

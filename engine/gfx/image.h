@@ -30,9 +30,16 @@ struct InkBox {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
 
+// A rectangle of a frame's pixels that are all one colour (draw_sprite_ext_solid).
+struct SolidPart {
+    InkBox box;
+    Rgba texel{};
+};
+
 // Whole pixels of a target.
 struct PixelBox {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;   // x1, y1 past the last pixel; empty when x1 <= x0
+    bool operator==(const PixelBox&) const = default;
 };
 
 // Coverage alone, one byte a pixel, rows top to bottom: a white picture whose alpha is

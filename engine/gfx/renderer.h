@@ -79,6 +79,9 @@ struct DrawCall {
     int fog_colour = 0;
     HAlign halign = HAlign::left;
     VAlign valign = VAlign::top;
+    // Only the target's pixels inside `clip` take the draw (where the renderer clips()).
+    bool clipped = false;
+    PixelBox clip{};
 };
 
 // One corner of a triangle, in output pixels (of the current target). u, v are in texels
@@ -140,6 +143,10 @@ public:
     // (draw.h draws a frame over its ink alone). SDL's renderers place a quad's texels from
     // its own corners, so a cut one comes out shifted.
     virtual bool samples_by_position() const { return false; }
+
+    // True when draw keeps a DrawCall's clip: its triangles are set up whole and only the
+    // pixels inside the box are shaded, each as it would be without the clip.
+    virtual bool clips() const { return false; }
 
     // True when the renderer holds a texture of the sprite frame as the store has it now, so
     // drawing it reads no pixels (sprite_prefetch leaves such frames alone).

@@ -375,8 +375,9 @@ bool hold(Renderer& r, const DrawCall& call, const TexSource& tex, std::span<con
     const Size out = r.output_size();
     if (touches_nothing(tris, blend, out)) return !s.queue.empty() || !s.now.draws.empty();   // changes no pixel either way
     // Subtracting and taking the larger do not compose on a transparent surface.
+    // A clipped draw goes as it comes: the layer would draw it whole.
     const bool plain = (tex.kind == TexSource::Kind::none || tex.kind == TexSource::Kind::sprite) &&
-                       (blend == BlendMode::normal || blend == BlendMode::add);
+                       (blend == BlendMode::normal || blend == BlendMode::add) && !call.clipped;
     if (!plain) {
         settle(r, blend);
         return false;

@@ -1,7 +1,8 @@
 // The cut-in panel fills only the part of its window that can hold anything: the back where
 // the window is open, the cuts where the surface holds something, the surface's copy where
-// anything is left. The picture is the one the untrimmed panel draws, moment by moment, as
-// the hub intro's panel of a fresh save slides in, rests and slides out in each posture:
+// anything is left; and the one-colour middle of its turned shadow is filled flat. The picture
+// is the one the untrimmed panel draws, moment by moment, as the hub intro's panel of a fresh
+// save slides in, rests and slides out in each posture:
 // the same pixels under our OpenGL renderer and under SDL's software one (which draws the panel
 // untrimmed), at a window size that scales the panel's surface (450 x 800).
 #include <gtest/gtest.h>
@@ -107,14 +108,19 @@ protected:
         eng::Image whole = one_frame(false);
         return {std::move(trimmed), std::move(whole)};
     }
-    // The panel's fill of the next frame, the ground's clear being the same either way.
-    double fill(bool trimmed) {
+    // The next frame measured alone, drawn trimmed or not; the panel then goes on from where
+    // it was.
+    void measure(bool trimmed) {
         const auto before = state();
         cutin_set_trimmed(trimmed);
         only_panel();
         meter_->reset();
         g->step();
         for (const auto& [n, v] : before) panel_->set_field(n, v);
+    }
+    // The panel's fill of the next frame, the ground's clear being the same either way.
+    double fill(bool trimmed) {
+        measure(trimmed);
         return meter_->pixels_per_frame();
     }
     // The panel slid in anew in a posture, where the game shows that one: resting on the
@@ -176,6 +182,47 @@ TEST_P(CutinTrim, TheRestingPanelFillsFewerPixels) {
         // together spare at least a third of one.
         if (GetParam()) EXPECT_LT(trimmed, whole - 0.33 * 450 * 329) << "trimmed " << trimmed << ", whole " << whole;
         else EXPECT_EQ(trimmed, whole) << "drawn untrimmed under SDL's software renderer";
+    }
+}
+
+TEST_P(CutinTrim, TheTurnedShadowsMiddleIsFilledFlatAndLooksTheSame) {
+    // Without the window's copy over it, the shadow's middle shows as it is.
+    meter_->set_leave_out([](const std::string&, const std::string& what) { return what == "surface"; });
+    for (double mode : {3.0, 0.0, 1.0, 2.0}) {
+        SCOPED_TRACE("mode " + std::to_string(static_cast<int>(mode)));
+        restart_slide(mode);
+        ASSERT_TRUE(g->step_until([&] { return panel_->pp == 1; }, 200));
+        // A few moments at rest, the shadow turned a little further each.
+        for (int k = 0; k < 6; ++k) {
+            g->step(7);
+            auto [trimmed, whole] = both_ways();
+            const Difference d = differing(trimmed, whole);
+            EXPECT_EQ(d.n, 0) << "at ptime " << panel_->ptime << ": " << d.where();
+            if (HasFailure()) {
+                eng::image_save_png(trimmed, shot_path("cutin_shadow_" + std::to_string(int(mode)) + "_trimmed.png"));
+                eng::image_save_png(whole, shot_path("cutin_shadow_" + std::to_string(int(mode)) + "_whole.png"));
+                return;
+            }
+        }
+        // Filled flat, the middle leaves the picture's filtered draws only the rim.
+        auto shadow_fill = [&](bool trimmed) {
+            measure(trimmed);
+            double flat = 0, picture = 0;
+            for (const eng::FillMeter::Row& r : meter_->rows()) {
+                if (r.what == "rectangle") flat += r.pixels;
+                if (r.what == "spr_sp_dialog") picture += r.pixels;
+            }
+            return std::make_pair(flat, picture);
+        };
+        const auto [flat_whole, picture_whole] = shadow_fill(false);
+        const auto [flat, picture] = shadow_fill(true);
+        if (GetParam()) {
+            // The shadow is about 0.39 of its 674 x 451 pixels here, its middle most of that.
+            EXPECT_GT(flat - flat_whole, 0.7 * 0.39 * 674 * 451) << "filled flat";
+            EXPECT_LT(picture, picture_whole - 0.7 * 0.39 * 674 * 451) << "from the picture";
+        } else {
+            EXPECT_EQ(picture, picture_whole) << "drawn whole under SDL's software renderer";
+        }
     }
 }
 

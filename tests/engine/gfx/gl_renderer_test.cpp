@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/gfx/draw.h"
+#include "engine/gfx/fill_meter.h"
 #include "engine/gfx/gl_renderer.h"
 #include "engine/gfx/sprite.h"
 #include "gfx_fixture.h"
@@ -380,4 +381,81 @@ TEST_F(GlRendererTest, AFrameStartsFromBlackFromTheKeptFrameOrFromWhatWasDrawn) 
             EXPECT_TRUE(near_rgb(screen_px(75, 35), 0, 0, 255)) << "the window after keep is switched off";
         }
     }
+}
+
+// A frame with a solid middle drawn turned and scaled over a plain ground: the middle filled
+// flat and the rest clipped from the picture gives the picture drawn whole, byte for byte, on
+// the screen and on a surface, in every colour, turn and place tried; and the flat fill does
+// take most of the middle.
+TEST_F(GlRendererTest, ASolidMiddleFilledFlatIsTheFrameDrawnWhole) {
+    open();
+    if (!gl_) return;
+    // Clear margin, then a rim of other colours and alphas (the texel next to the middle the
+    // most unlike it), then the middle.
+    constexpr int FW = 200, FH = 140, kRim = 20, kMid = 34;
+    const Rgba mid{250, 248, 244, 255};
+    Image img(FW, FH);
+    for (int y = kRim; y < FH - kRim; ++y)
+        for (int x = kRim; x < FW - kRim; ++x) {
+            const int d = std::min({x - kRim, y - kRim, FW - kRim - 1 - x, FH - kRim - 1 - y});
+            img.at(x, y) = d >= kMid - kRim ? mid
+                                            : Rgba{static_cast<std::uint8_t>(40 * d % 256), 30, 200,
+                                                   static_cast<std::uint8_t>(d == kMid - kRim - 1 ? 255 : 60 + 9 * d)};
+        }
+    SpriteInfo info;
+    info.name = "gl_solid_middle";
+    info.width = FW, info.height = FH, info.xorigin = FW / 2.0, info.yorigin = FH / 2.0;
+    const int spr = sprites().add(info, {img});
+    const SolidPart solid{{kMid, kMid, FW - kMid, FH - kMid}, mid};
+    const int surf = surface_create(W, H);
+    ASSERT_GE(surf, 0);
+
+    struct Case {
+        double x, y, xs, ys, rot;
+        int colour;
+    };
+    const std::vector<Case> cases = {
+        {160, 120, 1, 1, 0, c_white},           {160.3, 119.6, 0.625, 0.6375, 0.8, 0x101010},
+        {161.7, 120.2, -0.625, -0.6375, -1, 0x101010}, {150, 110, 1.3, 1.1, 7, 0x40C0FF},
+        {170.5, 125.25, -0.9, 1.2, -25, 0xFF8020}, {20, 30, 1, 1, 3, 0x101010},   // partly off the target
+        {160.2, 120.1, 3, 2.5, 0, 0x80FF40},   // a pixel's centre a third of a texel inside the middle
+    };
+    auto picture = [&](const Case& c, bool flat, bool on_surface) {
+        draw_frame_begin();
+        if (on_surface) surface_set_target(surf);
+        draw_clear(make_colour_rgb(40, 90, 60));
+        if (flat)
+            draw_sprite_ext_solid(spr, 0, c.x, c.y, c.xs, c.ys, c.rot, c.colour, solid);
+        else
+            draw_sprite_ext(spr, 0, c.x, c.y, c.xs, c.ys, c.rot, c.colour, 1);
+        if (on_surface) {
+            surface_reset_target();
+            draw_surface(surf, 0, 0);
+        }
+        draw_frame_end();
+        return gl_->read_pixels(kScreen, 0, 0, W, H);
+    };
+    for (bool on_surface : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(on_surface ? "on a surface" : "on the screen") + " at turn " + std::to_string(c.rot));
+            const Image whole = picture(c, false, on_surface), cut = picture(c, true, on_surface);
+            int unlike = 0;
+            for (std::size_t k = 0; k < whole.px.size(); ++k) unlike += !(whole.px[k] == cut.px[k]);
+            EXPECT_EQ(unlike, 0) << "pixels unlike the frame drawn whole";
+        }
+    // The flat fill at work: the middle's pixels filled flat with the texel times the colour,
+    // the clipped draws shading only the rest.
+    auto meter = std::make_unique<FillMeter>(*gl_);
+    set_renderer(meter.get());
+    view_set(0, 0, W, H);
+    draw_frame_begin();
+    draw_clear(c_black);
+    draw_sprite_ext_solid(spr, 0, 160.3, 119.6, 1, 1, 0.8, 0x101010, solid);
+    draw_frame_end();
+    double flat_px = 0, picture_px = 0;
+    for (const FillMeter::Row& r : meter->rows()) (r.what == "rectangle" ? flat_px : picture_px) += r.pixels;
+    EXPECT_GT(flat_px, 0.9 * (FW - 2 * kMid - 6) * (FH - 2 * kMid - 6)) << "the middle filled flat";
+    EXPECT_LT(picture_px, FW * FH - flat_px + 1) << "the rest alone from the picture";
+    set_renderer(gl_.get());
+    surface_free(surf);
 }
