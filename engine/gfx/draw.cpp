@@ -770,20 +770,23 @@ void draw_sprite_ext_solid(int spr, double frame, double x, double y, double xsc
     State& s = st();
     SpriteRef r = sprite_ref(spr, frame);
     if (!r) return;
-    const bool can = s.r->clips() && s.r->samples_by_position() && s.r->wants_geometry() && !s.fog &&
+    const bool can = s.r && s.r->clips() && s.r->samples_by_position() && s.r->wants_geometry() && !s.fog &&
                      s.blend == BlendMode::normal && solid.texel.a == 255;
     // Filtering reads the texels either side of a pixel's centre: a texel in from the edge is
     // enough, and a second leaves room for the rasteriser's rounding.
     constexpr int kReach = 2;
     const InkBox& sb = solid.box;
     const InkBox in{sb.x0 + kReach, sb.y0 + kReach, sb.x1 - kReach, sb.y1 - kReach};
-    PixelBox flat = can ? pixels_within(r, in, Place(x, y, xscale, yscale, rot)) : PixelBox{};
-    Size ts = s.r->output_size();
-    if (const int t = cur_target(); t != kScreen) {
-        const SurfaceSlot& sl = s.surfaces[static_cast<std::size_t>(t)];
-        ts = {sl.w, sl.h};
+    PixelBox flat;
+    if (can) {
+        const PixelBox b = pixels_within(r, in, Place(x, y, xscale, yscale, rot));
+        Size ts = s.r->output_size();
+        if (const int t = cur_target(); t != kScreen) {
+            const SurfaceSlot& sl = s.surfaces[static_cast<std::size_t>(t)];
+            ts = {sl.w, sl.h};
+        }
+        flat = {std::max(b.x0, 0), std::max(b.y0, 0), std::min(b.x1, ts.w), std::min(b.y1, ts.h)};
     }
-    flat = {std::max(flat.x0, 0), std::max(flat.y0, 0), std::min(flat.x1, ts.w), std::min(flat.y1, ts.h)};
     if (flat.x1 <= flat.x0 || flat.y1 <= flat.y0) {
         draw_sprite_ext(spr, frame, x, y, xscale, yscale, rot, colour, 1);
         return;

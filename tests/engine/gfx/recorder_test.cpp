@@ -224,6 +224,7 @@ TEST_F(Recorder, WithoutARendererNothingHappens) {
     set_renderer(nullptr);
     draw_sprite(three, 0, 0, 0);
     draw_rectangle(0, 0, 1, 1, false);
+    draw_sprite_ext_solid(three, 0, 0, 0, 1, 1, 0.5, c_white, SolidPart{{0, 0, 8, 8}, Rgba{9, 9, 9, 255}});
     EXPECT_EQ(surface_create(4, 4), -1);
     EXPECT_FALSE(screen_save("/nonexistent/x.png"));
     set_renderer(&rec);
