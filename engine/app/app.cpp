@@ -172,11 +172,7 @@ void trim_heap() {
 }
 
 // SDL_Delay may wake a millisecond or more late, so it sleeps only until the margin; the
-// rest is one fine sleep to a little before the deadline, and the last spin_s yields. A
-// fine sleep wakes 50-150 µs late, by a different amount each frame, and that wobble was
-// most of the frame interval's p99; yielding the last fifth of a millisecond starts each
-// step on time. Only that fraction spins: spinning the whole margin kept a core busy
-// through the end of every frame.
+// rest is one fine sleep, to the deadline or, for the last spin_s of the way, yields.
 void wait_until(double deadline, double margin_s, double spin_s) {
     for (;;) {
         const double left = deadline - seconds_now();
@@ -192,7 +188,7 @@ void wait_until(double deadline, double margin_s, double spin_s) {
 }
 
 // This thread's sleeps end when asked rather than up to 50 µs later (the kernel's default
-// slack), so the fine sleep above ends inside its yielding stretch.
+// slack), so the fine sleep ends inside the step's lead.
 void tighten_timer_slack() {
 #ifdef __linux__
     prctl(PR_SET_TIMERSLACK, 1UL);
@@ -375,7 +371,7 @@ int run_app(const AppConfig& config, const AppHooks& hooks) {
         const double rate = config.steps_per_second > 0 ? config.steps_per_second : 60;
         const double period = 1.0 / rate;
         const double margin = std::max(0.0, config.sleep_margin_ms) / 1000;
-        const double spin = std::clamp(config.spin_margin_ms / 1000, 0.0, margin);
+        const double lead = std::clamp(config.step_lead_ms / 1000, 0.0, margin);
         tighten_timer_slack();
         double next = seconds_now();
         double last = next;
@@ -386,6 +382,12 @@ int run_app(const AppConfig& config, const AppHooks& hooks) {
 
             prepare_window();
             draw_frame_begin();
+            // Each step begins on its tick. A fine sleep wakes 50-150 µs late, by a different
+            // amount each frame, and the events and the frame's start take 50-100 µs more, as
+            // unevenly: the loop wakes the lead ahead of the tick, takes those, and yields the
+            // rest of the lead. Only the lead yields: spinning the whole margin kept a core
+            // busy through the end of every frame.
+            wait_until(next, margin, lead);
             bool go_on = hooks.step ? hooks.step() : true;
             draw_prompt_view(std::fmod(a.frames / rate, 1.0) < 0.5);
             draw_frame_end();
@@ -408,7 +410,7 @@ int run_app(const AppConfig& config, const AppHooks& hooks) {
             // After a long stall (a blocking prompt, a dragged window) start afresh
             // rather than running a burst of frames to catch up.
             if (seconds_now() > next + 5 * period) next = seconds_now();
-            wait_until(next, margin, spin);
+            wait_until(next - lead, margin, 0);
         }
 
         if (hooks.finish) hooks.finish();

@@ -4,8 +4,9 @@
 // Each frame: SDL events into the input feeds, input_begin_step, the step hook inside
 // draw_frame_begin/draw_frame_end (the world's step draws), the text prompt drawn over
 // the frame, audio_update with the real time passed, frame_rate_tick, then a sleep until
-// the next frame (SDL_Delay for most of it, a fine sleep for the last sleep_margin_ms, and
-// a yielding wait for the last spin_margin_ms of that).
+// the next frame (SDL_Delay for most of it, a fine sleep for the last sleep_margin_ms). The
+// loop wakes step_lead_ms ahead of each step's tick, takes the events and begins the frame
+// in that lead, and yields what is left of it, so that the step itself begins on the tick.
 // Vsync is off: the loop paces itself.
 //
 // The design space (720 × 1280 unless set) is scaled into the window keeping its aspect;
@@ -25,7 +26,7 @@ struct AppConfig {
     double window_size = 1.6;        // the window is the design size divided by this
     double steps_per_second = 60;
     double sleep_margin_ms = 2;      // the end of each wait is slept by the fine timer
-    double spin_margin_ms = 0.2;     // and the last of that is yielded, to start on time
+    double step_lead_ms = 0.3;       // woken this far ahead of each step (see above)
     long long max_frames = 0;        // stop after this many frames; 0 runs until closed
     bool software_renderer = false;  // skip the accelerated renderers
     bool sdl_renderer = false;       // SDL's accelerated renderer rather than our OpenGL one
