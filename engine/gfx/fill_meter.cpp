@@ -144,6 +144,7 @@ void FillMeter::draw(const DrawCall& call, const TexSource& tex, std::span<const
         what = kind_name(call.kind);
     }
     what += blend_name(blend_);
+    if (call.opaque) what += " opaque";
     if (target_ != kScreen) what += " -> surface " + std::to_string(target_);
     std::string who = who_ ? who_() : "?";
     Row& row = rows_[who + '\n' + what];

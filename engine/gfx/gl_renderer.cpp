@@ -1152,7 +1152,7 @@ void GlRenderer::draw(const DrawCall& call, const TexSource& tex, std::span<cons
             // An opaque surface laid on opaquely in a mode that then weighs what lies under it
             // by zero replaces it: drawn without blending, the rasteriser's cheaper path, and
             // when it covers the whole target, what was to be drawn there before is moot.
-            const bool replaces = it->second.opaque && (m.blend == BlendMode::normal || m.blend == BlendMode::premultiplied) &&
+            const bool replaces = (it->second.opaque || call.opaque) && (m.blend == BlendMode::normal || m.blend == BlendMode::premultiplied) &&
                                   std::all_of(tris.begin(), tris.end(), [](const Vertex& v) { return v.col.a == 255; });
             if (replaces && !call.clipped && covers_target(tris, ts)) m.replace_whole();
             Batch& b = m.batch_for(t.id, replaces ? kBlendNone : mode, Impl::moved_whole(tris, fw, fh));

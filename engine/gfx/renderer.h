@@ -82,6 +82,9 @@ struct DrawCall {
     // Only the target's pixels inside `clip` take the draw (where the renderer clips()).
     bool clipped = false;
     PixelBox clip{};
+    // Every pixel of the surface this draw takes is known to have whole alpha, so laid on
+    // opaquely it replaces what it covers (a renderer may then skip the blend).
+    bool opaque = false;
 };
 
 // One corner of a triangle, in output pixels (of the current target). u, v are in texels

@@ -47,6 +47,7 @@ struct Layer {
     long long used = 0;   // the frame it was last drawn on the screen
     Rows reach;                   // the rows its draws reach; the rest of it is transparent
     std::vector<Rows> opaque;     // rows it covers whole, so what lies under them is hidden
+    std::vector<unsigned char> whole;   // per row: one of those
 };
 
 constexpr std::size_t kLayers = 2;    // a backdrop's runs between its animated layers
@@ -205,6 +206,8 @@ bool draw_layer(Renderer& r, Layer& l, const Run& run, std::size_t n) {
         if (const Rows o = opaque_rows(h, tris_of(l.run, h), out); o.top < o.bottom) l.opaque.push_back(o);
     }
     l.reach = reach_of(l.run, n);
+    l.whole.assign(static_cast<std::size_t>(std::max(0, out.h)), 0);
+    for (const Rows& o : l.opaque) std::fill(l.whole.begin() + o.top, l.whole.begin() + o.bottom, 1);
     ++st().stats.redrawn;
     return true;
 }
@@ -257,6 +260,7 @@ struct Out {
     Layer* layer = nullptr;
     bool whole = true;
     std::size_t first = 0, count = 0;
+    std::size_t parted = 0;   // a layer's: its first vertices, over rows it leaves part clear
 };
 
 struct Sending {
@@ -308,14 +312,21 @@ bool all_hidden(int top, int bottom) {
 int row_below(float y) { return static_cast<int>(std::floor(y)); }
 int row_above(float y) { return static_cast<int>(std::ceil(y)); }
 
-// The layer's copy: texel for pixel, over the rows it reaches that are left to draw.
-void layer_quads(const Layer& l, std::vector<Vertex>& out) {
+// The layer's copy: texel for pixel, over the rows it reaches that are left to draw; those
+// it covers whole (`whole`) or not.
+void layer_quads(const Layer& l, bool whole, std::vector<Vertex>& out) {
     const float w = static_cast<float>(l.run.out.w);
     const Rgba c{255, 255, 255, 255};
     open_bands(l.reach.top, l.reach.bottom, [&](int a, int b) {
-        const float top = static_cast<float>(a), bottom = static_cast<float>(b);
-        const Vertex tl{0, top, 0, top, c}, tr{w, top, w, top, c}, br{w, bottom, w, bottom, c}, bl{0, bottom, 0, bottom, c};
-        out.insert(out.end(), {tl, tr, br, tl, br, bl});
+        for (int y = a; y < b;) {
+            const int from = y;
+            const bool in = l.whole[static_cast<std::size_t>(y)];
+            while (y < b && l.whole[static_cast<std::size_t>(y)] == in) ++y;
+            if (in != whole) continue;
+            const float top = static_cast<float>(from), bottom = static_cast<float>(y);
+            const Vertex tl{0, top, 0, top, c}, tr{w, top, w, top, c}, br{w, bottom, w, bottom, c}, bl{0, bottom, 0, bottom, c};
+            out.insert(out.end(), {tl, tr, br, tl, br, bl});
+        }
     });
 }
 
@@ -352,10 +363,12 @@ bool cut_hidden(const Held& h, std::span<const Vertex> tris, Size screen, std::v
     return false;
 }
 
-void put_layer(Renderer& r, const Layer& l, std::span<const Vertex> quads) {
+void put_layer(Renderer& r, const Layer& l, std::span<const Vertex> quads, bool whole) {
+    if (quads.empty()) return;
     DrawCall call;
     call.kind = DrawKind::surface;
     call.surface = l.surface;
+    call.opaque = whole;
     r.set_blend(BlendMode::premultiplied);
     r.draw(call, TexSource{TexSource::Kind::surface, l.surface, 0, false}, quads);
 }
@@ -430,7 +443,9 @@ void settle(Renderer& r, BlendMode blend) {
         o.first = x.cut.size();
         if (o.layer) {
             o.whole = false;
-            layer_quads(*o.layer, x.cut);
+            layer_quads(*o.layer, false, x.cut);
+            o.parted = x.cut.size() - o.first;
+            layer_quads(*o.layer, true, x.cut);
             for (const Rows& rows : o.layer->opaque) hide(rows);
         } else {
             const Held& h = o.run->draws[o.k];
@@ -445,7 +460,8 @@ void settle(Renderer& r, BlendMode blend) {
     for (const Out& o : x.outs) {
         const std::span<const Vertex> mine{x.cut.data() + o.first, o.count};
         if (o.layer) {
-            if (!mine.empty()) put_layer(r, *o.layer, mine);
+            put_layer(r, *o.layer, mine.first(o.parted), false);
+            put_layer(r, *o.layer, mine.subspan(o.parted), true);
             continue;
         }
         const Held& h = o.run->draws[o.k];

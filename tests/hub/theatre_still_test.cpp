@@ -88,6 +88,14 @@ protected:
         eng::image_save_png(drawn, shot_path(name + "_plain.png"));
     }
 
+    // The pixels the last frame laid on from surfaces known opaque.
+    double opaque_copy_pixels() const {
+        double px = 0;
+        for (const eng::FillMeter::Row& r : meter_->rows())
+            if (r.what.starts_with("surface") && r.what.ends_with(" opaque")) px += r.pixels;
+        return px;
+    }
+
     // The pixels the last frame asked the renderer to fill with the stars.
     double star_pixels() const {
         double px = 0;
@@ -235,6 +243,23 @@ TEST_P(TheatreStill, WhatAChangeUncoversShowsOnTheNextFrame) {
         save_on_failure(shown, drawn, "theatre_still_uncover");
         if (HasFailure()) return;
         for (int f = 0; f < 4; ++f) last = frame();
+    }
+}
+
+// The rows a kept layer covers whole (under a sky, a hill's ground) are laid on as known
+// opaque, which a renderer may copy without blending; the picture stays the one drawn
+// piece by piece.
+TEST_P(TheatreStill, WhatAKeptLayerCoversWholeIsLaidOnAsOpaque) {
+    only_the_backdrop(true);
+    for (double map : {0.0, 1.0, 2.0, 3.0, 4.0}) {
+        SCOPED_TRACE("map " + std::to_string(static_cast<int>(map)));
+        lv->map_type = map;
+        const eng::Image drawn = plain();
+        eng::Image shown;
+        for (int f = 0; f < 4; ++f) shown = frame();
+        EXPECT_GT(opaque_copy_pixels(), 0.5 * kW * kH);
+        EXPECT_EQ(gfxtest::differing_colours(shown, drawn, 2), 0);
+        save_on_failure(shown, drawn, "theatre_still_opaque_map_" + std::to_string(static_cast<int>(map)));
     }
 }
 
