@@ -527,8 +527,8 @@ int main(int argc, char** argv) {
                 }
                 if (auto* gl = dynamic_cast<eng::GlRenderer*>(backend()); gl && (soaking || !shots.empty() || meter)) {
                     const eng::GlStats g = gl->stats();
-                    std::fprintf(stderr, "    renderer: %d draws (%d triangles) a frame; %d pages %.1f MB, other textures %.1f MB; %d uploads, %d pages dropped\n",
-                                 g.draws, g.triangles, g.pages, g.atlas_bytes / 1048576.0, g.other_bytes / 1048576.0, g.uploads,
+                    std::fprintf(stderr, "    renderer: %d draws (%d unblended, %d triangles) a frame; %d pages %.1f MB, other textures %.1f MB; %d uploads, %d pages dropped\n",
+                                 g.draws, g.unblended, g.triangles, g.pages, g.atlas_bytes / 1048576.0, g.other_bytes / 1048576.0, g.uploads,
                                  g.evictions);
                 }
                 if (report && still && soak == 0) {

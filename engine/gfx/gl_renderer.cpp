@@ -259,6 +259,7 @@ struct GlRenderer::Impl {
     GlStats counts;
     int draws_now = 0;
     int triangles_now = 0;
+    int unblended_now = 0;
 
     int target = kScreen;
     BlendMode blend = BlendMode::normal;
@@ -599,6 +600,7 @@ struct GlRenderer::Impl {
                 glDrawElements(GL_TRIANGLES, b.count * 6, GL_UNSIGNED_INT,
                                reinterpret_cast<void*>(static_cast<std::uintptr_t>(b.first) * 6 * sizeof(GLuint)));
                 ++draws_now;
+                unblended_now += b.blend == kBlendNone;
             }
         }
         // Clears and copies between frames are never clipped.
@@ -940,14 +942,19 @@ struct GlRenderer::Impl {
         // texture fetch (the flat program).
         constexpr float kFlatWorthIt = 20000;
         Batch last;
-        if (!batches.empty() && batches.back().white && (batches.back().tex == white.id || area(tris) < kFlatWorthIt)) {
+        const bool large = area(tris) >= kFlatWorthIt;
+        if (!batches.empty() && batches.back().white && (batches.back().tex == white.id || !large)) {
             last = batches.back();
         } else {
             last.tex = white.id;
             last.white = true;
             last.wu = last.wv = 0.5f;
         }
-        Batch* b = &batch_for(last.tex, static_cast<int>(blend));
+        // A large shape of whole alpha gives its own colour in the modes that weigh what lies
+        // under by its alpha: drawn without blending, the rasteriser never reads what it covers.
+        const bool replaces = large && last.tex == white.id && (blend == BlendMode::normal || blend == BlendMode::premultiplied) &&
+                              std::all_of(tris.begin(), tris.end(), [](const Vertex& v) { return v.col.a == 255; });
+        Batch* b = &batch_for(last.tex, replaces ? kBlendNone : static_cast<int>(blend));
         b->white = true;
         b->wu = last.wu;
         b->wv = last.wv;
@@ -1064,7 +1071,8 @@ void GlRenderer::end_frame() {
     }
     m.counts.draws = m.draws_now;
     m.counts.triangles = m.triangles_now;
-    m.draws_now = m.triangles_now = 0;
+    m.counts.unblended = m.unblended_now;
+    m.draws_now = m.triangles_now = m.unblended_now = 0;
     if (m.present) SDL_GL_SwapWindow(m.win);
     m.shown = m.present;
     if (m.direct && m.shown) m.touch_window();

@@ -38,6 +38,8 @@ struct GlStats {
     int draws = 0;                   // draw calls in the last finished frame
     int triangles = 0;               // triangles they were given: two a quad, one of them empty
                                      // where a triangle had none to pair with
+    int unblended = 0;               // of the draws, those sent without blending: they
+                                     // replace what they cover
     int uploads = 0;                 // sprite frames uploaded so far
     int evictions = 0;               // pages dropped so far
 };

@@ -269,6 +269,56 @@ TEST_F(GlRendererTest, AWhiteFrameTakesOneByteATexelAndStillTakesItsBlendColour)
 
 // A surface copied by whole pixels shows each texel as it is (it is sampled nearest, one
 // fetch a pixel); moved by half a pixel or scaled, neighbouring texels still blend.
+// A large shape of whole alpha, in a mode that weighs what lies under it by its alpha, is sent
+// without blending: it gives its own colour where it lies and leaves the rest as it was. One
+// of less alpha, or added, still blends.
+TEST_F(GlRendererTest, ALargeOpaqueShapeIsDrawnWithoutBlendingAndLooksTheSame) {
+    open();
+    if (!gl_) return;
+    const int back = gfxtest::flat_sprite("gl_unblended_back", W, H, {Rgba{40, 90, 160, 255}});
+    struct Case {
+        const char* what;
+        BlendMode mode;
+        double alpha;
+        int unblended;
+        Rgba inside;   // the middle of the shape
+    };
+    for (const Case& c : {Case{"opaque", BlendMode::normal, 1, 1, {255, 40, 0, 255}},
+                          Case{"opaque, premultiplied", BlendMode::premultiplied, 1, 1, {255, 40, 0, 255}},
+                          Case{"half alpha", BlendMode::normal, 0.5, 0, {148, 65, 80, 255}},
+                          Case{"added", BlendMode::add, 1, 0, {255, 130, 160, 255}}}) {
+        SCOPED_TRACE(c.what);
+        Image before;
+        for (bool shapes : {false, true}) {
+            draw_frame_begin();
+            draw_clear(c_black);
+            draw_sprite(back, 0, 0, 0);
+            if (shapes) {
+                gpu_set_blendmode(c.mode);
+                draw_set_colour(make_colour_rgb(255, 40, 0));
+                draw_set_alpha(c.alpha);
+                draw_circle(100, 120, 80, false);
+                draw_roundrect(190, 20, 310, 220, false);
+                draw_set_alpha(1);
+                gpu_set_blendmode(BlendMode::normal);
+            }
+            draw_frame_end();
+            const Image got = gl_->read_pixels(kScreen, 0, 0, W, H);
+            if (!shapes) {
+                before = got;
+                continue;
+            }
+            EXPECT_EQ(gl_->stats().unblended, c.unblended);
+            for (const auto& [x, y] : {std::pair{100, 120}, std::pair{250, 120}}) {
+                const Rgba p = got.at(x, y);
+                EXPECT_TRUE(near_rgb(p, c.inside.r, c.inside.g, c.inside.b)) << x << "," << y << ": " << int(p.r) << " " << int(p.g) << " " << int(p.b);
+            }
+            for (const auto& [x, y] : {std::pair{5, 5}, std::pair{185, 120}, std::pair{315, 230}, std::pair{100, 235}})
+                EXPECT_TRUE(got.at(x, y) == before.at(x, y)) << "outside the shapes at " << x << "," << y;
+        }
+    }
+}
+
 TEST_F(GlRendererTest, ASurfaceCopiedByWholePixelsShowsItsTexelsAndOtherCopiesStillBlend) {
     open();
     if (!gl_) return;
