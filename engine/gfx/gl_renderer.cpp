@@ -260,6 +260,7 @@ struct GlRenderer::Impl {
     int draws_now = 0;
     int triangles_now = 0;
     int unblended_now = 0;
+    std::vector<GlVert> hide_scratch;
 
     int target = kScreen;
     BlendMode blend = BlendMode::normal;
@@ -589,6 +590,7 @@ struct GlRenderer::Impl {
             ensure_indices(verts.size() / 4);
             glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(GlVert)), verts.data(), GL_STREAM_DRAW);
             for (const Batch& b : batches) {
+                if (b.count == 0) continue;   // all of it hidden by what came after
                 use(b.tex == white.id ? flat : textured);
                 bind_tex(b.tex);
                 if (const GLuint smp = b.exact ? nearest : 0; smp != bound_sampler) {
@@ -936,6 +938,71 @@ struct GlRenderer::Impl {
         return a / 2;
     }
 
+    // A pending quad that is a rectangle of whole pixels, corners in put_quads' order.
+    static bool pixel_rect(const GlVert* q) {
+        return q[0].y == q[1].y && q[1].x == q[2].x && q[2].y == q[3].y && q[3].x == q[0].x && q[0].x < q[1].x &&
+               q[0].y < q[3].y && q[0].x == std::floor(q[0].x) && q[0].y == std::floor(q[0].y) &&
+               q[2].x == std::floor(q[2].x) && q[2].y == std::floor(q[2].y);
+    }
+
+    // An opaque box about to be drawn without blending hides the pixels whose centres lie
+    // inside it (and its clip): what is pending under them need not be drawn. Quads wholly
+    // under them are emptied; a copy texel for pixel keeps only its parts outside them, cut
+    // along whole pixels, so every pixel it still gives takes the texel it took.
+    void hide_under(std::span<const Vertex> tris) {
+        Box box;
+        if (batches.empty() || !as_box(tris, box)) return;
+        constexpr float kMargin = 1.0f / 64;   // a centre on the edge may go either way
+        int hx0 = static_cast<int>(std::ceil(box.x0 - 0.5f + kMargin)), hy0 = static_cast<int>(std::ceil(box.y0 - 0.5f + kMargin));
+        int hx1 = static_cast<int>(std::floor(box.x1 - 0.5f - kMargin)) + 1, hy1 = static_cast<int>(std::floor(box.y1 - 0.5f - kMargin)) + 1;
+        if (clipped) hx0 = std::max(hx0, clip.x0), hy0 = std::max(hy0, clip.y0), hx1 = std::min(hx1, clip.x1), hy1 = std::min(hy1, clip.y1);
+        if (hx1 - hx0 < 8 || hy1 - hy0 < 8) return;
+        const float fx0 = static_cast<float>(hx0), fy0 = static_cast<float>(hy0), fx1 = static_cast<float>(hx1), fy1 = static_cast<float>(hy1);
+        std::vector<GlVert>& cut = hide_scratch;
+        for (std::size_t bi = 0; bi < batches.size(); ++bi) {
+            Batch& b = batches[bi];
+            cut.clear();
+            bool changed = false;
+            for (int k = 0; k < b.count; ++k) {
+                GlVert* q = verts.data() + static_cast<std::size_t>(b.first + k) * 4;
+                float lo_x = q[0].x, hi_x = lo_x, lo_y = q[0].y, hi_y = lo_y;
+                for (int j = 1; j < 4; ++j) lo_x = std::min(lo_x, q[j].x), hi_x = std::max(hi_x, q[j].x), lo_y = std::min(lo_y, q[j].y), hi_y = std::max(hi_y, q[j].y);
+                const bool apart = hi_x <= fx0 || lo_x >= fx1 || hi_y <= fy0 || lo_y >= fy1;
+                const bool under = lo_x >= fx0 && hi_x <= fx1 && lo_y >= fy0 && hi_y <= fy1;
+                if (apart || (!under && !(b.exact && pixel_rect(q)))) {
+                    cut.insert(cut.end(), q, q + 4);
+                    continue;
+                }
+                changed = true;
+                if (under) continue;
+                // The copy's parts above, below, left and right of the hidden pixels.
+                const GlVert tl = q[0], br = q[2];
+                auto at = [&](float x, float y) {
+                    const float u = tl.u + (x - tl.x) * (br.u - tl.u) / (br.x - tl.x);
+                    const float v = tl.v + (y - tl.y) * (br.v - tl.v) / (br.y - tl.y);
+                    return GlVert{x, y, u, v, tl.col};
+                };
+                auto piece = [&](float x0, float y0, float x1, float y1) {
+                    if (x1 > x0 && y1 > y0) cut.insert(cut.end(), {at(x0, y0), at(x1, y0), at(x1, y1), at(x0, y1)});
+                };
+                const float my0 = std::max(tl.y, fy0), my1 = std::min(br.y, fy1);
+                piece(tl.x, tl.y, br.x, my0);
+                piece(tl.x, my1, br.x, br.y);
+                piece(tl.x, my0, std::min(br.x, fx0), my1);
+                piece(std::max(tl.x, fx1), my0, br.x, my1);
+            }
+            if (!changed) continue;
+            // The batch's quads replaced by what is left of them; the later batches move.
+            const int grown = static_cast<int>(cut.size() / 4) - b.count;
+            const auto from = verts.begin() + static_cast<std::ptrdiff_t>(b.first) * 4;
+            verts.erase(from, from + static_cast<std::ptrdiff_t>(b.count) * 4);
+            verts.insert(verts.begin() + static_cast<std::ptrdiff_t>(b.first) * 4, cut.begin(), cut.end());
+            triangles_now += grown * 2;
+            b.count += grown;
+            for (std::size_t later = bi + 1; later < batches.size(); ++later) batches[later].first += grown;
+        }
+    }
+
     void put_plain(std::span<const Vertex> tris) {
         // The bound texture's white area if it has one, so small shapes between sprites or
         // glyphs do not switch textures; a large one is worth a draw of its own without the
@@ -954,6 +1021,7 @@ struct GlRenderer::Impl {
         // under by its alpha: drawn without blending, the rasteriser never reads what it covers.
         const bool replaces = large && last.tex == white.id && (blend == BlendMode::normal || blend == BlendMode::premultiplied) &&
                               std::all_of(tris.begin(), tris.end(), [](const Vertex& v) { return v.col.a == 255; });
+        if (replaces) hide_under(tris);
         Batch* b = &batch_for(last.tex, replaces ? kBlendNone : static_cast<int>(blend));
         b->white = true;
         b->wu = last.wu;

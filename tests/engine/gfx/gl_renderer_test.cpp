@@ -319,6 +319,62 @@ TEST_F(GlRendererTest, ALargeOpaqueShapeIsDrawnWithoutBlendingAndLooksTheSame) {
     }
 }
 
+// What an opaque box drawn without blending hides is not drawn under it: the sprites wholly
+// under it are left out, a copy texel for pixel keeps only its parts around it, and the
+// picture is the one drawn with nothing left out (the box sent after the rest was drawn).
+TEST_F(GlRendererTest, WhatALargeOpaqueBoxHidesIsNotDrawnUnderIt) {
+    open();
+    if (!gl_) return;
+    constexpr int S = 200;
+    const int surf = surface_create(S, S);
+    ASSERT_GE(surf, 0);
+    surface_set_target(surf);
+    draw_clear_alpha(make_colour_rgb(30, 60, 90), 1);
+    draw_set_colour(make_colour_rgb(250, 200, 40));
+    for (int y = 0; y < S; y += 3) draw_rectangle(0, y, S, y + 1, false);   // a stripe a texel tall
+    surface_reset_target();
+    const int dot = gfxtest::flat_sprite("gl_hidden_dot", 6, 6, {Rgba{200, 40, 220, 160}});
+    const int other = surface_create(4, 4);
+    ASSERT_GE(other, 0);
+    struct Case {
+        const char* what;
+        double x0, y0, x1, y1;   // the box
+        double copy_x, copy_y;   // where the surface is laid on
+    };
+    // Each box is large enough to be drawn on its own (a seventh of the screen or more).
+    for (const Case& c : {Case{"inside the copy", 40.5, 40.25, 180.75, 190.5, 20, 20},
+                          Case{"over its corner", 10, 10, 160.4, 150.6, 100, 60},
+                          Case{"across it", 0, 60, W, 140, 60, 0}}) {
+        SCOPED_TRACE(c.what);
+        auto picture = [&](bool apart) {
+            draw_frame_begin();
+            draw_clear(c_black);
+            draw_surface(surf, c.copy_x, c.copy_y);
+            draw_set_alpha(0.7);
+            draw_set_colour(c_white);
+            draw_rectangle(c.x0 - 20, c.y0 + 5, c.x0 + 30, c.y0 + 25, false);   // half under the box
+            draw_set_alpha(1);
+            for (int k = 0; k < 12; ++k) draw_sprite(dot, 0, c.x0 + 4 + 5 * k, c.y0 + 4 + 3 * k);
+            if (apart) {   // a change of target sends what came before
+                surface_set_target(other);
+                surface_reset_target();
+            }
+            draw_set_colour(make_colour_rgb(20, 180, 90));
+            draw_rectangle(c.x0, c.y0, c.x1, c.y1, false);
+            draw_frame_end();
+            return std::pair{gl_->read_pixels(kScreen, 0, 0, W, H), gl_->stats().triangles};
+        };
+        const auto [whole, whole_tris] = picture(true);
+        const auto [cut, cut_tris] = picture(false);
+        int unlike = 0;
+        for (std::size_t k = 0; k < whole.px.size(); ++k) unlike += !(whole.px[k] == cut.px[k]);
+        EXPECT_EQ(unlike, 0) << "pixels unlike the picture drawn with nothing left out";
+        EXPECT_LT(cut_tris, whole_tris) << "the sprites under the box are left out";
+    }
+    surface_free(other);
+    surface_free(surf);
+}
+
 TEST_F(GlRendererTest, ASurfaceCopiedByWholePixelsShowsItsTexelsAndOtherCopiesStillBlend) {
     open();
     if (!gl_) return;
