@@ -938,6 +938,13 @@ struct GlRenderer::Impl {
         return a / 2;
     }
 
+    // Whole alpha at every corner, in a mode that weighs what lies under by the source's
+    // alpha: the draw gives its own colour, so it can go without blending.
+    static bool replaces_under(BlendMode mode, std::span<const Vertex> tris) {
+        return (mode == BlendMode::normal || mode == BlendMode::premultiplied) &&
+               std::all_of(tris.begin(), tris.end(), [](const Vertex& v) { return v.col.a == 255; });
+    }
+
     // A pending quad that is a rectangle of whole pixels, corners in put_quads' order.
     static bool pixel_rect(const GlVert* q) {
         return q[0].y == q[1].y && q[1].x == q[2].x && q[2].y == q[3].y && q[3].x == q[0].x && q[0].x < q[1].x &&
@@ -961,18 +968,19 @@ struct GlRenderer::Impl {
         std::vector<GlVert>& cut = hide_scratch;
         for (std::size_t bi = 0; bi < batches.size(); ++bi) {
             Batch& b = batches[bi];
-            cut.clear();
-            bool changed = false;
+            const GlVert* const first = verts.data() + static_cast<std::size_t>(b.first) * 4;
+            bool changed = false;   // once a quad is cut, the batch's quads from there are gathered in `cut`
             for (int k = 0; k < b.count; ++k) {
-                GlVert* q = verts.data() + static_cast<std::size_t>(b.first + k) * 4;
+                const GlVert* q = first + static_cast<std::size_t>(k) * 4;
                 float lo_x = q[0].x, hi_x = lo_x, lo_y = q[0].y, hi_y = lo_y;
                 for (int j = 1; j < 4; ++j) lo_x = std::min(lo_x, q[j].x), hi_x = std::max(hi_x, q[j].x), lo_y = std::min(lo_y, q[j].y), hi_y = std::max(hi_y, q[j].y);
                 const bool apart = hi_x <= fx0 || lo_x >= fx1 || hi_y <= fy0 || lo_y >= fy1;
                 const bool under = lo_x >= fx0 && hi_x <= fx1 && lo_y >= fy0 && hi_y <= fy1;
                 if (apart || (!under && !(b.exact && pixel_rect(q)))) {
-                    cut.insert(cut.end(), q, q + 4);
+                    if (changed) cut.insert(cut.end(), q, q + 4);
                     continue;
                 }
+                if (!changed) cut.assign(first, q);
                 changed = true;
                 if (under) continue;
                 // The copy's parts above, below, left and right of the hidden pixels.
@@ -1017,10 +1025,9 @@ struct GlRenderer::Impl {
             last.white = true;
             last.wu = last.wv = 0.5f;
         }
-        // A large shape of whole alpha gives its own colour in the modes that weigh what lies
-        // under by its alpha: drawn without blending, the rasteriser never reads what it covers.
-        const bool replaces = large && last.tex == white.id && (blend == BlendMode::normal || blend == BlendMode::premultiplied) &&
-                              std::all_of(tris.begin(), tris.end(), [](const Vertex& v) { return v.col.a == 255; });
+        // A large shape that gives its own colour is drawn without blending: the rasteriser
+        // never reads what it covers.
+        const bool replaces = large && last.tex == white.id && replaces_under(blend, tris);
         if (replaces) hide_under(tris);
         Batch* b = &batch_for(last.tex, replaces ? kBlendNone : static_cast<int>(blend));
         b->white = true;
@@ -1228,8 +1235,7 @@ void GlRenderer::draw(const DrawCall& call, const TexSource& tex, std::span<cons
             // An opaque surface laid on opaquely in a mode that then weighs what lies under it
             // by zero replaces it: drawn without blending, the rasteriser's cheaper path, and
             // when it covers the whole target, what was to be drawn there before is moot.
-            const bool replaces = (it->second.opaque || call.opaque) && (m.blend == BlendMode::normal || m.blend == BlendMode::premultiplied) &&
-                                  std::all_of(tris.begin(), tris.end(), [](const Vertex& v) { return v.col.a == 255; });
+            const bool replaces = (it->second.opaque || call.opaque) && Impl::replaces_under(m.blend, tris);
             if (replaces && !call.clipped && covers_target(tris, ts)) m.replace_whole();
             Batch& b = m.batch_for(t.id, replaces ? kBlendNone : mode, Impl::moved_whole(tris, fw, fh));
             m.put(b, tris, 0, 0, 1 / fw, 1 / fh, fw, fh);
