@@ -16,7 +16,8 @@
 //       --idle     an empty world, paced: what the pacing wait itself costs, and the intervals
 //                  of the loop and window alone
 //       --fill N   also the pixels each screen fills a frame, and its N draws that fill the
-//                  most, by the object drawing them and what they drew (see fill_meter.h);
+//                  most, by the object drawing them and what they drew (see fill_meter.h),
+//                  with their triangles (a software rasteriser sets up each, however small);
 //                  with what a frame asks besides (target switches, clears, blend changes,
 //                  draw calls, read backs) and the draws our renderer sent after batching
 //       --no-still every draw each frame, with no still layer kept for the backdrops (still_layer.h)
@@ -288,8 +289,8 @@ void report_fill(const eng::FillMeter& m, int top) {
                  a.switches, a.clears, a.blends, a.draws, a.reads);
     for (int k = 0; k < top && k < static_cast<int>(rows.size()); ++k) {
         const auto& r = rows[static_cast<std::size_t>(k)];
-        std::fprintf(stderr, "    %7.3f Mpx %5.1f%% %6.1f calls  hidden %5.1f%% clear %5.1f%%  %s: %s\n", r.pixels / 1e6,
-                     100 * r.pixels / std::max(1.0, px), r.calls, 100 * r.hidden / std::max(1.0, r.pixels),
+        std::fprintf(stderr, "    %7.3f Mpx %5.1f%% %6.1f calls %6.0f triangles  hidden %5.1f%% clear %5.1f%%  %s: %s\n",
+                     r.pixels / 1e6, 100 * r.pixels / std::max(1.0, px), r.calls, r.triangles, 100 * r.hidden / std::max(1.0, r.pixels),
                      100 * r.unseen / std::max(1.0, r.pixels), r.who.c_str(), r.what.c_str());
     }
 }

@@ -52,7 +52,7 @@ std::vector<FillMeter::Row> FillMeter::rows() const {
     const double f = std::max(1, frames_);
     for (const auto& [key, r] : rows_) {
         Row a = r;
-        a.pixels /= f, a.hidden /= f, a.unseen /= f, a.calls /= f;
+        a.pixels /= f, a.hidden /= f, a.unseen /= f, a.calls /= f, a.triangles /= f;
         out.push_back(std::move(a));
     }
     std::sort(out.begin(), out.end(), [](const Row& a, const Row& b) { return a.pixels > b.pixels; });
@@ -151,6 +151,7 @@ void FillMeter::draw(const DrawCall& call, const TexSource& tex, std::span<const
     if (row.what.empty()) row.who = std::move(who), row.what = std::move(what);
     row.pixels += px;
     if (call.part == 0) row.calls += 1;
+    row.triangles += static_cast<double>(tris.size() / 3);
     if (clear_all && !tris.empty()) row.unseen += px;
     // A draw over the whole target that hides what lies under it.
     if (px >= 0.999 * ts.w * ts.h && ts.w > 0 && opaque(tex, tris)) cover_all(target_);

@@ -35,6 +35,7 @@ public:
         double hidden = 0;      // of those, covered later in the frame before it was shown
         double unseen = 0;      // of those, drawn fully transparent
         double calls = 0;       // per frame measured
+        double triangles = 0;   // per frame measured: a software rasteriser sets each up, however small
     };
     // Rows since the last reset, most pixels first, each averaged over the frames ended.
     std::vector<Row> rows() const;

@@ -328,7 +328,8 @@ TEST(OpaqueCover, OneColourOverTheWholeScreenHidesWhatWasDrawnAndShowsWhatFollow
     EXPECT_EQ(img.at(300, 200), (Rgba{0, 90, 200, 255}));
 }
 
-// The meter over the recorder: pixels are each draw's area on its target after clipping.
+// The meter over the recorder: pixels are each draw's area on its target after clipping, and
+// every triangle sent counts, as a software rasteriser sets each one up.
 TEST(FillMeter, CountsCoveredPixelsClippedHiddenAndTransparentByWhoDrew) {
     HeadlessRenderer rec({200, 100});
     FillMeter meter(rec);
@@ -354,11 +355,11 @@ TEST(FillMeter, CountsCoveredPixelsClippedHiddenAndTransparentByWhoDrew) {
     struct Want {
         const char* who;
         const char* what;
-        double pixels, hidden, unseen;
+        double pixels, hidden, unseen, triangles;
     };
-    const Want want[] = {{"front", "rectangle", 20000, 0, 0},
-                         {"back", "rectangle", 2600, 2600, 100},
-                         {"front", "rectangle -> surface 0", 200, 0, 0}};
+    const Want want[] = {{"front", "rectangle", 20000, 0, 0, 2},
+                         {"back", "rectangle", 2600, 2600, 100, 4},
+                         {"front", "rectangle -> surface 0", 200, 0, 0, 2}};
     const auto rows = meter.rows();
     ASSERT_EQ(rows.size(), std::size(want));
     for (std::size_t k = 0; k < rows.size(); ++k) {
@@ -368,6 +369,7 @@ TEST(FillMeter, CountsCoveredPixelsClippedHiddenAndTransparentByWhoDrew) {
         EXPECT_NEAR(rows[k].pixels, want[k].pixels, 1e-6);
         EXPECT_NEAR(rows[k].hidden, want[k].hidden, 1e-6);
         EXPECT_NEAR(rows[k].unseen, want[k].unseen, 1e-6);
+        EXPECT_EQ(rows[k].triangles, want[k].triangles);
     }
     EXPECT_NEAR(meter.pixels_per_frame(), 22800, 1e-6);
 }
