@@ -8,6 +8,7 @@
 #include "core/readable.h"
 #include "core/shape_kit.h"
 #include "engine/gfx/draw.h"
+#include "engine/gfx/still_layer.h"
 #include "engine/world/world.h"
 #include "growth/draw_ui_star.h"
 #include "hub/draw_ui_high.h"
@@ -82,34 +83,49 @@ void draw_ui_high::draw() {
             tri(ax - 22, y - 10 * d, ax + 22, y - 10 * d, ax, y + 16 * d, 0xFFFFFF, active ? 1 : 0.3);
         }
     }
-    // 2. The dark band at the top, and the bar's own at the foot.
-    rect(0, top, 720, top + 100, rgb(16, 16, 16), 0.6);
-    rect(0, top + 1180, 720, top + 1280, rgb(16, 16, 16), 0.6);
+    // 2. What stands still under the icons and captions: the dark bands at the top and the
+    // foot, the tabs' discs and the corner buttons'. The still layer keeps them while they
+    // stay put; the icons hop and rock over them, drawn after.
+    auto corner_scale = [&](std::size_t k) {
+        const double held = btn_s.num(k) > 1 ? 1 + 0.06 * std::sin(atime * 40) : 1;   // a held one pulses
+        return btn_s.num(k) * held;
+    };
+    {
+        const eng::StillDraws still;
+        rect(0, top, 720, top + 100, rgb(16, 16, 16), 0.6);
+        rect(0, top + 1180, 720, top + 1280, rgb(16, 16, 16), 0.6);
+        for (std::size_t k = 0; k < 4; ++k) {
+            const bool current = static_cast<double>(k) == global.G_MAIN_UI;
+            const double s = btn_s.num(k), x = btn_x.num(k), y = btn_y.num(k);
+            const int fill = current ? static_cast<int>(cc.num(k)) : kPlain;
+            disc(x, y + 4, 55 * s, kInk, 0.5);
+            disc(x, y, 55 * s, fill, 1);
+            ring(x, y, 55 * s, 0xFFFFFF, current ? 0.9 : 0.25);
+        }
+        for (std::size_t k = 4; k < 6; ++k) {
+            const double s = corner_scale(k), x = btn_x.num(k), y = btn_y.num(k);
+            disc(x, y + 3, 36 * s, kInk, 0.5);
+            disc(x, y, 36 * s, rgb(200, 200, 208), 1);
+            ring(x, y, 36 * s, 0xFFFFFF, 0.8);
+        }
+    }
     eng::draw_set_halign(eng::HAlign::centre);
     eng::draw_set_valign(eng::VAlign::middle);
-    // 3. The tabs: the current one in its colour with its icon hopping.
+    // 3. The tabs' icons and captions, the current one's icon hopping.
     for (std::size_t k = 0; k < 4; ++k) {
         const bool current = static_cast<double>(k) == global.G_MAIN_UI;
         const double s = btn_s.num(k), x = btn_x.num(k), y = btn_y.num(k);
         const double hop = current ? 6 * std::fabs(std::sin(atime * 4)) : 0;
-        const int fill = current ? static_cast<int>(cc.num(k)) : kPlain;
-        disc(x, y + 4, 55 * s, kInk, 0.5);
-        disc(x, y, 55 * s, fill, 1);
-        ring(x, y, 55 * s, 0xFFFFFF, current ? 0.9 : 0.25);
         tab_icon(static_cast<int>(k), x, y - 20 * s - hop, 16 * s, 0xFFFFFF, current ? 1 : 0.55);
         eng::draw_set_colour(0xFFFFFF);
         eng::draw_set_alpha(current ? 1 : 0.7);
         const double ts = readable_scale(1) * s;
         eng::draw_text_transformed(x, y + 12 * s, text.get(k).text(), ts, ts, 0);
     }
-    // 4. The corner buttons, rocking gently; a held one pulses.
+    // 4. The corner buttons' pictures, rocking gently.
     for (std::size_t k = 4; k < 6; ++k) {
-        const double held = btn_s.num(k) > 1 ? 1 + 0.06 * std::sin(atime * 40) : 1;
-        const double s = btn_s.num(k) * held, x = btn_x.num(k), y = btn_y.num(k);
+        const double s = corner_scale(k), x = btn_x.num(k), y = btn_y.num(k);
         const double rock = 8 * std::sin(atime * 3 + static_cast<double>(k));
-        disc(x, y + 3, 36 * s, kInk, 0.5);
-        disc(x, y, 36 * s, rgb(200, 200, 208), 1);
-        ring(x, y, 36 * s, 0xFFFFFF, 0.8);
         if (k == kBtnSettings) {
             gear(x, y, 22 * s, 8, rock, rgb(60, 60, 72), 1, rgb(200, 200, 208));
         } else {

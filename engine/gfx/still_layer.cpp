@@ -40,25 +40,32 @@ struct Rows {
     int top = 0, bottom = 0;
 };
 
+// What a layer holds on a row of the screen: nothing (its copy leaves the row out), part of
+// it, or all of it opaque (what lies under the row is hidden).
+enum RowHeld : unsigned char { kNothing, kPart, kWhole };
+
 // A surface and the run it holds.
 struct Layer {
     int surface = -1;
     Run run;
     long long used = 0;   // the frame it was last drawn on the screen
-    Rows reach;                   // the rows its draws reach; the rest of it is transparent
+    Rows reach;                   // from the first row its draws reach to the last
     std::vector<Rows> opaque;     // rows it covers whole, so what lies under them is hidden
-    std::vector<unsigned char> whole;   // per row: one of those
+    std::vector<RowHeld> rows;    // per row of the screen
 };
 
-constexpr std::size_t kLayers = 2;    // a backdrop's runs between its animated layers
+// A backdrop's runs between its animated layers, and the interface's that stands still over them.
+constexpr std::size_t kLayers = 3;
 constexpr long long kIdleFrames = 300;   // a layer not shown for this long is let go
 
 // What the draws cost the renderer, in pixels: a plain colour fills for about half what a
-// picture does. A layer costs a copy of the rows it reaches, so it pays past a tenth more
-// than that (past 2.2 times it in plain colour: a space sky of two pictures a little over a
-// screen does), and never for less than half a screen: two layers shared among many small
-// runs would be drawn anew every frame.
-constexpr double kPlainWeight = 0.5, kLayerPays = 1.1, kLeastLayer = 0.5;
+// picture does, and a software rasteriser sets up each triangle for about what 60 pixels of
+// a picture cost (a disc's slivers cost more than they fill). A layer costs a copy of the
+// rows its draws reach, so it pays past a tenth more than that (past 2.2 times it in plain
+// colour: a space sky of two pictures a little over a screen does), and never for less than
+// a sixth of a screen: layers shared among many small runs would be drawn anew every frame
+// (a tab bar's two bands of discs, a sixth of the screen together, pay for theirs).
+constexpr double kPlainWeight = 0.5, kTriangleWeight = 60, kLayerPays = 1.1, kLeastLayer = 1.0 / 6;
 
 struct State {
     bool enabled = true;
@@ -69,6 +76,7 @@ struct State {
     std::vector<Run> runs, before;   // this frame's runs, the frame before's
     std::vector<Run> spare;          // runs done with, their lists kept for the next frames
     Layer layers[kLayers];
+    std::vector<RowHeld> scratch;   // the rows a run would reach, while it is weighed
     long long frame = 0;
     StillStats stats;
 };
@@ -115,13 +123,28 @@ void send(Renderer& r, const Run& run, std::size_t from, std::size_t to) {
     }
 }
 
-// The rows the first n draws of a run reach on the screen.
-Rows reach_of(const Run& run, std::size_t n) {
+// The rows one draw reaches on the screen.
+Rows reach_of(const Run& run, const Held& h) {
     float lo = static_cast<float>(run.out.h), hi = 0;
-    for (std::size_t k = 0; k < n; ++k)
-        for (const Vertex& v : tris_of(run, run.draws[k])) lo = std::min(lo, v.y), hi = std::max(hi, v.y);
+    for (const Vertex& v : tris_of(run, h)) lo = std::min(lo, v.y), hi = std::max(hi, v.y);
     const int top = std::clamp(static_cast<int>(std::floor(lo)), 0, run.out.h);
     return {top, std::clamp(static_cast<int>(std::ceil(hi)), top, run.out.h)};
+}
+
+// The rows the first n draws of a run reach, marked kPart in `rows` (the others kNothing: a
+// band of the interface at the top and one at the foot leave the screen between them clear);
+// from the first to the last of them, and how many they are.
+Rows mark_reach(const Run& run, std::size_t n, std::vector<RowHeld>& rows, int& count) {
+    rows.assign(static_cast<std::size_t>(std::max(0, run.out.h)), kNothing);
+    Rows all{run.out.h, 0};
+    for (std::size_t k = 0; k < n; ++k) {
+        const Rows r = reach_of(run, run.draws[k]);
+        if (r.top >= r.bottom) continue;
+        std::fill(rows.begin() + r.top, rows.begin() + r.bottom, kPart);
+        all.top = std::min(all.top, r.top), all.bottom = std::max(all.bottom, r.bottom);
+    }
+    count = static_cast<int>(std::count(rows.begin(), rows.end(), kPart));
+    return all.top < all.bottom ? all : Rows{};
 }
 
 // What the draws cost the renderer, in pixels (see kLayerPays).
@@ -129,7 +152,8 @@ double cover(const Run& run, std::size_t n) {
     double px = 0;
     for (std::size_t k = 0; k < n; ++k) {
         const Held& h = run.draws[k];
-        px += covered_pixels(tris_of(run, h), run.out) * (h.tex.kind == TexSource::Kind::none ? kPlainWeight : 1.0);
+        px += covered_pixels(tris_of(run, h), run.out) * (h.tex.kind == TexSource::Kind::none ? kPlainWeight : 1.0) +
+              kTriangleWeight * static_cast<double>(h.count / 3);
     }
     return px;
 }
@@ -205,9 +229,9 @@ bool draw_layer(Renderer& r, Layer& l, const Run& run, std::size_t n) {
         l.run.draws.push_back(h);
         if (const Rows o = opaque_rows(h, tris_of(l.run, h), out); o.top < o.bottom) l.opaque.push_back(o);
     }
-    l.reach = reach_of(l.run, n);
-    l.whole.assign(static_cast<std::size_t>(std::max(0, out.h)), 0);
-    for (const Rows& o : l.opaque) std::fill(l.whole.begin() + o.top, l.whole.begin() + o.bottom, 1);
+    int reached = 0;
+    l.reach = mark_reach(l.run, n, l.rows, reached);
+    for (const Rows& o : l.opaque) std::fill(l.rows.begin() + o.top, l.rows.begin() + o.bottom, kWhole);
     ++st().stats.redrawn;
     return true;
 }
@@ -229,9 +253,10 @@ Layer* pick_layer(Renderer& r, const Run& now, std::size_t& n) {
     std::size_t again = 0;
     for (const Run& b : s.before) again = std::max(again, shared(now, b));
     if (again > n) {
-        const Rows reach = reach_of(now, again);
+        int reached = 0;
+        mark_reach(now, again, s.scratch, reached);
         const double screen = static_cast<double>(now.out.w) * now.out.h;
-        const double copy = std::max(static_cast<double>(now.out.w) * (reach.bottom - reach.top), kLeastLayer * screen);
+        const double copy = std::max(static_cast<double>(now.out.w) * reached, kLeastLayer * screen);
         if (cover(now, again) > s.pays * copy) {
             Layer* l = hit;
             if (!l)
@@ -313,16 +338,17 @@ int row_below(float y) { return static_cast<int>(std::floor(y)); }
 int row_above(float y) { return static_cast<int>(std::ceil(y)); }
 
 // The layer's copy: texel for pixel, over the rows it reaches that are left to draw; those
-// it covers whole (`whole`) or not.
+// it covers whole (`whole`) or in part.
 void layer_quads(const Layer& l, bool whole, std::vector<Vertex>& out) {
     const float w = static_cast<float>(l.run.out.w);
     const Rgba c{255, 255, 255, 255};
+    const RowHeld want = whole ? kWhole : kPart;
     open_bands(l.reach.top, l.reach.bottom, [&](int a, int b) {
         for (int y = a; y < b;) {
             const int from = y;
-            const bool in = l.whole[static_cast<std::size_t>(y)];
-            while (y < b && l.whole[static_cast<std::size_t>(y)] == in) ++y;
-            if (in != whole) continue;
+            const RowHeld in = l.rows[static_cast<std::size_t>(y)];
+            while (y < b && l.rows[static_cast<std::size_t>(y)] == in) ++y;
+            if (in != want) continue;
             const float top = static_cast<float>(from), bottom = static_cast<float>(y);
             const Vertex tl{0, top, 0, top, c}, tr{w, top, w, top, c}, br{w, bottom, w, bottom, c}, bl{0, bottom, 0, bottom, c};
             out.insert(out.end(), {tl, tr, br, tl, br, bl});

@@ -6,7 +6,8 @@
 // (text, a surface, a clear, a change of target, the frame's end) settles them: the part of a
 // still run that matched the frame before is drawn from (or once into) a surface the size of
 // the screen, the rest is drawn as it came. A backdrop with animated layers between its still
-// ones (particles, swaying plants) gives a run on either side of them; two are kept at a time.
+// ones (particles, swaying plants) gives a run on either side of them, and an interface that
+// stands still over them (a tab bar) one more; three are kept at a time.
 // Held back, a draw can also be spared what a later one hides: rows that a later rectangle
 // across the screen covers opaque (a sky, a kept layer's) are not drawn under it.
 #include <span>
@@ -19,10 +20,10 @@ namespace eng {
 // as they did the frame before (the same triangles, pictures and blend modes, so the same
 // view and window) are drawn once into a surface the size of the screen, and that surface
 // stands in for them until they change: a far backdrop costs a copy of the rows it reaches
-// rather than all its layers. The picture is the same but for rounding (a channel may be up
-// to 2 off where a layer is part covered). Draws that subtract or take the larger, text and
-// surfaces are drawn as they come. A renderer that keeps no pixels (the recorder) gets every
-// call.
+// rather than all its layers, a bar at the top and one at the foot a copy of their rows.
+// The picture is the same but for rounding (a channel may be up to 2 off where a layer is
+// part covered). Draws that subtract or take the larger, text and surfaces are drawn as
+// they come. A renderer that keeps no pixels (the recorder) gets every call.
 void draw_still_begin();
 void draw_still_end();
 // The draws of a scope marked still (when `on`).

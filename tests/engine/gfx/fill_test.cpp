@@ -307,6 +307,73 @@ TEST_P(StillPixels, KeptLayersLookAsTheLayersDrawnOneByOne) {
     view_set(0, 0, W, H);
 }
 
+// An interface over a moving scene: a band at the top, one at the foot with a row of discs
+// and rings in it, which fill little but send many triangles. Kept in a layer, they cost a
+// copy of their two bands' rows alone (the screen between them stays clear in the layer),
+// and the picture is the one drawn piece by piece but for rounding.
+TEST_P(StillPixels, AnInterfacesBandsAreKeptAndCopiedOverTheirRowsAlone) {
+    Backend b(GetParam());
+    if (!b.get()) GTEST_SKIP() << "no renderer here: " << SDL_GetError();
+    constexpr int kTop = 20, kFoot = 30;
+    auto scene = [&](int f) {
+        view_set(0, 0, W, H);
+        draw_set_colour(rgb(40, 60, 110));
+        draw_rectangle(0, 0, W, H, false);
+        draw_set_colour(rgb(250, 250, 250));
+        draw_rectangle(20 + 9 * f, 60, 60 + 9 * f, 200, false);   // moves every frame
+        {
+            const StillDraws still;
+            draw_set_colour(rgb(16, 16, 16));
+            draw_set_alpha(0.6);
+            draw_rectangle(0, 0, W, kTop, false);
+            draw_rectangle(0, H - kFoot, W, H, false);
+            for (int k = 0; k < 8; ++k) {
+                draw_set_alpha(1);
+                draw_set_colour(rgb(200, 200, 208));
+                draw_circle(20 + 40 * k, H - kFoot / 2.0, 12, false);
+                draw_set_alpha(0.8);
+                draw_set_colour(c_white);
+                draw_circle(20 + 40 * k, H - kFoot / 2.0, 12, true);
+            }
+            draw_set_alpha(1);
+        }
+        draw_set_colour(rgb(255, 200, 0));
+        draw_rectangle(100, H - 20 - f, 110, H - 10 - f, false);   // hops over the foot's band
+    };
+    std::vector<Image> plain;
+    draw_still_enable(false);
+    for (int f = 0; f < 5; ++f) plain.push_back(b.frame([&] { scene(f); }));
+    draw_still_enable(true);
+    const StillStats before = draw_still_stats();
+    for (int f = 0; f < 5; ++f) {
+        SCOPED_TRACE("frame " + std::to_string(f));
+        const Image kept = b.frame([&] { scene(f); });
+        EXPECT_EQ(gfxtest::differing_colours(kept, plain[static_cast<std::size_t>(f)], 2), 0);
+    }
+    // Drawn into its layer once the bands have held for a frame, and kept from then on.
+    EXPECT_EQ(draw_still_stats().kept - before.kept, 4);
+    EXPECT_EQ(draw_still_stats().redrawn - before.redrawn, 1);
+
+    // Seen through the fill meter (a renderer of its own, so the layer is drawn again), the
+    // third frame.
+    FillMeter meter(*b.get());
+    set_renderer(&meter);
+    for (int f = 5; f < 8; ++f) {
+        meter.reset();
+        draw_frame_begin();
+        scene(f);
+        draw_frame_end();
+    }
+    set_renderer(nullptr);
+    double copied = 0, rings = 0;
+    for (const auto& r : meter.rows()) {
+        if (r.what.starts_with("surface")) copied += r.pixels;
+        if (r.what.starts_with("circle")) rings += r.triangles;
+    }
+    EXPECT_EQ(copied, W * (kTop + kFoot));
+    EXPECT_EQ(rings, 0) << "the discs and rings are drawn from the layer";
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, DiscPixels, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "OpenGL" : "Software"; });
 INSTANTIATE_TEST_SUITE_P(Backends, StillPixels, ::testing::Values(true, false),
