@@ -49,9 +49,8 @@ struct Layer {
     int surface = -1;
     Run run;
     long long used = 0;   // the frame it was last drawn on the screen
-    Rows reach;                   // from the first row its draws reach to the last
     std::vector<Rows> opaque;     // rows it covers whole, so what lies under them is hidden
-    std::vector<RowHeld> rows;    // per row of the screen
+    std::vector<RowHeld> rows;    // per row of the screen: what its draws leave there
 };
 
 // A backdrop's runs between its animated layers, and the interface's that stands still over them.
@@ -133,18 +132,14 @@ Rows reach_of(const Run& run, const Held& h) {
 
 // The rows the first n draws of a run reach, marked kPart in `rows` (the others kNothing: a
 // band of the interface at the top and one at the foot leave the screen between them clear);
-// from the first to the last of them, and how many they are.
-Rows mark_reach(const Run& run, std::size_t n, std::vector<RowHeld>& rows, int& count) {
+// how many they are.
+int mark_reach(const Run& run, std::size_t n, std::vector<RowHeld>& rows) {
     rows.assign(static_cast<std::size_t>(std::max(0, run.out.h)), kNothing);
-    Rows all{run.out.h, 0};
     for (std::size_t k = 0; k < n; ++k) {
         const Rows r = reach_of(run, run.draws[k]);
-        if (r.top >= r.bottom) continue;
         std::fill(rows.begin() + r.top, rows.begin() + r.bottom, kPart);
-        all.top = std::min(all.top, r.top), all.bottom = std::max(all.bottom, r.bottom);
     }
-    count = static_cast<int>(std::count(rows.begin(), rows.end(), kPart));
-    return all.top < all.bottom ? all : Rows{};
+    return static_cast<int>(std::count(rows.begin(), rows.end(), kPart));
 }
 
 // What the draws cost the renderer, in pixels (see kLayerPays).
@@ -229,8 +224,7 @@ bool draw_layer(Renderer& r, Layer& l, const Run& run, std::size_t n) {
         l.run.draws.push_back(h);
         if (const Rows o = opaque_rows(h, tris_of(l.run, h), out); o.top < o.bottom) l.opaque.push_back(o);
     }
-    int reached = 0;
-    l.reach = mark_reach(l.run, n, l.rows, reached);
+    mark_reach(l.run, n, l.rows);
     for (const Rows& o : l.opaque) std::fill(l.rows.begin() + o.top, l.rows.begin() + o.bottom, kWhole);
     ++st().stats.redrawn;
     return true;
@@ -253,8 +247,7 @@ Layer* pick_layer(Renderer& r, const Run& now, std::size_t& n) {
     std::size_t again = 0;
     for (const Run& b : s.before) again = std::max(again, shared(now, b));
     if (again > n) {
-        int reached = 0;
-        mark_reach(now, again, s.scratch, reached);
+        const int reached = mark_reach(now, again, s.scratch);
         const double screen = static_cast<double>(now.out.w) * now.out.h;
         const double copy = std::max(static_cast<double>(now.out.w) * reached, kLeastLayer * screen);
         if (cover(now, again) > s.pays * copy) {
@@ -343,7 +336,7 @@ void layer_quads(const Layer& l, bool whole, std::vector<Vertex>& out) {
     const float w = static_cast<float>(l.run.out.w);
     const Rgba c{255, 255, 255, 255};
     const RowHeld want = whole ? kWhole : kPart;
-    open_bands(l.reach.top, l.reach.bottom, [&](int a, int b) {
+    open_bands(0, static_cast<int>(l.rows.size()), [&](int a, int b) {
         for (int y = a; y < b;) {
             const int from = y;
             const RowHeld in = l.rows[static_cast<std::size_t>(y)];
