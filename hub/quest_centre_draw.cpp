@@ -11,6 +11,7 @@
 #include "core/ui_button.h"
 #include "core/fonts.h"
 #include "engine/gfx/draw.h"
+#include "engine/gfx/still_layer.h"
 #include "engine/util/numtext.h"
 #include "engine/world/motion.h"
 #include "growth/quests.h"
@@ -197,17 +198,65 @@ void draw_quest_frame(const sys_level& s) {
     }
 }
 
+void row_box(const sys_level& s, int k) {
+    const double y = kRowY + kRowStep * k;
+    eng::draw_set_alpha(0.85);
+    eng::draw_set_colour(0x2a2430);
+    eng::draw_roundrect_ext(kRowLeft, y - 40, kRowRight, y + 40, 14, 14, false);
+    eng::draw_set_alpha(1);
+    eng::draw_set_colour(s.quest_state.num(static_cast<std::size_t>(k)) == 1 ? kGold : eng::make_colour_rgb(90, 80, 100));
+    eng::draw_roundrect_ext(kRowLeft, y - 40, kRowRight, y + 40, 14, 14, true);
+}
+
+int refresh_colour(const sys_level& s) {
+    return tint(s, 140, 150) == kGrey ? eng::make_colour_rgb(70, 100, 150) : tint(s, 140, 150);
+}
+int world_colour(bool ready) { return ready ? eng::make_colour_rgb(200, 120, 40) : eng::make_colour_rgb(80, 80, 96); }
+
+// The claim button's scale, from its area and its press.
+double claim_scale(const sys_level& s, int k) {
+    const auto b = static_cast<std::size_t>(kBtnClaim0 + k);
+    return std::fabs(s.btn_area.num(b)) * 2 / 90 * s.btn_s.num(b) / 0.7;
+}
+
+// Whether what row k draws over its box can reach the next row's: a claimable quest's glow,
+// or its claim button's disc (48 across at scale 1) swollen by a press past the gap between
+// the rows. At rest the disc stands 2 short of it.
+bool row_reaches(const sys_level& s, int k) {
+    constexpr double kDiscHalf = 48, kNextBox = kRowStep - 40;
+    return s.quest_state.num(static_cast<std::size_t>(k)) == 1 || kDiscHalf * claim_scale(s, k) > kNextBox;
+}
+
 }  // namespace
 
 void draw_quest_centre(sys_level& s) {
     // The panel starts below the hall's last row, so none of it shows under the tab bar there.
     const double top = 3180, title_y = top + 58;
-    // Backing panel.
-    eng::draw_set_alpha(0.72);
-    eng::draw_set_colour(tint(s, 80, 70));
-    if (s.upbox_c == 16777215) eng::draw_set_colour(0x1c1820);
-    eng::draw_roundrect_ext(20, top, 700, 3750, 24, 24, false);
-    eng::draw_set_alpha(1);
+    // The panel's boxes stand still while the rows' emblems turn and their stars swing: they
+    // go first, apart from the rest, so that the still layer keeps them. A box drawn ahead of
+    // the rows above it must lie clear of what those draw: every box down to the first row
+    // whose drawing reaches past its own, and the two buttons at the foot once none does
+    // (nothing else on the panel comes near them). The rows after that row come in their turn.
+    int ahead = 0;
+    while (ahead < 4 && !row_reaches(s, ahead)) ++ahead;
+    const int boxes_ahead = std::min(ahead + 1, 4);
+    const bool buttons_ahead = ahead == 4;
+    // Whether the world quests can be taken, as it stands before the countdown is read anew.
+    const bool ready = s.quest_show_time > s.quest_sec;
+    {
+        const eng::StillDraws still;
+        // Backing panel.
+        eng::draw_set_alpha(0.72);
+        eng::draw_set_colour(tint(s, 80, 70));
+        if (s.upbox_c == 16777215) eng::draw_set_colour(0x1c1820);
+        eng::draw_roundrect_ext(20, top, 700, 3750, 24, 24, false);
+        eng::draw_set_alpha(1);
+        for (int k = 0; k < boxes_ahead; ++k) row_box(s, k);
+        if (buttons_ahead) {
+            long_box(s, kBtnRefresh, refresh_colour(s), 0.95);
+            long_box(s, kBtnWorldQuests, world_colour(ready), 0.95);
+        }
+    }
     use_text_font();
 
     // Title, bobbing, with a scroll swinging either side.
@@ -229,12 +278,7 @@ void draw_quest_centre(sys_level& s) {
         const auto kk = static_cast<std::size_t>(k);
         const double y = kRowY + kRowStep * k;
         const double state = s.quest_state.num(kk), rank = s.quest_rank.num(kk);
-        eng::draw_set_alpha(0.85);
-        eng::draw_set_colour(0x2a2430);
-        eng::draw_roundrect_ext(kRowLeft, y - 40, kRowRight, y + 40, 14, 14, false);
-        eng::draw_set_alpha(1);
-        eng::draw_set_colour(state == 1 ? kGold : eng::make_colour_rgb(90, 80, 100));
-        eng::draw_roundrect_ext(kRowLeft, y - 40, kRowRight, y + 40, 14, 14, true);
+        if (k >= boxes_ahead) row_box(s, k);
         emblem(s, kRowLeft + 40, y, rank);
         // Reward, right-aligned above the claim button's left edge, the star just left of it.
         eng::draw_set_font(fx_font());
@@ -254,7 +298,7 @@ void draw_quest_centre(sys_level& s) {
                                        kTextScale, 0);
         // The claim button: a plate with the gift, bright once the quest is done.
         const double bx = s.btn_x.num(kk + 32), by = s.btn_y.num(kk + 32);
-        const double sc = std::fabs(s.btn_area.num(kk + 32)) * 2 / 90 * s.btn_s.num(kk + 32) / 0.7;
+        const double sc = claim_scale(s, k);
         align(eng::HAlign::centre);
         const std::string claim = state == 1 ? s.text.get(kk + 32).text() : state == 2 ? "已领取" : "未完成";
         const double claim_s = grown(0.42, claim, 90 * sc - 6);
@@ -302,7 +346,7 @@ void draw_quest_centre(sys_level& s) {
 
     // Refresh: icon, the price with its star, and the caption.
     const double rx = s.btn_x.num(kBtnRefresh), ry = s.btn_y.num(kBtnRefresh);
-    long_box(s, kBtnRefresh, tint(s, 140, 150) == kGrey ? eng::make_colour_rgb(70, 100, 150) : tint(s, 140, 150), 0.95);
+    if (!buttons_ahead) long_box(s, kBtnRefresh, refresh_colour(s), 0.95);
     refresh_icon(rx - 110, ry, 16, s.atime, eng::c_white);
     align(eng::HAlign::centre);
     text_at(rx - 20, ry, "刷新任务", 0.75, eng::c_white);
@@ -317,10 +361,8 @@ void draw_quest_centre(sys_level& s) {
     // World quests: the countdown to the next window, or the take once it has turned.
     const double wx = s.btn_x.num(kBtnWorldQuests), wy = s.btn_y.num(kBtnWorldQuests);
     std::string world;
-    bool ready = false;
-    if (s.quest_show_time > s.quest_sec) {
+    if (ready) {
         world = "领取世界任务";
-        ready = true;
     } else {
         quest_quest_time_set();
         if (std::fabs(s.quest_show_min) > 10000) world = "时间获取失败\n点击重试";
@@ -328,7 +370,7 @@ void draw_quest_centre(sys_level& s) {
             world = eng::num_to_text(s.quest_show_min) + "分" + eng::num_to_text(std::floor(s.quest_show_sec)) + "秒" +
                     "后\n刷新世界任务";
     }
-    long_box(s, kBtnWorldQuests, ready ? eng::make_colour_rgb(200, 120, 40) : eng::make_colour_rgb(80, 80, 96), 0.95);
+    if (!buttons_ahead) long_box(s, kBtnWorldQuests, world_colour(ready), 0.95);
     globe_icon(wx - 110, wy, 18, ready ? kGold : eng::c_white);
     align(eng::HAlign::centre);
     eng::draw_set_colour(eng::c_white);

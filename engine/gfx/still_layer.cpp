@@ -57,14 +57,16 @@ struct Layer {
 constexpr std::size_t kLayers = 3;
 constexpr long long kIdleFrames = 300;   // a layer not shown for this long is let go
 
-// What the draws cost the renderer, in pixels: a plain colour fills for about half what a
-// picture does, and a software rasteriser sets up each triangle for about what 60 pixels of
-// a picture cost (a disc's slivers cost more than they fill). A layer costs a copy of the
-// rows its draws reach, so it pays past a tenth more than that (past 2.2 times it in plain
-// colour: a space sky of two pictures a little over a screen does), and never for less than
-// a sixth of a screen: layers shared among many small runs would be drawn anew every frame
-// (a tab bar's two bands of discs, a sixth of the screen together, pay for theirs).
-constexpr double kPlainWeight = 0.5, kTriangleWeight = 60, kLayerPays = 1.1, kLeastLayer = 1.0 / 6;
+// What the draws cost the renderer, in pixels: an opaque plain colour fills for about half
+// what a picture does (it is drawn without blending), a translucent one about as much (the
+// blend, reading what lies under, is most of a pixel's cost: a panel's translucent boxes cost
+// 11 ns a pixel, a picture 11-12), and a software rasteriser sets up each triangle for about
+// what 60 pixels of a picture cost (a disc's slivers cost more than they fill). A layer costs
+// a copy of the rows its draws reach, so it pays past a tenth more than that (past 2.2 times
+// it in opaque plain colour: a space sky of two pictures a little over a screen does), and
+// never for less than a sixth of a screen: layers shared among many small runs would be drawn
+// anew every frame (a tab bar's two bands of discs, a sixth of the screen together, pay for theirs).
+constexpr double kOpaquePlainWeight = 0.5, kTriangleWeight = 60, kLayerPays = 1.1, kLeastLayer = 1.0 / 6;
 
 struct State {
     bool enabled = true;
@@ -147,7 +149,10 @@ double cover(const Run& run, std::size_t n) {
     double px = 0;
     for (std::size_t k = 0; k < n; ++k) {
         const Held& h = run.draws[k];
-        px += covered_pixels(tris_of(run, h), run.out) * (h.tex.kind == TexSource::Kind::none ? kPlainWeight : 1.0) +
+        const std::span<const Vertex> tris = tris_of(run, h);
+        const bool opaque_plain = h.tex.kind == TexSource::Kind::none &&
+                                  std::all_of(tris.begin(), tris.end(), [](const Vertex& v) { return v.col.a == 255; });
+        px += covered_pixels(tris, run.out) * (opaque_plain ? kOpaquePlainWeight : 1.0) +
               kTriangleWeight * static_cast<double>(h.count / 3);
     }
     return px;

@@ -21,6 +21,7 @@
 #include "engine/gfx/still_layer.h"
 #include "hub/obj_nova.h"
 #include "hub/theatre_backdrop.h"
+#include "objects/sys_level.h"
 #include "tests/engine/gfx/gfx_fixture.h"
 #include "tests/engine/gfx/test_screen.h"
 #include "tests/hub/theatre_fixture.h"
@@ -260,6 +261,76 @@ TEST_P(TheatreStill, WhatAKeptLayerCoversWholeIsLaidOnAsOpaque) {
         EXPECT_GT(opaque_copy_pixels(), 0.5 * kW * kH);
         EXPECT_EQ(gfxtest::differing_colours(shown, drawn, 2), 0);
         save_on_failure(shown, drawn, "theatre_still_opaque_map_" + std::to_string(static_cast<int>(map)));
+    }
+}
+
+// The quest centre's boxes stand still while its rows' emblems turn and their stars swing:
+// they are kept in a layer of their own, and each frame is the one drawn piece by piece. A
+// claimable quest's glow reaches past its row: the boxes below it are then drawn in their
+// turn, over the glow, and the page is the one drawn with every box in its turn.
+TEST_P(TheatreStill, TheQuestCentresBoxesAreKeptWhileItsRowsMove) {
+    g->world().with<obj_nova>([](obj_nova& n) { n.shutup = 1; });   // no bubble between the frames
+    go_page(3);
+    g->world().with<eng::Instance>([&](eng::Instance& i) {
+        i.visible = dynamic_cast<sys_level*>(&i) || dynamic_cast<ui_backDraw*>(&i) || dynamic_cast<room_backdrop*>(&i);
+    });
+    eng::particles_reset();
+    lv->flash_alpha = 0;
+    auto at = [&](double t, bool still) {
+        eng::draw_still_enable(still);
+        lv->atime = t;
+        meter_->reset();
+        g->step();
+        eng::draw_still_enable(true);
+        return screen_->get()->read_pixels(eng::kScreen, 0, 0, kW, kH);
+    };
+    auto box_pixels = [&] {
+        double px = 0;
+        for (const eng::FillMeter::Row& r : meter_->rows())
+            if (r.what.starts_with("roundrect")) px += r.pixels;
+        return px;
+    };
+    // The screen's pixels about claim button k, which a press swells.
+    const eng::ViewRect v = eng::view_get();
+    auto near_claim = [&](int k, int x, int y) {
+        const auto b = static_cast<std::size_t>(kBtnClaim0 + k);
+        return std::abs(x - (lv->btn_x.num(b) - v.x)) < 60 && std::abs(y - (lv->btn_y.num(b) - v.y)) < 60;
+    };
+    struct Case {
+        const char* what;
+        int claimable;   // the row whose quest can be claimed, or -1
+        double kept;     // the share of the boxes' pixels piece by piece they fill at most once kept
+    };
+    for (const Case& c : {Case{"no quest to claim", -1, 0.02}, Case{"the second row's to claim", 1, 0.3}}) {
+        SCOPED_TRACE(c.what);
+        for (int k = 0; k < 4; ++k) lv->quest_state.set(static_cast<std::size_t>(k), k == c.claimable ? 1 : 0);
+        const eng::StillStats before = eng::draw_still_stats();
+        eng::Image shown;
+        double t = 7;
+        for (int f = 0; f < 5; ++f, t += 0.25) shown = at(t, true);
+        const double kept = box_pixels();
+        const eng::StillStats used = since(before);
+        EXPECT_GE(used.kept, 4) << "the layers shown from their surface once drawn";
+        const eng::Image drawn = at(t - 0.25, false);
+        const double whole = box_pixels();
+        ASSERT_GT(whole, 0.2 * kW * kH) << "the panel and its boxes show on the page";
+        EXPECT_LT(kept, c.kept * whole) << "kept, the boxes are copied rather than filled";
+        EXPECT_EQ(gfxtest::differing_colours(shown, drawn, 2), 0);
+        save_on_failure(shown, drawn, "theatre_still_quests");
+        // The first claim button swollen by a press reaches the second row: every box is then
+        // drawn in its turn, and the page differs only about that button.
+        lv->btn_s.set(static_cast<std::size_t>(kBtnClaim0), 0.75);
+        const eng::Image in_turn = at(t - 0.25, false);
+        lv->btn_s.set(static_cast<std::size_t>(kBtnClaim0), 0.7);
+        int apart = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const eng::Rgba p = drawn.at(x, y), q = in_turn.at(x, y);
+                apart += (p.r != q.r || p.g != q.g || p.b != q.b) && !near_claim(0, x, y);
+            }
+        EXPECT_EQ(apart, 0) << "pixels away from the pressed button differ";
+        save_on_failure(drawn, in_turn, "theatre_still_quests_in_turn");
+        if (HasFailure()) return;
     }
 }
 
