@@ -220,7 +220,7 @@ double claim_scale(const sys_level& s, int k) {
 }
 
 // Whether what row k draws over its box can reach the next row's: a claimable quest's glow,
-// or its claim button's disc (48 across at scale 1) swollen by a press past the gap between
+// or its claim button's disc (96 across at scale 1) swollen by a press past the gap between
 // the rows. At rest the disc stands 2 short of it.
 bool row_reaches(const sys_level& s, int k) {
     constexpr double kDiscHalf = 48, kNextBox = kRowStep - 40;
