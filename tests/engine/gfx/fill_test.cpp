@@ -248,6 +248,23 @@ TEST_P(DiscPixels, ADiscStackLooksAsItsDiscsDrawnOneByOneAndFillsItsAreaOnce) {
 
 class StillPixels : public ::testing::TestWithParam<bool> {};
 
+// Frames 0 to frames - 1 of the scene drawn piece by piece, then again with the still layer:
+// each kept frame within 2 a channel of its plain one. What the layer did meanwhile.
+StillStats kept_as_plain(Backend& b, int frames, const std::function<void(int)>& scene) {
+    std::vector<Image> plain;
+    draw_still_enable(false);
+    for (int f = 0; f < frames; ++f) plain.push_back(b.frame([&] { scene(f); }));
+    draw_still_enable(true);
+    const StillStats before = draw_still_stats();
+    for (int f = 0; f < frames; ++f) {
+        SCOPED_TRACE("frame " + std::to_string(f));
+        const Image kept = b.frame([&] { scene(f); });
+        EXPECT_EQ(gfxtest::differing_colours(kept, plain[static_cast<std::size_t>(f)], 2), 0);
+    }
+    const StillStats after = draw_still_stats();
+    return {after.kept - before.kept, after.redrawn - before.redrawn, after.frames - before.frames};
+}
+
 // A backdrop of still layers on either side of a moving piece, under another, frame after
 // frame: the camera moves at frame 4 and one far piece changes colour at frame 6. Kept in
 // still layers, every frame has the pixels of the same layers drawn one by one, but for a
@@ -288,22 +305,12 @@ TEST_P(StillPixels, KeptLayersLookAsTheLayersDrawnOneByOne) {
         draw_set_colour(rgb(10, 10, 10));
         draw_rectangle(200 - 9 * f, 150, 240 - 9 * f, 190, false);   // moves every frame
     };
-    std::vector<Image> plain;
-    draw_still_enable(false);
-    for (int f = 0; f < 8; ++f) plain.push_back(b.frame([&] { scene(f); }));
-    draw_still_enable(true);
-    const StillStats before = draw_still_stats();
-    for (int f = 0; f < 8; ++f) {
-        SCOPED_TRACE("frame " + std::to_string(f));
-        const Image kept = b.frame([&] { scene(f); });
-        EXPECT_EQ(gfxtest::differing_colours(kept, plain[static_cast<std::size_t>(f)], 2), 0);
-    }
-    const StillStats after = draw_still_stats();
+    const StillStats used = kept_as_plain(b, 8, scene);
     // Both layers are kept on frames 1-3 and 5-7. They are drawn anew once each change
     // has held for a frame (frames 1 and 5), the changed one without its changed piece at
     // frame 6 and with it again at frame 7.
-    EXPECT_EQ(after.kept - before.kept, 12);
-    EXPECT_EQ(after.redrawn - before.redrawn, 6);
+    EXPECT_EQ(used.kept, 12);
+    EXPECT_EQ(used.redrawn, 6);
     view_set(0, 0, W, H);
 }
 
@@ -340,19 +347,10 @@ TEST_P(StillPixels, AnInterfacesBandsAreKeptAndCopiedOverTheirRowsAlone) {
         draw_set_colour(rgb(255, 200, 0));
         draw_rectangle(100, H - 20 - f, 110, H - 10 - f, false);   // hops over the foot's band
     };
-    std::vector<Image> plain;
-    draw_still_enable(false);
-    for (int f = 0; f < 5; ++f) plain.push_back(b.frame([&] { scene(f); }));
-    draw_still_enable(true);
-    const StillStats before = draw_still_stats();
-    for (int f = 0; f < 5; ++f) {
-        SCOPED_TRACE("frame " + std::to_string(f));
-        const Image kept = b.frame([&] { scene(f); });
-        EXPECT_EQ(gfxtest::differing_colours(kept, plain[static_cast<std::size_t>(f)], 2), 0);
-    }
+    const StillStats used = kept_as_plain(b, 5, scene);
     // Drawn into its layer once the bands have held for a frame, and kept from then on.
-    EXPECT_EQ(draw_still_stats().kept - before.kept, 4);
-    EXPECT_EQ(draw_still_stats().redrawn - before.redrawn, 1);
+    EXPECT_EQ(used.kept, 4);
+    EXPECT_EQ(used.redrawn, 1);
 
     // Seen through the fill meter (a renderer of its own, so the layer is drawn again), the
     // third frame.
