@@ -688,15 +688,20 @@ namespace {
 bool g_ink_only = true;
 }  // namespace
 
-// The ink box where a transparent texel changes nothing (the rasteriser shades every pixel a
-// quad covers, seen or not) and the renderer shows the same texels on a quad cut short.
+// Where a transparent texel changes nothing (the rasteriser shades every pixel a quad covers,
+// seen or not) and the renderer shows the same texels on a quad cut short.
+bool ink_trims() {
+    const BlendMode m = st().blend;
+    return g_ink_only && st().r && st().r->samples_by_position() &&
+           (m == BlendMode::normal || m == BlendMode::add || m == BlendMode::subtract);
+}
+
+// The ink box where ink_trims.
 InkBox ink_drawn(int spr, int frame) {
     const Sprite* s = sprites().peek(spr);
     if (!s) return {};
     const InkBox whole{0, 0, s->frame_w(frame), s->frame_h(frame)};
-    const BlendMode m = st().blend;
-    if (!g_ink_only || !st().r || !st().r->samples_by_position() || (m != BlendMode::normal && m != BlendMode::add && m != BlendMode::subtract))
-        return whole;
+    if (!ink_trims()) return whole;
     const InkBox b = sprites().ink_box(spr, frame);
     if (b.x0 < 0 || b.y0 < 0 || b.x1 > whole.x1 || b.y1 > whole.y1 || b.x1 <= b.x0 || b.y1 <= b.y0) return whole;
     return b;
@@ -706,18 +711,41 @@ void draw_ink_only(bool on) { g_ink_only = on; }
 
 namespace {
 
-// The call and quad of draw_sprite_ext.
+std::vector<std::array<P, 2>>& band_scratch() {
+    static std::vector<std::array<P, 2>> at;
+    return at;
+}
+
+// The call and quad of draw_sprite_ext (or, for a ring, the quads of its band).
 DrawCall sprite_ext_quad(Emit& e, const SpriteRef& r, double x, double y, double xscale, double yscale, double rot,
                          int colour, double alpha) {
     DrawCall call = sprite_call(DrawKind::sprite, r, x, y);
     call.xscale = xscale, call.yscale = yscale, call.rotation = rot, call.colour = colour, call.alpha = alpha;
     if (e.on()) {
         const double ox = r.spr->info.xorigin, oy = r.spr->info.yorigin;
-        const InkBox b = ink_drawn(r.index, r.frame);
-        const double x0 = b.x0, y0 = b.y0, x1 = b.x1, y1 = b.y1;
-        Place pl(x, y, xscale, yscale, rot);
-        textured_quad(e, {pl(x0 - ox, y0 - oy), pl(x1 - ox, y0 - oy), pl(x1 - ox, y1 - oy), pl(x0 - ox, y1 - oy)}, x0, y0,
-                      x1 - x0, y1 - y0, corner_colours(colour, colour, colour, colour, alpha));
+        const Place pl(x, y, xscale, yscale, rot);
+        const std::array<Rgba, 4> cols = corner_colours(colour, colour, colour, colour, alpha);
+        if (const std::vector<InkRay>* band = ink_trims() ? &sprites().ink_band(r.index, r.frame) : nullptr;
+            band && !band->empty()) {
+            // Each ray's two points placed once, so neighbouring quads meet on the same edge.
+            std::vector<std::array<P, 2>>& at = band_scratch();
+            at.clear();
+            for (const InkRay& ray : *band) {
+                const auto [ix, iy] = pl(ray.ix - ox, ray.iy - oy);
+                const auto [qx, qy] = pl(ray.ox - ox, ray.oy - oy);
+                at.push_back({P{ix, iy, ray.ix, ray.iy, cols[0]}, P{qx, qy, ray.ox, ray.oy, cols[0]}});
+            }
+            for (std::size_t k = 0; k < at.size(); ++k) {
+                const auto& [inner, outer] = at[k];
+                const auto& [next_inner, next_outer] = at[(k + 1) % at.size()];
+                e.quad(inner, next_inner, next_outer, outer);
+            }
+        } else {
+            const InkBox b = ink_drawn(r.index, r.frame);
+            const double x0 = b.x0, y0 = b.y0, x1 = b.x1, y1 = b.y1;
+            textured_quad(e, {pl(x0 - ox, y0 - oy), pl(x1 - ox, y0 - oy), pl(x1 - ox, y1 - oy), pl(x0 - ox, y1 - oy)}, x0,
+                          y0, x1 - x0, y1 - y0, cols);
+        }
     }
     return call;
 }

@@ -30,6 +30,13 @@ struct InkBox {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
 
+// One ray of a ring's band (a frame whose ink box is clear about its middle): its point inside
+// the clear middle and its point on the edge of what may hold ink, in the frame's pixels. The
+// band between consecutive rays holds all the ink, two texels wider each way like the box.
+struct InkRay {
+    float ix = 0, iy = 0, ox = 0, oy = 0;
+};
+
 // A rectangle of a frame's pixels that are all one colour (draw_sprite_ext_solid).
 struct SolidPart {
     InkBox box;

@@ -1,11 +1,15 @@
 #include "engine/gfx/sprite.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <deque>
+#include <limits>
 #include <mutex>
+#include <numbers>
 #include <thread>
 
 namespace eng {
@@ -32,6 +36,92 @@ std::uint64_t next_serial() {
 
 double ms_since(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// A ring or a halo is mostly its clear middle, and the rasteriser shades every pixel a quad
+// covers. Such a frame is drawn over a band instead: between a polygon inside its clear middle
+// and its box cut by an octagon round its ink, both two texels clear of the ink as the box is.
+// Rays every 22.5 degrees and through each corner of the outline; the band between two rays
+// is a quad. Only when it leaves out a quarter of the box: each ray is a quad more to set up.
+std::vector<InkRay> ring_band(const Image& img, const InkBox& b) {
+    constexpr double kReach = 2;
+    const double cx = (b.x0 + b.x1) / 2.0, cy = (b.y0 + b.y1) / 2.0;
+    if (b.x1 - b.x0 < 32 || b.y1 - b.y0 < 32 || img.at(static_cast<int>(cx), static_cast<int>(cy)).a) return {};
+    const double box = static_cast<double>(b.x1 - b.x0) * (b.y1 - b.y0);
+    // Ink met walking out from the middle bounds the clear middle: a frame whose middle is
+    // too small to matter is left without reading all of it.
+    double bound = std::numeric_limits<double>::max();
+    for (const auto& [sx, sy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}) {
+        int x = static_cast<int>(cx), y = static_cast<int>(cy);
+        while (x >= b.x0 && y >= b.y0 && x < b.x1 && y < b.y1 && !img.at(x, y).a) x += sx, y += sy;
+        if (x >= b.x0 && y >= b.y0 && x < b.x1 && y < b.y1) bound = std::min(bound, std::hypot(x + 0.5 - cx, y + 0.5 - cy) + 1);
+    }
+    if (bound < std::numeric_limits<double>::max() && std::numbers::pi * (bound - kReach) * (bound - kReach) < box / 4) return {};
+    // The nearest and the farthest any ink lies from the middle.
+    double near2 = std::numeric_limits<double>::max(), far2 = 0;
+    for (int y = b.y0; y < b.y1; ++y) {
+        const double ny = std::max({0.0, y - cy, cy - (y + 1)}), fy = std::max(std::abs(y - cy), std::abs(y + 1 - cy));
+        const Rgba* row = &img.px[static_cast<std::size_t>(y) * img.w];
+        for (int x = b.x0; x < b.x1; ++x) {
+            if (!row[x].a) continue;
+            const double nx = std::max({0.0, x - cx, cx - (x + 1)}), fx = std::max(std::abs(x - cx), std::abs(x + 1 - cx));
+            near2 = std::min(near2, nx * nx + ny * ny);
+            far2 = std::max(far2, fx * fx + fy * fy);
+        }
+    }
+    if (far2 == 0) return {};
+    const double hole = std::sqrt(near2) - kReach, reach = std::sqrt(far2) + kReach;
+    if (hole < 8) return {};
+    using Pt = std::array<double, 2>;
+    constexpr double kTurn = std::numbers::pi / 4;
+    // The outline, about the middle: the box, then each side of the octagon cuts it.
+    std::vector<Pt> outline = {{b.x0 - cx, b.y0 - cy}, {b.x1 - cx, b.y0 - cy}, {b.x1 - cx, b.y1 - cy}, {b.x0 - cx, b.y1 - cy}};
+    for (int j = 0; j < 8; ++j) {
+        const double nx = std::cos(j * kTurn), ny = std::sin(j * kTurn);
+        std::vector<Pt> cut;
+        for (std::size_t i = 0; i < outline.size(); ++i) {
+            const Pt& p = outline[i];
+            const Pt& q = outline[(i + 1) % outline.size()];
+            const double dp = p[0] * nx + p[1] * ny - reach, dq = q[0] * nx + q[1] * ny - reach;
+            if (dp <= 0) cut.push_back(p);
+            if ((dp <= 0) != (dq <= 0)) {
+                const double t = dp / (dp - dq);
+                cut.push_back({p[0] + (q[0] - p[0]) * t, p[1] + (q[1] - p[1]) * t});
+            }
+        }
+        outline = std::move(cut);
+    }
+    std::vector<double> turns;
+    for (int k = 0; k < 16; ++k) turns.push_back(k * kTurn / 2 - std::numbers::pi);
+    for (const Pt& p : outline) turns.push_back(std::atan2(p[1], p[0]));
+    std::sort(turns.begin(), turns.end());
+    turns.erase(std::unique(turns.begin(), turns.end(), [](double a, double c) { return c - a < 1e-9; }), turns.end());
+    // How far each ray runs to the outline: to the nearest side of the box or the octagon.
+    auto to_outline = [&](double dx, double dy) {
+        double t = std::numeric_limits<double>::max();
+        if (dx > 0) t = std::min(t, (b.x1 - cx) / dx);
+        if (dx < 0) t = std::min(t, (b.x0 - cx) / dx);
+        if (dy > 0) t = std::min(t, (b.y1 - cy) / dy);
+        if (dy < 0) t = std::min(t, (b.y0 - cy) / dy);
+        for (int j = 0; j < 8; ++j)
+            if (const double d = dx * std::cos(j * kTurn) + dy * std::sin(j * kTurn); d > 0) t = std::min(t, reach / d);
+        return t;
+    };
+    std::vector<InkRay> band;
+    double inner = 0, outer = 0;   // twice the polygons' areas
+    for (const double a : turns) {
+        const double dx = std::cos(a), dy = std::sin(a), t = to_outline(dx, dy), r = std::min(hole, t);
+        band.push_back({static_cast<float>(cx + r * dx), static_cast<float>(cy + r * dy), static_cast<float>(cx + t * dx),
+                        static_cast<float>(cy + t * dy)});
+    }
+    for (std::size_t k = 0; k < band.size(); ++k) {
+        const InkRay& p = band[k];
+        const InkRay& q = band[(k + 1) % band.size()];
+        inner += (p.ix - cx) * (q.iy - cy) - (q.ix - cx) * (p.iy - cy);
+        outer += (p.ox - cx) * (q.oy - cy) - (q.ox - cx) * (p.oy - cy);
+    }
+    if ((outer - inner) / 2 > 0.75 * box) return {};
+    return band;
 }
 
 // The drawing code trusts the size the info gives, so a painter that strays is fitted.
@@ -292,7 +382,7 @@ void SpriteStore::note_ink(Sprite& s, int f) const {
     const Image& img = s.frames[static_cast<std::size_t>(f)];
     if (s.ink.size() < s.frames.size()) s.ink.resize(s.frames.size());
     Sprite::Ink& ink = s.ink[static_cast<std::size_t>(f)];
-    ink = {{0, 0, img.w, img.h}, s.version};
+    ink = {{0, 0, img.w, img.h}, s.version, {}};
     if (img.w < 1 || img.h < 1 || img.px.size() != static_cast<std::size_t>(img.w) * img.h) return;
     auto inked = [&](int x, int y) { return img.px[static_cast<std::size_t>(y) * img.w + x].a != 0; };
     auto row_inked = [&](int y) {
@@ -319,19 +409,31 @@ void SpriteStore::note_ink(Sprite& s, int f) const {
     }
     constexpr int kReach = 2;
     ink.box = {std::max(0, x0 - kReach), std::max(0, y0 - kReach), std::min(img.w, x1 + kReach), std::min(img.h, y1 + kReach)};
+    ink.band = ring_band(img, ink.box);
+}
+
+const Sprite::Ink* SpriteStore::ink_of(int index, int f) const {
+    const Sprite* p = peek(index);
+    if (!p || f < 0 || f >= static_cast<int>(p->frames.size())) return nullptr;
+    Sprite& s = sprites_[static_cast<std::size_t>(index)];
+    if (f < static_cast<int>(s.ink.size()) && s.ink[static_cast<std::size_t>(f)].version == s.version)
+        return &s.ink[static_cast<std::size_t>(f)];
+    if (s.frames[static_cast<std::size_t>(f)].px.empty()) return nullptr;
+    note_ink(s, f);
+    return &s.ink[static_cast<std::size_t>(f)];
 }
 
 InkBox SpriteStore::ink_box(int index, int f) const {
+    if (const Sprite::Ink* ink = ink_of(index, f)) return ink->box;
     const Sprite* p = peek(index);
     if (!p || f < 0 || f >= static_cast<int>(p->frames.size())) return {};
-    Sprite& s = sprites_[static_cast<std::size_t>(index)];
-    if (f < static_cast<int>(s.ink.size()) && s.ink[static_cast<std::size_t>(f)].version == s.version)
-        return s.ink[static_cast<std::size_t>(f)].box;
-    if (!s.frames[static_cast<std::size_t>(f)].px.empty()) {
-        note_ink(s, f);
-        return s.ink[static_cast<std::size_t>(f)].box;
-    }
-    return {0, 0, s.frame_w(f), s.frame_h(f)};
+    return {0, 0, p->frame_w(f), p->frame_h(f)};
+}
+
+const std::vector<InkRay>& SpriteStore::ink_band(int index, int f) const {
+    static const std::vector<InkRay> none;
+    const Sprite::Ink* ink = ink_of(index, f);
+    return ink ? ink->band : none;
 }
 
 int SpriteStore::find(std::string_view name) const {

@@ -64,9 +64,11 @@ struct Sprite {
     SpritePainter painter;       // empty for sprites given their pixels
     bool paints_anywhere = false;   // the painter may run on another thread (paint_ahead)
     // Each frame's ink box, learnt from its pixels at `version`; kept when they are handed back.
+    // A ring's also has its band: rays round the box's middle, empty for any other picture.
     struct Ink {
         InkBox box;
         int version = -1;
+        std::vector<InkRay> band;
     };
     std::vector<Ink> ink;
     // A frame's size without painting it.
@@ -111,6 +113,9 @@ public:
     // Frame f's ink box, known once its pixels were painted or given (nothing is painted to
     // learn it); the whole frame until then.
     InkBox ink_box(int index, int f) const;
+    // Frame f's band when its ink is a ring about the middle of its ink box, known as the box
+    // is; empty otherwise, and until then.
+    const std::vector<InkRay>& ink_band(int index, int f) const;
     int find(std::string_view name) const;  // -1 when unknown
     int size() const { return static_cast<int>(sprites_.size()); }
     // The one watcher of this store's painting; an empty one stops watching.
@@ -122,6 +127,7 @@ private:
     int put(SpriteInfo info, std::vector<Image> frames, SpritePainter painter, bool anywhere);
     void paint(Sprite& s, int f) const;
     void note_ink(Sprite& s, int f) const;   // from the frame's pixels, which are there
+    const Sprite::Ink* ink_of(int index, int f) const;   // up to date, or nullptr while unknown
     bool take_ahead(Sprite& s, int f) const;
     void drop_ahead(int index);
 
