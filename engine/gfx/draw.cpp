@@ -716,6 +716,13 @@ std::vector<std::array<P, 2>>& band_scratch() {
     return at;
 }
 
+// A band's quads each cost the rasteriser a setup: drawn small, a ring is drawn whole.
+bool worth_a_band(const InkBand& band, double texel_area) {
+    constexpr double kPixelsAQuad = 64;
+    const Xform xf = xform();
+    return !band.rays.empty() && band.saves * std::abs(texel_area * xf.sx * xf.sy) >= kPixelsAQuad * band.rays.size();
+}
+
 // The call and quad of draw_sprite_ext (or, for a ring, the quads of its band).
 DrawCall sprite_ext_quad(Emit& e, const SpriteRef& r, double x, double y, double xscale, double yscale, double rot,
                          int colour, double alpha) {
@@ -725,12 +732,12 @@ DrawCall sprite_ext_quad(Emit& e, const SpriteRef& r, double x, double y, double
         const double ox = r.spr->info.xorigin, oy = r.spr->info.yorigin;
         const Place pl(x, y, xscale, yscale, rot);
         const std::array<Rgba, 4> cols = corner_colours(colour, colour, colour, colour, alpha);
-        if (const std::vector<InkRay>* band = ink_trims() ? &sprites().ink_band(r.index, r.frame) : nullptr;
-            band && !band->empty()) {
+        if (const InkBand* band = ink_trims() ? &sprites().ink_band(r.index, r.frame) : nullptr;
+            band && worth_a_band(*band, xscale * yscale)) {
             // Each ray's two points placed once, so neighbouring quads meet on the same edge.
             std::vector<std::array<P, 2>>& at = band_scratch();
             at.clear();
-            for (const InkRay& ray : *band) {
+            for (const InkRay& ray : band->rays) {
                 const auto [ix, iy] = pl(ray.ix - ox, ray.iy - oy);
                 const auto [qx, qy] = pl(ray.ox - ox, ray.oy - oy);
                 at.push_back({P{ix, iy, ray.ix, ray.iy, cols[0]}, P{qx, qy, ray.ox, ray.oy, cols[0]}});

@@ -36,6 +36,10 @@ struct InkBox {
 struct InkRay {
     float ix = 0, iy = 0, ox = 0, oy = 0;
 };
+struct InkBand {
+    std::vector<InkRay> rays;   // round the middle; none for any other picture
+    double saves = 0;           // texels of the box the band leaves out
+};
 
 // A rectangle of a frame's pixels that are all one colour (draw_sprite_ext_solid).
 struct SolidPart {

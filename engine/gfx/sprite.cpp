@@ -43,7 +43,7 @@ double ms_since(std::chrono::steady_clock::time_point t0) {
 // and its box cut by an octagon round its ink, both two texels clear of the ink as the box is.
 // Rays every 22.5 degrees and through each corner of the outline; the band between two rays
 // is a quad. Only when it leaves out a quarter of the box: each ray is a quad more to set up.
-std::vector<InkRay> ring_band(const Image& img, const InkBox& b) {
+InkBand ring_band(const Image& img, const InkBox& b) {
     constexpr double kReach = 2;
     const double cx = (b.x0 + b.x1) / 2.0, cy = (b.y0 + b.y1) / 2.0;
     if (b.x1 - b.x0 < 32 || b.y1 - b.y0 < 32 || img.at(static_cast<int>(cx), static_cast<int>(cy)).a) return {};
@@ -120,8 +120,9 @@ std::vector<InkRay> ring_band(const Image& img, const InkBox& b) {
         inner += (p.ix - cx) * (q.iy - cy) - (q.ix - cx) * (p.iy - cy);
         outer += (p.ox - cx) * (q.oy - cy) - (q.ox - cx) * (p.oy - cy);
     }
-    if ((outer - inner) / 2 > 0.75 * box) return {};
-    return band;
+    const double saves = box - (outer - inner) / 2;
+    if (saves < box / 4) return {};
+    return {std::move(band), saves};
 }
 
 // The drawing code trusts the size the info gives, so a painter that strays is fitted.
@@ -430,8 +431,8 @@ InkBox SpriteStore::ink_box(int index, int f) const {
     return {0, 0, p->frame_w(f), p->frame_h(f)};
 }
 
-const std::vector<InkRay>& SpriteStore::ink_band(int index, int f) const {
-    static const std::vector<InkRay> none;
+const InkBand& SpriteStore::ink_band(int index, int f) const {
+    static const InkBand none;
     const Sprite::Ink* ink = ink_of(index, f);
     return ink ? ink->band : none;
 }

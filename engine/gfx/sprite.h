@@ -64,11 +64,11 @@ struct Sprite {
     SpritePainter painter;       // empty for sprites given their pixels
     bool paints_anywhere = false;   // the painter may run on another thread (paint_ahead)
     // Each frame's ink box, learnt from its pixels at `version`; kept when they are handed back.
-    // A ring's also has its band: rays round the box's middle, empty for any other picture.
+    // A ring's also has its band.
     struct Ink {
         InkBox box;
         int version = -1;
-        std::vector<InkRay> band;
+        InkBand band;
     };
     std::vector<Ink> ink;
     // A frame's size without painting it.
@@ -114,8 +114,8 @@ public:
     // learn it); the whole frame until then.
     InkBox ink_box(int index, int f) const;
     // Frame f's band when its ink is a ring about the middle of its ink box, known as the box
-    // is; empty otherwise, and until then.
-    const std::vector<InkRay>& ink_band(int index, int f) const;
+    // is; without rays otherwise, and until then.
+    const InkBand& ink_band(int index, int f) const;
     int find(std::string_view name) const;  // -1 when unknown
     int size() const { return static_cast<int>(sprites_.size()); }
     // The one watcher of this store's painting; an empty one stops watching.

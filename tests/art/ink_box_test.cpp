@@ -110,9 +110,9 @@ TEST(InkBand, HoldsEveryPixelARingsInkReachesAndLeavesOutItsClearMiddle) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const int spr = painted_sprite(std::string("band_") + c.what, c.w, c.h, c.inked);
-        EXPECT_TRUE(eng::sprites().ink_band(spr, 0).empty());   // unknown until painted
+        EXPECT_TRUE(eng::sprites().ink_band(spr, 0).rays.empty());   // unknown until painted
         ASSERT_NE(eng::sprites().frame(spr, 0), nullptr);
-        const std::vector<eng::InkRay> band = eng::sprites().ink_band(spr, 0);
+        const std::vector<eng::InkRay> band = eng::sprites().ink_band(spr, 0).rays;
         ASSERT_EQ(!band.empty(), c.band);
         if (band.empty()) continue;
         auto in_band = [&](double px, double py) {
@@ -152,9 +152,11 @@ TEST(InkBand, HoldsEveryPixelARingsInkReachesAndLeavesOutItsClearMiddle) {
                      (n.oy - a.iy) * (n.ix - a.ix)) / 2;
         }
         const InkBox b = eng::sprites().ink_box(spr, 0);
-        EXPECT_LE(std::abs(area), 0.75 * (b.x1 - b.x0) * (b.y1 - b.y0));
+        const double box = (b.x1 - b.x0) * (b.y1 - b.y0);
+        EXPECT_LE(std::abs(area), 0.75 * box);
+        EXPECT_NEAR(eng::sprites().ink_band(spr, 0).saves, box - std::abs(area), 1e-3 * box);
         eng::sprites().release_frame(spr, 0);
-        EXPECT_EQ(eng::sprites().ink_band(spr, 0).size(), band.size());   // kept with the box
+        EXPECT_EQ(eng::sprites().ink_band(spr, 0).rays.size(), band.size());   // kept with the box
         eng::sprites().remove(spr);
     }
 }
@@ -175,18 +177,21 @@ TEST_P(InkDrawn, APictureDrawnOverItsInkAloneLooksAsDrawnWhole) {
         BlendMode mode;
         std::function<void(int)> draw;
         double most = 0.9;   // of the pixels drawn whole; a ring is drawn over its band alone
+        enum { any, one_quad, band } sent = any;
     };
     const Case cases[] = {
         {"a spark moved by fractions of a pixel", "spr_star", 2, BlendMode::normal,
          [](int s) { eng::draw_sprite_ext(s, 2, 100.3, 200.7, 0.6, 0.6, 0, eng::c_white, 0.2); }},
         {"a tinted halo, turned", "spr_th_halo", 1, BlendMode::normal,
-         [](int s) { eng::draw_sprite_ext(s, 1, 360, 640, 1.25, 1.25, 37, 0xC08040, 0.45); }, 0.6},
+         [](int s) { eng::draw_sprite_ext(s, 1, 360, 640, 1.25, 1.25, 37, 0xC08040, 0.45); }, 0.6, Case::band},
         {"a halo stretched and turned past a half", "spr_th_halo", 0, BlendMode::normal,
-         [](int s) { eng::draw_sprite_ext(s, 0, 300.4, 700.6, 1.3, 0.9, 200, eng::c_white, 0.7); }, 0.6},
+         [](int s) { eng::draw_sprite_ext(s, 0, 300.4, 700.6, 1.3, 0.9, 200, eng::c_white, 0.7); }, 0.6, Case::band},
         {"a ring mirrored", "spr_hero_ring", 0, BlendMode::normal,
-         [](int s) { eng::draw_sprite_ext(s, 0, 361.5, 300.25, -1.2, 1.2, 0, eng::c_white, 0.8); }, 0.6},
+         [](int s) { eng::draw_sprite_ext(s, 0, 361.5, 300.25, -1.2, 1.2, 0, eng::c_white, 0.8); }, 0.6, Case::band},
         {"a ring added, upside down", "spr_hero_ring", 2, BlendMode::add,
-         [](int s) { eng::draw_sprite_ext(s, 2, 200.5, 500, 0.9, -0.9, 45, 0x80C0FF, 0.8); }, 0.6},
+         [](int s) { eng::draw_sprite_ext(s, 2, 200.5, 500, 0.9, -0.9, 45, 0x80C0FF, 0.8); }, 0.6, Case::band},
+        {"a ring drawn too small for a band to pay", "spr_hero_ring", 1, BlendMode::normal,
+         [](int s) { eng::draw_sprite_ext(s, 1, 100.5, 100, 0.12, 0.12, 30, eng::c_white, 1); }, 0.9, Case::one_quad},
         {"a glow added", "spr_glow", 0, BlendMode::add, [](int s) { eng::draw_sprite_ext(s, 0, 200, 900, 2.5, 2.5, 0, 0x40FF40, 0.6); }},
         {"the cut-in's shadow, barely turned", "spr_sp_dialog", 1, BlendMode::normal,
          [](int s) { eng::draw_sprite_ext(s, 1, -200, 900, 1, 1.02, 0.8, 0x101010, 1); }},
@@ -199,7 +204,7 @@ TEST_P(InkDrawn, APictureDrawnOverItsInkAloneLooksAsDrawnWhole) {
     };
     eng::set_renderer(screen.get());
     eng::view_set(0, 0, kW, kH);
-    auto frame = [&](const Case& c, bool ink, double* filled) {
+    auto frame = [&](const Case& c, bool ink, double* filled, double* triangles) {
         eng::draw_ink_only(ink);
         eng::FillMeter meter(*screen.get());
         eng::set_renderer(&meter);
@@ -212,18 +217,23 @@ TEST_P(InkDrawn, APictureDrawnOverItsInkAloneLooksAsDrawnWhole) {
         eng::set_renderer(screen.get());
         eng::draw_ink_only(true);
         *filled = meter.pixels_per_frame() - kW * kH;   // less the clear
+        *triangles = 0;
+        for (const eng::FillMeter::Row& row : meter.rows()) *triangles += row.what.starts_with(c.sprite) ? row.triangles : 0;
         return screen.get()->read_pixels(eng::kScreen, 0, 0, kW, kH);
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        double whole_px = 0, ink_px = 0;
+        double whole_px = 0, ink_px = 0, tris = 0;
         (void)eng::sprites().frame(sprite_of(c.sprite), c.frame);   // its pixels seen
-        const eng::Image whole = frame(c, false, &whole_px);
-        const eng::Image inked = frame(c, true, &ink_px);
+        const eng::Image whole = frame(c, false, &whole_px, &tris);
+        const eng::Image inked = frame(c, true, &ink_px, &tris);
         if (GetParam()) {
             // A turned quad's texel steps are worked out from other corners: a level or two.
             EXPECT_EQ(gfxtest::differing_colours(inked, whole, 2), 0);
             EXPECT_LT(ink_px, c.most * whole_px) << ink_px << " pixels against " << whole_px;
+            if (c.sent != Case::any) {
+                EXPECT_EQ(tris > 2, c.sent == Case::band) << tris << " triangles";
+            }
         } else {
             // SDL's software renderer places a quad's texels from its corners: drawn whole.
             EXPECT_EQ(gfxtest::differing_colours(inked, whole, 0), 0);
