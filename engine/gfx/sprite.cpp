@@ -74,10 +74,11 @@ InkBand ring_band(const Image& img, const InkBox& b) {
     if (hole < 8) return {};
     using Pt = std::array<double, 2>;
     constexpr double kTurn = std::numbers::pi / 4;
+    std::array<Pt, 8> octagon;   // the sides' outward normals
+    for (int j = 0; j < 8; ++j) octagon[static_cast<std::size_t>(j)] = {std::cos(j * kTurn), std::sin(j * kTurn)};
     // The outline, about the middle: the box, then each side of the octagon cuts it.
     std::vector<Pt> outline = {{b.x0 - cx, b.y0 - cy}, {b.x1 - cx, b.y0 - cy}, {b.x1 - cx, b.y1 - cy}, {b.x0 - cx, b.y1 - cy}};
-    for (int j = 0; j < 8; ++j) {
-        const double nx = std::cos(j * kTurn), ny = std::sin(j * kTurn);
+    for (const auto& [nx, ny] : octagon) {
         std::vector<Pt> cut;
         for (std::size_t i = 0; i < outline.size(); ++i) {
             const Pt& p = outline[i];
@@ -103,8 +104,8 @@ InkBand ring_band(const Image& img, const InkBox& b) {
         if (dx < 0) t = std::min(t, (b.x0 - cx) / dx);
         if (dy > 0) t = std::min(t, (b.y1 - cy) / dy);
         if (dy < 0) t = std::min(t, (b.y0 - cy) / dy);
-        for (int j = 0; j < 8; ++j)
-            if (const double d = dx * std::cos(j * kTurn) + dy * std::sin(j * kTurn); d > 0) t = std::min(t, reach / d);
+        for (const auto& [nx, ny] : octagon)
+            if (const double d = dx * nx + dy * ny; d > 0) t = std::min(t, reach / d);
         return t;
     };
     std::vector<InkRay> band;
