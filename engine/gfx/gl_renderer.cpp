@@ -1107,8 +1107,6 @@ void GlRenderer::begin_frame() {
     SDL_GL_MakeCurrent(m.win, m.ctx);   // another renderer's context may have been current since
     m.flush();
     ++m.frame_no;
-    m.sweep();
-    m.sweep_fonts();
     m.measure_output();
     m.ensure_frame();
     if (m.direct) m.start_window_frame();
@@ -1149,6 +1147,10 @@ void GlRenderer::end_frame() {
     m.counts.unblended = m.unblended_now;
     m.draws_now = m.triangles_now = m.unblended_now = 0;
     if (m.present) SDL_GL_SwapWindow(m.win);
+    // Textures are let go once the frame is handed over, in the wait for the next tick: a
+    // page dropped takes up to a millisecond, which at the next frame's start made its step late.
+    m.sweep();
+    m.sweep_fonts();
     m.shown = m.present;
     if (m.direct && m.shown) m.touch_window();
     m.target = kScreen;
