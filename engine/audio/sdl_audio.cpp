@@ -91,6 +91,7 @@ struct SdlAudio::Impl {
         if (auto it = cache.find(k); it != cache.end()) {
             budget.used(k, it->second->pcm.size() * sizeof(std::int16_t));
             it->second->heard = clock;
+            if (const SoundData* d = sounds().peek(sound); d && d->music) sounds().release(sound);   // made ahead, say
             return it->second;
         }
         const SoundData* d = sounds().get(sound);

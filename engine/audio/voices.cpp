@@ -77,6 +77,9 @@ int VoiceAudio::play(int sound, double priority, bool loop) {
     // Its length only: a backend's copy may be all that is left of its samples.
     const SoundData* data = sounds().peek(sound);
     if (!data) return -1;
+    // Samples made ahead for this play are taken now, even by a backend that plays its own
+    // copy and reads none: left in the making they would be held for nothing.
+    if (sounds().making_ahead(sound)) sounds().get(sound);
     const std::size_t samples = sounds().length(sound);
     if (!std::isfinite(priority)) priority = 0;
     if (voice_count() >= max_voices_) {

@@ -161,6 +161,14 @@ TEST_F(SdlAudioTest, AMusicLoopKeepsOnlyItsCopy) {
         a.stop(v);
     }
     EXPECT_EQ(*makes, 1);
+    // Made ahead while its copy is still kept: the play takes what was made and keeps none of it.
+    eng::sounds().make_ahead(loop);
+    const int v = a.play(loop, 100, true);
+    EXPECT_TRUE(a.is_playing(v));
+    EXPECT_FALSE(eng::sounds().making_ahead(loop));
+    EXPECT_FALSE(eng::sounds().has_samples(loop));
+    a.stop(v);
+    EXPECT_EQ(*makes, 2);
     EXPECT_EQ(eng::sounds().get(loop)->samples.size(), 22050u) << "read again, made again";
 }
 
