@@ -91,7 +91,8 @@ struct SdlAudio::Impl {
         if (auto it = cache.find(k); it != cache.end()) {
             budget.used(k, it->second->pcm.size() * sizeof(std::int16_t));
             it->second->heard = clock;
-            if (const SoundData* d = sounds().peek(sound); d && d->music) sounds().release(sound);   // made ahead, say
+            // A loop's samples read again meanwhile (made ahead for this play) are not kept either.
+            if (const SoundData* d = sounds().peek(sound); d && d->music) sounds().release(sound);
             return it->second;
         }
         const SoundData* d = sounds().get(sound);
