@@ -311,8 +311,9 @@ void report_hitches(const Sample& s) {
     for (const Paint& p : s.paints) {
         if (p.what.ms < kBig) continue;
         const eng::Sprite* spr = eng::sprites().peek(p.what.sprite);
-        std::fprintf(stderr, "      painted %s frame %d (%d x %d) in %.1f ms at frame %d%s\n", spr ? spr->info.name.c_str() : "?",
-                     p.what.frame, p.what.w, p.what.h, p.what.ms, p.at, p.entering ? " on the way in" : "");
+        std::fprintf(stderr, "      %s %s frame %d (%d x %d) %.1f ms at frame %d%s\n", p.what.ahead ? "waited for" : "painted",
+                     spr ? spr->info.name.c_str() : "?", p.what.frame, p.what.w, p.what.h, p.what.ms, p.at,
+                     p.entering ? " on the way in" : "");
     }
 }
 

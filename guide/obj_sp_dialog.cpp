@@ -480,7 +480,7 @@ obj_sp_dialog::Painted obj_sp_dialog::painted_parts(int spr, int frame) {
             if (p.hole.x1 <= p.hole.x0 || p.hole.y1 <= p.hole.y0) p.hole = {};
         }
     }
-    if (!held) eng::sprites().release_frame(spr, frame);
+    if (!held) eng::sprites().release_frame_later(spr, frame);
     return known[key] = p;
 }
 
@@ -505,7 +505,7 @@ eng::SolidPart obj_sp_dialog::solid_part(int spr, int frame) {
             part = {{h.x0, h.y0, h.x1, h.y1}, mid};
         }
     }
-    if (!held) eng::sprites().release_frame(spr, frame);
+    if (!held) eng::sprites().release_frame_later(spr, frame);
     return known[key] = part;
 }
 
@@ -602,12 +602,14 @@ void obj_sp_dialog::redraw_window() {
     if (s < 0) return;
     const double fx = flip_x(), fy = flip_y();
     const double oy = fy > 0 ? kSurfH : 100;
-    cut_masks(oy);
     const eng::PixelBox all{0, 0, eng::surface_get_width(s), eng::surface_get_height(s)};
     // The back is wanted only where the window's mask leaves it, the cuts only where the
     // surface holds anything, and the screen only wants what the second mask leaves open.
+    // (The window's picture is read before the masks are cut from it, so that it is painted
+    // once for both.)
     const bool trimmed = trimming();
     const eng::PixelBox window = trimmed ? window_box(oy) : all;
+    cut_masks(oy);
     eng::surface_set_target(s);
     eng::draw_clear_alpha(0, 0);
     const double bx = 10 * atime * fx, by = 5 * atime * fy;

@@ -588,9 +588,11 @@ void draw_frame_end() {
     State& s = st();
     if (s.r && cur_target() == kScreen) still::settle(*s.r, s.blend);
     s.targets.clear();
-    if (!s.r) return;
-    s.r->set_target(kScreen);
-    s.r->end_frame();
+    if (s.r) {
+        s.r->set_target(kScreen);
+        s.r->end_frame();
+    }
+    sprites().release_read_frames();
 }
 
 // ---- views ------------------------------------------------------------------------------

@@ -135,7 +135,8 @@ const OpaqueRows& opaque_rows_of(int sprite, int frame) {
     const std::uint64_t key =
         s->serial * 1000003u + static_cast<std::uint64_t>(s->version) * 4099u + static_cast<std::uint64_t>(frame);
     if (auto it = known.find(key); it != known.end()) return it->second;
-    // Pixels painted ahead stay for the draw that comes; ones painted only to be asked go.
+    // Pixels painted ahead stay for the draw that comes; ones painted only to be asked go at
+    // the frame's end, unless that draw has taken them.
     const bool held = sprites().holds_pixels(sprite, frame);
     const Image* img = sprites().frame(sprite, frame);
     OpaqueRows o;
@@ -149,7 +150,7 @@ const OpaqueRows& opaque_rows_of(int sprite, int frame) {
         }
         o.whole = o.rows.top == 0 && o.rows.bottom == img->h;
     }
-    if (!held) sprites().release_frame(sprite, frame);
+    if (!held) sprites().release_frame_later(sprite, frame);
     return known[key] = o;
 }
 

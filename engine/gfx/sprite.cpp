@@ -346,6 +346,16 @@ void SpriteStore::paint_ahead(int index, int f) {
     AheadWorker::get().push(std::move(a));
 }
 
+void SpriteStore::release_frame_later(int index, int f) {
+    if (const Sprite* s = peek(index); s && s->painter) read_.push_back({index, f, s->serial});
+}
+
+void SpriteStore::release_read_frames() {
+    for (const Read& r : read_)
+        if (const Sprite* s = peek(r.index); s && s->serial == r.serial) release_frame(r.index, r.frame);
+    read_.clear();
+}
+
 const Sprite* SpriteStore::peek(int index) const {
     if (index < 0 || index >= size() || !live_[index]) return nullptr;
     return &sprites_[index];

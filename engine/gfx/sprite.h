@@ -99,6 +99,11 @@ public:
     const Image* frame(int index, int f) const;
     // Hands back the painted pixels of a frame of a painted sprite (no-op for others).
     void release_frame(int index, int f);
+    // The same for a frame read only to learn something of its picture, put off to the end of
+    // the frame drawn now (release_read_frames): one drawn meanwhile hands its pixels to the
+    // renderer instead of being painted twice.
+    void release_frame_later(int index, int f);
+    void release_read_frames();
     // Starts painting frame f on the worker thread, unless it is painted or being painted
     // already or its painter must stay on this thread. Its pixels are then held until read.
     void paint_ahead(int index, int f);
@@ -137,6 +142,11 @@ private:
     PaintWatcher watcher_;
     // Frames painted ahead and not read yet, by sprite index and frame.
     mutable std::map<std::pair<int, int>, std::shared_ptr<Ahead>> ahead_;
+    struct Read {
+        int index, frame;
+        std::uint64_t serial;
+    };
+    std::vector<Read> read_;   // frames to hand back at the frame's end
 };
 
 // The process's sprite store (art fills it at start; tests may reset it).

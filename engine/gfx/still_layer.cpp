@@ -210,14 +210,8 @@ bool draw_layer(Renderer& r, Layer& l, const Run& run, std::size_t n) {
         l.surface = surface_create(out.w, out.h);
         if (l.surface < 0) return false;
     }
-    r.set_target(l.surface);
-    DrawCall clear;
-    clear.kind = DrawKind::clear;
-    clear.colour = 0;   // transparent black: nothing yet to multiply
-    clear.alpha = 0;
-    r.clear(clear);
-    send(r, run, 0, n);
-    r.set_target(kScreen);
+    // The pictures' opaque rows first: a frame painted to read them is then drawn from the
+    // same pixels, not painted again.
     l.run.clear();
     l.run.out = out;
     l.opaque.clear();
@@ -231,6 +225,14 @@ bool draw_layer(Renderer& r, Layer& l, const Run& run, std::size_t n) {
     }
     mark_reach(l.run, n, l.rows);
     for (const Rows& o : l.opaque) std::fill(l.rows.begin() + o.top, l.rows.begin() + o.bottom, kWhole);
+    r.set_target(l.surface);
+    DrawCall clear;
+    clear.kind = DrawKind::clear;
+    clear.colour = 0;   // transparent black: nothing yet to multiply
+    clear.alpha = 0;
+    r.clear(clear);
+    send(r, run, 0, n);
+    r.set_target(kScreen);
     ++st().stats.redrawn;
     return true;
 }
@@ -476,7 +478,9 @@ void settle(Renderer& r, BlendMode blend) {
             const std::span<const Vertex> tris = tris_of(*o.run, h);
             if (o.run->out == screen) {
                 o.whole = cut_hidden(h, tris, screen, x.cut);
-                hide(opaque_rows(h, tris, screen));
+                // One hidden whole covers no row that is not hidden already: its picture
+                // need not be read to learn which rows it would cover.
+                if (o.whole || x.cut.size() > o.first) hide(opaque_rows(h, tris, screen));
             }
         }
         o.count = x.cut.size() - o.first;

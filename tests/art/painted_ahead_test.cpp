@@ -4,6 +4,7 @@
 // renderer does (the recorder reads no pixels).
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -13,6 +14,7 @@
 #include "effects/effects.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/sprite.h"
+#include "guide/obj_sp_dialog.h"
 #include "tests/hub/theatre_fixture.h"
 #include "tests/run/run_fixture.h"
 #include "tests/support/shots.h"
@@ -125,6 +127,32 @@ TEST_F(TheatreBackdrop, ALayerPaintedAheadAndNeverShownIsLetGoWhenTheHubIsLeft) 
     eng::sprites().watch_paints({});
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_FALSE(seen[0].ahead);
+}
+
+// A fresh save's first visit: the hall is laid into the still layer and the welcome panel
+// slides in. Frames read for their looks (the opaque rows under the layer, the panel's
+// painted parts) are drawn from the pixels read, so no big frame is painted twice.
+TEST_F(TheatreBackdrop, TheFirstVisitPaintsEachBigFrameOnce) {
+    std::map<std::string, int> paints;
+    const eng::Image shot = g->shot_while(
+        [&] {
+            eng::sprites().watch_paints([&](const eng::PaintedFrame& p) {
+                const eng::Sprite* s = eng::sprites().peek(p.sprite);
+                if (p.w * p.h >= kBigPixels) ++paints[(s ? s->info.name : "?") + " frame " + std::to_string(p.frame)];
+            });
+            to_hub();
+            ASSERT_NE(g->first<obj_sp_dialog>(), nullptr) << "no welcome";
+            g->step(40);
+            eng::sprites().watch_paints({});
+        },
+        320, 180);
+    ASSERT_EQ(shot.w, 180) << "no software renderer";
+    EXPECT_TRUE(eng::image_save_png(shot, shot_path("painted_ahead/theatre_first_visit.png")));
+    EXPECT_TRUE(paints.count("spr_sp_dialog frame 0")) << "the panel was not drawn";
+    std::string twice;
+    for (const auto& [name, n] : paints)
+        if (n > 1) twice += "\n  " + name + ": " + std::to_string(n) + " times";
+    EXPECT_TRUE(twice.empty()) << "painted again:" << twice;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/gfx/draw.h"
+#include "engine/gfx/draw_cull.h"
 #include "engine/gfx/headless.h"
 #include "engine/gfx/sdl_renderer.h"
 #include "engine/gfx/sprite.h"
@@ -217,6 +218,26 @@ TEST(PaintedSprite, AFrameDrawnUnseenIsNeitherPaintedNorKept) {
     gpu_set_blendmode(BlendMode::normal);
     draw_frame_end();
     EXPECT_EQ(*c.paints, 1);
+}
+
+// A frame read to learn its opaque rows and drawn in the same frame is drawn from the pixels
+// read; one only read is handed back as the frame ends.
+TEST(PaintedSprite, AFrameReadForItsLooksIsPaintedOnceAndOneOnlyReadGoesAtTheFramesEnd) {
+    Software sw;
+    if (!sw.r) GTEST_SKIP() << "no software renderer";
+    Counted c;
+    const int s = c.add("looked_at", 8, 8, 2);
+    draw_frame_begin();
+    draw_clear(c_black);
+    EXPECT_EQ(sprite_frame_opaque_rows(s, 0).bottom, 8);
+    draw_sprite(s, 0, 10, 20);
+    EXPECT_EQ(sprite_frame_opaque_rows(s, 1).bottom, 8);
+    EXPECT_FALSE(sprites().peek(s)->frames[1].px.empty()) << "kept while the frame is drawn";
+    draw_frame_end();
+    EXPECT_EQ(*c.paints, 2) << "frame 0 painted once for its rows and its draw";
+    EXPECT_TRUE(sprites().peek(s)->frames[0].px.empty()) << "the texture holds it";
+    EXPECT_TRUE(sprites().peek(s)->frames[1].px.empty()) << "handed back at the frame's end";
+    EXPECT_EQ(sw.r->read_pixels(kScreen, 0, 0, 64, 64).at(10 + 3, 20 + 5), (Rgba{24, 40, 0, 255}));
 }
 
 TEST(PaintedSprite, AFrameNotDrawnForAWhileLetsItsTextureGo) {
