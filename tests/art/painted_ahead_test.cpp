@@ -15,6 +15,8 @@
 #include "engine/gfx/draw.h"
 #include "engine/gfx/sprite.h"
 #include "guide/obj_sp_dialog.h"
+#include "tests/engine/gfx/test_screen.h"
+#include "tests/hub/hub_fixture.h"
 #include "tests/hub/theatre_fixture.h"
 #include "tests/run/run_fixture.h"
 #include "tests/support/shots.h"
@@ -131,29 +133,36 @@ TEST_F(TheatreBackdrop, ALayerPaintedAheadAndNeverShownIsLetGoWhenTheHubIsLeft) 
 
 // A fresh save's first visit: the hall is laid into the still layer and the welcome panel
 // slides in. Frames read for their looks (the opaque rows under the layer, the panel's
-// painted parts) are drawn from the pixels read, so no big frame is painted twice.
-TEST_F(TheatreBackdrop, TheFirstVisitPaintsEachBigFrameOnce) {
+// painted parts and, where our renderer trims it, its window) are drawn from the pixels
+// read, so no big frame is painted twice. Under our OpenGL renderer and SDL's software one.
+class FirstVisit : public HubTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FirstVisit, PaintsEachBigFrameOnce) {
+    gfxtest::TestScreen screen(GetParam(), 450, 800);
+    if (!screen.get()) GTEST_SKIP() << "no renderer here: " << SDL_GetError();
+    eng::set_renderer(screen.get());
     std::map<std::string, int> paints;
-    const eng::Image shot = g->shot_while(
-        [&] {
-            eng::sprites().watch_paints([&](const eng::PaintedFrame& p) {
-                const eng::Sprite* s = eng::sprites().peek(p.sprite);
-                if (p.w * p.h >= kBigPixels) ++paints[(s ? s->info.name : "?") + " frame " + std::to_string(p.frame)];
-            });
-            to_hub();
-            ASSERT_NE(g->first<obj_sp_dialog>(), nullptr) << "no welcome";
-            g->step(40);
-            eng::sprites().watch_paints({});
-        },
-        320, 180);
-    ASSERT_EQ(shot.w, 180) << "no software renderer";
-    EXPECT_TRUE(eng::image_save_png(shot, shot_path("painted_ahead/theatre_first_visit.png")));
+    eng::sprites().watch_paints([&](const eng::PaintedFrame& p) {
+        const eng::Sprite* s = eng::sprites().peek(p.sprite);
+        if (p.w * p.h >= kBigPixels) ++paints[(s ? s->info.name : "?") + " frame " + std::to_string(p.frame)];
+    });
+    to_hub();
+    const bool welcomed = g->first<obj_sp_dialog>() != nullptr;
+    g->step(40);
+    eng::sprites().watch_paints({});
+    const eng::Image shot = screen.get()->read_pixels(eng::kScreen, 0, 0, 450, 800);
+    EXPECT_TRUE(eng::image_save_png(shot, shot_path(std::string("painted_ahead/first_visit_") +
+                                                    (GetParam() ? "opengl" : "software") + ".png")));
+    ASSERT_TRUE(welcomed) << "no welcome";
     EXPECT_TRUE(paints.count("spr_sp_dialog frame 0")) << "the panel was not drawn";
     std::string twice;
     for (const auto& [name, n] : paints)
         if (n > 1) twice += "\n  " + name + ": " + std::to_string(n) + " times";
     EXPECT_TRUE(twice.empty()) << "painted again:" << twice;
 }
+
+INSTANTIATE_TEST_SUITE_P(Renderers, FirstVisit, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? std::string("OpenGL") : std::string("Software"); });
 
 }  // namespace
 }  // namespace game::testing
