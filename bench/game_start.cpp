@@ -1,5 +1,7 @@
 // The real game in its window: the time from start to the first title frame on screen, and
-// the resident memory once the hub has been entered and drawn for two seconds.
+// the resident memory once the hub has been entered and drawn for two seconds. The clock is
+// the real one, so the hall's backdrop is drawn at random; its layers differ in size (the
+// driver's copy of them moves own memory by about 6 MB), so the figures say which it met.
 //
 //   bench_game_start [--software | --accelerated]     (under Xvfb: xvfb-run -a ...)
 #include <unistd.h>
@@ -18,6 +20,7 @@
 #include "engine/app/world_app.h"
 #include "engine/world/draw_glue.h"
 #include "engine/world/world.h"
+#include "objects/sys_level.h"
 #include "run/rooms.h"
 
 namespace {
@@ -49,6 +52,7 @@ int main(int argc, char** argv) {
     config.software_renderer = software;
     config.audio = true;   // as the game runs (SDL_AUDIODRIVER=dummy without a device)
     constexpr long long kHubAt = 30, kHubFrames = 120;
+    int backdrop = -1;
     double first_frame_ms = -1, hub_mb = -1, title_mb = -1, hub_anon = -1, hub_file = -1, hub_heap = -1, title_heap = -1;
     using bench::heap_mb;
     bool in_hub = false;
@@ -75,6 +79,7 @@ int main(int argc, char** argv) {
             hub_anon = status_mb("RssAnon:");
             hub_file = status_mb("RssFile:");
             hub_heap = heap_mb();
+            if (const game::sys_level* lv = eng::first<game::sys_level>()) backdrop = static_cast<int>(lv->map_type);
         }
         return f < kHubAt + kHubFrames;
     };
@@ -87,7 +92,7 @@ int main(int argc, char** argv) {
                 software ? "software" : "accelerated", first_frame_ms, title_mb, hub_mb, kHubFrames, hub_anon,
                 hub_file, in_hub ? "" : " (the hub room is missing)");
     const bench::Stores st = bench::stores_now();
-    std::printf("  heap in use: %.1f MB on the title, %.1f MB in the hub\n", title_heap, hub_heap);
+    std::printf("  heap in use: %.1f MB on the title, %.1f MB in the hub (hall backdrop %d)\n", title_heap, hub_heap, backdrop);
     std::printf("  stores: sounds %.1f MB; sprite pixels %.1f MB in %d of %d sprites; %d glyph atlases %.1f MB\n",
                 st.sound_mb, st.sprite_mb, st.painted, st.sprites, st.fonts, st.atlas_mb);
     std::error_code ec;
