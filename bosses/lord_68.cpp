@@ -356,7 +356,7 @@ void venom(enemy& e) {
                 std::vector<ob_bu2*> cloud = fire_lord_volley(e, 105);
                 if (!cloud.empty()) {
                     ob_bu2& c = *cloud.front();
-                    c.speed = 1 + d;
+                    c.rsp = 1 + d;
                     c.direction = c.image_angle = q_pd(c.x, c.y, c.direction);
                 }
                 q_ps(20);

@@ -141,6 +141,47 @@ TEST_F(WindTempleFight, EachSkillOnTheStage) {
     }
 }
 
+// The last life's venom: the cloud, armed, flies at the hero at five pixels a frame or more.
+TEST_F(WindTempleFight, TheVenomCloudFliesAtTheHero) {
+    for (double d : {1.0, 5.0}) {
+        SCOPED_TRACE(d);
+        TearDown();
+        SetUp();
+        enemy* e = staged(68, d);
+        ASSERT_NE(e, nullptr);
+        player* p = hero();
+        p->x = 600;
+        e->boss_pp = 5;
+        e->boss_skill_time.set(5, 0);
+        e->boss_skill_v.set(1, 0);
+        ASSERT_TRUE(g().step_until([&] {
+            if (get_v2s(2) < 1e6) set_v2s(2, 1e7);
+            return bullets(105) > 0;
+        }, 3000));
+        ob_bu2* cloud = nullptr;
+        eng::with<ob_bu2>([&](ob_bu2& b) {
+            if (b.type == 105) cloud = &b;
+        });
+        ASSERT_NE(cloud, nullptr);
+        const double id = cloud->id();
+        const auto gap = [&] { return fx::point_distance(cloud->x, cloud->y, p->x, p->y + p->digy); };
+        const double start = gap();
+        ASSERT_GT(start, 200);
+        double last_x = cloud->x, last_y = cloud->y;
+        int moving = 0;
+        for (int f = 0; f < 30; ++f) {
+            if (get_v2s(2) < 1e6) set_v2s(2, 1e7);
+            g().step();
+            ASSERT_NE(eng::find<ob_bu2>(id), nullptr);
+            if (f > 1) moving += fx::point_distance(cloud->x, cloud->y, last_x, last_y) >= 5 - 1e-9 ? 1 : 0;
+            last_x = cloud->x;
+            last_y = cloud->y;
+        }
+        EXPECT_EQ(moving, 28) << "every frame after its arming";
+        EXPECT_LT(gap(), start - 5 * 25) << "toward the hero";
+    }
+}
+
 TEST_F(WindTempleFight, TheSerpentFightsFromItsEntranceToTheLordResult) { fight_to_result(68, 2, 90000, 3); }
 
 TEST_F(WindTempleFight, WithBothTreasuresTheThunderDragonHoldsTheTempleToTheLordResult) {

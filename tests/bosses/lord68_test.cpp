@@ -423,7 +423,7 @@ TEST_F(Serpent, TheVenomGathersBoltsFromTheBorderThenLoosesACloudThatOutlivesIt)
     ASSERT_EQ(log.made[105].size(), 1u);
     EXPECT_NEAR(log.made[105][0], -450, 1.01);
     ob_bu2* cloud = bullets_of(105)[0];
-    EXPECT_EQ(cloud->speed, 4);
+    EXPECT_EQ(cloud->rsp, 4) << "1 + d, before its arming scales it";
     // It climbed for the whole skill and was drawn back toward the middle.
     EXPECT_LE(e.y, 350 + 1e-6);
     EXPECT_NEAR(e.k_draw_x2, 360, 15);
