@@ -970,7 +970,8 @@ void sea_beast_dying(enemy& e, const LordDeath& row, double t) {
 
 // ---- the plant withers into the floor
 
-void plant_dies(enemy&, const LordDeath&) {
+void plant_dies(enemy& e, const LordDeath& row) {
+    death_clears(e, row);
     eng::with<ef_circle>([](ef_circle& c) {
         if (c.type == 16) {
             c.ptime = 0;
@@ -979,8 +980,6 @@ void plant_dies(enemy&, const LordDeath&) {
             c.pp = 2;
         }
     });
-    // Her seeds, flakes and curtain go with her: none may land on the hero after the fight.
-    eng::with<ob_bu2>([](ob_bu2& b) { eng::instance_destroy(b); });
 }
 
 void plant_dying(enemy& e, const LordDeath& row, double t, bool dark) {

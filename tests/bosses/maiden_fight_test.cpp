@@ -9,11 +9,15 @@
 
 #include "bosses/lord.h"
 #include "bosses/o_weak.h"
+#include "core/save_store.h"
+#include "effects/effects.h"
 #include "effects/fx_util.h"
 #include "effects/scenery.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
+#include "guide/obj_dialog.h"
 #include "objects/ef_circle.h"
+#include "objects/ob_bu2.h"
 #include "run/lord_result.h"
 #include "tests/run/run_fixture.h"
 #include "tests/support/shots.h"
@@ -25,6 +29,7 @@ class MaidenFight : public RunTest {
 protected:
     enemy* reach_lord(double map, bool dark) {
         start_duel(0);
+        SC_INI_W("game_db", "el0", 1);   // an orb won: opponents speak
         move_to_map(map);
         if (dark) hero()->db_item.set(50, 1);
         // Two bars for the snow maiden: she dances at her first lost life.
@@ -62,9 +67,23 @@ TEST_F(MaidenFight, EachMaidenEntersFightsWithHerSkillsAndFallsToTheLordResult) 
         std::set<double> states;
         std::set<int> seen;
         bool weak_seen = false, picture = false;
+        // The first frame of her death: her parting words over her, her ring, and a small
+        // white ring where each of her bullets was.
+        bool death_seen = false, spoke = false, ringed = false;
+        int bullets_before = 0, bullet_rings = 0;
         int frames = 0;
         for (; frames < 60000 && !g().exists<ui_result>(); ++frames) {
             enemy* l = eng::find<enemy>(id);
+            if (l && l->die > 0 && l->ntime >= 1 && !death_seen) {
+                death_seen = true;
+                eng::with<obj_dialog>([&](obj_dialog& d) { spoke = spoke || d.myid == id; });
+                eng::with<ef_blured>([&](ef_blured& r) {
+                    ringed = ringed || (r.size == 1 && r.image_blend == l->cc && r.x == l->x);
+                    bullet_rings += r.size == 0.01 ? 1 : 0;
+                });
+                EXPECT_EQ(g().count<ob_bu2>(), 0);
+            }
+            if (l && l->die == 0) bullets_before = g().count<ob_bu2>();
             if (l && l->die == 0) {
                 states.insert(l->boss_pp);
                 weak_seen = weak_seen || g().exists<o_weak>();
@@ -107,6 +126,12 @@ TEST_F(MaidenFight, EachMaidenEntersFightsWithHerSkillsAndFallsToTheLordResult) 
             else g().step();
         }
         ASSERT_TRUE(g().exists<ui_result>()) << "after " << frames << " frames";
+        ASSERT_TRUE(death_seen);
+        EXPECT_TRUE(spoke) << "her parting line";
+        EXPECT_TRUE(ringed) << "her ring";
+        if (bullets_before > 0) {
+            EXPECT_GT(bullet_rings, 0) << bullets_before << " bullets";
+        }
         EXPECT_TRUE(picture);
         EXPECT_TRUE(weak_seen);
         for (int k : c.hazards) EXPECT_TRUE(seen.count(k)) << "kind " << k;
