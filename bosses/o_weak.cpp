@@ -10,10 +10,13 @@
 #include "companions/pet.h"
 #include "core/easing.h"
 #include "core/global.h"
+#include "core/particle_catalogue.h"
 #include "core/sound.h"
+#include "core/utility.h"
 #include "effects/effects.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
+#include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "growth/awakening.h"
 #include "growth/evolution.h"
@@ -67,7 +70,7 @@ void o_weak::step() {
             image_alpha += 0.1 * g;
             image_xscale += size * g;
             image_yscale = image_xscale;
-            if (image_alpha >= 1) {
+            if (eng::rge(image_alpha, 1)) {
                 image_alpha = 1;
                 pp = 1;
                 if (get_cab(58) > eng::irand(99)) {
@@ -83,7 +86,7 @@ void o_weak::step() {
         image_alpha -= 0.1 * g;
         image_xscale = std::max(0.0, image_xscale - size * g);
         image_yscale = image_xscale;
-        if (image_alpha <= 0) {
+        if (eng::rle(image_alpha, 0)) {
             eng::instance_destroy(*this);
             return;
         }
@@ -105,10 +108,16 @@ void o_weak::draw() {
 
 void o_weak::user_event(int n) {
     if (n != 0 || pp == 9) return;
-    // 1. The break shows.
+    // 1. The break shows: the spark points the way the last shot flew.
     c_ef_blured(x, y, 0.5, kTint);
-    c_ef_hit(x, y, 1.5, kTint);
+    ef_ani* spark = eng::instance_create<ef_ani>(x, y);
+    spark->sprite_index = sprite_of("spr_ef_hit");
+    spark->image_angle = dicc;
+    spark->image_xscale = spark->image_yscale = eng::cosmetic_rng().random_range(1, 2);
+    spark->image_blend = kTint;
+    spark->depth = depth - 1;
     SC_Sound_n(203, 1.5);
+    q_ppc(parts()._p_OBJ, x, y, parts()._p_line_t, 30, kTint);
     // 2.
     ac_eneny(0, 55, 1);
     if (ac_flag == 1) ac_eneny(0, 54, 2);

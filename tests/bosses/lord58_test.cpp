@@ -6,9 +6,13 @@
 
 #include "bosses/lord.h"
 #include "bosses/o_weak.h"
+#include "core/particle_catalogue.h"
+#include "effects/fx_util.h"
 #include "guns/enemy_fire.h"
+#include "objects/ef_ani.h"
 #include "objects/o_bu.h"
 #include "tests/bosses/lord_fixture.h"
+#include "tests/support/particles_of.h"
 
 namespace game::testing {
 namespace {
@@ -165,6 +169,86 @@ TEST_F(WeakPoint, ItRidesOnItsLordAndGoesWithIt) {
     eng::instance_destroy(e);
     g().step();
     EXPECT_FALSE(g().exists<o_weak>());
+}
+
+// Ten steps to grow, ten to close: a tenth of alpha a step must not leave a step over.
+TEST_F(WeakPoint, ItGrowsForTenStepsToTenTimesItsGrowthAndClosesInTen) {
+    for (double size : {0.1, 0.23}) {
+        SCOPED_TRACE(size);
+        fresh();
+        enemy& e = lord(1);
+        hold_slots(e);
+        // No wait: a delay of 10 is the threshold itself.
+        o_weak* w = c_weak(e.x, e.y, e.depth - 1, 20, 3, e.id(), 10, 10, 0, -100, size);
+        const double id = w->id();
+        int grew = 0;
+        while (w->pp == 0 && grew < 30) {
+            g().step();
+            ++grew;
+        }
+        EXPECT_EQ(grew, 10);
+        EXPECT_NEAR(w->image_xscale, 10 * size, 1e-9);
+        EXPECT_EQ(w->image_alpha, 1);
+        // Three active steps, then it closes.
+        g().step(3);
+        ASSERT_EQ(w->pp, 9);
+        int closed = 0;
+        while (eng::find<o_weak>(id) && closed < 30) {
+            g().step();
+            ++closed;
+        }
+        EXPECT_EQ(closed, 10);
+    }
+}
+
+// The hero's own shot breaks the point: a ring, a spark turned the way the shot flew and thirty
+// line particles, all in the point's tint.
+TEST_F(WeakPoint, ABreakShowsASparkAlongTheShotAndThirtyLineParticles) {
+    constexpr int kTint = eng::make_colour_rgb(255, 27, 125);
+    enemy& e = lord(1);
+    hold_slots(e);
+    e.hp = e.hpmax = 1e6;
+    set_v2s(2, 1e6);
+    set_v2s(3, 50);
+    // Low in front of the lord, where the hero's sweep reaches it before the body.
+    o_weak* w = c_weak(e.x, e.y, e.depth - 1, 0, 100000, e.id(), 1, 10, -150, e.digy + 200, 0.2);
+    w->vaild = 1;
+    ASSERT_TRUE(g().step_until([&] { return w->pp == 1; }, 60));
+    g().world().destroy_all<o_bu>();
+    player& p = *hero();
+    ASSERT_TRUE(g().step_until([&] {
+        const double aim = fx::point_direction(p.x, p.y + p.digy, w->x, w->y);
+        return p.nofire <= 0 && std::fabs(fx::angle_difference(p.shotangle, aim)) < 1.5;
+    }, 600));
+    g().press(200, 900);
+    g().step();
+    g().release();
+    ASSERT_GE(g().count<o_bu>(), 1);
+    const double dir = g().first<o_bu>()->direction;
+    const std::size_t lines_before = particles_of(parts()._p_OBJ, parts()._p_line_t).size();
+    ASSERT_TRUE(g().step_until([&] { return w->pp == 9; }, 120));
+
+    std::vector<ef_ani*> sparks;
+    eng::with<ef_ani>([&](ef_ani& a) {
+        if (a.sprite_index == sprite_of("spr_ef_hit")) sparks.push_back(&a);
+    });
+    ASSERT_EQ(sparks.size(), 1u);
+    const ef_ani& s = *sparks[0];
+    EXPECT_EQ(s.image_blend, kTint);
+    EXPECT_NEAR(s.image_angle, dir, 1e-9);
+    EXPECT_GE(s.image_xscale, 1);
+    EXPECT_LE(s.image_xscale, 2);
+    EXPECT_EQ(s.image_yscale, s.image_xscale);
+    EXPECT_NEAR(s.x, w->x, 1e-9);
+    EXPECT_NEAR(s.y, w->y, 1e-9);
+
+    int fresh_lines = 0;
+    for (const eng::PartView& m : particles_of(parts()._p_OBJ, parts()._p_line_t)) {
+        if (m.age > 1) continue;
+        ++fresh_lines;
+        EXPECT_EQ(m.colour, kTint);
+    }
+    EXPECT_EQ(fresh_lines, 30) << lines_before << " before";
 }
 
 }  // namespace
