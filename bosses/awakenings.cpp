@@ -534,9 +534,8 @@ double awake_boss_candidate(enemy& self) {
         const double top = std::min<double>(kAwakeCount, 10 * (std::floor(get_v2s(1) / 50) + 1));
         t = eng::irand2(1, top);
     }
-    // Stepping past the held ones must not land a devil on an excluded trait either.
-    auto taken = [&](double v) { return held(self, v) || (self.is_sin > 0 && excluded_for_sins(v)); };
-    for (int k = 0; k < kAwakeCount && taken(t); ++k) t = t >= kAwakeCount ? 1 : t + 1;
+    // Only the draw skips a devil's barred traits: stepping past the held ones may land on one.
+    for (int k = 0; k < kAwakeCount && held(self, t); ++k) t = t >= kAwakeCount ? 1 : t + 1;
     eng::randomize();
     return t;
 }

@@ -11,6 +11,7 @@
 #include "core/utility.h"
 #include "effects/ef_num.h"
 #include "effects/effects.h"
+#include "effects/gain_fx.h"
 #include "core/particle_catalogue.h"
 #include "effects/screen_fx.h"
 #include "enemies/lord_events.h"
@@ -316,6 +317,7 @@ void devil_shot(enemy& e) {
             const double v = e.hpmax * std::max(0.0, 1 - e.boss_skill_v.num(1) / 100);
             e.hp = std::min(e.hp + v, e.hpmax);
             e.bbsafe /= 5;
+            SEF_cure(&e, v);
             boss_event(e.hp, e.cc);
             break;
         }

@@ -4,9 +4,12 @@
 
 #include <cmath>
 #include <functional>
+#include <set>
 #include <vector>
 
 #include "bosses/traits.h"
+#include "effects/ef_num.h"
+#include "engine/gfx/draw.h"
 #include "guns/o_rune.h"
 #include "objects/ef_ani.h"
 #include "objects/o_jj.h"
@@ -367,6 +370,58 @@ TEST_F(SinBoss, ARagingDevilFiresItsRageVolleyInsteadOfItsPattern) {
         g().world().destroy_all<o_jj>();
         g().step();
         c.check(Seen{count_kind(713), g().count<o_jj>(), count_kind(772)}, e);
+    }
+}
+
+// The second devil's rage ends in a heal the player sees: the green number of what it healed.
+TEST_F(SinBoss, TheSecondDevilsRageHealShowsTheAmountHealed) {
+    for (double eaten : {40.0, 75.0}) {
+        SCOPED_TRACE(eaten);
+        enemy& e = devil(2, 3);
+        hold_cap_timer(e);
+        e.boss_skill_v.set(1, eaten);
+        e.hp = 100;
+        e.crazy_pp = 1;
+        e.crazy_time = 50;
+        e.guntime = 10;
+        g().world().destroy_all<ef_num>();
+        g().step();
+        ASSERT_EQ(e.crazy_time, 0) << "the rage ended in the heal";
+        const double healed = e.hpmax * (1 - eaten / 100);
+        int shown = 0;
+        eng::with<ef_num>([&](ef_num& n) {
+            if (n.num.is_number() && std::fabs(n.num.num() - healed) < 1e-6) {
+                ++shown;
+                EXPECT_EQ(n.cc, eng::make_colour_rgb(21, 205, 81));
+                EXPECT_LT(std::fabs(n.x - e.x), 120);
+            }
+        });
+        EXPECT_EQ(shown, 1);
+    }
+}
+
+// A devil's draw never gives a barred awakening, but stepping on past the held ones may: a
+// devil holding every other one awakens one of the barred ten on its revival, not a second copy.
+TEST_F(SinBoss, ARevivedDevilHoldingEveryOtherAwakeningStepsOntoABarredOne) {
+    const std::set<double> barred{7, 8, 10, 17, 20, 32, 34, 39, 41, 48};
+    for (double n : {1.0, 6.0}) {
+        SCOPED_TRACE(n);
+        TearDown();
+        SetUp();
+        enemy& e = devil(n, 3);
+        eng::GArray held;
+        for (double id = 1; id <= 50; ++id)
+            if (!barred.count(id)) held.set(held.size(), id);
+        ASSERT_EQ(held.size(), 40u);
+        e.aboss = held;
+        e.aboss_num = 40;
+        e.RBTIMES = 1;
+        e.hp = 0;
+        sp_enemy_hp_reduce(e);
+        ASSERT_TRUE(g().step_until([&] { return e.aboss_num == 41; }, 60));
+        const double got = e.aboss.num(40);
+        EXPECT_EQ(barred.count(got), 1u) << "awakened " << got;
+        EXPECT_EQ(e.die, 0) << "it came back";
     }
 }
 
