@@ -14,7 +14,6 @@
 #include "art/art.h"
 #include "bosses/lord.h"
 #include "bosses/lord_hazards_temple.h"
-#include "bosses/lord_patterns.h"
 #include "bosses/lord_stage.h"
 #include "core/easing.h"
 #include "core/global.h"
@@ -27,6 +26,7 @@
 #include "engine/util/real.h"
 #include "engine/world/world.h"
 #include "guns/enemy_fire.h"
+#include "guns/fire.h"
 #include "objects/ef_ani.h"
 #include "objects/ef_circle.h"
 #include "objects/enemy.h"
@@ -127,26 +127,21 @@ void chain_line(enemy& e) {
     // A difficulty read back from a damaged run never floods the stage.
     const double want = 5 + 5 * d;
     const int n = want > 0 ? static_cast<int>(std::min(want, 30.0)) : 0;
+    // The orbs are laid, not shot: no muzzle, no shot sound, however many there are.
     for (int i = 0; i < n; ++i) {
-        // The standard shot gives the bullet its damage base and look; the line re-dresses it,
-        // and the blade angle it turned is put back.
-        const std::vector<ob_bu2*> made = fire_lord_volley(e, 90);
-        set_v(e, 0, a);
-        for (ob_bu2* b : made) {
-            const double r = dis * i / n;
-            b->x = sx + eng::dcos(a) * r;
-            b->y = sy - eng::dsin(a) * r;
-            b->type = 91;
-            b->rsp = 0;
-            b->speed = 0;
-            b->direction = a;
-            b->image_angle = a;
-            b->image_xscale = b->image_yscale = 0.3;
-            b->image_blend = kYellow;
-            b->atk_add = 3;
-            b->atime = 2 + i;
-            b->sp_flag = d;
-        }
+        const double r = dis * i / n;
+        auto* b = eng::instance_create<ob_bu2>(sx + eng::dcos(a) * r, sy - eng::dsin(a) * r);
+        b->pp = 1;
+        b->type = 91;
+        b->sprite_index = s_qq_type(6);
+        b->rsp = 0;
+        b->direction = a;
+        b->image_angle = a;
+        b->image_xscale = b->image_yscale = 0.3;
+        b->image_blend = kYellow;
+        b->atk_add = 3;
+        b->atime = 2 + i;
+        b->sp_flag = d;
     }
     set_v(e, 1, 3);
     if (w) {

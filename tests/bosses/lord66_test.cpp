@@ -277,6 +277,32 @@ TEST_F(Goblin, TheThrownBladeFliesToAClampedPointAndTheLordFollowsItDownItsLineO
     }
 }
 
+// The line is laid, not shot: the step that lays its 5 + 5d orbs plays no shot sound.
+TEST_F(Goblin, TheLineOfOrbsIsLaidInSilence) {
+    for (double d : {1.0, 5.0}) {
+        SCOPED_TRACE(d);
+        enemy& e = fresh(d);
+        hero_at(600);
+        int line_steps = 0, blade_sounds = -1, shots = -1;
+        int blade_before = 0, shots_before = 0;
+        cast(e, 1, [&](double) {
+            int orbs = 0;
+            eng::with<ob_bu2>([&](ob_bu2& b) { orbs += b.type == 91 ? 1 : 0; });
+            const int blade_now = g().count_plays("snd_130"), shots_now = g().audio().count(eng::AudioCall::Kind::play);
+            if (orbs > 0 && line_steps++ == 0) {
+                EXPECT_EQ(orbs, 5 + 5 * d);
+                blade_sounds = blade_now - blade_before;
+                shots = shots_now - shots_before;
+            }
+            blade_before = blade_now;
+            shots_before = shots_now;
+        });
+        ASSERT_GT(line_steps, 0);
+        EXPECT_EQ(blade_sounds, 0);
+        EXPECT_LE(shots, 2) << "whatever else the stage plays, not a sound an orb";
+    }
+}
+
 TEST_F(Goblin, TheLinesOrbsLaunchAtTheHeroInTurnAtTheirDifficultysPace) {
     enemy& e = lord(4);
     hero_at(600);
