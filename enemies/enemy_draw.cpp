@@ -259,12 +259,13 @@ void enemy::draw() {
         if (is_sin > 0) drop = devil_draw_counter(*this);
     }
     enemy_draw_debuff(*this, look, X, Y, body_xs);
-    if (big_boss > 0) lord_draw_front(*this, X, Y);
 
-    // The recoil glides back in ten drawn frames, whatever the game speed.
+    // The recoil glides back in ten drawn frames, whatever the game speed; a lord's weapon in
+    // front reads this frame's.
     fire_anix = -fire_ani * dcos(shotangle);
     fire_aniy = fire_ani * dsin(shotangle);
     fire_ani = SC_VS_TO(fire_ani, 0);
+    if (big_boss > 0) lord_draw_front(*this, X, Y);
 
     if (is_sin == 0 && die == 0 && (big_boss == 0 || lord_fires_gun(*this))) {
         const double sx = img_xscale * img_dir >= 0 ? 0.25 : -0.25;

@@ -16,6 +16,8 @@
 #include "enemies/lord_events.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/real.h"
+#include "guns/enemy_fire.h"
+#include "effects/fx_util.h"
 #include "tests/run/run_fixture.h"
 
 namespace game::testing {
@@ -110,6 +112,23 @@ TEST_F(LordFigures, TheGoblinSwingsItsWeaponInHalvingStepsAndHidesAThrownOne) {
     const auto w = first_call("bbs_6_weapon");
     ASSERT_TRUE(w.has_value());
     EXPECT_NEAR(w->rotation, 315, 1e-6);
+}
+
+// The frame a shot leaves, the goblin's weapon already kicks back its ten pixels against the aim.
+TEST_F(LordFigures, TheGoblinsWeaponRecoilsInTheFrameItsShotLeaves) {
+    enemy* e = fighting_lord(66);
+    ASSERT_NE(e, nullptr);
+    for (int s = 1; s <= 5; ++s) e->boss_skill_time.set(static_cast<std::size_t>(s), 100000);
+    g().step(20);   // any earlier recoil has settled
+    const long long before = fire_e_calls();
+    ASSERT_TRUE(g().step_until([&] { return fire_e_calls() > before; }, 2000)) << "its standard shot";
+    const auto weapon = first_call("bbs_6_weapon");
+    const auto head = first_call(static_cast<int>(e->sprh));
+    ASSERT_TRUE(weapon.has_value());
+    ASSERT_TRUE(head.has_value());
+    const double a = e->shotangle * fx::kPi / 180;
+    EXPECT_NEAR(weapon->x - head->x, -10 * std::cos(a), 1e-6);
+    EXPECT_NEAR(weapon->y - head->y - e->guny, 10 * std::sin(a), 1e-6);
 }
 
 TEST_F(LordFigures, TheGiantsPoppedCrustVanishesWhileItsFaceStays) {
