@@ -49,7 +49,7 @@ void draw_mark(const Pen& p, double a1, double a2, double a3, double pulse) {
 void draw_bud(const Pen& p) {
     const ef_circle& c = p.c;
     const double P = 150 * (1 - c.ptime / 60);
-    stalk("bbs_2_skill_1", 0, c.x, c.y, P / 1.5, 1.5, 1.5, p.col, p.a);
+    stalk("bbs_2_skill_1", 0, c.x, c.y, P, 1.5, 1.5, p.col, p.a);
     const double k = p.s + 0.05 * std::sin(p.t);
     p.own(c.image_index, c.x, c.y, k, k, c.image_angle, p.col, p.a);
     p.own(c.image_index, c.x, c.y, k, k, c.image_angle, kPureRed, 0.3 * p.a * std::fabs(std::sin(p.t / 3)));
@@ -85,7 +85,7 @@ void draw_hand(const Pen& p) {
         disc(c.x, c.y, c.sp * (1 - c.ptime / 100) * c.atime2, kRed, kRed, 0.3);
     }
     const double k = p.s + 0.05 * std::sin(p.t);
-    p.own(c.image_index, c.x, c.y, k, c.image_yscale, c.image_angle, p.col, p.a);
+    p.own(c.image_index, c.x, c.y, k, k, c.image_angle, p.col, p.a);
 }
 
 void draw_vent(const Pen& p) {

@@ -115,11 +115,12 @@ void draw_laser_target(const Pen& p) {
 void draw_element_ball(const Pen& p) {
     const ef_circle& c = p.c;
     const Element e = element_of(c.sp_v.num(0));
-    if (c.pp > 0) line(c.x, c.y, c.thunder_x.num(0), c.thunder_y.num(0), 5, e.colour, e.colour, 0.3 * p.a);
     const double y = c.y + 5 * std::sin(p.t);
     p.spr("spr_ball", c.image_index, c.x, y, p.s, p.s, c.image_angle, e.colour, p.a);
     p.spr("spr_element", e.frame, c.x, y, p.s, p.s, c.image_angle, kWhite, p.a);
     p.spr("spr_element2", e.frame, c.x, y, p.s, p.s, c.image_angle, e.colour, p.a * std::sin(p.t));
+    // The link to what holds it lies over the ball.
+    if (c.pp > 0) line(c.x, c.y, c.thunder_x.num(0), c.thunder_y.num(0), 5, e.colour, e.colour, 0.3 * p.a);
 }
 
 void draw_timing_game(const Pen& p) {
