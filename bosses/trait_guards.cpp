@@ -118,7 +118,6 @@ void shield_hit(ef_circle& c) {
     if (c.sp_flag > 0) {
         c.sp_flag = std::max(0.0, c.sp_flag - 1);
         if (c.sp_flag > 0) c.image_blend = s_get_color(c.sp_flag);
-        c.image_alpha = 0.6;
         return;
     }
     if (c.pp == 0) {

@@ -805,6 +805,33 @@ TEST_F(Traits, ExtraChargesLetAShieldTakeMoreAndOrbitGuardsNeverBreak) {
     EXPECT_EQ(rings_of(kGuardOrbit), 3);
 }
 
+// A shield with charges left only changes colour as it takes a bullet; it shows as strongly.
+TEST_F(Traits, AShieldWithChargesLeftKeepsItsAlphaWhenHit) {
+    enemy& e = boss(20);
+    e.safes_num = 2;
+    g().step(20);
+    ASSERT_EQ(rings_of(kGuardShield), 3);
+    std::vector<double> alpha;
+    eng::with<ef_circle>([&](ef_circle& c) {
+        if (c.type == kGuardShield) alpha.push_back(c.image_alpha);
+    });
+    o_bu& b = hero_shot(e.x, e.y + e.digy, 10);
+    check_col(b);
+    ASSERT_FALSE(b.alive());
+    g().step();
+    int hit = 0;
+    std::size_t k = 0;
+    eng::with<ef_circle>([&](ef_circle& c) {
+        if (c.type != kGuardShield) return;
+        EXPECT_EQ(c.image_alpha, alpha[k++]);
+        if (c.sp_flag == 1) {
+            ++hit;
+            EXPECT_EQ(c.image_blend, s_get_color(1));
+        }
+    });
+    EXPECT_EQ(hit, 1);
+}
+
 TEST_F(Traits, GuardsFadeWhenTheirBossDies) {
     enemy& e = boss(49);
     g().step(5);
