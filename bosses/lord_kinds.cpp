@@ -534,7 +534,7 @@ bool kind_step(ob_bu2& b, double g) {
             return false;
         case 62:
             b.atime += 1;
-            if (b.atime2 < 10) {
+            if (eng::rlt(b.atime2, 10)) {
                 b.atime2 += 0.1 * g;
                 b.direction += std::sin(b.atime2) * 10 * g;
             } else if (b.atime2 < 15 && eng::first<player>()) {

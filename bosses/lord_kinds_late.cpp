@@ -14,6 +14,7 @@
 #include "core/particle_catalogue.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
+#include "engine/util/real.h"
 #include "engine/world/motion.h"
 #include "engine/world/world.h"
 #include "guns/beams.h"
@@ -120,7 +121,7 @@ bool leaping_shot(ob_bu2& b, double g) {
 bool curving_pulser(ob_bu2& b, double g) {
     b.atime += 0.1 * g;
     b.rsp = std::fabs(std::sin(b.atime)) * 8;
-    if (b.atime < 6) b.direction += 2 * g;
+    if (eng::rlt(b.atime, 6)) b.direction += 2 * g;
     return false;
 }
 
@@ -154,7 +155,7 @@ bool falling_row(ob_bu2& b, double g) {
     fall(b, g);
     if (b.y > 200) {
         if (b.rsp > 0) b.rsp -= 0.1 * g;
-        if (b.rsp <= 0) {
+        if (eng::rle(b.rsp, 0)) {
             c_ef_blured(b.x, b.y, 0.3, kHeather);
             eng::instance_destroy(b);
         }

@@ -321,7 +321,7 @@ void ob_bu2::touch_shot(o_bu& shot) {
             eng::instance_destroy(shot);
         }
     } else if (type == 732) {
-        if (image_xscale > 1) {
+        if (eng::rgt(image_xscale, 1)) {
             image_xscale -= 0.1;
             image_yscale -= 0.1;
         }

@@ -12,6 +12,7 @@
 #include "guns/enemy_fire.h"
 #include "guns/fire.h"
 #include "objects/ef_circle.h"
+#include "objects/o_bu.h"
 #include "objects/ob_bu2.h"
 #include "objects/player.h"
 #include "tests/guns/bullet_fixture.h"
@@ -194,6 +195,22 @@ TEST_F(DevilPatterns, TheRevivalCoinSwellsThenDriftsToTheHerosHeight) {
     g().step(10);
     EXPECT_LT(std::fabs(c.y - hero_->y), gap);
     EXPECT_EQ(c.rsp, 1);
+}
+
+// Each hero shot it eats takes a tenth off its size while it is bigger than 1: down to 1, never 0.9.
+TEST_F(DevilPatterns, TheRevivalCoinEatsShotsDownToItsPlainSize) {
+    ob_bu2& c = *fire(732).at(0);
+    ASSERT_TRUE(g().step_until([&] { return c.se_flag == 1; }, 200));
+    ASSERT_GT(c.image_xscale, 5);
+    for (int k = 0; k < 100; ++k) {
+        o_bu* s = fire_bu(nullptr, c.x, c.y);
+        s->rsp = 0;
+        s->pp = 1;
+        s->alarms[1] = -1;
+        g().step();
+        EXPECT_EQ(g().count<o_bu>(), 0) << "eaten";
+    }
+    EXPECT_NEAR(c.image_xscale, 1, 1e-9);
 }
 
 TEST_F(DevilPatterns, PridesShotsCreepThenFireThemselvesAtTheHero) {

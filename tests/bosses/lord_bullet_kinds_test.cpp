@@ -2,6 +2,8 @@
 // plain kind only flies: its clocks, speed, turn, size and look stay as they were made.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/world/world.h"
 #include "guns/enemy_fire.h"
 #include "objects/ob_bu2.h"
@@ -48,6 +50,45 @@ TEST_F(LordBulletKinds, EachRuleRunsOnItsKindAndNoneOnAPlainOne) {
     g().step();
     ASSERT_NE(eng::find<ob_bu2>(id), nullptr);
     EXPECT_TRUE(state_of(*eng::find<ob_bu2>(id)) == before);
+}
+
+// Rules that count their steps in tenths count whole steps: lord 81's pulser turns for 59
+// steps (its clock reaches 6 on the 60th), lord 60's curl runs 100 steps, lord 82's falling row
+// at speed 8 is gone on the 80th step of slowing.
+TEST_F(LordBulletKinds, TenthStepsCountWholeSteps) {
+    {
+        ob_bu2* b = fire_bu_e(360, 300, 270);
+        b->type = 208;
+        const double start = b->direction;
+        for (int k = 0; k < 100; ++k) g().step();
+        EXPECT_NEAR(std::remainder(b->direction - start - 2 * 59, 360), 0, 1e-9);
+        g().world().destroy_all<ob_bu2>();
+    }
+    {
+        ob_bu2* b = fire_bu_e(360, 300, 270);
+        b->type = 62;
+        int curls = 0;
+        for (int k = 0; k < 150; ++k) {
+            const double before = b->atime2;
+            g().step();
+            curls += b->atime2 > before ? 1 : 0;
+        }
+        EXPECT_EQ(curls, 100);
+        g().world().destroy_all<ob_bu2>();
+    }
+    {
+        ob_bu2* b = fire_bu_e(360, 300, 270);
+        b->type = 214;
+        const double id = b->id();
+        g().step();   // armed
+        b->rsp = 8;
+        int slowing = 0;
+        while (eng::find<ob_bu2>(id) && slowing < 200) {
+            g().step();
+            ++slowing;
+        }
+        EXPECT_EQ(slowing, 80);
+    }
 }
 
 }  // namespace
