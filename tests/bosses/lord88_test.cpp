@@ -356,6 +356,47 @@ TEST_F(Dragon, TheEternalSparkSeedFollowsTheHeroFromUnderTheHead) {
     EXPECT_NEAR(seeds[0]->y, e.y + e.digy + 60, 40);
 }
 
+// The spark the seed leaves creeps at a hero within 200 px, speeding up to 2, and slows to a
+// stop (a tenth a step) once he is farther: it does not follow him across the stage.
+TEST_F(Dragon, TheEternalSparkCreepsAtANearHeroAndComesToRestAwayFromHim) {
+    enemy& e = lord(2);
+    hold_slots(e);
+    cast(e, 4);
+    player* p = hero();
+    ASSERT_TRUE(g().step_until([&] {
+        set_v2s(2, 1e7);
+        return !bullets_of(243).empty();
+    }, 600));
+    ob_bu2& s = *bullets_of(243)[0];
+    const auto gap = [&] { return std::hypot(s.x - p->x, s.y - p->y); };
+    // Near: it gathers speed toward him.
+    p->x = s.x > 360 ? s.x - 100 : s.x + 100;
+    const double near_start = gap();
+    ASSERT_LT(near_start, 200);
+    for (int k = 0; k < 60; ++k) {
+        set_v2s(2, 1e7);
+        p->x = s.x > 360 ? std::max(50.0, s.x - 100) : std::min(670.0, s.x + 100);
+        g().step();
+    }
+    EXPECT_GT(s.rsp, 1);
+    EXPECT_LE(s.rsp, 2 + 0.02);
+    // Far: it stops within twenty steps and stays.
+    p->x = s.x > 360 ? 40 : 680;
+    ASSERT_GT(gap(), 200);
+    for (int k = 0; k < 25; ++k) {
+        set_v2s(2, 1e7);
+        g().step();
+    }
+    EXPECT_EQ(s.rsp, 0);
+    const double rest_x = s.x, rest_y = s.y;
+    for (int k = 0; k < 60; ++k) {
+        set_v2s(2, 1e7);
+        g().step();
+    }
+    EXPECT_NEAR(s.x, rest_x, 3);   // only the sparks' own push apart may nudge it
+    EXPECT_NEAR(s.y, rest_y, 3);
+}
+
 // ---- the cycle of bars -------------------------------------------------------------------------------
 
 TEST_F(Dragon, ItsBarsComeBackOneFewerEachTimeTheyRunOut) {
