@@ -124,12 +124,11 @@ void attack_slot(o_jj& self, std::size_t i, int skill, enemy* e, double g) {
             return;
         }
     }
-    if (!e) return;
-    if (!hurtable(*e)) {
+    // Nobody to shoot, or nobody fighting: look again in 10 frames, not on the next one.
+    if (!e || !hurtable(*e) || e->pp != 1) {
         self.spelftime.set(i, 10);
         return;
     }
-    if (e->pp != 1) return;
     double f = self.spelf_v.num(i);
     switch (skill) {
         case 66: timer = eng::irand(180); break;

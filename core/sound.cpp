@@ -302,7 +302,11 @@ void show_bgm(double track) {
     std::string name = s_get_str(23, track);
     run->atime6 = 0;
     run->music_name = name.empty() ? std::string("使命") : name;
-    run->music_by = s_get_str(24, track) + "  by  " + kMusicCredit;
+    run->music_by = music_by_line(s_get_str(24, track));
+}
+
+std::string music_by_line(const std::string& title) {
+    return (title.empty() ? std::string("by  ") : title + "  by  ") + kMusicCredit;
 }
 
 }  // namespace game

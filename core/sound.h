@@ -48,5 +48,8 @@ void music_resume(int channel);
 int bgm_get(double track);
 // The run's now-playing banner for a track.
 void show_bgm(double track);
+// The banner's credit line: a track's second title with the composer credit, or the credit
+// alone before any track has named itself.
+std::string music_by_line(const std::string& title);
 
 }  // namespace game

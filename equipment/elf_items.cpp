@@ -11,6 +11,7 @@
 #include "core/markup.h"
 #include "core/run_values.h"
 #include "core/str_catalogue.h"
+#include "core/utility.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
@@ -217,9 +218,12 @@ double elf_buy(double type, const std::string& price_text) {
     } else if ((id >= 11 && id <= 15) || (id >= 21 && id <= 27) || id >= 40) {
         take(id - 10, 3);
     } else if (id == 6 || id == 7) {
-        if (const int c = colour_ingredient(price_text)) take(c, 2);
+        const int c = colour_ingredient(price_text);
+        q_show("测试id", static_cast<double>(c));
+        if (c) take(c, 2);
     } else if (id == 16 || id == 17) {
         const int c = grey_ingredient(price_text);
+        q_show("测试id", static_cast<double>(c));
         if (c >= 40) take(c, 1);
         else if (c == 6 || c == 7) take(c, 3);
     } else {

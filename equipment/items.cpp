@@ -742,8 +742,7 @@ std::optional<double> summon_entry(Ctx& c, int id, double) {
             if (!p) return 0;
             if (eng::irand(99) > 10 * eng::irand(p->item_sp.num(7))) {
                 const eng::Instance& at = c.other ? *c.other : c.self;
-                obj_heart* h = eng::instance_create<obj_heart>(at.x, at.y);
-                h->heal = std::max(n, 1.0);
+                eng::instance_create<obj_heart>(at.x, at.y);
                 add_at(p->item_sp, 7, eng::irand(3));
             }
             return 0;

@@ -11,7 +11,6 @@ struct obj_heart : eng::Object<obj_heart> {
     FIELDS(obj_heart,
         (double, type, 0)         // 0 heal heart, 2 blue heart of evolved gun 48
         (double, dark, 0)         // 1: heals but does not feed evolved gun 48
-        (double, heal, 1)         // the treasure share it heals by: copies of treasure 40, at least 1
         (double, size, 0.4)
         (double, spp, 0)          // sideways launch speed, braking
         (double, gsp, 0)          // rising speed, growing

@@ -74,7 +74,7 @@ struct system : eng::Object<system> {
         (std::string, map_name, "场景")
         (std::string, map_tips, "")
         (std::string, music_name, "背景音乐")
-        (std::string, music_by, "by  Nova")
+        (std::string, music_by, "")
         (std::string, pause_center_str, "杀敌:0")
         (eng::GArray, map_ss, {})         // [map, card count, card colour]
         (double, gunnum_max, 1)

@@ -66,15 +66,15 @@ double sprite_width(const eng::Instance& b) {
 
 double hero_half(const player& p) { return std::fabs(80 * p.image_xscale) / 2; }
 
-// Badge 76's strike report closes the list as well as sitting in it: each strike counts
-// twice against that level's limit.
+// Badge 76's strike report goes once a hurt: its level 3 reads "fewer than five hits", so
+// the fifth hit is the one that fails it.
 void after_hurt_badges(ob_bu2& b) {
     struct Ev { double badge, level; bool has_n; double n; };
     static const Ev kEvents[] = {
         {1, 0, false, 0},  {11, 0, false, 0}, {21, 0, false, 0}, {6, 1, false, 0},  {16, 1, false, 0},
         {26, 1, false, 0}, {10, 1, false, 0}, {27, 1, false, 0}, {36, 0, false, 0}, {46, -1, false, 0},
         {39, 0, false, 0}, {51, 6, true, 0},  {23, 0, true, 7},  {18, 0, true, 7},  {19, 0, true, 7},
-        {29, 0, true, 7},  {76, 3, false, 0}, {75, 1, false, 0}, {75, 6, false, 0}, {76, 3, false, 0}};
+        {29, 0, true, 7},  {76, 3, false, 0}, {75, 1, false, 0}, {75, 6, false, 0}};
     for (const Ev& e : kEvents) {
         if (e.has_n) ac_eneny(0, e.badge, e.level, e.n);
         else ac_eneny(0, e.badge, e.level);

@@ -126,7 +126,7 @@ void create_hud_fields(system& s) {
     s.map_name = "场景";
     s.map_tips = "";
     s.music_name = "背景音乐";
-    s.music_by = "by  Nova";
+    s.music_by = music_by_line("");
     s.pause_center_str = "杀敌:0";
 }
 

@@ -65,7 +65,6 @@ void obj_heart::create() {
     const double setting = app_setting(&sys_ALL::hit_ef, 1);
     hit_ef = setting == 0 ? 0.2 : setting;
     image_xscale = image_yscale = size;
-    heal = std::max(s_item_num(40), 1.0);
 }
 
 void obj_heart::step() {
@@ -100,7 +99,9 @@ void obj_heart::collect(o_bu& bullet) {
             p->evo_48_count = std::min(66.0, p->evo_48_count + 3);
         }
     } else {
-        const double n = (eng::irand2(1, 2) + std::floor(get_v2s(1) / 100)) * heal;
+        // The heart treasure's copies count when the heart is taken, not when it was made.
+        const double share = std::max(s_item_num(40), 1.0);
+        const double n = (eng::irand2(1, 2) + std::floor(get_v2s(1) / 100)) * share;
         q_pcure2(x, y, n);
         if (p && dark != 1 && p->evo_48_count < 66) p->evo_48_count += 1;
     }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "achievements/badges.h"
 #include "achievements/o_ac.h"
@@ -84,20 +85,20 @@ TEST_F(BadgeSenders, ALustShotThatClearsTheHerosEnergyEarnsItsBadgeLevel) {
     EXPECT_EQ(run()->boss_ac_info, "已完成");
 }
 
-// Envy's level 3 allows four reports of the hero struck, and every strike sends two: the
-// third strike fails it.
-TEST_F(BadgeSenders, EnvysLevelThreeFailsOnTheThirdStrikeAndNotBefore) {
+// Envy's level 3 asks for fewer than five hits on the hero: four strikes leave it standing
+// at [4/5], the fifth fails it.
+TEST_F(BadgeSenders, EnvysLevelThreeFailsOnTheFifthStrikeAndNotBefore) {
     set_ac(76, 3);
     devil(6, 3, 2);
     ASSERT_EQ(run()->boss_ac_id, 76);
     ASSERT_EQ(run()->boss_ac_lv, 3);
-    for (int k = 1; k <= 3; ++k) {
+    for (int k = 1; k <= 5; ++k) {
         SCOPED_TRACE(k);
         ASSERT_TRUE(strike(q_phit(kHeroObject, 1)));
         g().step();
-        if (k < 3) {
-            EXPECT_EQ(run()->boss_ac_num, 2 * k);
-            EXPECT_NE(run()->boss_ac_info, "已失败");
+        if (k < 5) {
+            EXPECT_EQ(run()->boss_ac_num, k);
+            EXPECT_EQ(run()->boss_ac_info, "[" + std::to_string(k) + "/5]") << "the boss panel's line";
         } else {
             EXPECT_EQ(run()->boss_ac_info, "已失败");
         }

@@ -224,6 +224,31 @@ TEST_F(PetInRun, AttackSlotsFireShotsAtTheirShareOfTheHerosAttack) {
     }
 }
 
+// A slot that comes due while the opponent is not fighting looks again 10 frames later: a
+// shot never leaves on the first frame the fight resumes.
+TEST_F(PetInRun, ASlotDueOutOfTheFightWaitsTenFrames) {
+    start();
+    set_v2s(2, 100000);
+    quiet();
+    slots({{66, 99}});
+    set_v2s(3, 100);
+    double last = 0;
+    eng::with<eng::Instance>([&](eng::Instance& i) { last = std::max(last, i.id()); });
+    pet()->spelftime.set(0, -1);
+    foe().pp = 0;   // between two bouts: not fighting for one frame
+    g().step();
+    foe().pp = 1;
+    int first_shot = -1;
+    for (int f = 1; f <= 20 && first_shot < 0; ++f) {
+        g().step();
+        eng::with<o_bu>([&](o_bu& b) {
+            if (b.id() > last && first_shot < 0) first_shot = f;
+        });
+    }
+    EXPECT_GE(first_shot, 10) << "the slot waited out its 10 frames";
+    EXPECT_LE(first_shot, 12);
+}
+
 TEST_F(PetInRun, TheCounterAttackWaitsForAHitOnTheHero) {
     start();
     set_v2s(2, 100000);

@@ -7,6 +7,7 @@
 
 #include "art/art.h"
 #include "art/synth.h"
+#include "bosses/floors.h"
 #include "core/global.h"
 #include "core/sound.h"
 #include "core/str_catalogue.h"
@@ -253,6 +254,20 @@ TEST_F(Sound, TheBannerShowsTheTitleOrAFallbackForAnUntitledTrack) {
     EXPECT_EQ(run->get_field("music_by").text().rfind(s_get_str(24, 3), 0), 0u);
     show_bgm(12);
     EXPECT_EQ(run->get_field("music_name").text(), "使命");
+}
+
+// The credit under the track's title names one composer, whether the banner shows the run
+// controller's first line (a run opening on a lord's floor names no track until the lord
+// does) or a track's.
+TEST_F(Sound, TheBannerCreditsOneComposerBeforeAndAfterATrackNamesItself) {
+    g.world().create<sys_boss>(0, 0);
+    system* run = g.world().create<system>(0, 0);
+    const std::string first = run->get_field("music_by").text();
+    ASSERT_EQ(first.rfind("by  ", 0), 0u) << first;
+    const std::string credit = first.substr(4);
+    ASSERT_FALSE(credit.empty());
+    show_bgm(3);
+    EXPECT_EQ(run->get_field("music_by").text(), s_get_str(24, 3) + "  by  " + credit);
 }
 
 }  // namespace

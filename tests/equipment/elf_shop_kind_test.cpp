@@ -2,10 +2,14 @@
 // shop's list of held elves, the bag's icons and the run snapshot.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/digit_string.h"
 #include "core/save_store.h"
 #include "core/snapshot.h"
 #include "core/str_catalogue.h"
+#include "core/utility.h"
 #include "engine/io/ini.h"
 #include "engine/io/listcode.h"
 #include "engine/io/textfile.h"
@@ -89,6 +93,44 @@ TEST_F(ElfShopKinds, ABoughtElfShowsAsItsOwnKindInTheShopTheBagAndTheSave) {
         s.pp = 9;
         g().step_until([&] { return !g().exists<ui_bag>() && !g().exists<sys_choose>(); }, 120);
     }
+}
+
+// Buying a merged elf whose recipe names its ingredient in the price writes the ingredient it
+// read to the console, so a wrong price text shows there; other kinds write nothing.
+TEST_F(ElfShopKinds, AMergeWithANamedIngredientWritesItToTheConsole) {
+    struct Case {
+        double kind;
+        int from, need;
+        std::string line;   // "" for none
+    } cases[] = {{6, 12, 2, "测试id:12"}, {7, 15, 2, "测试id:15"}, {16, 43, 1, "测试id:43"},
+                 {17, 6, 3, "测试id:6"},  {21, 11, 3, ""}};
+    std::vector<std::string> console;
+    set_diagnostic_sink([&](const std::string& l) { console.push_back(l); });
+    into_walk();
+    global.g_hero = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        system& run = *eng::first<system>();
+        run.elf = set_str_i(std::string(70, '0'), c.need, c.from);
+        sys_choose& s = open(kShopElf, 100);
+        stock(s, 0, 10, c.kind, 0);
+        s.cost.set(0, elf_cost(c.kind, 0));
+        console.clear();
+        tap_button(s, 0);
+        ASSERT_EQ(slot(s, s.item, 0), 1) << "sold";
+        EXPECT_EQ(get_str_i(held(), c.kind), 1);
+        std::vector<std::string> ids;
+        for (const std::string& l : console)
+            if (l.rfind("测试id", 0) == 0) ids.push_back(l);
+        if (c.line.empty()) {
+            EXPECT_TRUE(ids.empty());
+        } else {
+            EXPECT_EQ(ids, std::vector<std::string>{c.line});
+        }
+        s.pp = 9;
+        g().step_until([&] { return !g().exists<sys_choose>(); }, 120);
+    }
+    set_diagnostic_sink(nullptr);
 }
 
 }  // namespace

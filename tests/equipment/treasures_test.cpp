@@ -595,7 +595,6 @@ TEST_F(Treasures, SummoningTreasuresMakeTheirOrbsHeartsAndReturnShots) {
             ++hearts;
             EXPECT_EQ(h->x, 520);
             EXPECT_EQ(h->y, 860);
-            EXPECT_EQ(h->heal, 3);
             EXPECT_GE(p.item_sp.num(7), 0);
             EXPECT_LE(p.item_sp.num(7), 3);
         }

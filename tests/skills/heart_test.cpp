@@ -4,6 +4,7 @@
 #include <set>
 
 #include "core/sys_all.h"
+#include "equipment/items.h"
 #include "objects/obj_heart.h"
 #include "objects/player.h"
 #include "tests/guns/bullet_fixture.h"
@@ -31,30 +32,44 @@ protected:
     player* hero_ = nullptr;
 };
 
+// The heal counts the copies of the heart treasure held when the heart is taken: a copy won
+// or sold while it drifts changes what it heals.
 TEST_F(Hearts, AHeartHealsByTheFloorAndFeedsGun48UnlessItIsDark) {
     struct Case {
-        double floor, type, dark, share, evo_before;
+        double floor, type, dark, made, taken, evo_before;   // copies of treasure 40 held
         std::set<double> heals;
         double evo_after;
     } cases[] = {
-        {1, 0, 0, 1, 10, {1, 2}, 11},
-        {250, 0, 0, 1, 10, {3, 4}, 11},
-        {250, 0, 0, 2, 10, {6, 8}, 11},   // two copies of the heart treasure
-        {250, 0, 1, 1, 10, {3, 4}, 10},
-        {1, 0, 0, 1, 66, {1, 2}, 66},
-        {1, 2, 0, 1, 10, {0}, 13},
-        {1, 2, 0, 1, 65, {0}, 66},
+        {1, 0, 0, 0, 0, 10, {1, 2}, 11},
+        {250, 0, 0, 0, 0, 10, {3, 4}, 11},
+        {250, 0, 0, 2, 2, 10, {6, 8}, 11},
+        {250, 0, 0, 0, 2, 10, {6, 8}, 11},   // both copies won after the heart was made
+        {250, 0, 0, 1, 3, 10, {9, 12}, 11},
+        {250, 0, 0, 3, 1, 10, {3, 4}, 11},   // two sold while it drifted
+        {250, 0, 1, 0, 0, 10, {3, 4}, 10},
+        {1, 0, 0, 0, 0, 66, {1, 2}, 66},
+        {1, 2, 0, 0, 0, 10, {0}, 13},
+        {1, 2, 0, 0, 0, 65, {0}, 66},
+    };
+    const auto hold = [](double copies) {
+        while (s_item_num(40) < copies) s_get_item(40);
+        while (s_item_num(40) > copies) s_lose_item(40);
+        ASSERT_EQ(s_item_num(40), copies);
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "floor " << c.floor << " type " << c.type << " dark " << c.dark);
+        SCOPED_TRACE(::testing::Message() << "floor " << c.floor << " type " << c.type << " dark " << c.dark
+                                          << " copies " << c.made << " -> " << c.taken);
         set_v2s(1, c.floor);
         set_v2s(2, 10);
         hero_->evo_48_count = c.evo_before;
+        hold(c.made);
         obj_heart& h = heart();
         h.type = c.type;
         h.dark = c.dark;
-        h.heal = c.share;
         const double id = h.id();
+        g().step(1);
+        hold(c.taken);
+        set_v2s(2, 10);
         touch(h);
         g().step(1);
         EXPECT_EQ(eng::world().find(id), nullptr) << "collected";
