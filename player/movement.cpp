@@ -149,7 +149,8 @@ void stage_stair_walk(player& self) {
     if (self.pp != 2) return;
     // A floor shop still waiting for the hero does not hold the walk.
     if (self.jump != 0 || (ui_isopen() == 1 && !floor_shop_waiting())) return;
-    // The slow-motion guard of bullet time adjusts the game speed here.
+    // A walk on hold leaves the game speed alone: the guard is the walk's own first step.
+    stage_walk_slowmo(self);
     const double speed = global.GAME_SPEED;
     const double dest = self.mode == 2 ? room_width() - self.location_x : self.location_x;
     const double height = get_gfl(self.now);
