@@ -7,9 +7,11 @@
 #include "core/easing.h"
 #include "core/global.h"
 #include "core/ui_basic.h"
+#include "effects/effects.h"
 #include "effects/fx_util.h"
 #include "effects/scenery.h"
 #include "effects/screen_fx.h"
+#include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
 #include "engine/world/motion.h"
@@ -308,7 +310,10 @@ void stage_gravity(player& self) {
         }
         if (self.flyp == 1) {
             self.spatime -= speed;
-            if (self.spatime <= 0) self.spatime = 2;  // a small ring at the feet
+            if (self.spatime <= 0) {
+                c_ef_circle(self.x, self.y, 0.3, eng::c_white);   // a small ring at the feet
+                self.spatime = 2;
+            }
             if (self.y >= kCeiling) {
                 self.rvsp -= 0.3 * speed;
                 if (trait48) self.rvsp += 0.1 * speed;
