@@ -45,7 +45,8 @@ bool weak(const enemy& e) { return boss_is_weak(e) > 0; }
 
 // "!" over the opponent's head, where the eye looks for an answer shot.
 void exclaim(const enemy& e) {
-    ef_text(e.x + eng::random_range(-20, 20), e.y + e.digy - e.heady - 50 - eng::random(20), "!");
+    const double head = e.y - 20 + e.digy - e.heady;
+    ef_text(e.x + eng::random_range(-20, 20), head - 50 - eng::random(20), "!");
 }
 
 eng::Instance* shoot(enemy& e) { return fire_e(e, e.gunid); }

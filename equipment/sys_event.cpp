@@ -9,6 +9,7 @@
 #include "achievements/medal.h"
 #include "achievements/medal_run.h"
 #include "achievements/ui_medal_view.h"
+#include "art/art.h"
 #include "bosses/scaling.h"
 #include "companions/pet_run.h"
 #include "companions/ui_elf.h"
@@ -29,6 +30,7 @@
 #include "effects/gain_fx.h"
 #include "core/particle_catalogue.h"
 #include "effects/screen_fx.h"
+#include "engine/audio/audio.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/numtext.h"
 #include "engine/util/random.h"
@@ -560,7 +562,11 @@ void sys_event::step() {
     }
     if (pressed == 1 && btnid == -1) {
         cancel_v += 1;
-        if (cancel_v > 10 && static_cast<int>(cancel_v) % 8 == 0) SC_Sound_n(kSndClick, 1.5 + cancel_v / 20);
+        if (cancel_v > 10) {
+            // The tick follows itself: a new one starts as soon as the last has played out.
+            const int tick = sound_of_number(kSndClick);
+            if (!(tick >= 0 && eng::audio_is_playing(tick))) SC_Sound_n(kSndClick, 1.5 + cancel_v / 20);
+        }
         if (cancel_v > 40) {
             SC_Sound_n(kSndClick, 0.8);
             ako_to_suc(35, 1, 1);

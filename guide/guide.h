@@ -9,6 +9,8 @@ class Instance;
 
 namespace game {
 
+struct ob_bu2;
+
 inline constexpr double kGuideLastStep = 21;
 
 // In normal mode, opens the prompt of `step` (with its cut-in) when it is the current step.
@@ -25,8 +27,8 @@ double guide_now();
 void guide_do(double n, eng::Instance* self = nullptr);
 
 // An enemy bullet's step: a bullet coming close opens the steps that teach dodging (1, 17,
-// 18, 20) and the time stop of step 2, each bullet at most once.
-void guide_watch_bullet(const eng::Instance& bullet, double type);
+// 18, 20) and the time stop of step 2, each bullet at most once (its sp_skip).
+void guide_watch_bullet(ob_bu2& bullet, double type);
 
 // The spotlight: the screen darkened around the design rectangle x1-x2, y1-y2.
 void draw_guide(double x1, double x2, double y1, double y2, double pulse);

@@ -1,5 +1,6 @@
 #include "guide/sys_guide.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -9,10 +10,12 @@
 #include "core/markup.h"
 #include "core/ui_button.h"
 #include "engine/gfx/draw.h"
+#include "engine/world/shape.h"
 #include "engine/world/world.h"
 #include "guide/guide.h"
 #include "guide/obj_dialog.h"
 #include "guide/obj_sp_dialog.h"
+#include "objects/ob_bu2.h"
 #include "objects/player.h"
 
 namespace game {
@@ -55,7 +58,7 @@ const Prompt& prompt_of(int step) {
         {A{440, 530, 1010, 1100}, Caption{"点击查看\n当前的[ 装备 ]和[ 武器 ]\n还有获取的[ 宝物 ]", 480, 980, Align::bottom},
          P{485, 1050}},
         {A{180, 280, 1010, 1100}, {}, P{230, 1050}},
-        {A{2, 718, 50, 262}, Caption{"按照出场顺序排列了\n敌人技能和对应的属性", 360, 272, Align::top}, {}},
+        {A{2, 718, 50, 245}, Caption{"按照出场顺序排列了\n敌人技能和对应的属性", 360, 270, Align::top}, {}},
         {A{180, 280, 1010, 1100}, {}, P{230, 1050}},
         {A{1, 240, 500, 780}, {}, P{120, 650}},
         {A{0, 180, 1150, 1280}, {}, P{90, 1200}},
@@ -262,27 +265,60 @@ void guide_pass(double step) {
     global.GAME_SPEED = 1;
 }
 
-void guide_watch_bullet(const eng::Instance& bullet, double type) {
+namespace {
+
+struct Box {
+    double left, top, right, bottom;
+};
+
+// The hero draws its pieces and has no sprite box of its own: it stands 80 px across, as its
+// hit test counts it, from the feet up to twice the height of its centre.
+Box hero_box(const player& h) {
+    const double half = std::fabs(80 * h.image_xscale) / 2, cy = h.y + h.digy, up = std::fabs(h.digy);
+    return {h.x - half, cy - up, h.x + half, cy + up};
+}
+
+// An enemy bullet's box is its sprite's; a bullet without one is its point.
+Box bullet_box(const ob_bu2& b) {
+    eng::Shape s;
+    if (!eng::instance_shape(b, s)) return {b.x, b.y, b.x, b.y};
+    return {s.left, s.top, s.right, s.bottom};
+}
+
+// The gap between the hero's box and the bullet's, 0 where they overlap.
+double box_gap(const ob_bu2& b, const player& h) {
+    const Box a = bullet_box(b), c = hero_box(h);
+    const double dx = std::max({a.left - c.right, 0.0, c.left - a.right});
+    const double dy = std::max({a.top - c.bottom, 0.0, c.top - a.bottom});
+    return std::hypot(dx, dy);
+}
+
+}  // namespace
+
+void guide_watch_bullet(ob_bu2& bullet, double type) {
     sys_guide* c = controller();
     const double step = global.g_guide;
-    if (!c || step < 1 || c->_guide_show == 1) return;
+    if (!c || step < 1 || c->_guide_show == 1 || bullet.sp_skip != 0) return;
     const player* h = eng::first<player>();
-    if (!h || c->watched.count(bullet.id())) return;
-    const double d = std::hypot(bullet.x - h->x, bullet.y - (h->y - 40));
-    const auto mark = [&] { c->watched.insert(bullet.id()); };
-    if (step == 1 && h->pp == 1 && h->jump == 0 && d < 150) {
-        mark();
-        global.GAME_SPEED = 0;
-        guide_show(1);
-    } else if (step == 2 && global.g_guide2 == 1 && d < 90) {
-        mark();
+    if (!h) return;
+    // The lord's lessons measure to the hero's chest.
+    const double chest = std::hypot(bullet.x - h->x, bullet.y - (h->y - 40));
+    if (step == 1 && box_gap(bullet, *h) < 150) {
+        // A bullet that finds the hero unable to jump is spent on this lesson all the same.
+        bullet.sp_skip = 1;
+        if (h->pp == 1 && (h->jump <= h->jumpnum || h->fly == 1)) {
+            global.GAME_SPEED = 0;
+            guide_show(1);
+        }
+    } else if (step == 2 && global.g_guide2 == 1 && box_gap(bullet, *h) < 90) {
+        bullet.sp_skip = 1;
         guide_do(1);   // the time stop
-    } else if ((step == 17 && type == 200 && d < 340) || (step == 18 && type == 200 && d < 200)) {
-        mark();
+    } else if ((step == 17 && type == 200 && chest < 340) || (step == 18 && type == 200 && chest < 200)) {
+        bullet.sp_skip = 1;
         global.GAME_SPEED = 0;
         guide_show(step);
-    } else if (step == 20 && global.g_guide2 == 1 && type == 201 && d < 110) {
-        mark();
+    } else if (step == 20 && global.g_guide2 == 1 && type == 201 && chest < 110) {
+        bullet.sp_skip = 1;
         global.g_guide2 = 2;
         global.GAME_SPEED = 0;
         guide_show(20);

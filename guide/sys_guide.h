@@ -1,8 +1,6 @@
 #pragma once
 // The tutorial's prompt controller: lives for the whole process and draws the current step's
 // prompt (spotlight, caption, tapping finger, and for four steps a continue button).
-#include <unordered_set>
-
 #include "engine/world/instance.h"
 
 namespace game {
@@ -23,8 +21,6 @@ struct sys_guide : eng::Object<sys_guide> {
     void user_event(int n) override;   // 1: the continue button
 
     void button_to(double x, double y);
-
-    std::unordered_set<double> watched;   // enemy bullets that have opened something
 
 private:
     void draw_marker(double px, double py, int step);

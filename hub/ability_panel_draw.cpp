@@ -143,7 +143,8 @@ void talent_column(sys_level& s, int j, double oy, double a) {
     eng::draw_rectangle(x - kColumnW / 2 - 1, foot - kColumnMax - 1, x + kColumnW / 2 + 1, foot, true);
     eng::draw_set_alpha(1);
     const double bob = 5 * std::sin(s.atime + j);
-    text(x, foot - 370 + bob, name, 0.42, c, a);
+    // The names keep their small size where the font allows it, else the smallest that reads.
+    text(x, foot - 370 + bob, name, readable_scale(0.55) / kText, c, a);
     const std::string value = eng::num_to_text(s_getAbilityValue(id, level));
     text(x + 1, foot - 405 + bob + 1, value, 0.75, eng::c_white, a);
     text(x, foot - 405 + bob, value, 0.75, c, a);

@@ -3,7 +3,10 @@
 #include "art/gun_count.h"
 #include "core/global.h"
 #include "core/run_values.h"
+#include "core/particle_catalogue.h"
 #include "core/sound.h"
+#include "core/ui_button.h"
+#include "core/utility.h"
 #include "effects/casings.h"
 #include "effects/ef_num.h"
 #include "effects/effects.h"
@@ -55,6 +58,7 @@ void s_drop_qq(player& self, double drop_mode) {
     if (refill > 0) {
         set_v2s(4, refill);
         star_burst(self.x, self.y + self.digy - 40, 5 + eng::cosmetic_rng().irand(5));
+        q_ppc(parts()._p_OBJ, self.x, self.y + self.digy - 40, parts()._p_bs_2_water, 30);
         SC_Sound_n(210, 1.2);
         SC_Sound_n(211, 0.7);
         return;
@@ -71,7 +75,9 @@ void s_gunre(player& self, double gun) {
         // The n-th new gun of the run gives n times the mastery talent.
         const double gain = self.ability.num(5) * self.item_sp.num(42);
         if (gain > 0) add_ef_atk(self, gain);
-        ef_text(self.x, self.y + self.digy - 60, eng::num_to_text(get_v2s(v2s_star_glow)));
+        // The new total floats where the finger took the gun.
+        const DesignMap m = DesignMap::now();
+        ef_text(pointer_room_x(m), pointer_room_y(m), eng::num_to_text(get_v2s(v2s_star_glow)));
         if (get_v2s(v2s_star_glow) > 19) ac_player(self, 0, 147, 2, -99);
     }
     if (self.gunre.num(g) == 0) {

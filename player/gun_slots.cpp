@@ -89,8 +89,9 @@ void s_reduce_num(player& self, double gun) {
         if (trait > 0 && e->max_xuli < 600 && e->freeze <= 0) s_boss_skill(*e, trait);
         if (e->is_sin == 6) {
             fire_e(*e, 761);
-            // heady is measured from the body anchor, not from the top of the room.
-            ef_text(e->x + eng::random_range(-20, 20), e->y + e->digy - e->heady - 50 - eng::random(20), "!");
+            // Over the head point, where the head-shot signs stand too.
+            const double head = e->y - 20 + e->digy - e->heady;
+            ef_text(e->x + eng::random_range(-20, 20), head - 50 - eng::random(20), "!");
         }
     }
 }

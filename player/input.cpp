@@ -95,7 +95,8 @@ void hold_side(player& self, bool right) {
     if (right) self.move_right_on = 1;
     else self.move_left_on = 1;
     end_stance();
-    if (!right && was == 1) self.hsp_at = 0;
+    // A turn starts the ease again, either way.
+    if (self.move_dir != was) self.hsp_at = 0;
 }
 
 void ramp(player& self, bool side_held) {
@@ -279,11 +280,13 @@ bool stage_input(player& self) {
             const int c = static_cast<int>(self.skip);
             if (eng::touch_held(c)) {
                 const double cxp = tx(c), cyp = ty(c);
+                bool pad_held = false;
                 if (lord_pads(self)) {
                     auto on_pad = [&](double cx, double cy, double size) {
                         return dist(cxp, cyp, m.room_x(cx), m.room_y(cy)) < (50 + size * 100) * m.s;
                     };
-                    if (on_pad(self.movex, self.movey, self.moves)) {
+                    const bool turn = on_pad(self.movex, self.movey, self.moves);
+                    if (turn) {
                         self.hsp_at = 0;
                         self.hsp_stop = 0;
                         self.move_on = 1;
@@ -296,7 +299,10 @@ bool stage_input(player& self) {
                     if (left) hold_side(self, false);
                     if (right) hold_side(self, true);
                     ramp(self, left || right);
-                } else if (self.lock.num(0) == 1) {
+                    pad_held = turn || left || right;
+                }
+                // A finger on no pad drags the reticle, in a lord fight too.
+                if (!pad_held && self.lock.num(0) == 1) {
                     self.lock.set(4, SC_VS_TO(self.lock.num(4), cxp));
                     self.lock.set(5, SC_VS_TO(self.lock.num(5), cyp));
                 }

@@ -7,9 +7,11 @@
 #include "core/easing.h"
 #include "core/global.h"
 #include "core/ui_basic.h"
+#include "effects/effects.h"
 #include "effects/fx_util.h"
 #include "effects/scenery.h"
 #include "effects/screen_fx.h"
+#include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
 #include "engine/world/motion.h"
@@ -149,7 +151,8 @@ void stage_stair_walk(player& self) {
     if (self.pp != 2) return;
     // A floor shop still waiting for the hero does not hold the walk.
     if (self.jump != 0 || (ui_isopen() == 1 && !floor_shop_waiting())) return;
-    // The slow-motion guard of bullet time adjusts the game speed here.
+    // A walk on hold leaves the game speed alone: the guard is the walk's own first step.
+    stage_walk_slowmo(self);
     const double speed = global.GAME_SPEED;
     const double dest = self.mode == 2 ? room_width() - self.location_x : self.location_x;
     const double height = get_gfl(self.now);
@@ -307,7 +310,10 @@ void stage_gravity(player& self) {
         }
         if (self.flyp == 1) {
             self.spatime -= speed;
-            if (self.spatime <= 0) self.spatime = 2;  // a small ring at the feet
+            if (self.spatime <= 0) {
+                c_ef_circle(self.x, self.y, 0.3, eng::c_white);   // a small ring at the feet
+                self.spatime = 2;
+            }
             if (self.y >= kCeiling) {
                 self.rvsp -= 0.3 * speed;
                 if (trait48) self.rvsp += 0.1 * speed;

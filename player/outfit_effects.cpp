@@ -142,7 +142,7 @@ void devil_charge(player& p) {
         if (ef_num* n = c_ef_num(p.x, p.y + p.digy - 40, 6, 0)) n->image_blend = s_get_color(4);
     }
     SC_Sound(sound_of("snd_devilshoot"), 1);
-    if (get_gunevo(37) > 0 && global.g_gunid == 37) SC_Sound(sound_of("snd_devilshoot"), 0.6);
+    if (get_gunevo(37) > 0) SC_Sound(sound_of("snd_devilshoot"), 0.6);
     p.evo_37_count = p.max_xuli;
     c_ef_blured(p.x, p.y + p.digy, 0.5, kRose);
     const ParticleHandles& h = parts();

@@ -388,7 +388,6 @@ void player::step() {
 
     stage_evo46(*this);
     if (stage_entrance_walk(*this)) return;
-    if (pp == 2) stage_walk_slowmo(*this);
     stage_stair_walk(*this);
     if (!stage_input(*this)) return;
     stage_time_countdowns(*this);

@@ -197,8 +197,8 @@ void vbar(double x1, double y1, double x2, double y2, double v, int c1, int c2) 
 void oxygen(player& self, const Pose& q) {
     eng::GArray& b = self.buble_v;
     if (b.num(3) != 1) return;
-    const bool duel = ui_isopen() != 1;
-    if (duel) {
+    // Only the duel itself uses up air: the walks between stairs and open overlays do not.
+    if (self.pp == 1 && ui_isopen() != 1) {
         if (b.num(0) > 0) {
             // Whole frames of the drain empty it exactly: 5000 falls of 0.02 leave 2.7e-12.
             const double left = b.num(0) - b.num(1) * global.GAME_SPEED;

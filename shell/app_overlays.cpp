@@ -166,7 +166,8 @@ void move_pads(const kit::Map& m, const player& p, const sys_ALL& app) {
         icon::Glyph g;
     };
     const Pad pads[3] = {
-        {p.movex, p.movey, p.moves, p.move_on, p.move_dir == 1 ? icon::Glyph::arrow_right : icon::Glyph::arrow_left},
+        // Pad 1 shows the way a tap turns the hero, not the way it walks now.
+        {p.movex, p.movey, p.moves, p.move_on, p.move_dir == 1 ? icon::Glyph::arrow_left : icon::Glyph::arrow_right},
         {p.movex2, p.movey2, p.moves2, p.move_left_on, icon::Glyph::arrow_left},
         {p.movex3, p.movey3, p.moves3, p.move_right_on, icon::Glyph::arrow_right},
     };

@@ -497,8 +497,10 @@ TEST_F(Traits, AnswerTraitsShootBackAndShowTheMark) {
         eng::with<o_text>([&](o_text& t) {
             if (t.text != "!") return;
             ++marks;
-            EXPECT_LT(t.y, e.y + e.digy - e.heady - 45);
-            EXPECT_GT(t.y, e.y + e.digy - e.heady - 75);
+            // 50 to 70 px over the head point, 20 px over the top of the body.
+            const double head = e.y - 20 + e.digy - e.heady;
+            EXPECT_LE(t.y, head - 50 + 1e-9);
+            EXPECT_GE(t.y, head - 70 - 1e-9);
         });
         EXPECT_EQ(marks, c.shots) << c.trait;
         EXPECT_DOUBLE_EQ(e.angle_area, 25);

@@ -22,6 +22,9 @@
 #include "equipment/elf_items.h"
 #include "equipment/goods.h"
 #include "equipment/items.h"
+#include "growth/awakening.h"
+#include "growth/awakening_run.h"
+#include "guide/obj_sp_dialog.h"
 #include "core/run_log.h"
 #include "run/ui_glog.h"
 #include "tests/equipment/bag_fixture.h"
@@ -181,6 +184,48 @@ TEST_F(DetailCardRun, TreasureEightyFromThePauseBagIsDestroyedAndSoldOnceTheRunG
     EXPECT_FALSE(g().exists<ui_bag>());
     ASSERT_TRUE(g().step_until([&] { return s_item_num(80) == 0; }, 60));
     EXPECT_EQ(get_v2s(5), gold + 2 * std::floor(s_getcost(8, 80).num() / 5));
+}
+
+// The pause's bag destroys treasure 80 and leaves the sale to the running game: once the pause
+// has let go, every piece held sells for a fifth of its price of 150, 30 gold, raised by the
+// imprint of awakened outfit 13 (5 points of 5 %: 25 %, 7 gold more a piece).
+TEST_F(DetailCardRun, TreasureEightySellsEveryPieceOnceThePauseEndsWithTheRecyclingImprint) {
+    struct Case {
+        const char* what;
+        double held;
+        bool imprint;
+        double gold;
+    };
+    const Case cases[] = {{"two pieces", 2, false, 60}, {"three pieces, imprint 13", 3, true, 3 * 37}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        start_duel(0);
+        if (c.imprint) {
+            run()->ako_on = 1;
+            run()->sys_awake_alv.set(13, eng::GArray{0, 0, 0, 5});
+            hero()->head_id = hero()->body_id = 13;
+            ako_do(13);
+            hero()->head_id = hero()->body_id = 0;
+            hold(63, 1);   // the imprint treasure
+            global.GAME_SPEED = 1;
+            hero()->supertime = 0;
+            g().world().destroy_all<obj_sp_dialog>();
+            g().step();
+        }
+        hold(80, c.held);
+        open_from_pause();
+        ui_3dinfo* k = long_press(*icons(80)[0]);
+        ASSERT_NE(k, nullptr);
+        const double gold = get_v2s(5);
+        tap_card_button(0);
+        answer_box(0);
+        ASSERT_TRUE(g().step_until([&] { return s_item_num(80) == 0; }, 60));
+        EXPECT_EQ(run()->back_event_state, 0);
+        EXPECT_EQ(get_v2s(5) - gold, c.gold);
+        EXPECT_FALSE(g().exists<ui_bag>());
+    }
 }
 
 TEST_F(DetailCardRun, InARunAnyMessageBoxHoldsTheCardsInput) {

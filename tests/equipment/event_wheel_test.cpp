@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "achievements/ui_medal_view.h"
+#include "art/art.h"
 #include "companions/pet.h"
 #include "companions/ui_elf.h"
 #include "core/app_services.h"
 #include "core/digit_string.h"
 #include "core/ui_basic.h"
+#include "engine/audio/audio.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
 #include "engine/util/numtext.h"
@@ -310,6 +312,44 @@ TEST_F(Wheel, HoldingOnEmptySpaceSkipsWithNothingTaken) {
     EXPECT_FALSE(g().exists<sys_choose>());
     EXPECT_EQ(global.GAME_PP, 0);
     EXPECT_EQ(global.G_UI_ISOPEN, 0);
+}
+
+// Holding on empty space ticks from the eleventh held step on, each tick starting as soon as
+// the last has played out, until the skip.
+TEST_F(Wheel, TheHoldTicksWheneverNoTickIsPlayingUntilTheSkip) {
+    start_run(0);
+    sys_event& w = open_now();
+    const int tick = sound_of_number(10);
+    ASSERT_GE(tick, 0);
+    g().audio().clear_calls();
+    std::size_t seen = 0;
+    const auto started = [&] {
+        int n = 0;
+        const auto& calls = g().audio().calls();
+        for (; seen < calls.size(); ++seen)
+            if (calls[seen].kind == eng::AudioCall::Kind::play && calls[seen].sound == tick) ++n;
+        return n;
+    };
+    g().press(60, 1200);
+    bool playing = false;   // after the step before
+    int ticks = 0;
+    for (int k = 1; k <= 40; ++k) {
+        g().step();
+        ASSERT_EQ(w.pp, 0) << "held " << k;
+        const int n = started();
+        if (k <= 10) {
+            EXPECT_EQ(n, 0) << "held " << k;
+        } else {
+            EXPECT_EQ(n, playing ? 0 : 1) << "held " << k;
+        }
+        ticks += n;
+        playing = eng::audio_is_playing(tick);
+    }
+    EXPECT_GT(ticks, 4) << "a short tick follows itself closely";
+    g().step();
+    EXPECT_EQ(w.pp, 9) << "skipped after 40 held steps";
+    g().release();
+    g().step();
 }
 
 TEST_F(Wheel, ADevilPactConfirmedInTheCentreBindsTheNextOpponent) {

@@ -3,6 +3,9 @@
 // up, offer the lesson's goods, and cut the step's dialogue short when they close.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
 #include "engine/input/keys.h"
 #include "equipment/floor_shop.h"
@@ -122,6 +125,34 @@ TEST_F(TutorialShop, StepsThirteenToFifteenOpenAndCloseTheEnemyPanel) {
     tap_button(s, kShopEnemy);
     EXPECT_EQ(global.g_guide, 16);
     EXPECT_EQ(s.bossline, 0);
+}
+
+// Step 14 lights the enemies panel from design y 50 to 245 across the screen and puts its
+// caption below, at 270.
+TEST_F(TutorialShop, TheEnemiesPanelLessonLightsTheTopOfTheScreenWithItsCaptionBelow) {
+    sys_choose& s = shop_at_step(13);
+    tap_button(s, kShopEnemy);
+    ASSERT_EQ(global.g_guide, 14);
+    ASSERT_EQ(guide_now(), 1);
+    g().step(20);
+    const eng::ViewRect v = eng::view_get();
+    const double k = v.w / 720;
+    // The dark veil's part above the light and its part below it.
+    bool above = false, below = false;
+    for (const eng::DrawCall& c : g().drawn()) {
+        if (c.kind != eng::DrawKind::rectangle || c.colour != 0 || c.outline) continue;
+        above = above || std::fabs(c.y2 - (v.y + 50 * k)) < 1e-6;
+        below = below || std::fabs(c.y - (v.y + 245 * k)) < 1e-6;
+    }
+    EXPECT_TRUE(above);
+    EXPECT_TRUE(below);
+    const eng::DrawCall* caption = nullptr;
+    for (const eng::DrawCall& c : g().drawn())
+        if (c.kind == eng::DrawKind::text && c.text == "按照出场顺序排列了\n敌人技能和对应的属性") caption = &c;
+    ASSERT_NE(caption, nullptr);
+    EXPECT_NEAR(caption->x, v.x + 360 * k, 1e-6);
+    EXPECT_NEAR(caption->y, v.y + global.dpi_fix_y + 270 * k, 1e-6);
+    EXPECT_TRUE(eng::image_save_png(shot(s), shot_path("tutorial_enemies_panel.png")));
 }
 
 TEST_F(TutorialShop, ThePromptHoldsTheLongPressAndTheBackKey) {

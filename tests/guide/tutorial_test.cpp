@@ -1,11 +1,13 @@
 // The tutorial in the running game: what opens and passes a step, the continue button,
 // the input locks at their steps, the beats' line rules, and its end in the theatre.
+#include <cmath>
 #include <string>
 
 #include "core/global.h"
 #include "core/run_values.h"
 #include "effects/ef_num.h"
 #include "engine/gfx/draw.h"
+#include "engine/world/shape.h"
 #include "guide/guide.h"
 #include "guide/obj_dialog.h"
 #include "guide/obj_sp_dialog.h"
@@ -14,6 +16,7 @@
 #include "hub/ui_start.h"
 #include "objects/enemy.h"
 #include "objects/o_bu.h"
+#include "objects/ob_bu2.h"
 #include "objects/player.h"
 #include "objects/sys_level.h"
 #include "player/rescue.h"
@@ -282,6 +285,70 @@ TEST_F(Tutorial, TutorialHeadShotKillsFloatTheStaffCaptionOfTheirKillNumber) {
         if (c.kills_before == 0) {
             g().step(25);
             EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("staff_caption.png")));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// The jump lesson opens for the first bullet that comes within 150 px of the hero, box to
+// box, while the hero stands in the duel with a jump left, in the air too; a bullet that finds
+// the hero unable to jump is spent on the lesson all the same and never opens it later.
+TEST_F(Tutorial, TheJumpLessonOpensForAnyHeroWithAJumpLeftAndEachBulletIsLookedAtOnce) {
+    struct Case {
+        const char* what;
+        double jump, jumpnum, fly;
+        double gap;           // box to box, from the hero's right edge
+        bool opens;
+    };
+    const Case cases[] = {
+        {"standing, 140 px off", 0, 0, 0, 140, true},
+        {"standing, 160 px off", 0, 0, 0, 160, false},
+        {"in the air with a second jump", 1, 1, 0, 140, true},
+        {"flying", 1, 0, 1, 140, true},
+        {"in the air, no jump left", 1, 0, 0, 140, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        start_tutorial();
+        g().tap(180, 640);   // the first shot passes step 0
+        ASSERT_EQ(global.g_guide, 1);
+        player& h = *hero();
+        enemy* e = g().first<enemy>();
+        ASSERT_NE(e, nullptr);
+        e->set_field("guntimesp", 0);
+        eng::with<ob_bu2>([](ob_bu2& b) { eng::instance_destroy(b); });
+        eng::with<o_bu>([](o_bu& b) { eng::instance_destroy(b); });
+        // The hero held where it is, so that only the rule is measured.
+        h.jump = c.jump, h.jumpnum = c.jumpnum, h.fly = c.fly;
+        h.y = c.jump > 0 ? 900 : 1000;
+        h.rvsp = 0;
+        // A still bullet level with the hero's centre, `gap` px off its right side (the hero
+        // stands 80 px across at scale 1).
+        ob_bu2* b = eng::instance_create<ob_bu2>(h.x, h.y + h.digy);
+        b->pp = 0, b->rsp = 0, b->alarms[1] = -1;
+        eng::Shape bs;
+        ASSERT_TRUE(eng::instance_shape(*b, bs));
+        b->x += 40 * std::fabs(h.image_xscale) + c.gap + (b->x - bs.left);
+        if (c.gap == 140) {
+            ASSERT_GT(std::hypot(b->x - h.x, b->y - (h.y - 40)), 150) << "centres lie further off";
+        }
+        g().step();
+        EXPECT_EQ(guide_now() == 1, c.opens);
+        EXPECT_EQ(global.GAME_SPEED == 0, c.opens);
+        EXPECT_EQ(b->sp_skip, c.gap < 150 ? 1 : 0);
+        if (!c.opens && c.gap < 150) {
+            // Back on the ground with the bullet still close: it has had its look.
+            h.jump = 0;
+            h.y = 1000;
+            g().step();
+            EXPECT_EQ(guide_now(), 0);
         }
     }
 }

@@ -554,6 +554,34 @@ TEST_F(HeroPage, ColumnsRiseToTheirLevelsAndAFullOneShowsNoPrice) {
     }
 }
 
+// The four talent names stand at scale 0.55, raised only as far as a line must be to read
+// (25 design pixels tall), and stay within their own columns.
+TEST_F(HeroPage, TalentNamesStandAtTheirOwnSmallSizeWithinTheirColumns) {
+    visit(0);
+    open_panel();
+    g->step(80);
+    std::vector<const eng::DrawCall*> names;
+    for (int k = 0; k < 4; ++k) {
+        const eng::DrawCall* c = text_call(get_hero_ability_name(k));
+        ASSERT_NE(c, nullptr) << k;
+        names.push_back(c);
+    }
+    for (const eng::DrawCall* c : names) {
+        SCOPED_TRACE(c->text);
+        eng::draw_set_font(c->font);
+        const double line = eng::string_height("字");
+        const double want = std::max(0.55, 25 / line);
+        EXPECT_NEAR(c->yscale, want, 1e-6) << "a line " << line << " px tall at scale 1";
+        // Columns stand 80 px wide side by side: a name keeps off its neighbours' middles.
+        const double half = eng::string_width(c->text) * c->xscale / 2;
+        for (const eng::DrawCall* o : names) {
+            if (o == c) continue;
+            EXPECT_LT(half, std::fabs(o->x - c->x)) << o->text;
+        }
+    }
+    EXPECT_TRUE(eng::image_save_png(g->shot_frame(), shot_path("talent_panel_names.png")));
+}
+
 TEST_F(HeroPage, AnUnwonTempleLeavesAFlatCapAndADarkButton) {
     visit(0, [] { hero_set_ele(0, 2, 2); });
     open_panel();

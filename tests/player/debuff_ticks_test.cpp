@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "bosses/floors.h"
 #include "core/global.h"
 #include "core/run_values.h"
 #include "duel_fixture.h"
@@ -71,6 +72,38 @@ TEST_F(DebuffTicks, OxygenOfTheDeepSeaLastsFiveThousandFramesAndTicksThirtyOneFr
     EXPECT_EQ(get_v2s(2), after);
     g().step();
     EXPECT_LT(get_v2s(2), after) << "then every 30 frames";
+}
+
+// The deep sea's air runs out only in the duel: the entrance walk and the walk between stairs
+// neither use it up nor, with the tank empty, cost health.
+TEST_F(DebuffTicks, OxygenLastsThroughTheWalksAndAnEmptyTankHurtsOnlyInTheDuel) {
+    player& p = hero();
+    foe();
+    set_v2s(2, 5000);
+    global.GAME_MAP = 1;
+    set_v2s(9, 1);   // 0.02 a frame
+    map_sp_do();
+    ASSERT_EQ(p.pp, 0);
+    ASSERT_TRUE(g().step_until([&] { return p.pp == 1; }, 100));
+    // The frame of the arrival is the duel's first.
+    EXPECT_NEAR(p.buble_v.num(0), 100 - 0.02, 1e-9) << "the entrance walk breathes freely";
+    g().step(50);
+    EXPECT_NEAR(p.buble_v.num(0), 99 - 0.02, 1e-9) << "50 frames more of the duel";
+
+    // The kill: the walk to the next stair, with the tank empty.
+    g().world().destroy_all<enemy>();
+    change_enemy(p);
+    ASSERT_EQ(p.pp, 2);
+    p.buble_v.set(0, 0);
+    const double hp = get_v2s(2);
+    int walked = 0;
+    for (; walked < 100; ++walked) {
+        g().step();
+        if (p.pp != 2) break;
+        ASSERT_EQ(p.buble_v.num(0), 0) << "step " << walked;
+        ASSERT_EQ(get_v2s(2), hp) << "step " << walked;
+    }
+    EXPECT_GT(walked, 31) << "long enough for a tick";
 }
 
 TEST_F(DebuffTicks, TheTimersCountPlainFramesWhateverTheFightClock) {

@@ -1,9 +1,19 @@
 // Dropped guns and the run's record of guns obtained.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 
+#include "art/art.h"
+#include "core/particle_catalogue.h"
 #include "duel_fixture.h"
+#include "core/save_store.h"
+#include "core/ui_button.h"
+#include "effects/ef_num.h"
+#include "guide/obj_sp_dialog.h"
+#include "tests/equipment/floor_shop_fixture.h"
+#include "tests/growth/awakening_run_fixture.h"
+#include "tests/support/particles_of.h"
 
 using namespace game;
 using game::testing::Duel;
@@ -98,3 +108,88 @@ TEST_F(Duel, TheOtherSlotsGunIsTheOneNotInHand) {
     changeqq(p);
     EXPECT_EQ(get_supqq(p), 1);
 }
+
+namespace game::testing {
+namespace {
+
+// The imprint of awakened outfit 14 refills a gun that its last shot emptied, with a splash of
+// water over the hero and its two sounds; when its roll fails the gun is thrown as ever.
+class ImprintRefill : public AwakeningDuel {};
+
+TEST_F(ImprintRefill, TheLastShotOfAGunRefillsItWithASplashWhenTheRollComesUp) {
+    struct Case {
+        const char* what;
+        double roll;          // the run's chance rolls: 5 points of 2 % give 10 %
+        double gun, ammo;     // after the shot
+        int water;
+    };
+    const Case cases[] = {{"the roll comes up", 9.9, 2, 25, 30}, {"the roll fails", 10, 1, -1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        awakened(14, 0, 5);
+        wear(0);                        // the imprint stays with the outfit taken off
+        hero()->db_item.set(63, 1);     // the imprint treasure
+        global.GAME_SPEED = 1;
+        hero()->supertime = 0;
+        g().world().destroy_all<obj_sp_dialog>();
+        g().first<enemy>()->set_field("guntimesp", 0);
+        for (std::size_t k = 0; k < 40; ++k) run()->virtual_random_list.set(k, c.roll);
+        global.g_gunid = 2;
+        change_qq_spr(*hero(), 2);
+        set_v2s(4, 1);
+        ASSERT_TRUE(g().step_until([&] { return hero()->pp == 1 && hero()->nofire <= 0; }, 200));
+        g().audio().clear_calls();
+        g().tap(200, 900);
+        ASSERT_EQ(global.g_turn, 1);
+        EXPECT_EQ(global.g_gunid, c.gun);
+        if (c.ammo >= 0) {
+            EXPECT_EQ(get_v2s(4), c.ammo);
+        }
+        const player& p = *hero();
+        const auto water = particles_of(parts()._p_OBJ, parts()._p_bs_2_water);
+        EXPECT_EQ(static_cast<int>(water.size()), c.water);
+        for (const eng::PartView& w : water) EXPECT_LT(w.y, p.y + p.digy) << "over the hero";
+        int sounds = 0;
+        for (const eng::AudioCall& a : g().audio().calls())
+            if (a.kind == eng::AudioCall::Kind::play && (a.sound == sound_of_number(210) || a.sound == sound_of_number(211)))
+                ++sounds;
+        EXPECT_EQ(sounds, c.water > 0 ? 2 : 0);
+        TearDown();
+        SetUp();
+    }
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+class MasteryNumber : public ShopTest {};
+
+// Hero 10's new starlight total floats where the finger took the gun, not over the hero.
+TEST_F(MasteryNumber, HeroTensNewStarlightTotalFloatsAtTheTouch) {
+    SC_INI_W(kSaveSection, "g_hero", 10);
+    into_walk();
+    ASSERT_EQ(global.g_hero, 10);
+    set_v2s(v2s_star_glow, 4);
+    sys_choose& s = open(kShopPlain, 1000);
+    stock(s, 0, 3, 20, 30);   // gun 20 for 30 gold
+    g().world().destroy_all<o_text>();
+    const double bx = s.btn_x.num(0), by = s.btn_y.num(0);
+    tap_button(s, 0);
+    ASSERT_EQ(hero()->gunre.num(20), 1);
+    o_text* n = nullptr;
+    eng::with<o_text>([&](o_text& t) {
+        if (t.text == "5") n = &t;
+    });
+    ASSERT_NE(n, nullptr);
+    // The camera still sways around the shop by a few pixels a step.
+    const DesignMap m = DesignMap::now();
+    EXPECT_NEAR(n->xstart, m.vx + bx * m.sxs, 20);
+    EXPECT_NEAR(n->ystart, m.vy + by * m.sys, 20);
+    EXPECT_GT(std::hypot(n->xstart - hero()->x, n->ystart - hero()->y), 100) << "away from the hero";
+}
+
+}  // namespace
+}  // namespace game::testing

@@ -176,16 +176,22 @@ TEST_F(Duel, EnvyAnswersEveryShotWithAMarkOverItsOwnHead) {
         enemy& e = foe(570, c.y);
         e.is_sin = 6;
         e.heady = c.heady;
-        s_reduce_num(p, 2);
+        e.set_field("guntimesp", 0);
+        ASSERT_TRUE(g().step_until([&] { return p.nofire <= 0; }, 200));
+        g().world().destroy_all<o_text>();
+        g().press(200, 900);   // a shot
+        g().step();
+        g().release();
         int marks = 0;
         eng::with<o_text>([&](o_text& t) {
             if (t.text != "!") return;
             ++marks;
-            // 50 to 70 px over the head, which sits heady over the body anchor.
-            const double head = e.y + e.digy - e.heady;
-            EXPECT_GE(head - t.y, 50 - 1e-9) << c.y;
-            EXPECT_LE(head - t.y, 70) << c.y;
-            EXPECT_LE(std::abs(t.x - e.x), 20);
+            // 50 to 70 px over the head point: 20 px over the top of the body, which sits
+            // heady over the body anchor.
+            const double head = e.y - 20 + e.digy - e.heady;
+            EXPECT_GE(head - t.ystart, 50 - 1e-9) << c.y;
+            EXPECT_LE(head - t.ystart, 70) << c.y;
+            EXPECT_LE(std::abs(t.xstart - e.x), 20);
         });
         EXPECT_EQ(marks, 1) << c.y;
     }

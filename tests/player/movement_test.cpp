@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "bosses/floors.h"
 #include "duel_fixture.h"
 #include "engine/world/motion.h"
+#include "objects/ef_circle.h"
 #include "objects/system.h"
 
 using namespace game;
@@ -215,4 +217,31 @@ TEST_F(Duel, GravityPullsTheHeroBackToTheGroundLine) {
     EXPECT_DOUBLE_EQ(p.y, 1000);
     EXPECT_EQ(p.jump, 0);
     EXPECT_EQ(p.rvsp, 0);
+}
+
+// In flight (outfit set 16) a tap lifts the hero, and while it rises a small ring puffs from
+// its feet every second step.
+TEST_F(Duel, ARisingFlightLeavesASmallRingAtTheFeetEverySecondStep) {
+    setting("control_mode", 1);
+    player& p = duel();
+    g().first<enemy>()->set_field("guntimesp", 0);
+    p.head_id = p.body_id = 16;
+    g().step(2);
+    ASSERT_EQ(p.fly, 1);
+    g().tap(500, 900);   // the right half: up
+    ASSERT_EQ(p.flyp, 1);
+    std::set<double> seen;
+    g().world().with<ef_circle>([&](ef_circle& c) { seen.insert(c.id()); });
+    int rings = 0;
+    for (int k = 0; k < 20; ++k) {
+        g().step();
+        ASSERT_EQ(p.flyp, 1);
+        g().world().with<ef_circle>([&](ef_circle& c) {
+            if (!seen.insert(c.id()).second || c.type != 0 || std::fabs(c.size - 0.3) > 1e-9) return;
+            ++rings;
+            EXPECT_NEAR(c.xstart, p.x, 1e-9);
+            EXPECT_NEAR(c.ystart, p.y, 15) << "at the feet";
+        });
+    }
+    EXPECT_EQ(rings, 10);
 }

@@ -275,5 +275,38 @@ TEST_F(OutfitEffects, AFullDevilGaugeLiftsTheHeroAndFiresEveryThirdStepOfItsFlig
     EXPECT_EQ(global.g_turn, turn) << "the flight's shots are no trigger pulls";
 }
 
+// The devil's flight sounds its cry, and a second, lower one when gun 37 is evolved, whatever
+// gun the hero holds.
+TEST_F(OutfitEffects, TheFlightsSecondCryNeedsGunThirtySevenEvolvedNotInHand) {
+    struct Case {
+        const char* what;
+        double gun;
+        bool evolved;
+        int cries;
+    };
+    const Case cases[] = {
+        {"evolved, another gun in hand", 7, true, 2},
+        {"evolved and in hand", 37, true, 2},
+        {"in hand, not evolved", 37, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        player& p = ready();
+        wear(p, 28, 28);
+        hold(p, c.gun, 1e6);
+        if (c.evolved) {
+            system* run = g().world().create<system>(0, 0);
+            run->gunevo.set(37, 1);
+        }
+        p.devil.set(0, 1001);   // the gauge just passed full
+        g().audio().clear_calls();
+        g().step();
+        ASSERT_EQ(p.devil.num(1), 90);
+        EXPECT_EQ(g().count_plays("snd_devilshoot"), c.cries);
+        TearDown();
+        SetUp();
+    }
+}
+
 }  // namespace
 }  // namespace game::testing

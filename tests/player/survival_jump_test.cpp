@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "bosses/floors.h"
 #include "core/global.h"
 #include "duel_fixture.h"
 #include "engine/gfx/draw.h"
@@ -120,4 +121,54 @@ TEST_F(BulletTime, TheSightKeepsItsPaceWhileTheWorldSlows) {
     g().step(10);
     EXPECT_DOUBLE_EQ(global.GAME_SPEED, kBulletTimeSpeed);
     EXPECT_NEAR(p.atime - a1, normal, 1e-9);
+}
+
+// The walk's slow motion is the walk's own first step: while the walk waits (the hero still
+// in the air after the kill, or an overlay open) a bullet close by neither slows the game to
+// a tenth nor shakes the camera; once the walk goes on it does.
+TEST_F(BulletTime, ABulletNearAWalkOnHoldLeavesTheGameSpeedAndTheCameraAlone) {
+    struct Case {
+        const char* hold;
+        bool jump, overlay;
+    };
+    for (const Case c : {Case{"in the air", true, false}, Case{"overlay open", false, true}}) {
+        SCOPED_TRACE(c.hold);
+        player& p = ready();
+        if (c.jump) {
+            jump();   // no bullet near yet: no bullet time
+            g().release();
+            ASSERT_GT(p.jump, 0);
+        }
+        // The kill: the opponent gone, the walk to the next stair is due.
+        g().world().destroy_all<enemy>();
+        change_enemy(p);
+        ASSERT_EQ(p.pp, 2);
+        // A still bullet 100 px from the hero's centre, wherever the hero is.
+        ob_bu2& b = near(p, 100);
+        if (c.overlay) global.G_UI_ISOPEN = 1;
+        bool walked = false;
+        for (int k = 0; k < 120 && !walked; ++k) {
+            b.x = p.x + 100;
+            b.y = p.y + p.digy;
+            g().step();
+            if (p.pp != 2) continue;
+            const bool held = p.jump != 0 || global.G_UI_ISOPEN == 1;
+            if (!held) {
+                walked = true;
+                break;
+            }
+            EXPECT_DOUBLE_EQ(global.GAME_SPEED, 1) << "step " << k;
+            EXPECT_LE(p.alarms[1], 0) << "step " << k;
+            if (c.overlay && k == 60) global.G_UI_ISOPEN = 0;
+        }
+        ASSERT_EQ(p.pp, 2);
+        // The walk goes on: now the close bullet slows it and shakes the camera.
+        b.x = p.x + 100;
+        b.y = p.y + p.digy;
+        g().step();
+        EXPECT_DOUBLE_EQ(global.GAME_SPEED, 0.1);
+        EXPECT_GT(p.alarms[1], 0);
+        TearDown();
+        SetUp();
+    }
 }

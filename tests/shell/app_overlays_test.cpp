@@ -297,6 +297,51 @@ TEST_F(Overlays, PadsAndButtonsStandOverTheDuelWhereTheLayoutPutsThem) {
     EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("run_overlays.png")));
 }
 
+// Each pad's arrow points the way a tap on it walks the hero: the side pads left and right,
+// the middle pad the other way from the walk it would turn around.
+TEST_F(Overlays, EachPadsArrowPointsTheWayItsTapWalks) {
+    start_duel(0);
+    set_v2s(2, 100000);
+    ASSERT_NE(await_lord(), nullptr);
+    player& p = *hero();
+    p.move_type = 1;
+    // -1 left, 1 right, 0 when the pad shows no arrow: the tip against the middle of the
+    // triangle nearest the pad's centre.
+    const auto arrow = [&](double px, double py) {
+        const panel_kit::Map m = panel_kit::map_now();
+        const double cx = m.X(px), cy = m.Y(py);
+        double best = 30 * m.d.sxs;
+        int way = 0;
+        for (const eng::DrawCall& c : g().drawn()) {
+            if (c.kind != eng::DrawKind::triangle) continue;
+            const double mx = (c.x + c.x2 + c.w) / 3, my = (c.y + c.y2 + c.h) / 3;
+            const double d = std::hypot(mx - cx, my - cy);
+            if (d >= best) continue;
+            best = d;
+            way = c.x < mx ? -1 : 1;
+        }
+        return way;
+    };
+    struct Case {
+        double move_dir;
+        int middle;   // the middle pad's arrow
+    };
+    for (const Case c : {Case{1, -1}, Case{0, 1}}) {
+        SCOPED_TRACE(c.move_dir);
+        p.move_dir = c.move_dir;
+        g().step();
+        EXPECT_EQ(arrow(p.movex, p.movey), c.middle);
+        EXPECT_EQ(arrow(p.movex2, p.movey2), -1);
+        EXPECT_EQ(arrow(p.movex3, p.movey3), 1);
+    }
+    // A tap on the middle pad walks the way its arrow showed, and the arrow turns about.
+    const int shown = arrow(p.movex, p.movey);
+    g().tap(p.movex, p.movey);
+    EXPECT_EQ(p.move_dir, shown > 0 ? 1 : 0);
+    EXPECT_EQ(p.rhsp > 0 ? 1 : -1, shown);
+    EXPECT_EQ(arrow(p.movex, p.movey), -shown);
+}
+
 // The pads lie over the stage a lord is fought on, on any map and screen height: neither the
 // lord, the hero nor the floor is drawn over them.
 TEST_F(Overlays, InALordFightThePadsStandOverTheStageOnAnyScreen) {

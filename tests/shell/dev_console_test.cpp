@@ -98,6 +98,32 @@ TEST_F(Console, F2WaitsForOverlaysAndF4KillsTheOpponent) {
     EXPECT_LE(eng::first<enemy>() ? eng::first<enemy>()->hp : 0, 0);
 }
 
+// F5 readies the awakening buttons and refills the immunity charges' number; it awakens the
+// worn outfit, and without one it awakens nothing.
+TEST_F(Console, F5AwakensTheWornOutfitAndNothingWithoutOne) {
+    struct Case {
+        const char* what;
+        double outfit;
+        double awakenings;
+    };
+    for (const Case c : {Case{"outfit 6 worn", 6, 1}, Case{"nothing worn", 0, 0}}) {
+        SCOPED_TRACE(c.what);
+        run()->ako_on = 1;
+        run()->aks_cd = run()->aks_cd2 = 300;
+        hero()->head_id = hero()->body_id = c.outfit;
+        hero()->getimmune = 3;
+        const double before = get_v2s(106);
+        key(5);
+        EXPECT_EQ(get_v2s(106) - before, c.awakenings);
+        EXPECT_EQ(hero()->getimmune, 0);
+        EXPECT_EQ(get_v2s(10), 500);
+        EXPECT_EQ(run()->aks_cd, 0);
+        EXPECT_EQ(run()->aks_cd2, 0);
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(Console, TheOpponentMenuTogglesItsOverlayAndRenamesABossItChanges) {
     enemy* e = eng::first<enemy>();
     ASSERT_NE(e, nullptr);
