@@ -277,8 +277,9 @@ void Pfirst() {
     eng::remove_stale_temp_files(save_dir().empty() ? "." : save_dir());
     // Only a save that is not there at all is a first launch. A short or empty one is a
     // truncated save: it stays, and the first read takes it for the damaged save it is.
+    // A link to a save not there yet (a synced folder still empty) is a first launch too.
     struct stat st {};
-    if (::lstat(save_file_path().c_str(), &st) == 0 || (errno != ENOENT && errno != ENOTDIR)) return;
+    if (::lstat(eng::resolve_links(save_file_path()).c_str(), &st) == 0 || (errno != ENOENT && errno != ENOTDIR)) return;
     write_save([](eng::IniStore& ini) { ini.write_real(kSaveSection, "d_continue", 0); }, true);
 }
 

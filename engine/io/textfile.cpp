@@ -46,6 +46,21 @@ bool write_all(int fd, std::string_view text) {
 
 }  // namespace
 
+std::string resolve_links(const std::string& path) {
+    std::string at = path;
+    // A loop of links ends here; the write then fails on it as it would through the link.
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat st {};
+        if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
+        std::string to(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+        const ssize_t n = ::readlink(at.c_str(), to.data(), to.size());
+        if (n < 0 || static_cast<std::size_t>(n) >= to.size()) return at;
+        to.resize(static_cast<std::size_t>(n));
+        at = to.front() == '/' ? to : folder_of(at) + "/" + to;
+    }
+    return at;
+}
+
 std::optional<std::string> read_text_file(const std::string& path) {
     if (path.empty()) return std::nullopt;
     // Without O_NONBLOCK the open of a FIFO waits for a writer, for ever if none comes; what
@@ -74,8 +89,11 @@ std::optional<std::string> read_text_file(const std::string& path) {
     return out;
 }
 
-bool write_text_file(const std::string& path, std::string_view text) {
-    if (path.empty() || path.back() == '/') return false;
+bool write_text_file(const std::string& named, std::string_view text) {
+    if (named.empty() || named.back() == '/') return false;
+    // A save kept in a synced folder through a link is written there: a file renamed over the
+    // link itself would leave the target with the old text for good.
+    const std::string path = resolve_links(named);
     static std::atomic<unsigned> counter{0};
     // A killed writer's leftover can carry a process id and counter that come round again,
     // so a random tail makes each name new, and a clash just draws another.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/digit_string.h"
+#include "core/snapshot.h"
 #include "core/sys_all.h"
 #include "engine/io/ini.h"
 #include "engine/util/random.h"
@@ -73,6 +74,34 @@ TEST_F(SaveArea, FirstLaunchCreatesOnlyAMissingSaveAndAShortOneIsDamaged) {
             EXPECT_EQ(text(), *c.before) << "a damaged save is never rewritten";
         }
     }
+}
+
+// Saves kept in a synced folder through links: every one of the three files is written
+// through its link, sealed, and read back from there; the links stay.
+TEST_F(SaveArea, SavesThatAreLinksAreWrittenToTheirTargets) {
+    namespace fs = std::filesystem;
+    const fs::path synced = dir_ / "synced";
+    fs::create_directories(synced);
+    for (std::string_view file : {kSaveFile, kSnapshotFile, kBookFile})
+        fs::create_symlink(synced / file, path(file));
+    Pfirst();
+    ASSERT_TRUE(SC_INI_W("game_db", "d_star", 77));
+    ASSERT_EQ(write_mt("c1|first"), 0);
+    eng::IniStore run;
+    run.write_string("global", "1", "x");
+    ASSERT_TRUE(store_sealed(path(kSnapshotFile), run.text()));
+    ASSERT_TRUE(SC_INI_W("game_db", "d_star", 78));
+    for (std::string_view file : {kSaveFile, kSnapshotFile, kBookFile}) {
+        EXPECT_TRUE(fs::is_symlink(path(file))) << file;
+        const std::optional<std::string> there = eng::read_text_file((synced / file).string());
+        ASSERT_TRUE(there) << file;
+        EXPECT_TRUE(seal_ok(*there, file == kBookFile)) << file;
+    }
+    eng::IniStore save;
+    save.open_text(eng::read_text_file((synced / kSaveFile).string()).value_or(""));
+    EXPECT_EQ(save.read_real("game_db", "d_star", 0), 78);
+    EXPECT_EQ(SC_INI_R("game_db", "d_star", 0), 78);
+    EXPECT_FALSE(frozen());
 }
 
 TEST_F(SealedSave, AnyChangeToTheBodyFailsTheNextRead) {

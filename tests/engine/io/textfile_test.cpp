@@ -83,6 +83,27 @@ TEST_F(TextFile, LeftoversWithThisProcessIdDoNotBlockAWrite) {
     EXPECT_EQ(read_text_file(path("a.txt")).value_or("?"), "19");
 }
 
+// A name that is a link, as a player makes one to keep a file in a synced folder: each write
+// reaches the link's final target, through a chain of relative and absolute links, and the
+// links stay links.
+TEST_F(TextFile, AWriteThroughALinkReachesItsTargetAndKeepsTheLink) {
+    namespace fs = std::filesystem;
+    fs::create_directories(path("synced/deep"));
+    ASSERT_TRUE(write_text_file(path("synced/deep/a.txt"), "old"));
+    fs::create_symlink("deep/a.txt", path("synced/hop"));      // relative to its own folder
+    fs::create_symlink(path("synced/hop"), path("a.txt"));     // absolute
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(write_text_file(path("a.txt"), "new" + std::to_string(i)));
+    EXPECT_TRUE(fs::is_symlink(path("a.txt")));
+    EXPECT_TRUE(fs::is_symlink(path("synced/hop")));
+    EXPECT_EQ(read_text_file(path("synced/deep/a.txt")).value_or("?"), "new2");
+    EXPECT_EQ(listing(), (std::vector<std::string>{"a.txt", "synced"}));
+    // A link whose target is not there yet: the target is made, the link kept.
+    fs::create_symlink("synced/b.txt", path("b.txt"));
+    ASSERT_TRUE(write_text_file(path("b.txt"), "first"));
+    EXPECT_TRUE(fs::is_symlink(path("b.txt")));
+    EXPECT_EQ(read_text_file(path("synced/b.txt")).value_or("?"), "first");
+}
+
 TEST(TempFileName, KnowsTheWritersAndTheMovesLeftoversOnly) {
     struct Case { const char* name; bool temp; };
     const Case cases[] = {
