@@ -219,6 +219,23 @@ TEST_F(DesktopGame, StartUpClearsOnlyTheGamesOwnHalfWrittenFiles) {
     EXPECT_EQ(read(area_ + "/savedata.ini"), save);
 }
 
+// An emptied or cut save (as a crash of the machine can leave one): the game keeps it aside,
+// says where, and starts on a fresh save instead of closing on its damage at every start.
+TEST_F(DesktopGame, AnEmptyOrShortSaveIsKeptAsideAndAFreshOneStarts) {
+    fs::create_directories(area_);
+    for (const std::string before : {"", "[game_db"}) {
+        SCOPED_TRACE("\"" + before + "\"");
+        fs::remove(area_ + "/savedata.ini.damaged");
+        ASSERT_TRUE(eng::write_text_file(area_ + "/savedata.ini", before));
+        const Ran r = start(kGame, root_ / "a", {"--verbose"});
+        ASSERT_EQ(r.exit_code, 0) << r.output;
+        EXPECT_TRUE(has_line(r, "save: the damaged save is kept as " + area_ + "/savedata.ini.damaged")) << r.output;
+        EXPECT_EQ(r.output.find(kDamagedSaveLine), std::string::npos) << r.output;
+        EXPECT_EQ(read(area_ + "/savedata.ini.damaged"), before);
+        EXPECT_TRUE(game::seal_ok(read(area_ + "/savedata.ini").value_or("")));
+    }
+}
+
 // A FIFO, a folder or a device where the save should be is no save: start-up neither waits on
 // it nor writes over it, and takes it for the damaged save it stands for.
 TEST_F(DesktopGame, SomethingThatIsNotAFileAtTheSavesNameIsRefusedAsADamagedSave) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 
 #include <string>
@@ -190,6 +192,29 @@ TEST_F(EntryBook, ADamagedBookIsKeptAsideAndTheEntryStartsANewOne) {
     EXPECT_EQ(ini.read_real("mt", "num", 0), 1);
     EXPECT_EQ(ini.read_real("mt", "rnum", 0), 1);
     EXPECT_EQ(Pload(kBookFile, 1), 1);
+}
+
+// With 100 damaged books kept already, the oldest goes and the others move down one: the book
+// can be written again, the newest copies are all there, and nothing speaks of a full disk.
+TEST_F(EntryBook, AHundredKeptBooksMakeRoomByLettingTheOldestGo) {
+    const auto copy = [&](int n) { return std::string("mt.ini.damaged") + (n == 1 ? "" : std::to_string(n)); };
+    for (int n = 1; n <= 100; ++n) put("old book " + std::to_string(n), copy(n));
+    book("[mt]\nnum=1\nrnum=1\nmt0=\"a|1\"\n");
+    std::string damaged = text(kBookFile);
+    damaged[damaged.find("a|1")] = 'q';
+    put(damaged, kBookFile);
+    EXPECT_EQ(write_mt("b|new"), 0);
+    EXPECT_EQ(read_book().read_string("mt", "mt0", ""), "b|new");
+    EXPECT_EQ(Pload(kBookFile, 1), 1);
+    for (int n = 1; n < 100; ++n) EXPECT_EQ(text(copy(n)), "old book " + std::to_string(n + 1)) << n;
+    EXPECT_EQ(text(copy(100)), damaged);
+    EXPECT_FALSE(std::filesystem::exists(path("mt.ini.damaged101")));
+    const std::vector<std::string> told = take_dialogs();
+    ASSERT_EQ(told.size(), 1u);   // the book's own reset notice, and no failed write
+    EXPECT_NE(told[0], save_write_failed_text());
+    EXPECT_NE(std::find(diag_.begin(), diag_.end(),
+                        "save: 100 damaged copies of the entry book are kept already; the oldest is let go"),
+              diag_.end());
 }
 
 TEST_F(EntryBook, TheEmptyCodeMatchesAnAbsentEntry) {

@@ -45,33 +45,54 @@ TEST_F(SaveArea, FreshInstallCreatesASealedFileTheNextReadAccepts) {
     EXPECT_TRUE(take_dialogs().empty());
 }
 
-TEST_F(SaveArea, FirstLaunchCreatesOnlyAMissingSaveAndAShortOneIsDamaged) {
-    struct Case { std::optional<std::string> before; };
+// Only a missing save is a first launch; one shorter than 10 characters (emptied, cut) is kept
+// aside whole, the player told once where, and a fresh save starts; a longer one that fails
+// its seal is the damaged save it is.
+TEST_F(SaveArea, FirstLaunchKeepsAShortSaveAsideAndStartsAFreshOne) {
+    enum Then { created, kept_aside, damaged };
+    struct Case { std::optional<std::string> before; Then then; };
     const Case cases[] = {
-        {std::nullopt},                        // a first launch: created
-        {std::string()},                       // emptied: kept, and it fails its test
-        {std::string("123456789")},            // truncated
-        {std::string("1234567890")},
-        {std::string("[game_db]\nd_star=5\n")},  // unsealed, long enough
-        {std::string("一二三四五六七八九")},      // 9 characters, 27 bytes
+        {std::nullopt, created},                          // a first launch
+        {std::string(), kept_aside},                      // emptied
+        {std::string("123456789"), kept_aside},           // cut short
+        {std::string("一二三四五六七八九"), kept_aside},   // 9 characters, 27 bytes
+        {std::string("1234567890"), damaged},
+        {std::string("[game_db]\nd_star=5\n"), damaged},  // unsealed, long enough
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.before.value_or("<missing>"));
         std::filesystem::remove(path());
+        std::filesystem::remove(path("savedata.ini.damaged"));
         if (c.before) put(*c.before);
         global.SSN = 0;
         Pfirst();
-        if (!c.before) {
-            EXPECT_EQ(Pload(kSaveFile), 1);
-            eng::IniStore ini;
-            ini.open_text(text());
-            EXPECT_EQ(ini.keys("game_db"), std::vector<std::string>{"d_continue"});
-        } else {
+        if (c.then == damaged) {
             EXPECT_EQ(text(), *c.before);
-        }
-        SC_INI_R("game_db", "d_continue", 0);
-        EXPECT_EQ(frozen(), c.before.has_value()) << c.before.value_or("<missing>");
-        if (c.before) {
+            SC_INI_R("game_db", "d_continue", 0);
+            EXPECT_TRUE(frozen());
             EXPECT_EQ(text(), *c.before) << "a damaged save is never rewritten";
+            EXPECT_FALSE(std::filesystem::exists(path("savedata.ini.damaged")));
+            take_dialogs();
+            continue;
+        }
+        EXPECT_EQ(Pload(kSaveFile), 1);
+        eng::IniStore ini;
+        ini.open_text(text());
+        EXPECT_EQ(ini.keys("game_db"), std::vector<std::string>{"d_continue"});
+        EXPECT_EQ(SC_INI_R("game_db", "d_continue", 7), 0);
+        EXPECT_FALSE(frozen());
+        const std::vector<std::string> told = take_dialogs();
+        if (c.then == kept_aside) {
+            EXPECT_EQ(text("savedata.ini.damaged"), *c.before);
+            ASSERT_EQ(told.size(), 1u);
+            EXPECT_NE(told[0].find(path("savedata.ini.damaged")), std::string::npos) << told[0];
+            // The next start finds the fresh save and tells nothing more.
+            Pfirst();
+            EXPECT_TRUE(take_dialogs().empty());
+            EXPECT_EQ(text("savedata.ini.damaged"), *c.before);
+        } else {
+            EXPECT_TRUE(told.empty());
+            EXPECT_FALSE(std::filesystem::exists(path("savedata.ini.damaged")));
         }
     }
 }
