@@ -266,6 +266,19 @@ std::string keep_damaged(std::string_view file) {
     return not_kept(kept_name(kKeptDamaged), errno != 0 ? errno : EEXIST);
 }
 
+bool is_save_area_file(std::string_view name) {
+    for (std::string_view file : {kSaveFile, kSnapshotFile, kBookFile}) {
+        if (name.substr(0, file.size()) != file) continue;
+        std::string_view rest = name.substr(file.size());
+        if (rest.empty()) return true;
+        constexpr std::string_view kept = ".damaged";
+        if (rest.substr(0, kept.size()) != kept) continue;
+        rest.remove_prefix(kept.size());
+        return rest.find_first_not_of("0123456789") == std::string_view::npos;
+    }
+    return false;
+}
+
 std::string keep_damaged_book() { return keep_damaged(kBookFile); }
 
 std::string kept_save_text(const std::string& kept) {
@@ -304,7 +317,7 @@ bool SC_INI_STR_W(std::string_view section, std::string_view key, const eng::Val
 void Pfirst() {
     notices() = {};
     // Writers killed mid-save left their temporary files here; none is at work yet.
-    eng::remove_stale_temp_files(save_dir().empty() ? "." : save_dir());
+    eng::remove_stale_temp_files(save_dir().empty() ? "." : save_dir(), is_save_area_file);
     // A link to a save not there yet (a synced folder still empty) is a first launch too.
     const std::string at = eng::resolve_links(save_file_path());
     struct stat st {};

@@ -64,6 +64,9 @@ std::string save_write_failed_text();
 // told as of a failed write), and the file is then to be left as it is.
 std::string keep_damaged(std::string_view file);
 std::string keep_damaged_book();   // keep_damaged(mt.ini)
+// Whether a file name is one the game writes in its save area: the three files and the
+// damaged copies it keeps of them.
+bool is_save_area_file(std::string_view name);
 // What the player is told once a short save was kept aside as `kept`.
 std::string kept_save_text(const std::string& kept);
 

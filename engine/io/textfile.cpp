@@ -125,7 +125,7 @@ bool write_text_file(const std::string& named, std::string_view text) {
     return true;
 }
 
-bool is_temp_file_name(std::string_view name) {
+std::optional<std::string_view> temp_file_owner(std::string_view name) {
     // Takes `n` characters of `set` off the front of `rest` (n = 0: one or more); false when
     // they are not there.
     auto take = [](std::string_view& rest, std::string_view set, std::size_t n = 0) {
@@ -134,29 +134,36 @@ bool is_temp_file_name(std::string_view name) {
         rest.remove_prefix(run);
         return true;
     };
-    auto tail_after = [&](std::string_view tag) -> std::optional<std::string_view> {
+    auto at_tag = [&](std::string_view tag) -> std::size_t {
         const auto at = name.rfind(tag);
-        if (at == std::string_view::npos || at == 0) return std::nullopt;
-        return name.substr(at + tag.size());
+        return at == std::string_view::npos || at == 0 ? std::string_view::npos : at;
     };
     constexpr std::string_view digits = "0123456789";
-    if (auto rest = tail_after(kWriteTag)) {
-        if (take(*rest, digits) && take(*rest, "-", 1) && take(*rest, digits) && take(*rest, "-", 1) &&
-            take(*rest, "0123456789abcdef", 8) && rest->empty())
-            return true;
+    if (const std::size_t at = at_tag(kWriteTag); at != std::string_view::npos) {
+        std::string_view rest = name.substr(at + kWriteTag.size());
+        if (take(rest, digits) && take(rest, "-", 1) && take(rest, digits) && take(rest, "-", 1) &&
+            take(rest, "0123456789abcdef", 8) && rest.empty())
+            return name.substr(0, at);
     }
-    auto rest = tail_after(kMoveTag);
-    return rest && take(*rest, digits) && rest->empty();
+    if (const std::size_t at = at_tag(kMoveTag); at != std::string_view::npos) {
+        std::string_view rest = name.substr(at + kMoveTag.size());
+        if (take(rest, digits) && rest.empty()) return name.substr(0, at);
+    }
+    return std::nullopt;
 }
 
-int remove_stale_temp_files(const std::string& folder) {
+bool is_temp_file_name(std::string_view name) { return temp_file_owner(name).has_value(); }
+
+int remove_stale_temp_files(const std::string& folder, bool (*own)(std::string_view file)) {
     const std::string dir_path = folder.empty() ? "." : folder;
     DIR* dir = ::opendir(dir_path.c_str());
     if (!dir) return 0;
     int removed = 0;
     while (const dirent* e = ::readdir(dir)) {
         const std::string name = e->d_name;
-        if (!is_temp_file_name(name)) continue;
+        // The folder may be shared: only the leftovers of our own files are ours to clear.
+        const std::optional<std::string_view> owner = temp_file_owner(name);
+        if (!owner || !own || !own(*owner)) continue;
         const std::string path = dir_path + "/" + name;
         const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0) continue;

@@ -27,9 +27,13 @@ std::string resolve_links(const std::string& path);
 // Whether a name is one of the temporary files the writer or a move leaves when killed: a
 // form of their own that no other program writes, so nothing of the player's looks like one.
 bool is_temp_file_name(std::string_view name);
+// The name of the file such a temporary file was made for ("savedata.ini" for
+// "savedata.ini.half-moved-12"); nothing for any other name.
+std::optional<std::string_view> temp_file_owner(std::string_view name);
 // Removes the temporary files left in a folder by writers that died (a writer still at
-// work keeps its own); returns how many went.
-int remove_stale_temp_files(const std::string& folder);
+// work keeps its own), only those made for a file that `own` names: the folder may be shared
+// with the player's other files. Returns how many went.
+int remove_stale_temp_files(const std::string& folder, bool (*own)(std::string_view file));
 
 // Moves a file to a new path that must not exist yet; an existing one is never replaced.
 // The file appears at `to` whole or not at all: across file systems the bytes go to a

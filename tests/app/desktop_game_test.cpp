@@ -204,18 +204,24 @@ TEST_F(DesktopGame, AnEmptyOrRelativeDataHomeCountsAsUnsetForTheGameAndTheServer
 // a killed writer leaves stays; a dead writer's own leftover goes.
 TEST_F(DesktopGame, StartUpClearsOnlyTheGamesOwnHalfWrittenFiles) {
     ASSERT_EQ(start(kGame, root_ / "a").exit_code, 0);
-    const std::vector<std::string> players = {"notes.tmp12_3", "photo.jpg.move7", "list.txt.tmp1_2_345", "backup.move1"};
+    // Among them names with the game's own tags, made for files that are not the game's.
+    const std::vector<std::string> players = {"notes.tmp12_3", "photo.jpg.move7", "list.txt.tmp1_2_345", "backup.move1",
+                                              "holiday.half-moved-1", "photo.jpg.half-written-1-2-0000abcd",
+                                              "savedata.ini.old.half-moved-2"};
     for (const std::string& name : players) ASSERT_TRUE(eng::write_text_file(area_ + "/" + name, "mine: " + name));
     // What a writer killed half way through the save leaves (nobody holds its lock).
     const auto save = read(area_ + "/savedata.ini");
     ASSERT_TRUE(save);
-    const std::string leftover = "savedata.ini.half-written-4242-7-00c0ffee";
-    ASSERT_TRUE(eng::is_temp_file_name(leftover));
-    ASSERT_TRUE(eng::write_text_file(area_ + "/" + leftover, save->substr(0, 10)));
+    const std::vector<std::string> leftovers = {"savedata.ini.half-written-4242-7-00c0ffee",
+                                                "game_now.ini.half-written-1-1-0000beef", "mt.ini.damaged2.half-moved-99"};
+    for (const std::string& leftover : leftovers) {
+        ASSERT_TRUE(eng::is_temp_file_name(leftover));
+        ASSERT_TRUE(eng::write_text_file(area_ + "/" + leftover, save->substr(0, 10)));
+    }
     const Ran r = start(kGame, root_ / "a");
     ASSERT_EQ(r.exit_code, 0) << r.output;
     for (const std::string& name : players) EXPECT_EQ(read(area_ + "/" + name), "mine: " + name) << name;
-    EXPECT_FALSE(fs::exists(area_ + "/" + leftover));
+    for (const std::string& leftover : leftovers) EXPECT_FALSE(fs::exists(area_ + "/" + leftover)) << leftover;
     EXPECT_EQ(read(area_ + "/savedata.ini"), save);
 }
 

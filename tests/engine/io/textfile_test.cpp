@@ -126,6 +126,9 @@ TEST(TempFileName, KnowsTheWritersAndTheMovesLeftoversOnly) {
     for (const Case& c : cases) EXPECT_EQ(is_temp_file_name(c.name), c.temp) << c.name;
 }
 
+// The files this folder's owner writes; anything else here belongs to someone else.
+bool ours(std::string_view file) { return file == "a.txt" || file == "b.ini"; }
+
 TEST_F(TextFile, StaleTemporariesGoAndALiveWritersStays) {
     const std::string live_name = "a.txt.half-written-9-9-00000009";
     for (const std::string& name : {std::string("a.txt"), std::string("a.txt.half-written-1-2-0000abcd"),
@@ -136,11 +139,25 @@ TEST_F(TextFile, StaleTemporariesGoAndALiveWritersStays) {
     const int live = ::open(path(live_name).c_str(), O_RDONLY);
     ASSERT_GE(live, 0);
     ASSERT_EQ(::flock(live, LOCK_EX), 0);
-    EXPECT_EQ(remove_stale_temp_files(dir), 3);
+    EXPECT_EQ(remove_stale_temp_files(dir, ours), 3);
     EXPECT_EQ(listing(), (std::vector<std::string>{"a.txt", live_name, "notes.tmp1_2"}));
     ::close(live);
-    EXPECT_EQ(remove_stale_temp_files(dir), 1);
-    EXPECT_EQ(remove_stale_temp_files(path("no-such-folder")), 0);
+    EXPECT_EQ(remove_stale_temp_files(dir, ours), 1);
+    EXPECT_EQ(remove_stale_temp_files(path("no-such-folder"), ours), 0);
+}
+
+// A folder shared with the player's other files: names that carry either tag but were made
+// for files of someone else stay, whatever comes before the tag.
+TEST_F(TextFile, LeftoversOfFilesNotOursStayInASharedFolder) {
+    const std::vector<std::string> foreign = {"holiday.half-moved-1", "photo.jpg.half-written-1-2-0000abcd",
+                                              "a.txt.bak.half-moved-5", "xa.txt.half-written-1-2-0000abcd",
+                                              "b.ini2.half-moved-3"};
+    for (const std::string& name : foreign) ASSERT_TRUE(write_text_file(path(name), "theirs"));
+    ASSERT_TRUE(write_text_file(path("b.ini.half-moved-3"), "ours"));
+    EXPECT_EQ(remove_stale_temp_files(dir, ours), 1);
+    std::vector<std::string> left = foreign;
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(listing(), left);
 }
 
 TEST_F(TextFile, ExistsAndDelete) {
