@@ -133,12 +133,14 @@ std::string save_path(std::string_view file) {
     return dir + (dir.back() == '/' ? "" : "/") + std::string(file);
 }
 
-std::string player_save_dir() {
+std::string player_save_dir(std::string* why) {
     const std::string built = STAIRDUEL_SAVE_DIR;
-    if (built.empty()) return eng::user_data_dir("stairduel");
+    if (built.empty()) return eng::user_data_dir("stairduel", why);
     std::error_code ec;
     std::filesystem::create_directories(built, ec);
-    return std::filesystem::is_directory(built, ec) ? built : std::string();
+    if (std::filesystem::is_directory(built, ec)) return built;
+    if (why) *why = "the build's save folder " + built + " cannot be made";
+    return {};
 }
 
 void move_old_save(const std::string& old_dir) {

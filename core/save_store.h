@@ -27,7 +27,8 @@ void set_save_dir(std::string dir);
 std::string save_path(std::string_view file);
 // The player's save folder: the build's STAIRDUEL_SAVE_DIR when it names one, else the
 // desktop's data folder for the game (created when missing); "" when there is neither.
-std::string player_save_dir();
+// `why` (when given) tells what stood in the way of the desktop's first choice, if anything.
+std::string player_save_dir(std::string* why = nullptr);
 // Moves a save left in an older save area (earlier versions saved in the working folder)
 // into save_dir(), once, and says so in a diagnostic line. A save already in save_dir() is
 // never replaced: the old one stays where it is, and a line says that too.

@@ -200,6 +200,33 @@ TEST_F(DesktopGame, AnEmptyOrRelativeDataHomeCountsAsUnsetForTheGameAndTheServer
     }
 }
 
+// A data home the saves cannot go into (a file, a folder where nothing can be made): the game
+// and the server fall back to ~/.local/share as for an unset value, and the game says why.
+TEST_F(DesktopGame, AnUnusableDataHomeFallsBackToTheHomesOwnAndSaysWhy) {
+    const std::string home_area = root_ / "home/.local/share/stairduel";
+    ASSERT_TRUE(eng::write_text_file(root_ / "xdg-file", "not a folder"));
+    struct Case { std::string xdg, reason; } cases[] = {
+        {root_ / "xdg-file", "save: XDG_DATA_HOME (" + root_ / "xdg-file" + ") is not a folder that can be written: Not a directory"},
+        {"/proc/self", "save: XDG_DATA_HOME (/proc/self) is not a folder that can be written: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.xdg);
+        fs::remove_all(root_ / "home/.local");
+        const Ran r = start(kGame, root_ / "a", {}, {{"XDG_DATA_HOME", c.xdg}});
+        ASSERT_EQ(r.exit_code, 0) << r.output;
+        EXPECT_TRUE(has_line(r, "save folder: " + home_area)) << r.output;
+        EXPECT_NE(r.output.find(c.reason), std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find("names no data folder"), std::string::npos) << r.output;
+        EXPECT_TRUE(game::seal_ok(read(home_area + "/savedata.ini").value_or("")));
+        EXPECT_TRUE(files_in(root_ / "a").empty()) << "nothing lands in the working folder";
+    }
+    const Ran tool = run_program(kServer, {"transfer-code", "1"}, root_ / "a",
+                                 {{"HOME", root_ / "home"}, {"XDG_DATA_HOME", root_ / "xdg-file"}});
+    EXPECT_TRUE(has_line(tool, "stairduel-server: database in " + root_ / "home/.local/share/stairduel-server"))
+        << tool.output;
+    EXPECT_TRUE(files_in(root_ / "a").empty());
+}
+
 // What another program, or the player, keeps in the save folder under names like the ones
 // a killed writer leaves stays; a dead writer's own leftover goes.
 TEST_F(DesktopGame, StartUpClearsOnlyTheGamesOwnHalfWrittenFiles) {
