@@ -217,6 +217,37 @@ TEST_F(EntryBook, AHundredKeptBooksMakeRoomByLettingTheOldestGo) {
               diag_.end());
 }
 
+// The seal covers letters and digits only, so a "-" or a "." slipped into a counter still
+// passes it: the counters come back in their ranges (a count of the entries, a number past
+// them), never carried on from a value no book can hold.
+TEST_F(EntryBook, CountersAlteredPastTheSealComeBackInTheirRanges) {
+    struct Case { const char* from; const char* to; double rnum, num; };
+    const Case cases[] = {
+        {"rnum=3", "rnum=-3", 4, 4},     // three entries held, one more
+        {"rnum=3", "rnum=-.3", 4, 4},
+        {"rnum=25", "rnum=2.5", 4, 4},
+        {"\nnum=3", "\nnum=-3", 4, 4},      // the next number: past the highest entry
+        {"\nnum=12", "\nnum=1.2", 4, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        const bool of_rnum = std::string_view(c.from).starts_with("rnum");
+        const std::string body = std::string("[mt]\n") + (of_rnum ? c.from : "rnum=3") + (of_rnum ? "\nnum=3" : c.from) +
+                                 "\nmt0=\"a|1\"\nmt1=\"b|2\"\nmt2=\"c|3\"\n";
+        book(body);
+        std::string altered = text(kBookFile);
+        altered.replace(altered.find(c.from), std::string_view(c.from).size(), c.to);
+        put(altered, kBookFile);
+        ASSERT_EQ(Pload(kBookFile, 1), 1) << "the change must pass the seal";
+        EXPECT_EQ(write_mt("d|new"), 0);
+        eng::IniStore ini = read_book();
+        EXPECT_EQ(ini.read_real("mt", "rnum", -1), c.rnum);
+        EXPECT_EQ(ini.read_real("mt", "num", -1), c.num);
+        EXPECT_EQ(ini.read_string("mt", "mt3", ""), "d|new");
+        EXPECT_EQ(ini.read_string("mt", "mt0", ""), "a|1");
+    }
+}
+
 TEST_F(EntryBook, TheEmptyCodeMatchesAnAbsentEntry) {
     EXPECT_EQ(write_mt("|no code"), 1);
     EXPECT_EQ(text(kBookFile), "<missing>");
