@@ -72,7 +72,7 @@ bool read_record(double slot, const std::string& raw, BookRecord& r) {
 
 // Every shown record of an open book, in slot order.
 std::vector<BookRecord> shown_records(const eng::IniStore& ini) {
-    const double num = ini.read_real(kBookSection, "num", 0);
+    const double num = book_counts(ini).num;
     std::vector<BookRecord> out;
     for (const auto& [slot, raw] : stored_records(ini)) {
         if (!(slot < num) || raw.empty() || bars(raw) >= 2) continue;
@@ -117,13 +117,13 @@ BookListing mt_list() {
     // Records past num (a book whose counter fell behind, as a transfer can leave it) would
     // be written over by the next addition: the counter is moved past them instead.
     const std::vector<std::pair<double, std::string>> stored = stored_records(b.ini);
-    const double num = b.ini.read_real(kBookSection, "num", 0);
-    if (!stored.empty() && !(stored.back().first < num)) b.ini.write_real(kBookSection, "num", stored.back().first + 1);
+    double num = book_counts(b.ini).num;
+    if (!stored.empty() && !(stored.back().first < num)) num = stored.back().first + 1;
+    b.ini.write_real(kBookSection, "num", num);
     for (const auto& [slot, raw] : stored)
         if (raw.empty() || bars(raw) >= 2) b.ini.key_delete(kBookSection, slot_key(slot));
     out.shown = shown_records(b.ini);
     b.ini.write_real(kBookSection, "rnum", static_cast<double>(out.shown.size()));
-    if (!b.ini.key_exists(kBookSection, "num")) b.ini.write_real(kBookSection, "num", 0);
     seal_book(b.ini);
     return out;
 }

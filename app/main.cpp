@@ -51,8 +51,10 @@ std::string choose_save_dir(const std::string& asked) {
         if (fs::is_directory(asked, ec)) return fs::absolute(asked, ec).lexically_normal().string();
         game::report_line("save: cannot make the folder " + asked);
     }
-    std::string dir = game::player_save_dir();
-    if (dir.empty()) game::report_line("save: the desktop names no data folder; saving in the working folder");
+    std::string why;
+    std::string dir = game::player_save_dir(&why);
+    if (dir.empty()) game::report_line("save: " + why + "; saving in the working folder");
+    else if (!why.empty()) game::report_line("save: " + why);
     return dir;
 }
 

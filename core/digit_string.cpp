@@ -35,7 +35,36 @@ bool code_taken(const eng::IniStore& ini, const std::string& code, double num) {
     return code.empty() && num >= 0 && with_code < std::floor(num) + 1;
 }
 
+// The number of an entry key "mt<n>" written plainly; -1 for any other key.
+double entry_number(const std::string& key) {
+    if (!key.starts_with("mt") || key.size() < 3) return -1;
+    const std::string digits = key.substr(2);
+    if (digits.find_first_not_of("0123456789") != std::string::npos) return -1;
+    const double n = eng::text_to_num(digits, -1);
+    return n >= 0 && eng::num_to_text(n) == digits ? n : -1;
+}
+
 }  // namespace
+
+BookCounts book_counts(const eng::IniStore& ini) {
+    // More entries than a player could ever add, small enough that one more stays exact.
+    constexpr double kNumTop = 1e15;
+    const auto whole_in = [](double v, double lo, double hi) { return std::isfinite(v) && v == std::floor(v) && v >= lo && v <= hi; };
+    double highest = -1, filled = 0;
+    for (const std::string& key : ini.keys(kBookSection)) {
+        const double n = entry_number(key);
+        if (n < 0) continue;
+        highest = std::max(highest, n);
+        if (!ini.read_string(kBookSection, key, "").empty()) ++filled;
+    }
+    BookCounts c;
+    c.num = ini.read_real(kBookSection, "num", 0);
+    if (!whole_in(c.num, 0, kNumTop)) c.num = std::min(highest + 1, kNumTop);
+    c.rnum = ini.read_real(kBookSection, "rnum", 0);
+    if (std::isfinite(c.rnum) && c.rnum > kBookCap) c.rnum = kBookCap;
+    else if (!whole_in(c.rnum, 0, kBookCap)) c.rnum = std::min<double>(filled, kBookCap);
+    return c;
+}
 
 std::string ini_sv(std::string_view key) {
     struct Template { std::string_view key; std::size_t length; };
@@ -122,8 +151,7 @@ double write_mt(std::string_view text) {
         diagnostic_line("词条本已损坏,进行重置");
         cleared = true;
     }
-    const double num = ini.read_real(kBookSection, "num", 0);
-    const double rnum = ini.read_real(kBookSection, "rnum", 0);
+    const auto [num, rnum] = book_counts(ini);
     double result = 0;
     if (rnum >= kBookCap) {
         result = 2;

@@ -9,6 +9,10 @@
 
 #include "engine/util/value.h"
 
+namespace eng {
+class IniStore;
+}
+
 namespace game {
 
 double get_sv(std::string_view key, double i);
@@ -39,5 +43,15 @@ inline constexpr std::string_view kBookSection = "mt";
 // aside (keep_damaged_book), the player told, and the entry starts a new one.
 inline constexpr double kBookNotWritten = 3;
 double write_mt(std::string_view text);
+
+// The book's counters as read, each in its range, for the seal covers only letters and digits
+// (a "-" or a "." slipped in still passes it). `num` is whole, from 0 up to 1e15; any other
+// becomes one past the highest stored entry. `rnum` is whole, from 0 up to the cap (above it:
+// the cap, a full book); any other becomes the count of the stored entries that are not empty.
+struct BookCounts {
+    double num = 0;
+    double rnum = 0;
+};
+BookCounts book_counts(const eng::IniStore& ini);
 
 }  // namespace game

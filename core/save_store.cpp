@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -64,6 +65,8 @@ void missing_save_dialog() {
 }
 
 constexpr int kWriteTries = 3;
+// Damaged copies kept of one file; past that the oldest goes.
+constexpr int kKeptDamaged = 100;
 
 // A write that did not go through: a console line each time, the player told once.
 void write_failed(const std::string& path) {
@@ -130,12 +133,14 @@ std::string save_path(std::string_view file) {
     return dir + (dir.back() == '/' ? "" : "/") + std::string(file);
 }
 
-std::string player_save_dir() {
+std::string player_save_dir(std::string* why) {
     const std::string built = STAIRDUEL_SAVE_DIR;
-    if (built.empty()) return eng::user_data_dir("stairduel");
+    if (built.empty()) return eng::user_data_dir("stairduel", why);
     std::error_code ec;
     std::filesystem::create_directories(built, ec);
-    return std::filesystem::is_directory(built, ec) ? built : std::string();
+    if (std::filesystem::is_directory(built, ec)) return built;
+    if (why) *why = "the build's save folder " + built + " cannot be made";
+    return {};
 }
 
 void move_old_save(const std::string& old_dir) {
@@ -227,19 +232,59 @@ bool store_sealed(const std::string& path, std::string_view body, bool letters_d
 
 std::string save_write_failed_text() { return "存档写入失败\n请检查磁盘空间或存档文件夹"; }
 
-std::string keep_damaged_book() {
-    const std::string book = save_path(kBookFile);
-    constexpr int kKeptBooks = 100;
-    for (int n = 1; n <= kKeptBooks; ++n) {
-        const std::string kept = book + ".damaged" + (n == 1 ? "" : std::to_string(n));
-        const eng::MoveResult r = eng::move_file_no_replace(book, kept);
-        if (r == eng::MoveResult::target_exists) continue;
-        if (r == eng::MoveResult::failed) break;
-        report_line("save: the damaged entry book is kept as " + kept);
-        return kept;
+std::string keep_damaged(std::string_view file) {
+    // Put aside where the file really lies: a linked save's copy stays in its synced folder,
+    // and the link then leads the new file there too.
+    const std::string from = eng::resolve_links(save_path(file));
+    const auto kept_name = [&](int n) { return from + ".damaged" + (n == 1 ? "" : std::to_string(n)); };
+    const std::string what = file == kBookFile ? "entry book" : file == kSaveFile ? "save" : std::string(file);
+    const auto kept = [&](const std::string& as) {
+        report_line("save: the damaged " + what + " is kept as " + as);
+        return as;
+    };
+    const auto not_kept = [&](const std::string& as, int err) {
+        report_line("save: the damaged " + what + " could not be kept as " + as + ": " +
+                    std::strerror(err));
+        write_failed(save_path(file));
+        return std::string();
+    };
+    for (int n = 1; n <= kKeptDamaged; ++n) {
+        errno = 0;
+        const eng::MoveResult r = eng::move_file_no_replace(from, kept_name(n));
+        if (r == eng::MoveResult::moved) return kept(kept_name(n));
+        if (r == eng::MoveResult::failed) return not_kept(kept_name(n), errno);
     }
-    write_failed(book);
-    return {};
+    // Every place is taken: the oldest copy goes and the others move down one, so the newest
+    // are kept and the file can always be started again.
+    if (::unlink(kept_name(1).c_str()) != 0 && errno != ENOENT) return not_kept(kept_name(1), errno);
+    for (int n = 2; n <= kKeptDamaged; ++n)
+        if (::rename(kept_name(n).c_str(), kept_name(n - 1).c_str()) != 0 && errno != ENOENT)
+            return not_kept(kept_name(n - 1), errno);
+    report_line("save: " + std::to_string(kKeptDamaged) + " damaged copies of the " + what +
+                " are kept already; the oldest is let go");
+    errno = 0;
+    const eng::MoveResult r = eng::move_file_no_replace(from, kept_name(kKeptDamaged));
+    if (r == eng::MoveResult::moved) return kept(kept_name(kKeptDamaged));
+    return not_kept(kept_name(kKeptDamaged), errno != 0 ? errno : EEXIST);
+}
+
+bool is_save_area_file(std::string_view name) {
+    for (std::string_view file : {kSaveFile, kSnapshotFile, kBookFile}) {
+        if (name.substr(0, file.size()) != file) continue;
+        std::string_view rest = name.substr(file.size());
+        if (rest.empty()) return true;
+        constexpr std::string_view kept = ".damaged";
+        if (rest.substr(0, kept.size()) != kept) continue;
+        rest.remove_prefix(kept.size());
+        return rest.find_first_not_of("0123456789") == std::string_view::npos;
+    }
+    return false;
+}
+
+std::string keep_damaged_book() { return keep_damaged(kBookFile); }
+
+std::string kept_save_text(const std::string& kept) {
+    return "存档文件已损坏\n已另存为:\n" + kept + "\n游戏将从新的存档开始";
 }
 
 double Pload(std::string_view file, double variant) {
@@ -274,11 +319,24 @@ bool SC_INI_STR_W(std::string_view section, std::string_view key, const eng::Val
 void Pfirst() {
     notices() = {};
     // Writers killed mid-save left their temporary files here; none is at work yet.
-    eng::remove_stale_temp_files(save_dir().empty() ? "." : save_dir());
-    // Only a save that is not there at all is a first launch. A short or empty one is a
-    // truncated save: it stays, and the first read takes it for the damaged save it is.
+    eng::remove_stale_temp_files(save_dir().empty() ? "." : save_dir(), is_save_area_file);
+    // A link to a save not there yet (a synced folder still empty) is a first launch too.
+    const std::string at = eng::resolve_links(save_file_path());
     struct stat st {};
-    if (::lstat(save_file_path().c_str(), &st) == 0 || (errno != ENOENT && errno != ENOTDIR)) return;
+    if (::lstat(at.c_str(), &st) == 0) {
+        // Anything but a file is left for the first read to find damaged; so is a file that
+        // cannot be read now.
+        if (!S_ISREG(st.st_mode)) return;
+        const std::optional<std::string> text = eng::read_text_file(at);
+        if (!text || eng::utf8_length(*text) >= 10) return;
+        // Shorter than any save ever written: an emptied or cut file. Kept aside whole, so
+        // nothing is lost without a word, and the game starts again on a fresh save.
+        const std::string kept = keep_damaged(kSaveFile);
+        if (kept.empty()) return;
+        eng::show_message_async(kept_save_text(kept));
+    } else if (errno != ENOENT && errno != ENOTDIR) {
+        return;
+    }
     write_save([](eng::IniStore& ini) { ini.write_real(kSaveSection, "d_continue", 0); }, true);
 }
 

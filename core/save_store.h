@@ -27,7 +27,8 @@ void set_save_dir(std::string dir);
 std::string save_path(std::string_view file);
 // The player's save folder: the build's STAIRDUEL_SAVE_DIR when it names one, else the
 // desktop's data folder for the game (created when missing); "" when there is neither.
-std::string player_save_dir();
+// `why` (when given) tells what stood in the way of the desktop's first choice, if anything.
+std::string player_save_dir(std::string* why = nullptr);
 // Moves a save left in an older save area (earlier versions saved in the working folder)
 // into save_dir(), once, and says so in a diagnostic line. A save already in save_dir() is
 // never replaced: the old one stays where it is, and a line says that too.
@@ -56,11 +57,19 @@ bool write_sealed(const std::string& path, std::string_view body, bool letters_d
 bool store_sealed(const std::string& path, std::string_view body, bool letters_digits = false);
 // The dialog of a failed save write.
 std::string save_write_failed_text();
-// Puts a damaged entry book aside before a new one replaces it, so no entry is lost for
-// good: mt.ini moves to mt.ini.damaged beside it (mt.ini.damaged2, 3, ... when one is kept
-// already), and a console line says where. The kept path; "" when it could not be moved,
-// which is told as a failed write, and the book is then to be left as it is.
-std::string keep_damaged_book();
+// Puts a damaged file of the save area aside before a new one replaces it, so nothing is lost
+// for good: it moves to <file>.damaged beside it (.damaged2, 3, ... when one is kept
+// already; once 100 are kept, the oldest goes and the others move down one), and a console
+// line says where. A file reached through a link is kept beside the link's target. The kept
+// path; "" when it could not be moved (the console line gives the reason, and the player is
+// told as of a failed write), and the file is then to be left as it is.
+std::string keep_damaged(std::string_view file);
+std::string keep_damaged_book();   // keep_damaged(mt.ini)
+// Whether a file name is one the game writes in its save area: the three files and the
+// damaged copies it keeps of them.
+bool is_save_area_file(std::string_view name);
+// What the player is told once a short save was kept aside as `kept`.
+std::string kept_save_text(const std::string& kept);
 
 // Tests a file of the save area: 1 when it passes or is missing, 0 when it fails (as does
 // anything at its name that is not a regular file). A missing file other than the entry book
@@ -77,8 +86,10 @@ bool SC_INI_W(std::string_view section, std::string_view key, double value);
 bool SC_INI_STR_W(std::string_view section, std::string_view key, const eng::Value& value);
 
 // ---- Start-up and the failure path -----------------------------------------------------
-// Clears dead writers' temporary files, then creates the save only when there is none: a
-// short or empty one is a truncated save, left for the first read to find damaged.
+// Clears dead writers' temporary files, then creates the save when there is none. A file
+// shorter than 10 characters (an emptied or cut save) is kept aside as savedata.ini.damaged
+// first, the player told where; a longer one that fails its seal stays for the first read to
+// find damaged.
 void Pfirst();
 void save_ban();
 // Opens the notice that the data went wrong, naming the player; returns the box.

@@ -280,7 +280,8 @@ bool snapshot_exists() { return eng::file_exists(snapshot_path()); }
 
 void save_now() {
     const std::string path = snapshot_path();
-    eng::delete_file(path);
+    // The new store is built whole in memory and put in place in one step: the old snapshot
+    // stands until then, so a kill or a full disk mid-write still leaves the run to continue.
     eng::IniStore file;
     file.open_text("");
     save_game_now<sys_boss>(file);

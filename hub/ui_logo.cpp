@@ -79,7 +79,8 @@ void ui_logo::create() {
     global.GWV = 720;
     global.GHV = 1280;
     global.GHS = 0.5625;
-    // Before anything reads the save: a missing or empty save gets its sealed start.
+    // Before anything reads the save: a missing save gets its sealed start, and an empty or
+    // short one is kept aside before a fresh one starts.
     Pfirst();
     privacy = SC_INI_R(kSave, "privacy", 0);
     global.dpi_fix_y = 0;

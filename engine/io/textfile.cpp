@@ -46,6 +46,21 @@ bool write_all(int fd, std::string_view text) {
 
 }  // namespace
 
+std::string resolve_links(const std::string& path) {
+    std::string at = path;
+    // A loop of links ends here; the write then fails on it as it would through the link.
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat st {};
+        if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
+        std::string to(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+        const ssize_t n = ::readlink(at.c_str(), to.data(), to.size());
+        if (n < 0 || static_cast<std::size_t>(n) >= to.size()) return at;
+        to.resize(static_cast<std::size_t>(n));
+        at = to.front() == '/' ? to : folder_of(at) + "/" + to;
+    }
+    return at;
+}
+
 std::optional<std::string> read_text_file(const std::string& path) {
     if (path.empty()) return std::nullopt;
     // Without O_NONBLOCK the open of a FIFO waits for a writer, for ever if none comes; what
@@ -74,8 +89,11 @@ std::optional<std::string> read_text_file(const std::string& path) {
     return out;
 }
 
-bool write_text_file(const std::string& path, std::string_view text) {
-    if (path.empty() || path.back() == '/') return false;
+bool write_text_file(const std::string& named, std::string_view text) {
+    if (named.empty() || named.back() == '/') return false;
+    // A save kept in a synced folder through a link is written there: a file renamed over the
+    // link itself would leave the target with the old text for good.
+    const std::string path = resolve_links(named);
     static std::atomic<unsigned> counter{0};
     // A killed writer's leftover can carry a process id and counter that come round again,
     // so a random tail makes each name new, and a clash just draws another.
@@ -107,7 +125,7 @@ bool write_text_file(const std::string& path, std::string_view text) {
     return true;
 }
 
-bool is_temp_file_name(std::string_view name) {
+std::optional<std::string_view> temp_file_owner(std::string_view name) {
     // Takes `n` characters of `set` off the front of `rest` (n = 0: one or more); false when
     // they are not there.
     auto take = [](std::string_view& rest, std::string_view set, std::size_t n = 0) {
@@ -116,29 +134,36 @@ bool is_temp_file_name(std::string_view name) {
         rest.remove_prefix(run);
         return true;
     };
-    auto tail_after = [&](std::string_view tag) -> std::optional<std::string_view> {
+    auto at_tag = [&](std::string_view tag) -> std::size_t {
         const auto at = name.rfind(tag);
-        if (at == std::string_view::npos || at == 0) return std::nullopt;
-        return name.substr(at + tag.size());
+        return at == std::string_view::npos || at == 0 ? std::string_view::npos : at;
     };
     constexpr std::string_view digits = "0123456789";
-    if (auto rest = tail_after(kWriteTag)) {
-        if (take(*rest, digits) && take(*rest, "-", 1) && take(*rest, digits) && take(*rest, "-", 1) &&
-            take(*rest, "0123456789abcdef", 8) && rest->empty())
-            return true;
+    if (const std::size_t at = at_tag(kWriteTag); at != std::string_view::npos) {
+        std::string_view rest = name.substr(at + kWriteTag.size());
+        if (take(rest, digits) && take(rest, "-", 1) && take(rest, digits) && take(rest, "-", 1) &&
+            take(rest, "0123456789abcdef", 8) && rest.empty())
+            return name.substr(0, at);
     }
-    auto rest = tail_after(kMoveTag);
-    return rest && take(*rest, digits) && rest->empty();
+    if (const std::size_t at = at_tag(kMoveTag); at != std::string_view::npos) {
+        std::string_view rest = name.substr(at + kMoveTag.size());
+        if (take(rest, digits) && rest.empty()) return name.substr(0, at);
+    }
+    return std::nullopt;
 }
 
-int remove_stale_temp_files(const std::string& folder) {
+bool is_temp_file_name(std::string_view name) { return temp_file_owner(name).has_value(); }
+
+int remove_stale_temp_files(const std::string& folder, bool (*own)(std::string_view file)) {
     const std::string dir_path = folder.empty() ? "." : folder;
     DIR* dir = ::opendir(dir_path.c_str());
     if (!dir) return 0;
     int removed = 0;
     while (const dirent* e = ::readdir(dir)) {
         const std::string name = e->d_name;
-        if (!is_temp_file_name(name)) continue;
+        // The folder may be shared: only the leftovers of our own files are ours to clear.
+        const std::optional<std::string_view> owner = temp_file_owner(name);
+        if (!owner || !own || !own(*owner)) continue;
         const std::string path = dir_path + "/" + name;
         const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0) continue;

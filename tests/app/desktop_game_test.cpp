@@ -200,23 +200,73 @@ TEST_F(DesktopGame, AnEmptyOrRelativeDataHomeCountsAsUnsetForTheGameAndTheServer
     }
 }
 
+// A data home the saves cannot go into (a file, a folder where nothing can be made): the game
+// and the server fall back to ~/.local/share as for an unset value, and the game says why.
+TEST_F(DesktopGame, AnUnusableDataHomeFallsBackToTheHomesOwnAndSaysWhy) {
+    const std::string home_area = root_ / "home/.local/share/stairduel";
+    ASSERT_TRUE(eng::write_text_file(root_ / "xdg-file", "not a folder"));
+    struct Case { std::string xdg, reason; } cases[] = {
+        {root_ / "xdg-file", "save: XDG_DATA_HOME (" + root_ / "xdg-file" + ") is not a folder that can be written: Not a directory"},
+        {"/proc/self", "save: XDG_DATA_HOME (/proc/self) is not a folder that can be written: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.xdg);
+        fs::remove_all(root_ / "home/.local");
+        const Ran r = start(kGame, root_ / "a", {}, {{"XDG_DATA_HOME", c.xdg}});
+        ASSERT_EQ(r.exit_code, 0) << r.output;
+        EXPECT_TRUE(has_line(r, "save folder: " + home_area)) << r.output;
+        EXPECT_NE(r.output.find(c.reason), std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find("names no data folder"), std::string::npos) << r.output;
+        EXPECT_TRUE(game::seal_ok(read(home_area + "/savedata.ini").value_or("")));
+        EXPECT_TRUE(files_in(root_ / "a").empty()) << "nothing lands in the working folder";
+    }
+    const Ran tool = run_program(kServer, {"transfer-code", "1"}, root_ / "a",
+                                 {{"HOME", root_ / "home"}, {"XDG_DATA_HOME", root_ / "xdg-file"}});
+    EXPECT_TRUE(has_line(tool, "stairduel-server: database in " + root_ / "home/.local/share/stairduel-server"))
+        << tool.output;
+    EXPECT_TRUE(files_in(root_ / "a").empty());
+}
+
 // What another program, or the player, keeps in the save folder under names like the ones
 // a killed writer leaves stays; a dead writer's own leftover goes.
 TEST_F(DesktopGame, StartUpClearsOnlyTheGamesOwnHalfWrittenFiles) {
     ASSERT_EQ(start(kGame, root_ / "a").exit_code, 0);
-    const std::vector<std::string> players = {"notes.tmp12_3", "photo.jpg.move7", "list.txt.tmp1_2_345", "backup.move1"};
+    // Among them names with the game's own tags, made for files that are not the game's.
+    const std::vector<std::string> players = {"notes.tmp12_3", "photo.jpg.move7", "list.txt.tmp1_2_345", "backup.move1",
+                                              "holiday.half-moved-1", "photo.jpg.half-written-1-2-0000abcd",
+                                              "savedata.ini.old.half-moved-2"};
     for (const std::string& name : players) ASSERT_TRUE(eng::write_text_file(area_ + "/" + name, "mine: " + name));
     // What a writer killed half way through the save leaves (nobody holds its lock).
     const auto save = read(area_ + "/savedata.ini");
     ASSERT_TRUE(save);
-    const std::string leftover = "savedata.ini.half-written-4242-7-00c0ffee";
-    ASSERT_TRUE(eng::is_temp_file_name(leftover));
-    ASSERT_TRUE(eng::write_text_file(area_ + "/" + leftover, save->substr(0, 10)));
+    const std::vector<std::string> leftovers = {"savedata.ini.half-written-4242-7-00c0ffee",
+                                                "game_now.ini.half-written-1-1-0000beef", "mt.ini.damaged2.half-moved-99"};
+    for (const std::string& leftover : leftovers) {
+        ASSERT_TRUE(eng::is_temp_file_name(leftover));
+        ASSERT_TRUE(eng::write_text_file(area_ + "/" + leftover, save->substr(0, 10)));
+    }
     const Ran r = start(kGame, root_ / "a");
     ASSERT_EQ(r.exit_code, 0) << r.output;
     for (const std::string& name : players) EXPECT_EQ(read(area_ + "/" + name), "mine: " + name) << name;
-    EXPECT_FALSE(fs::exists(area_ + "/" + leftover));
+    for (const std::string& leftover : leftovers) EXPECT_FALSE(fs::exists(area_ + "/" + leftover)) << leftover;
     EXPECT_EQ(read(area_ + "/savedata.ini"), save);
+}
+
+// An emptied or cut save (as a crash of the machine can leave one): the game keeps it aside,
+// says where, and starts on a fresh save instead of closing on its damage at every start.
+TEST_F(DesktopGame, AnEmptyOrShortSaveIsKeptAsideAndAFreshOneStarts) {
+    fs::create_directories(area_);
+    for (const std::string before : {"", "[game_db"}) {
+        SCOPED_TRACE("\"" + before + "\"");
+        fs::remove(area_ + "/savedata.ini.damaged");
+        ASSERT_TRUE(eng::write_text_file(area_ + "/savedata.ini", before));
+        const Ran r = start(kGame, root_ / "a", {"--verbose"});
+        ASSERT_EQ(r.exit_code, 0) << r.output;
+        EXPECT_TRUE(has_line(r, "save: the damaged save is kept as " + area_ + "/savedata.ini.damaged")) << r.output;
+        EXPECT_EQ(r.output.find(kDamagedSaveLine), std::string::npos) << r.output;
+        EXPECT_EQ(read(area_ + "/savedata.ini.damaged"), before);
+        EXPECT_TRUE(game::seal_ok(read(area_ + "/savedata.ini").value_or("")));
+    }
 }
 
 // A FIFO, a folder or a device where the save should be is no save: start-up neither waits on

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 
 #include <string>
@@ -190,6 +192,60 @@ TEST_F(EntryBook, ADamagedBookIsKeptAsideAndTheEntryStartsANewOne) {
     EXPECT_EQ(ini.read_real("mt", "num", 0), 1);
     EXPECT_EQ(ini.read_real("mt", "rnum", 0), 1);
     EXPECT_EQ(Pload(kBookFile, 1), 1);
+}
+
+// With 100 damaged books kept already, the oldest goes and the others move down one: the book
+// can be written again, the newest copies are all there, and nothing speaks of a full disk.
+TEST_F(EntryBook, AHundredKeptBooksMakeRoomByLettingTheOldestGo) {
+    const auto copy = [&](int n) { return std::string("mt.ini.damaged") + (n == 1 ? "" : std::to_string(n)); };
+    for (int n = 1; n <= 100; ++n) put("old book " + std::to_string(n), copy(n));
+    book("[mt]\nnum=1\nrnum=1\nmt0=\"a|1\"\n");
+    std::string damaged = text(kBookFile);
+    damaged[damaged.find("a|1")] = 'q';
+    put(damaged, kBookFile);
+    EXPECT_EQ(write_mt("b|new"), 0);
+    EXPECT_EQ(read_book().read_string("mt", "mt0", ""), "b|new");
+    EXPECT_EQ(Pload(kBookFile, 1), 1);
+    for (int n = 1; n < 100; ++n) EXPECT_EQ(text(copy(n)), "old book " + std::to_string(n + 1)) << n;
+    EXPECT_EQ(text(copy(100)), damaged);
+    EXPECT_FALSE(std::filesystem::exists(path("mt.ini.damaged101")));
+    const std::vector<std::string> told = take_dialogs();
+    ASSERT_EQ(told.size(), 1u);   // the book's own reset notice, and no failed write
+    EXPECT_NE(told[0], save_write_failed_text());
+    EXPECT_NE(std::find(diag_.begin(), diag_.end(),
+                        "save: 100 damaged copies of the entry book are kept already; the oldest is let go"),
+              diag_.end());
+}
+
+// The seal covers letters and digits only, so a "-" or a "." slipped into a counter still
+// passes it: the counters come back in their ranges (a count of the entries, a number past
+// them), never carried on from a value no book can hold.
+TEST_F(EntryBook, CountersAlteredPastTheSealComeBackInTheirRanges) {
+    struct Case { const char* from; const char* to; double rnum, num; };
+    const Case cases[] = {
+        {"rnum=3", "rnum=-3", 4, 4},     // three entries held, one more
+        {"rnum=3", "rnum=-.3", 4, 4},
+        {"rnum=25", "rnum=2.5", 4, 4},
+        {"\nnum=3", "\nnum=-3", 4, 4},      // the next number: past the highest entry
+        {"\nnum=12", "\nnum=1.2", 4, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        const bool of_rnum = std::string_view(c.from).starts_with("rnum");
+        const std::string body = std::string("[mt]\n") + (of_rnum ? c.from : "rnum=3") + (of_rnum ? "\nnum=3" : c.from) +
+                                 "\nmt0=\"a|1\"\nmt1=\"b|2\"\nmt2=\"c|3\"\n";
+        book(body);
+        std::string altered = text(kBookFile);
+        altered.replace(altered.find(c.from), std::string_view(c.from).size(), c.to);
+        put(altered, kBookFile);
+        ASSERT_EQ(Pload(kBookFile, 1), 1) << "the change must pass the seal";
+        EXPECT_EQ(write_mt("d|new"), 0);
+        eng::IniStore ini = read_book();
+        EXPECT_EQ(ini.read_real("mt", "rnum", -1), c.rnum);
+        EXPECT_EQ(ini.read_real("mt", "num", -1), c.num);
+        EXPECT_EQ(ini.read_string("mt", "mt3", ""), "d|new");
+        EXPECT_EQ(ini.read_string("mt", "mt0", ""), "a|1");
+    }
 }
 
 TEST_F(EntryBook, TheEmptyCodeMatchesAnAbsentEntry) {

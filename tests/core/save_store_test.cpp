@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/digit_string.h"
+#include "core/snapshot.h"
 #include "core/sys_all.h"
 #include "engine/io/ini.h"
 #include "engine/util/random.h"
@@ -44,35 +45,84 @@ TEST_F(SaveArea, FreshInstallCreatesASealedFileTheNextReadAccepts) {
     EXPECT_TRUE(take_dialogs().empty());
 }
 
-TEST_F(SaveArea, FirstLaunchCreatesOnlyAMissingSaveAndAShortOneIsDamaged) {
-    struct Case { std::optional<std::string> before; };
+// Only a missing save is a first launch; one shorter than 10 characters (emptied, cut) is kept
+// aside whole, the player told once where, and a fresh save starts; a longer one that fails
+// its seal is the damaged save it is.
+TEST_F(SaveArea, FirstLaunchKeepsAShortSaveAsideAndStartsAFreshOne) {
+    enum Then { created, kept_aside, damaged };
+    struct Case { std::optional<std::string> before; Then then; };
     const Case cases[] = {
-        {std::nullopt},                        // a first launch: created
-        {std::string()},                       // emptied: kept, and it fails its test
-        {std::string("123456789")},            // truncated
-        {std::string("1234567890")},
-        {std::string("[game_db]\nd_star=5\n")},  // unsealed, long enough
-        {std::string("一二三四五六七八九")},      // 9 characters, 27 bytes
+        {std::nullopt, created},                          // a first launch
+        {std::string(), kept_aside},                      // emptied
+        {std::string("123456789"), kept_aside},           // cut short
+        {std::string("一二三四五六七八九"), kept_aside},   // 9 characters, 27 bytes
+        {std::string("1234567890"), damaged},
+        {std::string("[game_db]\nd_star=5\n"), damaged},  // unsealed, long enough
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.before.value_or("<missing>"));
         std::filesystem::remove(path());
+        std::filesystem::remove(path("savedata.ini.damaged"));
         if (c.before) put(*c.before);
         global.SSN = 0;
         Pfirst();
-        if (!c.before) {
-            EXPECT_EQ(Pload(kSaveFile), 1);
-            eng::IniStore ini;
-            ini.open_text(text());
-            EXPECT_EQ(ini.keys("game_db"), std::vector<std::string>{"d_continue"});
-        } else {
+        if (c.then == damaged) {
             EXPECT_EQ(text(), *c.before);
-        }
-        SC_INI_R("game_db", "d_continue", 0);
-        EXPECT_EQ(frozen(), c.before.has_value()) << c.before.value_or("<missing>");
-        if (c.before) {
+            SC_INI_R("game_db", "d_continue", 0);
+            EXPECT_TRUE(frozen());
             EXPECT_EQ(text(), *c.before) << "a damaged save is never rewritten";
+            EXPECT_FALSE(std::filesystem::exists(path("savedata.ini.damaged")));
+            take_dialogs();
+            continue;
+        }
+        EXPECT_EQ(Pload(kSaveFile), 1);
+        eng::IniStore ini;
+        ini.open_text(text());
+        EXPECT_EQ(ini.keys("game_db"), std::vector<std::string>{"d_continue"});
+        EXPECT_EQ(SC_INI_R("game_db", "d_continue", 7), 0);
+        EXPECT_FALSE(frozen());
+        const std::vector<std::string> told = take_dialogs();
+        if (c.then == kept_aside) {
+            EXPECT_EQ(text("savedata.ini.damaged"), *c.before);
+            ASSERT_EQ(told.size(), 1u);
+            EXPECT_NE(told[0].find(path("savedata.ini.damaged")), std::string::npos) << told[0];
+            // The next start finds the fresh save and tells nothing more.
+            Pfirst();
+            EXPECT_TRUE(take_dialogs().empty());
+            EXPECT_EQ(text("savedata.ini.damaged"), *c.before);
+        } else {
+            EXPECT_TRUE(told.empty());
+            EXPECT_FALSE(std::filesystem::exists(path("savedata.ini.damaged")));
         }
     }
+}
+
+// Saves kept in a synced folder through links: every one of the three files is written
+// through its link, sealed, and read back from there; the links stay.
+TEST_F(SaveArea, SavesThatAreLinksAreWrittenToTheirTargets) {
+    namespace fs = std::filesystem;
+    const fs::path synced = dir_ / "synced";
+    fs::create_directories(synced);
+    for (std::string_view file : {kSaveFile, kSnapshotFile, kBookFile})
+        fs::create_symlink(synced / file, path(file));
+    Pfirst();
+    ASSERT_TRUE(SC_INI_W("game_db", "d_star", 77));
+    ASSERT_EQ(write_mt("c1|first"), 0);
+    eng::IniStore run;
+    run.write_string("global", "1", "x");
+    ASSERT_TRUE(store_sealed(path(kSnapshotFile), run.text()));
+    ASSERT_TRUE(SC_INI_W("game_db", "d_star", 78));
+    for (std::string_view file : {kSaveFile, kSnapshotFile, kBookFile}) {
+        EXPECT_TRUE(fs::is_symlink(path(file))) << file;
+        const std::optional<std::string> there = eng::read_text_file((synced / file).string());
+        ASSERT_TRUE(there) << file;
+        EXPECT_TRUE(seal_ok(*there, file == kBookFile)) << file;
+    }
+    eng::IniStore save;
+    save.open_text(eng::read_text_file((synced / kSaveFile).string()).value_or(""));
+    EXPECT_EQ(save.read_real("game_db", "d_star", 0), 78);
+    EXPECT_EQ(SC_INI_R("game_db", "d_star", 0), 78);
+    EXPECT_FALSE(frozen());
 }
 
 TEST_F(SealedSave, AnyChangeToTheBodyFailsTheNextRead) {

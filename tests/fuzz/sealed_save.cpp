@@ -10,6 +10,7 @@
 #include "core/utility.h"
 #include "engine/input/prompt.h"
 #include "engine/io/textfile.h"
+#include "engine/util/utf8.h"
 #include "engine/world/world.h"
 #include "tests/fuzz/fuzz_target.h"
 
@@ -29,9 +30,23 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = fuzz::as_text(data, size);
     const std::string path = game::save_path(game::kSaveFile);
+    const std::string kept = path + ".damaged";
+    ::unlink(kept.c_str());
     FUZZ_CHECK(eng::write_text_file(path, std::string(text)));
     game::global.SSN = 0;
-    const bool sealed = game::seal_ok(text);
+    // The start: a file shorter than 10 characters is kept aside whole and a fresh save
+    // starts; any other stays as it is.
+    game::Pfirst();
+    const std::string now = eng::read_text_file(path).value_or("");
+    if (eng::utf8_length(text) < 10) {
+        FUZZ_CHECK(eng::read_text_file(kept) == std::string(text));
+        FUZZ_CHECK(game::seal_ok(now));
+    } else {
+        FUZZ_CHECK(now == text);
+        FUZZ_CHECK(!eng::file_exists(kept));
+    }
+    eng::prompt_reset();
+    const bool sealed = game::seal_ok(now);
     FUZZ_CHECK(game::Pload(game::kSaveFile) == (sealed ? 1 : 0));
     (void)game::SC_INI_R(game::kSaveSection, "d_continue", 0);
     (void)game::SC_INI_STR_R(game::kSaveSection, "d_name", "");

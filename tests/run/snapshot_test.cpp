@@ -1,12 +1,17 @@
 // The run snapshot through the running game: what it holds, a revive rolling the fight back
 // to the opponent's arrival, a continue after the app was closed, and damaged or missing
 // files.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <csignal>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <optional>
+#include <random>
 #include <set>
 #include <string>
 
@@ -113,6 +118,43 @@ TEST_F(SnapshotTest, ASnapshotThatCannotBeWrittenIsToldToThePlayer) {
     EXPECT_EQ(eng::prompt_current(), nullptr);   // one dialog for one failure
     save_now();
     EXPECT_TRUE(seal_ok(eng::read_text_file(file()).value_or("")));
+}
+
+// A snapshot that grew since the last one is written on a full disk: the old one stays byte
+// for byte, so the run can still be continued from it.
+TEST_F(SnapshotTest, ASnapshotThatCannotBeWrittenLeavesTheOldOneWhole) {
+    settled_duel();
+    const std::optional<std::string> before = eng::read_text_file(file());
+    ASSERT_TRUE(before && seal_ok(*before));
+    for (std::size_t k = 0; k < 300; ++k) run()->GLOG.set(k, std::string(40, 'x'));
+    {
+        FullDisk full;
+        save_now();
+    }
+    while (eng::prompt_current()) eng::prompt_submit();
+    EXPECT_EQ(eng::read_text_file(file()), before);
+}
+
+// A writer of snapshots killed at random moments, 60 times: after each kill a sealed snapshot
+// stands, the old one or the new one.
+TEST_F(SnapshotTest, AKilledSnapshotWriterAlwaysLeavesASealedSnapshot) {
+    settled_duel();
+    std::mt19937 gen(20270101);
+    std::uniform_int_distribution<int> wait_us(0, 20000);
+    for (int round = 0; round < 60; ++round) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            for (;;) save_now();
+        }
+        ::usleep(static_cast<useconds_t>(2000 + wait_us(gen)));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        const std::optional<std::string> now = eng::read_text_file(file());
+        ASSERT_TRUE(now) << "round " << round << ": no snapshot after the kill";
+        ASSERT_TRUE(seal_ok(*now)) << "round " << round;
+    }
 }
 
 TEST_F(SnapshotTest, OnlyTheKingOrbOfThePlainOrbsIsKeptUnlessAskedForAll) {

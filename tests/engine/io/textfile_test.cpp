@@ -83,6 +83,27 @@ TEST_F(TextFile, LeftoversWithThisProcessIdDoNotBlockAWrite) {
     EXPECT_EQ(read_text_file(path("a.txt")).value_or("?"), "19");
 }
 
+// A name that is a link, as a player makes one to keep a file in a synced folder: each write
+// reaches the link's final target, through a chain of relative and absolute links, and the
+// links stay links.
+TEST_F(TextFile, AWriteThroughALinkReachesItsTargetAndKeepsTheLink) {
+    namespace fs = std::filesystem;
+    fs::create_directories(path("synced/deep"));
+    ASSERT_TRUE(write_text_file(path("synced/deep/a.txt"), "old"));
+    fs::create_symlink("deep/a.txt", path("synced/hop"));      // relative to its own folder
+    fs::create_symlink(path("synced/hop"), path("a.txt"));     // absolute
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(write_text_file(path("a.txt"), "new" + std::to_string(i)));
+    EXPECT_TRUE(fs::is_symlink(path("a.txt")));
+    EXPECT_TRUE(fs::is_symlink(path("synced/hop")));
+    EXPECT_EQ(read_text_file(path("synced/deep/a.txt")).value_or("?"), "new2");
+    EXPECT_EQ(listing(), (std::vector<std::string>{"a.txt", "synced"}));
+    // A link whose target is not there yet: the target is made, the link kept.
+    fs::create_symlink("synced/b.txt", path("b.txt"));
+    ASSERT_TRUE(write_text_file(path("b.txt"), "first"));
+    EXPECT_TRUE(fs::is_symlink(path("b.txt")));
+    EXPECT_EQ(read_text_file(path("synced/b.txt")).value_or("?"), "first");
+}
+
 TEST(TempFileName, KnowsTheWritersAndTheMovesLeftoversOnly) {
     struct Case { const char* name; bool temp; };
     const Case cases[] = {
@@ -105,6 +126,9 @@ TEST(TempFileName, KnowsTheWritersAndTheMovesLeftoversOnly) {
     for (const Case& c : cases) EXPECT_EQ(is_temp_file_name(c.name), c.temp) << c.name;
 }
 
+// The files this folder's owner writes; anything else here belongs to someone else.
+bool ours(std::string_view file) { return file == "a.txt" || file == "b.ini"; }
+
 TEST_F(TextFile, StaleTemporariesGoAndALiveWritersStays) {
     const std::string live_name = "a.txt.half-written-9-9-00000009";
     for (const std::string& name : {std::string("a.txt"), std::string("a.txt.half-written-1-2-0000abcd"),
@@ -115,11 +139,25 @@ TEST_F(TextFile, StaleTemporariesGoAndALiveWritersStays) {
     const int live = ::open(path(live_name).c_str(), O_RDONLY);
     ASSERT_GE(live, 0);
     ASSERT_EQ(::flock(live, LOCK_EX), 0);
-    EXPECT_EQ(remove_stale_temp_files(dir), 3);
+    EXPECT_EQ(remove_stale_temp_files(dir, ours), 3);
     EXPECT_EQ(listing(), (std::vector<std::string>{"a.txt", live_name, "notes.tmp1_2"}));
     ::close(live);
-    EXPECT_EQ(remove_stale_temp_files(dir), 1);
-    EXPECT_EQ(remove_stale_temp_files(path("no-such-folder")), 0);
+    EXPECT_EQ(remove_stale_temp_files(dir, ours), 1);
+    EXPECT_EQ(remove_stale_temp_files(path("no-such-folder"), ours), 0);
+}
+
+// A folder shared with the player's other files: names that carry either tag but were made
+// for files of someone else stay, whatever comes before the tag.
+TEST_F(TextFile, LeftoversOfFilesNotOursStayInASharedFolder) {
+    const std::vector<std::string> foreign = {"holiday.half-moved-1", "photo.jpg.half-written-1-2-0000abcd",
+                                              "a.txt.bak.half-moved-5", "xa.txt.half-written-1-2-0000abcd",
+                                              "b.ini2.half-moved-3"};
+    for (const std::string& name : foreign) ASSERT_TRUE(write_text_file(path(name), "theirs"));
+    ASSERT_TRUE(write_text_file(path("b.ini.half-moved-3"), "ours"));
+    EXPECT_EQ(remove_stale_temp_files(dir, ours), 1);
+    std::vector<std::string> left = foreign;
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(listing(), left);
 }
 
 TEST_F(TextFile, ExistsAndDelete) {
