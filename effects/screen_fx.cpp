@@ -86,36 +86,63 @@ void ui_hit_ef(double side) {
 
 // ---- photo and hue copies --------------------------------------------------------------------
 
+namespace {
+
+// Our renderer draws a frame straight into the window, and a frame once shown cannot be read
+// back: the photo is read while this frame is drawn, once the scene is down and just before
+// the run controller lays the HUD (or the result screen that follows a settlement) over it.
+// Where the hero stands on the screen is known only then: the camera sets the frame's view in
+// the step, after the events that call for the photo.
+struct photo_shot : eng::Object<photo_shot> {
+    void draw() override {
+        eng::instance_destroy(*this);
+        take();
+    }
+    static void take() {
+        system* s = eng::first<system>();
+        eng::Renderer* r = eng::current_renderer();
+        const eng::ViewRect view = eng::view_get();
+        const double out_w = r ? r->output_size().w : 720, out_h = r ? r->output_size().h : 1280;
+        const double ws = out_w / 720, hs = out_h / 1280;
+
+        double top = 0;
+        const eng::Instance* hero = nullptr;
+        const eng::Instance* foe = nullptr;
+        eng::with([&](eng::Instance& i) {
+            if (!hero && i.object_name() == "player") hero = &i;
+            if (!foe && i.object_name() == "enemy") foe = &i;
+        });
+        if (hero) {
+            const double lift = foe ? (foe->y > hero->y ? 120 : 320) : 300;
+            // The view may be zoomed: the hero's place below its top, in design px.
+            top = (hero->y - view.y) * 1280 / view.h - lift;
+        } else {
+            top = 500 + eng::gui_get_height() / 2 - 640;
+        }
+        SDM("photo: output " + eng::num_to_text(out_w) + " x " + eng::num_to_text(out_h) + ", top " +
+            eng::num_to_text(top) + ", scale " + eng::num_to_text(ws) + " x " + eng::num_to_text(hs));
+        if (!s) return;
+        s->pic_sx = 600 / (660 * ws);
+        s->pic_sy = 300 / (330 * hs);
+        const double w = 660 * ws, h = 330 * hs;
+        s->end_pic = eng::sprite_create_from_screen(static_cast<int>(10 * ws), static_cast<int>(top * hs),
+                                                    static_cast<int>(w), static_cast<int>(h), w / 2, h / 2);
+    }
+};
+
+constexpr double kPhotoDepth = -999.5;   // the run controller draws at -1000
+
+}  // namespace
+
 void create_photo() {
     eng::world().destroy_all<ef_flash>();
-    system* s = eng::first<system>();
-    eng::Renderer* r = eng::current_renderer();
-    const eng::ViewRect view = eng::view_get();
-    const double out_w = r ? r->output_size().w : 720, out_h = r ? r->output_size().h : 1280;
-    const double ws = out_w / 720, hs = out_h / 1280;
-
-    double top = 0;
-    const eng::Instance* hero = nullptr;
-    const eng::Instance* foe = nullptr;
-    eng::with([&](eng::Instance& i) {
-        if (!hero && i.object_name() == "player") hero = &i;
-        if (!foe && i.object_name() == "enemy") foe = &i;
-    });
-    if (hero) {
-        const double lift = foe ? (foe->y > hero->y ? 120 : 320) : 300;
-        top = hero->y - view.y - lift;
-    } else {
-        top = 500 + eng::gui_get_height() / 2 - 640;
+    eng::world().destroy_all<photo_shot>();
+    if (system* s = eng::first<system>()) {
+        if (s->end_pic >= 0 && eng::sprite_exists(static_cast<int>(s->end_pic)))
+            eng::sprite_delete(static_cast<int>(s->end_pic));
+        s->end_pic = -1;
     }
-    SDM("photo: output " + eng::num_to_text(out_w) + " x " + eng::num_to_text(out_h) + ", top " +
-        eng::num_to_text(top) + ", scale " + eng::num_to_text(ws) + " x " + eng::num_to_text(hs));
-    if (!s) return;
-    if (s->end_pic >= 0 && eng::sprite_exists(static_cast<int>(s->end_pic))) eng::sprite_delete(static_cast<int>(s->end_pic));
-    s->pic_sx = 600 / (660 * ws);
-    s->pic_sy = 300 / (330 * hs);
-    const double w = 660 * ws, h = 330 * hs;
-    s->end_pic = eng::sprite_create_from_screen(static_cast<int>(10 * ws), static_cast<int>(top * hs),
-                                                static_cast<int>(w), static_cast<int>(h), w / 2, h / 2);
+    eng::instance_create<photo_shot>(0, 0)->depth = kPhotoDepth;
 }
 
 int create_sprite_hue(double sprite, double hue) {

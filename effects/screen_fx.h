@@ -13,7 +13,7 @@ struct player;
 void ui_shake(double frames);
 // A burst along one screen edge: 0 right, 1 bottom, 2 left, 3 top.
 void ui_hit_ef(double side);
-// Replaces the run's photo with a capture around the hero from the last frame drawn.
+// Replaces the run's photo with a capture around the hero, read as this frame's scene is drawn.
 void create_photo();
 // Frame 0 of the sprite with its hue turned by `hue` (0-1 a full turn); the caller owns the
 // new sprite. -1 for an unknown sprite.

@@ -122,6 +122,13 @@ bool ring_screen_open() {
            eng::exists<sys_dic>() || eng::exists<ui_glog>();
 }
 
+// The settings screen has no Back of its own (the hub's tab bar closes it there); over the
+// ring it closes on the key unless a box stands over it. The other screens close themselves.
+void back_over_screen() {
+    if (!eng::back_pressed() || eng::exists<ui_info>()) return;
+    if (ui_setting* settings = eng::first<ui_setting>(); settings && settings->pp != 9) settings->pp = 9;
+}
+
 void run_pause_ring(system& s) {
     if (ui_isopen() == 1) {
         game_pause_com(s);
@@ -132,8 +139,19 @@ void run_pause_ring(system& s) {
         s.beat2 = app ? app->music_gain : 1;
         s.beat = 1 - std::fmod(music_position(1), 0.613) / 0.613;
     }
-    if (ring_screen_open()) return;
-    if (eng::back_pressed()) game_to_end();
+    if (ring_screen_open()) {
+        back_over_screen();
+        return;
+    }
+    if (eng::back_pressed()) {
+        // One press, one layer: the open panel goes first, then the quit question.
+        if (s.bossline_show == 1 || s.quest_show == 1) {
+            s.bossline_show = 0;
+            s.quest_show = 0;
+        } else {
+            game_to_end();
+        }
+    }
     if (eng::touch_pressed(0)) {
         if (s.time_star_time_fast == 0) s.time_star_time_fast = s.time_star_time < 4 ? 1 : 2;
         s.btnid = -1;

@@ -144,8 +144,11 @@ TEST_F(ScreenFx, APhotoWithoutAnOpponentStarts300PxAboveTheHero) {
     std::string line;
     set_diagnostic_sink([&](const std::string& l) { line = l; });
     create_photo();
-    set_diagnostic_sink(nullptr);
     EXPECT_EQ(h->count<ef_flash>(), 0) << "flashes go before the capture";
+    // The photo is read as the frame is drawn.
+    eng::view_set(0, 0, 720, 1280);
+    h->step();
+    set_diagnostic_sink(nullptr);
     EXPECT_NE(line.find("top 700"), std::string::npos) << line;
     EXPECT_NEAR(s.pic_sx * 660 * 1, 600, 1e-9);
 }
