@@ -7,12 +7,14 @@
 #include "bosses/lord.h"
 #include "bosses/o_weak.h"
 #include "core/particle_catalogue.h"
+#include "engine/gfx/image.h"
 #include "effects/fx_util.h"
 #include "guns/enemy_fire.h"
 #include "objects/ef_ani.h"
 #include "objects/o_bu.h"
 #include "tests/bosses/lord_fixture.h"
 #include "tests/support/particles_of.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
@@ -249,6 +251,8 @@ TEST_F(WeakPoint, ABreakShowsASparkAlongTheShotAndThirtyLineParticles) {
         EXPECT_EQ(m.colour, kTint);
     }
     EXPECT_EQ(fresh_lines, 30) << lines_before << " before";
+    g().step(2);
+    EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("weak_point_break.png")));
 }
 
 }  // namespace
