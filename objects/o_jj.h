@@ -4,6 +4,7 @@
 // elf, 8 constellation pet, 9 dark ball, 11 fish; 3 is reserved). A creator makes one, sets
 // its kind and the kind's fields in the same step, and the summon does the rest.
 #include "engine/world/instance.h"
+#include "objects/restore_limits.h"
 
 namespace game {
 
@@ -88,6 +89,15 @@ struct o_jj : eng::Object<o_jj> {
         (double, lx, 0)               // top end of the doll's string
         // ---- look ----
         (double, nodraw_bar, 0))      // 1 hides the bars over summons
+
+    // What a restore may bring back: the rates and counts that set how often a summon acts.
+    static constexpr eng::FieldRange restore_ranges_[] = {
+        {"psp", 0, kTurretFireRateTop},
+        {"fast_atk_jj", 0, 10},          // 1 plain, 10 a fast orb
+        {"energy_max", 2, kSnapshotCountCap},   // shots to a gun-56 final bomb: never below 2
+        {"pro_bb", 0, 5},
+        {"max_xuli", 0, 600},
+    };
 
     void create() override;
     void step() override;

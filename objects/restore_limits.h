@@ -24,4 +24,9 @@ inline constexpr double kSnapshotStarVolleys = 1000;
 // of the longest run; a cursed opponent throws that many sparkles at a time.
 inline constexpr double kSnapshotCurseLevel = 200;
 
+// A turret's fire-rate factor is its gun's rate (5 at most, gun 53; gun 51 reaches 2.5 at its
+// ninth star) plus 0.1 for each copy of the reload treasure held. A hundred copies is more
+// than the longest run gathers: 15, a shot every 2.7 steps.
+inline constexpr double kTurretFireRateTop = 5 + 0.1 * 100;
+
 }  // namespace game

@@ -4,6 +4,10 @@
 #include <string>
 
 #include "core/snapshot.h"
+#include "engine/io/textfile.h"
+#include "engine/io/listcode.h"
+#include "engine/io/ini.h"
+#include "core/save_store.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
 #include "objects/o_bu.h"
@@ -112,6 +116,61 @@ TEST_F(SummonDuel, ATurretComesBackFromTheSnapshotAsItWasWithoutASecondLifeBonus
     EXPECT_EQ(back->sprg, sprg);
     EXPECT_EQ(back->ptime, ptime) << "no life bonus on a restore";
     EXPECT_LE(back->pnum, 17);
+}
+
+// A snapshot whose turret carries rates and counts no run reaches (sealed again, as one
+// altered with care would be): the continued turret fires at its top rate at most, a shot
+// every 40 / 15 steps, and its other pace-setting counts come back in their ranges.
+TEST_F(SummonDuel, ATurretRestoredWithAHugeFireRateFiresNoFasterThanItsTopRate) {
+    start_duel(0);
+    set_v2s(2, 100000);
+    enemy* foe = g().first<enemy>();
+    ASSERT_NE(foe, nullptr);
+    foe->hp = foe->hpmax = 1e9;
+    s_player_summon(21, 10, 60, 14, 1);
+    g().step(3);
+    save_now();
+    const std::string path = save_path(kSnapshotFile);
+    eng::IniStore ini;
+    ini.open_text(eng::read_text_file(path).value_or(""));
+    eng::GArray names = eng::list_decode(ini.read_string("o_jj0", "1", "")).value_or(eng::GArray{});
+    eng::GArray values = eng::list_decode(ini.read_string("o_jj0", "2", "")).value_or(eng::GArray{});
+    ASSERT_GT(names.size(), 10u);
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        const std::string n = names.get(k).text();
+        if (n == "psp" || n == "fast_atk_jj" || n == "pro_bb" || n == "max_xuli") values.set(k, 1e9);
+        if (n == "energy_max") values.set(k, 1e-9);
+        if (n == "pnum" || n == "pnummax") values.set(k, 100000);
+    }
+    ini.write_string("o_jj0", "2", eng::list_encode(values));
+    ASSERT_TRUE(store_sealed(path, ini.text()));
+    load_now();
+    g().step(2);
+    o_jj* back = nullptr;
+    g().world().with<o_jj>([&](o_jj& j) {
+        if (j.type == 2) back = &j;
+    });
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->psp, 15);
+    EXPECT_EQ(back->fast_atk_jj, 10);
+    EXPECT_EQ(back->pro_bb, 5);
+    EXPECT_EQ(back->max_xuli, 600);
+    EXPECT_EQ(back->energy_max, 2);
+    // Over 240 steps at one shot in about 2.7 steps: some 90 shots, never one a step.
+    const double id = back->id();
+    const double before = back->pnum;
+    std::size_t most = 0;
+    for (int k = 0; k < 240; ++k) {
+        g().step();
+        std::size_t n = 0;
+        g().world().with<o_bu>([&](o_bu& b) { n += b.soulid == id ? 1 : 0; });
+        most = std::max(most, n);
+    }
+    ASSERT_NE(eng::world().find(id), nullptr);
+    // A shot a step would be 240 shots and some 30 bullets in flight.
+    EXPECT_LE(before - back->pnum, 140);
+    EXPECT_GT(before - back->pnum, 40) << "it still fires at its top rate";
+    EXPECT_LE(most, 20u);
 }
 
 }  // namespace
