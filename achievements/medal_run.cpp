@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "achievements/badges.h"
+#include "achievements/ui_acinfo.h"
 #include "engine/world/instance.h"
 
 namespace game {
@@ -14,7 +15,7 @@ void ac_aac(const eng::Instance& self, double id) {
     // Written at once: no save point takes a one-shot award back. A no-death run refuses
     // level 9, and then there is nothing to announce.
     if (set_ac(id, level) == 0) return;
-    ac_medal_show(self.x, self.y, id, level)->type = 1;
+    ac_award_show(self, id, level)->type = 1;
 }
 
 void ac_theatre_secrets(const eng::Instance& theatre) {

@@ -165,7 +165,7 @@ std::array<double, 2> record_deed(const eng::Instance& at, double event, double 
         record->suc_flag = 1;
         eng::instance_destroy(*record);
     }
-    ac_medal_show(at.x, at.y, badge, level + 1);
+    ac_award_show(at, badge, level + 1);
     return kNothing;
 }
 

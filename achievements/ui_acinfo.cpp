@@ -144,6 +144,20 @@ ui_acinfo* ac_medal_show(double x, double y, double id, double lv) {
     return card;
 }
 
+ui_acinfo* ac_award_show(const eng::Instance& from, double id, double lv) {
+    double x = from.x, y = from.y;
+    if (x == 0 && y == 0) {
+        if (const player* hero = eng::first<player>()) {
+            x = hero->x;
+            y = hero->y;
+        } else {
+            x = 360;
+            y = 640;
+        }
+    }
+    return ac_medal_show(x, y, id, lv);
+}
+
 ui_acinfo* ac_show(double id, double lv) {
     const kit::Point p = kit::pointer();
     ui_acinfo* card = ac_medal_show(p.x, p.y, id, lv);

@@ -59,6 +59,10 @@ private:
 
 // The award toast for badge id at level lv (capped at 9), rising from (x, y).
 ui_acinfo* ac_medal_show(double x, double y, double id, double lv);
+// The award toast for a deed of `from`, rising where it stands. Controllers and whole-screen
+// panels stand at the design origin, which is no place of theirs: theirs rise from the hero
+// in a run and from the screen centre elsewhere, never from the top-left corner.
+ui_acinfo* ac_award_show(const eng::Instance& from, double id, double lv);
 // An info card at the pointer for badge id at level lv.
 ui_acinfo* ac_show(double id, double lv);
 

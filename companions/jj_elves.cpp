@@ -503,13 +503,14 @@ void elf_ini() {
     system* s = eng::first<system>();
     if (!s) return;
     const std::string held = s->elf;
-    if (!eng::first<player>()) return;
+    const player* hero = eng::first<player>();
+    if (!hero) return;
     int function_kinds = 0, black_white = 0;
     for (int i = 1; i <= 61; ++i) {
         double n = get_str_i(held, i);
         if (n > 0) {
-            if (i >= 30 && i <= 39 && ++function_kinds >= 10) ac_aac(*s, 189);
-            if ((i == 26 || i == 27) && ++black_white >= 2) ac_aac(*s, 185);
+            if (i >= 30 && i <= 39 && ++function_kinds >= 10) ac_aac(*hero, 189);
+            if ((i == 26 || i == 27) && ++black_white >= 2) ac_aac(*hero, 185);
         }
         eng::with<o_jj>([&](o_jj& j) {
             if (j.type == 7 && j.elf_type == i && j.ptime > 0) n -= 1;

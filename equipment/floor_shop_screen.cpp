@@ -234,6 +234,9 @@ struct Pen {
     }
 };
 
+// The coin picture's side, in design pixels at scale 1.
+constexpr double kCoinSide = 64;
+
 // The leaning cards show their 220-row canvas 140 high.
 constexpr double kCardHigh = 140, kCardShown = kCardHigh / 220;
 
@@ -474,10 +477,17 @@ void draw_goods(sys_choose& s, const Pen& pen) {
         if (t == 10) {
             pen.text(x, y + 40, s.cost.get(i).text(), 0.8, kWhite, la, 3, -5);
         } else if (s.price(k) > 0) {
+            // The coin stands to the left of the digits, the pair centred where the price goes;
+            // the coin's room is kept for its widest wobble, so it never covers a digit.
             const double wob = 1 + 0.1 * std::sin(2 * s.atime + k);
-            if (fade >= 1 || s.pp == 9) pen.sprite("spr_ui_coin3", 0, x + 45, y + 40, 0.5 * wob, 0.5 * wob, 0, kWhite, la, 3);
+            const std::string digits = eng::num_to_text(s.price(k));
             eng::draw_set_font(fx_shadow_font());
-            pen.text(x + 45, y + 50, eng::num_to_text(s.price(k)), 0.4, kWhite, la, 3, 10 * std::sin(s.atime + 2 * k));
+            const double digits_w = eng::string_width(digits) * 0.4;
+            const double coin_w = kCoinSide * 0.5 * 1.1, gap = 6;
+            const double left = x + 45 - (coin_w + gap + digits_w) / 2;
+            if (fade >= 1 || s.pp == 9)
+                pen.sprite("spr_ui_coin3", 0, left + coin_w / 2, y + 40, 0.5 * wob, 0.5 * wob, 0, kWhite, la, 3);
+            pen.text(left + coin_w + gap + digits_w / 2, y + 50, digits, 0.4, kWhite, la, 3, 10 * std::sin(s.atime + 2 * k));
             eng::draw_set_font(fx_text_font());
         }
         if (t == 3 || t == 4) {

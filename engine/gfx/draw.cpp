@@ -518,17 +518,38 @@ void text_impl(double x, double y, std::string_view s, double sep, double w, dou
     const Sprite* sp = spr >= 0 ? sprites().peek(spr) : nullptr;
     if (spr >= 0 && !sp) return;
 
+    // A TrueType text shown well below its font's size takes its glyphs from the same face
+    // rasterised near the size it is seen at (at most a fifth of a step smaller, so it is only
+    // ever slightly enlarged), placed where the font's own layout puts them: thin strokes
+    // survive, and the text measures and stands exactly as measured.
+    int shown_font = S.font;
+    double texel = 1;   // layout units per texel of the shown font's glyphs
+    if (spr < 0) {
+        const Xform xf = xform();
+        const double k = std::min(std::fabs(xs) * xf.sx, std::fabs(ys) * xf.sy);
+        const int px = font_pixel_size(S.font);
+        if (k > 0 && k < 0.84 && px > 0) {
+            const double steps = std::ceil(-4 * std::log2(k));
+            const int small = static_cast<int>(std::floor(px * std::exp2(-steps / 4)));
+            shown_font = font_at_pixels(S.font, std::max(small, 4));
+            const int shown_px = font_pixel_size(shown_font);
+            if (shown_px > 0) texel = static_cast<double>(px) / shown_px;
+        }
+    }
+
     Emit e;
     int frame = -1;
     auto send_part = [&] {
         if (frame < 0 && spr >= 0) return;
         TexSource tex = spr >= 0 ? TexSource{TexSource::Kind::sprite, spr, frame, S.fog}
-                                 : TexSource{TexSource::Kind::font, S.font, 0, false};
+                                 : TexSource{TexSource::Kind::font, shown_font, 0, false};
         e.send(call, tex);
         ++call.part;
     };
     for (const PlacedGlyph& pg : lay.glyphs) {
-        const Glyph& g = *pg.g;
+        const Glyph* shown = shown_font == S.font ? pg.g : font_glyph(shown_font, pg.c);
+        if (!shown) continue;
+        const Glyph& g = *shown;
         if (!(g.sw > 0)) continue;
         if (spr >= 0 && g.frame != frame) {
             if (frame >= 0) send_part();
@@ -537,9 +558,10 @@ void text_impl(double x, double y, std::string_view s, double sep, double w, dou
         double line_x = S.halign == HAlign::left ? 0
                         : S.halign == HAlign::centre ? -lay.line_width[pg.line] / 2
                                                      : -lay.line_width[pg.line];
-        double gx = line_x + pg.x + g.dx, gy = box_y + pg.y + g.dy;
-        std::array<Rgba, 4> c{bc.at(gx, gy), bc.at(gx + g.sw, gy), bc.at(gx + g.sw, gy + g.sh), bc.at(gx, gy + g.sh)};
-        textured_quad(e, {pl(gx, gy), pl(gx + g.sw, gy), pl(gx + g.sw, gy + g.sh), pl(gx, gy + g.sh)}, g.sx, g.sy, g.sw, g.sh,
+        const double gw = g.sw * texel, gh = g.sh * texel;
+        double gx = line_x + pg.x + g.dx * texel, gy = box_y + pg.y + g.dy * texel;
+        std::array<Rgba, 4> c{bc.at(gx, gy), bc.at(gx + gw, gy), bc.at(gx + gw, gy + gh), bc.at(gx, gy + gh)};
+        textured_quad(e, {pl(gx, gy), pl(gx + gw, gy), pl(gx + gw, gy + gh), pl(gx, gy + gh)}, g.sx, g.sy, g.sw, g.sh,
                       c);
     }
     if (spr < 0 || frame >= 0) send_part();

@@ -46,6 +46,11 @@ struct FontData {
     // Laid-out texts by text, spacing and wrap: the same numbers and labels are drawn
     // every frame. They point into glyphs, so they go whenever glyphs are cleared.
     std::unordered_map<std::string, TextLayout> layouts;
+    // Where it came from, to open the same face at other sizes, and those it opened.
+    std::string path;
+    int px = 0;
+    bool bold = false;
+    std::unordered_map<int, int> sizes;   // pixel size -> font id
 };
 
 constexpr std::size_t kMaxCachedLayouts = 2048;
@@ -254,6 +259,9 @@ int font_add(const std::string& path, double size, bool bold, int first, int las
     f = FontData{};
     f.live = true;
     f.ttf = ttf;
+    f.path = path;
+    f.px = static_cast<int>(std::lround(size));
+    f.bold = bold;
     f.alt = open_fallback(static_cast<int>(std::lround(size)), bold);
     f.line_h = static_cast<float>(TTF_FontHeight(ttf));
     f.atlas = AlphaImage(kAtlasWidth, kAtlasStrip);
@@ -286,6 +294,9 @@ bool font_exists(int font) { return find_font(font) != nullptr; }
 void font_delete(int font) {
     FontData* f = find_font(font);
     if (!f) return;
+    const std::unordered_map<int, int> sizes = std::move(f->sizes);
+    for (const auto& [px, id] : sizes) font_delete(id);
+    f = find_font(font);
     if (f->ttf) TTF_CloseFont(f->ttf);
     if (f->alt) TTF_CloseFont(f->alt);
     *f = FontData{};
@@ -322,6 +333,28 @@ bool font_is_sprite(int font) { return font_sprite(font) >= 0; }
 float font_line_height(int font) {
     FontData* f = find_font(font);
     return f ? f->line_h : 0;
+}
+
+int font_at_pixels(int font, int px) {
+    FontData* f = find_font(font);
+    if (!f || !f->ttf) return -1;
+    if (px >= f->px || px < 1) return font;
+    if (auto it = f->sizes.find(px); it != f->sizes.end()) return it->second;
+    const std::string path = f->path;
+    const bool bold = f->bold;
+    const int id = font_add(path, px, bold, 1, 0);   // may add a slot; f is not used after
+    find_font(font)->sizes[px] = id;
+    return id < 0 ? font : id;
+}
+
+int font_pixel_size(int font) {
+    FontData* f = find_font(font);
+    return f && f->ttf ? f->px : 0;
+}
+
+const Glyph* font_glyph(int font, char32_t c) {
+    FontData* f = find_font(font);
+    return f ? &glyph_of(*f, c) : nullptr;
 }
 
 namespace {
@@ -393,7 +426,7 @@ TextLayout lay_out(FontData* f, std::string_view s, double sep, double wrap) {
         float pen = 0;
         float top = out.line_h * static_cast<float>(li);
         for (const Item& it : lines[li]) {
-            out.glyphs.push_back({it.g, pen, top, static_cast<int>(li)});
+            out.glyphs.push_back({it.g, it.c, pen, top, static_cast<int>(li)});
             pen += it.g->advance;
         }
         out.line_width.push_back(pen);

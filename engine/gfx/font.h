@@ -20,6 +20,7 @@ struct Glyph {
 
 struct PlacedGlyph {
     const Glyph* g = nullptr;
+    char32_t c = 0;       // the character it shows
     float x = 0, y = 0;   // pen position at the line top, from the text box's top-left
     int line = 0;
 };
@@ -51,6 +52,17 @@ FontMemory font_memory();
 int font_sprite(int font);
 bool font_is_sprite(int font);
 float font_line_height(int font);   // 0 when unknown
+
+// The same TrueType face rasterised at `px` pixels, for text shown much smaller than its
+// font: a thin stroke (the bar of 一, a dash) of a glyph shrunk several times falls between
+// the texels a filter reads and is lost, while the face drawn near the size it is seen at
+// keeps it. Kept per font and size and deleted with the font; the font itself when px is
+// not below its own size, and -1 for sprite fonts and unknown ids.
+int font_at_pixels(int font, int px);
+// The pixel size a TrueType font was opened at; 0 otherwise.
+int font_pixel_size(int font);
+// A font's glyph for a character (rasterised when first asked for); nullptr when unknown.
+const Glyph* font_glyph(int font, char32_t c);
 
 // Lays out a UTF-8 text: sep <= 0 takes the line height, wrap < 0 never wraps. Lines are
 // left aligned here; the caller aligns them. Unknown fonts give an empty layout. Layouts

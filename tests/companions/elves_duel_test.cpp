@@ -3,8 +3,12 @@
 // beside the hero is kept for a look.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
+#include "achievements/badges.h"
+#include "achievements/ui_acinfo.h"
 #include "companions/elves.h"
 #include "companions/ui_elf.h"
 #include "core/digit_string.h"
@@ -112,6 +116,59 @@ TEST_F(ElvesInDuel, TheRandomSummonShowsItsPetAndFiveSkills) {
     EXPECT_TRUE(g().drew_text("死了花点星星让你原地复活"));
     EXPECT_GT(g().count_calls("spr_nova_body"), 0);
     EXPECT_TRUE(eng::image_save_png(g().shot_frame(), shot_path("pet_summon_super.png")));
+}
+
+// Holding a large black and a large white elf at once earns badge 185, all ten medium function
+// elves badge 189, at the pass that summons them; a set one short earns nothing. The award
+// toast rises from the hero.
+TEST_F(ElvesInDuel, TheCollectionBadgesComeWithTheirElvesAndRiseFromTheHero) {
+    struct Step {
+        const char* name;
+        std::vector<int> bought;   // elves added before the next opponent
+        double badge;
+        bool earned;
+    } steps[] = {
+        {"white_alone", {27}, 185, false},
+        {"black_joins", {26}, 185, true},
+        {"nine_functions", {30, 31, 32, 33, 34, 35, 36, 37, 38}, 189, false},
+        {"the_tenth", {39}, 189, true},
+    };
+    SC_INI_W("game_db", "g_hero", 10);
+    start_duel(0);
+    set_v2s(2, 100000);
+    ASSERT_EQ(get_ac(185), 0);
+    ASSERT_EQ(get_ac(189), 0);
+    for (const Step& c : steps) {
+        SCOPED_TRACE(c.name);
+        for (int k : c.bought) run()->elf = set_str_i(run()->elf, 1, k);
+        // The elves are summoned, and their set looked at, as the next opponent arrives.
+        const double old = g().first<enemy>()->id();
+        g().first<enemy>()->hp = 0;
+        std::set<double> toasts;   // by instance id
+        double ox = 0, oy = 0, lv = 0, hero_x = 0, hero_y = 0;
+        ASSERT_TRUE(g().step_until([&] {
+            eng::with<ui_acinfo>([&](ui_acinfo& t) {
+                if (t.acid != c.badge || t.type != 1 || !toasts.insert(t.id()).second) return;
+                ox = t.ox;
+                oy = t.oy;
+                lv = t.aclv;
+                hero_x = hero()->x;
+                hero_y = hero()->y;
+            });
+            const enemy* n = g().first<enemy>();
+            return n && n->id() != old && n->pp == 1 && global.g_save_pause == 0;
+        }, 1500));
+        if (!c.earned) {
+            EXPECT_TRUE(toasts.empty());
+            EXPECT_EQ(get_ac(c.badge), 0);
+            continue;
+        }
+        EXPECT_EQ(get_ac(c.badge), 5);
+        ASSERT_EQ(toasts.size(), 1u) << "granted once, though every pass finds the set again";
+        EXPECT_EQ(lv, 5);
+        EXPECT_NEAR(ox, hero_x, 30);
+        EXPECT_NEAR(oy, hero_y, 30);
+    }
 }
 
 }  // namespace

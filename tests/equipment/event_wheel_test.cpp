@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "achievements/badges.h"
+#include "achievements/o_ac.h"
 #include "achievements/ui_medal_view.h"
 #include "art/art.h"
 #include "companions/pet.h"
@@ -25,6 +27,7 @@
 #include "equipment/items.h"
 #include "equipment/network_shop.h"
 #include "equipment/sys_event.h"
+#include "growth/sins.h"
 #include "growth/ui_evo.h"
 #include "objects/ef_circle.h"
 #include "tests/enemies/enemy_fixture.h"
@@ -413,6 +416,60 @@ TEST_F(Wheel, CopyingAWornSetOnceAndRefusingItTwice) {
     EXPECT_EQ(again.out_get_flag, 1);
     tap_button(again, index_of(again, 11));
     EXPECT_EQ(again.pp, 0);   // the copied set is the one worn: refused, the wheel stays
+}
+
+// Hero 9 copying a set it has not copied before this run takes a share of its own talent in
+// HP, attack, ammunition and gold; the fifth copy of the run earns its badge's level 2 at
+// once and the twentieth new outfit level 8. A set copied again gives nothing and counts as
+// a copy taken, not as a new outfit.
+TEST_F(Wheel, HeroNinesCopiesPayTheirBonusAndCountForItsBadge) {
+    SC_INI_W("game_db", "g_hero", 9);
+    start_run(0);
+    ASSERT_EQ(global.g_hero, 9);
+    player& p = *hero();
+    p.db_item.set(60, 1);
+    set_v2s(2, 1000);
+    set_v2s(4, 100);   // a gun with ammunition
+    const auto copy = [&](double outfit) {
+        p.body_id = p.head_id = outfit;
+        sys_event& w = open_now(7);
+        const int k = index_of(w, 11);
+        ASSERT_GE(k, 0);
+        tap_button(w, k);
+        ASSERT_EQ(p.item_sp.num(24), outfit);
+        ASSERT_TRUE(gone_within(w.id(), 200));
+    };
+    // Level 2: five copies, one of them of a set already copied.
+    set_ac(146, 2);
+    for (double outfit : {1, 2, 1, 3}) {
+        SCOPED_TRACE(outfit);
+        const double gold = get_v2s(5);
+        const bool fresh = get_2blessing(outfit) == 0;
+        copy(outfit);
+        if (!fresh) {
+            EXPECT_EQ(get_v2s(5), gold) << "no bonus for a set copied before";
+        }
+        EXPECT_GE(get_v2s(5), gold);
+        EXPECT_EQ(get_ac(146), 2);
+    }
+    EXPECT_EQ(run()->ac_flag_count.num(1), 4);
+    EXPECT_EQ(run()->ac_flag_count.num(8), 3) << "three outfits new to the run";
+    copy(4);
+    EXPECT_EQ(get_ac(146), 3) << "the fifth copy";
+    // Level 8: the twentieth outfit copied for the first time.
+    set_ac(146, 8);
+    const auto level_nine_waits = [] {
+        bool found = false;
+        eng::with<o_ac>([&](o_ac& r) { found = found || (r.type == 0 && r.ac_delay_id == 146 && r.ac_delay_lv == 9); });
+        return found;
+    };
+    for (double outfit = 5; outfit <= 20; ++outfit) {
+        SCOPED_TRACE(outfit);
+        EXPECT_FALSE(level_nine_waits());
+        copy(outfit);
+    }
+    EXPECT_EQ(run()->ac_flag_count.num(8), 20);
+    EXPECT_TRUE(level_nine_waits()) << "the twentieth new outfit";
 }
 
 TEST_F(Wheel, ThePetMenuChargesEmptyStarsAndOpensThePetScreen) {

@@ -21,6 +21,8 @@
 #include "core/run_log.h"
 #include "core/str_catalogue.h"
 #include "engine/gfx/draw.h"
+#include "engine/util/numtext.h"
+#include "engine/gfx/sprite.h"
 #include "tests/equipment/floor_shop_fixture.h"
 #include "tests/support/readable.h"
 #include "tests/support/shots.h"
@@ -72,6 +74,56 @@ TEST_F(FloorShop, ItsWordsAndTheEnemiesPanelReadInTheSmallWindow) {
     EXPECT_EQ(numbers, 10);
     EXPECT_EQ(names, 10);
     EXPECT_TRUE(eng::image_save_png(g().shot_frame(800, 450), shot_path("floor_shop_450.png")));
+}
+
+// A price reads whole beside its coin: in the floor shop and the treasure shop the coin's
+// picture and the price's digits share no pixel, for prices of two and three digits.
+// shop_prices_<kind>.png is the picture at the 450 x 800 window.
+TEST_F(FloorShop, EachPriceReadsWholeBesideItsCoin) {
+    const struct {
+        const char* name;
+        double kind;
+    } shops[] = {{"floor", kShopPlain}, {"treasure", kShopTreasure}};
+    const double prices[3] = {200, 300, 10};
+    for (const auto& shop : shops) {
+        SCOPED_TRACE(shop.name);
+        into_walk();
+        sys_choose& s = open(shop.kind, 5000);
+        for (int k = 0; k < 3; ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            s.cost.set(i, prices[k]);
+            s.item.set(i, 0);
+        }
+        g().step(60);
+        const std::vector<eng::DrawCall> drawn = g().drawn();
+        std::vector<TextBox> coins;
+        for (const eng::DrawCall& c : drawn) {
+            if (c.kind != eng::DrawKind::sprite || c.sprite_name != "spr_ui_coin3") continue;
+            const eng::Sprite* spr = eng::sprites().peek(c.sprite);
+            ASSERT_NE(spr, nullptr);
+            const double l = c.x - spr->info.xorigin * c.xscale, t = c.y - spr->info.yorigin * c.yscale;
+            coins.push_back({l, t, l + spr->info.width * c.xscale, t + spr->info.height * c.yscale});
+        }
+        int priced = 0;
+        for (double price : prices) {
+            const std::string digits = eng::num_to_text(price);
+            for (const eng::DrawCall& c : drawn) {
+                if (c.kind != eng::DrawKind::text || c.text != digits) continue;
+                ++priced;
+                const TextBox box = text_box(c);
+                for (const TextBox& coin : coins) {
+                    // The coin may wobble and the digits tilt: keep a pixel apart besides.
+                    const TextBox wide{coin.l - 1, coin.t - 1, coin.r + 1, coin.b + 1};
+                    EXPECT_FALSE(wide.meets(box)) << digits << " under a coin at " << coin.l << "," << coin.t;
+                }
+            }
+        }
+        EXPECT_EQ(priced, 3);
+        EXPECT_GE(coins.size(), 3u);
+        EXPECT_TRUE(eng::image_save_png(g().shot_frame(800, 450), shot_path(std::string("shop_prices_") + shop.name + ".png")));
+        s.pp = 9;
+        g().step_until([&] { return !g().exists<sys_choose>(); }, 120);
+    }
 }
 
 // ---- opening and closing --------------------------------------------------------------------

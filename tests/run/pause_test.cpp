@@ -308,6 +308,15 @@ TEST_F(PauseTest, TheTimeStarCostsGrowAndRefuseWithoutAnOpponent) {
     EXPECT_EQ(last_box()->text, "现在都没有敌人呐！");
     EXPECT_EQ(run()->ac_no_enemy_counts, 11);
     EXPECT_EQ(run()->pause_angle2, gear);   // a refused star turns no gear
+    // The eleventh refusal earns the secret badge; the run controller has no place on the
+    // screen, so its toast rises from within it, not from the top-left corner.
+    ui_acinfo* toast = nullptr;
+    eng::with<ui_acinfo>([&](ui_acinfo& c) {
+        if (c.acid == 176 && c.type == 1) toast = &c;
+    });
+    ASSERT_NE(toast, nullptr);
+    EXPECT_GT(toast->ox, 100);
+    EXPECT_GT(toast->oy, 100);
 }
 
 // ---- the speed-mode clock --------------------------------------------------------------------
