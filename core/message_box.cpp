@@ -395,8 +395,13 @@ void ui_info::draw() {
             caption(0, 30, sp_text, 1.5, static_cast<int>(font_c));
         }
     }
-    if (t == 4) caption(0, -110, text_title, 2, static_cast<int>(font_c));
-    if (t == 5 || t == 6) caption(0, -120 + txt_fixy, text_title, 1.8, static_cast<int>(font_c));
+    // A title stands in the body, its letters a few pixels under the header's seam.
+    auto title = [&](double dy, double scale) {
+        const double half = eng::string_height(text_title) * scale / 2;
+        caption(0, std::max(dy, -hh + 50 + 6 + half), text_title, scale, static_cast<int>(font_c));
+    };
+    if (t == 4) title(-110, 2);
+    if (t == 5 || t == 6) title(-120 + txt_fixy, 1.8);
 
     // Buttons, at their slots (relative to the box's resting centre, bobbing with it).
     const int longbtn = sprite_of("spr_ui_longbtn"), round = sprite_of("spr_ui_btn");

@@ -128,10 +128,10 @@ void draw_ui_high::arrows() {
     } else if (lv->arrow_time <= 50) {
         lv->arrow_x = 2 * lv->arrow_time;
     }
-    lv->btn_x.set(14, 690 + lv->arrow_x);
+    lv->btn_x.set(14, kPageArrowX + lv->arrow_x);
     lv->btn_y.set(14, y0 + 1060);
     lv->btn_area.set(14, 40.0);
-    lv->btn_x.set(15, 690 + lv->arrow_x);
+    lv->btn_x.set(15, kPageArrowX + lv->arrow_x);
     lv->btn_y.set(15, y0 + 1140);
     lv->btn_area.set(15, 40.0);
 }

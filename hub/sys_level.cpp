@@ -303,6 +303,9 @@ void sys_level::input() {
         const auto kk = static_cast<std::size_t>(k);
         const double a = btn_area.num(kk);
         const double bx = btn_x.num(kk), by = btn_y.num(kk);
+        // The page arrows slide off the screen's edge after a while without input; a click
+        // where they stand still turns the page, rather than only bringing them back.
+        if ((k == kBtnPageUp || k == kBtnPageDown) && std::hypot(mx - kPageArrowX, my - by) < a * sxs) return true;
         if (a > 0) return std::hypot(mx - bx, my - by) < a * sxs;
         const double f = std::fabs(a) * sxs;
         return point_in_rec(mx, my, bx - 150 * f, by - 30 * f, bx + 150 * f, by + 30 * f) == 1;

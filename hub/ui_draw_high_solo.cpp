@@ -17,6 +17,7 @@
 #include "engine/world/world.h"
 #include "hub/hero_backdrop.h"
 #include "core/panel_kit.h"
+#include "core/readable.h"
 #include "hub/sys_dic.h"
 #include "run/map_entry.h"
 
@@ -199,11 +200,14 @@ void details(const kit::Map& m, sys_dic& d, double pa, double before) {
             const double ta = ramp(t, 0.85 + o, 1.35 + o) * pa;
             const double sink = 10 * ramp(t, 0.85 + o, 1.35 + o);
             outlined(m, cx, 610 + sink, get_ss_name(map, k + 1), 1.5, kWhite, cc, ta);
-            kit::text(m, cx + 1, 650 + sink + 1, get_ss_name(map, k + 31), 1.0, cc, ta, kit::Align::centre, 22, 180);
-            kit::text(m, cx, 650 + sink, get_ss_name(map, k + 31), 1.0, kWhite, ta, kit::Align::centre, 22, 180);
+            // The effects' texts read in the small window, wrapped within their card's column.
+            eng::draw_set_font(kit::font());
+            const double es = readable_scale(1.0), wrap = 190 / es;
+            kit::text(m, cx + 1, 650 + sink + 1, get_ss_name(map, k + 31), es, cc, ta, kit::Align::centre, 22, wrap);
+            kit::text(m, cx, 650 + sink, get_ss_name(map, k + 31), es, kWhite, ta, kit::Align::centre, 22, wrap);
             const double glow = std::fabs(std::sin(3 * d.atime));
-            kit::text(m, cx + 1, 700 + sink + 1, get_ss_name(map, k + 61), 1.0, kYellow, ta * glow, kit::Align::centre, 22, 180);
-            kit::text(m, cx, 700 + sink, get_ss_name(map, k + 61), 1.0, kWhite, ta, kit::Align::centre, 22, 180);
+            kit::text(m, cx + 1, 700 + sink + 1, get_ss_name(map, k + 61), es, kYellow, ta * glow, kit::Align::centre, 22, wrap);
+            kit::text(m, cx, 700 + sink, get_ss_name(map, k + 61), es, kWhite, ta, kit::Align::centre, 22, wrap);
         }
         // The reveal: once as the clock passes, with a burst of stars at the card.
         if (before < 0.7 + o && t >= 0.7 + o && d.show_map_detail == 1) {
@@ -227,7 +231,8 @@ void details(const kit::Map& m, sys_dic& d, double pa, double before) {
     eng::draw_set_alpha(a);
     eng::draw_circle(m.X(ox), m.Y(oy), 56 * m.d.sxs, true);
     eng::draw_set_alpha(1);
-    markup(m, dx + 420, 790, d.map_tips, 0.9, a, 24);
+    eng::draw_set_font(kit::font());
+    markup(m, dx + 420, 790, d.map_tips, readable_scale(0.9), a, 24);
 }
 
 void lord_card(const kit::Map& m, sys_dic& d, double pa) {
@@ -335,7 +340,8 @@ void buttons(const kit::Map& m, const sys_dic& d, double pa) {
         const int rim = eng::merge_colour(static_cast<int>(d.main_ccr), 0, 1 - shade);
         kit::box(m, x - b.half_w * s, y - b.half_h * s, x + b.half_w * s, y + b.half_h * s, 0x2a2a2a, 0.88 * pa);
         kit::box(m, x - b.half_w * s, y - b.half_h * s, x + b.half_w * s, y + b.half_h * s, rim, pa, true);
-        kit::text(m, x, y, b.caption, (k >= 5 ? 1.15 : 1.4) * s, eng::merge_colour(kWhite, 0, 1 - shade), pa);
+        eng::draw_set_font(kit::font());
+        kit::text(m, x, y, b.caption, readable_scale(k >= 5 ? 1.15 : 1.4) * s, eng::merge_colour(kWhite, 0, 1 - shade), pa);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "core/message_box.h"
 #include "core/panel_icons.h"
 #include "core/panel_kit.h"
+#include "core/readable.h"
 #include "core/run_values.h"
 #include "core/save_store.h"
 #include "core/settings.h"
@@ -637,12 +638,17 @@ void ui_setting::draw_rows(double dy) const {
                 kit::text(m, cx - 38 * s, y, "按键调整", kValueScale * s, kInk, a, kit::Align::left);
             }
         }
-        // The run's seeds stand beside the seed switch while it shows "随机".
+        // The run's seeds stand under the seed switch while it shows "随机", one line each
+        // across the panel, readable and kept inside it.
         if (r.main == 26 && seed_f == 0 && app) {
-            if (!app->rd_seed2_str.empty())
-                kit::text(m, kMain + 190, y - 50, "头像\n" + app->rd_seed2_str, 0.8, kGrey, a, kit::Align::left, 18);
-            if (!app->rd_seed_str.empty())
-                kit::text(m, kMain + 190, y + 5, "签名\n" + app->rd_seed_str, 0.8, kGrey, a, kit::Align::left, 18);
+            eng::draw_set_font(kit::font());
+            double line = y + 48;
+            for (const auto& [label, seed] : {std::pair{"头像 ", &app->rd_seed2_str}, std::pair{"签名 ", &app->rd_seed_str}}) {
+                if (seed->empty()) continue;
+                const std::string t = label + *seed;
+                kit::text(m, kLabel, line, t, readable_scale_in(t, 0.8, 660 - kLabel), kGrey, a, kit::Align::left);
+                line += 32;
+            }
         }
     }
 }

@@ -17,6 +17,7 @@ inline constexpr double kShowPrice = 100;
 // Button numbers the rest of the hub and the tests name.
 inline constexpr int kBtnSignIn = 1, kBtnGunShow = 5, kBtnOutfitShow = 6, kBtnTrainingShow = 7, kBtnAutoTen = 8;
 inline constexpr int kBtnPageUp = 14, kBtnPageDown = 15, kBtnSkip = 16, kBtnFreeDraw = 17;
+inline constexpr double kPageArrowX = 690;   // the page arrows' x while they are out
 inline constexpr int kBtnHeroPrev = 18, kBtnHeroNext = 19, kBtnHeroChoose = 20, kBtnTalentPanel = 21;
 inline constexpr int kBtnTalent0 = 22, kBtnHeroItem = 26, kBtnWear = 27, kBtnTalentKind = 28;
 inline constexpr int kBtnHeroCard = 29, kBtnElfScreen = 30, kBtnChatter = 31, kBtnWorldQuests = 38;

@@ -6,6 +6,7 @@
 #include "core/design_space.h"
 #include "core/easing.h"
 #include "core/message_box.h"
+#include "core/readable.h"
 #include "core/sound.h"
 #include "core/ui_button.h"
 #include "engine/gfx/draw.h"
@@ -176,7 +177,9 @@ void ui_message::draw() {
         eng::draw_rectangle(X(60), Y(y - 30), X(660), Y(y + 30), false);
         eng::draw_set_alpha(fade);
         eng::draw_set_colour(0xFFFFFF);
-        eng::draw_text_transformed(X(100), Y(y), shown[k], 0.75 * m.sxs, 0.75 * m.sys, 0);
+        // A row reads in the small window, narrowed only to stay inside its box.
+        const double rs = readable_scale_in(shown[k], 0.75, 540);
+        eng::draw_text_transformed(X(100), Y(y), shown[k], rs * m.sxs, rs * m.sys, 0);
     }
     if (shown.empty()) {
         eng::draw_set_halign(eng::HAlign::centre);

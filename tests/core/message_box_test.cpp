@@ -2,6 +2,7 @@
 // opener's call_id / call_c_id; stacking, the wait box, captions and the item notices.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,9 @@
 #include "core/message_box.h"
 #include "core/ui_qqinfo.h"
 #include "objects/net.h"
+#include "engine/gfx/draw.h"
+#include "tests/support/shots.h"
+#include "tests/support/readable.h"
 #include "tests/support/game_harness.h"
 
 namespace game {
@@ -317,6 +321,40 @@ TEST_F(MessageBox, OpeningPlaysThePanelSoundAndTheButtonsSpringToRest) {
     EXPECT_NEAR(b->btn_s.num(2), 0.9, 1e-3);
     EXPECT_EQ(b->spring_on, 0);
 }
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+class BoxTitle : public MessageBox, public ::testing::WithParamInterface<std::pair<double, const char*>> {};
+
+TEST_P(BoxTitle, StandsInTheBodyClearOfTheHeader) {
+    const auto [kind, text] = GetParam();
+    ui_info* b = ask(kind, "\n星星解锁:800\n是否解锁该英雄？");
+    b->text_title = text;
+    ASSERT_TRUE(open(b));
+    g.step(30);
+    EXPECT_TRUE(eng::image_save_png(g.shot_frame(800, 450), shot_path("box_title_" + std::to_string(int(kind)) + ".png")));
+    g.step();
+    const eng::DrawCall* header = nullptr;
+    const eng::DrawCall* title = nullptr;
+    for (const eng::DrawCall& d : g.drawn()) {
+        // The header: the bar 50 px tall in the box's colour.
+        if (d.kind == eng::DrawKind::rectangle && !d.outline && d.colour == (static_cast<int>(b->box_c) & 0xFFFFFF) &&
+            std::fabs(d.y2 - d.y - 50) < 2)
+            header = &d;
+        if (d.kind == eng::DrawKind::text && d.text == text) title = &d;
+    }
+    ASSERT_NE(header, nullptr);
+    ASSERT_NE(title, nullptr);
+    // Its letters start a few pixels under the seam.
+    EXPECT_GE(text_box(*title).t, header->y2 + 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BoxTitle,
+                         ::testing::Values(std::pair{4.0, "-免费金币-"}, std::pair{5.0, "解锁英雄：-巨蟹座-"}));
 
 }  // namespace
 }  // namespace game

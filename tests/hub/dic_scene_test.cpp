@@ -27,6 +27,7 @@
 #include "objects/player.h"
 #include "objects/system.h"
 #include "run/lord_result.h"
+#include "tests/support/readable.h"
 #include "tests/hub/theatre_fixture.h"
 
 namespace game::testing {
@@ -567,6 +568,36 @@ TEST_F(Practice, ScreenOfAPracticeRunStarting) {
     EXPECT_TRUE(drawn_near(*g->first<player>(), 60));
     EXPECT_TRUE(g->drew_text("点击移动"));
     shot("practice_lord.png");
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(ScenePage, ItsEffectAndPropTextsReadInTheSmallWindow) {
+    visit("1111111111");
+    ASSERT_NE(open_page(), nullptr);
+    g->step(30);
+    g->tap(kDetails);
+    g->step(60);
+    EXPECT_TRUE(eng::image_save_png(g->shot_frame(800, 450), shot_path("dic_scene_450.png")));
+    // The scene's effects, its prop's lines and the page's buttons (the theatre's own texts
+    // stand hidden under the page).
+    auto on_page = [](const std::string& t) {
+        for (const char* w : {"攻速", "携带", "出现概率", "金币[", "陶罐", "更换难度", "切换形态", "模拟训练"})
+            if (t.find(w) != std::string::npos) return true;
+        return false;
+    };
+    int texts = 0;
+    for (const eng::DrawCall& c : g->drawn()) {
+        if (c.kind != eng::DrawKind::text || !on_page(c.text) || c.alpha < 0.5) continue;
+        ++texts;
+        // 25 design px a line: about 12 window pixels at 450 x 800.
+        EXPECT_GE(design_line_height(c), 25) << c.text;
+    }
+    EXPECT_GT(texts, 5);
 }
 
 }  // namespace

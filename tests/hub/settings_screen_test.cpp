@@ -12,6 +12,7 @@
 #include "engine/util/clock.h"
 #include "hub/ui_get_swipe.h"
 #include "hub/ui_setting.h"
+#include "tests/support/readable.h"
 #include "tests/hub/hub_fixture.h"
 
 namespace game::testing {
@@ -274,6 +275,37 @@ TEST(RenameText, CountsCharactersAsTypedThenDropsBlanksAndCutsToTen) {
         {"a\r\nb c", "abc"},
     };
     for (const Case& c : cases) EXPECT_EQ(rename_text(c.typed), c.sent) << c.typed;
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(Settings, TheRunsSeedsReadInsideThePanel) {
+    sys_ALL* app = g->first<sys_ALL>();
+    ASSERT_NE(app, nullptr);
+    app->rd_seed_str = "真爱金牛秘密飞高高子弹狮子";
+    app->rd_seed2_str = "底框:106 图标:143 装饰:105";
+    ui_setting* s = open();
+    ASSERT_NE(s, nullptr);
+    g->tap(s->btn_x.num(1), s->btn_y.num(1));   // the system tab
+    g->step(10);
+    ASSERT_EQ(s->seed_f, 0) << "a fresh save draws its seeds";
+    EXPECT_TRUE(eng::image_save_png(g->shot_frame(800, 450), shot_path("settings_seeds_450.png")));
+    int seeds = 0;
+    for (const eng::DrawCall& c : g->drawn()) {
+        if (c.kind != eng::DrawKind::text) continue;
+        if (c.text.find(app->rd_seed_str) == std::string::npos && c.text.find(app->rd_seed2_str) == std::string::npos) continue;
+        ++seeds;
+        // 25 design px a line, and inside the panel's frame (30 to 690).
+        EXPECT_GE(design_line_height(c), 25) << c.text;
+        const TextBox b = text_box(c);
+        EXPECT_GE(b.l, 30) << c.text;
+        EXPECT_LE(b.r, 690) << c.text;
+    }
+    EXPECT_EQ(seeds, 2);
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 
 #include "engine/gfx/draw.h"
 #include "hub/draw_ui_high.h"
 #include "tests/hub/theatre_fixture.h"
+#include "tests/support/shots.h"
 
 namespace game::testing {
 namespace {
@@ -24,7 +26,7 @@ protected:
     // A mouse click: down, held `frames` frames, up.
     void click(DesignPoint p, int frames) {
         g->press(p);
-        g->step(frames);
+        if (frames > 0) g->step(frames);
         g->release();
         g->step();
     }
@@ -51,6 +53,7 @@ struct ClickCase {
 TEST_F(TheatrePaging, TheArrowsReachEveryPageBothWaysHoweverTheClickIsHeld) {
     ASSERT_NE(enter(), nullptr);
     const ClickCase cases[] = {
+        {"a click within one slow frame", 0, 0, 0},
         {"an 80 ms click on the arrow", 5, 0, 0},
         {"a 300 ms click on the arrow", 18, 0, 0},
         {"an 80 ms click on the arrow's tip side", 5, 0, 12},
@@ -75,20 +78,21 @@ TEST_F(TheatrePaging, TheArrowsReachEveryPageBothWaysHoweverTheClickIsHeld) {
     }
 }
 
-TEST_F(TheatrePaging, TheArrowsComeOutAndAnswerAfterTheyTuckedAway) {
+TEST_F(TheatrePaging, AClickWhereTheArrowsStandAnswersWhileTheyAreTuckedAway) {
     ASSERT_NE(enter(), nullptr);
+    // The arrows stand 30 px from the right edge, 80 px apart, 140 and 220 px above the foot.
     for (double page : {3.0, 2.0, 1.0, 0.0, 1.0}) {
         SCOPED_TRACE(page);
-        g->step(300);   // no input: the arrows have tucked away
-        // A press on no button brings them out; then the player clicks the one shown.
-        click(design(600, 380), 5);
-        g->step(30);
-        const int button = page > lv->vt ? kBtnPageDown : kBtnPageUp;
-        const DesignPoint p = drawn_arrow(button);
-        ASSERT_LT(p.x, 720 - 20) << "the arrow is not on the screen";
-        click(p, 5);
-        EXPECT_EQ(lv->vt, page);
+        g->step(300);   // no input: the arrows have slid off the screen's edge
+        ASSERT_GT(drawn_arrow(kBtnPageUp).x, 720 + 20) << "the arrows did not tuck away";
+        const bool down = page > lv->vt;
+        const std::string name = "theatre_paging_" + std::to_string(static_cast<int>(lv->vt)) + "_to_" +
+                                 std::to_string(static_cast<int>(page));
+        EXPECT_TRUE(eng::image_save_png(g->shot_frame(800, 450), shot_path(name + "_tucked.png")));
+        click(design(690, down ? 1140 : 1060), 5);
+        EXPECT_EQ(lv->vt, page) << "the click only brought the arrows out";
         settle();
+        EXPECT_TRUE(eng::image_save_png(g->shot_frame(800, 450), shot_path(name + "_after.png")));
     }
 }
 

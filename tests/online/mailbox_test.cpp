@@ -11,6 +11,7 @@
 #include "online/net_sign.h"
 #include "online/ui_message.h"
 #include "tests/online/live_server_fixture.h"
+#include "tests/support/readable.h"
 #include "tests/support/shots.h"
 
 namespace game::testing {
@@ -230,6 +231,27 @@ TEST_F(InboxTest, NewestFirstItScrollsOnlyPastEightAndOnlyRowsInTheBandOpen) {
     EXPECT_EQ(inbox->mes_num, 0);
     EXPECT_TRUE(read_mes().empty());
     EXPECT_EQ(inbox->scroll_range, 0);
+}
+
+TEST_F(InboxTest, ItsRowsReadInTheSmallWindow) {
+    net* n = registered();
+    enter_theatre();
+    write_mes("2026-06-15 12:01:00#第1封#奖励");
+    write_mes("2026-06-15 12:02:00#一封写得很长很长的邮件标题#附带一些星星作为奖励");
+    open_inbox(n);
+    g->step(30);
+    EXPECT_TRUE(eng::image_save_png(g->shot_frame(800, 450), shot_path("inbox_450.png")));
+    int rows = 0;
+    for (const eng::DrawCall& c : g->drawn()) {
+        if (c.kind != eng::DrawKind::text || c.text.find("2026-06-15") != 0) continue;
+        ++rows;
+        // 25 design px a line: about 12 window pixels at 450 x 800.
+        EXPECT_GE(design_line_height(c), 25) << c.text;
+        // Inside the list's box, 60 to 660.
+        const TextBox b = text_box(c);
+        EXPECT_LE(b.r, 660) << c.text;
+    }
+    EXPECT_EQ(rows, 2);
 }
 
 TEST_F(InboxTest, ADamagedCountShowsTheMessagesPresentAndNewMailWritesOverNone) {
