@@ -210,7 +210,7 @@ void enemy::burst_step() {
             angle = q_pd(x, y, 270);
             shotangle = angle - image_angle + (img_dir != 1 ? 180 : 0);
             muzzle(*this);
-            snd_play(37, 0);
+            snd_play(37, SndGroup::gun_shot);
             ob_bu2* charged = fire_bu_e(*this);
             ib = charged;
             if (charged) {

@@ -53,8 +53,8 @@ void thaw_shatter(enemy& e) {
     damage_tick(e, std::floor(e.hpmax * stacks / 100), {rgb(106, 206, 255), 30, true, 1.5, 3, true});
     const ParticleHandles& h = parts();
     q_ppc(h._p_OBJ, e.x, e.y + e.digy, h._p_evo_21, 5 + stacks);
-    snd_play(23, 0.8);
-    snd_play(146, 0.7);
+    SC_Sound_n(23, 0.8);
+    SC_Sound_n(146, 0.7);
     // The ice bursts outward: it grows while it fades.
     if (obj_ef* burst = c_ef(e.x, e.y + e.digy, e.depth - 1)) {
         burst->sprite_index = sprite_of("spr_p_ice");

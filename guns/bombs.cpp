@@ -188,7 +188,7 @@ void stick_bomb_on_hero(player& hero, ob_bu2& bullet) {
         b->fix_len = std::hypot(b->x - cx, b->y - cy);
         b->type = 1;
     }
-    snd_play(1, 6);
+    snd_play(1, SndGroup::ui);
     if (bullet.alive()) eng::instance_destroy(bullet);
 }
 

@@ -7,6 +7,7 @@
 
 #include "enemies/statuses.h"
 #include "tests/enemies/enemy_fixture.h"
+#include "tests/support/heard.h"
 
 namespace game::testing {
 namespace {
@@ -103,6 +104,20 @@ TEST_F(Statuses, TheThawShattersTheStacksOfTheEvolvedFrost) {
     EXPECT_EQ(50000 - e.hp, 3500);
     EXPECT_EQ(e.e_evo_21_count, 0);
     EXPECT_EQ(e.e_evo_21_on, 0);
+}
+
+TEST_F(Statuses, TheThawShatterSoundsTheTwoIceSoundsAtTheirOwnPitches) {
+    enemy& e = foe(50000);
+    e.freeze = 2;
+    e.e_evo_21_on = 1;
+    e.e_evo_21_count = 4;
+    g().audio().clear_calls();
+    frames_until([&] { return e.freeze <= 0; });
+    ASSERT_EQ(e.e_evo_21_count, 0) << "the stacks shattered";
+    EXPECT_TRUE(heard_at(g().audio(), "snd_23", 0.8));
+    EXPECT_TRUE(heard_at(g().audio(), "snd_146", 0.7));
+    for (const Heard& h : heard(g().audio())) EXPECT_EQ(h.name.rfind("snd_qq", 0), std::string::npos) << "no gun shot: " << h.name;
+    EXPECT_EQ(g().count_plays("snd_41"), 0) << "no borrowed shot sound";
 }
 
 TEST_F(Statuses, ALordsTicksStopAtItsCap) {
