@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <vector>
 
 #include "core/markup.h"
@@ -238,6 +239,38 @@ TEST_F(HitPlay, EvolvedMarksSoundTheirOwnSoundsAtTheirPitchesWhenTheyStrike) {
         }, 60));
         EXPECT_TRUE(heard_at(g().audio(), c.sound, c.pitch));
         EXPECT_EQ(g().count_plays("snd_41") + g().count_plays("snd_77"), 0) << "no borrowed gun sound";
+    }
+}
+
+// A copy of a shot is the shot as it stands, not a new one: treasure 10's counter climbs by
+// one a pull, whatever knives and splits the pull throws off.
+TEST_F(HitPlay, CopiesOfAShotLeaveTreasureTensCounterAtOneAPull) {
+    struct Case {
+        const char* what;
+        void (*arm)(player&);
+    } cases[] = {
+        {"awakening 5's knives", [](player& p) { p.ako_5_count = 20; }},
+        {"treasure 31's splits", [](player& p) { p.db_item.set(31, 3); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_.reset();
+        global = Globals{};
+        player& p = ready(2);
+        foe_now().hp = foe_now().hpmax = 1e9;
+        p.db_item.set(10, 1);
+        c.arm(p);
+        p.item_sp.set(2, 0);
+        std::set<double> copies;
+        for (int pull = 1; pull <= 8; ++pull) {
+            fire_at_foe(p);
+            g().step(2);   // settled: the copies are out
+            eng::with<o_bu>([&](o_bu& b) {
+                if (b.clone == 1) copies.insert(b.id());
+            });
+            EXPECT_EQ(p.item_sp.num(2), pull);
+        }
+        EXPECT_GT(copies.size(), 0u) << "the pulls threw off copies";
     }
 }
 
