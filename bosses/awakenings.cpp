@@ -379,7 +379,7 @@ void jump_toll() {
         c_ef_num(p->x, p->y + p->digy - 50, eng::Value(loss), num_damage);
         c_ef_hit(p->x, p->y + p->digy, 0.4, eng::make_colour_rgb(255, 95, 90));
     }
-    snd_play(0, 2);
+    snd_play(0, SndGroup::impact);
 }
 
 double asked(enemy& self, int id, std::optional<double> v2) {

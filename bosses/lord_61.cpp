@@ -437,7 +437,7 @@ bool barrier_touched(enemy& e, o_bu& b) {
         }
     }
     if (b.hit_sp == 123) b.atk_times = 0;
-    snd_play(1, 6);
+    snd_play(1, SndGroup::ui);
     c_ef_blured(b.x, b.y, 0.01, 0xFFFFFF);
     if (b.alive()) b.user_event(0);
     return false;

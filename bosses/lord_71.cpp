@@ -531,7 +531,7 @@ void refilled(enemy& e) { c_ef_glow(e.x, e.y + e.digy, 2, kWhite); }
 bool touched(enemy& e, o_bu& b) {
     const double n = level(e, 11);
     if (n <= 0 || !(eng::irand(99) < n * 10)) return false;
-    snd_play(1, 6);
+    snd_play(1, SndGroup::ui);
     if (b.alive()) b.user_event(0);
     c_ef_blured(b.x, b.y, 0.01, kWhite);
     return true;
@@ -577,7 +577,7 @@ void hurts_hero(enemy& e, player& p, ob_bu2& b) {
     if (const double n = level(e, 2); n > 0) {
         e.atk_ob += eng::irand(n);
         c_ef_blured(p.x, p.tempy, 0.4, p.cc);
-        snd_play(0, 2);
+        snd_play(0, SndGroup::impact);
     }
     if (const double n = level(e, 12); n > 0) stars = eng::irand(n);
     // A star breeds no stars, nor does a bullet that lasts through its hits.
@@ -715,7 +715,7 @@ bool demon_bubble_shot(ef_circle& c, o_bu&) {
     if (c.type != 29) return false;
     if (c.pp == 2) return true;   // down: the shot goes through
     c.pp = 1;
-    snd_play(6, 7);
+    snd_play(6, SndGroup::skill);
     c.user_event(0);
     return true;
 }

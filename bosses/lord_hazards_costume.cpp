@@ -101,7 +101,7 @@ void tentacle_step(ef_circle& c, double g) {
             return;
         case 1:
             c.pp = 2;
-            SC_Sound_n(162, 0.8 + eng::random(0.2));
+            SC_Sound_n(172, 0.8 + eng::random(0.2));
             c.direction = eng::random_range(88, 92);
             c.image_angle = c.direction;
             c.sp_v.set(0, c.x);
@@ -265,8 +265,15 @@ bool heart_shot(ef_circle& c, o_bu& b) {
         widen_window();
     } else {
         start_bullet_time(0.2, 30);
-        if (lord && is(c, kPaletteLightBlue)) feed_lord_mp(*lord);
-        else if (lord) heart_burst(c, *lord);
+        if (is(c, kPaletteLightBlue)) {
+            if (lord) feed_lord_mp(*lord);
+            SC_Sound_n(34, 1);
+            SC_Sound_n(27, 1);
+        } else {
+            if (lord) heart_burst(c, *lord);
+            SC_Sound_n(224, 1);
+            SC_Sound_n(63, 1);
+        }
     }
     c.pp = 1;
     c.user_event(0);

@@ -15,6 +15,7 @@
 #include "core/utility.h"
 #include "effects/effects.h"
 #include "effects/fx_util.h"
+#include "engine/audio/audio.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
@@ -124,7 +125,8 @@ bool drop(ob_bu2& b, double g) {
     if (b.y < -300) {
         b.rsp = 0;
         if (b.atime2 == 0) {
-            SC_Sound_n(143, 1);
+            // A pair stops on the same step: one warning for both.
+            if (!eng::audio_is_playing(sound_of_number(143))) SC_Sound_n(143, 0.5);
             if (b.sp_flag == 0) {
                 const player* p = eng::first<player>();
                 b.x = (eng::irand(1) == 0 || !p) ? eng::irand2(50, 670) : p->x;

@@ -114,7 +114,7 @@ void shield_step(ef_circle& c, enemy& e) {
 // A shield takes the bullet: one charge less, or broken when it had none. A broken shield
 // leaves its slot's cooldown at the end of its fade, however many charges it had.
 void shield_hit(ef_circle& c) {
-    snd_play(6, 7);
+    snd_play(6, SndGroup::skill);
     if (c.sp_flag > 0) {
         c.sp_flag = std::max(0.0, c.sp_flag - 1);
         if (c.sp_flag > 0) c.image_blend = s_get_color(c.sp_flag);

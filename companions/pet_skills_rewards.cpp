@@ -161,7 +161,7 @@ PetSkillValue reward_case(eng::Instance* self, double n, const PetSkillValue& v,
         case 3:
             if (p && p->supertime > 0 && self) {
                 s_out_coin(*self, 0, fl(x));
-                snd_play(0, 5);
+                snd_play(0, SndGroup::coin);
             }
             return v;
         case 94: return v;

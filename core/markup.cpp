@@ -95,7 +95,6 @@ public:
     MarkupResult go(std::string_view text, bool draw, double x, double y, const std::vector<double>* line_w, double raise);
 
     std::vector<double> line_widths;   // filled by every run
-    double last_line_y = 0;            // pen y of the last line
 
 private:
     void apply(std::string_view cmd, Effects& e);
@@ -345,7 +344,6 @@ MarkupResult Run::go(std::string_view text, bool draw, double x, double y, const
         }
     }
     line_widths.push_back(pen_x);
-    last_line_y = pen_y;
     out.width = std::max(widest, pen_x);
     out.height = pen_y + (sep_ > 0 ? eng::string_height_ext("A", sep_, -1) : eng::string_height("A")) * scale_;
     if (draw) eng::draw_set_halign(halign);
@@ -375,12 +373,18 @@ MarkupResult draw_text_custom(double x, double y, std::string_view text, double 
     const int colour = eng::draw_get_colour();
     const double old_alpha = eng::draw_get_alpha();
     const int font = eng::draw_get_font();
-    // A measuring run first: lines are placed by their real widths, and a middle-aligned
-    // block is raised by half its height so it centres on y.
+    // A measuring run first: lines are placed by their real widths. A middle-aligned block
+    // of several lines is raised by half the height of its whole text measured as one piece,
+    // tags and breaks read as plain characters (wrapped at 1200 px only).
     Run r(scale, alpha, base_colour, sep, colour);
     r.go(text, false, 0, 0, nullptr, 0);
     std::vector<double> widths = r.line_widths;
-    double raise = eng::draw_get_valign() == eng::VAlign::middle ? r.last_line_y / 2 : 0;
+    double raise = 0;
+    if (eng::draw_get_valign() == eng::VAlign::middle && text.find_first_of("#\n") != std::string_view::npos) {
+        std::string whole(text);
+        std::replace(whole.begin(), whole.end(), '\n', '#');
+        raise = string_height_s(scale, whole, sep) / 2;
+    }
     eng::draw_set_font(font);
     MarkupResult out = r.go(text, true, x, y, &widths, raise);
     eng::draw_set_colour(colour);

@@ -75,7 +75,7 @@ void ui_info::create() {
     sp2 = placeholder;
     set_colours();
     place_buttons();
-    snd_play(3, 6);
+    snd_play(3, SndGroup::ui);
     alarms[0] = 2;
 }
 
@@ -208,7 +208,7 @@ void ui_info::user_event(int n) {
                         card->gunid = sp_id;
                         card->initial = 1;
                         card->depth = depth - 1;
-                        snd_play(sp_id, 1);
+                        snd_play(sp_id, SndGroup::gun_reload);
                     }
                 } else if (!eng::exists<ui_3dinfo>()) {
                     ui_3dinfo* card = eng::instance_create<ui_3dinfo>(0, 0);

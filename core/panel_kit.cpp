@@ -47,7 +47,7 @@ Map map_now() {
 void slider_tick() {
     const int click = sound_of("snd_click_ok");
     if (click >= 0 && eng::audio_is_playing(click)) return;
-    snd_play(9, 6);
+    snd_play(9, SndGroup::ui);
 }
 
 int font() {

@@ -163,25 +163,25 @@ int sound_qqre(double gun_id) {
     return SC_Sound(num_sound(77), 1.4);
 }
 
-void snd_play(double id, double group) {
+void snd_play(double id, SndGroup group) {
     const App app;
     const int n = static_cast<int>(id);
-    switch (static_cast<int>(group)) {
-        case 0: sound_qq(id); return;
-        case 1: sound_qqre(id); return;
-        case 2:
+    switch (group) {
+        case SndGroup::gun_shot: sound_qq(id); return;
+        case SndGroup::gun_reload: sound_qqre(id); return;
+        case SndGroup::impact:
             if (!rate_ok(app, 0, 30)) return;
             play_pick({n == 1 ? 0 : eng::cosmetic_rng().choose({3, 1, 2}), 1.2, 0.4});
             return;
-        case 3: play_pick({n == 0 ? 114 : 113, 1.2, 0}); return;
-        case 4: play_pick(landing(n)); return;
-        case 5: coin(app); return;
-        case 6:
+        case SndGroup::kill: play_pick({n == 0 ? 114 : 113, 1.2, 0}); return;
+        case SndGroup::step: play_pick(landing(n)); return;
+        case SndGroup::coin: coin(app); return;
+        case SndGroup::ui:
             if (n < 1 || n >= static_cast<int>(kInterface.size()) || id != n) return;
             if (n == 1 && !rate_ok(app, 1, 5)) return;
             play_pick(kInterface[static_cast<std::size_t>(n)]);
             return;
-        case 7:
+        case SndGroup::skill:
             play_pick(n >= 1 && n < static_cast<int>(kSkill.size()) && id == n ? kSkill[static_cast<std::size_t>(n)] : kSkill[0]);
             return;
         default: return;

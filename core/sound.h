@@ -26,9 +26,21 @@ int SC_Sound(int sound, double pitch);
 // The same for a sound-list number.
 int SC_Sound_n(int number, double pitch);
 
-// Picks and plays a sound of a family: 0 gun shot (id: gun), 1 gun reload, 2 impact,
-// 3 kill, 4 landing step (id: map), 5 coin, 6 interface, 7 skill effects.
-void snd_play(double id, double group);
+// The families snd_play picks from. A type of their own, so a pitch cannot be handed over as
+// a family: a sound at a pitch is SC_Sound_n.
+enum class SndGroup {
+    gun_shot,     // id: the gun
+    gun_reload,   // id: the gun
+    impact,
+    kill,
+    step,         // the landing step; id: the map
+    coin,
+    ui,           // interface sounds
+    skill,        // skill and effect sounds
+};
+
+// Picks and plays the sound of a family that the id names.
+void snd_play(double id, SndGroup group);
 // A gun's shot and reload (groups 0 and 1); the voice, -1 for a silent gun.
 int sound_qq(double gun_id);
 int sound_qqre(double gun_id);

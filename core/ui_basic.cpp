@@ -27,7 +27,7 @@ void ui_basic::create() {
     btn_s.set(0, 1);
     if (sys_ALL* app = eng::first<sys_ALL>()) t_font = app->t_font;
     main_cc_ini(*this);
-    snd_play(3, 6);
+    snd_play(3, SndGroup::ui);
 }
 
 bool ui_basic::takes_input() const {

@@ -86,7 +86,7 @@ void ui_notice::create() {
     btnid = -1;
     if (const sys_ALL* app = eng::first<sys_ALL>()) t_font = app->t_font;
     main_cc_ini(*this);
-    snd_play(3, 6);
+    snd_play(3, SndGroup::ui);
     if (sys_level* theatre = eng::first<sys_level>()) theatre->show_ability = 0;
     alarms[3] = 2;
 }

@@ -142,7 +142,7 @@ void ef_num::step() {
             y = SC_VS_TO(y, kScoreY);
             if (fx::point_distance(x, y, kScoreX, kScoreY) < 15) {
                 if (system* s = eng::first<system>()) s->m_game_score += num.num();
-                snd_play(8, 6);
+                snd_play(8, SndGroup::ui);
                 land_burst(kScoreX, kScoreY);
                 eng::instance_destroy(*this);
                 return;

@@ -81,7 +81,7 @@ ef_num* SEF_cure(eng::Instance* target, double amount) {
     double x, y;
     if (!feedback_at(target, f, x, y)) return nullptr;
     body_burst(x, y, parts()._p_cure2_t);
-    snd_play(12, 7);
+    snd_play(12, SndGroup::skill);
     return gain_number(x, y, amount, f);
 }
 
@@ -90,7 +90,7 @@ ef_num* SEF_atk(eng::Instance* target, double amount) {
     double x, y;
     if (!feedback_at(target, f, x, y)) return nullptr;
     body_burst(x, y, parts()._p_atk_t);
-    snd_play(13, 7);
+    snd_play(13, SndGroup::skill);
     add_statistic(&system::hud_atk_add, amount);
     return gain_number(x, y, amount, f);
 }
@@ -102,7 +102,7 @@ ef_num* SEF_gold(eng::Instance* target, double amount) {
     pet_skill(5);
     const ParticleHandles& p = parts();
     q_ppc(p._p_OBJ, x, y, p._p_gold_t, 5 + looks().irand(5));
-    snd_play(0, 5);
+    snd_play(0, SndGroup::coin);
     add_statistic(&system::hud_gold_add, amount);
     return gain_number(x, y, amount, f);
 }
@@ -113,7 +113,7 @@ ef_num* SEF_gnum(eng::Instance* target, double amount) {
     if (!feedback_at(target, f, x, y)) return nullptr;
     const ParticleHandles& p = parts();
     q_ppc(p._p_OBJ, x, y, p._p_wstar_t, 5 + looks().irand(5));
-    snd_play(global.g_gunid, 1);
+    snd_play(global.g_gunid, SndGroup::gun_reload);
     return gain_number(x, y, amount, f);
 }
 

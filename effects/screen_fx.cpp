@@ -200,7 +200,7 @@ void step_ef(const eng::Instance& self, double count) {
     if (map >= 1 && map <= 4) q_ppc(p._p_OBJ, self.x, self.y, kinds[map - 1], count);
     else if (map == 5) c_ef_circle(self.x, self.y, 0.2, eng::c_white);
     else q_ppc(p._p_OBJ, self.x, self.y, p._p_bl_t, count);
-    snd_play(map, 4);
+    snd_play(map, SndGroup::step);
 }
 
 void ef_exjump(const eng::Instance& self) {

@@ -363,7 +363,7 @@ void enemy_die(enemy& self) {
     self.die = 1;
     self.rvsp = -25;
     if (self.gunid > 1) c_ef_qq(self, self.x, self.y, self.shotangle, 0.25, self.sprg);
-    snd_play(0, 3);
+    snd_play(0, SndGroup::kill);
     if (self.die_skip != 1) get_score(self, kill_plain);
     orbs_expire();
     // A temple lord leaves its element mark on the hero that beat it.

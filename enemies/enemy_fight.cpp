@@ -147,9 +147,9 @@ void enemy::reload_and_fire(double g) {
 
 void enemy::fire_moment() {
     if (is_lord(*this) && boss_pp < 0) boss_will_weak(*this);
-    poison_burst(*this);
     // The pet can turn the shot into damage on the shooter.
-    if (spelf_do_at(*this, 7) > 0) {
+    const bool turned = spelf_do_at(*this, 7) > 0;
+    if (turned) {
         guntime = 0;
         if (hp > 0) {
             double d = eng::irand2(1, get_v2s(1) * 4 * get_v2s(9));
@@ -159,8 +159,10 @@ void enemy::fire_moment() {
             hp -= d;
             sp_enemy_hp_reduce(*this);
         }
-        return;
     }
+    // The evolved poison bursts at every fire moment, after the trick, turned or not.
+    poison_burst(*this);
+    if (turned) return;
     guntime = 0;
     awake_boss(5);
     if (is_sin > 0) {
@@ -210,7 +212,7 @@ void enemy::burst_step() {
             angle = q_pd(x, y, 270);
             shotangle = angle - image_angle + (img_dir != 1 ? 180 : 0);
             muzzle(*this);
-            snd_play(37, 0);
+            snd_play(37, SndGroup::gun_shot);
             ob_bu2* charged = fire_bu_e(*this);
             ib = charged;
             if (charged) {

@@ -27,13 +27,14 @@ struct Tick {
     bool at_least_one = true;
     double size = 1, alpha = 1;
     bool pushed = false;
+    double dx = 0;   // aside from the opponent's x
 };
 
 // One damage tick: capped on lords and devils, shown as a number, taken off the HP.
 double damage_tick(enemy& e, double d, const Tick& t) {
     if (capped(e)) d = std::min(d, bbsafe_get(e));
     if (t.at_least_one) d = std::max(1.0, d);
-    ef_num* n = c_ef_num(e.x, e.y + e.digy - e.heady + t.offset, d, 0);
+    ef_num* n = c_ef_num(e.x + t.dx, e.y + e.digy - e.heady + t.offset, d, 0);
     n->cc = t.colour;
     if (t.size != 1) n->image_xscale = n->image_yscale = t.size;
     if (t.alpha != 1) n->image_alpha = t.alpha;
@@ -53,8 +54,8 @@ void thaw_shatter(enemy& e) {
     damage_tick(e, std::floor(e.hpmax * stacks / 100), {rgb(106, 206, 255), 30, true, 1.5, 3, true});
     const ParticleHandles& h = parts();
     q_ppc(h._p_OBJ, e.x, e.y + e.digy, h._p_evo_21, 5 + stacks);
-    snd_play(23, 0.8);
-    snd_play(146, 0.7);
+    SC_Sound_n(23, 0.8);
+    SC_Sound_n(146, 0.7);
     // The ice bursts outward: it grows while it fades.
     if (obj_ef* burst = c_ef(e.x, e.y + e.digy, e.depth - 1)) {
         burst->sprite_index = sprite_of("spr_p_ice");
@@ -211,7 +212,8 @@ void status_step(enemy& e, double g) {
 
 void poison_burst(enemy& e) {
     if (e.poison <= 0 || e.e_evo_25_count != 1) return;
-    Tick t{rgb(0, 255, 0), 70 + static_cast<double>(eng::irand(5)), true, 1, 1, true};
+    const double dx = eng::irand(5);
+    Tick t{rgb(0, 255, 0), 70 + static_cast<double>(eng::irand(5)), true, 1, 1, true, dx};
     damage_tick(e, std::floor(e.hpmax * 0.03) + 1, t);
 }
 

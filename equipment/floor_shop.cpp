@@ -637,11 +637,11 @@ void sys_choose::user_event(int n) {
             else if (k >= 6 && k <= 8) keep(*this, k);
             else if (k == kShopLeave) {
                 pp = 9;
-                snd_play(10, 6);
+                snd_play(10, SndGroup::ui);
             } else if (k == kShopRefresh) {
                 refresh_paid(*this);
             } else if (k == kShopEnemy) {
-                snd_play(9, 6);
+                snd_play(9, SndGroup::ui);
                 guide_show(11);
                 bossline = bossline == 1 ? 0 : 1;
             } else if (k == kShopBag) {

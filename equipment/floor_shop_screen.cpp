@@ -69,7 +69,7 @@ void open_card(sys_choose& s, int k) {
         card->spr_gun = s.spr.num(i);
         card->gunid = v;
         card->initial = 1;
-        snd_play(v, 1);
+        snd_play(v, SndGroup::gun_reload);
         return;
     }
     ui_3dinfo* card = eng::instance_create<ui_3dinfo>(0, 0);

@@ -188,7 +188,7 @@ void buy_outfit(player* hero, double code) {
 
 void buy_ammunition(player* hero, double v) {
     double total = v + std::floor(v * get_cab(43) / 100);
-    snd_play(global.g_gunid, 1);
+    snd_play(global.g_gunid, SndGroup::gun_reload);
     s_choose_ck(154, 1);
     if (s_out_isex(30) == 1) {
         total += v;

@@ -722,7 +722,7 @@ std::optional<double> summon_entry(Ctx& c, int id, double) {
         case 24: {
             ob_bu2* b = dynamic_cast<ob_bu2*>(&c.self);
             if (b && eng::irand(n) > eng::irand(4) && eng::exists<enemy>()) {
-                snd_play(1, 6);
+                snd_play(1, SndGroup::ui);
                 c_ef_blured(b->x, b->y, 0.5, p ? p->cc : 0xFFFFFF);
                 re_bu(*b);
             }

@@ -136,7 +136,7 @@ void ui_cc::create() {
         const double c = get_main_ccr(app->main_cc);
         main_ccr = c < 0 ? kInkWhite : c;
     }
-    snd_play(3, 6);
+    snd_play(3, SndGroup::ui);
     depth = -1000;
     image_alpha = 0;
     // 3.
@@ -269,7 +269,7 @@ void ui_cc::user_event(int n) {
             pp = 9;
             break;
         case 1:
-            snd_play(4, 6);
+            snd_play(4, SndGroup::ui);
             guide_show(11);
             bossline = bossline == 1 ? 0 : 1;
             break;
@@ -400,7 +400,7 @@ void ui_cc::user_event(int n) {
                 card->spr_gun = sprg;
                 card->initial = 1;
                 card->gunid = cid;
-                snd_play(cid, 1);
+                snd_play(cid, SndGroup::gun_reload);
             } else {
                 ui_3dinfo* card = eng::instance_create<ui_3dinfo>(0, 0);
                 card->type = cid;

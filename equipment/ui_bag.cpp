@@ -354,7 +354,7 @@ void ui_bag::press_button(int b) {
             card->gunid = gun;
             card->wid = (b == 2 ? 1 : 2) + gno;
             front(*card);
-            snd_play(gun, 1);
+            snd_play(gun, SndGroup::gun_reload);
             SC_Sound_n(kSndClick, 1.1);
             break;
         }

@@ -98,7 +98,7 @@ void draw_ui_star(double dx, double dy) {
         strips(cy, eng::c_black, 0.3, s.ms_alpha, std::fabs(std::sin(2 * s.atime)));
         const double wallet = get_v2s(51);
         s.now_star = SC_VS_TO(s.now_star, wallet);
-        if (s.now_star != wallet) snd_play(8, 6);
+        if (s.now_star != wallet) snd_play(8, SndGroup::ui);
         const std::string count = eng::num_to_text(std::floor(s.now_star));
         count_text(count_x, cy, count, eng::c_white, kLightGrey, 0x202020, 1, a);
         if (s.num_star_time > 0) {

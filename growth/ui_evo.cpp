@@ -352,7 +352,7 @@ void ui_evo::user_event(int n) {
             card->initial = 1;
             card->evo = 1;
             card->gunid = gunid;
-            snd_play(gunid, 1);
+            snd_play(gunid, SndGroup::gun_reload);
             break;
         }
         case 2: evolve(); break;

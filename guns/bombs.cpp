@@ -13,6 +13,7 @@
 #include "effects/fx_util.h"
 #include "core/particle_catalogue.h"
 #include "enemies/score.h"
+#include "engine/audio/audio.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/util/real.h"
@@ -85,7 +86,11 @@ void go_off(o_bomb& self) {
         b->fix_y = self.fix_y;
     }
     if (self.image_alpha > 0.8) {
-        ef_ani* a = eng::instance_create<ef_ani>(self.x + eng::random_range(-10, 10), self.y + eng::random_range(-10, 10));
+        // Only an evolved bomb's blast lands a little aside; the red one stands on the bomb.
+        const bool evolved = self.ssb == 1;
+        const double ax = evolved ? self.x + eng::random_range(-10, 10) : self.x;
+        const double ay = evolved ? self.y + eng::random_range(-10, 10) : self.y;
+        ef_ani* a = eng::instance_create<ef_ani>(ax, ay);
         a->sprite_index = sprite_of(self.ssb == 1 ? "spr_ef_hit10" : "spr_ef_hit5");
         a->image_xscale = a->image_yscale = 2 * self.image_xscale;
         a->image_angle = eng::irand(359);
@@ -188,7 +193,7 @@ void stick_bomb_on_hero(player& hero, ob_bu2& bullet) {
         b->fix_len = std::hypot(b->x - cx, b->y - cy);
         b->type = 1;
     }
-    snd_play(1, 6);
+    snd_play(1, SndGroup::ui);
     if (bullet.alive()) eng::instance_destroy(bullet);
 }
 
@@ -254,8 +259,9 @@ void obj_finalbomb::step() {
             ptime += 1;
         } else {
             ptime = 0;
-            SC_Sound_n(137, 0.3);
-            SC_Sound_n(22, 0.2);
+            // A skill's own blast sound already playing stands for this one.
+            if (!eng::audio_is_playing(sound_of("snd_bskill_start_03"))) SC_Sound_n(137, 0.3);
+            if (!eng::audio_is_playing(sound_of("snd_devilshoot"))) SC_Sound_n(22, 0.2);
             pp = 1;
             if (type == 0) {
                 blast_enemy(*this);

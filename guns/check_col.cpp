@@ -47,7 +47,7 @@ constexpr double kOrange = 0x40A0FF;   // (255, 160, 64)
 
 double difficulty() { return get_v2s(9); }
 
-void block_sound() { snd_play(1, 6); }
+void block_sound() { snd_play(1, SndGroup::ui); }
 void small_ring(const o_bu& b) { c_ef_blured(b.x, b.y, 0.01, kWhite); }
 
 // The bullet's hit-used event, only while it is still in play.

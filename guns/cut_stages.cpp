@@ -245,7 +245,7 @@ bool rune_stage(o_bu& b) {
         if (!r->alive() || r->pp != 1 || !overlap(b, *r)) continue;
         r->pp = 2;
         ring(r->x, r->y, 0.05);
-        snd_play(4, 7);
+        snd_play(4, SndGroup::skill);
         const double face = r->image_index;
         if (face == 10) ako_to_suc(33, 1, 1);
         else ako_to_suc(33, 5, 0);
@@ -316,7 +316,7 @@ void sin_rune_stage(o_bu& b) {
         if (!r->alive() || r->pp != 1 || !overlap(b, *r)) continue;
         r->pp = 2;
         ring(r->x, r->y, 0.05);
-        snd_play(4, 7);
+        snd_play(4, SndGroup::skill);
         enemy* devil = dynamic_cast<enemy*>(eng::world().find(r->myid));
         if (devil) {
             if (r->image_index == devil->boss_skill_v.num(3)) {
@@ -336,7 +336,7 @@ void token_stage(o_bu& b) {
     if (!own_bullet(b)) return;
     if (!anima_pick(b.x, b.y)) return;
     ring(b.x, b.y, 0.05);
-    snd_play(4, 7);
+    snd_play(4, SndGroup::skill);
     spend(b);
 }
 

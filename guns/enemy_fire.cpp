@@ -147,7 +147,7 @@ eng::Instance* fire_e(enemy& self, double pattern, std::optional<double> noblind
 
     if (!r.no_shot) {
         const double gx = self.gun_x, gy = self.gun_y, angle = self.angle;
-        snd_play(self.gunid, 0);
+        snd_play(self.gunid, SndGroup::gun_shot);
         c_ef_fire(gx, gy, 0.4, angle);
         c_ef_glow(gx, gy, 0.2, 0xFFFFFF);
         auto* shell = eng::instance_create<o_shell>(self.x, self.y + self.digy);

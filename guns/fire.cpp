@@ -164,7 +164,7 @@ void s_fire(player& self, double code, std::optional<double> plain) {
 
     if (self.fire_nofire != 0) return;
     self.alarms[1] = 6;
-    if (plain || get_gunevo(code) == 0) snd_play(global.g_gunid, 0);
+    if (plain || get_gunevo(code) == 0) snd_play(global.g_gunid, SndGroup::gun_shot);
     if (global.g_gunid == 53) SC_Sound_n(evolved ? 225 : 224, 0.5 + self.laser_cost / 100);
     fire_ef(self.muzzle_x, self.muzzle_y + self.digy, self.x, self.y + self.digy);
     c_ef_fire(self.muzzle_x, self.muzzle_y + self.digy, 0.4, self.shotangle);

@@ -126,7 +126,7 @@ void hit_sp_do(eng::Instance& at, double code, o_bu* bullet) {
     const HitCode* h = find_code(code);
     if (!h) return;
     switch (h->extra) {
-        case Extra::plain_dull_sound: snd_play(1, 2); break;
+        case Extra::plain_dull_sound: snd_play(1, SndGroup::impact); break;
         case Extra::twin_sound:
             play(h->sound);
             SC_Sound_n(275, 1.5);
@@ -153,7 +153,7 @@ void s_res_hit(eng::Instance& self, o_bu& bullet, ef_num* number) {
         else if (bullet.res_flag == -1) number->cc = rgb(192, 192, 192);
     }
     if (bullet.hit_sp != 0) hit_sp_do(self, bullet.hit_sp, &bullet);
-    else snd_play(bullet.res_flag == -1 ? 1 : 0, 2);
+    else snd_play(bullet.res_flag == -1 ? 1 : 0, SndGroup::impact);
 }
 
 }  // namespace game

@@ -85,13 +85,13 @@ void burn(enemy& e, double amount) {
     const bool was_burning = e.ffire > 0;
     e.ffire += amount;
     e.ffire += 62 - std::fmod(e.ffire, 30);
-    if (!was_burning) snd_play(10, 7);
+    if (!was_burning) snd_play(10, SndGroup::skill);
 }
 
 void freeze_for(enemy& e, double length, double reroll) {
     if (e.freeze <= 0) {
         e.freeze = length;
-        snd_play(5, 7);
+        snd_play(5, SndGroup::skill);
     } else {
         e.freeze = eng::irand(reroll);
     }
@@ -172,7 +172,7 @@ void star_counter(player& p, const enemy& e, bool head) {
     progress -= 15;
     const double milestone = p.item_sp.num(30) + 1;
     p.item_sp.set(30, milestone);
-    snd_play(223, 1);
+    SC_Sound_n(223, 1);
     c_ef_circle(p.x, p.y, 0.3, 0xFFFFFF);
     if (milestone >= 6) {
         p.item_sp.set(30, 0);   // every sixth milestone starts the cycle again
@@ -293,7 +293,7 @@ void knife_strike(o_bu& b, enemy& e) {
     if (lock) {
         sum += std::floor(H * 0.04) + eng::irand(100);
         c_ef_hit(b.x, b.y, 1, rgb(255, 27, 125));
-        snd_play(202, 4);
+        SC_Sound_n(202, 4);
     }
     if (sum <= 0) return;
     e.hp -= sum;
@@ -350,7 +350,7 @@ void evolved_markers(o_bu& b, enemy& e, bool head) {
     if (b.bu_evo_6_count > 0) {
         if (e.e_evo_6_count >= 2) {
             e.e_evo_6_count = 0;
-            snd_play(272, 2);
+            SC_Sound_n(272, 2);
             for (int k = 1; k <= 3; ++k) c_ef_circle(e.x, e.y, 0.2 * k, 0xFFFFFF);
             const double base = std::floor(e.hpmax * 0.06);
             double E = std::max(base, static_cast<double>(eng::irand2(1, std::max(1.0, base * e.aboss_num))));
@@ -365,7 +365,7 @@ void evolved_markers(o_bu& b, enemy& e, bool head) {
         if (head) {
             if (p->evo_20_count < 33) {
                 p->evo_20_count += 1;
-                snd_play(35, 0.9);
+                SC_Sound_n(35, 0.9);
             }
         } else if (p->evo_20_count > 0) {
             p->evo_20_count -= 1;
@@ -393,7 +393,7 @@ void evolved_markers(o_bu& b, enemy& e, bool head) {
         n->size = 1.2;
         e.e_evo_27_count2 += d;
         c_ef_circle(b.x, b.y, 0.3, rgb(255, 95, 90));
-        snd_play(157, 1.5);
+        SC_Sound_n(157, 1.5);
         sp_enemy_hp_reduce(e);
     }
     if (b.bu_evo_28_count > 0 && e.e_evo_28_count == 0) e.e_evo_28_count = 10;
@@ -407,14 +407,14 @@ void evolved_markers(o_bu& b, enemy& e, bool head) {
             g->image_alpha = 4;
             g->image_xscale = g->image_yscale = 1.5;
         }
-        snd_play(207, 1.5);
+        SC_Sound_n(207, 1.5);
         c_ef_glow(e.x, e.y, 1, rgb(255, 215, 0));
     }
     if (b.bu_evo_35_count > 0) {
         if (e.gunid != 1) {
             e.e_evo_35_count += 1;
             if (e.boss <= 0 || e.e_evo_35_count >= e.e_evo_35_max) {
-                snd_play(203, 0.7);
+                SC_Sound_n(203, 0.7);
                 e.gunnum = -1;
                 c_ef_qq(e, e.x, e.y, e.shotangle, 0.25, e.sprg);
                 e.gunid = 1;
@@ -477,7 +477,7 @@ bool hit_touch_kind(o_bu& b, enemy& e) {
         grow_sticky_bomb(b, *m, e);
     }
     // The plant is the bullet's whole hit: it clinks like a block and is used up.
-    snd_play(1, 6);
+    snd_play(1, SndGroup::ui);
     if (b.alive()) b.user_event(0);
     return true;
 }
@@ -494,7 +494,7 @@ void hit_head_kind(o_bu& b, enemy& e) {
             if (e.ice <= 0) e.ice = 150;
             break;
         case 6:
-            if (e.poison <= 0) snd_play(11, 7);
+            if (e.poison <= 0) snd_play(11, SndGroup::skill);
             e.poison = 15;
             break;
         case 8: burn(e, eng::irand2(300, 600)); break;
@@ -627,7 +627,7 @@ void hit_kill_rewards(o_bu& b, enemy& e, int part) {
         quest_ck(2, 1);
         get_score(e, kill_head);
         if (global.g_guide > 0) show_name(e, get_v2s(0));
-        snd_play(1, 3);
+        snd_play(1, SndGroup::kill);
         return;
     }
     if (in_air(e)) ac_eneny(0, 17, 0);

@@ -153,13 +153,9 @@ o_bu* fire_bu(eng::Instance* shooter, double x, double y) {
 
 o_bu* clone_bu(o_bu& self) {
     if (self.bu_evo_45_count > 0) return nullptr;
-    o_bu* c = eng::instance_create<o_bu>(self.x, self.y);
-    // The copy is the source as it stands now, timers included, not a fresh bullet.
-    eng::copy_fields(self, *c);
-    c->restore_properties(self.snapshot_properties());
-    c->image_speed = self.image_speed;
-    c->visible = self.visible;
-    c->alarms = self.alarms;
+    // The copy is the source as it stands now, timers included, not a fresh bullet: the
+    // creation's treasure hooks and rolls ran once, for the source.
+    o_bu* c = eng::instance_copy(self);
     c->atk = c->lastatk = self.atk;
     c->clone = 1;
     count_shot(*c);

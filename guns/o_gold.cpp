@@ -184,7 +184,7 @@ void o_gold::pay() {
     }
     if (spelf_do(28) > 0) num *= 2;
     set_v2s(5, get_v2s(5) + num);
-    snd_play(0, 5);
+    snd_play(0, SndGroup::coin);
     SEF_gold(p, num);
     p->evo_29_count += num;
     if (spelf_do(26) > 0) {

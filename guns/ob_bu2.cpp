@@ -420,7 +420,7 @@ void ob_bu2::destroy() {
         ac_eneny(0, 10, 0);
         if (ac_flag == 62 && sp_flag != 99) ac_eneny(0, 61, 6, 0);
     } else if (laser == 1 && hit_player == 1) {
-        c_ef_hit(x, y, 0.3 + image_xscale / 2, 0xFFFFFF);
+        if (ef_glow* spark = c_ef_hit(x, y, 0.3 + image_xscale / 2, 0xFFFFFF)) spark->image_angle = direction;
     }
     if (kill == 1) {
         const bool out = isOutRoom == 1;

@@ -155,7 +155,7 @@ o_bu* s_fire_evo(eng::Instance& shooter, double code, std::optional<double> soun
                                                 : shot::evolved_low(c, k, silent, listed);
     if (listed) return b;
     // Guns without an evolved row fire one bullet with their plain sound, even when silenced.
-    snd_play(code, 0);
+    snd_play(code, SndGroup::gun_shot);
     return shot::one(c);
 }
 

@@ -375,7 +375,7 @@ o_bu* evolved_1_burst(const Ctx& c) {
     style(*b, 1);
     player* p = c.hero;
     if (!p || !(p->evo_1_lv == p->evo_1_clv && p->evo_1_count >= p->evo_1_clv)) {
-        snd_play(1, 0);
+        snd_play(1, SndGroup::gun_shot);
         return b;
     }
     SC_Sound_n(3, 1 + p->evo_1_lv / 10);

@@ -362,7 +362,7 @@ void phy_item::pick_up() {
         }
         gunid = g->gunid;
         sprg = gun_sprite(gunid);
-        snd_play(gunid, 1);
+        snd_play(gunid, SndGroup::gun_reload);
         eng::instance_destroy(*g);
         return;
     }
@@ -385,7 +385,7 @@ void phy_item::user_event(int n) {
             b->res = qres;
             b->myid = id();
         }
-        snd_play(gunid, 0);
+        snd_play(gunid, SndGroup::gun_shot);
         return;
     }
     if (n == 9) {
@@ -446,7 +446,7 @@ void phy_item::run_order(int order) {
             gunid = g;
             qres = std::fmod(g, 3);
             sprg = gun_sprite(g);
-            snd_play(gunid, 1);
+            snd_play(gunid, SndGroup::gun_reload);
             order_time_max = 300;
             break;
         }
@@ -467,7 +467,7 @@ void phy_item::run_order(int order) {
         }
         case 3:
             gnum = gnummax;
-            snd_play(gunid, 1);
+            snd_play(gunid, SndGroup::gun_reload);
             order_time_max = 600;
             break;
         case 4: {
@@ -668,12 +668,12 @@ void phy_bu::hit(eng::Instance& other) {
             double dmg = 0;
             if (match == 1) {
                 dmg = 2 * atk;
-                snd_play(0, 2);
+                snd_play(0, SndGroup::impact);
                 c_ef_hit(t->x, t->y, 1, eng::c_red);
             } else if (match == 0 || irand(9) < 4) {
                 dmg = atk;
                 c_ef_hit(t->x, t->y, 0.5, eng::c_white);
-                snd_play(1, 2);
+                snd_play(1, SndGroup::impact);
             } else {
                 c_ef_hit(t->x, t->y, 1, eng::make_colour_rgb(51, 167, 247));
                 SC_Sound_n(13, 1);
@@ -708,7 +708,7 @@ void phy_bu::destroy() {
     leave_world(body);
     if (pp == 1 && ttp == 0) {
         c_ef_hit(x, y, 0.5, eng::c_white);
-        snd_play(0, 2);
+        snd_play(0, SndGroup::impact);
     }
     if (sys_level* lv = eng::first<sys_level>()) lv->bunum += 1;
 }

@@ -147,7 +147,7 @@ void sys_dic::catalogue_button(int b) {
         card->spr_gun = spr.num(at(b));
         card->initial = 1;
         card->gunid = id;
-        snd_play(id, 1);
+        snd_play(id, SndGroup::gun_reload);
         return;
     }
     ui_3dinfo* card = eng::instance_create<ui_3dinfo>(0, 0);

@@ -198,7 +198,7 @@ void ui_setting::create() {
     call_id = call_c_id = -1;
     name = -1;
     btnid = -1;
-    snd_play(3, 6);
+    snd_play(3, SndGroup::ui);
     read_options();
     place_buttons();
     fill_tips(tips);
@@ -342,7 +342,7 @@ void ui_setting::user_event(int n) {
         SC_Sound_n(12, 1.2);
     } else if (k == 3) {
         eng::instance_create<ui_pinfo>(360, 640);
-        snd_play(4, 6);
+        snd_play(4, SndGroup::ui);
     } else if (k == 4) {
         // Read afresh: a rename accepted while the screen is open has used the free one.
         name_first = SC_INI_R(kDb, "name_first", 0);
@@ -351,7 +351,7 @@ void ui_setting::user_event(int n) {
             box->myid = id();
             box->my_back_id = kRenameAnswer;
         }
-        snd_play(4, 6);
+        snd_play(4, SndGroup::ui);
     } else if (k == 5) {
         pp = 9;
         SC_Sound_n(kSndClick, 0.6);

@@ -60,7 +60,7 @@ void ui_18::create() {
     pp = 0;
     btn_s.set(0, 1.0);
     btn_s.set(1, 1.0);
-    snd_play(3, 6);
+    snd_play(3, SndGroup::ui);
 }
 
 void ui_18::destroy() {

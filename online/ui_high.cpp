@@ -319,20 +319,20 @@ void ui_high::button(int b) {
     if (b == 0 || b == 1 || b == 5) {
         type = b == 0 ? 1 : b == 1 ? 3 : 2;
         global.g_battle_type = type;
-        snd_play(4, 6);
+        snd_play(4, SndGroup::ui);
         refresh();
     } else if (b == 2) {
-        snd_play(3, 6);
+        snd_play(3, SndGroup::ui);
         pp = 9;
     } else if (b == 3 || b == 4) {
         const double page = b == 3 ? (page_index > 0 ? page_index - 1 : page_index)
                                    : (page_index < 4 ? page_index + 1 : page_index);
         if (page != page_index) {
             page_index = page;
-            snd_play(4, 6);
+            snd_play(4, SndGroup::ui);
         }
     } else if (b == 6 && battle_state == 0) {
-        snd_play(4, 6);
+        snd_play(4, SndGroup::ui);
         if (canbe_join == 0) {
             s_call_info(0, "请返回主页进行报名");
         } else if (get_v2s(51) >= BattleCost(type)) {
@@ -344,7 +344,7 @@ void ui_high::button(int b) {
             s_call_info(0, "星星不足");
         }
     } else if (b == 7 && (battle_state == 2 || battle_state == 3)) {
-        snd_play(4, 6);
+        snd_play(4, SndGroup::ui);
         if (battle_state == 2) {
             s_call_notice(1, _rewards_str);
         } else {

@@ -67,7 +67,7 @@ void release_37(player& self) {
         ball->dark_flag = 1;
         ball->size = 2 + charge / 100;
     } else {
-        snd_play(37, 0);
+        snd_play(37, SndGroup::gun_shot);
         o_bu* b = fire_bu(&self, mx, my);
         b->myid = self.id();
         b->image_xscale += 0.5 * charge / 200;
@@ -106,7 +106,7 @@ void stage_burst(player& self) {
         case 6:
             if (count_beat(T, 5)) {
                 s_fire(self, -1);
-                snd_play(6, 0);
+                snd_play(6, SndGroup::gun_shot);
             }
             break;
         case 12:

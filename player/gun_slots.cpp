@@ -145,7 +145,7 @@ double changeqq(player& self) {
     // 11. The stats of the gun now in hand.
     s_set_atr(self, 1);
     ako_symbol(26);
-    snd_play(global.g_gunid, 1);
+    snd_play(global.g_gunid, SndGroup::gun_reload);
     // 12. Each slot keeps its own reload countdown, frozen while put away.
     if (next == 0) {
         self.nofire1 = self.nofire;

@@ -51,7 +51,7 @@ void share_loss(double loss) {
     e->hp -= dmg;
     q_ppc(parts()._p_OBJ, e->x, e->y + e->digy, parts()._p_spelf_38, 12);
     if (ef_num* n = c_ef_num(e->x, e->y + e->digy, dmg, 0)) n->image_blend = eng::make_colour_rgb(247, 115, 255);
-    snd_play(0, 2);
+    snd_play(0, SndGroup::impact);
     e->elf_together2 = get_v2s(2);
     sp_enemy_hp_reduce(*e);
 }
@@ -116,7 +116,7 @@ void s_add_ghp(double delta) {
     if (ako_symbol(27) > irand(99) && ammo > L0) {
         set_v2s(4, ammo - L0);
         set_v2s(2, get_v2s(2) + L0);
-        snd_play(1, 6);
+        snd_play(1, SndGroup::ui);
         return;
     }
     double L = L0;
@@ -151,7 +151,7 @@ void s_add_ghp(double delta) {
         }
         if (s_playerHead(31) == 1 && irand(99) < 50) attack_gain(p, 2 * W), any = true;
         if (s_playerBody(31) == 1 && irand(99) < 50) attack_gain(p, 2 * W), any = true;
-        if (any) snd_play(3, 7);
+        if (any) snd_play(3, SndGroup::skill);
     }
     bool angel_set = false;
     if (s_out_isex(29) == 1) {

@@ -133,7 +133,7 @@ void reload(player& self) {
     } else if (self.nofire > -10) {
         guide_show(4);
         self.nofire = -10;
-        snd_play(global.g_gunid, 1);
+        snd_play(global.g_gunid, SndGroup::gun_reload);
     }
 }
 

@@ -149,21 +149,21 @@ void kind_reaction(player& p, ob_bu2& b) {
             break;
         case 3: case 101: case 103: case 104:
             if (!set32 && player_debuff() == 1) {
-                if (p.poison <= 0) snd_play(11, 7);
+                if (p.poison <= 0) snd_play(11, SndGroup::skill);
                 p.poison = 120;
             }
             break;
         case 4: p.nofire = 10; break;
         case 5:
             if (!set32 && player_debuff() == 1) {
-                if (p.ffire <= 0) snd_play(10, 7);
+                if (p.ffire <= 0) snd_play(10, SndGroup::skill);
                 p.ffire = 120;
             }
             break;
         case 6:
             if (p.freeze <= 0 && player_debuff() == 1) {
                 p.freeze = set32 ? 6 : 60;
-                snd_play(5, 7);
+                snd_play(5, SndGroup::skill);
             }
             break;
         case 7: {
@@ -229,7 +229,7 @@ void hurt(player& p, ob_bu2& b) {
         }
         if (e) lord_hurts_hero(*e, p, b);
         awake_boss(6);
-        snd_play(0, 2);
+        snd_play(0, SndGroup::impact);
         q_ps(15);
         if (s_out_isex(25) == 1) p.wudi += 60;
         ako_symbol(25);
@@ -272,7 +272,7 @@ void hurt(player& p, ob_bu2& b) {
     }
     if (get_v2s(2) <= 0) {
         set_v2s(2, 0);
-        snd_play(1, 3);
+        snd_play(1, SndGroup::kill);
         if (p.die == 0) {
             CheckPlayerIsDie(p);
             const int n = static_cast<int>(irand2(30, 50));
@@ -298,7 +298,7 @@ int try_reflect(player& p, ob_bu2& b) {
     int sent = 0;
     auto reflect = [&] {
         playerskill_add(7);
-        snd_play(1, 6);
+        snd_play(1, SndGroup::ui);
         c_ef_blured(b.x, b.y, 0.5, p.cc);
         re_bu(b);
         ++sent;
@@ -321,7 +321,7 @@ bool try_block(player& p, ob_bu2& b) {
         p.ac_block = 0;
         return false;
     }
-    snd_play(1, 6);
+    snd_play(1, SndGroup::ui);
     playerskill_add(7);
     c_ef_blured(b.x, b.y, 0.5, p.cc);
     const double d = reduce_damage(b.atk);
@@ -357,7 +357,7 @@ void outcome(player& p, ob_bu2& b) {
         if (p.use_immune < p.temp_immune) p.use_immune += 1;
         q_ppc(parts()._p_OBJ, p.x, p.tempy, parts().p_bonus_maoqiu, 6);
         p.wudi = 15;
-        snd_play(5, 7);
+        snd_play(5, SndGroup::skill);
         flag = false;
         b.hit_time = b.hit_time_step;
     }

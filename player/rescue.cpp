@@ -63,7 +63,7 @@ bool rescue(player& self) {
         set_v2s(2, irand2(1, fl(bhp_max())));
         set_v2s(105, get_v2s(105) - 1);
         caption(self, "临时复活:" + eng::num_to_text(get_v2s(105)));
-        snd_play(5, 7);
+        snd_play(5, SndGroup::skill);
         count_revive();
         return true;
     }
@@ -80,7 +80,7 @@ bool rescue(player& self) {
                                        "星之力!发动!时间逆转!"};
         superelf_talk(kLines[static_cast<int>(irand(3))]);
         set_v2s(2, bhp_max());
-        snd_play(5, 7);
+        snd_play(5, SndGroup::skill);
         count_revive();
         return true;
     }
@@ -101,7 +101,7 @@ bool rescue(player& self) {
             hp = 1;   // a damaged key counts as the first level
         }
         set_v2s(2, hp);
-        snd_play(5, 7);
+        snd_play(5, SndGroup::skill);
         count_revive();
         return true;
     }
@@ -109,7 +109,7 @@ bool rescue(player& self) {
         self.ac_gold_reborn += 1;
         if (self.ac_gold_reborn == 10) ac_aac(self, 188);
         self.die = 0;
-        snd_play(0, 5);
+        snd_play(0, SndGroup::coin);
         set_v2s(2, irand2(1, fl(get_v2s(5) * get_ab(7) / 100)));
         set_v2s(5, 0);
         count_revive();
@@ -119,7 +119,7 @@ bool rescue(player& self) {
         self.die = 0;
         set_v2s(2, fl(self.item_sp.num(10) / 2));
         self.item_sp.set(10, -100);
-        snd_play(5, 7);
+        snd_play(5, SndGroup::skill);
         count_revive();
         return true;
     }
@@ -133,7 +133,7 @@ bool rescue(player& self) {
         }
         set_v2s(104, get_v2s(104) - 1);
         caption(self, "衔尾重生:" + eng::num_to_text(get_v2s(104)));
-        snd_play(5, 7);
+        snd_play(5, SndGroup::skill);
         count_revive();
         return true;
     }

@@ -112,7 +112,7 @@ void shield_takes(ef_circle& c, ob_bu2& b) {
         else s_item_do(b, 24);
         take(c);
         blocked_hooks();
-        snd_play(6, 7);
+        snd_play(6, SndGroup::skill);
         return;
     }
     c.pp = 1;
@@ -121,7 +121,7 @@ void shield_takes(ef_circle& c, ob_bu2& b) {
     spelf_do(2);
     spelf_do(39);
     take(c);
-    snd_play(6, 7);
+    snd_play(6, SndGroup::skill);
     ako_symbol(17);
 }
 

@@ -214,7 +214,7 @@ void dark_shot(o_jj& self) {
     c_ef_glow(self.x, self.y, 0.3, eng::make_colour_rgb(146, 2, 255));
     o_bu* b = s_o_jj_fire(self, self.gunid);
     if (b) {
-        snd_play(self.gunid, 0);
+        snd_play(self.gunid, SndGroup::gun_shot);
         b->ptype = 1;
         set_scale(*b, 0.5);
         b->sp_cc_flag = 1;

@@ -116,6 +116,40 @@ void Instance::restore_properties(const std::array<double, 14>& p) {
     motion_.restore(p[4], wrap_degrees(p[7]), p[5], p[6]);
 }
 
+void Instance::take_state(const Instance& from) {
+    for (const FieldDesc* f : type_->fields()) {
+        switch (f->kind) {
+            case FieldDesc::Kind::number: this->*f->m.number = from.*f->m.number; break;
+            case FieldDesc::Kind::integer: this->*f->m.integer = from.*f->m.integer; break;
+            case FieldDesc::Kind::boolean: this->*f->m.boolean = from.*f->m.boolean; break;
+            case FieldDesc::Kind::text: this->*f->m.text = from.*f->m.text; break;
+            case FieldDesc::Kind::array: this->*f->m.array = from.*f->m.array; break;
+            case FieldDesc::Kind::value: this->*f->m.value = from.*f->m.value; break;
+        }
+    }
+    dynamic_ = from.dynamic_;
+    depth = from.depth;
+    visible = from.visible;
+    persistent = from.persistent;
+    x = from.x;
+    y = from.y;
+    xprevious = from.xprevious;
+    yprevious = from.yprevious;
+    image_index = from.image_index;
+    image_speed = from.image_speed;
+    sprite_index = from.sprite_index;
+    motion_ = from.motion_;
+    alarms = from.alarms;
+    xstart = from.xstart;
+    ystart = from.ystart;
+    image_alpha = from.image_alpha;
+    image_angle = from.image_angle;
+    image_xscale = from.image_xscale;
+    image_yscale = from.image_yscale;
+    image_blend = from.image_blend;
+    mask_index = from.mask_index;
+}
+
 void copy_fields(const Instance& from, Instance& to) {
     for (const std::string& name : from.field_names()) to.set_field(name, from.get_field(name));
 }

@@ -177,6 +177,9 @@ public:
 
 private:
     friend class World;
+    // Everything `from` holds but its identity: fields (registered and dynamic), built-in
+    // properties, motion and alarms. Both are of one type.
+    void take_state(const Instance& from);
     bool get_builtin(std::string_view name, double& out) const;
     bool set_builtin(std::string_view name, double v);
 

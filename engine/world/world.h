@@ -43,6 +43,12 @@ public:
     // Makes an instance at (x, y) and runs its create event before returning.
     template <class T>
     T* create(double x, double y);
+    // A copy of `from` under a new id: every field (registered and dynamic), built-in
+    // property, motion and alarm as `from` holds them now, and no create event. `from` must
+    // be exactly a T (a copy taken as a parent type would lose the child's fields): null
+    // otherwise. Plain members that are not registered fields keep their defaults.
+    template <class T>
+    T* copy(const T& from);
     // Runs destroy, then clean_up, now; afterwards the instance is gone for everyone.
     // Destroying twice is harmless.
     void destroy(Instance& inst);
@@ -209,6 +215,8 @@ World& world();
 // ---- the same, as the game's scripts read -----------------------------------------------
 template <class T>
 T* instance_create(double x, double y) { return world().create<T>(x, y); }
+template <class T>
+T* instance_copy(const T& from) { return from.world().copy(from); }
 inline void instance_destroy(Instance& inst) { inst.world().destroy(inst); }
 template <class T = Instance, class F>
 void with(F&& fn) { world().with<T>(std::forward<F>(fn)); }
@@ -245,6 +253,21 @@ T* World::create(double x, double y) {
     inst->y = inst->ystart = inst->yprevious = y;
     add(inst, t);
     inst->create();
+    return inst;
+}
+
+template <class T>
+T* World::copy(const T& from) {
+    static_assert(std::is_base_of_v<Instance, T>, "instances are object types");
+    const TypeInfo& t = type_of<T>();
+    if (&from.object_type() != &t) return nullptr;
+    Scope scope{this};
+    T* inst = new T();
+    inst->world_ = this;
+    inst->type_ = &t;
+    inst->id_ = next_id_++;
+    add(inst, t);
+    inst->take_state(from);
     return inst;
 }
 

@@ -11,6 +11,7 @@
 #include "bosses/last_lord_hazards.h"
 #include "bosses/lord.h"
 #include "bosses/o_envelop.h"
+#include "effects/effects.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
 #include "guns/beams.h"
@@ -462,6 +463,36 @@ TEST_F(LastHazards, TheLaserComesDownOnItsSpotAfterItsDelay) {
         else EXPECT_EQ(get_v2s(2), hp);
         set_v2s(2, 100000);
     }
+}
+
+TEST_F(LastHazards, ALaserThatHurtTheHeroLeavesASparkTurnedItsWay) {
+    enemy* e = g().first<enemy>();
+    ASSERT_NE(e, nullptr);
+    ef_circle* t = c_laser_target(*e, 300, 960, 20);
+    ob_bu2* beam = nullptr;
+    for (int k = 0; k < 100 && !beam; ++k) {
+        hero_at(300, 1000);
+        g().step();
+        eng::with<ob_bu2>([&](ob_bu2& b) {
+            if (b.laser == 1) beam = &b;
+        });
+    }
+    ASSERT_NE(beam, nullptr);
+    EXPECT_FALSE(t->present());
+    double dir = 0, bx = 0, by = 0, size = 0;
+    for (int k = 0; k < 10 && beam->present(); ++k) {
+        dir = beam->direction, bx = beam->x, by = beam->y, size = beam->image_xscale;
+        hero_at(300, 1000);
+        g().step();
+    }
+    ASSERT_FALSE(beam->present());
+    ASSERT_NE(std::fmod(dir + 360, 360), 0.0) << "a beam that slants, so a turn shows";
+    const ef_glow* spark = nullptr;
+    eng::with<ef_glow>([&](ef_glow& s) {
+        if (s.xstart == bx && s.ystart == by && std::fabs(s.image_xscale - (0.3 + size / 2)) < 1.01) spark = &s;
+    });
+    ASSERT_NE(spark, nullptr);
+    EXPECT_DOUBLE_EQ(spark->image_angle, dir);
 }
 
 TEST_F(LastHazards, ALaserTargetWithoutItsShooterFadesWithoutAShot) {

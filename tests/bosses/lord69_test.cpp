@@ -14,6 +14,7 @@
 
 #include "art/art.h"
 #include "bosses/costume.h"
+#include "bosses/last_lord_hazards.h"
 #include "bosses/lord.h"
 #include "bosses/lord_patterns.h"
 #include "bosses/o_envelop.h"
@@ -28,9 +29,11 @@
 #include "guns/bombs.h"
 #include "guns/lord_fire.h"
 #include "objects/ef_circle.h"
+#include "objects/o_bu.h"
 #include "objects/ob_bu2.h"
 #include "tests/bosses/lord_fixture.h"
 #include "tests/run/run_fixture.h"
+#include "tests/support/heard.h"
 
 namespace game::testing {
 namespace {
@@ -430,6 +433,47 @@ TEST_F(Succubus, EachLostLifeShedsALayerAndLoosesRedAndBlueHeartsByTheLivesGone)
         EXPECT_EQ(blue, c.blue);
         EXPECT_EQ(e.boss_skill_time.num(5) == 1, c.nightmare);
     }
+}
+
+TEST_F(Succubus, AShotHeartSoundsByItsColour) {
+    struct Case {
+        const char* what;
+        HeartKind kind;
+        const char* first;
+        const char* second;
+    } cases[] = {{"red", HeartKind::red, "snd_224", "snd_63"}, {"blue", HeartKind::blue, "snd_34", "snd_27"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fresh();
+        lord(3);
+        ef_circle* h = c_heart(300, 600, c.kind, 0, 1);
+        g().step();
+        g().audio().clear_calls();
+        o_bu* b = fire_bu(hero(), h->x, h->y);   // a shot of the hero's flying into the heart
+        b->pp = 1;
+        b->rsp = 0;
+        ASSERT_TRUE(g().step_until([&] { return h->pp != 0; }, 5));
+        EXPECT_EQ(g().count_plays(c.first), 1);
+        EXPECT_EQ(g().count_plays(c.second), 1);
+    }
+}
+
+TEST_F(Succubus, EachSpikeOfTheStabThrustsWithItsOwnSound) {
+    enemy& e = lord(2);
+    g().audio().clear_calls();
+    int thrusts = 0;
+    std::set<double> seen;
+    start_slot(e, 2);
+    e.gunnum = e.gunnum_max;
+    for (int k = 0; k < 3000 && e.boss_pp == 2; ++k) {
+        set_v2s(2, 100000);
+        g().step();
+        for (ef_circle* s : of_kind(34))
+            if (s->pp >= 2 && seen.insert(s->id()).second) ++thrusts;
+    }
+    ASSERT_GT(thrusts, 0);
+    EXPECT_EQ(g().count_plays("snd_172"), thrusts);
+    EXPECT_EQ(g().count_plays("snd_162"), 0);
 }
 
 // ---- exhausted ------------------------------------------------------------------------------

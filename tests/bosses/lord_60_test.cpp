@@ -198,6 +198,17 @@ TEST_F(Lord60, MeteorsComeEveryFiftyFiveLessFiveDifficulty) {
     }
 }
 
+TEST_F(Lord60, AMeteorPairWarnsWithOneSoundNotOneEach) {
+    enemy& e = lord(60, 3);
+    g().audio().clear_calls();
+    const std::vector<Frame> frames = cast(e, 4);
+    const auto pairs = volleys(frames, 63);
+    ASSERT_GE(pairs.size(), 5u);
+    const auto warnings = g().audio().plays_of("snd_143");
+    EXPECT_GE(warnings.size(), 1u);
+    EXPECT_LE(warnings.size(), pairs.size()) << "the second of a pair waits while the first's warning plays";
+}
+
 TEST_F(Lord60, TheTorrentTagsOneBulletOfEachPairThenStandsQuietAtTheCentre) {
     for (double d : {1.0, 3.0}) {
         SCOPED_TRACE(d);

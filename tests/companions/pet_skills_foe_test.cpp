@@ -13,6 +13,8 @@
 #include "companions/pet_skills.h"
 #include "core/global.h"
 #include "core/run_values.h"
+#include "effects/ef_num.h"
+#include "engine/gfx/draw.h"
 #include "engine/util/clock.h"
 #include "equipment/floor_shop.h"
 #include "equipment/goods.h"
@@ -88,6 +90,39 @@ TEST_F(PetAndFoe, FlameTrickTurnsSomeShotsIntoDamageOnTheShooter) {
             EXPECT_EQ(fouled, 0);
         }
     }
+}
+
+TEST_F(PetAndFoe, TheFlameTrickStrikesBeforeTheEvolvedPoisonBurstsOnAnOpponentTheBurstWouldFinish) {
+    start();
+    set_v2s(2, 100000);
+    slots({{7, 99}});
+    quiet();
+    foe().gunid = 1;   // one plain bullet a shot, so a shot that was not turned is seen at once
+    const int red = 0x0000FF, green = eng::make_colour_rgb(0, 255, 0);
+    int tricks = 0;
+    for (int k = 0; k < 40 && tricks < 3; ++k) {
+        enemy& e = foe();
+        e.hpmax = 1000;
+        e.hp = 5;   // the burst takes 31
+        e.poison = 50;
+        e.e_evo_25_count = 1;
+        e.guntime = 10;
+        g().world().destroy_all<ob_bu2>();
+        g().world().destroy_all<ef_num>();
+        g().step();
+        bool red_number = false, green_number = false;
+        eng::with<ef_num>([&](ef_num& n) {
+            red_number = red_number || n.cc == red;
+            green_number = green_number || n.cc == green;
+        });
+        EXPECT_TRUE(green_number) << "the burst comes at every fire moment";
+        if (g().count<ob_bu2>() == 0) {
+            ++tricks;
+            EXPECT_TRUE(red_number) << "the trick struck while the opponent still stood";
+        }
+        e.hp = 5;   // back up before its next step looks at its HP
+    }
+    EXPECT_GT(tricks, 0);
 }
 
 TEST_F(PetAndFoe, WeakPointsShowAndBreakDeeperWithThePet) {

@@ -280,11 +280,16 @@ TEST_F(Markup, ACentredCallCentresEveryLineOnX) {
     EXPECT_EQ(eng::draw_get_halign(), eng::HAlign::centre);
 }
 
-TEST_F(Markup, AMiddleAlignedBlockWithSpacingCentresOnY) {
+// The raise is half the text's height measured whole, tags and breaks as plain characters:
+// one 30 px line for a short text, however many lines it breaks into.
+TEST_F(Markup, AMiddleAlignedBlockWithSpacingIsRaisedByHalfItsHeightMeasuredAsOneLine) {
     eng::draw_set_valign(eng::VAlign::middle);
     draw_text_custom(0, 500, "一#二#三", 1, 1, 0xFFFFFF, 30);
-    EXPECT_DOUBLE_EQ(text_call("一")->y, 470);
-    EXPECT_DOUBLE_EQ(text_call("三")->y, 530);
+    EXPECT_DOUBLE_EQ(text_call("一")->y, 485);
+    EXPECT_DOUBLE_EQ(text_call("三")->y, 545);
+    rec.clear_calls();
+    draw_text_custom(0, 500, "一行", 1, 1, 0xFFFFFF, 30);
+    EXPECT_DOUBLE_EQ(text_call("一行")->y, 500) << "a single line is not raised";
 }
 
 TEST_F(Markup, ColourCarriesOverALineBreakButScaleDoesNot) {

@@ -12,6 +12,7 @@
 #include "core/heroes.h"
 #include "core/message_box.h"
 #include "core/ui_qqinfo.h"
+#include "core/ui_button.h"
 #include "objects/net.h"
 #include "engine/gfx/draw.h"
 #include "tests/support/shots.h"
@@ -118,6 +119,27 @@ TEST_F(MessageBox, AQuestionTakesTapsOnItsLongButtonsOnly) {
     EXPECT_EQ(b->pp, 9);
     settle();
     EXPECT_EQ(owner->answers, (std::vector<std::pair<double, double>>{{7, 1}}));
+}
+
+// A box's lines are raised by half the height of the whole text measured as one line (18
+// design px at its 24 px spacing and 1.5 scale), however many lines it has.
+TEST_F(MessageBox, ItsLinesAreRaisedByHalfOfOneMeasuredLine) {
+    for (const char* text : {"第一行#第二行", "第一行#第二行#第三行", "第一行#第二行#第三行#第四行"}) {
+        SCOPED_TRACE(text);
+        ui_info* b = ask(0, text);
+        ASSERT_TRUE(open(b));
+        g.step();
+        const eng::DrawCall* first = nullptr;
+        for (const eng::DrawCall& c : g.drawn())
+            if (c.kind == eng::DrawKind::text && c.text == "第一行") first = &c;
+        ASSERT_NE(first, nullptr);
+        const DesignMap m = DesignMap::now();
+        const double bob = std::sin(b->atime / 2) * 2 - (1 - b->image_alpha) * 80;
+        const double anchor = m.room_y(b->y + bob - 40 + b->txt_fixy);
+        EXPECT_NEAR(anchor - first->y, 18 * m.sxs, 1e-6);
+        eng::instance_destroy(*b);
+        g.step();
+    }
 }
 
 TEST_F(MessageBox, ASecondNoticeStandsLowerRightAndAloneTakesTaps) {

@@ -80,7 +80,8 @@ TEST_F(Sound, AnEffectPlaysOnceAtItsPitchAndTheEffectVolume) {
 
 TEST_F(Sound, EachFamilyPicksItsSoundAndPitch) {
     struct Case {
-        double id, group;
+        double id;
+        int group;
         std::vector<std::string> names;   // any of these; empty: silent
         double lo, hi;                    // pitch in [lo, hi]
     };
@@ -102,7 +103,7 @@ TEST_F(Sound, EachFamilyPicksItsSoundAndPitch) {
     };
     for (const Case& c : cases) {
         g.audio().clear_calls();
-        snd_play(c.id, c.group);
+        snd_play(c.id, static_cast<SndGroup>(c.group));
         std::vector<AudioCall> p = plays();
         std::string label = "id " + std::to_string(c.id) + " group " + std::to_string(c.group);
         if (c.names.empty()) {
@@ -118,7 +119,7 @@ TEST_F(Sound, EachFamilyPicksItsSoundAndPitch) {
 }
 
 TEST_F(Sound, FortyImpactsInOneStepPlayThirtyAndTheLimitHoldsUntilTheCounterFalls) {
-    for (int k = 0; k < 40; ++k) snd_play(2, 2);
+    for (int k = 0; k < 40; ++k) snd_play(2, SndGroup::impact);
     EXPECT_EQ(plays().size(), 30u);
     double counter = app->get_field("snd_time").arr().num(0);
     EXPECT_GE(counter, 30);
@@ -127,15 +128,15 @@ TEST_F(Sound, FortyImpactsInOneStepPlayThirtyAndTheLimitHoldsUntilTheCounterFall
     eng::GArray t = app->get_field("snd_time").arr();
     t.set(0, 29);
     app->set_field("snd_time", t);
-    snd_play(2, 2);
-    snd_play(2, 2);
+    snd_play(2, SndGroup::impact);
+    snd_play(2, SndGroup::impact);
     EXPECT_EQ(plays().size(), 31u);
 }
 
 TEST_F(Sound, TheProcSoundIsLimitedToFiveInABurstButOtherInterfaceSoundsAreNot) {
-    for (int k = 0; k < 12; ++k) snd_play(1, 6);
+    for (int k = 0; k < 12; ++k) snd_play(1, SndGroup::ui);
     EXPECT_EQ(g.count_plays("snd_13"), 5);
-    for (int k = 0; k < 12; ++k) snd_play(4, 6);
+    for (int k = 0; k < 12; ++k) snd_play(4, SndGroup::ui);
     EXPECT_EQ(g.count_plays("snd_15"), 12);
 }
 
@@ -144,7 +145,7 @@ TEST_F(Sound, CoinsInARowPlayTwoStepsOfThreeEachRisingUpToOnePointTwo) {
     std::vector<int> played_on;
     for (int s = 0; s < 60; ++s) {
         std::size_t before = plays().size();
-        snd_play(0, 5);
+        snd_play(0, SndGroup::coin);
         if (plays().size() > before) {
             played_on.push_back(s);
             pitches.push_back(pitch_of(plays().back().voice));

@@ -1,12 +1,17 @@
 // Statuses on the opponent as its fight frames run them down: countdowns, ticks, the thaw.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
 
+#include "effects/ef_num.h"
 #include "enemies/statuses.h"
+#include "engine/gfx/draw.h"
+#include "objects/ob_bu2.h"
 #include "tests/enemies/enemy_fixture.h"
+#include "tests/support/heard.h"
 
 namespace game::testing {
 namespace {
@@ -103,6 +108,48 @@ TEST_F(Statuses, TheThawShattersTheStacksOfTheEvolvedFrost) {
     EXPECT_EQ(50000 - e.hp, 3500);
     EXPECT_EQ(e.e_evo_21_count, 0);
     EXPECT_EQ(e.e_evo_21_on, 0);
+}
+
+TEST_F(Statuses, TheThawShatterSoundsTheTwoIceSoundsAtTheirOwnPitches) {
+    enemy& e = foe(50000);
+    e.freeze = 2;
+    e.e_evo_21_on = 1;
+    e.e_evo_21_count = 4;
+    g().audio().clear_calls();
+    frames_until([&] { return e.freeze <= 0; });
+    ASSERT_EQ(e.e_evo_21_count, 0) << "the stacks shattered";
+    EXPECT_TRUE(heard_at(g().audio(), "snd_23", 0.8));
+    EXPECT_TRUE(heard_at(g().audio(), "snd_146", 0.7));
+    for (const Heard& h : heard(g().audio())) EXPECT_EQ(h.name.rfind("snd_qq", 0), std::string::npos) << "no gun shot: " << h.name;
+    EXPECT_EQ(g().count_plays("snd_41"), 0) << "no borrowed shot sound";
+}
+
+TEST_F(Statuses, TheEvolvedPoisonBurstsNumberLandsUpToFivePixelsAsideInBothDirections) {
+    enemy& e = foe(1e9);
+    const int green = eng::make_colour_rgb(0, 255, 0);
+    double most_x = 0, most_y = 0, least_x = 1e9;
+    int bursts = 0;
+    for (int k = 0; k < 24; ++k) {
+        e.poison = 50;
+        e.e_evo_25_count = 1;
+        e.guntime = 10;   // the bar is full: the fire moment comes this frame
+        g().world().destroy_all<ef_num>();
+        g().world().destroy_all<ob_bu2>();
+        set_v2s(2, 100000);
+        g().step();
+        eng::with<ef_num>([&](ef_num& n) {
+            if (n.cc != green || n.COL_FLAG != 1) return;
+            ++bursts;
+            const double dx = n.xstart - e.x, dy = n.ystart - (e.y + e.digy - e.heady + 70);
+            most_x = std::max(most_x, dx), least_x = std::min(least_x, dx), most_y = std::max(most_y, dy);
+            EXPECT_GE(dy, 0);
+        });
+    }
+    ASSERT_GE(bursts, 20);
+    EXPECT_GE(least_x, 0);
+    EXPECT_LE(most_x, 5);
+    EXPECT_GT(most_x, 0) << "the number moves aside as well as down";
+    EXPECT_LE(most_y, 5);
 }
 
 TEST_F(Statuses, ALordsTicksStopAtItsCap) {

@@ -2,9 +2,13 @@
 // opponent and to the hero.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "bullet_fixture.h"
+#include "core/sound.h"
+#include "engine/audio/audio.h"
 #include "core/global.h"
 #include "core/run_values.h"
 #include "engine/gfx/draw.h"
@@ -12,6 +16,7 @@
 #include "objects/ef_ani.h"
 #include "objects/ob_bu2.h"
 #include "objects/player.h"
+#include "tests/support/heard.h"
 
 using namespace game;
 using game::testing::BulletRange;
@@ -124,6 +129,49 @@ TEST_F(Bombs, AFadedBombGoesOffWithoutABlastPicture) {
     g().step(5);
     EXPECT_FALSE(b.alive());
     EXPECT_EQ(g().count<ef_ani>(), before);
+}
+
+TEST_F(Bombs, AnOrdinaryBombsRedBlastStandsOnTheBombAndAnEvolvedOnesScattersWithinTenPixels) {
+    for (double ssb : {0.0, 1.0}) {
+        SCOPED_TRACE(ssb);
+        double most = 0;
+        for (int k = 0; k < 12; ++k) {
+            g().world().destroy_all<ef_ani>();
+            o_bomb& b = stuck(0, foe(), 5);
+            b.ssb = ssb;
+            arm_bombs(0);
+            // It goes off where it sits on its carrier in its last step.
+            const double fx = b.fix_x, fy = b.fix_y;
+            while (b.alive()) g().step();
+            const double bx = foe().x + fx, by = foe().y + fy;
+            const ef_ani* a = g().first<ef_ani>();
+            ASSERT_NE(a, nullptr);
+            most = std::max({most, std::fabs(a->xstart - bx), std::fabs(a->ystart - by)});
+        }
+        if (ssb == 0) EXPECT_EQ(most, 0);
+        else EXPECT_GT(most, 0);
+        EXPECT_LE(most, 10);
+    }
+}
+
+TEST_F(Bombs, TheFinalBombsBlastSoundsGiveWayToTheSkillSoundsAlreadyPlaying) {
+    struct Case {
+        const char* playing;
+        bool low_boom, thud;   // sounds 137 and 22
+    } cases[] = {{"", true, true}, {"snd_bskill_start_03", false, true}, {"snd_devilshoot", true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.playing);
+        obj_finalbomb* f = make_finalbomb(360, 640, 0, 1);
+        ASSERT_TRUE(g().step_until([&] { return f->ptime >= 20 + f->m_time; }, 200));
+        eng::audio_stop_all();
+        if (*c.playing) SC_Sound(sound_of(c.playing), 1);
+        g().audio().clear_calls();
+        g().step();
+        ASSERT_EQ(f->pp, 1);
+        EXPECT_EQ(heard_at(g().audio(), "snd_137", 0.3), c.low_boom);
+        EXPECT_EQ(heard_at(g().audio(), "snd_22", 0.2), c.thud);
+        g().world().destroy_all<obj_finalbomb>();
+    }
 }
 
 struct LordCase {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <vector>
 
 #include "core/markup.h"
@@ -16,6 +17,7 @@
 #include "objects/ob_bu2.h"
 #include "objects/system.h"
 #include "tests/player/duel_fixture.h"
+#include "tests/support/heard.h"
 
 namespace game::testing {
 namespace {
@@ -187,6 +189,89 @@ TEST_F(HitPlay, ClusterBombletsRiseThenFallOnTheirOwnFlightAtGameSpeed) {
     EXPECT_NEAR(b->x - x0, dir * 0.2, 1e-6);
     EXPECT_NEAR(b->y - y0, rsp * 0.2, 1e-6);
     EXPECT_NEAR(b->rsp, rsp + 0.2, 1e-6);
+}
+
+// Each evolved mark that lands sounds its own numbered sound at its own pitch, heard as the
+// tapped shot strikes the opponent's head.
+TEST_F(HitPlay, EvolvedMarksSoundTheirOwnSoundsAtTheirPitchesWhenTheyStrike) {
+    struct Case {
+        const char* what;
+        void (*mark)(o_bu&, enemy&, player&);
+        bool follow_lock;   // the opponent's lock height kept on the bullet
+        const char* sound;
+        double pitch;
+    } cases[] = {
+        {"evolved 20's head streak", [](o_bu& b, enemy&, player&) { b.bu_evo_20_count = 1; }, false, "snd_35", 0.9},
+        {"evolved 27's stored burn", [](o_bu& b, enemy& e, player&) { b.bu_evo_27_count = 1; e.e_evo_27_count = 40; },
+         false, "snd_157", 1.5},
+        {"evolved 32's jackpot on the kill", [](o_bu& b, enemy& e, player&) { b.bu_evo_32_count = 1; e.hp = 1; }, false,
+         "snd_207", 1.5},
+        {"evolved 35 knocks the gun away", [](o_bu& b, enemy& e, player&) { b.bu_evo_35_count = 1; e.gunid = 5; }, false,
+         "snd_203", 0.7},
+        {"evolved 6's third hit blasts", [](o_bu& b, enemy& e, player&) { b.bu_evo_6_count = 1; e.e_evo_6_count = 2; },
+         false, "snd_272", 2},
+        {"the knife at the lock height", [](o_bu& b, enemy& e, player&) { b.bu_ako_5_count = 1; e.e_ako_5_on = 1; }, true,
+         "snd_202", 4},
+        {"the star counter's milestone", [](o_bu& b, enemy& e, player& p) {
+             b.estar = 1;
+             e.hp = 1;
+             p.item_sp.set(29, eng::Value("00000000"));
+             p.item_sp.set(28, 14);
+         }, false, "snd_223", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_.reset();
+        global = Globals{};
+        player& p = ready(2);
+        enemy& e = foe_now();
+        e.boss = 0;
+        e.hp = e.hpmax = 1e6;
+        fire_at_foe(p);
+        ASSERT_EQ(g().count<o_bu>(), 1);
+        o_bu& b = *g().first<o_bu>();
+        c.mark(b, e, p);
+        const double hp = e.hp;
+        g().audio().clear_calls();
+        ASSERT_TRUE(g().step_until([&] {
+            if (c.follow_lock && b.alive()) e.lock_y = b.y;
+            return e.hp < hp || e.die != 0;
+        }, 60));
+        EXPECT_TRUE(heard_at(g().audio(), c.sound, c.pitch));
+        EXPECT_EQ(g().count_plays("snd_41") + g().count_plays("snd_77"), 0) << "no borrowed gun sound";
+    }
+}
+
+// A copy of a shot is the shot as it stands, not a new one: treasure 10's counter climbs by
+// one a pull, whatever knives and splits the pull throws off.
+TEST_F(HitPlay, CopiesOfAShotLeaveTreasureTensCounterAtOneAPull) {
+    struct Case {
+        const char* what;
+        void (*arm)(player&);
+    } cases[] = {
+        {"awakening 5's knives", [](player& p) { p.ako_5_count = 20; }},
+        {"treasure 31's splits", [](player& p) { p.db_item.set(31, 3); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g_.reset();
+        global = Globals{};
+        player& p = ready(2);
+        foe_now().hp = foe_now().hpmax = 1e9;
+        p.db_item.set(10, 1);
+        c.arm(p);
+        p.item_sp.set(2, 0);
+        std::set<double> copies;
+        for (int pull = 1; pull <= 8; ++pull) {
+            fire_at_foe(p);
+            g().step(2);   // settled: the copies are out
+            eng::with<o_bu>([&](o_bu& b) {
+                if (b.clone == 1) copies.insert(b.id());
+            });
+            EXPECT_EQ(p.item_sp.num(2), pull);
+        }
+        EXPECT_GT(copies.size(), 0u) << "the pulls threw off copies";
+    }
 }
 
 }  // namespace

@@ -247,3 +247,67 @@ TEST_F(WorldTest, DeactivatingAParentTypeTakesItsChildren) {
 }
 
 }  // namespace
+
+// ---- copies ----------------------------------------------------------------------------------
+
+namespace {
+
+int g_creates = 0;
+
+struct shell : Object<shell> {
+    FIELDS(shell,
+        (double, power, 0)
+        (GArray, trail, {}))
+    void create() override {
+        ++g_creates;
+        power = 1;   // what a fresh shell starts with
+    }
+    void alarm(int n) override { fired.push_back(n); }
+    std::vector<int> fired;
+};
+
+struct big_shell : Object<big_shell, shell> {};
+
+TEST_F(Instances, ACopyTakesEverythingTheSourceHoldsButRunsNoCreate) {
+    shell* s = w.create<shell>(40, 50);
+    s->power = 7;
+    s->trail = GArray{1, 2};
+    s->set_field("late", "added");
+    s->speed = 3;
+    s->direction = 90;
+    s->depth = -4;
+    s->visible = false;
+    s->image_alpha = 0.5;
+    s->alarms[2] = 3;
+    g_creates = 0;
+    shell* c = instance_copy(*s);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(g_creates, 0);
+    EXPECT_NE(c->id(), s->id());
+    EXPECT_EQ(w.find(c->id()), c);
+    EXPECT_EQ(c->power, 7);
+    EXPECT_EQ(c->get_field("late"), Value("added"));
+    EXPECT_EQ(c->x, 40);
+    EXPECT_DOUBLE_EQ(c->vspeed, -3);
+    EXPECT_EQ(c->depth, -4);
+    EXPECT_FALSE(c->visible);
+    EXPECT_EQ(c->image_alpha, 0.5);
+    // Its own array and its own timers, running on from where the source's stood.
+    c->trail.push(3);
+    EXPECT_EQ(s->trail, (GArray{1, 2}));
+    w.step();
+    w.step();
+    w.step();
+    EXPECT_EQ(c->fired, std::vector<int>{2});
+    EXPECT_EQ(s->fired, std::vector<int>{2});
+    EXPECT_EQ(w.count<shell>(), 2);
+}
+
+TEST_F(Instances, ACopyTakenAsAParentTypeIsRefused) {
+    big_shell* b = w.create<big_shell>(0, 0);
+    const shell& as_parent = *b;
+    EXPECT_EQ(w.copy(as_parent), nullptr);
+    EXPECT_EQ(w.count<shell>(), 1);
+}
+
+}  // namespace
