@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "bosses/traits.h"
+#include "core/boss_traits.h"
 #include "guns/o_rune.h"
 #include "objects/ef_ani.h"
 #include "objects/o_jj.h"
