@@ -6,7 +6,7 @@
 
 #include "achievements/boss_badges.h"
 #include "achievements/o_ac.h"
-#include "bosses/traits.h"
+#include "core/boss_traits.h"
 #include "core/digit_string.h"
 #include "core/global.h"
 #include "core/run_values.h"

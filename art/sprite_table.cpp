@@ -1,5 +1,6 @@
 #include "art/sprite_table.h"
 
+#include <iterator>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -24,7 +25,7 @@ using F = ArtFamily;
 
 GunLook gun_look(int id) {
     using K = GunKind;
-    static const K kinds[57] = {
+    static constexpr K kinds[] = {
         K::pistol,
         K::pistol,  K::revolver, K::smg,     K::shotgun, K::rifle,   K::smg,     K::sniper,  K::heavy,     // 1-8
         K::pistol,  K::smg,      K::rifle,   K::rifle,   K::shotgun, K::energy,  K::sniper,  K::heavy,     // 9-16
@@ -34,7 +35,8 @@ GunLook gun_look(int id) {
         K::energy,  K::sniper,   K::rifle,   K::cannon,  K::pistol,  K::heavy,   K::energy,  K::shotgun,   // 41-48
         K::bow,     K::cannon,   K::rifle,   K::special, K::energy,  K::sniper,  K::heavy,   K::cannon,    // 49-56
     };
-    if (id < 1 || id > 56) id = 1;
+    static_assert(std::size(kinds) == kGunCount + 1, "every gun has its kind of look");
+    if (id < 1 || id > kGunCount) id = 1;
     GunLook g;
     g.kind = kinds[id];
     switch (g.kind) {

@@ -1,4 +1,4 @@
-#include "bosses/awakenings.h"
+#include "core/boss_awakenings.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,7 +9,7 @@
 #include "art/art.h"
 #include "bosses/lord.h"
 #include "bosses/trait_guards.h"
-#include "bosses/traits.h"
+#include "core/boss_traits.h"
 #include "core/global.h"
 #include "core/run_values.h"
 #include "effects/effects.h"

@@ -17,6 +17,7 @@
 #include "guns/enemy_fire.h"
 #include "guns/enemy_patterns.h"
 #include "guns/fire.h"
+#include "guns/fire_patterns.h"
 #include "objects/ef_ani.h"
 #include "objects/ef_circle.h"
 #include "objects/enemy.h"
@@ -124,9 +125,9 @@ ob_bu2& pride_shot(enemy& self, PatternResult& r, double speed, double kind) {
 }  // namespace
 
 bool is_devil_pattern(double pattern) {
-    if (!(pattern >= 711 && pattern <= 773)) return false;
+    if (!kDevilPatterns.holds(pattern)) return false;
     const int p = static_cast<int>(pattern);
-    return p == pattern && p >= 711 && p <= 773 && p % 10 >= 1 && p % 10 <= 3;
+    return p % 10 >= 1 && p % 10 <= 3;
 }
 
 PatternResult devil_pattern(enemy& self, int pattern) {

@@ -10,6 +10,7 @@
 #include "enemies/lord_draw.h"
 #include "enemies/lord_events.h"
 #include "engine/world/instance.h"
+#include "guns/fire_patterns.h"
 #include "guns/lord_fire.h"
 #include "guns/lord_shots.h"
 
@@ -134,8 +135,14 @@ struct LordRecord {
     FigureFit fit{};
     bool narrow_mask = false;               // the narrow hit mask (spr_mask2)
     double mask_xs = 0, mask_ys = 0;        // a hit mask of its own size (0: from the sprites)
+    // A band of its own patterns; one outside the lords' band does not compile.
     struct Range {
         int first = 0, last = -1;
+        constexpr Range() = default;
+        consteval Range(int f, int l) : first(f), last(l) {
+            if (!(kLordPatterns.first <= f && f <= l && l <= kLordPatterns.last))
+                throw "a lord's patterns lie inside the lords' band (guns/fire_patterns.h)";
+        }
     };
     Range patterns[2] = {};                 // its own fire patterns
     int rid = 0;                            // its encyclopedia record index

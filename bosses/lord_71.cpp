@@ -20,7 +20,7 @@
 #include "bosses/lord.h"
 #include "bosses/lord_stage.h"
 #include "bosses/o_weak.h"
-#include "bosses/traits.h"
+#include "core/boss_traits.h"
 #include "core/easing.h"
 #include "core/global.h"
 #include "core/run_values.h"

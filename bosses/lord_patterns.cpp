@@ -17,6 +17,7 @@
 #include "engine/world/world.h"
 #include "guns/enemy_fire.h"
 #include "guns/fire.h"
+#include "guns/fire_patterns.h"
 #include "objects/ef_circle.h"
 #include "objects/enemy.h"
 #include "objects/ob_bu2.h"
@@ -174,11 +175,9 @@ void picture_ring(double x, double y, double s, const char* picture, int colour,
 }  // namespace lordfire
 
 bool is_lord_pattern(double pattern) {
-    if (!(pattern >= 0 && pattern <= 1000)) return false;
+    if (!kLordPatterns.holds(pattern)) return false;
     const int p = static_cast<int>(pattern);
-    if (p != pattern) return false;
-    // The gliding orb, the fan and the homing orb are any lord's to fire.
-    if (p >= 200 && p <= 202) return true;
+    if (kAnyLordPatterns.holds(p)) return true;
     for (const LordEntry& l : lords())
         for (const LordRecord::Range& r : l.script().record.patterns)
             if (p >= r.first && p <= r.last) return true;

@@ -8,7 +8,7 @@
 #include "achievements/badges.h"
 #include "bosses/sin_bosses.h"
 #include "bosses/trait_guards.h"
-#include "bosses/traits.h"
+#include "core/boss_traits.h"
 #include "core/markup.h"
 #include "core/run_values.h"
 #include "core/utility.h"

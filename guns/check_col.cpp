@@ -4,7 +4,7 @@
 
 #include "achievements/badges.h"
 #include "achievements/medal.h"
-#include "bosses/traits.h"
+#include "core/boss_traits.h"
 #include "core/global.h"
 #include "core/particle_catalogue.h"
 #include "core/run_values.h"

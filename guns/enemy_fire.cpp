@@ -5,7 +5,7 @@
 #include "achievements/badges.h"
 #include "achievements/medal.h"
 #include "art/art.h"
-#include "bosses/traits.h"
+#include "core/boss_traits.h"
 #include "core/global.h"
 #include "core/sound.h"
 #include "core/utility.h"
@@ -18,6 +18,7 @@
 #include "engine/world/world.h"
 #include "guns/enemy_patterns.h"
 #include "guns/fire.h"
+#include "guns/fire_patterns.h"
 #include "guns/lord_fire.h"
 #include "objects/enemy.h"
 #include "objects/ob_bu2.h"
@@ -46,12 +47,12 @@ PatternResult run_pattern(enemy& self, double pattern) {
         r.made = r.last != nullptr;
     } else if (is_devil_pattern(pattern)) {
         return devil_pattern(self, static_cast<int>(pattern));
-    } else if (pattern >= 0 && pattern <= 56 && pattern == std::floor(pattern)) {
+    } else if (kGunPatterns.holds(pattern)) {
         return gun_pattern(self, static_cast<int>(pattern));
     }
-    // Lord shots never play the gun's fire frame nor spend ammunition; neither does an id
-    // that names no pattern at all, which fires nothing.
-    if (pattern >= 57 && pattern != 200 && pattern != 201 && pattern != 202) r.no_shot = r.no_cost = true;
+    // Lord shots (but the ones any lord fires) never play the gun's fire frame nor spend
+    // ammunition; neither does an id that names no pattern at all, which fires nothing.
+    if (pattern >= kLordPatterns.first && !kAnyLordPatterns.holds(pattern)) r.no_shot = r.no_cost = true;
     if (!r.made && !is_lord_pattern(pattern)) r.no_shot = r.no_cost = true;
     return r;
 }

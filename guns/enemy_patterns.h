@@ -19,9 +19,9 @@ struct PatternResult {
     bool none = false;               // it returns no instance at all
 };
 
-// Patterns 0-56 (any id without a pattern of its own fires one plain shot).
+// The gun patterns, kGunPatterns (any id without a pattern of its own fires one plain shot).
 PatternResult gun_pattern(enemy& self, int pattern);
-// Patterns 711-773 of the seven devils.
+// The seven devils' patterns, kDevilPatterns.
 PatternResult devil_pattern(enemy& self, int pattern);
 // True for the devil pattern ids.
 bool is_devil_pattern(double pattern);

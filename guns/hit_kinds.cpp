@@ -8,7 +8,7 @@
 #include "achievements/medal.h"
 #include "achievements/medal_run.h"
 #include "art/art.h"
-#include "bosses/traits.h"
+#include "core/boss_traits.h"
 #include "core/global.h"
 #include "core/markup.h"
 #include "core/pet_hooks.h"

@@ -23,7 +23,8 @@ std::optional<MuzzlePoint> lord_muzzle(const enemy& self, double angle);
 void lord_bullet_made(const enemy& lord, ob_bu2& b);
 void lord_bullet_armed(const enemy& lord, ob_bu2& b);
 
-// True when `pattern` is one of the lords' own patterns (57-243 as the lords use them).
+// True when `pattern` is one of the lords' own patterns: inside kLordPatterns
+// (guns/fire_patterns.h), claimed by a lord's record or any lord's to fire.
 bool is_lord_pattern(double pattern);
 // Fires the lord pattern as the opponent (already aimed); returns the last bullet, nullptr
 // when the pattern made none. Every bullet of the volley is kept for lord_volley().

@@ -6,7 +6,7 @@
 #include "achievements/medal.h"
 #include "art/art.h"
 #include "bosses/scaling.h"
-#include "bosses/traits.h"
+#include "core/boss_traits.h"
 #include "core/global.h"
 #include "core/markup.h"
 #include "core/run_values.h"

@@ -581,6 +581,10 @@ void build_idle_arena(sys_level& lv) {
 void rebuild_scenery(sys_level& lv) {
     lv.cca = irand(255);
     lv.map_type = irand(5);
+    build_scenery(lv);
+}
+
+void build_scenery(sys_level& lv) {
     lv.flash_alpha = 1;
     flush_scenery();
     eng::with<phy_obj>([&](phy_obj& o) {

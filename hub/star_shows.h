@@ -47,6 +47,8 @@ void build_gun_show(sys_level& lv);
 void build_idle_arena(sys_level& lv);
 void build_outfit_show(sys_level& lv);
 void rebuild_scenery(sys_level& lv);
+// The arena's stairs, platforms and backdrop for the map and tint the theatre holds.
+void build_scenery(sys_level& lv);
 void clear_arena(sys_level& lv);
 
 // The collection badge level reached (badge 93), or -1 for none; `gun(id)` and `out(id)`

@@ -4,7 +4,7 @@
 #include "achievements/badges.h"
 #include "achievements/medal.h"
 #include "art/art.h"
-#include "bosses/traits.h"
+#include "core/boss_traits.h"
 #include "core/global.h"
 #include "core/run_values.h"
 #include "core/sound.h"

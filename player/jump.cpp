@@ -5,7 +5,7 @@
 
 #include "achievements/badges.h"
 #include "achievements/medal.h"
-#include "bosses/traits.h"
+#include "core/boss_traits.h"
 #include "core/global.h"
 #include "core/pet_hooks.h"
 #include "core/sound.h"

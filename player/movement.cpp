@@ -3,7 +3,7 @@
 
 #include "achievements/badges.h"
 #include "bosses/floors.h"
-#include "bosses/traits.h"
+#include "core/boss_traits.h"
 #include "core/easing.h"
 #include "core/global.h"
 #include "core/ui_basic.h"

@@ -9,7 +9,7 @@
 #include "achievements/badge_ids.h"
 #include "achievements/badges.h"
 #include "achievements/o_ac.h"
-#include "bosses/traits.h"
+#include "core/boss_traits.h"
 #include "core/digit_string.h"
 #include "core/run_values.h"
 #include "tests/run/run_fixture.h"

@@ -15,6 +15,7 @@
 #include "engine/gfx/draw.h"
 #include "engine/gfx/sprite.h"
 #include "guide/obj_sp_dialog.h"
+#include "hub/star_shows.h"
 #include "tests/engine/gfx/test_screen.h"
 #include "tests/hub/hub_fixture.h"
 #include "tests/hub/theatre_fixture.h"
@@ -95,8 +96,8 @@ TEST_F(TheatreBackdrop, TheUpperPagesFarLayerIsReadyBeforeAFlickBringsItIntoView
     const eng::Image shot = g->shot_while(
         [&] {
             ASSERT_NE(enter(), nullptr);
-            for (int k = 0; k < 40 && lv->map_type != 3; ++k) lv->user_event(4);   // the arena rebuilt
-            ASSERT_EQ(lv->map_type, 3);
+            lv->map_type = 3;   // the arena rebuilt on the frost map
+            build_scenery(*lv);
             g->step(30);
             big = std::make_unique<BigPaints>(*g);   // the hall stands drawn
             go_page(0);
@@ -114,8 +115,8 @@ TEST_F(TheatreBackdrop, TheUpperPagesFarLayerIsReadyBeforeAFlickBringsItIntoView
 // hub is left: read afterwards, it is painted anew.
 TEST_F(TheatreBackdrop, ALayerPaintedAheadAndNeverShownIsLetGoWhenTheHubIsLeft) {
     ASSERT_NE(enter(), nullptr);
-    for (int k = 0; k < 40 && lv->map_type != 3; ++k) lv->user_event(4);
-    ASSERT_EQ(lv->map_type, 3);
+    lv->map_type = 3;   // the arena rebuilt on the frost map
+    build_scenery(*lv);
     const int far = eng::sprites().find("bbg_3_5");
     EXPECT_FALSE(eng::sprites().holds_pixels(far, 0)) << "nothing is painted before a page moves";
     flick(-20);   // down to the bottom page, away from the far layer

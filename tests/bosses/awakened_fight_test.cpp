@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "bosses/awakenings.h"
+#include "core/boss_awakenings.h"
 #include "effects/ef_num.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "bosses/aboss_text.h"
-#include "bosses/awakenings.h"
+#include "core/boss_awakenings.h"
 #include "core/str_catalogue.h"
 #include "effects/ef_num.h"
 #include "effects/effects.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "bosses/awakenings.h"
+#include "core/boss_awakenings.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"
 #include "guns/fire.h"

@@ -8,7 +8,7 @@
 #include "art/art.h"
 #include "bosses/lord.h"
 #include "bosses/o_weak.h"
-#include "bosses/traits.h"
+#include "core/boss_traits.h"
 #include "effects/screen_fx.h"
 #include "engine/gfx/draw.h"
 #include "engine/gfx/image.h"

@@ -127,9 +127,10 @@ TEST_F(LordStage, ANormalRunFightsLordFiftyEightToItsDefeatAndChoosesTheNextMap)
 }
 
 TEST_F(LordStage, TheArenaItBuildsPreviewsTheMapsLordOnThePanel) {
+    // The panel's element and its figure scale: 9/7 of the lord's own (0.9, 0.8 and 1).
     struct Case {
-        double map, lord;
-    } cases[] = {{0, 58}, {1, 61}, {5, 65}};
+        double map, lord, element, scale;
+    } cases[] = {{0, 58, 1, 1.157142857142857}, {1, 61, 1, 1.028571428571429}, {5, 65, 2, 1.285714285714286}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.map);
         TearDown();
@@ -144,8 +145,8 @@ TEST_F(LordStage, TheArenaItBuildsPreviewsTheMapsLordOnThePanel) {
         system& s = *run();
         EXPECT_EQ(s.boss_name, s_get_str(5, c.lord));
         EXPECT_EQ(s.boss_hud_type, 1);
-        EXPECT_EQ(s.boss_res, std::fmod(c.lord, 3));
-        EXPECT_DOUBLE_EQ(s.boss_s, s_get_boss_size(c.lord) / 0.7 * 0.9);
+        EXPECT_EQ(s.boss_res, c.element);
+        EXPECT_NEAR(s.boss_s, c.scale, 1e-12);
     }
 }
 

@@ -7,7 +7,7 @@
 #include <set>
 #include <vector>
 
-#include "bosses/traits.h"
+#include "core/boss_traits.h"
 #include "effects/ef_num.h"
 #include "engine/gfx/draw.h"
 #include "guns/o_rune.h"

@@ -11,7 +11,7 @@
 #include "art/art.h"
 #include "bosses/scaling.h"
 #include "bosses/trait_guards.h"
-#include "bosses/traits.h"
+#include "core/boss_traits.h"
 #include "core/markup.h"
 #include "effects/ef_num.h"
 #include "engine/gfx/draw.h"

@@ -158,6 +158,8 @@ TEST_F(VolcanoSpaceFight, TheLegionsParadeStrikesTheHeroWithoutABadgeTag) {
     for (int s = 1; s <= 4; ++s) e->boss_skill_time.set(s, 1e6);
     e->boss_skill_time.set(5, 1);
     e->gunnum = e->gunnum_max;
+    // No spread: every parade shot flies straight at the hero, wherever the legion stands.
+    e->angle_area = 0;
     g().world().destroy_all<ob_bu2>();
     ASSERT_TRUE(g().step_until([&] { return e->boss_pp == 5; }, 10));
     std::set<double> tags;

@@ -657,7 +657,7 @@ TEST_F(DetailCard, ScreenshotOfTheOutfitCardFromTheNewOutfitBox) {
     for (const eng::DrawCall& c : g->drawn()) {
         if (c.kind != eng::DrawKind::text || (c.text != "觉醒" && c.text != "切换显示")) continue;
         ++captions;
-        EXPECT_GE(design_line_height(c), kReadableLine) << c.text;
+        EXPECT_GE(design_line_height(c), kLegibleLine) << c.text;
     }
     EXPECT_EQ(captions, 2);
     // In the theatre only the card's own box holds its input: the announcing box does not.

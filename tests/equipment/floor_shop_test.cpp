@@ -51,7 +51,7 @@ TEST_F(FloorShop, ItsWordsAndTheEnemiesPanelReadInTheSmallWindow) {
         for (const eng::DrawCall& c : g().drawn()) {
             if (c.kind != eng::DrawKind::text || c.text != w) continue;
             seen = true;
-            EXPECT_GE(design_line_height(c), kReadableLine) << w;
+            EXPECT_GE(design_line_height(c), kLegibleLine) << w;
         }
         EXPECT_TRUE(seen) << w;
     }
@@ -65,7 +65,7 @@ TEST_F(FloorShop, ItsWordsAndTheEnemiesPanelReadInTheSmallWindow) {
         const bool name = std::fabs(y - 140) < 6 || std::fabs(y - 240) < 6;
         if (!number && !name) continue;
         (number ? numbers : names) += 1;
-        EXPECT_GE(design_line_height(c), kReadableLine) << c.text;
+        EXPECT_GE(design_line_height(c), kLegibleLine) << c.text;
         if (name) {
             eng::draw_set_font(c.font);
             EXPECT_LE(eng::string_width(c.text) * c.xscale * 720 / v.w, 107) << c.text;

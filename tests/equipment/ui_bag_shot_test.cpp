@@ -72,7 +72,7 @@ TEST_F(BagTest, TheButtonNamesReadOnTheirButtonsInsideTheScreen) {
             return d.kind == eng::DrawKind::text && d.text == c.name;
         });
         ASSERT_NE(t, calls.end());
-        EXPECT_GE(design_line_height(*t), kReadableLine);
+        EXPECT_GE(design_line_height(*t), kLegibleLine);
         eng::draw_set_font(t->font);
         const double half_w = eng::string_width(c.name) * t->xscale / 2 / m.sxs;
         const double half_h = eng::string_height(c.name) * t->yscale / 2 / m.sys;

@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "art/art.h"
 #include "core/design_space.h"
@@ -56,21 +59,36 @@ struct plain_ground : eng::Object<plain_ground> {
 // Pixels of `a` outside the span of colours `b` shows within two pixels (each channel, give or
 // take `tol`). SDL's software renderer maps each triangle's texels on its own, so a picture
 // drawn in parts may put an edge a pixel aside, and with it what shows under the edge.
+// The span over the 5 x 5 square is taken as a span over 5 rows of spans over 5 columns.
 int outside_near(const eng::Image& a, const eng::Image& b, int tol) {
+    const int w = b.w, h = b.h;
+    std::vector<std::array<std::uint8_t, 6>> across(static_cast<std::size_t>(w) * h), square(across.size());
+    auto channels = [](const eng::Rgba& q) { return std::array<std::uint8_t, 3>{q.r, q.g, q.b}; };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            std::array<std::uint8_t, 6> s{255, 255, 255, 0, 0, 0};
+            for (int u = std::max(0, x - 2); u <= std::min(w - 1, x + 2); ++u) {
+                const auto c = channels(b.at(u, y));
+                for (int k = 0; k < 3; ++k) s[k] = std::min(s[k], c[k]), s[k + 3] = std::max(s[k + 3], c[k]);
+            }
+            across[static_cast<std::size_t>(y) * w + x] = s;
+        }
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            std::array<std::uint8_t, 6> s{255, 255, 255, 0, 0, 0};
+            for (int v = std::max(0, y - 2); v <= std::min(h - 1, y + 2); ++v) {
+                const auto& r = across[static_cast<std::size_t>(v) * w + x];
+                for (int k = 0; k < 3; ++k) s[k] = std::min(s[k], r[k]), s[k + 3] = std::max(s[k + 3], r[k + 3]);
+            }
+            square[static_cast<std::size_t>(y) * w + x] = s;
+        }
     int n = 0;
     for (int y = 0; y < a.h; ++y)
         for (int x = 0; x < a.w; ++x) {
-            int lo[3] = {255, 255, 255}, hi[3] = {0, 0, 0};
-            for (int v = std::max(0, y - 2); v <= std::min(b.h - 1, y + 2); ++v)
-                for (int u = std::max(0, x - 2); u <= std::min(b.w - 1, x + 2); ++u) {
-                    const eng::Rgba q = b.at(u, v);
-                    const int c[3] = {q.r, q.g, q.b};
-                    for (int k = 0; k < 3; ++k) lo[k] = std::min(lo[k], c[k]), hi[k] = std::max(hi[k], c[k]);
-                }
-            const eng::Rgba p = a.at(x, y);
-            const int c[3] = {p.r, p.g, p.b};
+            const auto& s = square[static_cast<std::size_t>(y) * w + x];
+            const auto c = channels(a.at(x, y));
             bool in = true;
-            for (int k = 0; k < 3; ++k) in = in && c[k] >= lo[k] - tol && c[k] <= hi[k] + tol;
+            for (int k = 0; k < 3; ++k) in = in && c[k] >= s[k] - tol && c[k] <= s[k + 3] + tol;
             n += !in;
         }
     return n;
@@ -100,6 +118,8 @@ protected:
         p->textnum = 0;
         p->ptime_end = kCutinUntilPassed;
         p->text[0] = "一句";
+        // It is looked at standing: the last few steps of its slide in are enough.
+        p->ptime = 95;
         EXPECT_TRUE(g->step_until([&] { return p->pp == 1; }, 200));
         g->step(3);
         g->world().with<eng::Instance>([&](eng::Instance& i) { i.visible = &i == p; });

@@ -2,9 +2,9 @@
 // the window is open, the cuts where the surface holds something, the surface's copy where
 // anything is left; and the one-colour middle of its turned shadow is filled flat. The picture
 // is the one the untrimmed panel draws, moment by moment, as the hub intro's panel of a fresh
-// save slides in, rests and slides out in each posture:
-// the same pixels under our OpenGL renderer and under SDL's software one (which draws the panel
-// untrimmed), at a window size that scales the panel's surface (450 x 800).
+// save slides in, rests and slides out in each posture, under our OpenGL renderer; SDL's
+// software one, which would put a cut tile's texels a pixel aside, never trims it, whatever
+// the knob. At a window size that scales the panel's surface (450 x 800).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -137,7 +137,11 @@ protected:
     obj_sp_dialog* panel_ = nullptr;
 };
 
-TEST_P(CutinTrim, EveryMomentLooksAsTheUntrimmedPanel) {
+// Only our renderer trims the panel, so only there can a trimmed moment differ from the
+// untrimmed one.
+class CutinTrimmed : public CutinTrim {};
+
+TEST_P(CutinTrimmed, EveryMomentLooksAsTheUntrimmedPanel) {
     // The intro's own posture first, as it comes in; then the others slid in anew.
     for (double mode : {3.0, 0.0, 1.0, 2.0}) {
         const std::string m = "mode " + std::to_string(static_cast<int>(mode));
@@ -147,8 +151,6 @@ TEST_P(CutinTrim, EveryMomentLooksAsTheUntrimmedPanel) {
         auto check = [&](const char* when) {
             auto [trimmed, whole] = both_ways();
             ++frames;
-            // SDL's software renderer would put a cut tile's texels a pixel aside: there the
-            // panel is drawn untrimmed, the same picture.
             const Difference d = differing(trimmed, whole);
             EXPECT_EQ(d.n, 0) << when << " at ptime " << panel_->ptime << ": " << d.where();
             // The panel is one to see: its window holds the back and the portrait.
@@ -170,6 +172,41 @@ TEST_P(CutinTrim, EveryMomentLooksAsTheUntrimmedPanel) {
         EXPECT_GT(seen, frames / 2);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Renderers, CutinTrimmed, ::testing::Values(true),
+                         [](const auto&) { return std::string("OpenGL"); });
+
+// Under SDL's software renderer the knob changes nothing: a moment of each phase (sliding in,
+// at rest, sliding out) in each posture draws the same pixels either way, the panel to be
+// seen in it. Under ours, EveryMomentLooksAsTheUntrimmedPanel holds every moment.
+class CutinUntrimmed : public CutinTrim {};
+
+TEST_P(CutinUntrimmed, TheKnobChangesNoPictureInAnyPhase) {
+    for (double mode : {3.0, 0.0, 1.0, 2.0}) {
+        SCOPED_TRACE("mode " + std::to_string(static_cast<int>(mode)));
+        restart_slide(mode);
+        auto same = [&](const char* when) {
+            auto [trimmed, whole] = both_ways();
+            const Difference d = differing(trimmed, whole);
+            EXPECT_EQ(d.n, 0) << when << " at ptime " << panel_->ptime << ": " << d.where();
+            EXPECT_GT(differing(whole, eng::Image(kW, kH, eng::Rgba{0x80, 0x60, 0x40, 255})).n, 40000)
+                << when << ": the panel is one to see";
+        };
+        g->step(25);
+        ASSERT_EQ(panel_->pp, 0);
+        same("sliding in");
+        ASSERT_TRUE(g->step_until([&] { return panel_->pp == 1; }, 200));
+        same("at rest");
+        panel_->pp = 2;
+        panel_->ptime = 0;
+        g->step(3);
+        ASSERT_LT(panel_->ptime, 96);
+        same("sliding out");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Renderers, CutinUntrimmed, ::testing::Values(false),
+                         [](const auto&) { return std::string("Software"); });
 
 TEST_P(CutinTrim, TheRestingPanelFillsFewerPixels) {
     for (double mode : {3.0, 0.0, 1.0, 2.0}) {

@@ -2,7 +2,7 @@
 // and heal act inside the hit resolver, at the moments their descriptions give.
 #include <vector>
 
-#include "bosses/awakenings.h"
+#include "core/boss_awakenings.h"
 #include "guns/enemy_fire.h"
 #include "objects/o_bu.h"
 #include "tests/guns/bullet_fixture.h"

@@ -6,6 +6,8 @@
 #include <set>
 #include <vector>
 
+#include "art/gun_count.h"
+#include "bosses/lord_patterns.h"
 #include "bullet_fixture.h"
 #include "core/global.h"
 #include "core/markup.h"
@@ -143,6 +145,31 @@ TEST_F(EnemyPatterns, EachGunFiresItsVolley) {
         EXPECT_NEAR(v.gtime, r.gtime, 1e-9);
         EXPECT_EQ(v.shells > 0, r.shell);
         clear();
+    }
+}
+
+// Gun ids and lord patterns are both fire_e patterns: an opponent's reload fires its gun's id.
+// Every gun, fired from the reload cycle with its burst played out, makes gun bullets only
+// (kinds below 57, where the lords' kinds begin) and no lord volley.
+TEST_F(EnemyPatterns, AnOpponentHoldingAGunFiresItsGunsPatternNeverALords) {
+    for (int gun = 1; gun <= kGunCount; ++gun) {
+        SCOPED_TRACE(gun);
+        clear();
+        foe().gunid = gun;
+        foe().gtime = 0;
+        foe().set_field("max_xuli", 0);
+        foe().set_field("guntime", 10);   // the reload bar full: it fires on the next step
+        std::set<int> seen;
+        std::vector<double> kinds;
+        for (int f = 0; f < 60; ++f) {
+            g().step();
+            eng::with<ob_bu2>([&](ob_bu2& b) {
+                if (seen.insert(b.id()).second) kinds.push_back(b.type);
+            });
+        }
+        EXPECT_LT(foe().get_field("guntime").num(), 1) << "the reload cycle fired";
+        for (double k : kinds) EXPECT_LT(k, 57);
+        EXPECT_TRUE(lord_volley().empty());
     }
 }
 

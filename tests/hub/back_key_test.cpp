@@ -2,8 +2,11 @@
 // The innermost open layer closes, and only with nothing open does the bar ask whether to quit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
 
+#include "engine/gfx/image.h"
 #include "engine/input/keys.h"
 #include "hub/draw_ui_high.h"
 #include "hub/sys_dic.h"
@@ -108,23 +111,64 @@ TEST_F(HubBackKey, OnePressClosesTheInnermostLayerAndOnlyWithNothingOpenAsksToQu
     }
 }
 
+// A point of a picture, as a player's eye tells it: a lit colour, a grey, the night sky.
+struct Seen {
+    int r, g, b;
+    int most() const { return std::max({r, g, b}); }
+    int spread() const { return most() - std::min({r, g, b}); }
+};
+Seen at(const eng::Image& img, int x, int y) {
+    const eng::Rgba p = img.at(x, y);
+    return {p.r, p.g, p.b};
+}
+
 // What the player sees before and after one Esc over the open talent bar and over the
 // encyclopedia's scene page: the layer has gone and nothing asks.
 TEST_F(HubBackKey, PicturesBeforeAndAfterEsc) {
+    // The bar's four talent tiles (red, blue, yellow and pink) stand on the night sky.
+    const int tiles[][2] = {{35, 700}, {185, 700}, {465, 700}, {615, 700}};
     go_page(1);
     tap_theatre(kBtnTalentPanel);
     g->step(40);
-    shot("hub_esc_talent_bar_open.png");
+    const eng::Image bar_open = shot("hub_esc_talent_bar_open.png");
+    ASSERT_EQ(bar_open.w, 720);
+    for (const auto& t : tiles) {
+        SCOPED_TRACE("tile at x " + std::to_string(t[0]));
+        EXPECT_GT(at(bar_open, t[0], t[1]).spread(), 80) << "a coloured tile";
+    }
     esc();
     g->step(40);
-    shot("hub_esc_talent_bar_after.png");
+    const eng::Image bar_after = shot("hub_esc_talent_bar_after.png");
+    ASSERT_EQ(bar_after.w, 720);
+    for (const auto& t : tiles) {
+        SCOPED_TRACE("tile at x " + std::to_string(t[0]));
+        EXPECT_LT(at(bar_after, t[0], t[1]).most(), 80) << "the night sky where the tile stood";
+    }
+    EXPECT_FALSE(g->drew_text("是否直接退出游戏")) << "the quit question shows";
     EXPECT_EQ(g->count<ui_info>(), 0);
+
+    // The tab bar lights the tab that is open: the encyclopedia's blue, the theatre's pink;
+    // the others stand grey.
+    const int encyclopedia[] = {450, 1240}, theatre[] = {270, 1240};
     dic_page(1);
-    shot("hub_esc_scene_page_open.png");
+    const eng::Image scene_open = shot("hub_esc_scene_page_open.png");
+    ASSERT_EQ(scene_open.w, 720);
+    const Seen lit_dic = at(scene_open, encyclopedia[0], encyclopedia[1]);
+    EXPECT_GT(lit_dic.b, 200);
+    EXPECT_LT(lit_dic.r, 100);
+    EXPECT_LT(at(scene_open, theatre[0], theatre[1]).spread(), 10);
     esc();
     ASSERT_TRUE(g->step_until([&] { return !g->exists<sys_dic>(); }, 300));
     g->step(60);
-    shot("hub_esc_scene_page_after.png");
+    const eng::Image scene_after = shot("hub_esc_scene_page_after.png");
+    ASSERT_EQ(scene_after.w, 720);
+    const Seen lit_theatre = at(scene_after, theatre[0], theatre[1]);
+    EXPECT_GT(lit_theatre.r, 200);
+    EXPECT_LT(lit_theatre.g, 80);
+    EXPECT_LT(at(scene_after, encyclopedia[0], encyclopedia[1]).spread(), 10);
+    // Back on the hero page, with its talent bar closed as Esc left it.
+    for (const auto& t : tiles) EXPECT_LT(at(scene_after, t[0], t[1]).most(), 80);
+    EXPECT_FALSE(g->drew_text("是否直接退出游戏")) << "the quit question shows";
     EXPECT_EQ(g->count<ui_info>(), 0);
 }
 

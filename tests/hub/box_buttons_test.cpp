@@ -106,7 +106,7 @@ void expect_word_beside(const GameHarness& g, const eng::Image& img, const ui_in
     const double edge = found->x - v.x - cx;
     EXPECT_NEAR(std::fabs(edge), 62, 6);
     EXPECT_EQ(edge < 0, on_left);
-    EXPECT_GE(design_line_height(*found), kReadableLine);
+    EXPECT_GE(design_line_height(*found), kLegibleLine);
     // The box's words are a dark shade of its colour: count dark pixels over the word.
     int dark = 0;
     const double x0 = on_left ? cx - 62 - 40 : cx + 62;

@@ -20,7 +20,7 @@ protected:
         for (const std::string& t : texts) {
             const eng::DrawCall* c = text_call(t);
             ASSERT_NE(c, nullptr) << t;
-            EXPECT_GE(design_line_height(*c), kReadableLine) << t;
+            EXPECT_GE(design_line_height(*c), kLegibleLine) << t;
         }
     }
 };

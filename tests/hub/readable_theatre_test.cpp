@@ -90,7 +90,7 @@ TEST_P(ReadableTheatrePage, EveryCaptionReadsInTheSmallWindowClearOfTheOthersAnd
     for (const std::string& word : page.words(*this)) {
         const eng::DrawCall* seen = last_text_with(g->drawn(), word);
         ASSERT_NE(seen, nullptr) << word;
-        EXPECT_GE(design_line_height(*seen), kReadableLine - 1e-6) << word;
+        EXPECT_GE(design_line_height(*seen), kLegibleLine - 1e-6) << word;
         const TextBox b = text_box(*seen);
         for (const TextBox& o : boxes) EXPECT_FALSE(b.meets(o)) << word << " runs into another caption";
         boxes.push_back(b);

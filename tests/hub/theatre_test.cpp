@@ -505,9 +505,6 @@ TEST_F(Theatre, APressWhereATabOrCornerOfTheBarLiesOverATheatreButtonIsTheBarsAl
 
 TEST_F(Theatre, AGunShowCostsAHundredStarsAndItsSurvivorsGunBecomesOwned) {
     ASSERT_NE(enter(1000), nullptr);
-    // A show may end with no survivor at all; the fight is seeded here, so what the theatre
-    // drew before (quests, arrival offers) does not decide whether this one has a winner.
-    eng::random_set_seed(5);
     const auto before = gun_levels();
     go_page(0);
     tap_theatre(kBtnGunShow);
@@ -521,13 +518,30 @@ TEST_F(Theatre, AGunShowCostsAHundredStarsAndItsSurvivorsGunBecomesOwned) {
     int balls = 0;
     eng::with<phy_item>([&](phy_item& p) { balls += p.type == 0; });
     EXPECT_EQ(balls, 10);
+    // A show may end with no survivor at all. Here one puppet holds gun 7 and the guns lying
+    // about are taken away: nobody can knock it out, so it is the one left, with a fan of 60
+    // shots a volley to knock out the other nine.
+    phy_item* survivor = nullptr;
+    eng::with<phy_item>([&](phy_item& p) {
+        if (p.type == 0) eng::instance_destroy(p);
+        else if (!survivor) survivor = &p;
+    });
+    ASSERT_NE(survivor, nullptr);
+    const double survivor_id = survivor->id();
+    survivor->gunid = 7;
+    survivor->sprg = s_qq(7);
+    survivor->bnum = 60;
     // Fight to the last puppet.
     ASSERT_TRUE(g->step_until([&] { return lv->alarms[2] >= 0; }, 6000));
-    EXPECT_LE(puppets(), 1);
+    EXPECT_EQ(puppets(), 1);
+    survivor = g->world().find<phy_item>(survivor_id);
+    ASSERT_NE(survivor, nullptr);
+    EXPECT_NE(survivor->pp, 9);
     ASSERT_TRUE(g->step_until([&] { return lv->starting == kIdle; }, 100));
     const auto rose = rises(before);
     ASSERT_EQ(rose.size(), 1u);
     const int gun = rose.begin()->first;
+    EXPECT_EQ(gun, 7);   // the survivor's gun
     EXPECT_GE(s_get_db_qq(gun), 0);
     EXPECT_EQ(lv->db_gun.num(static_cast<std::size_t>(gun)), s_get_db_qq(gun));
     ui_info* box = newest_box();

@@ -127,8 +127,14 @@ public:
         tap_pause();
         g().step(100);
     }
+    // The pause menu's quest list, its four slots holding the quests whose lines run longest
+    // (a two-part mode prefix, a boss's name, a scene's name, the longest rating), whatever
+    // the save held before.
     void quests_open() {
+        const char* quests[] = {"11|4", "15|3|45", "17|3|7", "13|4"};
+        for (int k = 0; k < 4; ++k) SC_INI_STR_W("game_db", "q_str" + std::to_string(k), quests[k]);
         pause_at_rest();
+        for (std::size_t k = 0; k < 4; ++k) ASSERT_EQ(run()->quest_str.get(k).text(), quests[k]);
         g().tap(run()->btn_x.num(2), run()->btn_y.num(2));
         g().step(60);
     }
@@ -341,7 +347,7 @@ TEST_P(ReadableScreen, EveryLineReadsInTheSmallWindowAndKeepsToItsPlace) {
         if (word.empty()) continue;
         const eng::DrawCall* seen = text_with(word);
         ASSERT_NE(seen, nullptr) << word;
-        EXPECT_GE(design_line_height(*seen), kReadableLine - 1e-6) << word;
+        EXPECT_GE(design_line_height(*seen), kLegibleLine - 1e-6) << word;
         const TextBox b = text_box(*seen);
         for (const TextBox& o : boxes) EXPECT_FALSE(b.meets(o)) << word << " runs into another word";
         boxes.push_back(b);
@@ -359,7 +365,7 @@ TEST_P(ReadableScreen, EveryLineReadsInTheSmallWindowAndKeepsToItsPlace) {
             if (c.kind != eng::DrawKind::text || c.target == eng::kScreen || c.text.empty()) continue;
             ++painted;
             const double line = canvas_line(c);
-            EXPECT_GE(line * screen.card.shown, kReadableLine - 1e-6) << c.text;
+            EXPECT_GE(line * screen.card.shown, kLegibleLine - 1e-6) << c.text;
             // A line's box holds a sixth of a line of space above and below its characters.
             const TextBox b = text_box(c);
             const double space = line / 6;
@@ -428,7 +434,7 @@ TEST_F(ReadableScreens, TheBagsGradeRowsNumberEachGunReadablyAndApart) {
         if (c.text.empty() || c.text.find_first_not_of("0123456789") != std::string::npos) continue;
         const double gun = std::stod(c.text);
         EXPECT_TRUE(gun >= 2 && gun <= 56) << c.text;   // gun 1 is always in the collection
-        EXPECT_GE(design_line_height(c), kReadableLine - 1e-6) << c.text;
+        EXPECT_GE(design_line_height(c), kLegibleLine - 1e-6) << c.text;
         const TextBox b = text_box(c);
         for (const TextBox& o : numbers) EXPECT_FALSE(b.meets(o)) << c.text << " runs into its neighbour";
         numbers.push_back(b);
@@ -450,7 +456,7 @@ TEST_F(ReadableScreens, TheMusicBannerOverTheEventWheelReadsAndTheSkipHintLeaves
     ASSERT_NE(credit, nullptr);
     ASSERT_NE(hint, nullptr);
     for (const eng::DrawCall* c : {title, credit, hint})
-        EXPECT_GE(design_line_height(*c), kReadableLine - 1e-6) << c->text;
+        EXPECT_GE(design_line_height(*c), kLegibleLine - 1e-6) << c->text;
     std::vector<TextBox> covers = {text_box(*hint)};
     for (const eng::DrawCall& c : g().drawn())
         if (c.sprite_name == "spr_whitebg")

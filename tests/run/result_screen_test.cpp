@@ -188,14 +188,14 @@ TEST_F(ResultTest, TheGradeCountsAndButtonLabelsReadInTheSmallWindow) {
         view_v_set(d);
         const double wide = count->xscale * eng::string_width(c.shown) / d.sxs;
         if (c.full_size) {
-            EXPECT_GE(design_line_height(*count), kReadableLine) << c.shown;
+            EXPECT_GE(design_line_height(*count), kLegibleLine) << c.shown;
         }
         EXPECT_LE(wide, 48.01) << c.shown;
     }
     for (const char* label : {"返回主页", "复活", "上传分数", "联赛"}) {
         const eng::DrawCall* c = text_call(label);
         ASSERT_NE(c, nullptr) << label;
-        EXPECT_GE(design_line_height(*c), kReadableLine) << label;
+        EXPECT_GE(design_line_height(*c), kLegibleLine) << label;
     }
 }
 

@@ -64,6 +64,20 @@ std::string read_until_closed(int fd, int wait_ms) {
 
 const std::string kTimeSync = "GET /timestamp/?random=7&sign=" + md5_sign({"7"}) + " HTTP/1.1\r\nHost: x\r\n";
 
+// Answers one full time sync sent from 127.0.0.<host>.
+std::string ask_from(int host, int port) {
+    int fd = connect_from(host, port);
+    if (fd < 0) return "<no connection>";
+    send_all(fd, kTimeSync + "Connection: close\r\n\r\n");
+    std::string out = read_until_closed(fd, 10000);
+    close(fd);
+    return out;
+}
+
+// The server takes connections in the order they come, each to a worker before the next: once
+// a request made after them is answered, it holds every one of them.
+bool holds_all_before(int port) { return ask_from(1, port).find(" 200 ") != std::string::npos; }
+
 TEST(SlowClients, FiftySlowConnectionsLeaveAValidRequestAnsweredWithinASecondAndAreEnded) {
     game::ServerProcess srv;
     ASSERT_TRUE(srv.start()) << srv.error();
@@ -82,7 +96,7 @@ TEST(SlowClients, FiftySlowConnectionsLeaveAValidRequestAnsweredWithinASecondAnd
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));   // let the server take them all
+    ASSERT_TRUE(holds_all_before(srv.port()));
 
     httplib::Client c("127.0.0.1", srv.port());
     c.set_read_timeout(10, 0);
@@ -152,16 +166,6 @@ TEST(SlowClients, TheGamesRequestIsAnsweredWhileABurstOfSlowConnectionsIsStillHe
     EXPECT_TRUE(srv.running());
 }
 
-// Answers one full time sync sent from 127.0.0.<host>.
-std::string ask_from(int host, int port) {
-    int fd = connect_from(host, port);
-    if (fd < 0) return "<no connection>";
-    send_all(fd, kTimeSync + "Connection: close\r\n\r\n");
-    std::string out = read_until_closed(fd, 10000);
-    close(fd);
-    return out;
-}
-
 TEST(SlowClients, ConnectionsHeldOverLoopbackNeverMakeTheServerBusyForTheGame) {
     game::ServerProcess srv{game::in_process_options()};
     ASSERT_TRUE(srv.start()) << srv.error();
@@ -174,7 +178,7 @@ TEST(SlowClients, ConnectionsHeldOverLoopbackNeverMakeTheServerBusyForTheGame) {
         ASSERT_TRUE(send_all(fd, "GET /"));
         held.push_back(fd);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));   // let the server take them all
+    ASSERT_TRUE(holds_all_before(srv.port()));
     for (int k = 0; k < 20; ++k) {
         const std::string answer = ask_from(k % 2 ? 1 : 30, srv.port());
         EXPECT_NE(answer.find(" 200 "), std::string::npos) << answer;

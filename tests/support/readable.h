@@ -3,7 +3,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/readable.h"
 #include "engine/gfx/renderer.h"
 
 namespace game {
@@ -11,7 +10,9 @@ namespace game {
 // How tall one line of a text call stands in design pixels, with the view as it is now
 // (room pixels per design pixel taken off): what a player's eye gets of it.
 double design_line_height(const eng::DrawCall& text);
-// What it is held to: kReadableLine, the game's own minimum (core/readable.h).
+// What it is held to: a line a player is asked to read stands at least 25 design px tall.
+// Stated here, not taken from the game, so a game that drew smaller would fail the tests.
+inline constexpr double kLegibleLine = 25;
 
 // Where a text call's lines stand, in the pixels of the target it was drawn on.
 struct TextBox {

@@ -1,4 +1,4 @@
-#include "bosses/traits.h"
+#include "core/boss_traits.h"
 
 #include "engine/world/world.h"
 #include "objects/enemy.h"

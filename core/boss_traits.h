@@ -1,8 +1,9 @@
 #pragma once
-// Boss trait tests and reactions.
+// Boss trait tests and reactions: rules of every folder ask them; boss_is is answered here,
+// the reactions and the weak state in bosses/ (bosses/trait_skills.cpp).
 #include <optional>
 
-#include "bosses/awakenings.h"
+#include "core/boss_awakenings.h"
 #include "engine/world/instance.h"
 
 namespace game {

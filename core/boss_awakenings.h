@@ -1,6 +1,7 @@
 #pragma once
 // Enemy awakenings: the fifty extra abilities a reviving boss gains, one per revive, and the
-// hooks of the duel at which each of them acts.
+// hooks of the duel at which each of them acts. Rules of every folder call them; bosses/
+// answers them (bosses/awakenings.cpp).
 #include <optional>
 
 namespace game {
