@@ -98,14 +98,14 @@ void scene_pickups(enemy& e, bool force_big) {
         p->depth = -200;
         p->size = s;
         p->life = 4 * std::floor(s + 1);
-        p->se_id = 122;
+        p->se_id = sound_of_number(122);
         if (force_big || eng::irand(19) == 0) {
             p->sptype = 1;
             p->image_xscale = p->image_xscale < 0 ? -1 : 1;
             p->image_yscale = 1;
             p->size = 1;
             p->life = 20;
-            p->se_id = 29;
+            p->se_id = sound_of_number(29);
         }
     }
     // The frost scene of the earth temple brings snow flowers besides its orbs.

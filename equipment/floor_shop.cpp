@@ -229,7 +229,7 @@ void buy(sys_choose& s, int k) {
         s.user_event(5);
         return;
     }
-    SC_Sound(9, 1.3);
+    SC_Sound_n(9, 1.3);
     s.item_atime.set(i, 0);
     s.item_pp.set(i, 0);
     s.item.set(i, 1);
@@ -266,7 +266,7 @@ void keep(sys_choose& s, int button) {
     s.item_pp.set(f, 0);
     s.item_atime.set(v, 0);
     s.item_pp.set(v, 0);
-    SC_Sound(6, 1.2);
+    SC_Sound_n(6, 1.2);
     const double kind = s.type.num(f), value = s.sp.num(f);
     save_set(k, kind);
     save_set(k + 3, value);
@@ -298,7 +298,7 @@ void refresh_paid(sys_choose& s) {
     }
     quest_ck(4, P);
     for (std::size_t k = 0; k < 3; ++k) s.item_pp.set(k, 1);
-    SC_Sound(11, 1.3);
+    SC_Sound_n(11, 1.3);
     s.retime += 1;
     player* p = hero();
     const double bonus = eng::irand(std::floor(P * get_cab(66)));
@@ -322,8 +322,8 @@ void refresh_paid(sys_choose& s) {
         double x = 0, y = 0;
         button_room(s, k, x, y);
         q_ppc(parts()._p_ui, x, y, parts().part_lost_coin, 30);
-        SC_Sound(274, 1.3);
-        SC_Sound(31, 1.3);
+        SC_Sound_n(274, 1.3);
+        SC_Sound_n(31, 1.3);
     }
 }
 

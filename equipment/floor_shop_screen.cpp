@@ -147,7 +147,7 @@ void animate(sys_choose& s) {
             a = std::max(0.2, lerp_to(a, 0, 0.1) - (0.05 - 0.007 * k));
             s.item_atime.set(i, a);
             if (k == 2 && a <= 0.2) {
-                SC_Sound(12, 1.3);
+                SC_Sound_n(12, 1.3);
                 s.refresh = 1;
                 for (std::size_t j = 0; j < 3; ++j) s.item_pp.set(j, 0);
             }
@@ -165,7 +165,7 @@ void animate(sys_choose& s) {
     for (int k = 0; k < slots; ++k) {
         if (!(s.anit / 6 > k)) continue;
         const double before = s.btn_s.num(at(k));
-        if (before >= kRest - 1e-6) SC_Sound(12, 1.2);
+        if (before >= kRest - 1e-6) SC_Sound_n(12, 1.2);
         s.btn_s.set(at(k), std::max(0.0, before - 0.1));
     }
     for (std::size_t k = 6; k <= 8; ++k) {

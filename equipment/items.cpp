@@ -595,10 +595,10 @@ std::optional<double> hero_entry(Ctx& c, int id, double mode) {
             p->wudi = 10;
             set_v2s(2, 8);
             q_ppc(parts()._p_OBJ, p->x, p->y + p->digy, parts()._p_gear, 35);
-            SC_Sound(269, 2.5);
-            SC_Sound(21, 0.4);
-            SC_Sound(30, 0.5);
-            SC_Sound(65, 0.3);
+            SC_Sound_n(269, 2.5);
+            SC_Sound_n(21, 0.4);
+            SC_Sound_n(30, 0.5);
+            SC_Sound_n(65, 0.3);
             if (enemy* e = eng::first<enemy>()) {
                 q_ppc(parts()._p_OBJ, e->x, e->y + e->digy, parts()._p_bomb_s, 30);
                 q_ppc(parts()._p_OBJ, e->x, e->y + e->digy, parts()._p_back, 30);
@@ -680,8 +680,8 @@ std::optional<double> opponent_entry(Ctx& c, int id, double) {
             if (!e || e->big_boss > 0) return 0;
             if (e->lock_all <= 0) {
                 e->lock_all = 180;
-                SC_Sound(211, 1.5);
-                SC_Sound(124, 3.5);
+                SC_Sound_n(211, 1.5);
+                SC_Sound_n(124, 3.5);
                 q_ppc(parts()._p_OBJ, e->x, e->y + e->digy, parts()._p_bs_11_skill, 18);
             } else if (e->lock_all < 300) {
                 e->lock_all += eng::irand(60);

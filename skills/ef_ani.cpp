@@ -476,7 +476,7 @@ void seal_step(ef_ani& self) {
         self.pp = 1;
         if (foe) q_ppc(p._p_OBJ, foe->x, foe->y + foe->digy, p._p_back, 50);
         c_ef_flash(0xFFFFFF, 0.3);
-        SC_Sound(65, 1);
+        SC_Sound_n(65, 1);
     }
     self.atime += 0.1;
     self.image_angle += 0.01;
