@@ -16,20 +16,20 @@ constexpr int kArraySlots = 30;   // 100-129
 
 double* slot_ref(sys_ban& b, int slot) {
     switch (slot) {
-        case 0: return &b.v2s_g_combo;
-        case 1: return &b.v2s_g_enemynum;
-        case 2: return &b.v2s_g_php;
-        case 3: return &b.v2s_g_patk;
-        case 4: return &b.v2s_g_pnum;
-        case 5: return &b.v2s_d_gold;
-        case 6: return &b.v2s_game_score;
-        case 7: return &b.v2s_game_time;
-        case 8: return &b.v2s_regold;
-        case 9: return &b.v2s_hard;
-        case 10: return &b.v2s_getstar;
-        case 11: return &b.v2s_rescore;
-        case 12: return &b.v2s_scorebase;
-        case 51: return &b.v2s_star;
+        case v2s_combo: return &b.v2s_g_combo;
+        case v2s_floor: return &b.v2s_g_enemynum;
+        case v2s_hp: return &b.v2s_g_php;
+        case v2s_attack: return &b.v2s_g_patk;
+        case v2s_ammo: return &b.v2s_g_pnum;
+        case v2s_coins: return &b.v2s_d_gold;
+        case v2s_score: return &b.v2s_game_score;
+        case v2s_clock: return &b.v2s_game_time;
+        case v2s_reroll: return &b.v2s_regold;
+        case v2s_difficulty: return &b.v2s_hard;
+        case v2s_stars_picked: return &b.v2s_getstar;
+        case v2s_lord_score: return &b.v2s_rescore;
+        case v2s_stage_base: return &b.v2s_scorebase;
+        case v2s_star_wallet: return &b.v2s_star;
         default: return nullptr;
     }
 }
@@ -69,6 +69,8 @@ double get_v2s(double slot) {
     if (double* f = slot_ref(*b, s)) return *f;
     return b->v2s_v.num(static_cast<std::size_t>(s - kArrayBase));
 }
+
+double run_difficulty() { return get_v2s(v2s_difficulty); }
 
 void v2s_ini() {
     if (sys_ban* b = eng::first<sys_ban>()) v2s_ini(*b);

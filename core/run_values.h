@@ -35,8 +35,18 @@ struct sys_ban : eng::Object<sys_ban> {
     void create() override;
 };
 
-// Named slots of the array part.
+// The slots by name, numbered as the save keeps them. The first fourteen are the fields
+// above; the rest are entries of the array part.
 enum V2sSlot : int {
+    v2s_combo = 0, v2s_floor = 1, v2s_hp = 2, v2s_attack = 3,
+    v2s_ammo = 4,               // of the gun in hand, 0 unlimited
+    v2s_coins = 5, v2s_score = 6,
+    v2s_clock = 7,              // speed-mode clock in 1/10000 s
+    v2s_reroll = 8,             // shop re-roll price factor
+    v2s_difficulty = 9, v2s_stars_picked = 10,
+    v2s_lord_score = 11,        // score of the last beaten lord
+    v2s_stage_base = 12,
+    v2s_star_wallet = 51,       // mirror of the star wallet
     v2s_star_glow = 100, v2s_empty_star = 101, v2s_add_level = 102, v2s_rb_revive = 103,
     v2s_tail_revive = 104, v2s_temp_revive = 105, v2s_awake_times = 106,
     v2s_quest0 = 111, v2s_quest1 = 112, v2s_quest2 = 113, v2s_quest3 = 114,
@@ -52,6 +62,8 @@ bool v2s_valid(double slot);
 // Keeps the value to two decimals.
 void set_v2s(double slot, double value);
 double get_v2s(double slot);
+// The run's difficulty, 1-5 (slot v2s_difficulty).
+double run_difficulty();
 // The store's initial values: every slot 0, then 8 = 1, 9 = 1, 51 = 240.
 void v2s_ini();
 void v2s_ini(sys_ban& holder);
