@@ -210,7 +210,8 @@ void q_ppc_line(double x1, double y1, double x2, double y2, int type, double cou
 }
 
 void cc_delete(eng::GArray& c) {
-    for (std::size_t k = 0; k < 8; ++k) {
+    // Only the slots the list holds: a missing one reads as 0, which names a real sprite.
+    for (std::size_t k = 0; k < std::min<std::size_t>(8, c.size()); ++k) {
         const double spr = c.num(k);
         if (spr < 0 || spr != std::floor(spr) || !eng::sprite_exists(static_cast<int>(spr))) continue;
         q_show("清理服装", static_cast<double>(k));

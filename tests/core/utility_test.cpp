@@ -287,7 +287,9 @@ TEST(CostumeSprites, FreesOnlyTheSpritesThatExist) {
     lines.clear();
     cc_delete(costumes);   // nothing left to free
     eng::GArray none;
+    const bool zero_was = eng::sprite_exists(0);
     cc_delete(none);   // made no costume sprites at all
+    EXPECT_EQ(eng::sprite_exists(0), zero_was) << "a slot the list lacks names no sprite";
     set_diagnostic_sink(nullptr);
     EXPECT_TRUE(lines.empty());
     eng::sprite_delete(kept);
