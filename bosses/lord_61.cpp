@@ -330,9 +330,10 @@ void swallow_81(enemy& e) {
 
 // ---- the finishers -------------------------------------------------------------------------------
 
-void rage_61(enemy& e) {
-    const double d = difficulty();
-    double t = e.boss_skill_time.num(5);
+// Both forms' finishers open alike: the first step resets the side mark and the two latches, the
+// mouth gathers for 200 steps as the rage meter fills, then the meter runs down to `end`. True
+// once gathered.
+bool finisher_gathered(enemy& e, double t, double end) {
     eng::GArray& v = e.boss_skill_v;
     if (first_step(e, 5)) {
         v.set(3, 1);
@@ -342,22 +343,29 @@ void rage_61(enemy& e) {
     if (t > -200) {
         gather(e, t, 3);
         e.crazy_time = -t / 200 * 100;
-    } else {
-        e.crazy_time = boss_ctime_set(t, 200, -1400);
-        if (t > -1201) {
-            if (every_latched(e, t, 7, 5)) shock_ring(e, 8);
-            red_fire(e);
-            q_ps(3);
-            if (every_latched(e, t, 140 - 10 * d, 4)) {
-                if (eng::irand(1) == 0) {
-                    shock_ring(e, 10);
-                    v.set(3, eng::irand(1) == 0 ? -1 : 1);
-                    shoot(e, 66);
-                    SC_Sound_n(128, 0.8 + eng::random(0.1));
-                } else {
-                    // In its rage the hand may come from either side.
-                    sea_hand(e, eng::irand(1) == 0 ? 770 : -50, 0.9 + 0.07 * d);
-                }
+        return false;
+    }
+    e.crazy_time = boss_ctime_set(t, 200, end);
+    return true;
+}
+
+void rage_61(enemy& e) {
+    const double d = difficulty();
+    double t = e.boss_skill_time.num(5);
+    eng::GArray& v = e.boss_skill_v;
+    if (finisher_gathered(e, t, -1400) && t > -1201) {
+        if (every_latched(e, t, 7, 5)) shock_ring(e, 8);
+        red_fire(e);
+        q_ps(3);
+        if (every_latched(e, t, 140 - 10 * d, 4)) {
+            if (eng::irand(1) == 0) {
+                shock_ring(e, 10);
+                v.set(3, eng::irand(1) == 0 ? -1 : 1);
+                shoot(e, 66);
+                SC_Sound_n(128, 0.8 + eng::random(0.1));
+            } else {
+                // In its rage the hand may come from either side.
+                sea_hand(e, eng::irand(1) == 0 ? 770 : -50, 0.9 + 0.07 * d);
             }
         }
     }
@@ -372,21 +380,10 @@ void ancient_power(enemy& e) {
     const double d = difficulty();
     double t = e.boss_skill_time.num(5);
     eng::GArray& v = e.boss_skill_v;
-    if (first_step(e, 5)) {
-        v.set(3, 1);
-        v.set(4, 0);
-        v.set(5, 0);
-    }
-    if (t > -200) {
-        gather(e, t, 3);
-        e.crazy_time = -t / 200 * 100;
-    } else {
-        e.crazy_time = boss_ctime_set(t, 200, -250);
-        if (every_skipping(t, 7)) {
-            const Point m = mouth(e);
-            shock_glow(m.x, m.y, 8, kBlack);
-            SC_Sound_n(129, 0.2 + eng::random(0.1));
-        }
+    if (finisher_gathered(e, t, -250) && every_skipping(t, 7)) {
+        const Point m = mouth(e);
+        shock_glow(m.x, m.y, 8, kBlack);
+        SC_Sound_n(129, 0.2 + eng::random(0.1));
     }
     if (t < -250) {
         v.set(6, eng::irand(2));
