@@ -1,30 +1,26 @@
 #include "achievements/badge_ids.h"
 
+#include "core/lord_facts.h"
+
 namespace game {
 
 namespace {
 
+// Enemy ids 83-90 that no lord of ours bears keep their badges' places after the lords'.
 double enemy_to_badge(double id) {
     if (id < 0) return 0;
     if (id <= 50) return id;
     if (id >= 51 && id <= 57) return id + 20;   // the seven sins
-    if (id == 58) return 51;
-    if (id == 59 || id == 60) return 61;        // map 0's two lords share one badge
-    if (id >= 61 && id <= 69) return id - 9;
-    if (id == 70) return 78;
-    if (id == 71) return 79;
-    if (id >= 81 && id <= 89) return id - 19;
+    if (const LordFacts* lord = lord_facts(id)) return lord->badge;
+    if (id >= 83 && id <= 89) return id - 19;
     if (id == 90) return 80;
     return id;
 }
 
 double badge_to_enemy(double id) {
-    if (id == 51) return 58;
-    if (id >= 52 && id <= 60) return id + 9;
-    if (id >= 62 && id <= 70) return id + 19;
+    if (const double lord = lord_of_badge(id); lord > 0) return lord;
+    if (id >= 64 && id <= 70) return id + 19;
     if (id >= 71 && id <= 77) return id - 20;
-    if (id == 78) return 70;
-    if (id == 79) return 71;
     if (id == 80) return 90;
     return id;
 }

@@ -8,6 +8,7 @@
 #include "achievements/o_ac.h"
 #include "core/draw_state.h"
 #include "core/global.h"
+#include "core/lord_facts.h"
 #include "core/markup.h"
 #include "core/str_catalogue.h"
 #include "core/utility.h"
@@ -251,14 +252,10 @@ void ac_title_set(double enemy_id, double only_at_7) {
         if (a.first == -1) ac_info(1);
         else ac_info(a.first, a.second);
     }
-    // Map 0's two lords share badge 61: each variant fails the levels only the other earns.
-    if (enemy_id == 60) {
-        dispatch(0, 61, 1, 1);
-        dispatch(0, 61, 3, 1);
-    } else if (enemy_id == 59) {
-        dispatch(0, 61, 2, 1);
-        dispatch(0, 61, 6, 1);
-    }
+    // Two forms that share a badge: each fails the levels only the other earns.
+    if (const LordFacts* lord = lord_facts(enemy_id))
+        for (int fails : lord->shared_fails)
+            if (fails > 0) dispatch(0, badge, fails, 1);
 }
 
 }  // namespace game

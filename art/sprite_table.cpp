@@ -9,6 +9,7 @@
 #include "art/gun_count.h"
 #include "art/gun_look.h"
 #include "art/lord_figures.h"
+#include "art/lord_sprites.h"
 #include "art/map_art.h"
 #include "art/pet_art.h"
 #include "art/hero_page_art.h"
@@ -157,27 +158,26 @@ void add_figures(Builder& b) {
         shape(b.add("s_sin_body" + std::to_string(i), 160, 150, 80, 0, 1, F::boss_body, 50 + i, 0.6),
               MaskShape::box, 20, 0, 140, 150);
     }
-    // Lords' heads and bodies, named by number in the lord set-up.
-    struct LordPair {
-        int lord, head, body;
+    // Lords' heads and bodies, named by number in the lord set-up. A number an earlier lord
+    // already named, or spr_none, is no picture of this lord's own; the puppets and the sea
+    // beast carry their own cut pieces.
+    std::unordered_set<int> named{383};   // spr_none
+    auto is_sea_beast_piece = [](const std::string& name) {
+        for (const art_detail::SeaBeastDef& p : art_detail::sea_beast_defs())
+            if (name == p.name) return true;
+        return false;
     };
-    static const LordPair lords[] = {{58, 599, 119}, {59, -1, 595}, {61, -1, 600}, {62, 619, 620}, {63, 630, 634},
-                                     {64, 643, 642}, {65, 653, 657}, {66, 661, 660}, {67, 666, 669}, {68, 675, -1},
-                                     {69, 728, 729}, {70, 640, 641}, {71, 741, 743}};
-    for (const LordPair& l : lords) {
-        // The puppets of maps 2 to 7 and 10 carry their own cut heads and bodies.
+    for (const LordSprites& l : lord_sprite_numbers()) {
         const std::string lord = "spr_lord" + std::to_string(l.lord);
-        if (art_detail::is_lord_figure(lord + "_body") || art_detail::is_lord_figure(lord + "_head")) continue;
-        if (l.head > 0)
-            shape(num(b.add("spr_lord" + std::to_string(l.lord) + "_head", 200, 180, 100, 168, 1, F::lord_head, l.lord, 0.9),
-                      l.head),
+        const bool pieces = art_detail::is_lord_figure(lord + "_body") || art_detail::is_lord_figure(lord + "_head");
+        const bool head = l.head > 0 && named.insert(l.head).second;
+        const bool body = l.body > 0 && named.insert(l.body).second;
+        if (pieces) continue;
+        if (head)
+            shape(num(b.add(lord + "_head", 200, 180, 100, 168, 1, F::lord_head, l.lord, 0.9), l.head),
                   MaskShape::ellipse, 14, 8, 186, 176);
-        // The sea beast stands on its anchor with its mouth just below it, so its body
-        // hangs above the anchor rather than below.
-        const double body_top = l.lord == 61 ? 190 : 0;
-        if (l.body > 0 && l.lord != 61)   // the sea beast's body is one of its own pieces
-            shape(num(b.add("spr_lord" + std::to_string(l.lord) + "_body", 240, 250, 120, body_top, 2, F::lord_body, l.lord, 0.9),
-                      l.body),
+        if (body && !is_sea_beast_piece(lord + "_body"))
+            shape(num(b.add(lord + "_body", 240, 250, 120, 0, 2, F::lord_body, l.lord, 0.9), l.body),
                   MaskShape::box, 30, 0, 210, 250);
     }
     // The deep-sea beast's own pieces.

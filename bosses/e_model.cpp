@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "art/art.h"
+#include "bosses/lord.h"
 #include "bosses/roster.h"
 #include "core/sys_all.h"
 #include "core/particle_catalogue.h"
@@ -88,53 +89,36 @@ void e_model::draw() {
 
 namespace {
 
-struct ModelRow {
-    int map;
-    double x, y;
-    int lord;
-    int head, body;
-    double hovers;
-};
-
-constexpr ModelRow kModels[] = {
-    {0, 360, 900, 58, 599, 119, 1},  {1, 360, 830, 61, 383, 600, 1},  {2, 360, 550, 62, 619, 620, 0},
-    {3, 360, 900, 63, 630, 634, 1},  {4, 360, 1000, 64, 643, 642, 1}, {5, 360, 900, 65, 653, 657, 1},
-    {6, 360, 900, 66, 661, 660, 1},  {7, 360, 900, 67, 666, 669, 0},  {8, 360, 700, 68, 675, 383, 1},
-    {9, 360, 1000, 69, 728, 729, 0}, {10, 360, 1000, 71, 741, 743, 1},
-};
+// The lord a map holds of its own (a hidden form takes its place only at times).
+const LordEntry* map_lord(double map) {
+    for (const LordEntry& l : lords())
+        if (l.script().record.map == map && l.script().record.form == 0) return &l;
+    return nullptr;
+}
 
 }  // namespace
 
 e_model* e_model_show(double map, double lord) {
-    const ModelRow* row = nullptr;
-    for (const ModelRow& r : kModels)
-        if (r.map == map) row = &r;
-    if (!row) return nullptr;   // a map without a lord, or a damaged page value
+    const LordEntry* own = map_lord(map);
+    if (!own) return nullptr;   // a map without a lord, or a damaged page value
+    const LordRecord& r = own->script().record;
     e_model* m = eng::instance_create<e_model>(360, 900);
     enemy& e = m->look();
-    const int id = lord > 0 ? eng::to_int(lord) : row->lord;
+    const int id = lord > 0 ? eng::to_int(lord) : own->id;
+    const LordScript* shown = lord_script(id);
     m->lord = id;
-    m->x = e.x = row->x;
-    m->y = e.y = row->y;
+    m->x = e.x = 360;
+    m->y = e.y = r.model_y;
     e.pp = 1;
     e.image_alpha = 1;
     e.die = 1;
     e.buble_flag = 0;
     e.boss = e.big_boss = id;
-    e.sprh = sprite_of_number(row->head);
-    e.sprb = sprite_of_number((id == 59 || id == 60) ? 595 : row->body);
-    e.fly_ani_flag = row->hovers;
-    eng::GArray& v = e.boss_skill_v;
-    switch (row->map) {
-        case 1: e.nx = e.ny = 0; break;
-        case 2: e.nx = 1; e.ex_y = 0; break;
-        case 3: e.k_draw_x = e.k_draw_y = 0; break;
-        case 6: v.set(0, 270); v.set(4, 1); v.set(5, 1); v.set(7, 1); break;
-        case 8: e.k_draw_x2 = 360; v.set(0, 360); break;
-        case 9: v.set(7, 5); break;
-        case 10: e.sprite_index = sprite_of_number(743); break;
-        default: break;
-    }
+    // A hidden form wears its map lord's head over its own body.
+    e.sprh = sprite_of_number(r.head);
+    e.sprb = sprite_of_number(shown ? shown->record.body : r.body);
+    e.fly_ani_flag = r.hovers ? 1 : 0;
+    if (r.model_pose) r.model_pose(e);
     s_enemy_size(e, id);
     e.cc = s_getBossColor(id);
     return m;

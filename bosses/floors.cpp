@@ -185,10 +185,12 @@ void enter_boss(system& s, double map) {
     back->spr_bg2 = kArenaBack[m][1] > 0 ? sprite_of_number(kArenaBack[m][1]) : -1;
     back->is_boss_bg = 1;
     back->image_alpha = -2;
-    // The hidden lord of the wind temple comes with a storm and a floor of its own colour.
-    if (m == 8 && get_big_boss_id() == 88) {
+    // A hidden lord may come with a scene of its own (the wind temple's storm) and a floor of
+    // its own colour.
+    if (const LordScript* lord = lord_script(get_big_boss_id());
+        lord && lord->record.map == m && lord->record.hidden_scene > 0) {
         back->is_boss_bg = 2;
-        eng::instance_create<sys_hide_scene>(0, 0)->type = 8;
+        eng::instance_create<sys_hide_scene>(0, 0)->type = lord->record.hidden_scene;
     }
     if (marked) {
         eng::with<bgs>([](bgs& b) { b.image_alpha = 1; });

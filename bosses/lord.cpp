@@ -124,19 +124,15 @@ void exhausted(enemy& self, const LordScript& script) {
 double get_big_boss_id() {
     if (global.g_mode == 9 && global.g_boss > 0) return global.g_boss;
     const double m = global.GAME_MAP;
-    if (m == 0) {
-        if (global.g_guide == 17) return 70;
-        if (s_item_have(49) > 0) return 59;
-        if (s_item_have(50) > 0) return 60;
-        return 58;
+    double own = 0;
+    for (const LordEntry& l : lords()) {
+        const LordRecord& r = l.script().record;
+        if (r.map != m) continue;
+        if (!r.takes_map) own = l.id;
+        else if (r.takes_map()) return l.id;
     }
-    if (m == 1) return s_item_have(49) > 0 ? 81 : 61;
-    if (m == 2) return s_item_have(50) > 0 ? 82 : 62;
-    if (m >= 3 && m <= 7 && m == std::floor(m)) return 60 + m;
-    if (m == 8) return s_item_have(73) > 0 && s_item_have(50) > 0 ? 88 : 68;
-    if (m == 9) return 69;
-    if (m == 10) return 71;
-    return 59;
+    // A map that is no map (a damaged global) meets the first map's flame spirit.
+    return own > 0 ? own : 59;
 }
 
 void big_boss_start(eng::Instance& opponent) {
@@ -269,10 +265,8 @@ double lord_extra_drops(const enemy& e) {
 
 // A hit knocks the tutorial lord along the stairs like a soldier; the others stay put.
 bool lord_holds_ground(const enemy& e) {
-    if (const LordScript* script = lord_script(e.big_boss)) return script->record.holds_ground;
-    // An id that is no lord's (a damaged snapshot) keeps its old answer: put in the lords' bands.
-    const double id = e.big_boss;
-    return (id >= 58 && id <= 69) || (id >= 81 && id <= 90);
+    const LordScript* script = lord_script(e.big_boss);
+    return script && script->record.holds_ground;
 }
 
 void lord_shot(enemy& e) {

@@ -7,6 +7,7 @@
 // its slots and what it does once its MP is full again after exhaustion.
 #include <span>
 
+#include "core/lord_facts.h"
 #include "enemies/lord_draw.h"
 #include "enemies/lord_events.h"
 #include "engine/world/instance.h"
@@ -22,8 +23,6 @@ struct ob_bu2;
 struct o_weak;
 struct player;
 
-// The lord of the current map (practice may name one), the map table otherwise.
-double get_big_boss_id();
 // Turns the opponent the hero has just made on the arena stair into the map's lord.
 void big_boss_start(eng::Instance& opponent);
 // Turns the opponent into lord `id`.
@@ -179,6 +178,25 @@ struct LordRecord {
     const char* info = "??";
     const char* entry_line = "$1";          // its row of the opponents' line table
     int parting_line = -1;                  // its parting line among the special remarks (-1 none)
+    // Its name and its skills' names joined by "/" (the name tables' rows).
+    const char* name = "";
+    const char* skill_names = "";
+    // What the folders below bosses/ read by its id: score, badges, drops, element.
+    LordFacts facts{};
+    // The map that holds it. Where a map holds more than one, those with a condition take its
+    // place while it holds (the first in the registry's order wins), and the one without
+    // holds the map otherwise.
+    int map = -1;
+    bool (*takes_map)() = nullptr;
+    // Its page in the encyclopedia: 0 its map's own lord, 1 or 2 a hidden form, -1 none.
+    int form = 0;
+    // Its map's model in the encyclopedia, drawn for the map's lord and its forms: how high it
+    // stands and what its pose sets beyond the plain look (a hidden form wears the map lord's
+    // head over its own body).
+    double model_y = 900;
+    void (*model_pose)(enemy&) = nullptr;
+    // Its arena's hidden scene (a sys_hide_scene type, with a floor of its own; 0 none).
+    int hidden_scene = 0;
 };
 
 // What a lord's own script supplies to the machine.
@@ -267,8 +285,7 @@ const LordScript& lord_script_69();
 // The chaos demon of the last map.
 const LordScript& lord_script_71();
 
-// Tier 0-5 and encyclopedia record index.
-double get_boss_level(double id);
+// The encyclopedia record index.
 double get_boss_rid(double id);
 // Result goals at the run's difficulty: seconds, percent of HP kept, percent of hits.
 double get_btime(double id);

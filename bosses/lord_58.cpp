@@ -102,7 +102,11 @@ constexpr LordRecord kRecord58{
     .info = "街道的守护者"
              "#喜欢方块的猫,会连续开火,虚弱时更换手中的武器"
              "#[$=cc(6)]携带特殊的宝物时,它会以另一种形态出现[$=/]",
-    .entry_line = "喵!\n这里是我的舞台", .parting_line = 8
+    .entry_line = "喵!\n这里是我的舞台", .parting_line = 8,
+    .name = "方块喵喵", .skill_names = "连续开火/武器更换",
+    .facts = {.score = {.speed = 4675, .arcade = 5000, .base = 2350, .bonus = 4650, .limit = 100},
+              .badge = 51, .drop = 31, .proof = 67, .fires_back = true},
+    .map = 0
 };
 
 // Only slot 1 ever starts.

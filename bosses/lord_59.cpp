@@ -17,6 +17,7 @@
 #include "engine/util/random.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
+#include "equipment/items.h"
 #include "guns/enemy_fire.h"
 #include "objects/ef_circle.h"
 #include "objects/enemy.h"
@@ -229,6 +230,9 @@ void life_lost(enemy& self) {
 
 }  // namespace
 
+// A hidden form: it takes its map while the treasures that wake it are held.
+bool takes_map_59() { return s_item_have(49) > 0; }
+
 constexpr LordRecord kRecord59{
     .stage = 100, .mp_base = 70, .mp_per_d = 10, .mp_v = {0, 10, 20, 30, 30, 40},
     .times = {0, 200, 400, 600, 800, 10000}, .reload_per_d = 0.05, .head = 599, .body = 595,
@@ -238,7 +242,11 @@ constexpr LordRecord kRecord59{
     .death = {{12, 15}, 150, 200}, .calling_treasure = 49,
     .info = "觉醒的蓝色火焰"
              "#挣脱束缚的火焰之灵,蓝色的火焰会分裂、冲天、四射,最后化作耀眼的白光",
-    .entry_line = "火焰\n已经觉醒", .parting_line = 9
+    .entry_line = "火焰\n已经觉醒", .parting_line = 9,
+    .name = "觉醒一穷", .skill_names = "分裂火焰/冲天烈焰/心灵之火/火花四射/究极白光",
+    .facts = {.score = {.speed = 10675, .arcade = 20000, .base = 8350, .bonus = 4650, .limit = 100},
+              .badge = 61, .shared_fails = {2, 6}, .drop = 65, .proof = 67},
+    .map = 0, .takes_map = &takes_map_59, .form = 1
 };
 
 const LordScript& lord_script_59() {

@@ -15,6 +15,7 @@
 #include "engine/util/random.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
+#include "equipment/items.h"
 #include "guns/enemy_fire.h"
 #include "guns/fire.h"
 #include "objects/enemy.h"
@@ -219,6 +220,9 @@ void life_lost(enemy& self) { lord_kit::trigger(self, 5, 1); }
 
 }  // namespace
 
+// A hidden form: it takes its map while the treasures that wake it are held.
+bool takes_map_60() { return s_item_have(50) > 0; }
+
 constexpr LordRecord kRecord60{
     .stage = 100, .mp_base = 70, .mp_per_d = 10, .mp_v = {0, 10, 20, 30, 30, 40},
     .times = {0, 200, 400, 600, 800, 10000}, .reload_per_d = 0.05, .head = 599, .body = 595,
@@ -230,7 +234,11 @@ constexpr LordRecord kRecord60{
     .info = "暴走的黑色火焰"
              "#失去理智的火焰之灵,用黑色的烈焰与死光横扫一切"
              "#[$=cc(6)]它的招式来得极快,几乎不给喘息的时间[$=/]",
-    .entry_line = "燃烧吧!\n一切都燃烧吧!", .parting_line = 10
+    .entry_line = "燃烧吧!\n一切都燃烧吧!", .parting_line = 10,
+    .name = "暴走一穷", .skill_names = "极速火焰/混乱之舞/天罚烈焰/天罚怒火/终极死光",
+    .facts = {.score = {.speed = 10675, .arcade = 20000, .base = 8350, .bonus = 4650, .limit = 100},
+              .badge = 61, .shared_fails = {1, 3}, .drop = 66, .proof = 67},
+    .map = 0, .takes_map = &takes_map_60, .form = 2
 };
 
 const LordScript& lord_script_60() {

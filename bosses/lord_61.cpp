@@ -23,6 +23,7 @@
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
 #include "engine/world/world.h"
+#include "equipment/items.h"
 #include "guns/enemy_fire.h"
 #include "guns/fire.h"
 #include "objects/ef_circle.h"
@@ -330,9 +331,10 @@ void swallow_81(enemy& e) {
 
 // ---- the finishers -------------------------------------------------------------------------------
 
-void rage_61(enemy& e) {
-    const double d = difficulty();
-    double t = e.boss_skill_time.num(5);
+// Both forms' finishers open alike: the first step resets the side mark and the two latches, the
+// mouth gathers for 200 steps as the rage meter fills, then the meter runs down to `end`. True
+// once gathered.
+bool finisher_gathered(enemy& e, double& t, double end) {
     eng::GArray& v = e.boss_skill_v;
     if (first_step(e, 5)) {
         v.set(3, 1);
@@ -342,22 +344,29 @@ void rage_61(enemy& e) {
     if (t > -200) {
         gather(e, t, 3);
         e.crazy_time = -t / 200 * 100;
-    } else {
-        e.crazy_time = boss_ctime_set(t, 200, -1400);
-        if (t > -1201) {
-            if (every_latched(e, t, 7, 5)) shock_ring(e, 8);
-            red_fire(e);
-            q_ps(3);
-            if (every_latched(e, t, 140 - 10 * d, 4)) {
-                if (eng::irand(1) == 0) {
-                    shock_ring(e, 10);
-                    v.set(3, eng::irand(1) == 0 ? -1 : 1);
-                    shoot(e, 66);
-                    SC_Sound_n(128, 0.8 + eng::random(0.1));
-                } else {
-                    // In its rage the hand may come from either side.
-                    sea_hand(e, eng::irand(1) == 0 ? 770 : -50, 0.9 + 0.07 * d);
-                }
+        return false;
+    }
+    e.crazy_time = boss_ctime_set(t, 200, end);
+    return true;
+}
+
+void rage_61(enemy& e) {
+    const double d = difficulty();
+    double t = e.boss_skill_time.num(5);
+    eng::GArray& v = e.boss_skill_v;
+    if (finisher_gathered(e, t, -1400) && t > -1201) {
+        if (every_latched(e, t, 7, 5)) shock_ring(e, 8);
+        red_fire(e);
+        q_ps(3);
+        if (every_latched(e, t, 140 - 10 * d, 4)) {
+            if (eng::irand(1) == 0) {
+                shock_ring(e, 10);
+                v.set(3, eng::irand(1) == 0 ? -1 : 1);
+                shoot(e, 66);
+                SC_Sound_n(128, 0.8 + eng::random(0.1));
+            } else {
+                // In its rage the hand may come from either side.
+                sea_hand(e, eng::irand(1) == 0 ? 770 : -50, 0.9 + 0.07 * d);
             }
         }
     }
@@ -372,21 +381,10 @@ void ancient_power(enemy& e) {
     const double d = difficulty();
     double t = e.boss_skill_time.num(5);
     eng::GArray& v = e.boss_skill_v;
-    if (first_step(e, 5)) {
-        v.set(3, 1);
-        v.set(4, 0);
-        v.set(5, 0);
-    }
-    if (t > -200) {
-        gather(e, t, 3);
-        e.crazy_time = -t / 200 * 100;
-    } else {
-        e.crazy_time = boss_ctime_set(t, 200, -250);
-        if (every_skipping(t, 7)) {
-            const Point m = mouth(e);
-            shock_glow(m.x, m.y, 8, kBlack);
-            SC_Sound_n(129, 0.2 + eng::random(0.1));
-        }
+    if (finisher_gathered(e, t, -250) && every_skipping(t, 7)) {
+        const Point m = mouth(e);
+        shock_glow(m.x, m.y, 8, kBlack);
+        SC_Sound_n(129, 0.2 + eng::random(0.1));
     }
     if (t < -250) {
         v.set(6, eng::irand(2));
@@ -516,6 +514,11 @@ void sea_barrier_step(enemy& self) {
     shock_glow(self.x, self.y + self.digy - 200, 8, kDark);
 }
 
+// How it stands on its encyclopedia page.
+void model_pose_61(enemy& e) {
+    e.nx = e.ny = 0;
+}
+
 constexpr LordRecord kRecord61{
     .stage = 200, .mp_base = 100, .mp_v = {0, 10, 10, 10, 5, 40}, .times = {0, 200, 250, 300, 10000, 10000},
     .reload_per_d = 0.05, .head_only = true, .head = 383, .body = 600,
@@ -528,7 +531,11 @@ constexpr LordRecord kRecord61{
     .info = "遗迹深海的霸主"
              "#潜伏在遗迹中的巨兽,用触手、粘液与吞噬猎杀闯入者,[$=cc(3)]被子弹击中时会致盲[$=/]"
              "#[$=cc(6)]携带特殊的宝物时,它会以另一种形态出现[$=/]",
-    .entry_line = "深海的怒火\n将吞没你", .parting_line = 11
+    .entry_line = "深海的怒火\n将吞没你", .parting_line = 11,
+    .name = "深海巨兽", .skill_names = "连环喷射/触手打击/粘液喷射/巨兽吞噬/怒火中烧",
+    .facts = {.score = {.speed = 10925, .arcade = 10000, .base = 5850, .bonus = 10150, .limit = 200},
+              .badge = 52, .drop = 33, .proof = 68},
+    .map = 1, .model_y = 830, .model_pose = &model_pose_61
 };
 
 const LordScript& lord_script_61() {
@@ -536,6 +543,9 @@ const LordScript& lord_script_61() {
         make_script(swallow_61, rage_61, rage_at_last, placed, scenes::sea_beast, figures::sea_beast, kRecord61);
     return s;
 }
+
+// A hidden form: it takes its map while the treasures that wake it are held.
+bool takes_map_81() { return s_item_have(49) > 0; }
 
 constexpr LordRecord kRecord81{
     .stage = 200, .mp_base = 100, .mp_v = {0, 10, 10, 10, 10, 10}, .times = {0, 200, 250, 300, 10000, 10000},
@@ -548,7 +558,11 @@ constexpr LordRecord kRecord81{
     .tint_head = LordLook::kNone, .spark_w = 180, .spark_h = 150,
     .info = "深海遗迹的远古之兽"
              "#被光明唤醒的古兽,用怒涛与气泡吞噬一切",
-    .entry_line = "古老的光芒\n从未熄灭", .parting_line = 38
+    .entry_line = "古老的光芒\n从未熄灭", .parting_line = 38,
+    .name = "光明古兽", .skill_names = "气泡喷射/怒涛打击/聚能喷射/吞噬爆发/远古之力",
+    .facts = {.score = {.arcade = 40000, .base = 13850, .bonus = 10150, .limit = 200},
+              .badge = 62, .drop = 81, .proof = 68},
+    .map = 1, .takes_map = &takes_map_81, .form = 1
 };
 
 const LordScript& lord_script_81() {

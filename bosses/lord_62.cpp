@@ -18,6 +18,7 @@
 #include "effects/effects.h"
 #include "engine/gfx/draw.h"
 #include "engine/util/random.h"
+#include "equipment/items.h"
 #include "objects/enemy.h"
 #include "objects/ob_bu2.h"
 #include "objects/player.h"
@@ -378,6 +379,12 @@ LordScript make(const std::array<void (*)(enemy&), 5>& skills, void (*hit)(enemy
 
 }  // namespace
 
+// How it stands on its encyclopedia page.
+void model_pose_62(enemy& e) {
+    e.nx = 1;
+    e.ex_y = 0;
+}
+
 constexpr LordRecord kRecord62{
     .stage = 200, .mp_base = 100, .mp_v = {0, 20, 20, 30, 30, 40}, .times = {0, 200, 250, 800, 10000, 10000},
     .reload_per_d = 0.05, .head_only = true, .head = 619, .body = 620,
@@ -390,7 +397,11 @@ constexpr LordRecord kRecord62{
     .info = "荆棘丘陵的女王"
              "#操纵藤蔓与尖刺的藤女,守护藤蔓会替她挡下子弹"
              "#[$=cc(6)]携带特殊的宝物时,她会以另一种形态出现[$=/]",
-    .entry_line = "荆棘会\n缠住你的脚步", .parting_line = 12
+    .entry_line = "荆棘会\n缠住你的脚步", .parting_line = 12,
+    .name = "荆棘藤女", .skill_names = "连环尖刺/藤蔓陷阱/守护藤蔓/致命绽放/绞杀荆棘",
+    .facts = {.score = {.speed = 10925, .arcade = 10000, .base = 5850, .bonus = 10150, .limit = 200},
+              .badge = 53, .drop = 32, .proof = 68},
+    .map = 2, .model_y = 550, .model_pose = &model_pose_62
 };
 
 const LordScript& lord_script_62() {
@@ -399,6 +410,9 @@ const LordScript& lord_script_62() {
                                      &pushed_down, scenes::plant, figures::maiden, kRecord62);
     return s;
 }
+
+// A hidden form: it takes its map while the treasures that wake it are held.
+bool takes_map_82() { return s_item_have(50) > 0; }
 
 constexpr LordRecord kRecord82{
     .stage = 200, .mp_base = 100, .mp_v = {0, 15, 15, 20, 20, 40}, .times = {0, 200, 250, 800, 10000, 10000},
@@ -411,7 +425,11 @@ constexpr LordRecord kRecord82{
     .tint_share = 0.1, .lock_below = true,
     .info = "被黑暗侵蚀的藤女"
              "#异化的藤蔓漫天飞舞,荆棘化作浪涛",
-    .entry_line = "$1黑暗的花朵\n正在盛开", .parting_line = 37
+    .entry_line = "$1黑暗的花朵\n正在盛开", .parting_line = 37,
+    .name = "暗黑藤女", .skill_names = "迷惑尖刺/喷射花蕾/异化藤蔓/漫天飞舞/荆涛棘浪",
+    .facts = {.score = {.arcade = 40000, .base = 13850, .bonus = 10150, .limit = 200},
+              .badge = 63, .drop = 82, .proof = 68},
+    .map = 2, .takes_map = &takes_map_82, .form = 1
 };
 
 const LordScript& lord_script_82() {

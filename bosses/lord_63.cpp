@@ -349,6 +349,11 @@ void shrugs_off(enemy& e) {
 
 }  // namespace
 
+// How it stands on its encyclopedia page.
+void model_pose_63(enemy& e) {
+    e.k_draw_x = e.k_draw_y = 0;
+}
+
 constexpr LordRecord kRecord63{
     .stage = 300, .mp_base = 100, .mp_v = {0, 20, 20, 40, 30, 40}, .times = {0, 200, 400, 10000, 800, 10000},
     .reload_per_d = 0.05, .head = 630, .body = 634, .goal_seconds = {100, 120, 140, 190, 240}, .hp_base = 50,
@@ -359,7 +364,11 @@ constexpr LordRecord kRecord63{
     .info = "冰霜雪地的主人"
              "#沉睡千年的雪女,冰晶与雪花是她的武器"
              "#[$=cc(3)]被子弹击中时会僵硬[$=/]",
-    .entry_line = "寒冰之下\n万物沉睡", .parting_line = 13
+    .entry_line = "寒冰之下\n万物沉睡", .parting_line = 13,
+    .name = "千年雪女", .skill_names = "雪花刃/冰吹连弹/雪花轮舞/冰晶护体/零度冰封",
+    .facts = {.score = {.speed = 16175, .arcade = 20000, .base = 8350, .bonus = 15650, .limit = 300},
+              .badge = 54, .drop = 34, .proof = 69},
+    .map = 3, .model_pose = &model_pose_63
 };
 
 const LordScript& lord_script_63() {

@@ -335,7 +335,11 @@ constexpr LordRecord kRecord64{
     .info = "赤炎火山的公主"
              "#驾驭火球与岩浆的公主,愤怒时会喷出狂暴的吐息"
              "#[$=cc(3)]被子弹击中时会燃烧[$=/]",
-    .entry_line = "$5熔岩\n是我的王座", .parting_line = 14
+    .entry_line = "$5熔岩\n是我的王座", .parting_line = 14,
+    .name = "赤炎公主", .skill_names = "连环火球/多重火球/巨型火球/岩浆迸发/狂怒吐息",
+    .facts = {.score = {.speed = 16175, .arcade = 20000, .base = 8350, .bonus = 15650, .limit = 300},
+              .badge = 55, .drop = 35, .proof = 69},
+    .map = 4, .model_y = 1000
 };
 
 const LordScript& lord_script_64() {

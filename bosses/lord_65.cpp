@@ -301,7 +301,11 @@ constexpr LordRecord kRecord65{
     .title_mark = "|夺取",
     .info = "幽邃太空的入侵者"
              "#来自星空深处的军团,在三种装甲之间切换作战",
-    .entry_line = "目标确认\n开始清除", .parting_line = 15
+    .entry_line = "目标确认\n开始清除", .parting_line = 15,
+    .name = "外星军团", .skill_names = "强化射击/连续射击/动力充能/装甲切换/火力全开",
+    .facts = {.score = {.speed = 16175, .arcade = 20000, .base = 8350, .bonus = 15650, .limit = 300},
+              .badge = 56, .drop = 36, .proof = 69},
+    .map = 5
 };
 
 const LordScript& lord_script_65() {

@@ -355,6 +355,15 @@ void lord_66_counter(enemy& self) {
     self.boss_skill_time.set(2, t);
 }
 
+// How it stands on its encyclopedia page.
+void model_pose_66(enemy& e) {
+    eng::GArray& v = e.boss_skill_v;
+    v.set(0, 270);
+    v.set(4, 1);
+    v.set(5, 1);
+    v.set(7, 1);
+}
+
 constexpr LordRecord kRecord66{
     .stage = 400, .mp_base = 100, .mp_v = {0, 10, 1, 5, 30, 30}, .times = {0, 200, 600, 300, 600, 10000},
     .reload_per_d = 0.05, .head = 661, .body = 660, .goal_seconds = {100, 120, 140, 180, 220}, .hp_base = 60,
@@ -367,7 +376,11 @@ constexpr LordRecord kRecord66{
     .tint_body = 18,
     .info = "地之神殿的剑客"
              "#身手敏捷的地精,刀光一闪便能斩开子弹",
-    .entry_line = "一闪之间\n胜负已分", .parting_line = 16
+    .entry_line = "一闪之间\n胜负已分", .parting_line = 16,
+    .name = "鬼才地精", .skill_names = "一闪/反弹斩/虚无斩/半月斩/千花乱舞",
+    .facts = {.score = {.speed = 22925, .arcade = 40000, .base = 13850, .bonus = 18150, .limit = 400},
+              .badge = 57, .drop = 37, .proof = 70, .element = 1},
+    .map = 6, .model_pose = &model_pose_66
 };
 
 const LordScript& lord_script_66() {

@@ -381,7 +381,11 @@ constexpr LordRecord kRecord67{
     .tint_body = LordLook::kNone, .tint_head = LordLook::kNone,
     .info = "火之神殿的魂灵"
              "#由能量凝成的魂灵,能用枷锁封印玩家的宝物",
-    .entry_line = "宝物的力量\n属于我", .parting_line = 17
+    .entry_line = "宝物的力量\n属于我", .parting_line = 17,
+    .name = "心魂", .skill_names = "能量迸发/能量牢笼/宝物枷锁/能量倾泻/无限",
+    .facts = {.score = {.speed = 22925, .arcade = 40000, .base = 13850, .bonus = 18150, .limit = 400},
+              .badge = 58, .drop = 38, .proof = 70, .element = 2},
+    .map = 7
 };
 
 const LordScript& lord_script_67() {

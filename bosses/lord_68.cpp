@@ -456,6 +456,12 @@ void rise(enemy& e, double limit, double speed) {
 
 }  // namespace serpent
 
+// How it stands on its encyclopedia page.
+void model_pose_68(enemy& e) {
+    e.k_draw_x2 = 360;
+    e.boss_skill_v.set(0, 360);
+}
+
 constexpr LordRecord kRecord68{
     .stage = 400, .mp_base = 100, .mp_v = {0, 15, 15, 15, 20, 20},
     .times = {0, 200, 300, 400, 90000, 90000, 0}, .slots = 7, .reload_per_d = 0.05, .head_only = true,
@@ -470,7 +476,11 @@ constexpr LordRecord kRecord68{
     .info = "风之神殿的毒蛇"
              "#盘踞神殿的巨蛇,毒液遍布整个战场"
              "#[$=cc(3)]被子弹击中时会中毒[$=/]",
-    .entry_line = "嘶...\n猎物上门了", .parting_line = 18
+    .entry_line = "嘶...\n猎物上门了", .parting_line = 18,
+    .name = "剧毒蛇头", .skill_names = "蛇形猛毒/反弹剧毒/迅猛打击/剧毒暴雨/终极毒液",
+    .facts = {.score = {.speed = 22925, .arcade = 40000, .base = 13850, .bonus = 18150, .limit = 400},
+              .badge = 59, .drop = 39, .proof = 70, .element = 3},
+    .map = 8, .model_y = 700, .model_pose = &model_pose_68
 };
 
 const LordScript& lord_script_68() {

@@ -431,6 +431,12 @@ double succubus_chaos() {
     return 1;
 }
 
+// How it stands on its encyclopedia page.
+void model_pose_69(enemy& e) {
+    e.fly_ani_flag = 0;   // it stands still on its page
+    e.boss_skill_v.set(7, 5);
+}
+
 constexpr LordRecord kRecord69{
     .stage = 400, .mp_base = 100, .mp_v = {0, 20, 20, 20, 30, 35}, .times = {0, 200, 300, 500, 10000, 10000},
     .reload_per_d = 0.05, .head = 728, .body = 729, .goal_seconds = {110, 125, 140, 190, 240}, .hp_base = 60,
@@ -444,7 +450,11 @@ constexpr LordRecord kRecord69{
     .info = "水之神殿的魅魔"
              "#不断变换装扮的魅魔,每种装扮都有不同的能力"
              "#[$=cc(3)]被子弹击中时会被吸血[$=/]",
-    .entry_line = "欢迎来到\n我的梦境", .parting_line = 19
+    .entry_line = "欢迎来到\n我的梦境", .parting_line = 19,
+    .name = "百变魅魔", .skill_names = "魅惑连射/魅惑穿刺/魅惑之翼/魅惑之心/梦魇",
+    .facts = {.score = {.speed = 22925, .arcade = 40000, .base = 13850, .bonus = 18150, .limit = 400},
+              .badge = 60, .drop = 40, .proof = 70, .element = 4},
+    .map = 9, .model_y = 1000, .model_pose = &model_pose_69
 };
 
 const LordScript& lord_script_69() {

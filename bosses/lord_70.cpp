@@ -170,12 +170,18 @@ void lost_life(enemy& self) {
 
 }  // namespace
 
+// The tutorial's lesson meets it on the first map.
+bool takes_map_70() { return global.g_guide == 17; }
+
 constexpr LordRecord kRecord70{
     .stage = -1, .mp_base = 10, .mp_v = {0, 5, 5, 30, 0, 50}, .times = {0, 10, 10000, 10000, 10000, 10000},
     .head = 640, .body = 641, .goal_seconds = {110, 130, 150, 190, 240}, .hp_base = 60, .hp_step = 5,
     .hit_base = 70, .hit_step = 5, .size = 0.6, .fit = {0, 0, -50},
     .rid = 10, .fires_gun = true, .holds_ground = false,
-    .entry_line = "...", .parting_line = 20
+    .entry_line = "...", .parting_line = 20,
+    .name = "暗黑神枪手", .skill_names = "???",
+    .facts = {.badge = 78, .proof = 71},
+    .map = 0, .takes_map = &takes_map_70, .form = -1
 };
 
 const LordScript& lord_script_70() {

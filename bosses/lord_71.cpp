@@ -625,6 +625,11 @@ void life_lost(enemy& e) { lord_kit::trigger(e, 5, 1, true); }
 
 }  // namespace
 
+// How it stands on its encyclopedia page.
+void model_pose_71(enemy& e) {
+    e.sprite_index = sprite_of_number(743);
+}
+
 constexpr LordRecord kRecord71{
     .stage = 500, .mp_base = 100, .mp_v = {0, 10, 10, 10, 10, 0}, .times = {0, 200, 300, 600, 1000, 1},
     .reload_per_d = 0.05, .head = 741, .body = 743, .goal_seconds = {110, 130, 150, 190, 240}, .hp_base = 60,
@@ -636,7 +641,12 @@ constexpr LordRecord kRecord71{
     .tint_body = LordLook::kNone, .tint_head = LordLook::kNone,
     .info = "混沌空间的支配者,夺取他人力量的恶魔"
              "#[$=secret(没有人见过它真正的力量)]没有人见过它真正的力量[$=/]",
-    .entry_line = "还想查看我的能力?", .parting_line = 21
+    .entry_line = "还想查看我的能力?", .parting_line = 21,
+    .name = "混沌恶魔", .skill_names = "还想查看我的能力?想peach!",
+    .facts = {.score = {.speed = 29675, .arcade = 60000, .arcade_final = 100000,
+                         .base = 19350, .bonus = 20650, .limit = 500, .final_factor = 1.2},
+              .badge = 79, .proof = 71},
+    .map = 10, .model_y = 1000, .model_pose = &model_pose_71
 };
 
 const LordScript& lord_script_71() {

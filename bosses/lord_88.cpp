@@ -25,6 +25,7 @@
 #include "engine/util/random.h"
 #include "engine/util/real.h"
 #include "engine/world/world.h"
+#include "equipment/items.h"
 #include "guns/beams.h"
 #include "guns/enemy_fire.h"
 #include "art/art.h"
@@ -338,6 +339,9 @@ void thunder_claw_shot(enemy& e) {
     c_ef_hit(b->x, b->y, 1 + eng::random(0.2), 0xFFFFFF);
 }
 
+// A hidden form: it takes its map while the treasures that wake it are held.
+bool takes_map_88() { return s_item_have(73) > 0 && s_item_have(50) > 0; }
+
 constexpr LordRecord kRecord88{
     .stage = 400, .mp_base = 100, .mp_v = {0, 10, 20, 30, 20, 0, 0},
     .times = {0, 200, 500, 1000, 90000, 90000, 0}, .slots = 7, .reload_per_d = 0.05, .head_only = true,
@@ -350,7 +354,11 @@ constexpr LordRecord kRecord88{
     .info = "盘踞云端的黑龙"
              "#雷霆是它的吐息,首尾相衔的循环让它不死不灭"
              "#[$=cc(3)]被子弹击中时会感电,并失去无敌[$=/]",
-    .entry_line = "雷霆\n将撕裂天空", .parting_line = 38
+    .entry_line = "雷霆\n将撕裂天空", .parting_line = 38,
+    .name = "雷霆黑龙", .skill_names = "雷霆一闪/雷霆万钧/雷霆吐息/永恒火花/衔尾循环",
+    .facts = {.score = {.arcade = 100000, .base = 40000, .bonus = 18150, .limit = 400},
+              .badge = 69, .drop = 88, .proof = 70, .element = 3},
+    .map = 8, .takes_map = &takes_map_88, .form = 1, .hidden_scene = 8
 };
 
 const LordScript& lord_script_88() {

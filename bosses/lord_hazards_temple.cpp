@@ -7,6 +7,7 @@
 
 #include "achievements/badges.h"
 #include "art/art.h"
+#include "bosses/lord.h"
 #include "bosses/lord_66.h"
 #include "core/global.h"
 #include "core/sound.h"
@@ -38,7 +39,7 @@ constexpr int kRumble = 134;
 enemy* blade_lord() {
     enemy* lord = nullptr;
     eng::with<enemy>([&](enemy& e) {
-        if (!lord && e.big_boss == 66 && e.die == 0) lord = &e;
+        if (!lord && lord_script(e.big_boss) == &lord_script_66() && e.die == 0) lord = &e;
     });
     return lord;
 }

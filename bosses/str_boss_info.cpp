@@ -301,7 +301,12 @@ std::string lord_card_shown(std::string_view card, double d) {
 
 void str_boss_info(StrCatalogue& c) {
     fill_rows(c.boss_info_str, k_boss_info);
-    for (const LordEntry& l : lords()) c.boss_info_str.set(l.id, l.script().record.info);
+    for (const LordEntry& l : lords()) {
+        const LordRecord& r = l.script().record;
+        c.boss_info_str.set(l.id, r.info);
+        c.boss_sp_str.set(l.id, r.name);
+        c.boss_dec_str.set(l.id, r.skill_names);
+    }
     StrTable& t = c.boss_skill_str;
     put_block(t, 0, k_lord58);
     put_block(t, 1, k_lord61);

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "achievements/badges.h"
-#include "bosses/lord.h"
 #include "companions/pet.h"
 #include "core/global.h"
+#include "core/lord_facts.h"
 #include "core/run_values.h"
 #include "effects/ef_num.h"
 #include "engine/util/random.h"

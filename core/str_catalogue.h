@@ -142,7 +142,7 @@ void str_out_detail(StrCatalogue& c);
 void str_item_name(StrCatalogue& c);
 void str_item_detail(StrCatalogue& c);
 void str_item_info(StrCatalogue& c);
-void str_boss_info(StrCatalogue& c);
+void str_boss_info(StrCatalogue& c);    // opponents' details; each lord's info, name and skill names (bosses/)
 void str_aboss_txt(StrCatalogue& c);
 void str_system(StrCatalogue& c);
 void str_map(StrCatalogue& c);

@@ -9,10 +9,10 @@
 #include "achievements/medal.h"
 #include "art/art.h"
 #include "bosses/floors.h"
-#include "bosses/lord.h"
 #include "companions/pet.h"
 #include "core/boss_traits.h"
 #include "core/global.h"
+#include "core/lord_facts.h"
 #include "core/run_values.h"
 #include "core/save_store.h"
 #include "core/sound.h"
@@ -329,24 +329,13 @@ double get_boss_item(double id) {
     if (i >= 31 && i <= 39) return i - 18;
     if (i >= 41 && i <= 49) return i - 19;
     if (i >= 51 && i <= 57) return 79 - (i - 51);
-    if (i == 58) return 31;
-    if (i == 59) return 65;
-    if (i == 60) return 66;
-    if (i == 61) return 33;
-    if (i == 62) return 32;
-    if (i >= 63 && i <= 69) return i - 29;
-    if (i == 81 || i == 82 || i == 88) return i;
+    if (const LordFacts* lord = lord_facts(i)) return lord->drop;
     return 1;
 }
 
 double get_brave(double lord) {
-    const int i = std::isfinite(lord) ? static_cast<int>(lord) : 0;
-    if (i >= 58 && i <= 60) return 67;
-    if (i == 61 || i == 62 || i == 81 || i == 82) return 68;
-    if (i >= 63 && i <= 65) return 69;
-    if ((i >= 66 && i <= 69) || i == 88) return 70;
-    if (i == 70 || i == 71) return 71;
-    return 1;
+    const LordFacts* facts = lord_facts(std::isfinite(lord) ? std::trunc(lord) : 0);
+    return facts ? facts->proof : 1;
 }
 
 // ---- the start of the death ----------------------------------------------------------------------

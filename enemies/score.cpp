@@ -5,6 +5,7 @@
 
 #include "achievements/badges.h"
 #include "core/global.h"
+#include "core/lord_facts.h"
 #include "core/run_values.h"
 #include "core/utility.h"
 #include "effects/ef_num.h"
@@ -26,50 +27,6 @@ bool lord_on_floor() {
 }
 
 using eng::rgb;
-
-// Lord bases in speed and arcade mode; lords not listed score 100.
-double speed_base(int lord) {
-    switch (lord) {
-        case 58: return 4675;
-        case 59: case 60: return 10675;
-        case 61: case 62: return 10925;
-        case 63: case 64: case 65: return 16175;
-        case 66: case 67: case 68: case 69: return 22925;
-        case 71: return 29675;
-        default: return 100;
-    }
-}
-
-double arcade_base(int lord, bool final_taken) {
-    switch (lord) {
-        case 58: return 5000;
-        case 59: case 60: return 20000;
-        case 61: case 62: return 10000;
-        case 81: case 82: return 40000;
-        case 63: case 64: case 65: return 20000;
-        case 66: case 67: case 68: case 69: return 40000;
-        case 88: return 100000;
-        case 71: return final_taken ? 100000 : 60000;
-        default: return 100;
-    }
-}
-
-// Every other mode: base, the early-meeting bonus and the stage base it is measured against.
-struct MapLord { double base, bonus, limit; };
-
-MapLord map_lord(int lord) {
-    switch (lord) {
-        case 58: return {2350, 4650, 100};
-        case 59: case 60: return {8350, 4650, 100};
-        case 61: case 62: return {5850, 10150, 200};
-        case 81: case 82: return {13850, 10150, 200};
-        case 63: case 64: case 65: return {8350, 15650, 300};
-        case 66: case 67: case 68: case 69: return {13850, 18150, 400};
-        case 88: return {40000, 18150, 400};
-        case 71: return {19350, 20650, 500};
-        default: return {100, 0, 0};
-    }
-}
 
 }  // namespace
 
@@ -115,21 +72,22 @@ void get_score(eng::Instance& at, double kind) {
 
 double get_boss_score(double lord) {
     if (open_nodie() != 0) return 0;
-    const int id = static_cast<int>(lord);
+    // An id that is no lord's scores as the plain opponents do.
+    const LordFacts* facts = lord_facts(lord);
+    const LordScore m = facts ? facts->score : LordScore{};
     const double d = get_v2s(9);
     const system* s = eng::first<system>();
     const bool final_taken = s && s->event_status == 1;
     double score = 0;
     switch (static_cast<int>(global.g_mode)) {
-        case 1: score = speed_base(id) * d; break;
+        case 1: score = m.speed * d; break;
         case 2: score = 666; break;
-        case 3: score = arcade_base(id, final_taken) * d; break;
+        case 3: score = (final_taken && m.arcade_final > 0 ? m.arcade_final : m.arcade) * d; break;
         default: {
-            const MapLord m = map_lord(id);
             const double early =
                 m.limit > 0 ? std::min((m.limit - get_v2s(12)) / 50, 1.0) : 0;
             score = (m.base + (m.bonus + 75 * get_v2s(v2s_add_level)) * early) * d;
-            if (id == 71 && final_taken) score *= 1.2;
+            if (final_taken) score *= m.final_factor;
         }
     }
     score = std::floor(score);

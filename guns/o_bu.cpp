@@ -9,6 +9,7 @@
 #include "art/art.h"
 #include "core/boss_traits.h"
 #include "core/global.h"
+#include "core/lord_facts.h"
 #include "core/markup.h"
 #include "core/run_values.h"
 #include "core/sound.h"
@@ -528,9 +529,19 @@ void o_bu::bounce(enemy* e, bool chance) {
 
 // ---- return fire ---------------------------------------------------------------------------
 
+namespace {
+
+// Plain opponents answer the hero's bullets; a lord only where its record says so.
+bool opponent_fires_back(const enemy& e) {
+    const LordFacts* lord = lord_facts(e.big_boss);
+    return !lord || lord->fires_back;
+}
+
+}  // namespace
+
 void bullet_return_fire(o_bu&) {
     enemy* e = eng::first<enemy>();
-    if (!e || e->big_boss >= 59 || e->die != 0 || e->max_xuli >= 600 || e->freeze > 0) return;
+    if (!e || !opponent_fires_back(*e) || e->die != 0 || e->max_xuli >= 600 || e->freeze > 0) return;
     for (double trait : {e->boss, e->boss2}) {
         if (trait == 0) break;
         if (trait == 4 || trait == 14 || trait == 24) s_boss_skill(*e, trait);

@@ -1,7 +1,6 @@
 #include "hub/dic_scene_rules.h"
 
-#include <array>
-
+#include "bosses/lord.h"
 #include "engine/util/real.h"
 
 namespace game {
@@ -16,13 +15,13 @@ int scene_of(double map) {
     return static_cast<int>(m);
 }
 
-struct SceneLord {
-    int base, first, second;   // 0 where the form does not exist
-};
-constexpr std::array<SceneLord, kSceneCount> kLords{{
-    {58, 59, 60}, {61, 81, 0}, {62, 82, 0}, {63, 0, 0}, {64, 0, 0}, {65, 0, 0},
-    {66, 0, 0},   {67, 0, 0},  {68, 88, 0}, {69, 0, 0}, {71, 0, 0},
-}};
+// The lord of scene m's page in form `form` (0 the map's own lord, 1 and 2 its hidden forms);
+// 0 where the form does not exist.
+double form_lord(int m, int form) {
+    for (const LordEntry& l : lords())
+        if (l.script().record.map == m && l.script().record.form == form) return l.id;
+    return 0;
+}
 
 }  // namespace
 
@@ -35,15 +34,15 @@ double dic_scene_turn(double map, double dir) {
 double dic_scene_lord(double map, double hide_mode) {
     const int m = scene_of(map);
     if (m < 0) return 0;
-    const SceneLord& l = kLords[static_cast<std::size_t>(m)];
-    if (eng::req(hide_mode, 1) && l.first > 0) return l.first;
-    if (eng::req(hide_mode, 2) && l.second > 0) return l.second;
-    return l.base;
+    const double first = form_lord(m, 1), second = form_lord(m, 2);
+    if (eng::req(hide_mode, 1) && first > 0) return first;
+    if (eng::req(hide_mode, 2) && second > 0) return second;
+    return form_lord(m, 0);
 }
 
 bool dic_scene_has_forms(double map) {
     const int m = scene_of(map);
-    return m >= 0 && kLords[static_cast<std::size_t>(m)].first > 0;
+    return m >= 0 && form_lord(m, 1) > 0;
 }
 
 double dic_next_hard(double hard, double map_lock) {

@@ -212,6 +212,7 @@ struct enemy : eng::Object<enemy> {
         {"aboss_num", 0, kSnapshotCountCap, -1, "aboss"},
         {"boss_hard", 0, kSnapshotMaxDifficulty},
         {"is_sin", 0, kSnapshotDevils},
+        {"big_boss", 0, kSnapshotEnemyIds},
         {"big_boss_life", -1, kSnapshotLordLives},
         {"lock_item", 0, kSnapshotCountCap},
         {"curse", 0, kSnapshotCurseLevel},

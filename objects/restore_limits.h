@@ -12,6 +12,9 @@ inline constexpr double kSnapshotMaxDifficulty = 99;
 inline constexpr double kSnapshotDevils = 7;
 // Outfits are 1-35 (0 none); a piece's pictures are named from 2 id - 1 and 2 id.
 inline constexpr double kOutfitIds = 35;
+// Enemy ids end at 90 (traits 1-50, devils 51-57, lords from 58): a lord id past them is
+// no lord's.
+inline constexpr double kSnapshotEnemyIds = 90;
 // A lord's spare lives are the difficulty less its treasures, one more for lord 71; each
 // is a heart the HUD draws every frame.
 inline constexpr double kSnapshotLordLives = kSnapshotMaxDifficulty + 1;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/global.h"
+#include "core/lord_facts.h"
 #include "core/run_values.h"
 #include "core/save_store.h"
 #include "core/sound.h"
@@ -112,11 +113,8 @@ void hero_set_ele(double hero, double element, double level) {
 }
 
 double lord_element(double lord) {
-    if (lord == 66) return 1;
-    if (lord == 67) return 2;
-    if (lord == 68 || lord == 88) return 3;
-    if (lord == 69) return 4;
-    return 0;
+    const LordFacts* facts = lord_facts(lord);
+    return facts ? facts->element : 0;
 }
 
 double hero_mark_lord(double lord) {

@@ -48,7 +48,6 @@ public:
         return *this;
     }
     double col_real(int i) { return sqlite3_column_double(st_, i); }
-    bool col_null(int i) { return sqlite3_column_type(st_, i) == SQLITE_NULL; }
 
 private:
     [[noreturn]] void fail() { throw StoreError(sqlite3_errmsg(db_)); }

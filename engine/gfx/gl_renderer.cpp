@@ -17,6 +17,7 @@
 #include "engine/gfx/draw_cull.h"
 #include "engine/gfx/font.h"
 #include "engine/gfx/sprite.h"
+#include "engine/gfx/target_switch.h"
 
 namespace eng {
 
@@ -1161,11 +1162,7 @@ Size GlRenderer::output_size() const { return impl_->out; }
 
 void GlRenderer::set_target(int target) {
     Impl& m = *impl_;
-    if (target != kScreen && !m.surfaces.count(target)) target = kScreen;
-    if (target == m.target) return;
-    m.flush();
-    m.target = target;
-    m.bind_target(target);
+    switch_target(m, target);
 }
 
 void GlRenderer::set_blend(BlendMode mode) { impl_->blend = mode; }

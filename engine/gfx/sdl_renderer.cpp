@@ -14,6 +14,7 @@
 #include "engine/gfx/draw_cull.h"
 #include "engine/gfx/font.h"
 #include "engine/gfx/sprite.h"
+#include "engine/gfx/target_switch.h"
 
 namespace eng {
 
@@ -562,11 +563,7 @@ Size SdlRenderer::output_size() const { return impl_->out; }
 void SdlRenderer::set_target(int target) {
     Impl& m = *impl_;
     if (!m.r) return;
-    if (target != kScreen && !m.surfaces.count(target)) target = kScreen;
-    if (target == m.target) return;
-    m.flush();
-    m.target = target;
-    m.bind_target(target);
+    switch_target(m, target);
 }
 
 void SdlRenderer::set_blend(BlendMode mode) { impl_->blend = mode; }

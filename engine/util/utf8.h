@@ -30,7 +30,6 @@ public:
         char32_t operator*() const { return cp_; }
         iterator& operator++() { i_ += n_; load(); return *this; }
         bool operator==(const iterator& o) const { return i_ == o.i_; }
-        std::size_t byte_offset() const { return i_; }
     private:
         void load() { n_ = utf8_next(s_, i_, &cp_); }
         std::string_view s_;

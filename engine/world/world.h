@@ -133,8 +133,6 @@ public:
         return as_t<T>(query(type_of<T>(), Shape::point(x, y), notme, true));
     }
     template <class T = Instance>
-    T* instance_position(double x, double y) { return collision_point<T>(x, y); }
-    template <class T = Instance>
     T* collision_rectangle(double x1, double y1, double x2, double y2, const Instance* notme = nullptr) {
         return as_t<T>(query(type_of<T>(), Shape::rectangle(x1, y1, x2, y2), notme, true));
     }

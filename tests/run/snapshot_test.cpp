@@ -671,5 +671,26 @@ TEST_F(DamagedSnapshotTest, WithoutTheRunValuesTheStoreAndTheOpponentStillComeBa
     EXPECT_NE(g().first<enemy>(), nullptr);
 }
 
+// A lord id is asked of the registry, so a damaged one comes back among the enemy ids (up to
+// 90), never far past them, and the duel goes on.
+TEST_F(DamagedSnapshotTest, ADamagedLordIdComesBackAmongTheEnemyIds) {
+    settled_duel();
+    save_now();
+    const eng::IniStore sound = snapshot();
+    const Bounded lord{"enemy0", "big_boss", -1, 0, 90};
+    const std::pair<double, double> cases[] = {{1e18, 90}, {-1e18, 0}, {91, 90}};
+    for (const auto& [bad, want] : cases) {
+        SCOPED_TRACE(bad);
+        eng::IniStore damaged = sound;
+        put(damaged, lord, bad);
+        ASSERT_TRUE(write_sealed(file(), damaged.text()));
+        load_now();
+        ASSERT_NE(g().first<enemy>(), nullptr);
+        EXPECT_EQ(live(lord), want);
+        g().step(30);
+        EXPECT_NE(g().first<enemy>(), nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace game::testing
