@@ -80,7 +80,7 @@ double start_cab_do(double tag, double rise, double total) {
     if (!(rise > 0)) return 1;
     player* p = eng::first<player>();
     system* s = eng::first<system>();
-    const double hard = get_v2s(9);   // difficulty
+    const double hard = get_v2s(v2s_difficulty);   // difficulty
     switch (static_cast<int>(tag)) {
         case 2: case 14:
             if (p) {
@@ -88,7 +88,7 @@ double start_cab_do(double tag, double rise, double total) {
                 s_set_atr(*p, 1);
             }
             break;
-        case 3: case 15: set_v2s(2, get_v2s(2) + rise * hard); break;
+        case 3: case 15: set_v2s(v2s_hp, get_v2s(v2s_hp) + rise * hard); break;
         case 11:
             if (p) p->super_len += rise;
             break;
@@ -148,7 +148,7 @@ double start_cab_do(double tag, double rise, double total) {
             break;
         case 91: set_v2s(v2s_add_level, get_v2s(v2s_add_level) + rise); break;
         case 92:
-            if (get_v2s(1) >= 10) break;
+            if (get_v2s(v2s_floor) >= 10) break;
             for (double n = rise; n > 0; --n) s_get_item(80);
             if (p) p->nodie = nodie_factor();
             if (s) s->nodie_mode = 10 + eng::irand(99999);
@@ -157,7 +157,7 @@ double start_cab_do(double tag, double rise, double total) {
             for (double n = rise; n > 0; --n) s_get_item(64);
             if (p) p->xdaren = 1 - 50 / (50 + get_aac(104));
             break;
-        case 96: set_v2s(5, get_v2s(5) + rise * std::min(get_aac(200), 100.0)); break;
+        case 96: set_v2s(v2s_coins, get_v2s(v2s_coins) + rise * std::min(get_aac(200), 100.0)); break;
         case 97: set_v2s(v2s_rb_revive, get_v2s(v2s_rb_revive) + rise); break;
         default: break;
     }

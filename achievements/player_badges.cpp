@@ -20,8 +20,8 @@ namespace game {
 namespace {
 
 constexpr double kAtOnceAmount = -99;
-constexpr double kDifficultySlot = 9;
-constexpr double kRebirthSlot = 121;
+constexpr double kDifficultySlot = v2s_difficulty;
+constexpr double kRebirthSlot = v2s_rblv;
 
 enum class Kind { none, at_once, counter };
 

@@ -226,7 +226,7 @@ void ui_medal::raise_limit_confirmed() {
     const double cost = get_starmedal_cost(limit);
     const kit::Map m = kit::map_now();
     const double bx = m.X(btn_x.num(23)), by = m.Y(btn_y.num(23));
-    if (limit < 28 && get_v2s(51) >= cost) {
+    if (limit < 28 && get_v2s(v2s_star_wallet) >= cost) {
         starmedal_len = limit + 1;
         SC_INI_STR_W(kDb, "starmedal_len", num(starmedal_len));
         if (starmedal_len >= 15) ac_player(*this, 0, 99, 1);

@@ -67,15 +67,15 @@ void ui_medal_view::create() {
     }
     // 2.-4.
     build_list();
-    fuse_value = get_v2s(126);
-    fuse_max = get_v2s(127);
-    fuse_times = get_v2s(125);
+    fuse_value = get_v2s(v2s_fuse_value);
+    fuse_max = get_v2s(v2s_fuse_max);
+    fuse_times = get_v2s(v2s_fuse_times);
     fuse_show = fuse_value;
     db = medal_unlocked_array();
     item_num = static_cast<double>(db.size());
 }
 
-double ui_medal_view::price() const { return 10 * std::pow(2, get_v2s(125) + 1); }
+double ui_medal_view::price() const { return 10 * std::pow(2, get_v2s(v2s_fuse_times) + 1); }
 
 void ui_medal_view::notice(const std::string& text) { s_call_info(0, text)->depth = depth - 1; }
 
@@ -153,8 +153,8 @@ void ui_medal_view::fuse() {
         for (std::size_t k = 0; k < 100; ++k) run->cab.set(k, cab.num(k));
     build_list();
     changed = new_num = rise_num = 0;
-    set_v2s(125, get_v2s(125) + 1);
-    fuse_times = get_v2s(125);
+    set_v2s(v2s_fuse_times, get_v2s(v2s_fuse_times) + 1);
+    fuse_times = get_v2s(v2s_fuse_times);
     SC_Sound_n(kSndClick, 0.6);
     SC_Sound(sound_of("snd_getitem"), 1.2);
 }
@@ -169,8 +169,8 @@ void ui_medal_view::step() {
             s_ui_btn_set(*this, 3, 360, 1000, 70);
             list_h = 532;
         } else if (fuse_value < fuse_max) {
-            fuse_value += irand2(1, 20) + std::floor(get_v2s(1) / 50);
-            set_v2s(126, fuse_value);
+            fuse_value += irand2(1, 20) + std::floor(get_v2s(v2s_floor) / 50);
+            set_v2s(v2s_fuse_value, fuse_value);
         }
     }
     if (type == 0 && pp < 9) global.G_UI_ISOPEN = 1;
@@ -270,8 +270,8 @@ void ui_medal_view::answers() {
     } else if (which == kAnswerFreeOrMoons && answer == 1) {
         fuse_value -= fuse_max;
         fuse_max *= 2;
-        set_v2s(126, fuse_value);
-        set_v2s(127, fuse_max);
+        set_v2s(v2s_fuse_value, fuse_value);
+        set_v2s(v2s_fuse_max, fuse_max);
         fuse_show = 0;
         fuse_gain = 0;
         user_event(2);

@@ -106,8 +106,8 @@ void hold_invulnerable(enemy& e) {
     if (!is_invulnerable_now(e)) e.wudi = 1;
 }
 
-double hero_hp() { return get_v2s(2); }
-double hero_ammo() { return get_v2s(4); }
+double hero_hp() { return get_v2s(v2s_hp); }
+double hero_ammo() { return get_v2s(v2s_ammo); }
 
 // Where the hero's feedback shows: its body centre.
 void hero_point(const player& p, double& x, double& y) {
@@ -197,7 +197,7 @@ void frame_effect(enemy& self, int id) {
             } else {
                 self.gnum_lose_skill = 3;
                 if (hero_ammo() > 1) {
-                    set_v2s(4, hero_ammo() - 1);
+                    set_v2s(v2s_ammo, hero_ammo() - 1);
                     ac_eneny(0, 42, 0, 7);
                 }
             }
@@ -327,16 +327,16 @@ void died_effect(int id) {
         case 28: {
             const double n = hero_ammo();
             if (n > 2) {
-                set_v2s(4, std::floor(n / 2));
+                set_v2s(v2s_ammo, std::floor(n / 2));
                 if (std::floor(n / 2) > 500) ac_eneny(0, 28, 0, 7);
                 c_ef_num(hx, hy - 80, eng::Value(std::string("弹药减半")), num_line);
             }
             break;
         }
         case 31: {
-            const double loss = std::floor(get_v2s(5) * 0.2);
+            const double loss = std::floor(get_v2s(v2s_coins) * 0.2);
             if (loss > 1) {
-                set_v2s(5, get_v2s(5) - loss);
+                set_v2s(v2s_coins, get_v2s(v2s_coins) - loss);
                 if (loss <= 30) ac_eneny(0, 31, 0, 7);
                 const ParticleHandles& k = parts();
                 q_ppc(k._p_OBJ, hx, hy, k.part_lost_coin, std::min(loss, 30.0));
@@ -348,7 +348,7 @@ void died_effect(int id) {
             if (!p || p->p_patk.num(4) <= 10) break;
             const double t = std::floor(p->p_patk.num(4) * 0.1);
             p->p_patk.set(4, p->p_patk.num(4) - t);
-            set_v2s(3, get_v2s(3) - t);
+            set_v2s(v2s_attack, get_v2s(v2s_attack) - t);
             if (t >= 500) ac_eneny(0, 38, 0, 7);
             c_ef_num(hx, hy - 60, eng::Value("↓" + eng::num_to_text(t)), num_line);
             break;
@@ -374,7 +374,7 @@ void jump_toll() {
     const double hp = hero_hp();
     if (hp <= 1) return;
     const double loss = std::floor(hp / 10) + 1;
-    set_v2s(2, hp - loss);
+    set_v2s(v2s_hp, hp - loss);
     if (player* p = eng::first<player>()) {
         c_ef_num(p->x, p->y + p->digy - 50, eng::Value(loss), num_damage);
         c_ef_hit(p->x, p->y + p->digy, 0.4, eng::make_colour_rgb(255, 95, 90));
@@ -531,7 +531,7 @@ double awake_boss_candidate(enemy& self) {
     } else if (self.boss_hard == 5) {
         t = eng::irand2(1, kAwakeCount);
     } else {
-        const double top = std::min<double>(kAwakeCount, 10 * (std::floor(get_v2s(1) / 50) + 1));
+        const double top = std::min<double>(kAwakeCount, 10 * (std::floor(get_v2s(v2s_floor) / 50) + 1));
         t = eng::irand2(1, top);
     }
     // Only the draw skips a devil's barred traits: stepping past the held ones may land on one.

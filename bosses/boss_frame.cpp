@@ -120,12 +120,12 @@ void sway(enemy& e, double gs, double reach) {
 }
 
 void regenerate(enemy& e, double gs) {
-    if (get_v2s(2) <= 0 || e.hp <= 0) return;
+    if (get_v2s(v2s_hp) <= 0 || e.hp <= 0) return;
     if (e.hpretime >= 0) {
         e.hpretime -= gs;
         return;
     }
-    e.hp = std::min(e.hp + std::floor(e.hpmax / 100) + std::floor(get_v2s(12) / 2), e.hpmax);
+    e.hp = std::min(e.hp + std::floor(e.hpmax / 100) + std::floor(get_v2s(v2s_stage_base) / 2), e.hpmax);
     boss_event(e.hp, e.cc);
     SEF_cure(&e, 0);
     e.hpretime = eng::irand2(60, 180);

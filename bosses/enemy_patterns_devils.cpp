@@ -204,7 +204,7 @@ PatternResult devil_pattern(enemy& self, int pattern) {
         }
         case 731: {
             SC_Sound_n(274, 1.5 + eng::random(0.2));
-            const int n = static_cast<int>(std::min(1 + fl(get_v2s(5) / 100), 7.0));
+            const int n = static_cast<int>(std::min(1 + fl(get_v2s(v2s_coins) / 100), 7.0));
             for (int i = 0; i < n; ++i) {
                 ob_bu2& b = bullet(self, r);
                 b.atk += eng::irand(10 * n);

@@ -82,7 +82,7 @@ bool mark_step(ef_circle& c) {
         c.ptime -= g;
     }
     if (c.ptime > 0) return true;
-    const int n = static_cast<int>(3 + 2 * get_v2s(9));
+    const int n = static_cast<int>(3 + 2 * get_v2s(v2s_difficulty));
     const double o = eng::random(60);
     for (int i = 0; i < n; ++i) {
         auto* b = dynamic_cast<ob_bu2*>(fire_e(*lord, 59));

@@ -54,10 +54,10 @@ void challenge_rule(player& self, system& s, double n) {
     if (n == 10 || n == 20 || n == 30 || n == 40) s.BCok = 1;
     if (n >= 50 && global.GAME_PP != 1) {
         if (v_random() < 5) s.BCok = 1;
-        if (get_v2s(121) < 40) {
-            set_v2s(121, get_v2s(121) + 1);
-            set_v2s(104, get_v2s(104) + 1);
-            banner(self, "轮回提升至:" + eng::num_to_text(get_v2s(121)));
+        if (get_v2s(v2s_rblv) < 40) {
+            set_v2s(v2s_rblv, get_v2s(v2s_rblv) + 1);
+            set_v2s(v2s_tail_revive, get_v2s(v2s_tail_revive) + 1);
+            banner(self, "轮回提升至:" + eng::num_to_text(get_v2s(v2s_rblv)));
         }
     }
 }
@@ -69,8 +69,8 @@ void arcade_rule(system& s, double n) {
     }
     int step = n == 100 ? 1 : n == 300 ? 2 : n == 400 ? 3 : 0;
     if (step == 0) return;
-    set_v2s(9, 2 + step);
-    set_v2s(104, get_v2s(104) + 1);
+    set_v2s(v2s_difficulty, 2 + step);
+    set_v2s(v2s_tail_revive, get_v2s(v2s_tail_revive) + 1);
     if (global.g_delay == 0) get_sstik(step);
     global.g_delay = 1;
     s.BCok = 1;
@@ -78,17 +78,17 @@ void arcade_rule(system& s, double n) {
 
 void practice_rule(player& self) {
     arm_lord();
-    set_v2s(12, 100);
+    set_v2s(v2s_stage_base, 100);
     if (self.sl_mode_flag == 1) {
         q_pcure(nullptr, 100);
         add_ef_atk(self, 200);
         get_sstik(30);
         if (s_item_have(61) > 0) {
-            set_v2s(101, get_v2s(101) + 15);
+            set_v2s(v2s_empty_star, get_v2s(v2s_empty_star) + 15);
             c_ef_num(self.x - 50, self.y - 100, eng::Value(15.0), num_gain);
         }
         if (global.g_hero == 10) {
-            set_v2s(100, get_v2s(100) + 30);
+            set_v2s(v2s_star_glow, get_v2s(v2s_star_glow) + 30);
             c_ef_num(self.x + 50, self.y - 100, eng::Value(30.0), num_gain);
         }
     } else if (self.sl_mode_flag >= 2 && self.sl_mode_flag <= 12) {
@@ -119,7 +119,7 @@ void change_enemy(player& self) {
     const bool arena_stood = eng::exists<sys_boss>();
 
     system* s = eng::first<system>();
-    const double n = get_v2s(1);
+    const double n = get_v2s(v2s_floor);
     const double mode = global.g_mode;
     if (mode == 1) {
         if (n >= 100) arm_lord();
@@ -210,7 +210,7 @@ void boss_start(player& self) {
     sys_ALL* app = eng::first<sys_ALL>();
     if (app) app->boss_time = 1;
     if (system* s = eng::first<system>()) {
-        s->gphpmax = get_v2s(2);
+        s->gphpmax = get_v2s(v2s_hp);
         if (app && app->movetype == 0) s->move_guide = 1;
     }
 }

@@ -41,8 +41,6 @@ namespace game {
 
 namespace {
 
-double difficulty() { return get_v2s(9); }
-
 void write_unlocks(const LordRecord& r) {
     const double m = r.map_digit;
     if (m >= 0 && get_sv("map_lock", m) == 1) set_sv("map_lock", m, 2);
@@ -69,14 +67,14 @@ void lord_place(enemy& self, const LordScript* script) {
 
 // The lord's own block of the set-up.
 void lord_block(enemy& self, double id, const LordScript* script) {
-    const double d = difficulty();
+    const double d = run_difficulty();
     static const LordRecord kNone{};
     const LordRecord* s = script ? &script->record : nullptr;
     write_unlocks(s ? *s : kNone);
     if (s) {
         self.sprh = sprite_of_number(s->head);
         self.sprb = sprite_of_number(s->body);
-        if (global.g_mode == 0 && s->stage >= 0) set_v2s(12, s->stage);
+        if (global.g_mode == 0 && s->stage >= 0) set_v2s(v2s_stage_base, s->stage);
         self.gunnum = s->mp_base + s->mp_per_d * d;
         self.gunnum_max = self.gunnum;
         self.boss_mp_v = eng::GArray{};
@@ -99,7 +97,7 @@ void ready_pass(enemy& self, const LordScript& script) {
 }
 
 void exhausted(enemy& self, const LordScript& script) {
-    const double d = difficulty();
+    const double d = run_difficulty();
     if (self.boss_skill_v.num(1) == 0) {
         if (system* s = eng::first<system>()) s->gunnum_max = self.gunnum_max;
         const double D = std::max(1.0, script.refill_base - script.refill_per_level * d);
@@ -159,10 +157,10 @@ void big_boss_start(eng::Instance& opponent) {
 }
 
 void big_boss_set(enemy& self, double id) {
-    const double d = difficulty();
+    const double d = run_difficulty();
     system* s = eng::first<system>();
     // 1. The stage value is borrowed for the HP formula and given back below.
-    const double stage = get_v2s(12);
+    const double stage = get_v2s(v2s_stage_base);
     self.big_boss_life = d;
     self.is_sin = 0;
     self.sleep = 0;
@@ -185,7 +183,7 @@ void big_boss_set(enemy& self, double id) {
     // 5.
     self.atk_base = (s ? s->gphpmax : 1) / 200;
     self.bbsafe = 0.1 - 0.01 * d;
-    self.e_evo_40_count = 1 + std::floor(get_v2s(12) / 100);
+    self.e_evo_40_count = 1 + std::floor(get_v2s(v2s_stage_base) / 100);
     // 6.
     self.gunnum += RBSKILL_do(7);
     self.gunnum_max = self.gunnum;
@@ -203,7 +201,7 @@ void big_boss_set(enemy& self, double id) {
     self.atk_base *= get_hard_atk_base(self.big_boss_life);
     s_boss_set_hp(self);
     if (global.g_mode == 0) {
-        set_v2s(12, stage);
+        set_v2s(v2s_stage_base, stage);
         q_show("恢复", stage);
     }
     // 10.
@@ -309,7 +307,7 @@ void big_boss_skill(enemy& self) {
 }
 
 void boss_die_skill(enemy& self) {
-    const double d = difficulty();
+    const double d = run_difficulty();
     // 1-2. Invulnerability and the shield that shows it.
     const double w = 60 * d;
     static const LordScript kPlain{};
@@ -341,7 +339,7 @@ void boss_die_skill(enemy& self) {
     const double div = std::max(2.0, d);
     self.bbsafe /= div;
     self.e_evo_53_count /= div;
-    self.e_evo_40_count = 1 + std::floor(get_v2s(12) / 100) + self.big_boss_BH;
+    self.e_evo_40_count = 1 + std::floor(get_v2s(v2s_stage_base) / 100) + self.big_boss_BH;
     self.e_evo_40_re = 0;
     self.e_evo_48_count = 0;
     // 8. The hero gets a moment of bullet time.
@@ -383,7 +381,7 @@ double get_boss_rid(double id) {
 }
 
 double get_btime(double id) {
-    const int k = static_cast<int>(std::clamp(difficulty(), 1.0, 5.0)) - 1;
+    const int k = static_cast<int>(std::clamp(run_difficulty(), 1.0, 5.0)) - 1;
     // An id that is no lord's (a damaged snapshot) gets the first lord's goal.
     const LordScript* script = lord_script(id);
     const LordRecord& r = (script ? *script : lord_script_58()).record;
@@ -405,12 +403,12 @@ const LordRecord& goal_of(double id) {
 
 double get_blife(double id) {
     const LordRecord& g = goal_of(id);
-    return g.hp_base + (difficulty() - 1) * g.hp_step;
+    return g.hp_base + (run_difficulty() - 1) * g.hp_step;
 }
 
 double get_bmiss(double id) {
     const LordRecord& g = goal_of(id);
-    return g.hit_base + (difficulty() - 1) * g.hit_step;
+    return g.hit_base + (run_difficulty() - 1) * g.hit_step;
 }
 
 namespace lord_kit {

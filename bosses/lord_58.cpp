@@ -41,7 +41,7 @@ void leap_volley(enemy& self) {
     eng::GArray& v = self.boss_skill_v;
     if (lord_kit::first_step(self, 1)) {
         v.set(0, self.x > 360 ? 1 : 0);
-        v.set(2, get_v2s(9));
+        v.set(2, get_v2s(v2s_difficulty));
         v.set(3, 0);
         c_weak(self.x, self.y, self.depth - 1, 20, 220, self.id(), 10, 100, 0, -100, 0.23);
     }
@@ -76,7 +76,7 @@ void refilled(enemy& self) {
     ac_eneny(0, 51, 2);
     ac_eneny(3, 51, 3);
     c_ef_blured(self.x, self.y + self.digy, 0.6, 0xFFFFFF);
-    lord_kit::take_gun(self, next_gun(get_v2s(9)));
+    lord_kit::take_gun(self, next_gun(get_v2s(v2s_difficulty)));
     self.user_event(1);
 }
 

@@ -34,8 +34,6 @@ using lord_kit::first_step;
 
 constexpr int kBlue = eng::make_colour_rgb(51, 167, 247);
 
-double difficulty() { return get_v2s(9); }
-
 void turn_by(ob_bu2& b, double degrees) {
     b.direction += degrees;
     b.image_angle = b.direction;
@@ -57,7 +55,7 @@ void split_flames(enemy& self) {
         self.crazy_time = boss_ctime_set(t, 100, -400);
         if (t > -330 && whole_multiple(t, 50)) {
             const double f = eng::random_range(-4, 4);
-            const int n = static_cast<int>(1 + difficulty());
+            const int n = static_cast<int>(1 + run_difficulty());
             for (int i = 0; i < n; ++i) {
                 ob_bu2* b = bullet(self, 59);
                 if (!b) continue;
@@ -84,7 +82,7 @@ void split_flames(enemy& self) {
 void soaring_flames(enemy& self) {
     double t = clock(self, 2);
     const bool first = first_step(self, 2);
-    const double d = first ? difficulty() : self.boss_skill_v.num(2);
+    const double d = first ? run_difficulty() : self.boss_skill_v.num(2);
     if (first) {
         note_side(self);
         self.boss_skill_v.set(2, d);
@@ -115,8 +113,8 @@ void spirit_fire(enemy& self) {
     eng::GArray& v = self.boss_skill_v;
     if (first_step(self, 3)) {
         note_side(self);
-        v.set(3, difficulty());
-        v.set(2, difficulty());
+        v.set(3, run_difficulty());
+        v.set(2, run_difficulty());
         weak_point(self, 30, 330, 180);
     }
     t -= global.GAME_SPEED;
@@ -149,7 +147,7 @@ void sparks_fly(enemy& self) {
     eng::GArray& v = self.boss_skill_v;
     self.boss_wudi = 10;
     if (first_step(self, 4)) {
-        const double d = difficulty();
+        const double d = run_difficulty();
         note_side(self);
         v.set(2, d);
         v.set(3, d >= 4 ? 4 : d >= 2 ? 5 : 6);
@@ -177,7 +175,7 @@ void sparks_fly(enemy& self) {
 void white_light(enemy& self) {
     double t = clock(self, 5);
     eng::GArray& v = self.boss_skill_v;
-    const double d = difficulty();
+    const double d = run_difficulty();
     self.boss_wudi = 10;
     if (first_step(self, 5)) {
         note_side(self);

@@ -33,8 +33,6 @@ using lord_kit::first_step;
 constexpr int kGrey = 8421504;   // (128, 128, 128)
 constexpr int kPale = 12632256;  // (192, 192, 192)
 
-double difficulty() { return get_v2s(9); }
-
 // The hands, where the pairs leave from.
 double hand_y(const enemy& self) { return self.y + self.digy + 60; }
 
@@ -77,7 +75,7 @@ void rapid_flames(enemy& self) {
     if (v.num(3) < 0) {
         fire_e(self, 61);
         SC_Sound_n(142, 1.3 + eng::random(0.1));
-        v.set(3, 20 - 2 * difficulty());
+        v.set(3, 20 - 2 * run_difficulty());
     } else {
         v.set(3, v.num(3) - g);
     }
@@ -94,7 +92,7 @@ void dance_of_chaos(enemy& self) {
     }
     t -= global.GAME_SPEED;
     self.crazy_time = boss_ctime_set(t, 0, -250);
-    if (t > -50 - 10 * difficulty()) {
+    if (t > -50 - 10 * run_difficulty()) {
         glide_to(self, 360, 500, false);
         if (near(self, 360, 500, 50) && whole_multiple(t, 10)) {
             c_ef_flash(kGrey, 0.1);
@@ -129,7 +127,7 @@ void heavens_flames(enemy& self) {
     eng::GArray& v = self.boss_skill_v;
     const double g = global.GAME_SPEED;
     if (first_step(self, 3)) {
-        const double d = difficulty();
+        const double d = run_difficulty();
         t -= g;
         note_side(self);
         v.set(2, d);
@@ -170,7 +168,7 @@ void heavens_wrath(enemy& self) {
     eng::GArray& v = self.boss_skill_v;
     if (first_step(self, 4)) {
         note_side(self);
-        v.set(2, difficulty());
+        v.set(2, run_difficulty());
         weak_point(self, 30, 900, 50);
     }
     t -= global.GAME_SPEED;
@@ -194,7 +192,7 @@ void death_light(enemy& self) {
     eng::GArray& v = self.boss_skill_v;
     if (first_step(self, 5)) {
         note_side(self);
-        v.set(2, difficulty());
+        v.set(2, run_difficulty());
     }
     const double d = v.num(2);
     t -= global.GAME_SPEED;

@@ -47,8 +47,6 @@ constexpr int kCyan = 16776960;       // (0, 255, 255)
 constexpr int kBlack = 1;             // a black that is not "no colour"
 constexpr int kWhite = 0xFFFFFF;
 
-double difficulty() { return get_v2s(9); }
-
 struct Point {
     double x, y;
 };
@@ -113,7 +111,7 @@ double again(const Form& f) { return f.again_fixed > 0 ? f.again_fixed : 200 + e
 
 void barrage(enemy& e) {
     const Form& f = form_of(e);
-    const double d = difficulty();
+    const double d = run_difficulty();
     double t = e.boss_skill_time.num(1);
     if (first_step(e, 1)) {
         e.boss_skill_v.set(3, 0);
@@ -138,7 +136,7 @@ void barrage(enemy& e) {
 
 void slap(enemy& e) {
     const Form& f = form_of(e);
-    const double d = difficulty();
+    const double d = run_difficulty();
     double t = e.boss_skill_time.num(2);
     if (first_step(e, 2)) {
         weak_point(e, 400, 250, -180, -80);
@@ -258,7 +256,7 @@ void red_fire(const enemy& e) {
 }
 
 void swallow_61(enemy& e) {
-    const double d = difficulty();
+    const double d = run_difficulty();
     double t = e.boss_skill_time.num(4);
     if (first_step(e, 4)) spawn_jellyfish(e, d);
     e.crazy_time = -t / 3;
@@ -280,7 +278,7 @@ void swallow_61(enemy& e) {
 }
 
 void swallow_81(enemy& e) {
-    const double d = difficulty();
+    const double d = run_difficulty();
     double t = e.boss_skill_time.num(4);
     eng::GArray& v = e.boss_skill_v;
     if (first_step(e, 4)) {
@@ -351,7 +349,7 @@ bool finisher_gathered(enemy& e, double& t, double end) {
 }
 
 void rage_61(enemy& e) {
-    const double d = difficulty();
+    const double d = run_difficulty();
     double t = e.boss_skill_time.num(5);
     eng::GArray& v = e.boss_skill_v;
     if (finisher_gathered(e, t, -1400) && t > -1201) {
@@ -378,7 +376,7 @@ void rage_61(enemy& e) {
 }
 
 void ancient_power(enemy& e) {
-    const double d = difficulty();
+    const double d = run_difficulty();
     double t = e.boss_skill_time.num(5);
     eng::GArray& v = e.boss_skill_v;
     if (finisher_gathered(e, t, -250) && every_skipping(t, 7)) {
@@ -465,7 +463,7 @@ void rage_at_last(enemy& e) {
 
 // The ancient power answers the bar two below the difficulty; any other bar brings the swallow.
 void lost_81(enemy& e) {
-    if (e.big_boss_life == std::max(0.0, difficulty() - 2)) lord_kit::trigger(e, 5, 1);
+    if (e.big_boss_life == std::max(0.0, run_difficulty() - 2)) lord_kit::trigger(e, 5, 1);
     else lord_kit::trigger(e, 4, 1);
 }
 
@@ -507,7 +505,7 @@ void sea_barrier_step(enemy& self) {
     }
     if (!(left > 0)) return;
     // Raised once, it never drops: only its element changes.
-    v.set(7, 600 - 60 * difficulty());
+    v.set(7, 600 - 60 * run_difficulty());
     v.set(6, eng::irand(2));
     c_ef_flash(kBlack, 0.5);
     SC_Sound_n(133, 0.8);

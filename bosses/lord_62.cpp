@@ -35,7 +35,6 @@ constexpr int kGreen = 65280;
 constexpr int kPurple = eng::make_colour_rgb(146, 2, 255);
 constexpr double kRest = 545, kDepth = 250;
 
-double difficulty() { return get_v2s(9); }
 bool dark(const enemy& e) { return e.big_boss == 82; }
 int colour(const enemy& e) { return dark(e) ? kPurple : kGreen; }
 
@@ -55,7 +54,7 @@ constexpr double kWeakLife82[] = {0, 250, 350, 450, 1100};
 
 bool first_step(enemy& e, int slot) {
     if (!lord_kit::first_step(e, slot)) return false;
-    e.boss_skill_v.set(2, difficulty());
+    e.boss_skill_v.set(2, run_difficulty());
     e.boss_skill_v.set(3, 0);
     if (slot <= 4) {
         const double life = (dark(e) ? kWeakLife82 : kWeakLife62)[slot];
@@ -93,7 +92,7 @@ void shoot(enemy& e, double pattern, double tag) {
 // ---- lord 62 -----------------------------------------------------------------------------------
 
 void thorn_shots(enemy& e) {
-    const double d = difficulty();
+    const double d = run_difficulty();
     double t = e.boss_skill_time.num(1);
     first_step(e, 1);
     if (!charge(e, t, 20, false)) {
@@ -108,7 +107,7 @@ void thorn_shots(enemy& e) {
 }
 
 void vine_traps(enemy& e, bool hidden) {
-    const double d = difficulty();
+    const double d = run_difficulty();
     const double end = hidden ? -300 : -200;
     double t = e.boss_skill_time.num(2);
     first_step(e, 2);
@@ -127,7 +126,7 @@ void vine_traps(enemy& e, bool hidden) {
 }
 
 void guardian_thorns(enemy& e, bool hidden) {
-    const double d = difficulty();
+    const double d = run_difficulty();
     const double end = hidden ? -400 : -200;
     double t = e.boss_skill_time.num(3);
     first_step(e, 3);
@@ -150,7 +149,7 @@ void guardian_thorns(enemy& e, bool hidden) {
 }
 
 void deadly_bloom(enemy& e) {
-    const double d = difficulty();
+    const double d = run_difficulty();
     double t = e.boss_skill_time.num(4);
     first_step(e, 4);
     if (!charge(e, t, 20, false)) {
@@ -177,7 +176,7 @@ bool finisher_wind_up(enemy& e, double& t, double length) {
     if (e.boss_skill_v.num(1) == 0) {
         boss_mp(e, 40);
         e.boss_skill_v.set(1, 1);
-        e.boss_skill_v.set(2, difficulty());
+        e.boss_skill_v.set(2, run_difficulty());
         e.boss_skill_v.set(3, 0);
         e.boss_skill_v.set(4, eng::irand(1) == 0 ? -1 : 1);
     }
@@ -198,7 +197,7 @@ void wave_beat(enemy& e) {
 }
 
 void strangling_thorns(enemy& e) {
-    const double d = difficulty();
+    const double d = run_difficulty();
     eng::GArray& v = e.boss_skill_v;
     double t = e.boss_skill_time.num(5);
     if (!finisher_wind_up(e, t, 239)) {
@@ -223,7 +222,7 @@ void strangling_thorns(enemy& e) {
 // ---- lord 82 -----------------------------------------------------------------------------------
 
 void beguiling_thorns(enemy& e) {
-    const double d = difficulty();
+    const double d = run_difficulty();
     double t = e.boss_skill_time.num(1);
     first_step(e, 1);
     if (!charge(e, t, 10, false)) {
@@ -274,7 +273,7 @@ void flying_everywhere(enemy& e) {
 }
 
 void thorn_waves(enemy& e) {
-    const double d = difficulty();
+    const double d = run_difficulty();
     eng::GArray& v = e.boss_skill_v;
     const double P = 150 - 10 * d, E1 = -801 - 2 * d * P, E2 = -1000 - 2 * d * P;
     double t = e.boss_skill_time.num(5);
@@ -325,7 +324,7 @@ void sink_step(enemy& e) {
 
 // Every landed hit pushes her down a little; the maiden marks the hit that sinks her fully.
 void pushed_down(enemy& e) {
-    double v = e.boss_skill_v.num(0) + difficulty() / 20;
+    double v = e.boss_skill_v.num(0) + run_difficulty() / 20;
     if (v > 1) {
         v = 1;
         ac_eneny(0, 53, 1);
@@ -333,7 +332,7 @@ void pushed_down(enemy& e) {
     e.boss_skill_v.set(0, v);
 }
 // The dark form sinks more slowly.
-void pushed_down_dark(enemy& e) { e.boss_skill_v.set(0, std::min(1.0, e.boss_skill_v.num(0) + difficulty() / 50)); }
+void pushed_down_dark(enemy& e) { e.boss_skill_v.set(0, std::min(1.0, e.boss_skill_v.num(0) + run_difficulty() / 50)); }
 
 // She grows out of the middle of the floor.
 void placed(enemy& e) {

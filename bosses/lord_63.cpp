@@ -40,8 +40,6 @@ constexpr int kCyan = eng::make_colour_rgb(0, 255, 255);
 constexpr int kWhite = 0xFFFFFF;
 constexpr double kCentreX = 360, kCentreY = 500;
 
-double difficulty() { return get_v2s(9); }
-
 double centre_y(const enemy& e) { return e.y + e.digy; }
 
 void glide(enemy& e, double x, double y) {
@@ -117,7 +115,7 @@ void great_snowflake(enemy& e) {
 // ---- slot 2: the ice spray -------------------------------------------------------------------
 
 void ice_spray(enemy& e) {
-    const double d = difficulty();
+    const double d = run_difficulty();
     const double end = 220 + 30 * d, last_shot = 160 + 30 * d;
     double t = e.boss_skill_time.num(2);
     const bool left = e.x < 360;
@@ -161,7 +159,7 @@ void ice_spray(enemy& e) {
 // ---- slot 3: the snow dance ------------------------------------------------------------------
 
 void snow_dance(enemy& e) {
-    const double d = difficulty();
+    const double d = run_difficulty();
     const double start = 1400 + 40 * d;
     double t = e.boss_skill_time.num(3);
     if (first_step(e, 3)) {
@@ -250,7 +248,7 @@ void blizzard_step(enemy& e, double t) {
 }
 
 void blizzard(enemy& e) {
-    const double d = difficulty();
+    const double d = run_difficulty();
     const double end = 700 + 55 * d, hurting = 600 + 55 * d;
     eng::GArray& v = e.boss_skill_v;
     double t = e.boss_skill_time.num(5);
@@ -329,7 +327,7 @@ void life_lost(enemy& e) {
     if (e.big_boss_life <= 0) lord_kit::trigger(e, 5, 1);
     else if (e.boss_skill_time.num(3) > 3000) lord_kit::trigger(e, 3, 1);
     SC_Sound_n(149, 1.2);
-    const double lost = difficulty() - e.big_boss_life;
+    const double lost = run_difficulty() - e.big_boss_life;
     for (double k = 0; k < lost; ++k) {
         ef_circle* orb = c_ef_circle(e.x, e.y + e.digy, 0.5, kWhite);
         if (!orb) continue;

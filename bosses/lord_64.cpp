@@ -43,8 +43,6 @@ constexpr int kDark = eng::make_colour_rgb(64, 64, 64);
 constexpr double kDrained = 1260;
 constexpr double kDiveEnd = -2000;
 
-double difficulty() { return get_v2s(9); }
-
 struct Point {
     double x, y;
 };
@@ -98,7 +96,7 @@ void wind_up(enemy& e, double& t, double ring) {
 // ---- slots 1 to 3: fireballs ------------------------------------------------------------------
 
 void chain_fireballs(enemy& e) {
-    const double d = difficulty();
+    const double d = run_difficulty();
     double t = e.boss_skill_time.num(1) - global.GAME_SPEED;
     if (first_step(e, 1)) {
         e.boss_skill_v.set(3, 0);
@@ -119,7 +117,7 @@ void chain_fireballs(enemy& e) {
 }
 
 void triple_fireballs(enemy& e) {
-    const double d = difficulty();
+    const double d = run_difficulty();
     double t = e.boss_skill_time.num(2) - global.GAME_SPEED;
     if (first_step(e, 2)) {
         e.boss_skill_v.set(3, 0);
@@ -175,7 +173,7 @@ void lower_lava(bgs* lava) {
 }
 
 void dive(enemy& e) {
-    const double d = difficulty();
+    const double d = run_difficulty();
     eng::GArray& v = e.boss_skill_v;
     e.crazy_time = 100;
     // Deep in its last third of health it cannot be hurt until the dive is over.
@@ -246,7 +244,7 @@ double turn_toward(double from, double to, double most) {
 }
 
 void breath(enemy& e) {
-    const double d = difficulty();
+    const double d = run_difficulty();
     eng::GArray& v = e.boss_skill_v;
     double t = e.boss_skill_time.num(5) - global.GAME_SPEED;
     if (first_step(e, 5)) v.set(4, 1);

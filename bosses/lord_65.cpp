@@ -43,8 +43,6 @@ using lord_kit::finish;
 constexpr int kWhite = eng::c_white;
 constexpr int kDark = eng::make_colour_rgb(64, 64, 64);
 
-double difficulty() { return get_v2s(9); }
-
 double form_of(const enemy& e) { return std::clamp(std::floor(e.boss_skill_v.num(0)), 0.0, 5.0); }
 double pattern_of(const enemy& e) { return 84 + form_of(e); }
 
@@ -94,7 +92,7 @@ void wind_up(enemy& e, double& t, double ring, double colour, double dy = 60) {
 // ---- slots 1 and 2: volleys ----------------------------------------------------------------
 
 void enhanced_volley(enemy& e) {
-    const double d = difficulty();
+    const double d = run_difficulty();
     double t = e.boss_skill_time.num(1) - global.GAME_SPEED;
     if (first_step(e, 1)) {
         e.boss_skill_v.set(3, 0);
@@ -115,7 +113,7 @@ void enhanced_volley(enemy& e) {
 }
 
 void rapid_fire(enemy& e) {
-    const double d = difficulty();
+    const double d = run_difficulty();
     double t = e.boss_skill_time.num(2) - global.GAME_SPEED;
     if (first_step(e, 2)) {
         e.boss_skill_v.set(3, 0);
@@ -134,7 +132,7 @@ void rapid_fire(enemy& e) {
 // ---- slot 3: the power charge ------------------------------------------------------------------
 
 void power_charge(enemy& e) {
-    const double d = difficulty();
+    const double d = run_difficulty();
     double t = e.boss_skill_time.num(3) - global.GAME_SPEED;
     if (e.boss_skill_v.num(1) == 0) {
         e.boss_skill_v.set(1, 1);
@@ -157,7 +155,7 @@ void power_charge(enemy& e) {
 
 // ---- slot 4: the form change ------------------------------------------------------------------
 
-double next_form(const enemy& e) { return std::clamp(difficulty() - e.big_boss_life, 0.0, 5.0); }
+double next_form(const enemy& e) { return std::clamp(run_difficulty() - e.big_boss_life, 0.0, 5.0); }
 
 void form_change(enemy& e) {
     e.boss_wudi = 10;
@@ -206,7 +204,7 @@ void place_on_leg(enemy& e) {
 }
 
 void parade(enemy& e) {
-    const double d = difficulty();
+    const double d = run_difficulty();
     eng::GArray& v = e.boss_skill_v;
     double t = e.boss_skill_time.num(5);
     if (first_step(e, 5)) {

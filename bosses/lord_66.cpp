@@ -44,8 +44,6 @@ constexpr int kYellow = eng::make_colour_rgb(235, 235, 2);
 constexpr int kPink = eng::make_colour_rgb(255, 27, 125);
 constexpr int kTrail = eng::make_colour_rgb(247, 115, 255);
 
-double difficulty() { return get_v2s(9); }
-
 double slot_v(const enemy& e, int k) { return e.boss_skill_v.num(static_cast<std::size_t>(k)); }
 void set_v(enemy& e, int k, double v) { e.boss_skill_v.set(static_cast<std::size_t>(k), v); }
 
@@ -118,7 +116,7 @@ void throw_blade(enemy& e) {
 // A line of orbs along the chain, launched at the hero one after another from the lord out;
 // then the lord is where its blade was.
 void chain_line(enemy& e) {
-    const double d = difficulty();
+    const double d = run_difficulty();
     ef_circle* w = eng::find<ef_circle>(slot_v(e, 3));
     const double sx = e.x, sy = gun_y(e);
     const double dis = w ? fx::point_distance(sx, sy, w->x, w->y) : 100;
@@ -179,7 +177,7 @@ void flash_cut(enemy& e) {
 // ---- slot 3: the leap -------------------------------------------------------------------------
 
 void void_cut(enemy& e) {
-    const double d = difficulty();
+    const double d = run_difficulty();
     double t = e.boss_skill_time.num(3) - global.GAME_SPEED;
     first_step(e, 3, 220);
     const double strike_at = -180 + 10 * d, end = -200 + 10 * d;
@@ -221,7 +219,7 @@ void void_cut(enemy& e) {
 // ---- slot 4: the crescents ----------------------------------------------------------------------
 
 void half_moon(enemy& e) {
-    const double d = difficulty();
+    const double d = run_difficulty();
     double t = e.boss_skill_time.num(4) - global.GAME_SPEED;
     // A fresh latch, so a beat value the last cast ended on still fires this time.
     if (first_step(e, 4, 220)) set_v(e, 3, 0);
@@ -256,7 +254,7 @@ void half_moon(enemy& e) {
 // ---- slot 5: the sword storm --------------------------------------------------------------------
 
 void sword_storm(enemy& e) {
-    const double d = difficulty();
+    const double d = run_difficulty();
     double t = e.boss_skill_time.num(5) - global.GAME_SPEED;
     if (first_step(e, 5, 520 + 100 * d)) {
         set_v(e, 3, 0);
@@ -343,7 +341,7 @@ void lord_66_swing(enemy& self, double p) {
 
 void lord_66_counter(enemy& self) {
     if (self.big_boss != 66 || slot_v(self, 7) == 2 || !(self.boss_pp < 99)) return;
-    double t = self.boss_skill_time.num(2) - 20 * difficulty();
+    double t = self.boss_skill_time.num(2) - 20 * run_difficulty();
     if (t < 0) {
         t = 600;
         lord_66_swing(self, toward_hero(self));

@@ -43,8 +43,6 @@ using lord_kit::finish;
 using eng::kPi;
 constexpr int kWhite = 0xFFFFFF;
 
-double difficulty() { return get_v2s(9); }
-
 // ---- the sway ---------------------------------------------------------------------------------
 
 void follow_sway(enemy& e) {
@@ -104,7 +102,7 @@ void flame_orb(enemy& e) {
 // ---- slot 2: the cage ---------------------------------------------------------------------------
 
 void cage(enemy& e) {
-    const double d = difficulty();
+    const double d = run_difficulty();
     double t = e.boss_skill_time.num(2) - global.GAME_SPEED;
     eng::GArray& v = e.boss_skill_v;
     if (first_step(e, 2)) weak_point(e, 10, 260, 100);
@@ -160,7 +158,7 @@ struct SealedPool {
 };
 
 void send_seal_orbs(enemy& e) {
-    const int d = static_cast<int>(std::clamp(difficulty(), 1.0, 5.0));
+    const int d = static_cast<int>(std::clamp(run_difficulty(), 1.0, 5.0));
     SealedPool pool{e};
     const bool full = pool.total > d;
     const double gx = 360, gy = e.y - 200;
@@ -226,7 +224,7 @@ void treasure_seal(enemy& e) {
 double gun_delay(int i, int n, double over) { return n > 1 ? over * i / (n - 1) : 0; }
 
 void wave(int which) {
-    const double d = difficulty();
+    const double d = run_difficulty();
     switch (which) {
         case 1: {
             const int n = static_cast<int>(20 + 10 * d);
@@ -345,7 +343,7 @@ void over(enemy& e) {
 // Each lost bar looses a swarm of hostile orbs, more with every bar gone.
 // Each bar lost so far sends out six hostile orbs; the last bar brings the barrage.
 void life_lost(enemy& e) {
-    const double n = 6 * (difficulty() - e.big_boss_life);
+    const double n = 6 * (run_difficulty() - e.big_boss_life);
     for (int k = 0; k < n; ++k) jj::c_jj_hostile(e.x, e.y + e.guny, eng::random(360), 12 + eng::random(8), 401);
     if (e.big_boss_life <= 0) lord_kit::trigger(e, 5, 1);
 }

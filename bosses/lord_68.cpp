@@ -43,8 +43,6 @@ constexpr int kGreen = eng::make_colour_rgb(21, 205, 81);
 constexpr int kYellow = eng::make_colour_rgb(235, 235, 2);
 constexpr int kDark = 1;
 
-double difficulty() { return get_v2s(9); }
-
 // True on the step the clock falls through `mark` (once, whatever the game speed).
 bool passes(double t, double mark) { return t <= mark && t + global.GAME_SPEED > mark; }
 
@@ -93,7 +91,7 @@ void bite(player& p, double rvsp, double rhsp) {
 // ---- slot 1: the fan of weaving bolts -----------------------------------------------------------
 
 void fan(enemy& e) {
-    const double d = difficulty();
+    const double d = run_difficulty();
     double t = e.boss_skill_time.num(1) - global.GAME_SPEED;
     eng::GArray& v = e.boss_skill_v;
     if (first_step(e, 1)) {
@@ -242,7 +240,7 @@ void ram(enemy& e) {
 // ---- slot 4: the poison rain --------------------------------------------------------------------
 
 void drops(enemy& e) {
-    const double d = difficulty();
+    const double d = run_difficulty();
     std::vector<int> ids;
     for (int i = 0; i < 8; ++i) {
         std::vector<ob_bu2*> shot = fire_lord_volley(e, 104);
@@ -268,7 +266,7 @@ void drops(enemy& e) {
 }
 
 void rain(enemy& e) {
-    const double d = difficulty();
+    const double d = run_difficulty();
     double t = e.boss_skill_time.num(4) - global.GAME_SPEED;
     eng::GArray& v = e.boss_skill_v;
     if (first_step(e, 4)) {
@@ -323,7 +321,7 @@ void gathering_bolt(enemy& e) {
 }
 
 void venom(enemy& e) {
-    const double d = difficulty();
+    const double d = run_difficulty();
     const double g = global.GAME_SPEED;
     double t = e.boss_skill_time.num(5) - g;
     eng::GArray& v = e.boss_skill_v;

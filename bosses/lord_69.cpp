@@ -54,7 +54,6 @@ int rose() { return rgb(255, 27, 125); }
 int red_heart() { return rgb(255, 95, 90); }
 int yellow_heart() { return rgb(235, 235, 2); }
 
-double difficulty() { return get_v2s(9); }
 double pitch(double lo, double hi) { return eng::cosmetic_rng().random_range(lo, hi); }
 
 // Eases the lord a fraction of the way to (x, y), on the plain step rather than the fight clock.
@@ -127,7 +126,7 @@ ef_circle* spike(double x, double warn) {
 }
 
 void spike_row(double safe_x) {
-    const double d = difficulty();
+    const double d = run_difficulty();
     ef_circle* row[11];
     for (int i = 0; i <= 10; ++i) row[i] = spike(50 + 60 * i + eng::irand2(-20, 20), 100 - 10 * d + eng::irand(30));
     // The gap where the tail goes in.
@@ -138,7 +137,7 @@ void spike_row(double safe_x) {
 // ---- slot 1: the tail barrage -------------------------------------------------------------------
 
 void barrage(enemy& e) {
-    const double d = difficulty();
+    const double d = run_difficulty();
     double t = e.boss_skill_time.num(1) - global.GAME_SPEED;
     eng::GArray& v = e.boss_skill_v;
     if (first_step(e, 1)) {
@@ -176,7 +175,7 @@ void barrage(enemy& e) {
 // ---- slot 2: the tail stab and the floor spikes -------------------------------------------------
 
 void stab(enemy& e) {
-    const double d = difficulty();
+    const double d = run_difficulty();
     double t = e.boss_skill_time.num(2) - global.GAME_SPEED;
     eng::GArray& v = e.boss_skill_v;
     if (first_step(e, 2)) {
@@ -231,7 +230,7 @@ void wing_fan(enemy& e, Point from, double pattern, double first, double step) {
 }
 
 void sweep(enemy& e) {
-    const double d = difficulty(), g = global.GAME_SPEED;
+    const double d = run_difficulty(), g = global.GAME_SPEED;
     double t = e.boss_skill_time.num(3) - g;
     eng::GArray& v = e.boss_skill_v;
     if (first_step(e, 3)) {
@@ -277,7 +276,7 @@ void hint(double y_lo, double y_hi, const char* text, int colour, double scale =
 }
 
 void darkness_falls(enemy& e) {
-    const double d = difficulty();
+    const double d = run_difficulty();
     eng::GArray& v = e.boss_skill_v;
     hint(300, 350, "黑暗笼罩前", eng::c_white);
     hint(400, 450, "逐个击破", yellow_heart());
@@ -317,7 +316,7 @@ void dawn(enemy& e) {
 }
 
 void nightmare(enemy& e) {
-    const double d = difficulty(), g = global.GAME_SPEED;
+    const double d = run_difficulty(), g = global.GAME_SPEED;
     eng::GArray& v = e.boss_skill_v;
     double t = e.boss_skill_time.num(5) - g;
     if (first_step(e, 5)) {
@@ -377,7 +376,7 @@ void every_step(enemy& e) {
 // The hearts of a lost life: the old ones go, new red and blue ones scatter from her body. The
 // last bar brings the nightmare; every bar sheds a layer of her costume in a burst of hearts.
 void life_lost(enemy& e) {
-    life_lost_hearts(e.x, e.y + e.digy, difficulty(), e.big_boss_life);
+    life_lost_hearts(e.x, e.y + e.digy, run_difficulty(), e.big_boss_life);
     if (e.big_boss_life <= 0) lord_kit::trigger(e, 5, 1);
     e.boss_skill_v.set(7, e.boss_skill_v.num(7) - 1);
     SC_Sound_n(186, eng::cosmetic_rng().random_range(0.3, 0.4));

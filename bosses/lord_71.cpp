@@ -69,7 +69,6 @@ constexpr int kPurple = rgb(146, 2, 255);
 constexpr int kBlue = rgb(51, 167, 247);
 constexpr int kWhite = 0xFFFFFF;
 
-double difficulty() { return get_v2s(9); }
 double v(const enemy& e, int k) { return e.boss_skill_v.num(static_cast<std::size_t>(k)); }
 void set_v(enemy& e, int k, double x) { e.boss_skill_v.set(static_cast<std::size_t>(k), x); }
 double form(const enemy& e) { return v(e, 8); }
@@ -182,7 +181,7 @@ void absorb(enemy& e, int slot) {
     const Essence& x = kEssences[slot];
     set_v(e, 0, slot);
     if (system* s = eng::first<system>()) s->bosstxt += std::string("|") + x.name;
-    const double n = form(e) > 0 ? 6 : 1 + difficulty() - e.big_boss_life;
+    const double n = form(e) > 0 ? 6 : 1 + run_difficulty() - e.big_boss_life;
     e.anima.set(static_cast<std::size_t>(slot), -n);
     absorb_once(e, slot, n);
     boss_event(e.hp, x.colour);
@@ -254,7 +253,7 @@ void ray(enemy& e, double wait, double by) {
 }
 
 void demon_rays(enemy& e) {
-    const double d = difficulty();
+    const double d = run_difficulty();
     double t = e.boss_skill_time.num(1) - global.GAME_SPEED;
     if (opening(e, 1)) weak_point(e, 300);
     if (t > -99) {
@@ -293,7 +292,7 @@ void demon_rays(enemy& e) {
 // ---- slot 2: boomerangs -------------------------------------------------------------------------
 
 void boomerangs(enemy& e) {
-    const double d = difficulty();
+    const double d = run_difficulty();
     double t = e.boss_skill_time.num(2) - global.GAME_SPEED;
     if (opening(e, 2)) {
         weak_point(e, 300);
@@ -335,7 +334,7 @@ void pillar(enemy& e, double x, double y, double delay, int colour) {
 }
 
 void pillars(enemy& e) {
-    const double d = difficulty();
+    const double d = run_difficulty();
     q_ppc(parts()._p_OBJ, e.x, e.y + e.digy, parts()._p_bs_10_skill, 40);
     SC_Sound_n(175, 0.9);
     pillar(e, 75, 1000, 30 - 4 * d, kViolet);
@@ -370,7 +369,7 @@ void black_flame(enemy& e) {
 // ---- slot 4: the ability seal -------------------------------------------------------------------
 
 void seal_ring(enemy& e) {
-    const double d = difficulty();
+    const double d = run_difficulty();
     const int n = static_cast<int>(5 * d);
     for (int i = 0; i < n; ++i) {
         auto* b = eng::instance_create<ob_bu2>(e.x, e.y + e.digy);
@@ -395,7 +394,7 @@ void seal_hero(enemy& e) {
         t->image_xscale = t->image_yscale = 0.6;
     }
     if (player_debuff() == 1) {
-        const double d = difficulty(), f = 1 + 0.2 * level(e, 15);
+        const double d = run_difficulty(), f = 1 + 0.2 * level(e, 15);
         const double add = (s_out_isex(32) == 1 ? 50 * d : 450 + 150 * d) * f;
         p->limit_time = std::min(p->limit_time + add, 1800.0);
     }
@@ -469,7 +468,7 @@ void cast_off_body(enemy& e) {
 }
 
 void absorption(enemy& e) {
-    const double d = difficulty();
+    const double d = run_difficulty();
     double t = e.boss_skill_time.num(5) - global.GAME_SPEED;
     if (v(e, 1) == 0) call_tokens(e);
     e.boss_wudi = 5;

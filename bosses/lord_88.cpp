@@ -48,8 +48,6 @@ using lord_kit::finish;
 constexpr int kYellow = eng::make_colour_rgb(235, 235, 2);
 constexpr int kGold = eng::make_colour_rgb(232, 200, 104);
 
-double difficulty() { return get_v2s(9); }
-
 // A claw point the drawing keeps in scratch slot 8 (left) or 9 (right); the head without one.
 void claw(const enemy& e, int slot, double& x, double& y) {
     const eng::GArray& p = e.boss_skill_v.get(static_cast<std::size_t>(slot)).arr();
@@ -133,7 +131,7 @@ void ball(enemy& e) {
 // ---- slot 2: the thunderbolts -------------------------------------------------------------------
 
 void thunderbolts(enemy& e) {
-    const double d = difficulty();
+    const double d = run_difficulty();
     double t = e.boss_skill_time.num(2) - global.GAME_SPEED;
     eng::GArray& v = e.boss_skill_v;
     if (begin(e, 2, 20, 0)) {
@@ -190,7 +188,7 @@ void quiet_crackle(enemy& e) {
 }
 
 void breath(enemy& e) {
-    const double d = difficulty();
+    const double d = run_difficulty();
     const double g = global.GAME_SPEED;
     double t = e.boss_skill_time.num(3) - g;
     eng::GArray& v = e.boss_skill_v;

@@ -58,8 +58,6 @@ const PathTable& path() {
     return t;
 }
 
-double difficulty() { return get_v2s(9); }
-
 player* living_hero() {
     player* p = eng::first<player>();
     return p && p->die == 0 ? p : nullptr;
@@ -76,7 +74,7 @@ void throw_ball(ef_circle& c) {
     b->sp_cc_flag = 2;
     b->pp = 1;
     b->atk_add = 10;
-    b->arsp = difficulty() / 10;
+    b->arsp = run_difficulty() / 10;
     b->sprite_index = c.sprite_index;
     b->image_xscale = c.image_xscale;
     b->image_yscale = c.image_yscale;

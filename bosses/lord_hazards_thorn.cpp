@@ -39,7 +39,6 @@ constexpr int kGreen = eng::make_colour_rgb(21, 205, 81);
 constexpr int kViolet = eng::make_colour_rgb(202, 150, 200);
 
 double toward(double from, double to, double share) { return from + (to - from) * share; }
-double difficulty() { return get_v2s(9); }
 
 enemy* living_lord() {
     enemy* lord = nullptr;
@@ -371,7 +370,7 @@ bool stalk_shot(ef_circle& c, o_bu& b) {
     (void)b;
     if (c.type != 17 && c.type != 41) return false;
     if (c.pp != 1) return true;   // growing or wilting: the bullet passes
-    const double d = difficulty();
+    const double d = run_difficulty();
     const sys_ALL* app = eng::first<sys_ALL>();
     const bool lord_fight = app && app->boss_time == 1;
     c.sp -= lord_fight ? 0.15 + 0.01 * d : 0.25 + 0.02 * d;

@@ -199,7 +199,7 @@ bool meteor(ob_bu2& b, double g) {
             q_ppc(parts()._p_OBJ, b.x + eng::random_range(-1.5 * w, 1.5 * w), eng::random_range(980, 1010),
                   parts()._p_fireballsmoke, 1);
         c_ef_circle(b.x, b.y, 3, eng::make_colour_rgb(235, 235, 2));
-        const int n = static_cast<int>(2 * get_v2s(9));
+        const int n = static_cast<int>(2 * get_v2s(v2s_difficulty));
         for (int i = 0; i < n; ++i) {
             const double drift = eng::random_range(-8, 8);
             ob_bu2* f = fire_bu_e(b.x, b.y, drift);

@@ -124,7 +124,7 @@ ob_bu2* lord_62(enemy& self, int pattern) {
     if (pattern == 72) {
         size(b, 0.4 + eng::random(0.3));
         b.rsp = eng::random_range(-25, -15);
-        const double drift = eng::random(2 + get_v2s(9));
+        const double drift = eng::random(2 + get_v2s(v2s_difficulty));
         b.dir = eng::irand(1) == 0 ? drift : -drift;
         b.type = 72;
         b.atk_add = 5;

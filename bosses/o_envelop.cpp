@@ -106,7 +106,7 @@ o_envelop* c_envelop(int colour) {
     w->image_blend = colour;
     w->ptime = 4;
     w->pp = 0;
-    w->show_heart = get_v2s(9) < 3 ? 1 : 0;
+    w->show_heart = get_v2s(v2s_difficulty) < 3 ? 1 : 0;
     return w;
 }
 

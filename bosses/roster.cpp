@@ -205,7 +205,7 @@ void s_draw_bossline(double y, double alpha, double ox, double oy, double type) 
         eng::draw_sprite_ext(sprite_of("spr_notice"), 0, X(360), Y(y - 404 + 275), 0.98 * k, -2.75 * k, 0, tint, alpha);
     }
     eng::draw_sprite_ext(sprite_of("spr_ui_res_help"), 0, X(80), Y(y), 0.8 * k, 0.8 * k, 0, 0xFFFFFF, alpha);
-    const double n = get_v2s(1), fifth = std::floor(n / 5);
+    const double n = get_v2s(v2s_floor), fifth = std::floor(n / 5);
     const double mode = s ? s->n_mode : global.g_mode;
     eng::draw_set_font(fx_text_font());
     eng::draw_set_halign(eng::HAlign::centre);

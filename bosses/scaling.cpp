@@ -167,8 +167,8 @@ double enemy_data(int i) {
 // ---- hit points ------------------------------------------------------------------------------
 
 double s_boss_set_hp(enemy& self, std::optional<double> level) {
-    const double L = level ? *level : get_v2s(12);
-    const double d = get_v2s(9);
+    const double L = level ? *level : get_v2s(v2s_stage_base);
+    const double d = get_v2s(v2s_difficulty);
     double hp = base_hp(L, d, self.boss > 0);
     each_trait(self, [&](double t) {
         if (t == 2) hp *= 1.5;
@@ -183,7 +183,7 @@ double s_boss_set_hp(enemy& self, std::optional<double> level) {
         if (hp < 5000) hp = 2000 * self.boss_hard;
     }
     hp = fl(hp);
-    SDM("实际" + eng::num_to_text(get_v2s(12)));
+    SDM("实际" + eng::num_to_text(get_v2s(v2s_stage_base)));
     q_show("敌人血量", hp);
     self.hp = hp;
     return hp;
@@ -197,8 +197,8 @@ double get_Xqq() {
 }
 
 void s_boss_set_qqid(enemy& self) {
-    const double L = get_v2s(12);
-    if (row_of(get_v2s(9)) == 5) {
+    const double L = get_v2s(v2s_stage_base);
+    if (row_of(get_v2s(v2s_difficulty)) == 5) {
         const bool top_grade = global.g_mode == 3 ? eng::irand(19) == 0 : eng::irand(4) == 0;
         self.gunid = top_grade ? get_Xqq()
                                : eng::choose<double>(16, 21, 24, 23, 25, 26, 27, 28, 31, 34, 35, 36,
@@ -220,7 +220,7 @@ void s_boss_set_qqid(enemy& self) {
 // ---- reload rate -------------------------------------------------------------------------------
 
 void s_boss_set_qqtimesp(enemy& self) {
-    const double L = get_v2s(12);
+    const double L = get_v2s(v2s_stage_base);
     const double mode = global.g_mode;
     const bool boss = self.boss > 0;
     double r = 0;
@@ -235,7 +235,7 @@ void s_boss_set_qqtimesp(enemy& self) {
         if (L > 300) r += 0.1;
         if (L > 400) r += 0.1 + (boss ? 0.2 : 0);
     } else {
-        r = normal_rate(L, row_of(get_v2s(9)), boss);
+        r = normal_rate(L, row_of(get_v2s(v2s_difficulty)), boss);
     }
     r *= std::min(self.p_asp.num(1), 0.7) / 0.4;
     if (self.gunid == 24) r /= 3;
@@ -262,7 +262,7 @@ void s_boss_set_qqtimesp(enemy& self) {
 // ---- ammunition --------------------------------------------------------------------------------
 
 void s_boss_set_qqnum(enemy& self) {
-    const double L = get_v2s(12);
+    const double L = get_v2s(v2s_stage_base);
     double n = 0;
     if (global.g_mode == 1) {
         n = fl((10 + 7 * fl(L / 5)) * enemy_data(13));
@@ -300,8 +300,8 @@ double protect_enemy(std::optional<double> k) {
     double L = s ? s->system_gs : 0;
     double d = s ? s->system_hard : 1;
     if (!s || s->system_gs == 0) {
-        L = get_v2s(12);
-        d = get_v2s(9);
+        L = get_v2s(v2s_stage_base);
+        d = get_v2s(v2s_difficulty);
     }
     const double mode = global.g_mode;
     double v = 0;

@@ -159,7 +159,7 @@ bool grant(enemy& e, Buff b, double d) {
 
 void scene_skill(enemy& self) {
     if (self.big_boss > 0) return;
-    const double d = get_v2s(9);
+    const double d = get_v2s(v2s_difficulty);
     double map = std::floor(global.GAME_MAP);
     // The last map lends the buffs (and their names) of one of the others at each arrival.
     if (map >= 10) map = eng::irand(9);

@@ -129,7 +129,7 @@ void sloth(enemy& e, double g) {
             v_set(e, 1, 2);
             if (p) {
                 q_ppc(h._p_OBJ, p->x, p->y + p->digy, h.part_lazydie, 60);
-                set_v2s(2, 0);
+                set_v2s(v2s_hp, 0);
                 player_to_die(*p);
             }
         } else if (clock < 1200 && p) {
@@ -188,11 +188,11 @@ void gluttony_hurt(enemy& e) {
 }
 
 void greed_hurt(enemy& e) {
-    const double gold = get_v2s(5);
+    const double gold = get_v2s(v2s_coins);
     double k = 0;
     if (gold > 10) {
         k = eng::irand(std::floor(gold / 100)) + eng::irand2(1, 5);
-        set_v2s(5, gold - k);
+        set_v2s(v2s_coins, gold - k);
     } else {
         k = eng::irand2(5, 10);
         if (system* s = eng::first<system>()) s->sin_gold_debuff += k;
@@ -269,7 +269,7 @@ void sin_boss_skill(enemy& e, double id) {
 }
 
 void sin_revive(enemy& e) {
-    const double d = get_v2s(9);
+    const double d = get_v2s(v2s_difficulty);
     if (d > 0) e.bbsafe /= 10 * d;
     switch (static_cast<int>(e.is_sin)) {
         case 1:
@@ -326,11 +326,11 @@ void devil_shot(enemy& e) {
             if (player* p = eng::first<player>()) q_ppc(parts()._p_OBJ, p->x, p->y + p->digy, parts().part_lost_coin, 30);
             SC_Sound_n(273, 1.2 + eng::random(0.3));
             e.bbsafe += 0.03;
-            const double c = get_v2s(5);
+            const double c = get_v2s(v2s_coins);
             double k = 0;
             if (c > 70) {
                 k = std::floor(c / 5) + 50;
-                set_v2s(5, c - k);
+                set_v2s(v2s_coins, c - k);
             } else {
                 k = 100;
                 if (system* s = eng::first<system>()) s->sin_gold_debuff += k;

@@ -111,21 +111,21 @@ void reflect(o_bu& bu) {
 // ---- steals on a hit of the hero --------------------------------------------------------------------
 
 void steal_ammo(enemy& e) {
-    const double ammo = get_v2s(4);
+    const double ammo = get_v2s(v2s_ammo);
     const double amount = std::max(2.0 + eng::irand(5), fl(ammo * eng::irand(10) / 100));
     if (ammo > 1) {
         const double left = std::max(ammo - amount, 1.0);
-        set_v2s(4, left);
+        set_v2s(v2s_ammo, left);
         ac_eneny(0, 28, ammo - left);
     }
     if (e.gunnum > 0) e.gunnum += amount;
 }
 
 void steal_gold(player& p) {
-    const double gold = get_v2s(5);
+    const double gold = get_v2s(v2s_coins);
     const double amount = eng::irand(fl(gold / 10)) + 1;
     if (gold <= 11) return;
-    set_v2s(5, gold - amount);
+    set_v2s(v2s_coins, gold - amount);
     ac_eneny(0, 31, amount);
     const ParticleHandles& ph = parts();
     q_ppc(ph._p_OBJ, p.x, p.y + p.digy, ph.part_lost_coin, 10);
@@ -133,7 +133,7 @@ void steal_gold(player& p) {
 }
 
 void drink(enemy& e, player& p) {
-    if (weak(e) || e.hp <= 0 || get_v2s(2) <= 0) return;
+    if (weak(e) || e.hp <= 0 || get_v2s(v2s_hp) <= 0) return;
     const double gain = fl(e.hpmax / 30) + 40;
     e.hp = std::min(e.hp + gain, e.hpmax);
     if (e.hp < e.hpmax) ac_eneny(0, 33);
@@ -162,7 +162,7 @@ void drain_power(enemy& e, player& p) {
     if (bought > 2) {
         const double n = fl(eng::random(bought * 0.03));
         p.p_patk.set(4, bought - n);
-        set_v2s(3, get_v2s(3) - n);
+        set_v2s(v2s_attack, get_v2s(v2s_attack) - n);
         shown = n;
         ac_eneny(0, 38, n);
     }
@@ -190,7 +190,7 @@ void death_mark(player& p) {
     p.death_time = 0;
     const ParticleHandles& ph = parts();
     q_ppc(ph._p_OBJ, p.x, p.y + p.digy, ph._p_death_t, 40);
-    set_v2s(2, 0);
+    set_v2s(v2s_hp, 0);
     if (p.die == 0) player_to_die(p);
 }
 

@@ -92,7 +92,7 @@ bool one_time_kind(int id) {
 
 bool hurtable(const enemy& e) { return e.wudi <= 0 && e.boss_wudi <= 0; }
 
-double attack() { return get_v2s(3); }
+double attack() { return get_v2s(v2s_attack); }
 
 // The enemy an elf's shot may go at now; nullptr when it may not (and the reason is set).
 enum class Aim { ok, none, wait };
@@ -163,9 +163,9 @@ bool colour_elf_acts(o_jj& self, int id) {
             return true;
         }
         case 2: {   // blue: ammunition, only for a gun that holds any
-            if (get_v2s(4) > 0) {
+            if (get_v2s(v2s_ammo) > 0) {
                 const double n = band == 0 ? 10 : band == 1 ? eng::irand2(30, 60) : eng::irand2(100, 300);
-                set_v2s(4, get_v2s(4) + n);
+                set_v2s(v2s_ammo, get_v2s(v2s_ammo) + n);
                 SEF_gnum(hero, n);
             }
             ring(self);
@@ -175,7 +175,7 @@ bool colour_elf_acts(o_jj& self, int id) {
         }
         case 3: {   // yellow: coins
             const double n = band == 0 ? 2 : band == 1 ? eng::irand2(8, 11) : eng::irand2(30, 42);
-            set_v2s(5, get_v2s(5) + n);
+            set_v2s(v2s_coins, get_v2s(v2s_coins) + n);
             SEF_gold(hero, n);
             ring(self);
             self.release_time = 1.5;
@@ -352,7 +352,7 @@ bool function_elf_acts(o_jj& self, int id) {
             const double k = band == 0 ? 2 : 5;
             const double top = s ? s->php_max : 0;
             const double t = std::max(eng::irand(std::floor(top / 100 * k)), 1.0);
-            if (hero && get_v2s(2) + t < top) q_pcure(hero, t);
+            if (hero && get_v2s(v2s_hp) + t < top) q_pcure(hero, t);
             blur(self, k_size);
             self.release_time = 1.5;
             use_one(self);

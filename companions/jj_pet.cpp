@@ -75,7 +75,7 @@ void homing_volley(o_jj& self, enemy* e, double g) {
             b->auto_ = 2;
             b->autoatk = 0;
             const double f = special ? eng::random(1) : 1;
-            b->atk = std::floor(get_v2s(3) * f);
+            b->atk = std::floor(get_v2s(v2s_attack) * f);
             if (special) {
                 b->rsp = eng::random_range(1, 3);
                 b->sprite_index = s_qq_type(57);
@@ -102,7 +102,7 @@ void slot_shot(o_jj& self, const enemy& e, double f) {
     if (o_bu* b = s_o_jj_fire(self, -1)) {
         b->direction = b->image_angle =
             fx::point_direction(self.x, self.y, e.x, e.y + e.digy) + eng::random_range(-2, 2);
-        b->atk = with_power(std::floor(get_v2s(3) * f));
+        b->atk = with_power(std::floor(get_v2s(v2s_attack) * f));
     }
     flash(self, 10, eng::c_white);
 }

@@ -39,7 +39,6 @@ o_jj* run_pet() {
 
 // The greedy heart's share on top of the wheel's gifts: 0 without treasure 77.
 double greed(const system& s) { return s_item_num(77) > 0 ? 1 + 0.25 * s.RBLVMAX : 0; }
-double difficulty() { return get_v2s(9); }
 
 // One treasure of `rank` granted as a shop's gift would be; the draw knows ranks 0-5 only.
 void grant_treasure(double rank) { s_choose_outre(s_choose_item(std::clamp(rank, 0.0, 5.0))); }
@@ -52,14 +51,14 @@ double pet_skill(double k, std::optional<double> a) {
     player* hero = eng::first<player>();
     switch (static_cast<int>(k)) {
         case 0: return hero && hero->supertime > 0 ? 0.4 : 0;
-        case 1: return 2 * get_v2s(0) * difficulty();
+        case 1: return 2 * get_v2s(v2s_combo) * run_difficulty();
         case 2: {
-            const double v = 4 * difficulty();
+            const double v = 4 * run_difficulty();
             if (hero) q_pcure(hero, v + std::floor(v * greed(*s)));
             return 0;
         }
         case 3: {
-            const double v = 8 * difficulty();
+            const double v = 8 * run_difficulty();
             if (hero) add_ef_atk(*hero, v + std::floor(v * greed(*s)));
             return 0;
         }
@@ -74,7 +73,7 @@ double pet_skill(double k, std::optional<double> a) {
             if (hero) q_addps(*hero, eng::irand(50));
             return 0;
         case 7: return player_is_mix() == 1 ? 50 : 0;
-        case 8: return eng::random(0.005 * get_v2s(1));
+        case 8: return eng::random(0.005 * get_v2s(v2s_floor));
         case 9: {
             const double side = a.value_or(0);
             if (side != s->elf_gemini) return 0;
@@ -83,13 +82,13 @@ double pet_skill(double k, std::optional<double> a) {
         case 10: {
             s->kill_bigboss += 1;
             if (s_item_num(61) > 0) {
-                set_v2s(101, get_v2s(101) + s->kill_bigboss);
-                if (hero) c_ef_num(hero->x - 80, hero->y + hero->digy - 80, get_v2s(101), num_empty_banner);
+                set_v2s(v2s_empty_star, get_v2s(v2s_empty_star) + s->kill_bigboss);
+                if (hero) c_ef_num(hero->x - 80, hero->y + hero->digy - 80, get_v2s(v2s_empty_star), num_empty_banner);
             }
             if (global.g_hero == 10) {
-                set_v2s(100, get_v2s(100) + 2 * s->kill_bigboss);
-                if (hero) c_ef_num(hero->x + 80, hero->y + hero->digy - 80, get_v2s(100), num_glow_banner);
-                if (hero && get_v2s(100) > 19) ac_player(*hero, 0, 147, 2, -99);
+                set_v2s(v2s_star_glow, get_v2s(v2s_star_glow) + 2 * s->kill_bigboss);
+                if (hero) c_ef_num(hero->x + 80, hero->y + hero->digy - 80, get_v2s(v2s_star_glow), num_glow_banner);
+                if (hero && get_v2s(v2s_star_glow) > 19) ac_player(*hero, 0, 147, 2, -99);
             }
             return 0;
         }
@@ -100,7 +99,7 @@ double pet_skill(double k, std::optional<double> a) {
         }
         case 12: {
             const double tier = std::clamp(get_boss_level(get_big_boss_id()), 0.0, 5.0);
-            const double c = 100 - get_v2s(1) + s->level_gn;
+            const double c = 100 - get_v2s(v2s_floor) + s->level_gn;
             for (int n = 0; n < static_cast<int>(1 + 2 * tier); ++n) {
                 double rank = 0;
                 while (rank < 4 && c > eng::irand(99)) rank += 1;

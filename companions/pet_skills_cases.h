@@ -20,7 +20,6 @@ double fl(double v);
 bool chance(double p);
 // Integer chance p: a whole roll 0-99 under p.
 bool int_chance(double p);
-double difficulty();
 void heal(double n);
 void add_ammo(player* p, double n);
 void add_attack(player* p, double n);

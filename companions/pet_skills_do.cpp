@@ -44,8 +44,6 @@ double fl(double v) { return eng::rfloor(v); }
 bool chance(double p) { return p >= 99 || eng::random(99) < p; }
 bool int_chance(double p) { return irand(99) < p; }
 
-double difficulty() { return get_v2s(9); }
-
 o_jj* pet_object() {
     player* p = eng::first<player>();
     if (!p) return nullptr;
@@ -69,7 +67,7 @@ void heal(double n) {
 
 void add_ammo(player* p, double n) {
     // Only a limited gun carries a count; the feedback shows either way.
-    if (get_v2s(4) > 0) set_v2s(4, get_v2s(4) + n);
+    if (get_v2s(v2s_ammo) > 0) set_v2s(v2s_ammo, get_v2s(v2s_ammo) + n);
     if (p) SEF_gnum(p, n);
 }
 
@@ -236,7 +234,7 @@ void awakening_power(const PetSkillValue& v, enemy* e) {
     b->cri = 0;
     b->visible = false;
     b->alarms[2] = 1000;
-    const double power = get_v2s(106);
+    const double power = get_v2s(v2s_awake_times);
     b->atk_times = f < 30 ? irand(power) : power;
     if (e->big_boss > 0 && e->is_sin == 0 && e->big_boss_BH > 1) b->atk_times *= e->big_boss_BH * e->big_boss_BH;
     else if (e->aboss_num > 1) b->atk_times *= e->aboss_num;
@@ -295,10 +293,10 @@ PetSkillValue spelf_run(eng::Instance* self, double n, std::optional<double> ext
             return num(1);
         }
         case 10:
-            if (p) p->p_gunlen.set(3, fl(x * (1 + difficulty() * 0.2)));
+            if (p) p->p_gunlen.set(3, fl(x * (1 + run_difficulty() * 0.2)));
             return v;
         case 20:
-            if (p) p->p_num.set(3, x * difficulty());
+            if (p) p->p_num.set(3, x * run_difficulty());
             return v;
         case 50:
             if (p) p->p_asp.set(3, x / 100);
@@ -315,7 +313,7 @@ PetSkillValue spelf_run(eng::Instance* self, double n, std::optional<double> ext
             return v;
         // ---- damage taken ----
         case 14:
-            if (e && e->big_boss > 0 && s && get_v2s(2) > s->gphpmax) return num(0);
+            if (e && e->big_boss > 0 && s && get_v2s(v2s_hp) > s->gphpmax) return num(0);
             return v;
         case 79: return num(chance(x) ? 1 : 0);
         case 36: return num(stand_in(v));
@@ -339,7 +337,7 @@ PetSkillValue spelf_run(eng::Instance* self, double n, std::optional<double> ext
             if (p) p->elf_jumpnum += fl(x);
             return v;
         case 49:
-            if (!s || !(get_v2s(2) < s->bhp_max) || !chance(v.second)) return num(0);
+            if (!s || !(get_v2s(v2s_hp) < s->bhp_max) || !chance(v.second)) return num(0);
             return num(irand(v.first));
         case 38: return num(chance(v.second) ? v.first : 0);
         // ---- the hero's skill, shields, rings and jumps ----

@@ -37,7 +37,7 @@ std::string txt(double v) { return eng::num_to_text(v); }
 
 // A heal that stops at `cap`: nothing once HP already stands there or above.
 void heal_to(double n, double cap) {
-    const double hp = get_v2s(2);
+    const double hp = get_v2s(v2s_hp);
     if (hp >= cap) return;
     heal(std::min(n, cap - hp));
 }
@@ -82,7 +82,7 @@ void collector(const PetSkillValue& v) {
 // Skill 46: one gift of three kinds for an outfit bought.
 void outfit_gift(double v) {
     player* p = eng::first<player>();
-    const double d = difficulty();
+    const double d = run_difficulty();
     if (irand(1) == 0) add_ammo(p, irand(fl(v * d)));
     else if (irand(1) == 0) heal(irand(fl(v / 3 * d)));
     else add_attack(p, irand(fl(v / 2 * d)));
@@ -124,7 +124,7 @@ void evolution_blessing(double v, double d) {
     add_ammo(p, a);
     heal(h);
     add_attack(p, k);
-    set_v2s(5, get_v2s(5) + g);
+    set_v2s(v2s_coins, get_v2s(v2s_coins) + g);
     if (p) SEF_gold(p, g);
     add_glog(-1, "进化祝福:弹药+[" + txt(a) + "] 生命+[" + txt(h) + "] 攻击+[" + txt(k) + "] 金币+[" + txt(g) + "] ");
 }
@@ -140,10 +140,10 @@ void revival_gift(double v) {
 
 void weak_point_gold(const PetSkillValue& v, enemy* e) {
     player* p = eng::first<player>();
-    if (!e || !(e->elf_weak_gold < v.first * difficulty())) return;
+    if (!e || !(e->elf_weak_gold < v.first * run_difficulty())) return;
     const double n = irand(fl(v.second));
     e->elf_weak_gold += n;
-    set_v2s(5, get_v2s(5) + n);
+    set_v2s(v2s_coins, get_v2s(v2s_coins) + n);
     if (p) SEF_gold(p, n);
 }
 
@@ -155,7 +155,7 @@ PetSkillValue reward_case(eng::Instance* self, double n, const PetSkillValue& v,
     player* p = eng::first<player>();
     system* s = eng::first<system>();
     enemy* e = self && self->is<enemy>() ? static_cast<enemy*>(self) : eng::first<enemy>();
-    const double d = difficulty();
+    const double d = run_difficulty();
     switch (static_cast<int>(n)) {
         // ---- kill rewards ----
         case 3:
@@ -199,10 +199,10 @@ PetSkillValue reward_case(eng::Instance* self, double n, const PetSkillValue& v,
         // ---- run start and attribute recompute ----
         case 16: starting_outfit(x); return v;
         case 30:
-            set_v2s(5, get_v2s(5) + x * d);
+            set_v2s(v2s_coins, get_v2s(v2s_coins) + x * d);
             return v;
         case 40:
-            set_v2s(2, get_v2s(2) + x * d);
+            set_v2s(v2s_hp, get_v2s(v2s_hp) + x * d);
             return v;
         case 15:
             if (s) s->elf_block = fl(x);

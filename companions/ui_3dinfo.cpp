@@ -333,7 +333,7 @@ void ui_3dinfo::recycle_do() {
     } else {
         const double n = recycle_gold(type);
         sell_item(*this, type);
-        set_v2s(5, get_v2s(5) + n);
+        set_v2s(v2s_coins, get_v2s(v2s_coins) + n);
         if (player* p = eng::first<player>()) {
             p->evo_29_count2 += n;
             if (global.g_hero == 7) {
@@ -377,7 +377,7 @@ void ui_3dinfo::buy_souls() {
     }
     const double total = n * p;
     const double tx = (pointer_room_x(m) - m.vx) / m.sxs, ty = (pointer_room_y(m) - m.vy - m.fix_y) / m.sys;
-    if (get_v2s(51) >= total) {
+    if (get_v2s(v2s_star_wallet) >= total) {
         set_star(-total);
         SC_INI_W("game_db", "buy_soul", b + n);
         build_faces();

@@ -289,9 +289,9 @@ void ui_3dinfo_pet_ini(ui_3dinfo& self) {
     self.face[0] = {title("[" + get_spelf_name(t) + "]", 1.2, hc), title("[" + get_hero_name(t) + "]", 1, hc)};
     std::string back = get_spelf_info(t);
     if (system* s = run()) {
-        if (t == 1) back += "#当前增加[$=cc(4)]" + num(2 * get_v2s(0) * get_v2s(9)) + "[$=/]";
+        if (t == 1) back += "#当前增加[$=cc(4)]" + num(2 * get_v2s(v2s_combo) * get_v2s(v2s_difficulty)) + "[$=/]";
         if (t == 4) back += "#当前增加[$=cc(4)]" + num(10 * s->elf_jh_item) + "%[$=/]";
-        if (t == 8) back += "#当前增加[$=cc(4)]0~" + num(get_v2s(1) / 2) + "%[$=/]";
+        if (t == 8) back += "#当前增加[$=cc(4)]0~" + num(get_v2s(v2s_floor) / 2) + "%[$=/]";
         if (t == 9)
             back += "#当前受伤减少[$=cc(4)]" + num(s->outre_num) + "%[$=/]" + "#当前伤害增加[$=cc(4)]" +
                     num(5 * s->gunre_num) + "%[$=/]";
@@ -337,7 +337,7 @@ std::string spelf_card_back(double skill, double level) {
             break;
         case 7:
             put("vv1", num(v));
-            put("vv2", s ? num(std::floor(get_v2s(1) * 4 * get_v2s(9) * (1 + get_v2s(v2s_rblv) * 0.5)))
+            put("vv2", s ? num(std::floor(get_v2s(v2s_floor) * 4 * get_v2s(v2s_difficulty) * (1 + get_v2s(v2s_rblv) * 0.5)))
                          : std::string("杀敌数*难度*4*(1+轮回*0.5)"));
             put("vv3", theatre_or("动态伤害限制/10", 10));
             break;

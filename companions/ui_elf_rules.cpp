@@ -197,7 +197,7 @@ double ui_elf::_spelf_re() {
     }
     spelfre = SC_INI_R(kSaveSection, "spelfre", 1);
     const double price = 20 * spelfre;
-    if (get_v2s(51) < price) {
+    if (get_v2s(v2s_star_wallet) < price) {
         not_enough();
         return 0;
     }
@@ -296,7 +296,7 @@ void ui_elf::_spelf_ad() {
         return;
     }
     const double price = get_elf_spcost(saved_count(*this) + 1);
-    if (get_v2s(51) < price) {
+    if (get_v2s(v2s_star_wallet) < price) {
         not_enough();
         return;
     }

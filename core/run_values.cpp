@@ -87,7 +87,7 @@ void v2s_ini(sys_ban& b) {
 
 ef_num* s_add_score(eng::Instance& self, double n) {
     if (n < 1) n = 1;
-    set_v2s(6, get_v2s(6) + n);
+    set_v2s(v2s_score, get_v2s(v2s_score) + n);
     if (global.g_mode != 0 && global.g_mode != 3) return nullptr;
     // The popup's scatter is looks only: it must not shift the run's seeded draws.
     const double dx = eng::cosmetic_rng().irand2(-30, 30);

@@ -91,7 +91,7 @@ void RD_SEED_SET(double kind, std::optional<double> extra) {
     system* s = eng::first<system>();
     if (!s) return;
     const double base = kind == 1 ? s->rd_seed2 : s->rd_seed;
-    const double floor_count = get_v2s(1);
+    const double floor_count = get_v2s(v2s_floor);
     eng::random_set_seed(extra ? base + floor_count * 50 + *extra : base + floor_count);
 }
 

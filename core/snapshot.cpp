@@ -61,25 +61,25 @@ eng::GArray run_values() {
     g.push(global.GAME_SPEED);
     g.push(global.GAME_STOP);
     g.push(global.gy);
-    g.push(get_v2s(0));
-    g.push(get_v2s(1));
+    g.push(get_v2s(v2s_combo));
+    g.push(get_v2s(v2s_floor));
     g.push(global.g_shop_save);
     g.push(global.g_mode);
-    g.push(get_v2s(2));
-    g.push(get_v2s(3));
-    g.push(get_v2s(4));
+    g.push(get_v2s(v2s_hp));
+    g.push(get_v2s(v2s_attack));
+    g.push(get_v2s(v2s_ammo));
     g.push(global.g_gunid);
     g.push(global.g_turn);
-    g.push(get_v2s(5));
+    g.push(get_v2s(v2s_coins));
     g.push(app ? app->pass_level : 0);
-    g.push(get_v2s(6));
-    g.push(get_v2s(7));
-    g.push(get_v2s(9));
+    g.push(get_v2s(v2s_score));
+    g.push(get_v2s(v2s_clock));
+    g.push(get_v2s(v2s_difficulty));
     g.push(app ? app->boss_time : 0);
     g.push(global.g_hero);
     g.push(global.GAME_PP);
     g.push(global.GAME_MAP);
-    g.push(get_v2s(12));
+    g.push(get_v2s(v2s_stage_base));
     return g;
 }
 
@@ -121,23 +121,23 @@ void restore_run_values(const eng::GArray& g) {
     global.GAME_SPEED = g.num(0);
     global.GAME_STOP = g.num(1);
     global.gy = g.num(2);
-    set_v2s(0, g.num(3));
-    set_v2s(1, g.num(4));
+    set_v2s(v2s_combo, g.num(3));
+    set_v2s(v2s_floor, g.num(4));
     global.g_shop_save = g.get(5).arr();
-    set_v2s(2, g.num(7));
-    set_v2s(3, g.num(8));
-    set_v2s(4, g.num(9));
+    set_v2s(v2s_hp, g.num(7));
+    set_v2s(v2s_attack, g.num(8));
+    set_v2s(v2s_ammo, g.num(9));
     global.g_gunid = g.num(10);
     global.g_turn = g.num(11);
-    set_v2s(5, g.num(12));
+    set_v2s(v2s_coins, g.num(12));
     sys_ALL* app = eng::first<sys_ALL>();
     if (app) app->pass_level = g.num(13);
-    set_v2s(6, g.num(14));
-    set_v2s(7, g.num(15));
-    set_v2s(9, g.num(16));
+    set_v2s(v2s_score, g.num(14));
+    set_v2s(v2s_clock, g.num(15));
+    set_v2s(v2s_difficulty, g.num(16));
     if (app) app->boss_time = g.num(17);
     global.GAME_PP = g.num(19);
-    set_v2s(12, g.num(21));
+    set_v2s(v2s_stage_base, g.num(21));
 }
 
 void hero_fix_ups(player& hero) {
@@ -319,7 +319,7 @@ void load_now() {
         load_game_now<sys_ban>(file);
         // The store's copy of the wallet is as old as the snapshot; the stars paid since
         // (the revive itself among them) are only in the save.
-        set_v2s(51, SC_INI_R(kSaveSection, "d_star", 0));
+        set_v2s(v2s_star_wallet, SC_INI_R(kSaveSection, "d_star", 0));
         load_game_now<enemy>(file);
         std::optional<eng::GArray> g = read_list(file, "global", "1");
         if (g) g = bounded_run_values(std::move(*g));
@@ -337,7 +337,7 @@ void load_now() {
 
     eng::view_set(0, 0, 720, global.GHV);
     if (system* s = eng::first<system>()) {
-        s->m_game_score = get_v2s(6);
+        s->m_game_score = get_v2s(v2s_score);
         for (std::size_t k = 0; k < 4; ++k)
             s->quest_state.set(k, SC_INI_R(kSaveSection, "q_sta" + std::to_string(k), 0));
         s->quest_combo = SC_INI_R(kSaveSection, "q_cb2", 0);

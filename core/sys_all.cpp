@@ -211,9 +211,9 @@ void sys_ALL::create() {
     runtime = 0;
     noad = 0;
     set_run_globals();
-    set_v2s(0, 0);
-    set_v2s(1, 0);
-    set_v2s(12, 0);
+    set_v2s(v2s_combo, 0);
+    set_v2s(v2s_floor, 0);
+    set_v2s(v2s_stage_base, 0);
     global.g_hero = SC_INI_R(kDb, "g_hero", 0);
 
     // 9-10.
@@ -235,15 +235,15 @@ void sys_ALL::create() {
     eng::input_set_double_tap_second_button(false);
 
     // 15.
-    set_v2s(3, 20);
-    set_v2s(2, 6);
-    set_v2s(4, 0);
+    set_v2s(v2s_attack, 20);
+    set_v2s(v2s_hp, 6);
+    set_v2s(v2s_ammo, 0);
     global.g_gunid = 1;
     global.g_turn = 0;
     global.USE_REBORN = 0;
-    set_v2s(5, 30);
-    set_v2s(51, SC_INI_R(kDb, "d_star", 0));
-    set_v2s(9, SC_INI_R(kDb, "g_hard", 1));
+    set_v2s(v2s_coins, 30);
+    set_v2s(v2s_star_wallet, SC_INI_R(kDb, "d_star", 0));
+    set_v2s(v2s_difficulty, SC_INI_R(kDb, "g_hard", 1));
 
     // 16: when ch.ttf cannot be read the font stays -1 and texts fall back to the box font.
     coinPitch = 0.8;

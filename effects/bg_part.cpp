@@ -76,16 +76,16 @@ player* hero() { return eng::first<player>(); }
 // Coins n: the gold feedback at the prop and the run's coins.
 void coins(bg_part& p, double n) {
     SEF_gold(&p, n);
-    set_v2s(5, get_v2s(5) + n);
+    set_v2s(v2s_coins, get_v2s(v2s_coins) + n);
 }
 void heal_here(const bg_part& p, double n) { q_pcure2(p.x, p.y, n); }
 void attack(double n) {
     if (player* h = hero()) add_ef_atk(*h, n);
 }
 void ammo(double n) {
-    if (get_v2s(4) <= 0) return;
+    if (get_v2s(v2s_ammo) <= 0) return;
     SEF_gnum(hero(), n);
-    set_v2s(4, get_v2s(4) + n);
+    set_v2s(v2s_ammo, get_v2s(v2s_ammo) + n);
 }
 void treasure(double rank) { s_choose_outre(s_choose_item(rank)); }
 void ring(const bg_part& p, double s) { c_ef_circle(p.x, p.y, s, eng::c_white); }
@@ -111,7 +111,7 @@ void bg_part::create() {
             if (&o != this && o.mtype == 0 && o.sp_flag > 0 && o.y < kRoomH + 300) treasure_in_play = true;
         });
         if (h && h->item_sp.num(12) > 8 && !treasure_in_play)
-            sp_flag = std::fmod(std::floor(get_v2s(1) / 5), 2.0) + 1;
+            sp_flag = std::fmod(std::floor(get_v2s(v2s_floor) / 5), 2.0) + 1;
     }
 }
 
@@ -277,7 +277,7 @@ void bg_part::user_event(int n) {
     if (get_flag != 1) {
         const double b = get_cab(22) / 100;
         auto bonus = [&](double v) { return v + std::floor(v * b); };
-        const double d = get_v2s(9);
+        const double d = get_v2s(v2s_difficulty);
         const double big = sptype == 1 ? 10 : 1;
         const int kind = static_cast<int>(mtype);
         quest_ck(17, 1, std::floor(global.GAME_MAP));

@@ -158,7 +158,7 @@ void ef_num::step() {
             x = SC_VS_TO(x, kStarX);
             y = SC_VS_TO(y, kStarY);
             if (fx::point_distance(x, y, kStarX, kStarY) < 15) {
-                set_v2s(10, get_v2s(10) + 1);
+                set_v2s(v2s_stars_picked, get_v2s(v2s_stars_picked) + 1);
                 SC_Sound_n(16, 2);
                 land_burst(kStarX, kStarY);
                 eng::instance_destroy(*this);

@@ -137,11 +137,11 @@ void map3(double Y) {
 void map4(double Y, bool hub) {
     bbg* sky = piece("bbg_4_8", 0, 0, 100, 3, 4);
     sky->image_alpha = 0;
-    if (!hub && get_v2s(9) > 1) {
+    if (!hub && get_v2s(v2s_difficulty) > 1) {
         double rise = 0.1;
         if (global.g_mode == 2) rise = 0.04;
-        else if (get_v2s(9) >= 5) rise = 0.2;
-        else if (get_v2s(9) >= 4) rise = 0.15;
+        else if (get_v2s(v2s_difficulty) >= 5) rise = 0.2;
+        else if (get_v2s(v2s_difficulty) >= 4) rise = 0.15;
         make_lava(1280 + Y, rise);
         SDM("创建岩浆");
     }

@@ -75,18 +75,18 @@ bool star_elf_gift(player& hero) {
     if (eng::irand(1) != 0) return false;
     const double t = eng::irand2(6, 999);
     const auto kind = static_cast<ElfGift>(eng::irand(3));
-    const bool counts_ammo = get_v2s(4) > 0;
+    const bool counts_ammo = get_v2s(v2s_ammo) > 0;
     switch (kind) {
         case ElfGift::heal: q_pcure(nullptr, t); break;
         case ElfGift::attack: add_ef_atk(hero, t); break;
         case ElfGift::gold:
             SEF_gold(&hero, t);
-            set_v2s(5, get_v2s(5) + t);
+            set_v2s(v2s_coins, get_v2s(v2s_coins) + t);
             break;
         case ElfGift::ammo:
             if (counts_ammo) {
                 SEF_gnum(&hero, t);
-                set_v2s(4, get_v2s(4) + t);
+                set_v2s(v2s_ammo, get_v2s(v2s_ammo) + t);
             }
             break;
     }

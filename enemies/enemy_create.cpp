@@ -53,10 +53,10 @@ void hero_11_points() {
     if (global.g_hero != 11) return;
     const double talent = get_ab(6);
     if (talent <= 0) return;
-    set_v2s(124, get_v2s(124) + 1);
-    if (get_v2s(124) < 100 - talent) return;
-    set_v2s(124, 0);
-    set_v2s(123, get_v2s(123) + 1);
+    set_v2s(v2s_evo_kill, get_v2s(v2s_evo_kill) + 1);
+    if (get_v2s(v2s_evo_kill) < 100 - talent) return;
+    set_v2s(v2s_evo_kill, 0);
+    set_v2s(v2s_evo_point, get_v2s(v2s_evo_point) + 1);
     SC_Sound_n(223, 1.3);
     if (player* p = eng::first<player>()) {
         if (ef_num* t = c_ef_num(p->x, p->y - 180, eng::Value("进化点数+1"), num_line)) {
@@ -72,8 +72,8 @@ void copies_to_controller(const enemy& e, double n) {
     s->RBTIMES = e.RBTIMES;
     s->gn = n;
     s->rate_text.set(4, -1);
-    std::string t = "(" + get_hard_str(get_v2s(9)) + ")\n杀敌:" + eng::num_to_text(n);
-    if (get_v2s(121) > 0) t += "\n(轮回:" + eng::num_to_text(get_v2s(121)) + ")";
+    std::string t = "(" + get_hard_str(get_v2s(v2s_difficulty)) + ")\n杀敌:" + eng::num_to_text(n);
+    if (get_v2s(v2s_rblv) > 0) t += "\n(轮回:" + eng::num_to_text(get_v2s(v2s_rblv)) + ")";
     s->pause_center_str = t;
 }
 
@@ -103,7 +103,7 @@ void roll_boss_and_gun(enemy& e, double n) {
 }
 
 void boss_scaling(enemy& e) {
-    const double d = get_v2s(9);
+    const double d = get_v2s(v2s_difficulty);
     if (d >= 2 && d <= 5) e.guntimesp *= 1 + 0.5 * (std::round(d) - 1);
     e.hp *= 5;
     if (e.curse > 0) e.hp = std::floor(e.hp * (2 + 0.1 * e.curse));
@@ -146,7 +146,7 @@ void controller_resets() {
     s->elf_kingp = 0;
     s->elf_positive = spelf_do(87);
     s->elf_energy_max += 1;
-    s->bhp_max = std::max(get_v2s(2), 6.0);
+    s->bhp_max = std::max(get_v2s(v2s_hp), 6.0);
     s->sys_player_value.set(2, 0);
     s->hud_atk = s->hud_atk_add;
     add_glog_sum(2, s->hud_atk);
@@ -164,11 +164,11 @@ void hero_resets(const enemy& e) {
     player& p = *pp;
     p.ac_gold_reborn = p.ac_more_skill = p.temp_atkl = 0;
     if (p.use_immune < p.temp_immune) p.getimmune = std::max(0.0, p.getimmune - (p.temp_immune - p.use_immune));
-    set_v2s(105, 0);
+    set_v2s(v2s_temp_revive, 0);
     p.temp_immune = p.use_immune = 0;
-    p.AP = std::max(0.0, std::floor(get_v2s(12) / 3) - get_cab(87) - s_item_do(p, 73, 0));
+    p.AP = std::max(0.0, std::floor(get_v2s(v2s_stage_base) / 3) - get_cab(87) - s_item_do(p, 73, 0));
     p.death_time = p.destory_time = 0;
-    p.star_add_atk = get_cab(94) * get_v2s(10);
+    p.star_add_atk = get_cab(94) * get_v2s(v2s_stars_picked);
     p.elf_skilltopower = spelf_do(52);
     eng::GArray& sp = p.item_sp;
     sp.set(2, 0);
@@ -177,10 +177,10 @@ void hero_resets(const enemy& e) {
     ako_to_suc(31, 1, sp.num(8));
     sp.set(8, 0);
     sp.set(43, 0);
-    double keep = (std::floor(get_v2s(1) / 50) * 5 + 5) * 6;
+    double keep = (std::floor(get_v2s(v2s_floor) / 50) * 5 + 5) * 6;
     if (get_cab(44) > 0) keep += keep * get_cab(44) / 100;
     sp.set(9, keep);
-    if (sp.num(10) >= 0 && sp.num(10) < get_v2s(2)) sp.set(10, get_v2s(2));
+    if (sp.num(10) >= 0 && sp.num(10) < get_v2s(v2s_hp)) sp.set(10, get_v2s(v2s_hp));
     sp.set(11, hero_soul_atk(hero_soul_num()));
     if (system* s = eng::first<system>()) {
         if (global.g_hero == 2) {
@@ -189,7 +189,7 @@ void hero_resets(const enemy& e) {
             s->hero_energy.set(0, 0);
             s->hero_energy.set(3, eng::Value(std::string()));
         } else if (global.g_hero == 3) {
-            s->hero_energy.set(4, std::fmod(get_v2s(1), 3));
+            s->hero_energy.set(4, std::fmod(get_v2s(v2s_floor), 3));
         } else if (global.g_hero == 4) {
             sp.set(18, 0);
             sp.set(37, 2);
@@ -261,22 +261,22 @@ void enemy::create() {
     part_sid_em = parts()._p_OBJ_em;
     img_dir = cx > 360 ? -1 : 1;
     image_angle = 0;
-    boss_hard = get_v2s(9);
+    boss_hard = get_v2s(v2s_difficulty);
 
     // 5. Floor count.
-    set_v2s(1, get_v2s(1) + 1);
-    const double n = get_v2s(1);
+    set_v2s(v2s_floor, get_v2s(v2s_floor) + 1);
+    const double n = get_v2s(v2s_floor);
     tenum = n;
     hero_11_points();
 
     // 6. Samsara revives: in normal mode the early floors cannot carry them all.
-    RBLV = get_v2s(121);
+    RBLV = get_v2s(v2s_rblv);
     RBTIMES = RBLV;
     if (global.g_mode == 0 && RBTIMES > 5) RBTIMES = std::min(RBTIMES, 4 + std::floor(n / 5));
 
     // 7. Stage base.
-    set_v2s(12, get_v2s(12) + 1);
-    gnns = get_v2s(12);
+    set_v2s(v2s_stage_base, get_v2s(v2s_stage_base) + 1);
+    gnns = get_v2s(v2s_stage_base);
     copies_to_controller(*this, n);
 
     // 8. Gun default and the name line.
@@ -354,7 +354,7 @@ void enemy::create() {
     if (double v = spelf_do(8); v > 0) reload_speed = 1 - v / 100;
     make_enemy_runes(*this);
     elf_weak_gold = 0;
-    elf_win_heal = elf_together = elf_together2 = get_v2s(2);
+    elf_win_heal = elf_together = elf_together2 = get_v2s(v2s_hp);
     elf_debuffup = spelf_do(48);
 
     // 25. The floor hand-over.
@@ -384,7 +384,7 @@ void enemy::create() {
         if (s) s->bossres = boss_res;
         gunid = 1;
         guntimesp = 0.05 * boss_hard;
-        if (is_sin == 6) boss_skill_v.set(0, std::floor(get_v2s(2) / (RBLV + 1)) + 1);
+        if (is_sin == 6) boss_skill_v.set(0, std::floor(get_v2s(v2s_hp) / (RBLV + 1)) + 1);
     }
     sleep = 0;
 }
@@ -398,11 +398,11 @@ void enemy_floor_resets(enemy& self) {
 void enemy_create_set(enemy&) {
     system* s = eng::first<system>();
     if (!s) return;
-    s->ojj_gatk = get_v2s(3);
+    s->ojj_gatk = get_v2s(v2s_attack);
     eng::with<o_jj>([&](o_jj& orb) { orb.ojj_ratk = s->ojj_gatk; });
     s->item_mnum = get_item_mnum(0);
-    s->system_gs = get_v2s(12);
-    s->system_hard = get_v2s(9);
+    s->system_gs = get_v2s(v2s_stage_base);
+    s->system_hard = get_v2s(v2s_difficulty);
 }
 
 }  // namespace game

@@ -105,7 +105,7 @@ bool toll_killed(player& p, const std::string& cause) {
 void kill_badges(enemy& e, player& p, system* s, double d) {
     const bool lord = e.big_boss > 0;
     const double value = 1 + 2 * get_boss_level(e.big_boss) + d;
-    const double n = get_v2s(1);
+    const double n = get_v2s(v2s_floor);
     const double mode = global.g_mode;
     if (s && global.GAME_MAP == 6) {
         s->ac_flag_count.set(15, s->ac_flag_count.num(15) + 1);
@@ -464,12 +464,12 @@ void enemy::lord_end() {
     }
     if (sys_ALL* app = eng::first<sys_ALL>()) app->boss_time = 0;
     every_coin([](o_gold& c) { c.image_alpha = 1; });
-    set_v2s(11, die_skip == 1 ? 666 : get_boss_score(big_boss));
+    set_v2s(v2s_lord_score, die_skip == 1 ? 666 : get_boss_score(big_boss));
     const double h = std::floor(p_bullet / p_bullet2 * 100);
     if (h >= 90) ac_eneny(0, 56, 3, 1);
     if (lord_is_last(*this) && h >= 100) ac_player(*this, 0, 135, 7);
     system* s = eng::first<system>();
-    const double kept = s && s->gphpmax > 0 ? get_v2s(2) / s->gphpmax * 100 : 0;
+    const double kept = s && s->gphpmax > 0 ? get_v2s(v2s_hp) / s->gphpmax * 100 : 0;
     open_lord_result(*this, kept, h, std::floor(p_btime / 60));
 }
 
@@ -480,16 +480,16 @@ void enemy::pay_out() {
     die_drop = 1;
     system* s = eng::first<system>();
     player* p = eng::first<player>();
-    const double d = get_v2s(9), n = get_v2s(1);
+    const double d = get_v2s(v2s_difficulty), n = get_v2s(v2s_floor);
 
     // A. End of the fight.
     if (s && s->sin_gold_debuff > 0) {
-        const double gold = get_v2s(5);
+        const double gold = get_v2s(v2s_coins);
         if (s->sin_gold_debuff > gold) {
             s->sin_gold_debuff -= gold;
-            set_v2s(5, 0);
+            set_v2s(v2s_coins, 0);
         } else {
-            set_v2s(5, gold - s->sin_gold_debuff);
+            set_v2s(v2s_coins, gold - s->sin_gold_debuff);
             s->sin_gold_debuff = 0;
         }
     }
@@ -530,7 +530,7 @@ void enemy::pay_out() {
     // B. Rewards of a counted kill.
     if (die_skip == 0) {
         if (!is_lord(*this) && p) {
-            const double a = get_v2s(102);
+            const double a = get_v2s(v2s_add_level);
             if (a > 0) {
                 if (ef_num* t = c_ef_num(p->x, p->y - 180, eng::Value("坠入深渊"), num_line)) {
                     t->image_xscale = t->image_yscale = 0.5;
@@ -549,12 +549,12 @@ void enemy::pay_out() {
         if (player_nofire == 0) ac_fc(22, 1, 200, 119, 7);
         if (s) {
             s->lucky_drop += eng::irand(get_cab(61));
-            quest_ck(6, get_v2s(5));
-            quest_ck(7, get_v2s(3));
-            quest_ck(8, std::max(get_v2s(2), s->php_max));
-            quest_ck(9, get_v2s(4));
-            ako_to_suc(31, 2, get_v2s(3));
-            ako_to_suc(27, 2, get_v2s(4));
+            quest_ck(6, get_v2s(v2s_coins));
+            quest_ck(7, get_v2s(v2s_attack));
+            quest_ck(8, std::max(get_v2s(v2s_hp), s->php_max));
+            quest_ck(9, get_v2s(v2s_ammo));
+            ako_to_suc(31, 2, get_v2s(v2s_attack));
+            ako_to_suc(27, 2, get_v2s(v2s_ammo));
         }
         if (die_way == 2) {
             if (global.GAME_MAP == 8) ac_fc(16, 1, 30, 89, 4);
@@ -606,7 +606,7 @@ void enemy::pay_out() {
             if (p) star_elf_gift(*p);
         }
         // Victory heal: a share of the HP lost to this opponent.
-        double h = elf_win_heal - get_v2s(2);
+        double h = elf_win_heal - get_v2s(v2s_hp);
         if (h > 0) {
             h = std::floor(h * spelf_do(34) / 100);
             if (h > 0) {
@@ -623,8 +623,8 @@ void enemy::pay_out() {
         if (boss > 0) ako_symbol(7);
         if (s) {
             s->hud_hp = s->hud_hp_add;
-            s->hud_hp_add = get_v2s(2) - s->hud_hp_o;
-            s->hud_hp_o = get_v2s(2);
+            s->hud_hp_add = get_v2s(v2s_hp) - s->hud_hp_o;
+            s->hud_hp_o = get_v2s(v2s_hp);
             add_glog_sum(1, s->hud_hp_add);
         }
         if (is_sin > 0 && s && s->ac_sin_sort == is_sin) {

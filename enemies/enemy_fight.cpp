@@ -152,7 +152,7 @@ void enemy::fire_moment() {
     if (turned) {
         guntime = 0;
         if (hp > 0) {
-            double d = eng::irand2(1, get_v2s(1) * 4 * get_v2s(9));
+            double d = eng::irand2(1, get_v2s(v2s_floor) * 4 * get_v2s(v2s_difficulty));
             d = std::min(d, protect_enemy(-10));
             if (is_lord(*this) || is_sin > 0) d = std::min(d, bbsafe_get(*this, 0.5));
             if (ef_num* num = c_ef_num(x, y - 70 + digy - heady, eng::Value(d), num_damage)) num->cc = 0x0000FF;

@@ -38,14 +38,14 @@ namespace {
 void floor_bookkeeping(enemy& e) {
     system* s = eng::first<system>();
     elf_ini();
-    if (s && get_v2s(2) > s->php_max) s->php_max = get_v2s(2);
-    quest_ck(6, get_v2s(5));
-    quest_ck(7, get_v2s(3));
-    ako_to_suc(31, 2, get_v2s(3));
+    if (s && get_v2s(v2s_hp) > s->php_max) s->php_max = get_v2s(v2s_hp);
+    quest_ck(6, get_v2s(v2s_coins));
+    quest_ck(7, get_v2s(v2s_attack));
+    ako_to_suc(31, 2, get_v2s(v2s_attack));
     quest_ck(8, s ? s->php_max : 0);
-    quest_ck(9, get_v2s(4));
-    ako_to_suc(27, 2, get_v2s(4));
-    quest_ck(10, get_v2s(1));
+    quest_ck(9, get_v2s(v2s_ammo));
+    ako_to_suc(27, 2, get_v2s(v2s_ammo));
+    quest_ck(10, get_v2s(v2s_floor));
     if (s) {
         if (sys_ALL* app = eng::first<sys_ALL>()) {
             app->rd_seed_str = s->rd_seed_str;

@@ -33,8 +33,8 @@ using eng::rgb;
 void get_score(eng::Instance& at, double kind) {
     if (lord_on_floor()) return;
     if (open_nodie() != 0) return;
-    const double g = get_v2s(12) + get_v2s(v2s_add_level);
-    const double d = get_v2s(9);
+    const double g = get_v2s(v2s_stage_base) + get_v2s(v2s_add_level);
+    const double d = get_v2s(v2s_difficulty);
     double points = 0;
     int colour = -1;
     switch (static_cast<int>(kind)) {
@@ -75,7 +75,7 @@ double get_boss_score(double lord) {
     // An id that is no lord's scores as the plain opponents do.
     const LordFacts* facts = lord_facts(lord);
     const LordScore m = facts ? facts->score : LordScore{};
-    const double d = get_v2s(9);
+    const double d = get_v2s(v2s_difficulty);
     const system* s = eng::first<system>();
     const bool final_taken = s && s->event_status == 1;
     double score = 0;
@@ -85,7 +85,7 @@ double get_boss_score(double lord) {
         case 3: score = (final_taken && m.arcade_final > 0 ? m.arcade_final : m.arcade) * d; break;
         default: {
             const double early =
-                m.limit > 0 ? std::min((m.limit - get_v2s(12)) / 50, 1.0) : 0;
+                m.limit > 0 ? std::min((m.limit - get_v2s(v2s_stage_base)) / 50, 1.0) : 0;
             score = (m.base + (m.bonus + 75 * get_v2s(v2s_add_level)) * early) * d;
             if (final_taken) score *= m.final_factor;
         }

@@ -137,7 +137,7 @@ void s_set_atr(player& self, double mode) {
     mult += s_item_do(self, 93);
     self.ako_34_on = 0;
 
-    const double attack_before = get_v2s(3);
+    const double attack_before = get_v2s(v2s_attack);
     auto imprint = [](double id) { return ako_symbol(id); };
     if (double v = imprint(3); v > 0) mult += v;
     if (double v = imprint(5); v > 0) self.r_jumpatk += v;
@@ -163,7 +163,7 @@ void s_set_atr(player& self, double mode) {
         if (gun == 45) self.evo_45_on = 1;
         if (gun == 46) self.evo_46_on = 1;
         if (gun == 4) {
-            const double a = get_v2s(4);
+            const double a = get_v2s(v2s_ammo);
             if (a >= 10000) self.r_asp += 5 + std::floor(a / 100) * 0.01;
             else self.r_asp += std::floor(a / 100) * 0.05;
         }
@@ -175,7 +175,7 @@ void s_set_atr(player& self, double mode) {
     ako_ex(4);
     ako_ex(8);
 
-    set_v2s(3, self.r_patk);
+    set_v2s(v2s_attack, self.r_patk);
     self.jumpv = self.r_pjump;
     self.jumpnum = std::max(0.0, self.r_pjumpnum);
 
@@ -231,8 +231,8 @@ void s_set_gnum(player& self, std::optional<double> keep) {
     gun_source(self, gun);
     s_set_qq_sp(self, gun);
     self.r_num = sum7(self.p_num);
-    if (keep && *keep == 1 && get_v2s(4) > self.r_num) self.r_num = get_v2s(4);
-    set_v2s(4, s_is_useqq(gun) ? self.r_num : 0);
+    if (keep && *keep == 1 && get_v2s(v2s_ammo) > self.r_num) self.r_num = get_v2s(v2s_ammo);
+    set_v2s(v2s_ammo, s_is_useqq(gun) ? self.r_num : 0);
 }
 
 double s_sp_choose(player& self, double gun) {
@@ -247,7 +247,7 @@ double s_sp_choose(player& self, double gun) {
         if (gun == 44 && global.g_shop_save.num(18) == 4) global.g_shop_save.set(18, 0);
         return 0;
     }
-    s_player_summon(held, get_v2s(4), eng::irand(360), 5 + eng::random(4));
+    s_player_summon(held, get_v2s(v2s_ammo), eng::irand(360), 5 + eng::random(4));
     global.g_gunid = gun;
     s_gunre(self, gun);
     if (o_qq* q = c_ef_qq(self, self.x, self.y + self.digy, self.shotangle, 0.25, self.sprg))

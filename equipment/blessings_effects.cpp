@@ -53,12 +53,12 @@ ef_num* float_text(const player& p, const std::string& text, double dy = 0, doub
 }
 
 void add_gold(player& p, double n) {
-    set_v2s(5, get_v2s(5) + n);
+    set_v2s(v2s_coins, get_v2s(v2s_coins) + n);
     SEF_gold(&p, n);
 }
 
 void add_ammo(player& p, double n) {
-    set_v2s(4, get_v2s(4) + n);
+    set_v2s(v2s_ammo, get_v2s(v2s_ammo) + n);
     SEF_gnum(&p, n);
 }
 
@@ -126,7 +126,7 @@ void lose_bought_attack(player& p, double share) {
     if (!(bought > 1)) return;
     const double a = std::floor(bought * share);
     p.p_patk.set(4, bought - a);
-    set_v2s(3, get_v2s(3) - a);
+    set_v2s(v2s_attack, get_v2s(v2s_attack) - a);
     SC_Sound_n(kSndClick, 0.5);
     float_text(p, "↓" + eng::num_to_text(a), 0, 0.7, 1.5, eng::make_colour_rgb(255, 95, 90));
 }
@@ -147,7 +147,7 @@ void burst(const player& p, int type) {
 
 void blessing(player& p, system& s, int id, double d, double left) {
     switch (id) {
-        case 0: q_pcure(&p, std::floor(get_v2s(2) * u(d, 10) / 100)); break;
+        case 0: q_pcure(&p, std::floor(get_v2s(v2s_hp) * u(d, 10) / 100)); break;
         case 1: {
             const double a = std::floor(s.php_max * 0.02 * d);
             s.php_max += a;
@@ -158,17 +158,17 @@ void blessing(player& p, system& s, int id, double d, double left) {
             break;
         }
         case 2: q_pcure(&p, 50 * d); break;
-        case 3: add_ef_atk(p, std::floor(get_v2s(3) * u(d, 15) / 100)); break;
+        case 3: add_ef_atk(p, std::floor(get_v2s(v2s_attack) * u(d, 15) / 100)); break;
         case 4: add_ef_atk(p, 100 * d); break;
         case 5: add_ef_atk(p, u(1, 250 * d)); break;
-        case 6: add_gold(p, std::floor(get_v2s(5) * u(2 * d, 20) / 100)); break;
+        case 6: add_gold(p, std::floor(get_v2s(v2s_coins) * u(2 * d, 20) / 100)); break;
         case 7: add_gold(p, 100 * d); break;
         case 8: add_gold(p, u(10, 250 * d)); break;
         case 9:
-            if (get_v2s(4) > 0) add_ammo(p, u(10, 500 * d));
+            if (get_v2s(v2s_ammo) > 0) add_ammo(p, u(10, 500 * d));
             break;
         case 10:
-            if (get_v2s(4) > 0) add_ammo(p, std::floor(get_v2s(4) * u(4 * d, 30) / 100));
+            if (get_v2s(v2s_ammo) > 0) add_ammo(p, std::floor(get_v2s(v2s_ammo) * u(4 * d, 30) / 100));
             break;
         case 11: fill_energy(p, s); break;
         case 12:
@@ -235,28 +235,28 @@ void blessing(player& p, system& s, int id, double d, double left) {
 void curse(player& p, system& s, int id, double d) {
     switch (id) {
         case 50:
-            set_v2s(2, std::floor(get_v2s(2) * 0.5));
-            float_text(p, eng::num_to_text(get_v2s(2)), 0, 0.7);
+            set_v2s(v2s_hp, std::floor(get_v2s(v2s_hp) * 0.5));
+            float_text(p, eng::num_to_text(get_v2s(v2s_hp)), 0, 0.7);
             break;
         case 51: lose_bought_attack(p, 0.5); break;
         case 52: {
-            const double lost = get_v2s(2) - 1;
-            set_v2s(2, 1);
+            const double lost = get_v2s(v2s_hp) - 1;
+            set_v2s(v2s_hp, 1);
             float_text(p, eng::num_to_text(lost), 0, 0.7);
             break;
         }
         case 53: lose_bought_attack(p, 0.8); break;
         case 54: {
-            const double gold = get_v2s(5);
-            set_v2s(5, 0);
+            const double gold = get_v2s(v2s_coins);
+            set_v2s(v2s_coins, 0);
             q_ppc(parts()._p_OBJ, p.x, p.y + p.digy, parts()._p_gold_t, 10);
             float_text(p, "-" + eng::num_to_text(gold), 0, 0.7, 1.5, kYellow);
             break;
         }
         case 55:
-            if (get_v2s(4) > 0) {
-                const double lost = get_v2s(4) - 1;
-                set_v2s(4, 1);
+            if (get_v2s(v2s_ammo) > 0) {
+                const double lost = get_v2s(v2s_ammo) - 1;
+                set_v2s(v2s_ammo, 1);
                 SC_Sound_n(kSndClick, 0.5);
                 float_text(p, "-" + eng::num_to_text(lost), 0, 0.7);
             }
@@ -271,7 +271,7 @@ void curse(player& p, system& s, int id, double d) {
             s_set_atr(p, 0);
             break;
         case 59:
-            set_v2s(4, 0);
+            set_v2s(v2s_ammo, 0);
             s_drop_qq(p, 0);
             break;
         case 60:
@@ -327,7 +327,7 @@ void curse(player& p, system& s, int id, double d) {
             break;
         case 74: s.curse_event_down += 50; break;
         case 75:
-            set_v2s(10, std::floor(get_v2s(10) / 2));
+            set_v2s(v2s_stars_picked, std::floor(get_v2s(v2s_stars_picked) / 2));
             for (int k = 0; k < 30; ++k) s_ef_star(eng::cosmetic_rng().random_range(-60, 60), p.digy, &p);
             break;
         default: break;
@@ -340,7 +340,7 @@ void bc_apply(double id, double left) {
     player* p = eng::first<player>();
     system* s = eng::first<system>();
     if (!p || !s || id != std::floor(id)) return;
-    const double d = get_v2s(9);
+    const double d = get_v2s(v2s_difficulty);
     const int k = static_cast<int>(id);
     if (k >= 0 && k <= 25) blessing(*p, *s, k, d, left);
     else if (k >= 50 && k <= 75) curse(*p, *s, k, d);

@@ -211,8 +211,8 @@ double elf_buy(double type, const std::string& price_text) {
         paid = true;
     };
     if (id <= 5) {
-        if (get_v2s(100) > 0) {
-            set_v2s(100, get_v2s(100) - 1);
+        if (get_v2s(v2s_star_glow) > 0) {
+            set_v2s(v2s_star_glow, get_v2s(v2s_star_glow) - 1);
             paid = true;
         }
     } else if ((id >= 11 && id <= 15) || (id >= 21 && id <= 27) || id >= 40) {

@@ -54,8 +54,8 @@ std::size_t at(double i) { return static_cast<std::size_t>(std::max(0.0, i)); }
 std::string num(double v) { return eng::num_to_text(v); }
 double save(int k) { return global.g_shop_save.num(at(k)); }
 void save_set(int k, double v) { global.g_shop_save.set(at(k), v); }
-double gold() { return get_v2s(5); }
-void gold_add(double v) { set_v2s(5, get_v2s(5) + v); }
+double gold() { return get_v2s(v2s_coins); }
+void gold_add(double v) { set_v2s(v2s_coins, get_v2s(v2s_coins) + v); }
 
 // Name word, palette colour and refresh base price of each kind.
 struct Kind {
@@ -124,9 +124,9 @@ double pick_level(double level, bool guns) {
 
 // The amount or id of a fresh good; -1 when no owned gun or outfit was found.
 double roll_value(sys_choose& s, int k, double kind) {
-    const double F = get_v2s(1);
+    const double F = get_v2s(v2s_floor);
     const double Fp = global.g_mode == 2 ? 5 * F : F;
-    const double D = get_v2s(9), B = get_v2s(121);
+    const double D = get_v2s(v2s_difficulty), B = get_v2s(v2s_rblv);
     const bool lucky = is_kind(s, kShopLucky), chest = is_kind(s, kShopChest), black = is_kind(s, kShopBlack);
     const double guide = global.g_guide;
     auto R = [](double n) { return eng::irand(std::floor(n)); };
@@ -224,7 +224,7 @@ void buy(sys_choose& s, int k) {
         return;
     }
     // A gun that keeps no ammunition count cannot take ammunition.
-    if (kind == 5 && get_v2s(4) <= 0) {
+    if (kind == 5 && get_v2s(v2s_ammo) <= 0) {
         s.user_event(6);
         s.user_event(5);
         return;
@@ -251,7 +251,7 @@ void buy(sys_choose& s, int k) {
     }
     s_choose(kind, value);
     if (kind != 10) {
-        set_v2s(5, gold() - s.price(k));
+        set_v2s(v2s_coins, gold() - s.price(k));
         s_choose_ck(160, s.price(k));
     }
     s.info_n = 0;
@@ -291,7 +291,7 @@ void refresh_paid(sys_choose& s) {
         s.user_event(6);
         return;
     }
-    const double P = get_v2s(8);
+    const double P = get_v2s(v2s_reroll);
     if (gold() < P) {
         s.user_event(6);
         return;
@@ -303,7 +303,7 @@ void refresh_paid(sys_choose& s) {
     player* p = hero();
     const double bonus = eng::irand(std::floor(P * get_cab(66)));
     if (bonus > 0 && p) add_ef_atk(*p, bonus);
-    set_v2s(5, gold() - P);
+    set_v2s(v2s_coins, gold() - P);
     if (p) {
         const double back = std::floor(P * eng::irand(std::floor(p->p_refree)) / 100);
         if (back > 0) {
@@ -312,7 +312,7 @@ void refresh_paid(sys_choose& s) {
         }
     }
     s_choose_ck(161, P);
-    set_v2s(8, 2 * P);
+    set_v2s(v2s_reroll, 2 * P);
     // An awakened imprint may reopen sold fresh slots.
     for (int k = 0; k < 3; ++k) {
         if (s.item.num(at(k)) != 1) continue;
@@ -369,7 +369,7 @@ void elf_texts(sys_choose& s) {
         const double id = s.sp.num(k);
         s.cost.set(k, elf_cost(id, elf_recipe_ingredient(id, s.cost.get(k).text())));
     }
-    s.elf_num = "X " + num(get_v2s(100));
+    s.elf_num = "X " + num(get_v2s(v2s_star_glow));
     const system* run = eng::first<system>();
     const std::string held = run ? run->elf : "";
     auto list = [&](std::initializer_list<std::pair<int, int>> ranges) {
@@ -442,7 +442,7 @@ void rebuild_saved(sys_choose& s) {
 }
 
 void roll(sys_choose& s) {
-    const double F = get_v2s(1);
+    const double F = get_v2s(v2s_floor);
     for (int k = 0; k < 6; ++k) {
         const double lv = eng::irand(std::min(std::floor(F / 4), 50.0));
         s.lv_gun.set(at(k), lv);
@@ -498,7 +498,7 @@ void open_kind(sys_choose& s) {
     if (is_kind(s, kShopElf)) info_texts(s);
     const system* run = eng::first<system>();
     const double m1 = run ? run->ex_re_gold : 0, m2 = run ? run->ex_re_gold2 : 0;
-    set_v2s(8, base * (1 + m1) + 5 * m2);
+    set_v2s(v2s_reroll, base * (1 + m1) + 5 * m2);
     s.first_rd = 0;
     roll(s);
 }
@@ -568,15 +568,15 @@ void sys_choose::create() {
     ak_op = SC_INI_R("game_db", "canbe_use12", 0) > 0 ? 1 : 0;
     image_alpha = 0;
     retime = offgun = 0;
-    set_v2s(8, 1);
+    set_v2s(v2s_reroll, 1);
     pp = -1;
     shop_name = s_get_str(7, 17);
     sccx = s_get_color(2);
     shop_type = 0;
     bossline = info_n = view_isok = first_rd = 0;
-    gn = get_v2s(1);
+    gn = get_v2s(v2s_floor);
     re_surf = 1;
-    atk_lv = shop_attack_grade(get_v2s(3));
+    atk_lv = shop_attack_grade(get_v2s(v2s_attack));
     atk_cc = s_get_color(atk_lv);
     roll(*this);
     info_texts(*this);

@@ -302,14 +302,14 @@ void make_cards(sys_choose& s) {
             outfit_lines(s.text_ak.get(6).text(), s.text_ak.get(7).text(), s.text_ak.get(8).text());
         });
     s.card_stats = make_card(s.card_stats, [&] {
-        s.atk_lv = shop_attack_grade(get_v2s(3));
+        s.atk_lv = shop_attack_grade(get_v2s(v2s_attack));
         s.atk_cc = s_get_color(s.atk_lv);
         const double gl = global.g_shop_save.num(18), ol = global.g_shop_save.num(19);
         // The leaning panel shows the card at about half its size: the lines are as large
         // as the card's width and rows allow.
         const auto stat = [](double y, const std::string& t, int c) { line_at(y, t, fit_card(t, 1.3), c); };
         stat(20, "杀敌数:" + eng::num_to_text(s.gn), kWhite);
-        stat(70, "当前攻击力:[" + eng::num_to_text(s.atk_lv) + "] " + eng::num_to_text(get_v2s(3)), colour(s.atk_cc));
+        stat(70, "当前攻击力:[" + eng::num_to_text(s.atk_lv) + "] " + eng::num_to_text(get_v2s(v2s_attack)), colour(s.atk_cc));
         stat(120, s_buylevel(0, gl), s_get_color(gl + 1));
         stat(170, s_buylevel(1, ol), s_get_color(ol + 1));
     });
@@ -563,7 +563,7 @@ void draw_actions(const sys_choose& s, const Pen& pen) {
         if (a.k == kShopRefresh) {
             pen.sprite("spr_ui_coin3", 0, x - 22, y - 48, 0.5, 0.5, 0, kWhite, s.image_alpha * dim, 3);
             eng::draw_set_font(fx_shadow_font());
-            pen.text(x + 14, y - 48, eng::num_to_text(get_v2s(8)), 0.5 * 0.7, kWhite, s.image_alpha * dim, 3);
+            pen.text(x + 14, y - 48, eng::num_to_text(get_v2s(v2s_reroll)), 0.5 * 0.7, kWhite, s.image_alpha * dim, 3);
             eng::draw_set_font(fx_text_font());
         }
     }

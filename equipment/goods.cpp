@@ -119,7 +119,7 @@ void s_get_item_rank(ui_info& self, double kind, double id) {
 // ---- gold prices --------------------------------------------------------------------------
 
 eng::Value s_getcost(double kind, double value, double slot, eng::GArray* cc) {
-    const double floor_no = get_v2s(1), stage = get_v2s(12);
+    const double floor_no = get_v2s(v2s_floor), stage = get_v2s(v2s_stage_base);
     const int k = eng::req(kind, eng::rfloor(kind)) ? static_cast<int>(kind) : -1;
     switch (k) {
         case 0:

@@ -78,7 +78,7 @@ double random_gun(const sys_choose& shop) {
         return -1;
     }
     if (level == 4) range = 48;
-    const double f = get_v2s(1);
+    const double f = get_v2s(v2s_floor);
     if (f < 100 && range > 40 && chance(2, 3)) range = 40 - irand(16);
     if (f < 50 && range > 24 && chance(2, 3)) range = 24 - irand(8);
     if (f < 20 && range > 16 && chance(2, 3)) range = 16 - irand(8);
@@ -97,7 +97,7 @@ double random_outfit(const sys_choose& shop) {
         }
         return -1;
     }
-    const double f = get_v2s(1);
+    const double f = get_v2s(v2s_floor);
     if (f < 50 && range > 15 && chance(2, 3)) range = 15 - irand(5);
     if (f < 25 && range > 10 && chance(2, 3)) range = 10 - irand(5);
     return outfit_draw(range, t, level) + choose_out_hb();
@@ -112,12 +112,12 @@ void bought_attack(player& hero, double n) {
 
 void bought_hp(player& hero, double n) {
     if (n == 0) return;
-    set_v2s(2, get_v2s(2) + n);
+    set_v2s(v2s_hp, get_v2s(v2s_hp) + n);
     SEF_cure(&hero, n);
 }
 
 void buy_hp(player* hero, double v) {
-    set_v2s(2, get_v2s(2) + v);
+    set_v2s(v2s_hp, get_v2s(v2s_hp) + v);
     if (hero) SEF_cure(hero, v);
     ako_to_suc(2, 0, 1);
     if (!hero) return;
@@ -148,7 +148,7 @@ void buy_attack(player* hero, double v) {
 void buy_gun(player* hero, double v) {
     if (s_get_rank(1, v) < 0 || !eng::req(v, eng::rfloor(v))) return;   // no such gun
     if (hero && s_sp_choose(*hero, v) != 0) {
-        s_player_summon(global.g_gunid, get_v2s(4), irand(359), 5 + eng::random(11));
+        s_player_summon(global.g_gunid, get_v2s(v2s_ammo), irand(359), 5 + eng::random(11));
         global.g_gunid = v;
         s_gunre(*hero, v);
         if (o_qq* q = c_ef_qq(*hero, hero->x, hero->y + hero->digy, hero->shotangle, 0.25, hero->sprg))
@@ -212,7 +212,7 @@ void buy_ammunition(player* hero, double v) {
         }
     }
     ako_to_suc(14, 0, total);
-    set_v2s(4, get_v2s(4) + total);
+    set_v2s(v2s_ammo, get_v2s(v2s_ammo) + total);
     ac_fc(33, total, 20000, 130, 7);
     jj_turrets_refill(total);
 }
@@ -223,7 +223,7 @@ void buy_treasure(player* hero, double v) {
     s_set_atr(*hero, 1);
     if (hero->ako_11_buy > 0) {
         const double g = irand2(1, hero->ako_11_buy);
-        set_v2s(5, get_v2s(5) + g);
+        set_v2s(v2s_coins, get_v2s(v2s_coins) + g);
         SEF_gold(hero, g);
     }
 }
@@ -298,8 +298,8 @@ void s_choose(double kind, double value) {
         case 6: global.g_shop_save.set(18, value); break;
         case 7: global.g_shop_save.set(19, value); break;
         case 8: buy_treasure(hero, value); break;
-        case 9: set_v2s(5, get_v2s(5) + value); break;
-        default: set_v2s(2, get_v2s(2) + 1); break;   // the elf comes from the shop itself
+        case 9: set_v2s(v2s_coins, get_v2s(v2s_coins) + value); break;
+        default: set_v2s(v2s_hp, get_v2s(v2s_hp) + 1); break;   // the elf comes from the shop itself
     }
 }
 

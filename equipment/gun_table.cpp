@@ -83,7 +83,7 @@ GunRow gun_row(double gun, bool evolved) {
     GunRow r = evolved ? f.evolved : f.plain;
     if (gun == 44) {
         // Grows with the floors met, but only when a recompute asks again.
-        r.atk = 6 * get_v2s(1);
+        r.atk = 6 * get_v2s(v2s_floor);
     } else if (gun == 51) {
         // Both forms follow the gun's own growth stars.
         double s1 = get_estar(1), s2 = get_estar(2), s3 = get_estar(3);

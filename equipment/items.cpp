@@ -100,15 +100,15 @@ void hero7_share(player& p) {
 }
 
 void one_time_gain(player& p, double id) {
-    const double F = get_v2s(1), d = get_v2s(9);
+    const double F = get_v2s(v2s_floor), d = get_v2s(v2s_difficulty);
     switch (static_cast<int>(id)) {
         case 1: add_at(p.p_pjump, 5, 2); break;
         case 3: p.item_sp.set(1, 1); p.item_sp.set(0, 1); break;
         case 4: add_at(p.p_jumpnum, 5, 1); break;
         case 32: add_at(p.p_patk, 5, 200); break;
-        case 33: set_v2s(2, get_v2s(2) + 100); break;
+        case 33: set_v2s(v2s_hp, get_v2s(v2s_hp) + 100); break;
         case 41: add_at(p.p_patk, 5, essence_boost((40 + 20 * std::floor(F / 100)) * d)); break;
-        case 42: set_v2s(2, get_v2s(2) + essence_boost((20 + 10 * std::floor(F / 100)) * d)); break;
+        case 42: set_v2s(v2s_hp, get_v2s(v2s_hp) + essence_boost((20 + 10 * std::floor(F / 100)) * d)); break;
         case 43: add_at(p.p_asp, 5, 0.2 + 0.2 * get_cab(71) / 100); break;
         case 44: add_at(p.p_num, 5, essence_boost(30)); break;
         case 45: add_at(p.p_gunlen, 5, essence_boost(40)); break;
@@ -116,12 +116,12 @@ void one_time_gain(player& p, double id) {
         case 50: p.item_sp.set(12, -500); break;
         case 51:
             add_at(p.p_patk, 5, essence_boost(30 * d));
-            set_v2s(2, get_v2s(2) + essence_boost(10 * d));
+            set_v2s(v2s_hp, get_v2s(v2s_hp) + essence_boost(10 * d));
             break;
         case 52: add_at(p.p_asp, 5, 0.4); break;
         case 54: player_ability_skill(p, 3); break;
         case 55: add_at(p.p_jumpnum, 5, essence_boost(2)); break;
-        case 56: set_v2s(5, get_v2s(5) + 300); break;
+        case 56: set_v2s(v2s_coins, get_v2s(v2s_coins) + 300); break;
         case 61:
             if (global.g_load_status == 0) {
                 bool pet = false;
@@ -168,7 +168,7 @@ void reversal(player& p, double id) {
             break;
         }
         case 80:
-            if (get_v2s(1) <= 10 && p.db_item.num(80) <= 0) {
+            if (get_v2s(v2s_floor) <= 10 && p.db_item.num(80) <= 0) {
                 p.nodie = 1;
                 if (system* s = eng::first<system>()) s->nodie_mode = 0;
             }
@@ -290,7 +290,7 @@ void s_choose_outre(double id) {
 
 double s_item_rewards() {
     double roll;
-    if (global.g_mode == 0 || global.g_mode == 3) roll = eng::irand(89) + std::min(20.0, get_v2s(12) / 15);
+    if (global.g_mode == 0 || global.g_mode == 3) roll = eng::irand(89) + std::min(20.0, get_v2s(v2s_stage_base) / 15);
     else roll = eng::irand(99);
     double rank = 0;
     if (roll > 30) rank = 1;
@@ -374,7 +374,7 @@ eng::Instance* s_out_item(double x, double y, double id, const eng::Instance* by
 
 void s_out_star(double n, eng::Instance* at) {
     player* p = eng::first<player>();
-    if (p && (get_v2s(2) <= 0 || p->die > 0)) return;
+    if (p && (get_v2s(v2s_hp) <= 0 || p->die > 0)) return;
     if (!at) at = p;
     if (!at || n <= 0) return;
     add_glog_sum(4, n);
@@ -588,12 +588,12 @@ std::optional<double> hero_entry(Ctx& c, int id, double mode) {
             }
             return 0;
         case 99: {
-            const double stars = get_v2s(10);
+            const double stars = get_v2s(v2s_stars_picked);
             if (!p || stars <= 0) return 0;
-            set_v2s(10, std::max(0.0, stars - (std::floor(stars * 0.1) + 1)));
+            set_v2s(v2s_stars_picked, std::max(0.0, stars - (std::floor(stars * 0.1) + 1)));
             p->die = 0;
             p->wudi = 10;
-            set_v2s(2, 8);
+            set_v2s(v2s_hp, 8);
             q_ppc(parts()._p_OBJ, p->x, p->y + p->digy, parts()._p_gear, 35);
             SC_Sound_n(269, 2.5);
             SC_Sound_n(21, 0.4);
@@ -627,7 +627,7 @@ std::optional<double> gain_entry(Ctx& c, int id, double mode) {
         case 20: attack(c, essence_boost((2 + std::floor(c.F / 50)) * n)); return 0;
         case 32: attack(c, eng::irand2(15, 30 + std::floor(c.F / 10)) * n); return 0;
         case 36:
-            if (get_v2s(4) > 0) set_v2s(4, get_v2s(4) + n);
+            if (get_v2s(v2s_ammo) > 0) set_v2s(v2s_ammo, get_v2s(v2s_ammo) + n);
             return 0;
         case 78:
             if (c.s && chance_in_100(10 + c.R)) {
@@ -773,8 +773,8 @@ double run_entry(Ctx& c, int id, double mode) {
 double s_item_do(eng::Instance& self, double id, double mode, eng::Instance* other) {
     if (s_item_have(id) == 0) return 0;
     system* s = eng::first<system>();
-    Ctx c{self,        other,         eng::first<player>(), s, s_item_num(id), get_v2s(1), get_v2s(2), get_v2s(9),
-          get_v2s(121), s ? s->RBLVMAX : 0, global.GAME_SPEED};
+    Ctx c{self,        other,         eng::first<player>(), s, s_item_num(id), get_v2s(v2s_floor), get_v2s(v2s_hp), get_v2s(v2s_difficulty),
+          get_v2s(v2s_rblv), s ? s->RBLVMAX : 0, global.GAME_SPEED};
     return run_entry(c, static_cast<int>(id), mode);
 }
 

@@ -129,9 +129,9 @@ void ui_cc::create() {
     type = kCcOutfits;
     cid = 1;
     crank = 0;
-    set_v2s(8, 1);   // each opening starts the gold factor afresh
+    set_v2s(v2s_reroll, 1);   // each opening starts the gold factor afresh
     tiknum = s_item_num(kStarTicket);
-    enemynum = get_v2s(1);
+    enemynum = get_v2s(v2s_floor);
     if (const sys_ALL* app = eng::first<sys_ALL>()) {
         const double c = get_main_ccr(app->main_cc);
         main_ccr = c < 0 ? kInkWhite : c;
@@ -200,7 +200,7 @@ void ui_cc::step() {
 
 void ui_cc::price_refresh() {
     player* hero = eng::first<player>();
-    const double f = get_v2s(8);
+    const double f = get_v2s(v2s_reroll);
     const double rank = s_get_rank(rank_kind(type), cid);
     if (type == kCcOutfits) {
         if (hero && hero->outre.num(at(cid)) == 1) {
@@ -282,7 +282,7 @@ void ui_cc::user_event(int n) {
             }
             // 2. and 3.
             const bool gold = cost_type == kCcGold;
-            const bool affordable = gold ? get_v2s(5) >= cost : s_item_num(kStarTicket) >= cost;
+            const bool affordable = gold ? get_v2s(v2s_coins) >= cost : s_item_num(kStarTicket) >= cost;
             if (!affordable) {
                 user_event(6);
                 break;
@@ -290,8 +290,8 @@ void ui_cc::user_event(int n) {
             // 4.
             SC_Sound_n(kSndClick, 0.8);
             if (gold) {
-                set_v2s(5, get_v2s(5) - cost);
-                set_v2s(8, get_v2s(8) * 2);
+                set_v2s(v2s_coins, get_v2s(v2s_coins) - cost);
+                set_v2s(v2s_reroll, get_v2s(v2s_reroll) * 2);
             } else {
                 for (int k = 0; k < static_cast<int>(cost); ++k) s_lose_item(kStarTicket);
             }
@@ -307,7 +307,7 @@ void ui_cc::user_event(int n) {
                     }
                 }
             } else if (type == kCcGuns) {
-                s_player_summon(global.g_gunid, get_v2s(4), irand(360), irand2(5, 16));
+                s_player_summon(global.g_gunid, get_v2s(v2s_ammo), irand(360), irand2(5, 16));
                 const double old_sprite = hero->sprg;
                 global.g_gunid = cid;
                 if ((cid == 8 || cid == 44) && hero->base_gunid < cid) hero->base_gunid = cid;

@@ -98,7 +98,7 @@ void give(player& self, const Bonus& b, bool gains) {
         case Gives::ammo: add_to(self.p_num, b.n); return;
         case Gives::hp_each:
             if (!gains) return;
-            set_v2s(2, get_v2s(2) + b.n);
+            set_v2s(v2s_hp, get_v2s(v2s_hp) + b.n);
             SEF_cure(&self, b.n);
             return;
         case Gives::atk_each:
@@ -156,7 +156,7 @@ void s_set_of_atr(player& self, double head, double body, double mode) {
     if (g == 1) {
         const double hp = get_cab(20) + get_cab(34);
         if (hp > 0) {
-            set_v2s(2, get_v2s(2) + hp);
+            set_v2s(v2s_hp, get_v2s(v2s_hp) + hp);
             SEF_cure(&self, hp);
         }
         const double atk = get_cab(35);
@@ -165,7 +165,7 @@ void s_set_of_atr(player& self, double head, double body, double mode) {
             SEF_atk(&self, atk);
         }
     }
-    if (get_v2s(2) < 1) set_v2s(2, 1);
+    if (get_v2s(v2s_hp) < 1) set_v2s(v2s_hp, 1);
     // Awakening progress counts only for a worn set not yet awakened; the hook itself knows
     // whether awakening runs at all.
     auto worn_set = [&](double id) {
@@ -310,9 +310,9 @@ void s_outre(player& self, double id) {
     self.outre.set(at, 1);
     if (s_item_have(61) > 0) {
         const double gain = id >= 26 ? 3 : id >= 16 ? 2 : 1;
-        set_v2s(101, get_v2s(101) + gain);
+        set_v2s(v2s_empty_star, get_v2s(v2s_empty_star) + gain);
         const DesignMap m = DesignMap::now();
-        c_ef_num(pointer_room_x(m), pointer_room_y(m), get_v2s(101), num_empty_banner);
+        c_ef_num(pointer_room_x(m), pointer_room_y(m), get_v2s(v2s_empty_star), num_empty_banner);
     }
     if (system* s = eng::first<system>()) {
         s->outre_num += 1;

@@ -104,7 +104,7 @@ void add_kind(sys_event& w, double kind) {
 
 void offer_roll(sys_event& w, system& s, player* p) {
     const double L = event_luck(get_sp_ability(3) - s.curse_event_down);
-    const double F = get_v2s(1), D = F - s.level_gn, r = get_v2s(121), mode = global.g_mode;
+    const double F = get_v2s(v2s_floor), D = F - s.level_gn, r = get_v2s(v2s_rblv), mode = global.g_mode;
     const bool all = w.all_events == 1, t = w.test_flag == 1;
     const double orbs = get_element_num();
     const bool blessings = s.BCok == 1 && orbs >= 3;
@@ -166,7 +166,7 @@ void pay_income(player& p, system* s) {
     const double B = s_item_do(p, 77, 0);
     double G = global.g_hero == 2 ? eng::irand(p.p_getgold) : p.p_getgold;
     G += std::floor(G * B);
-    set_v2s(5, get_v2s(5) + G);
+    set_v2s(v2s_coins, get_v2s(v2s_coins) + G);
     SEF_gold(&p, G);
     pet_skill(2);
     pet_skill(3);
@@ -174,7 +174,7 @@ void pay_income(player& p, system* s) {
     if (const double c = get_cab(52); c > 0) q_pcure(&p, c + std::floor(c * B));
     if (const double c = get_cab(53); c > 0) add_ef_atk(p, c + std::floor(c * B));
     if (const double c = get_cab(70); c > 0) p.chest_lucky += eng::irand(c);
-    if (global.g_hero == 5 && s && s->system_hard > 1 && get_v2s(5) >= 23333) ac_player(p, 0, 142, 8);
+    if (global.g_hero == 5 && s && s->system_hard > 1 && get_v2s(v2s_coins) >= 23333) ac_player(p, 0, 142, 8);
 }
 
 // ---- the rings opened inside the wheel ------------------------------------------------------------
@@ -258,13 +258,13 @@ void copy_set(sys_event& w, int i) {
         const double N = get_ab(6);
         q_pcure(p, eng::irand(N));
         add_ef_atk(*p, eng::irand(N));
-        if (get_v2s(4) > 0) {
+        if (get_v2s(v2s_ammo) > 0) {
             const double a = eng::irand(N);
-            set_v2s(4, get_v2s(4) + a);
+            set_v2s(v2s_ammo, get_v2s(v2s_ammo) + a);
             SEF_gnum(p, a);
         }
         const double g = eng::irand(N);
-        set_v2s(5, get_v2s(5) + g);
+        set_v2s(v2s_coins, get_v2s(v2s_coins) + g);
         SEF_gold(p, g);
         if (s) {
             s->ac_flag_count.set(8, s->ac_flag_count.num(8) + 1);
@@ -312,7 +312,7 @@ void first_ring(sys_event& w, int i) {
 
 void pet_button(sys_event& w, int i) {
     system* s = eng::first<system>();
-    const double stars = get_v2s(101);
+    const double stars = get_v2s(v2s_empty_star);
     switch (i) {
         case 0:
             open_elf(w, s ? s->spelf_type : 0, 2);
@@ -324,8 +324,8 @@ void pet_button(sys_event& w, int i) {
                 refuse_at_button(w, i);
                 return;
             }
-            set_v2s(101, stars - 2);
-            w.spelf_num = get_v2s(101);
+            set_v2s(v2s_empty_star, stars - 2);
+            w.spelf_num = get_v2s(v2s_empty_star);
             open_elf(w, w.super_elf > 0 ? -9 : 0, 4);
             w.super_elf = 0;
             if (s && s->super_elf == 1 && eng::irand(4) == 1) w.super_elf = 1;
@@ -336,8 +336,8 @@ void pet_button(sys_event& w, int i) {
                 refuse_at_button(w, i);
                 return;
             }
-            set_v2s(101, stars - 5);
-            w.spelf_num = get_v2s(101);
+            set_v2s(v2s_empty_star, stars - 5);
+            w.spelf_num = get_v2s(v2s_empty_star);
             w.super_elf = 0;
             hero_ring(w);
             break;
@@ -401,7 +401,7 @@ void sys_event::create() {
     ev_type = 0;
     ev_lv = 0;
     sin_flag = 0;
-    spelf_num = get_v2s(101);
+    spelf_num = get_v2s(v2s_empty_star);
     super_elf = 0;
     cmode_sp_do = 0;
     to_boss = 0;
@@ -417,7 +417,7 @@ void sys_event::create() {
     test_flag = platform() == Platform::windows && app_setting(&sys_ALL::LIVEING, 0) == 0 ? 1 : 0;
     btnid = -1;
 
-    const double F = get_v2s(1), mode = global.g_mode;
+    const double F = get_v2s(v2s_floor), mode = global.g_mode;
     all_events = 0;
     if (mode == 2 && std::fmod(F, 10) == 0) {
         all_events = 1;
@@ -640,9 +640,9 @@ void sys_event::destroy() {
     if (p && p->run_time > 0) add_glog(-1, "速通双刃剑剩余时间:" + eng::num_to_text(p->run_time) + "秒");
 
     if (cmode_sp_do == 1 && to_boss == 0) {
-        const double d = get_v2s(9) + 1;
-        set_v2s(9, d);
-        set_v2s(104, get_v2s(104) + 1);
+        const double d = get_v2s(v2s_difficulty) + 1;
+        set_v2s(v2s_difficulty, d);
+        set_v2s(v2s_tail_revive, get_v2s(v2s_tail_revive) + 1);
         const DesignMap m = DesignMap::now();
         if (ef_num* t = c_ef_num(m.room_x(360), m.room_y(610), eng::Value("难度提升至：" + get_hard_str(d)), num_line)) {
             t->size = 1.5;
@@ -652,7 +652,7 @@ void sys_event::destroy() {
     }
 
     if (to_boss == 1 && s) {
-        const double F = get_v2s(1);
+        const double F = get_v2s(v2s_floor);
         const double R = 100 - F + s->level_gn;
         double granted = 0;
         for (double k = get_cab(69); k > 0; --k) {
@@ -669,13 +669,13 @@ void sys_event::destroy() {
             if (N > 0) {
                 q_pcure(p, eng::irand2(1, N));
                 add_ef_atk(*p, eng::irand2(1, N));
-                if (get_v2s(4) > 0) {
+                if (get_v2s(v2s_ammo) > 0) {
                     const double a = eng::irand2(1, N);
-                    set_v2s(4, get_v2s(4) + a);
+                    set_v2s(v2s_ammo, get_v2s(v2s_ammo) + a);
                     SEF_gnum(p, a);
                 }
                 const double g = eng::irand2(1, N);
-                set_v2s(5, get_v2s(5) + g);
+                set_v2s(v2s_coins, get_v2s(v2s_coins) + g);
                 SEF_gold(p, g);
             }
         }

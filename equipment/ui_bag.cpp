@@ -56,7 +56,7 @@ constexpr int kSndOpen = 14;
 constexpr int kSndRecycle = 38;
 constexpr double kRest = 0.7, kPressed = 0.8;
 constexpr double kAnswerRecycle = 1;
-constexpr double kStarGlowSlot = 100;
+constexpr double kStarGlowSlot = v2s_star_glow;
 
 std::size_t at(double i) { return static_cast<std::size_t>(std::max(0.0, i)); }
 std::string num(double v) { return eng::num_to_text(v); }
@@ -281,7 +281,7 @@ void ui_bag::recycle() {
             double gold = std::floor(s_getcost(8, id, 0).num() * count / 5);
             const double b = ako_symbol(13);
             if (b > 0) gold += std::floor(gold * b / 100);
-            set_v2s(5, get_v2s(5) + gold);
+            set_v2s(v2s_coins, get_v2s(v2s_coins) + gold);
             if (hero) {
                 hero->evo_29_count2 += gold;
                 if (global.g_hero == 7) {

@@ -92,7 +92,7 @@ void ui_item::fill_texts() {
         const double outfit = s ? s->sp_item.num(0) : 0;
         if (outfit > 0) str_detail += "-[" + s_get_str(9, outfit) + "]";
     } else if (type == 62) {
-        if (global.g_hero == 11) str_detail += "  [进化点数:" + num(get_v2s(123)) + "]";
+        if (global.g_hero == 11) str_detail += "  [进化点数:" + num(get_v2s(v2s_evo_point)) + "]";
     } else if (type == 72) {
         str_detail += "(" + num(s_item_num(72)) + ")";
     }

@@ -260,7 +260,7 @@ void ui_qqinfo::recompute() {
 }
 
 void ui_qqinfo::live_texts() {
-    const double F = get_v2s(1), D = get_v2s(9), R = get_v2s(121);
+    const double F = get_v2s(v2s_floor), D = get_v2s(v2s_difficulty), R = get_v2s(v2s_rblv);
     const bool hub = in_hub();
     const double f = std::floor(F / 50);
     if (!hub) {

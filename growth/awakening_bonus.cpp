@@ -58,7 +58,7 @@ void apply(player& self, Ak what, double v, double once) {
         case Ak::patk: slot2(self.p_patk, v); return;
         case Ak::hp_once:
             if (once > 0) {
-                set_v2s(2, get_v2s(2) + v * once);
+                set_v2s(v2s_hp, get_v2s(v2s_hp) + v * once);
                 SEF_cure(&self, v * once);
             }
             return;

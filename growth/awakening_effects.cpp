@@ -43,7 +43,7 @@ void apply_effect(player& p, double outfit, double X, double L3) {
         case 2: {
             const system* s = eng::first<system>();
             const double top = s ? s->bhp_max : 0;
-            const double heal = std::min(std::floor(top * X / 100), top - get_v2s(2));
+            const double heal = std::min(std::floor(top * X / 100), top - get_v2s(v2s_hp));
             if (heal > 0) {
                 q_pcure(&p, heal);
                 SC_Sound_n(186, 1.2);
@@ -112,7 +112,7 @@ double ako_symbol(double outfit, std::optional<double> k) {
     if (L5 <= 0) return -1;
     player* hero = eng::first<player>();
     const double Y = imprint_value(outfit, L5, k.value_or(0));
-    const double difficulty = get_v2s(9);
+    const double difficulty = get_v2s(v2s_difficulty);
     switch (static_cast<int>(outfit)) {
         case 1:
             if (hero) add_ef_atk(*hero, std::floor(Y * difficulty));

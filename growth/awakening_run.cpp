@@ -102,8 +102,8 @@ void ako_do(double outfit) {
         if (g == 4 && p) ac_player(*p, 0, 149, 2);
     }
 
-    set_v2s(106, get_v2s(106) + 1);
-    s->ak_times = get_v2s(106);
+    set_v2s(v2s_awake_times, get_v2s(v2s_awake_times) + 1);
+    s->ak_times = get_v2s(v2s_awake_times);
     if (global.g_hero == 12 && p && eng::req(s->ak_times, 19)) ac_player(*p, 0, 149, 8, -99);
 
     if (p) {

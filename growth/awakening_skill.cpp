@@ -49,7 +49,7 @@ bool skill_shot(player& p, double L, double V) {
     enemy* e = eng::first<enemy>();
     if (!e) return false;
     const double N = L * V;
-    const double attack = get_v2s(3);
+    const double attack = get_v2s(v2s_attack);
     o_bu* b = eng::instance_create<o_bu>(e->x, e->y + e->digy - 1);
     b->rsp = 0;
     b->myid = p.id();
@@ -69,7 +69,7 @@ bool skill_shot(player& p, double L, double V) {
     if (pool > 1) {
         const double taken = pool > C ? C : pool;
         p.p_patk.set(4, pool - taken);
-        set_v2s(3, get_v2s(3) - taken);
+        set_v2s(v2s_attack, get_v2s(v2s_attack) - taken);
         if (ef_num* n = c_ef_num(p.x + 80, p.y + p.digy, eng::Value{"↓" + eng::num_to_text(taken)}, 20)) {
             n->image_xscale = n->image_yscale = 0.6;
             n->image_alpha = 2;
@@ -84,7 +84,7 @@ bool skill_shot(player& p, double L, double V) {
 void skill_heal(player& p, double L, double V) {
     const system* s = eng::first<system>();
     const double top = s ? s->php_max : 0;
-    const double room = top - get_v2s(2);
+    const double room = top - get_v2s(v2s_hp);
     const double amount = std::max(1.0, std::min(std::floor(top * L * V / 100), room));
     q_pcure(&p, amount);
     burst(p, parts()._p_cure_t, 20 + 4 * L);
@@ -126,7 +126,7 @@ void skill_orbs(player& p, double L, double V) {
 // 8: the gun in hand becomes stored homing shots.
 void skill_homing(player& p, double L) {
     const double V0 = ak_value_at(8, 4, 0);
-    p.ako_8_count += std::min(std::floor(get_v2s(4) * L * V0 / 100), 2000.0);
+    p.ako_8_count += std::min(std::floor(get_v2s(v2s_ammo) * L * V0 / 100), 2000.0);
     s_drop_qq(p, 2);
 }
 
@@ -227,7 +227,7 @@ double ako_skill(double slot) {
             SC_Sound_n(286, 0.6);
             return 1;
         case 6:
-            add_ef_atk(p, std::floor(L * V + get_v2s(1) / 15 * get_v2s(9)));
+            add_ef_atk(p, std::floor(L * V + get_v2s(v2s_floor) / 15 * get_v2s(v2s_difficulty)));
             burst(p, parts().part_ak_6, 20);
             break;
         case 7: skill_orbs(p, L, V); break;

@@ -96,7 +96,7 @@ void draw_ui_star(double dx, double dy) {
             count_x = 360;
         }
         strips(cy, eng::c_black, 0.3, s.ms_alpha, std::fabs(std::sin(2 * s.atime)));
-        const double wallet = get_v2s(51);
+        const double wallet = get_v2s(v2s_star_wallet);
         s.now_star = SC_VS_TO(s.now_star, wallet);
         if (s.now_star != wallet) snd_play(8, SndGroup::ui);
         const std::string count = eng::num_to_text(std::floor(s.now_star));

@@ -181,7 +181,7 @@ void quest_ck(double id, double value, std::optional<double> extra_in) {
     const double extra = extra_in.value_or(0);
     for (std::size_t k = 0; k < 4; ++k) {
         if (s->quest_id.num(k) != id || s->quest_state.num(k) != 0) continue;
-        const double slot = 111 + static_cast<double>(k);
+        const double slot = static_cast<double>(v2s_quest0 + k);
         const double own_ex = s->quest_ex.num(k);
         double progress = get_v2s(slot);
         if (id == 1 || id == 2 || id == 3 || id == 5) progress += value;

@@ -74,7 +74,7 @@ bool holds_awakening(const enemy& e, double t) {
 
 void hero_side_of_revival(enemy& e) {
     e.e_evo_40_cc += 1;
-    e.e_evo_40_count = 1 + std::floor(get_v2s(1) / 100) + e.e_evo_40_cc;
+    e.e_evo_40_count = 1 + std::floor(get_v2s(v2s_floor) / 100) + e.e_evo_40_cc;
     e.e_evo_40_re = 0;
     e.e_evo_48_count = 0;
     player* p = eng::first<player>();
@@ -181,7 +181,7 @@ void awakening_upkeep(enemy& e) {
 void cut_the_cycle(enemy& e) {
     const double talent = get_ab(6);
     if (global.g_hero != 12 || talent <= 0) return;
-    if (e.rb_kill >= 20 * get_v2s(121)) {
+    if (e.rb_kill >= 20 * get_v2s(v2s_rblv)) {
         rbtimes_set(e, 0);
         e.hp = 0;
         sp_enemy_hp_reduce(e);

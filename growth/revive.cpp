@@ -21,7 +21,7 @@
 namespace game {
 
 double get_reborn_num() {
-    const double n = get_v2s(1);
+    const double n = get_v2s(v2s_floor);
     double base = 0;
     if (global.g_mode == 1) {
         base = 100;
@@ -81,12 +81,12 @@ bool snapshot_missing() {
 void revive_with_stars() {
     if (snapshot_missing()) return;
     double price = get_reborn_num();
-    set_v2s(51, save_num("d_star"));
-    double owned = get_v2s(51);
+    set_v2s(v2s_star_wallet, save_num("d_star"));
+    double owned = get_v2s(v2s_star_wallet);
     const system* run = eng::first<system>();
     if (run && run->starget > 0) owned -= get_v2s(v2s_star_award);
     if (owned < price || price <= 0) {
-        set_v2s(51, save_num("d_star"));
+        set_v2s(v2s_star_wallet, save_num("d_star"));
         s_call_info(0, "星星不足");
         return;
     }
@@ -103,7 +103,7 @@ void revive_free() {
         if (box.sp_id == 999) eng::instance_destroy(box);
     });
     if (get_player_die() != 1 || snapshot_missing()) return;
-    set_v2s(51, save_num("d_star"));
+    set_v2s(v2s_star_wallet, save_num("d_star"));
     const double award = get_v2s(v2s_star_award);
     if (award > 0) {
         set_star(-award);

@@ -34,7 +34,7 @@ void sin_reset(const eng::Instance& self) {
     }
     if (count == 7) {
         s->sin_index = 10;
-        const double d = get_v2s(9), L = get_v2s(121);
+        const double d = get_v2s(v2s_difficulty), L = get_v2s(v2s_rblv);
         // Every level the run qualifies for, from the highest down, one popup each time.
         const struct {
             double level;

@@ -251,7 +251,7 @@ void ui_awake::buy_level() {
         return notice(R >= 90 ? "该觉醒已经登峰造极!" : "已经到达当前觉醒等级上限\n需要突破觉醒等级\n使用星月去抽取觉醒上限吧");
     }
     const double price = get_ak_cost(L + 1, type);
-    if (get_v2s(51) < price) return notice("星星不足~");
+    if (get_v2s(v2s_star_wallet) < price) return notice("星星不足~");
     ak_save_level(type, L + 1);
     sound("snd_awake_buy", 1);
     set_star(-price);

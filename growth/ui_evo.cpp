@@ -100,7 +100,7 @@ void ui_evo::create() {
     // 3.
     gunid = global.g_gunid;
     EXEVO = -1;
-    exevo_max = global.g_mode == 9 ? 5 : std::floor(get_v2s(12) / 100);
+    exevo_max = global.g_mode == 9 ? 5 : std::floor(get_v2s(v2s_stage_base) / 100);
     // 4.
     refresh();
     depth = -1000;
@@ -125,7 +125,7 @@ double ui_evo::price() const {
 void ui_evo::refresh() {
     // 1.
     if (evo_forced_open()) {
-        EXEVO = get_v2s(123);
+        EXEVO = get_v2s(v2s_evo_point);
         s_ui_btn_set(*this, 3, 590, 1125, 50);
     } else {
         s_ui_btn_set(*this, 3, kOff, kOff, 60);
@@ -182,7 +182,7 @@ void ui_evo::evolve() {
     if (can_evo == 1 || get_evo_data(gunid).empty()) return;
     // 1.
     const double cost = price();
-    const double stars = get_v2s(10);
+    const double stars = get_v2s(v2s_stars_picked);
     // 2.-3.
     if (evo_fail == 1) {
         s_call_info(0, "材料不足无法进化#还需要以下宝物:#" + evo_fail_str);
@@ -193,7 +193,7 @@ void ui_evo::evolve() {
         return;
     }
     // 4.
-    set_v2s(10, stars - cost);
+    set_v2s(v2s_stars_picked, stars - cost);
     grant();
     // 5. The pet may keep each material, one roll each.
     const double keep = spelf_do(56);
@@ -222,9 +222,9 @@ void ui_evo::force_evolve() {
         s_call_info(0, "当前最高进化难度为[" + num(exevo_max) + "]#击杀领主后上限+1#街机模式杀敌100上限+1");
         return;
     }
-    const double points = get_v2s(123);
+    const double points = get_v2s(v2s_evo_point);
     if (points >= hard) {
-        set_v2s(123, points - hard);
+        set_v2s(v2s_evo_point, points - hard);
         grant();
         on_evolve();
     } else {

@@ -91,7 +91,7 @@ void ui_rebirth::step() {
 
 void ui_rebirth::user_event(int n) {
     if (n == 0) {
-        const double L = level, d = get_v2s(9);
+        const double L = level, d = get_v2s(v2s_difficulty);
         static const char* const kNames[kRbEntries] = {"领主真实%伤害", "敌人攻击", "敌人真实伤害", "玩家子弹减伤", "头目觉醒轮回",
                                                          "敌人生命",     "领主能量上限", "星星加成",   "分数加成"};
         const std::string values[kRbEntries] = {

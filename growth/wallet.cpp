@@ -28,13 +28,13 @@ void show_change(double sys_level::*sum, double sys_level::*time, double delta) 
 void s_set_star(double balance) { SC_INI_W(kSaveSection, "d_star", balance > 0 ? balance : 0); }
 
 void set_star(double delta) {
-    set_v2s(51, save_num("d_star"));
-    set_v2s(51, get_v2s(51) + delta);
+    set_v2s(v2s_star_wallet, save_num("d_star"));
+    set_v2s(v2s_star_wallet, get_v2s(v2s_star_wallet) + delta);
     if (delta > 0) SC_INI_W(kSaveSection, "a_star", save_num("a_star") + delta);
     if (delta < 0) SC_INI_W(kSaveSection, "b_star", save_num("b_star") - delta);
     show_change(&sys_level::num_star, &sys_level::num_star_time, delta);
     // Slot 51 keeps the unclamped sum until the next reload; the save never goes below 0.
-    s_set_star(get_v2s(51));
+    s_set_star(get_v2s(v2s_star_wallet));
     refresh_star();
 }
 

@@ -268,7 +268,7 @@ o_bu* beam_41(const Ctx& c, bool silent) {
     double h = 0, cost = 0;
     if (!silent && c.get("evo_41_count") > 0) {
         c.set("evo_41_count", 0);
-        h = get_v2s(2);
+        h = get_v2s(v2s_hp);
         if (h > 0) {
             armed = true;
             cost = std::max(1.0, eng::rfloor(h * 0.01));
@@ -278,7 +278,7 @@ o_bu* beam_41(const Ctx& c, bool silent) {
     grow(*b, 2);
     beam_end(*b, c);
     if (armed) {
-        set_v2s(2, h - cost);
+        set_v2s(v2s_hp, h - cost);
         if (c.hero) {
             if (ef_num* n = c_ef_num(c.hero->x, c.hero->y - 100, cost)) n->COL_FLAG = 1;
         }

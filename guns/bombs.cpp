@@ -266,7 +266,7 @@ void obj_finalbomb::step() {
             if (type == 0) {
                 blast_enemy(*this);
             } else if (player* p = eng::first<player>()) {
-                set_v2s(2, 1);
+                set_v2s(v2s_hp, 1);
                 CheckPlayerIsDie(*p);
             }
         }

@@ -45,8 +45,6 @@ constexpr double kWhite = 0xFFFFFF;
 constexpr double kYellow = 0x00FFFF;   // (255, 255, 0)
 constexpr double kOrange = 0x40A0FF;   // (255, 160, 64)
 
-double difficulty() { return get_v2s(9); }
-
 void block_sound() { snd_play(1, SndGroup::ui); }
 void small_ring(const o_bu& b) { c_ef_blured(b.x, b.y, 0.01, kWhite); }
 
@@ -272,7 +270,7 @@ void landed_hit(o_bu& b, enemy& e) {
         e.hp -= D;
         if (e.boss > 0 && e.crazy_pp == 0 && e.hpmax > 0) {
             double r = eng::random(5);
-            e.crazy_time += std::min(r * (difficulty() - 1) * D / e.hpmax * 100, 20.0);
+            e.crazy_time += std::min(r * (run_difficulty() - 1) * D / e.hpmax * 100, 20.0);
             e.crazy_time = std::min(e.crazy_time, 100.0);
         }
         hit_air_split(b, e);

@@ -178,7 +178,7 @@ bool black_hole_stage(o_bu& b) {
 // ---- runes --------------------------------------------------------------------------------------
 
 void rune_effect(o_bu& b, o_rune& r) {
-    const double face = r.image_index, D = get_v2s(9);
+    const double face = r.image_index, D = get_v2s(v2s_difficulty);
     player* p = hero();
     bool goes_on = false;
     switch (static_cast<int>(face)) {
@@ -192,12 +192,12 @@ void rune_effect(o_bu& b, o_rune& r) {
             break;
         case 1: q_pcure2(r.x, r.y, r.num * D); break;
         case 2:
-            set_v2s(5, get_v2s(5) + r.num * 5);
+            set_v2s(v2s_coins, get_v2s(v2s_coins) + r.num * 5);
             if (p) ef_tp(r.x, r.y, p, 3, shot::palette(4));
             break;
         case 3:
-            if (get_v2s(4) > 0) {
-                set_v2s(4, get_v2s(4) + r.num * 5);
+            if (get_v2s(v2s_ammo) > 0) {
+                set_v2s(v2s_ammo, get_v2s(v2s_ammo) + r.num * 5);
                 if (p) ef_tp(r.x, r.y, p, 4, shot::palette(2));
             }
             break;
@@ -311,7 +311,7 @@ void sin_rune_stage(o_bu& b) {
     if (!own_bullet(b)) return;
     std::vector<o_rune2*> runes;
     eng::with<o_rune2>([&](o_rune2& r) { runes.push_back(&r); });
-    const double D = get_v2s(9);
+    const double D = get_v2s(v2s_difficulty);
     for (o_rune2* r : runes) {
         if (!r->alive() || r->pp != 1 || !overlap(b, *r)) continue;
         r->pp = 2;

@@ -51,8 +51,7 @@ namespace {
 
 constexpr double kYellow = 0x00FFFF;   // (255, 255, 0)
 
-double floors() { return get_v2s(1); }
-double difficulty() { return get_v2s(9); }
+double floors() { return get_v2s(v2s_floor); }
 player* hero() { return eng::first<player>(); }
 using eng::rgb;
 
@@ -66,7 +65,7 @@ bool lord_or_sin(const enemy& e) { return e.big_boss > 0 || e.is_sin > 0; }
 
 // Ammunition gains count only while the gun in hand has limited ammunition.
 void add_ammo(double n) {
-    if (get_v2s(4) > 0 && n > 0) set_v2s(4, get_v2s(4) + n);
+    if (get_v2s(v2s_ammo) > 0 && n > 0) set_v2s(v2s_ammo, get_v2s(v2s_ammo) + n);
 }
 
 // A gain of attack is bought attack: it goes into the hero's run-gain slot too, so the next
@@ -125,7 +124,7 @@ void hit_devil_reward(enemy& e) {
     const bool hp = eng::irand(1) == 0;
     ako_to_suc(28, 1, 1);
     const bool slowed = s_item_do(*p, 96) > 0;
-    if (slowed && (!hp || get_v2s(2) < run_num(&system::bhp_max))) n *= 6;
+    if (slowed && (!hp || get_v2s(v2s_hp) < run_num(&system::bhp_max))) n *= 6;
     if (e.big_boss > 0) {
         if (e.boss_pp != 99) return;
         n *= 3;
@@ -221,7 +220,7 @@ void power_on_kill(o_bu& b, const enemy& e) {
 }
 
 void drain_on_kill(o_bu& b) {
-    q_pcure2(b.x, b.y, eng::irand2(1, 5) * (std::floor(floors() / 100) + 1) * difficulty());
+    q_pcure2(b.x, b.y, eng::irand2(1, 5) * (std::floor(floors() / 100) + 1) * run_difficulty());
 }
 
 // The bomblets of a cluster hit: small falling shots at half the hero's attack.
@@ -235,7 +234,7 @@ void cluster_bomblets(o_bu& b, enemy& e) {
         c->rsp = -15 + eng::irand2(-5, 5);
         c->res = b.res;
         c->pp = 1;
-        c->atk = std::floor(get_v2s(3) / 2);
+        c->atk = std::floor(get_v2s(v2s_attack) / 2);
         c->turn = -1;
         c->image_blend = s_get_color(5);
         c->stype = 1;
@@ -254,7 +253,7 @@ void kind_hit_effects(o_bu& b, enemy& e) {
         const double gain = std::min(g, std::floor(floors() / 10));
         // The gun in hand gains only while it counts its ammunition; the gun put away gains
         // whenever it holds some, whatever is in hand.
-        if (gain > 0 && get_v2s(4) > 0) {
+        if (gain > 0 && get_v2s(v2s_ammo) > 0) {
             add_ammo(gain);
             SEF_gnum(hero(), gain);
         }
@@ -269,7 +268,7 @@ void kind_hit_effects(o_bu& b, enemy& e) {
             break;
         case 26: s_out_coin(e, b.reset_time); break;
         case 27: add_ammo(b.reset_time); break;
-        case 22: q_pcure2(b.x, b.y, eng::irand2(1, 2) * difficulty()); break;
+        case 22: q_pcure2(b.x, b.y, eng::irand2(1, 2) * run_difficulty()); break;
         case 4:
             if (e.ice <= 0) e.ice = 100 + eng::irand(50);
             break;
@@ -306,7 +305,7 @@ void knife_strike(o_bu& b, enemy& e) {
 // floor's starting HP, and up to five blue hearts per opponent.
 void heart_drops(enemy& e) {
     const double per_heart = (eng::irand2(1, 2) + std::floor(floors() / 100)) * std::max(s_item_num(40), 1.0);
-    if (get_v2s(2) + eng::count<obj_heart>() * per_heart < run_num(&system::bhp_max)) {
+    if (get_v2s(v2s_hp) + eng::count<obj_heart>() * per_heart < run_num(&system::bhp_max)) {
         obj_heart* h = eng::instance_create<obj_heart>(e.x, e.y);
         h->dark = 1;
         h->image_blend = rgb(192, 192, 192);
@@ -341,7 +340,7 @@ void evolved_markers(o_bu& b, enemy& e, bool head) {
     if (b.bu_evo_1_count > 0) {
         const double v = b.bu_evo_1_count;
         if (v > 200) {
-            if (get_v2s(2) < run_num(&system::bhp_max)) q_pcure2(b.x, b.y, v - 200);
+            if (get_v2s(v2s_hp) < run_num(&system::bhp_max)) q_pcure2(b.x, b.y, v - 200);
         } else if (e.hp <= 0) {
             if (v < 100) q_pcure2(b.x, b.y, v);
             else gain_attack(e, v - 100);
@@ -400,8 +399,8 @@ void evolved_markers(o_bu& b, enemy& e, bool head) {
     if (b.bu_evo_32_count > 0 && e.hp <= 0 && p) {
         const double lo = 9, hi = 999 - eng::irand(99) * p->evo_32_count;
         const double R = eng::irand2(std::min(lo, hi), std::max(lo, hi));
-        const double n = std::max(9.0, std::floor(R * difficulty() / 5));
-        set_v2s(5, get_v2s(5) + n);
+        const double n = std::max(9.0, std::floor(R * run_difficulty() / 5));
+        set_v2s(v2s_coins, get_v2s(v2s_coins) + n);
         p->evo_32_count2 += n;
         if (ef_num* g = SEF_gold(p, n)) {
             g->image_alpha = 4;
@@ -519,7 +518,7 @@ void hit_body_kind(o_bu& b, enemy& e) {
 
 void hit_every_kind(o_bu& b, enemy& e, bool head) {
     player* p = hero();
-    if (p && lord_or_sin(e) && eng::irand(99) > difficulty() * 15 && e.e_top_atk_count < p->top_atk)
+    if (p && lord_or_sin(e) && eng::irand(99) > run_difficulty() * 15 && e.e_top_atk_count < p->top_atk)
         e.e_top_atk_count += eng::irand2(1, std::max(1.0, std::floor(p->top_atk * 0.02)));
     knife_strike(b, e);
     if (p && e.freeze > 0 && eng::irand(99) < e.debuff_power_up * 10) s_do_supertime(*p, 120);
@@ -557,7 +556,7 @@ void hit_every_kind(o_bu& b, enemy& e, bool head) {
             ac_fc(35, 1, 200, 132, 7);
             ako_to_suc(32, 0, 1);
             system* s = eng::first<system>();
-            if (s && global.g_hero == 2 && difficulty() > 1) {
+            if (s && global.g_hero == 2 && run_difficulty() > 1) {
                 const double count = s->ac_flag_count.num(4) + 1;
                 s->ac_flag_count.set(4, count);
                 if (count == 450) ac_player(b, 0, 139, 8);
@@ -585,7 +584,7 @@ void hit_kill_rewards(o_bu& b, enemy& e, int part) {
         s_item_do(e, 20, 0, &b);
         s_item_do(e, 81, b.res_flag, &b);
         if (air && get_cab(36) > 0) {
-            set_v2s(5, get_v2s(5) + get_cab(36));
+            set_v2s(v2s_coins, get_v2s(v2s_coins) + get_cab(36));
             SEF_gold(p, get_cab(36));
         }
         if (air && s_out_isex(23) > 0) {
@@ -602,8 +601,8 @@ void hit_kill_rewards(o_bu& b, enemy& e, int part) {
         if (b.type == 22) drain_on_kill(b);
         if (p && b.estar == 1) star_counter(*p, e, true);
         if (b.type == 12) power_on_kill(b, e);
-        set_v2s(0, get_v2s(0) + 1);
-        ef_num* sign = c_ef_num(e.x, e.y - 20 + e.digy - e.heady, get_v2s(0), 2);
+        set_v2s(v2s_combo, get_v2s(v2s_combo) + 1);
+        ef_num* sign = c_ef_num(e.x, e.y - 20 + e.digy - e.heady, get_v2s(v2s_combo), 2);
         (void)sign;
         s_out_coin(e, 1);
         if (air) {
@@ -626,7 +625,7 @@ void hit_kill_rewards(o_bu& b, enemy& e, int part) {
         }
         quest_ck(2, 1);
         get_score(e, kill_head);
-        if (global.g_guide > 0) show_name(e, get_v2s(0));
+        if (global.g_guide > 0) show_name(e, get_v2s(v2s_combo));
         snd_play(1, SndGroup::kill);
         return;
     }

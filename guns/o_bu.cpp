@@ -82,7 +82,7 @@ void count_shot(o_bu& b) {
 
 void o_bu::create() {
     turn = global.g_turn;
-    atk = get_v2s(3);
+    atk = get_v2s(v2s_attack);
     batk = atk;
     sy = global.gy;
     lineLx = x;
@@ -98,7 +98,7 @@ void o_bu::create() {
     myid = -1;
 
     double c = get_cab(40) / 100;
-    if (c > 0) atkadd += std::floor(get_v2s(4) / 100) * c;
+    if (c > 0) atkadd += std::floor(get_v2s(v2s_ammo) / 100) * c;
 
     if (player* p = eng::first<player>()) {
         double chance = p->db_gun.num(static_cast<std::size_t>(std::max(0.0, global.g_gunid))) +
@@ -550,7 +550,7 @@ void bullet_return_fire(o_bu&) {
     if (e->is_sin >= 1 && e->is_sin <= 6) {
         shot = fire_e(*e, 701 + 10 * e->is_sin);
     } else if (e->is_sin == 7) {
-        if (get_v2s(4) > 0) set_v2s(4, 1);
+        if (get_v2s(v2s_ammo) > 0) set_v2s(v2s_ammo, 1);
     } else {
         shot = fire_e(*e, e->gunid);
     }

@@ -150,7 +150,7 @@ Foe settle_marks_and_foe(o_bu& b, const enemy* e) {
     if (ako_symbol(20) > eng::irand(99)) b.bu_head_shot = 1;
     if (ako_symbol(23) > eng::irand(99)) b.sp_cc_flag = 1;
     if (s_out_isex(27) > 0) {
-        const double a = get_v2s(4);
+        const double a = get_v2s(v2s_ammo);
         if (a > 10000) b.atk += eng::rfloor(a / 4);
         else if (a > 1000) b.atk += eng::rfloor(a / 3);
         else if (a > 500) b.atk += eng::rfloor(a / 2);
@@ -280,8 +280,8 @@ void settle_hero_skills(o_bu& b, player& p, bool own, double foe_hp) {
     if (p.item_sp.num(36) > 0) b.atkadd += p.item_sp.num(36);
     if (p.item_sp.num(35) > 0) b.atkadd += p.item_sp.num(35) / 60 * get_ab(5) / 100;
     if (global.g_hero == 5)
-        b.atk += std::min(eng::irand(eng::rfloor(get_ab(5) / 100 * get_v2s(5))), protect_enemy(-2));
-    if (p.ako_11_count > 0) b.buff_atk += eng::rfloor(p.ako_11_count * get_v2s(5));
+        b.atk += std::min(eng::irand(eng::rfloor(get_ab(5) / 100 * get_v2s(v2s_coins))), protect_enemy(-2));
+    if (p.ako_11_count > 0) b.buff_atk += eng::rfloor(p.ako_11_count * get_v2s(v2s_coins));
     if (p.elf_skilltopower > 0)
         b.atk += std::min(eng::irand(eng::rfloor(p.elf_skilltopower)), protect_enemy(-3));
     if (s_is_devil() > 0 && p.devil.num(1) > 0) {

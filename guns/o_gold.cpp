@@ -40,7 +40,7 @@ constexpr int kMostBundles = 30;
 eng::Rng& looks() { return eng::cosmetic_rng(); }
 
 double base_amount(double kind) {
-    const double F = get_v2s(1), G = get_v2s(5);
+    const double F = get_v2s(v2s_floor), G = get_v2s(v2s_coins);
     const player* p = eng::first<player>();
     const double K = p ? p->p_killgold : 0;
     const int k = std::isfinite(kind) ? static_cast<int>(kind) : 0;
@@ -183,7 +183,7 @@ void o_gold::pay() {
         return;
     }
     if (spelf_do(28) > 0) num *= 2;
-    set_v2s(5, get_v2s(5) + num);
+    set_v2s(v2s_coins, get_v2s(v2s_coins) + num);
     snd_play(0, SndGroup::coin);
     SEF_gold(p, num);
     p->evo_29_count += num;
@@ -192,9 +192,9 @@ void o_gold::pay() {
         if (eng::irand(2) == 1) {
             if (eng::irand(2) == 1) q_pcure(p, eng::irand2(1, std::floor(num / 3)));
             else add_ef_atk(*p, eng::irand2(1, std::floor(num / 2)));
-        } else if (get_v2s(4) > 0) {
+        } else if (get_v2s(v2s_ammo) > 0) {
             const double ammo = eng::irand2(1, num);
-            set_v2s(4, get_v2s(4) + ammo);
+            set_v2s(v2s_ammo, get_v2s(v2s_ammo) + ammo);
             SEF_gnum(p, ammo);
         }
     }

@@ -149,7 +149,7 @@ void o_rune2::draw() { draw_rune(*this, angle, kSinRune); }
 void make_enemy_runes(enemy& e) {
     const bool body = s_playerBody(33) > 0, set = s_out_isex(33) > 0;
     if (!body && !set) return;
-    double num = 1 + 2 * std::floor(get_v2s(1) / 50);
+    double num = 1 + 2 * std::floor(get_v2s(v2s_floor) / 50);
     if (e.boss > 0) num *= 2;
     for (double type : {2.0, 3.0}) {
         if ((type == 2 && !body) || (type == 3 && !set)) continue;

@@ -118,7 +118,7 @@ ob_bu2* q_phit(double target, double atk_add, double must_hit) {
 }
 
 void ob_bu2::create() {
-    atk = ob_bu2_base_atk(global.g_mode, get_v2s(9), get_v2s(12));
+    atk = ob_bu2_base_atk(global.g_mode, get_v2s(v2s_difficulty), get_v2s(v2s_stage_base));
     if (system* s = eng::first<system>()) atk += s->curse_event_enemy_atk;
     atk -= irand(get_cab(88));
     if (atk < 1) atk = 1;
@@ -184,7 +184,7 @@ void ob_bu2::alarm(int n) {
     awake_boss(0, id());
     pp = 1;
     hit_flag = 1;
-    rsp *= ob_bu2_difficulty_speed(get_v2s(9));
+    rsp *= ob_bu2_difficulty_speed(get_v2s(v2s_difficulty));
     double slow = get_cab(13) * 0.5;
     if (e) slow += e->e_evo_28_count * 0.5 + e->ice_p * 0.5 * e->debuff_power_up;
     if (rsp > 0) rsp = std::max(rsp * 100 / (slow + 100), 5.0);
@@ -410,7 +410,7 @@ void ob_bu2::destroy() {
     }
     if (isOutRoom == 1) {
         player* p = eng::first<player>();
-        const double F = get_v2s(1);
+        const double F = get_v2s(v2s_floor);
         if (p && p->evo_9_count < 5 + F / 5) p->evo_9_count += 1;
         if (counter_flag == 1) {
             ac_eneny(0, 4, 0);

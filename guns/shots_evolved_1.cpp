@@ -195,9 +195,9 @@ o_bu* evo_19(const Ctx& c) {
     style(*b, 1);
     b->hit_sp = 19;
     const double price = eng::irand2(1, 8);
-    const double coins = get_v2s(5);
+    const double coins = get_v2s(v2s_coins);
     if (coins > price) {
-        set_v2s(5, coins - price);
+        set_v2s(v2s_coins, coins - price);
         return b;
     }
     const double r = eng::irand(99);
@@ -206,7 +206,7 @@ o_bu* evo_19(const Ctx& c) {
     else if (r > 70) amount = eng::irand2(200, 666);
     else if (r > 30) amount = eng::irand2(50, 400);
     else amount = eng::irand2(1, 300);
-    set_v2s(5, coins + amount);
+    set_v2s(v2s_coins, coins + amount);
     if (c.hero) {
         q_ppc(parts()._p_OBJ, c.hero->x, c.hero->y + c.hero->digy, parts()._p_evo_19, eng::rfloor(amount / 30) + 1);
         SEF_gold(c.hero, amount);
@@ -309,7 +309,7 @@ o_bu* evolved_low(const Ctx& c, int code, bool silent, bool& listed) {
     listed = true;
     o_bu* b = fire_simple(c, code, kSimple, std::size(kSimple));
     if (b) {
-        if (code == 4) b->atkadd += get_v2s(4) / 1000;
+        if (code == 4) b->atkadd += get_v2s(v2s_ammo) / 1000;
         if (code == 21) {
             b->reset_time = 180;
             b->buff_atk += eng::rfloor(c.foe_hp() * (c.hero ? c.hero->evo_21_count : 0) / 100);

@@ -27,7 +27,7 @@ namespace {
 
 // Kinds that grow with the floors met, the difficulty and the rebirth level.
 double floor_scaled(double divisor) {
-    return (1 + get_v2s(1)) * get_v2s(9) / divisor * (1 + 0.1 * get_v2s(121));
+    return (1 + get_v2s(v2s_floor)) * get_v2s(v2s_difficulty) / divisor * (1 + 0.1 * get_v2s(v2s_rblv));
 }
 
 o_bu* evo_29(const Ctx& c) {
@@ -67,7 +67,7 @@ o_bu* evo_31(const Ctx& c) {
         j.ac_re_count += 1;
         if (j.ac_re_count == 5) ac_aac(j, 201);
     });
-    if (get_v2s(9) > eng::irand(4)) c_jj_orb(c.self.x, c.self.y, 0, c.aim, 9 + eng::random(4), 601);
+    if (get_v2s(v2s_difficulty) > eng::irand(4)) c_jj_orb(c.self.x, c.self.y, 0, c.aim, 9 + eng::random(4), 601);
     return b;
 }
 
@@ -143,7 +143,7 @@ o_bu* evo_stream_shot(const Ctx& c) {
     const double g = eng::rfloor(count / 10);
     if (g > 0) {
         const double extra = g * eng::rfloor(g / 3);
-        if (get_v2s(4) > extra) set_v2s(4, get_v2s(4) - extra);
+        if (get_v2s(v2s_ammo) > extra) set_v2s(v2s_ammo, get_v2s(v2s_ammo) - extra);
     }
     const double fps = eng::fps();
     if (fps < 5) n = 1;

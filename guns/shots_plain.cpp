@@ -75,17 +75,17 @@ void gun_13(o_bu& b, const Ctx& c) {
 }
 
 void gun_29(o_bu& b, const Ctx& c) {
-    const double coins = get_v2s(5);
+    const double coins = get_v2s(v2s_coins);
     if (!c.by_hero || coins <= 100) return;
     const double v = eng::irand2(1, eng::rfloor(coins / 10));
-    set_v2s(5, coins - v);
+    set_v2s(v2s_coins, coins - v);
     b.snum = v;
     if (v >= 1000) ac_aac(c.self, 205);
 }
 
 o_bu* gun_41(const Ctx& c) {
     o_bu* b = one(c, true);
-    const double hp = get_v2s(2);
+    const double hp = get_v2s(v2s_hp);
     if (!(eng::irand(5) == 1 && hp > 10)) return b;
     bullet_time(c, c.self.x, c.self.y, 30, 0xFFFFFF);
     double cost;
@@ -235,7 +235,7 @@ o_bu* gun_56(const Ctx& c) {
     bullet_time(c, c.hero->x, c.hero->y, 120, rgb(146, 2, 255));
     b->clone = 1;
     b->kill = 1;
-    set_v2s(4, 0);
+    set_v2s(v2s_ammo, 0);
     s_drop_qq(*c.hero, 0);
     return b;
 }
@@ -266,10 +266,10 @@ void charge_37(const Ctx& c, double release_timer) {
         if (charge == 0) {
             charge = 60;
             T = std::max(T, 0.0) + 60;
-        } else if (get_v2s(4) > 1) {
+        } else if (get_v2s(v2s_ammo) > 1) {
             charge += 60 + eng::irand(30);
             T = std::max(T, 0.0) + 30 + eng::irand(30);
-            set_v2s(4, get_v2s(4) - 1);
+            set_v2s(v2s_ammo, get_v2s(v2s_ammo) - 1);
         }
         c.set("max_xuli", std::min(charge, 600.0));
     }

@@ -141,7 +141,7 @@ void practice(sys_dic& d) {
     net* client = net_find();
     if (!client) return;   // the run is started by the network client; without it nothing can
     game_mode_set(9);
-    set_v2s(9, d.hard);
+    set_v2s(v2s_difficulty, d.hard);
     rm_to(kRunRoom);
     client->alarms[4] = 2;
     if (ef_flash* f = c_ef_flash(eng::c_white, 0.1)) {

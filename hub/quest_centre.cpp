@@ -93,7 +93,7 @@ void chain_reward(sys_level& lv) {
 
 void refresh(sys_level& lv) {
     const double price = save_num("q_re", 1) * 100;
-    if (get_v2s(51) < price) {
+    if (get_v2s(v2s_star_wallet) < price) {
         lv.user_event(6);
         return;
     }

@@ -260,7 +260,7 @@ void show_button(sys_level& lv, int button) {
         if (show_pending(lv)) return;
         // 2-3.
         const double price = lv.cost.num(static_cast<std::size_t>(button)) * (lv.auto_get > 0 ? 10 : 1);
-        if (get_v2s(51) < price) {
+        if (get_v2s(v2s_star_wallet) < price) {
             lv.i = button;
             lv.user_event(6);
             if (lv.auto_get > 0) {

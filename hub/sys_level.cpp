@@ -221,7 +221,7 @@ void sys_level::create() {
     ex_show = ex2_show = 0;
     upbox_c = app && app->main_cc != 0 ? app->main_cc * 255 : 16777215;
     alarms[3] = 100;
-    now_star = get_v2s(51);
+    now_star = get_v2s(v2s_star_wallet);
     now_moon = show_moon = get_moon();
     num_star = num_star_time = num_moon = num_moon_time = 0;
     ms_alpha = ms_type = 0;
@@ -403,7 +403,7 @@ void sys_level::answers() {
 }
 
 bool sys_level::can_pay(double price) {
-    if (get_v2s(51) >= price) return true;
+    if (get_v2s(v2s_star_wallet) >= price) return true;
     user_event(6);
     return false;
 }

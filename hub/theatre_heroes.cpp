@@ -216,7 +216,7 @@ void hero_button(sys_level& lv, int button) {
                 }
                 // 3-4.
                 const double price = lv.cost.num(kk);
-                if (level < kTalentMaxLevel && get_v2s(51) >= price) {
+                if (level < kTalentMaxLevel && get_v2s(v2s_star_wallet) >= price) {
                     SC_Sound_n(77, 1);
                     lv.ability.set(kk, level + 1);
                     lv.pay(price);

@@ -433,7 +433,7 @@ void ui_setting::answer(double box, double choice) {
     if (box == kRenameAnswer) {
         if (choice != 1) return;
         name_first = SC_INI_R(kDb, "name_first", 0);
-        if (name_first == 0 || get_v2s(51) >= 500) {
+        if (name_first == 0 || get_v2s(v2s_star_wallet) >= 500) {
             global.G_TAPING = 1;
             name = eng::get_string_async("请输入需要更改的名字(最多10个字)", "");
         } else {

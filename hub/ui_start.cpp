@@ -80,7 +80,7 @@ void ui_start::create() {
     if (!(hard >= 1)) {
         hard = 1;
         SC_INI_W(kSave, "g_hard", 1);
-        set_v2s(9, 1);
+        set_v2s(v2s_difficulty, 1);
     }
     hard = std::min(std::floor(hard), 5.0);
     hard2 = SC_INI_R(kSave, "op_hard", 2);
@@ -399,8 +399,8 @@ void ui_start::hard_up() {
     if (hard < hard2) {
         SC_Sound_n(17, 2);
         hard += 1;
-        set_v2s(9, hard);
-        SC_INI_W(kSave, "g_hard", get_v2s(9));
+        set_v2s(v2s_difficulty, hard);
+        SC_INI_W(kSave, "g_hard", get_v2s(v2s_difficulty));
         button_burst(2);
         return;
     }
@@ -414,8 +414,8 @@ void ui_start::hard_down() {
     if (hard <= 1) return;
     SC_Sound_n(17, 2);
     hard -= 1;
-    set_v2s(9, hard);
-    SC_INI_W(kSave, "g_hard", get_v2s(9));
+    set_v2s(v2s_difficulty, hard);
+    SC_INI_W(kSave, "g_hard", get_v2s(v2s_difficulty));
     button_burst(3);
 }
 

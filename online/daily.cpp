@@ -167,7 +167,7 @@ void net_dayReward(const eng::Instance& theatre) {
     if (!(day >= 1 && day <= 7) || day != std::floor(day)) day = 1;
     const double stars = day * 500;
     // 5.
-    set_v2s(51, SC_INI_R(kSaveSection, "d_star", 0));
+    set_v2s(v2s_star_wallet, SC_INI_R(kSaveSection, "d_star", 0));
     // 6. The placeholder a new player registers under is no name to greet.
     std::string name = SC_INI_STR_R(kSaveSection, "d_name", "");
     if (name == kPlaceholderName) name.clear();

@@ -80,12 +80,12 @@ void net_star_revive(net& self) {
 
 void net_time_skip(net& self) {
     (void)self;
-    const double skips = get_v2s(122);
+    const double skips = get_v2s(v2s_skip);
     const double cost = std::pow(2, skips) + 10;
     // The price may have risen past the stars in hand since the box opened.
-    if (get_v2s(10) < cost) return;
-    if (s_item_num(91) == 0) set_v2s(122, skips + 1);
-    set_v2s(10, get_v2s(10) - cost);
+    if (get_v2s(v2s_stars_picked) < cost) return;
+    if (s_item_num(91) == 0) set_v2s(v2s_skip, skips + 1);
+    set_v2s(v2s_stars_picked, get_v2s(v2s_stars_picked) - cost);
     eng::with<enemy>([](enemy& e) {
         if (e.big_boss == 0) {
             // Its own zero-HP check starts the death; die_skip keeps the pay-out away.
@@ -97,7 +97,7 @@ void net_time_skip(net& self) {
         boss_event(e.hp, e.cc);
     });
     if (game::system* run = eng::first<game::system>()) {
-        run->skiplose = std::pow(2, get_v2s(122)) + 10;
+        run->skiplose = std::pow(2, get_v2s(v2s_skip)) + 10;
         game_pause_com(*run);
     }
     // Woken by the resume above, so the hero is there to be found.
@@ -129,16 +129,16 @@ void net_callback(net& self) {
             net_busy(self);
             break;
         case 10:
-            if (ok) post_score(self, [] { return get_v2s(6); }, net_post_score);
+            if (ok) post_score(self, [] { return get_v2s(v2s_score); }, net_post_score);
             break;
         case 11:
-            if (ok && get_v2s(1) > 50) {
-                self.this_TIME = get_v2s(7) / 10000;
+            if (ok && get_v2s(v2s_floor) > 50) {
+                self.this_TIME = get_v2s(v2s_clock) / 10000;
                 if (self.this_TIME > 0) net_post_score2(self.this_TIME);
             }
             break;
         case 14:
-            if (ok) post_score(self, [] { return get_v2s(6); }, net_post_score3);
+            if (ok) post_score(self, [] { return get_v2s(v2s_score); }, net_post_score3);
             break;
         case 12:
             if (self.db_ok == 1) {

@@ -37,7 +37,7 @@ void ad_rewards(double code) {
         // The free gold of the floor shops.
         const bool hero = eng::exists<player>();
         eng::with<sys_choose>([&](sys_choose& shop) {
-            if (hero) set_v2s(5, get_v2s(5) + shop.ad_gold);
+            if (hero) set_v2s(v2s_coins, get_v2s(v2s_coins) + shop.ad_gold);
             shop.ad_show = 0;
         });
         s_call_info(0, "成功领取广告奖励");
@@ -52,7 +52,7 @@ void ad_rewards(double code) {
         if (sys_level* lv = eng::first<sys_level>()) free_draw_reward(*lv);
     } else if (code == 8) {
         // The run's award once more, then back to the theatre.
-        const double stars = get_v2s(120);
+        const double stars = get_v2s(v2s_star_award);
         set_star(stars);
         if (sys_ALL* app = eng::first<sys_ALL>()) {
             app->sttttt = stars;

@@ -335,7 +335,7 @@ void ui_high::button(int b) {
         snd_play(4, SndGroup::ui);
         if (canbe_join == 0) {
             s_call_info(0, "请返回主页进行报名");
-        } else if (get_v2s(51) >= BattleCost(type)) {
+        } else if (get_v2s(v2s_star_wallet) >= BattleCost(type)) {
             const DesignMap m = DesignMap::now();
             ef_create_cost(pointer_room_x(m), pointer_room_y(m));
             if (net* n = net_find()) net_battle_join(*n, type);

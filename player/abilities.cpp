@@ -21,9 +21,9 @@ void player_ability_reset(player& self) {
 void player_ability_ini(player& self, double hero, bool first) {
     const eng::GArray& a = self.ability;
     auto ab = [&](std::size_t i) { return a.num(i); };
-    const double d = get_v2s(9);
+    const double d = get_v2s(v2s_difficulty);
     auto hp = [&](double n) {
-        if (first) set_v2s(2, get_v2s(2) + n);
+        if (first) set_v2s(v2s_hp, get_v2s(v2s_hp) + n);
     };
     auto add = [](eng::GArray& slot, double n) { slot.set(0, slot.num(0) + n); };
     switch (static_cast<int>(hero)) {

@@ -88,7 +88,7 @@ double reduce_damage(double a) {
     }
     a = std::max(a, 1.0);
     if (e && e->big_boss > 0 && s) {
-        const double HP = get_v2s(2);
+        const double HP = get_v2s(v2s_hp);
         if (HP > s->gphpmax) a += fl((HP - s->gphpmax) * eng::random(1) * 0.5);
     }
     return a;

@@ -36,7 +36,7 @@ void throw_away(player& self) {
     if (o_qq* q = c_ef_qq(self, self.x, self.y + self.digy, self.shotangle, 0.25, self.sprg))
         q->local_y = 1280;   // it falls off the bottom of the screen
     global.g_gunid = self.base_gunid;
-    set_v2s(4, 0);
+    set_v2s(v2s_ammo, 0);
     change_qq_spr(self, global.g_gunid);
     s_set_atr(self, 1);
     s_item_do(self, 38);
@@ -52,11 +52,11 @@ void s_drop_qq(player& self, double drop_mode) {
         throw_away(self);
         return;
     }
-    if (get_v2s(4) > 0) return;
+    if (get_v2s(v2s_ammo) > 0) return;
     // The awakening imprint 14 refills an empty gun instead of letting it go.
     const double refill = ako_symbol(14);
     if (refill > 0) {
-        set_v2s(4, refill);
+        set_v2s(v2s_ammo, refill);
         star_burst(self.x, self.y + self.digy - 40, 5 + eng::cosmetic_rng().irand(5));
         q_ppc(parts()._p_OBJ, self.x, self.y + self.digy - 40, parts()._p_bs_2_water, 30);
         SC_Sound_n(210, 1.2);

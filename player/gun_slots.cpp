@@ -81,7 +81,7 @@ void s_reduce_num(player& self, double gun) {
     const bool r8 = chance(get_cab(27));
     if (r1 || r2 || r3 || r4 || r5 || r6 || r7 || r8) cost = 0;
 
-    if (cost >= 1) set_v2s(4, std::max(0.0, get_v2s(4) - cost));
+    if (cost >= 1) set_v2s(v2s_ammo, std::max(0.0, get_v2s(v2s_ammo) - cost));
 
     // The opponent hears every shot, free or not.
     if (enemy* e = eng::first<enemy>()) {
@@ -111,7 +111,7 @@ double changeqq(player& self) {
     // 4-5. The slot being left keeps its gun and ammunition.
     const std::size_t left = self.gun_no == 1 ? 1 : 0;
     self.com_gun.set(left, global.g_gunid);
-    self.com_gun_num.set(left, get_v2s(4));
+    self.com_gun_num.set(left, get_v2s(v2s_ammo));
     self.item_sp.set(27, 0);
     // 6. Hero 7's doll takes the gun put away.
     if (global.g_hero == 7) {
@@ -132,7 +132,7 @@ double changeqq(player& self) {
     const std::size_t next = left == 0 ? 1 : 0;
     self.gun_no = static_cast<double>(next);
     global.g_gunid = self.com_gun.num(next);
-    set_v2s(4, self.com_gun_num.num(next));
+    set_v2s(v2s_ammo, self.com_gun_num.num(next));
     run_set(&system::gno, self.gun_no);
     // 9. Feedback at the hero's centre.
     c_ef_blured(self.x, self.y + self.digy, 0.06, eng::c_white);
@@ -172,7 +172,7 @@ double changeqq(player& self) {
 void change_qq_spr(player& self, double gun) {
     const std::size_t slot = self.gun_no == 1 ? 1 : 0;
     if (gun == 52) {
-        self.ssgun = global.GAME_MAP * 5 + get_v2s(9) - 1;
+        self.ssgun = global.GAME_MAP * 5 + get_v2s(v2s_difficulty) - 1;
         eng::GArray looks = run_array(&system::sys_player_value);
         looks.set(slot, self.ssgun);
         run_set(&system::sys_player_value, looks);

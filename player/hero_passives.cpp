@@ -119,7 +119,7 @@ void set_energy(std::size_t k, double v) {
 void player_ability_skill(player& self, double hero) {
     switch (static_cast<int>(hero)) {
         case 3: random_gun(self); break;
-        case 5: set_v2s(5, get_v2s(5) + get_ab(0)); break;
+        case 5: set_v2s(v2s_coins, get_v2s(v2s_coins) + get_ab(0)); break;
         case 6: set_energy(1, 100 + get_ab(6)); break;
         case 7:
             if (o_jj* doll = first_jj(4)) self.wawa = doll->id();
@@ -160,7 +160,7 @@ void hero_wawa_fire(player& self) {
         // A limited gun shares the hero's rounds and keeps the last two for the hero.
         if (s_is_useqq(gun) == 0) {
             s_o_jj_fire(*doll, gun);
-        } else if (get_v2s(4) > 2) {
+        } else if (get_v2s(v2s_ammo) > 2) {
             s_o_jj_fire(*doll, gun);
             s_reduce_num(self, gun);
         }

@@ -120,7 +120,7 @@ double lord_element(double lord) {
 double hero_mark_lord(double lord) {
     const double e = lord_element(lord);
     if (e == 0 || global.g_mode != 0) return 0;
-    const double level = std::min(get_v2s(9), 4.0);
+    const double level = std::min(get_v2s(v2s_difficulty), 4.0);
     if (hero_get_ele(global.g_hero, e) >= level) return 0;
     hero_set_ele(global.g_hero, e, level);
     SC_Sound_n(208, 2);

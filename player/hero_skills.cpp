@@ -244,7 +244,7 @@ double skill_3(player& self, eng::GArray& E) {
     SC_Sound_n(22, 5);
     skill_flash(make_colour_rgb(235, 235, 2));
     const double old = global.g_gunid;
-    if (s_is_useqq(old) == 1) s_player_summon(old, get_v2s(4), self.shotangle, 13 + eng::irand(3));
+    if (s_is_useqq(old) == 1) s_player_summon(old, get_v2s(v2s_ammo), self.shotangle, 13 + eng::irand(3));
     if (o_qq* q = c_ef_qq(self, self.x, self.y + self.digy, self.shotangle, 0.25, self.sprg))
         q->local_y = 1280;   // the old gun falls off the bottom of the screen
     global.g_gunid = gun;
@@ -305,13 +305,13 @@ double skill_5(player& self, eng::GArray& E) {
     SC_Sound_n(126, 0.8 + eng::random(0.2));
     skill_flash(make_colour_rgb(255, 27, 125));
     burst(self, parts()._p_skill_2, 10);
-    const double coins = std::max(0.0, get_v2s(5));
+    const double coins = std::max(0.0, get_v2s(v2s_coins));
     const double g = eng::irand2(std::floor(coins * 0.1), coins);
-    set_v2s(5, coins - g);
+    set_v2s(v2s_coins, coins - g);
     float_text(self, "-" + eng::num_to_text(g), make_colour_rgb(255, 235, 0));
     switch (mode) {
         case 1:
-            set_v2s(4, get_v2s(4) + g);
+            set_v2s(v2s_ammo, get_v2s(v2s_ammo) + g);
             SEF_gnum(&self, g);
             break;
         case 2: add_ef_atk(self, g); break;
@@ -584,7 +584,7 @@ void erase_cycle(player& self, double P) {
 double skill_12(player& self, eng::GArray& E) {
     if (eng::rlt(E.num(0), 5)) return 0;
     const int tier = std::clamp(static_cast<int>(E.num(3)), 0, 5);
-    const double P = std::max(1.0, get_v2s(106));
+    const double P = std::max(1.0, get_v2s(v2s_awake_times));
     short_bullet_time(self, 30);
     skill_flash(make_colour_rgb(247, 115, 255));
     const Tier& t = kTiers[tier];
@@ -611,7 +611,7 @@ double skill_12(player& self, eng::GArray& E) {
             break;
         case 4:
             SC_Sound_n(29, 0.6);
-            set_v2s(105, get_v2s(105) + P);
+            set_v2s(v2s_temp_revive, get_v2s(v2s_temp_revive) + P);
             burst(self, parts()._p_skill_12_5, 20);
             break;
         default:

@@ -43,16 +43,16 @@ void share_loss(double loss) {
     const double p = spelf_do(38);
     if (p <= 0 || e->boss_wudi > 0 || e->hp <= 0) return;
     const double together = e->elf_together;
-    if (get_v2s(2) >= e->elf_together2 || together <= 0) return;
+    if (get_v2s(v2s_hp) >= e->elf_together2 || together <= 0) return;
     const double m = e->big_boss > 0 ? 0.5 - 0.08 * e->big_boss_BH : 0.5;
     const double share = std::min(m, loss / together * p / 100);
     double dmg = std::max(1.0, fl(share * e->hpmax));
-    if (e->big_boss <= 0) dmg += get_v2s(3);
+    if (e->big_boss <= 0) dmg += get_v2s(v2s_attack);
     e->hp -= dmg;
     q_ppc(parts()._p_OBJ, e->x, e->y + e->digy, parts()._p_spelf_38, 12);
     if (ef_num* n = c_ef_num(e->x, e->y + e->digy, dmg, 0)) n->image_blend = eng::make_colour_rgb(247, 115, 255);
     snd_play(0, SndGroup::impact);
-    e->elf_together2 = get_v2s(2);
+    e->elf_together2 = get_v2s(v2s_hp);
     sp_enemy_hp_reduce(*e);
 }
 
@@ -74,17 +74,17 @@ double heal_given(const player* p, double h) {
     const double e = spelf_do(84);
     if (e > 0) {
         const double bonus = fl(h * e / 100);
-        if (bonus + h + get_v2s(2) < bhp_max()) h += bonus;
+        if (bonus + h + get_v2s(v2s_hp) < bhp_max()) h += bonus;
     }
     const double f = p && p->s_map_v.size() > 4 ? p->s_map_v.num(4) : 1;
     h = std::max(fl(h * f), 1.0);
-    set_v2s(2, get_v2s(2) + h);
+    set_v2s(v2s_hp, get_v2s(v2s_hp) + h);
     return h;
 }
 
 }  // namespace
 
-void s_add_atk(double n) { set_v2s(3, get_v2s(3) + n); }
+void s_add_atk(double n) { set_v2s(v2s_attack, get_v2s(v2s_attack) + n); }
 
 double player_debuff() {
     if (spelf_do(79) > 0) return 0;
@@ -93,8 +93,8 @@ double player_debuff() {
 }
 
 void s_add_ghp(double delta) {
-    const double L0 = std::fabs(delta), H0 = get_v2s(2);
-    set_v2s(2, H0 + delta);
+    const double L0 = std::fabs(delta), H0 = get_v2s(v2s_hp);
+    set_v2s(v2s_hp, H0 + delta);
     player* hero = eng::first<player>();
     if (!hero) return;
     player& p = *hero;
@@ -112,10 +112,10 @@ void s_add_ghp(double delta) {
         }
     }
     // Ammunition may pay the loss back.
-    double ammo = get_v2s(4);
+    double ammo = get_v2s(v2s_ammo);
     if (ako_symbol(27) > irand(99) && ammo > L0) {
-        set_v2s(4, ammo - L0);
-        set_v2s(2, get_v2s(2) + L0);
+        set_v2s(v2s_ammo, ammo - L0);
+        set_v2s(v2s_hp, get_v2s(v2s_hp) + L0);
         snd_play(1, SndGroup::ui);
         return;
     }
@@ -124,16 +124,16 @@ void s_add_ghp(double delta) {
         double cost = L0 * 3;
         if (p.boss_time == 1) cost += std::max(fl(ammo * irand2(2, 4) / 100), 30.0);
         if (ammo > cost) {
-            set_v2s(4, std::max(ammo - cost, 1.0));
-            set_v2s(2, get_v2s(2) + L0);
+            set_v2s(v2s_ammo, std::max(ammo - cost, 1.0));
+            set_v2s(v2s_hp, get_v2s(v2s_hp) + L0);
             ac_fc(30, cost, 30000, 127, 7);
             return;
         }
         const double part = fl((ammo - 1) / 3);
         ac_fc(30, ammo, 30000, 127, 7);
-        set_v2s(2, get_v2s(2) + part);
+        set_v2s(v2s_hp, get_v2s(v2s_hp) + part);
         L = L0 - part;
-        set_v2s(4, 1);
+        set_v2s(v2s_ammo, 1);
     }
     if (L <= 0) return;
 
@@ -163,12 +163,12 @@ void s_add_ghp(double delta) {
     }
     if (s_playerBody(26) == 1 && p.item_sp.num(8) < p.item_sp.num(9)) {
         p.item_sp.set(8, p.item_sp.num(8) + 2 * L);
-        if (irand(99) < 50 && get_v2s(4) > 0) {
-            set_v2s(4, get_v2s(4) + 5 * L);
+        if (irand(99) < 50 && get_v2s(v2s_ammo) > 0) {
+            set_v2s(v2s_ammo, get_v2s(v2s_ammo) + 5 * L);
             SEF_gnum(&p, 5 * L);
         }
         if (irand(99) < 50) {
-            set_v2s(5, get_v2s(5) + 5 * L);
+            set_v2s(v2s_coins, get_v2s(v2s_coins) + 5 * L);
             SEF_gold(&p, 5 * L);
         }
     }

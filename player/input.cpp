@@ -156,7 +156,7 @@ bool trigger(player& self) {
         self.nofire = 10;
         if (spelf_do(6) == 1) self.nofire = 0.1;
         else if (gun == 20 && get_gunevo(20) > 0 &&
-                 std::min(90.0, 0.3 * get_v2s(0)) > eng::irand(99))
+                 std::min(90.0, 0.3 * get_v2s(v2s_combo)) > eng::irand(99))
             self.nofire = 0.1;
         if (self.jump > 0 && self.rvsp > 5) self.rvsp = -7 * global.GAME_SPEED;
         global.g_turn += 1;
@@ -398,8 +398,8 @@ void stage_evo46(player& self) {
         self.evo_46_count2 -= 1;
         return;
     }
-    self.evo_46_count2 = get_v2s(4) / 20;
-    if (get_v2s(4) < 800) set_v2s(4, get_v2s(4) + 1);
+    self.evo_46_count2 = get_v2s(v2s_ammo) / 20;
+    if (get_v2s(v2s_ammo) < 800) set_v2s(v2s_ammo, get_v2s(v2s_ammo) + 1);
 }
 
 }  // namespace game

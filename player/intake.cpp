@@ -122,7 +122,7 @@ void after_hurt_badges(ob_bu2& b) {
     }
     if (player* p = eng::first<player>()) {
         if (o_jj* doll = eng::find<o_jj>(p->wawa); doll && doll->wawa_pp == 2) {
-            const double n = doll->wawa_atknum + 2 + fl(get_v2s(1) / 100);
+            const double n = doll->wawa_atknum + 2 + fl(get_v2s(v2s_floor) / 100);
             doll->wawa_atknum = n;
             if (n >= 30) ac_player(*p, 0, 144, 2, -99);
         }
@@ -133,7 +133,7 @@ void after_hurt_badges(ob_bu2& b) {
 // The opponent drinks from the hit: a green orb carries the heal from the hero to it.
 void enemy_heal(const player& p, double per_hard) {
     enemy* e = eng::first<enemy>();
-    if (!e || e->hp <= 0 || e->die != 0 || get_v2s(2) <= 0 || p.die != 0) return;
+    if (!e || e->hp <= 0 || e->die != 0 || get_v2s(v2s_hp) <= 0 || p.die != 0) return;
     const double before = e->hp;
     e->hp = std::min(e->hpmax, e->hp + fl(e->hpmax / 50) + per_hard * e->boss_hard);
     if (ef_to_point* orb = ef_tp(p.x, p.tempy, e, 1, s_get_color(1))) orb->num = e->hp - before;
@@ -185,11 +185,11 @@ void kind_reaction(player& p, ob_bu2& b) {
             if (player_debuff() == 1) p.blind = set32 ? 15 : 150;
             break;
         case 10:
-            if (get_v2s(4) > 2) set_v2s(4, std::max(get_v2s(4) - irand2(1, 5), 1.0));
+            if (get_v2s(v2s_ammo) > 2) set_v2s(v2s_ammo, std::max(get_v2s(v2s_ammo) - irand2(1, 5), 1.0));
             break;
         case 21:
-            if (get_v2s(4) > 0) {
-                set_v2s(4, 1);
+            if (get_v2s(v2s_ammo) > 0) {
+                set_v2s(v2s_ammo, 1);
                 ac_eneny(0, 42, 0);
             }
             ac_eneny(0, 42, 1);
@@ -219,7 +219,7 @@ void kind_reaction(player& p, ob_bu2& b) {
 // The damage branch and the death check of one hurting bullet.
 void hurt(player& p, ob_bu2& b) {
     enemy* e = eng::first<enemy>();
-    if (get_v2s(2) >= 0) {
+    if (get_v2s(v2s_hp) >= 0) {
         if (e) {
             for (double t : {e->boss, e->boss2}) {
                 if (t == 0) break;
@@ -265,13 +265,13 @@ void hurt(player& p, ob_bu2& b) {
         }
         s_item_do(p, 27);
         if (system* s = eng::first<system>()) s->perfect = 0;
-        if (get_v2s(2) < 0) set_v2s(2, 0);
+        if (get_v2s(v2s_hp) < 0) set_v2s(v2s_hp, 0);
         kind_reaction(p, b);
         for (int i = 0; i < static_cast<int>(b.bln); ++i)
             c_ef_blood(p.x, p.tempy, 1, irand2(3, 8), b.direction + 180 + irand2(-100, 20), p.cc);
     }
-    if (get_v2s(2) <= 0) {
-        set_v2s(2, 0);
+    if (get_v2s(v2s_hp) <= 0) {
+        set_v2s(v2s_hp, 0);
         snd_play(1, SndGroup::kill);
         if (p.die == 0) {
             CheckPlayerIsDie(p);
@@ -294,7 +294,7 @@ void hurt(player& p, ob_bu2& b) {
 // go back twice; a passing hero-2 test stops the outfit-set test.
 int try_reflect(player& p, ob_bu2& b) {
     if (b.undestroy > 0) return 0;
-    const double R = 99 + fl(get_v2s(12) / 5);
+    const double R = 99 + fl(get_v2s(v2s_stage_base) / 5);
     int sent = 0;
     auto reflect = [&] {
         playerskill_add(7);

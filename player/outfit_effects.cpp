@@ -126,7 +126,7 @@ void angel(player& p) {
 void devil_charge(player& p) {
     p.devil.set(0, 0);
     p.devil.set(1, 90);
-    const double hp = get_v2s(2);
+    const double hp = get_v2s(v2s_hp);
     if (s_item_do(p, 96) > 0) {
         auto* ring = static_cast<ef_circle*>(c_ef_circle(p.x, p.y + p.digy, 0.5, kRose));
         ring->type = 1;
@@ -138,7 +138,7 @@ void devil_charge(player& p) {
         p.wudi += 20 + 100 * std::max(1 - (full > 0 ? hp / full : 1), 0.0);
     }
     if (eng::irand(5) == 0 && hp > 18) {
-        set_v2s(2, hp - 6);
+        set_v2s(v2s_hp, hp - 6);
         if (ef_num* n = c_ef_num(p.x, p.y + p.digy - 40, 6, 0)) n->image_blend = s_get_color(4);
     }
     SC_Sound(sound_of("snd_devilshoot"), 1);
@@ -150,7 +150,7 @@ void devil_charge(player& p) {
 }
 
 void devil_drain(player& p) {
-    const double hp = get_v2s(2);
+    const double hp = get_v2s(v2s_hp);
     if (!(s_is_devil() > 0 && eng::exists<enemy>() && hp > 1)) {
         p.devil.set(3, 0);
         return;
@@ -184,7 +184,7 @@ void devil_drain(player& p) {
     if (loss >= 666) ac_player(p, 0, 128, 7);
     if (ef_num* n = c_ef_num(p.x, p.y + p.digy - 40, loss, 0)) n->image_blend = s_get_color(9);
     // The drain wears the hero down but never takes the last point.
-    if (get_v2s(2) < 1) set_v2s(2, 1);
+    if (get_v2s(v2s_hp) < 1) set_v2s(v2s_hp, 1);
 }
 
 void devil_volley(player& p) {

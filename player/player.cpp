@@ -236,15 +236,15 @@ void give_hero_treasures(player& self) {
 // What the star medal gives at the start; some only to a fresh run.
 void take_medal_bonuses(player& self, bool fresh) {
     // 19. Star-medal start bonuses.
-    const double d = get_v2s(9);
-    set_v2s(2, get_v2s(2) + (get_cab(3) + get_cab(15)) * d);
+    const double d = get_v2s(v2s_difficulty);
+    set_v2s(v2s_hp, get_v2s(v2s_hp) + (get_cab(3) + get_cab(15)) * d);
     self.p_patk.set(6, (get_cab(2) + get_cab(14)) * d);
     self.super_len = get_cab(11);
     self.chest_lucky = 0;
     for (double n = get_cab(63); n > 0; --n) s_get_item(72);
     self.run_point = get_cab(68);
     self.run_time = self.run_point > 0 ? 400 : 0;
-    if (double v = get_cab(96); v > 0) set_v2s(5, get_v2s(5) + v * std::min(get_aac(200), 100.0));
+    if (double v = get_cab(96); v > 0) set_v2s(v2s_coins, get_v2s(v2s_coins) + v * std::min(get_aac(200), 100.0));
     self.xdaren = 0;
     self.nodie = 0;
     if (fresh) {

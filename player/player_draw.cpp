@@ -39,7 +39,7 @@ using eng::rgb;
 
 // One tick of a damaging debuff: a share of the HP, at least 1 and at most 200.
 double debuff_loss(double share) {
-    const double hp = get_v2s(2);
+    const double hp = get_v2s(v2s_hp);
     return std::min(std::max(eng::irand2(1, eng::rfloor(hp / share)), 1.0), 200.0);
 }
 

@@ -52,25 +52,25 @@ void caption(player& self, const std::string& text) {
     }
 }
 
-void take_stars(double n) { set_v2s(10, std::max(get_v2s(10) - n, 0.0)); }
+void take_stars(double n) { set_v2s(v2s_stars_picked, std::max(get_v2s(v2s_stars_picked) - n, 0.0)); }
 
 // One rescue of the chain; true when it brought the hero back.
 bool rescue(player& self) {
     // Treasure 99 rescues in its own hook.
     if (s_item_do(self, 99) == 1) return true;
-    if (get_v2s(105) > 0) {
+    if (get_v2s(v2s_temp_revive) > 0) {
         self.die = 0;
-        set_v2s(2, irand2(1, fl(bhp_max())));
-        set_v2s(105, get_v2s(105) - 1);
-        caption(self, "临时复活:" + eng::num_to_text(get_v2s(105)));
+        set_v2s(v2s_hp, irand2(1, fl(bhp_max())));
+        set_v2s(v2s_temp_revive, get_v2s(v2s_temp_revive) - 1);
+        caption(self, "临时复活:" + eng::num_to_text(get_v2s(v2s_temp_revive)));
         snd_play(5, SndGroup::skill);
         count_revive();
         return true;
     }
     bool elf = false;
     eng::with<o_jj>([&](o_jj& j) {
-        if (j.type == 8 && j.spelf_type == -9 && get_v2s(10) > 0) {
-            take_stars(fl(get_v2s(10) * 0.1) + 10);
+        if (j.type == 8 && j.spelf_type == -9 && get_v2s(v2s_stars_picked) > 0) {
+            take_stars(fl(get_v2s(v2s_stars_picked) * 0.1) + 10);
             elf = true;
         }
     });
@@ -79,20 +79,20 @@ bool rescue(player& self) {
         static const char* kLines[] = {"争点气啊", "赶紧爬起来继续", "不会吧不会吧,这还能打不过?",
                                        "星之力!发动!时间逆转!"};
         superelf_talk(kLines[static_cast<int>(irand(3))]);
-        set_v2s(2, bhp_max());
+        set_v2s(v2s_hp, bhp_max());
         snd_play(5, SndGroup::skill);
         count_revive();
         return true;
     }
     if (spelf_do(36) > 0) {
         self.die = 0;
-        set_v2s(2, 1);
+        set_v2s(v2s_hp, 1);
         return true;
     }
-    if (get_v2s(103) > 0) {
+    if (get_v2s(v2s_rb_revive) > 0) {
         self.die = 0;
-        set_v2s(103, get_v2s(103) - 1);
-        caption(self, "轮回重生:" + eng::num_to_text(get_v2s(103)));
+        set_v2s(v2s_rb_revive, get_v2s(v2s_rb_revive) - 1);
+        caption(self, "轮回重生:" + eng::num_to_text(get_v2s(v2s_rb_revive)));
         const std::string lv = SC_INI_STR_R("game_db", "RBLVMAX", eng::Value{"1"});
         double hp = 1;
         try {
@@ -100,39 +100,39 @@ bool rescue(player& self) {
         } catch (...) {
             hp = 1;   // a damaged key counts as the first level
         }
-        set_v2s(2, hp);
+        set_v2s(v2s_hp, hp);
         snd_play(5, SndGroup::skill);
         count_revive();
         return true;
     }
-    if (global.g_hero == 5 && get_ab(7) > 0 && get_v2s(5) > 100) {
+    if (global.g_hero == 5 && get_ab(7) > 0 && get_v2s(v2s_coins) > 100) {
         self.ac_gold_reborn += 1;
         if (self.ac_gold_reborn == 10) ac_aac(self, 188);
         self.die = 0;
         snd_play(0, SndGroup::coin);
-        set_v2s(2, irand2(1, fl(get_v2s(5) * get_ab(7) / 100)));
-        set_v2s(5, 0);
+        set_v2s(v2s_hp, irand2(1, fl(get_v2s(v2s_coins) * get_ab(7) / 100)));
+        set_v2s(v2s_coins, 0);
         count_revive();
         return true;
     }
     if (s_item_num(58) > 0 && self.item_sp.num(10) > 0) {
         self.die = 0;
-        set_v2s(2, fl(self.item_sp.num(10) / 2));
+        set_v2s(v2s_hp, fl(self.item_sp.num(10) / 2));
         self.item_sp.set(10, -100);
         snd_play(5, SndGroup::skill);
         count_revive();
         return true;
     }
-    if (s_item_num(88) > 0 && get_v2s(104) > 0) {
+    if (s_item_num(88) > 0 && get_v2s(v2s_tail_revive) > 0) {
         self.die = 0;
         if (system* s = eng::first<system>()) {
             s->php_max = std::max(fl(s->php_max * 0.88), 10.0);
-            set_v2s(2, s->php_max);
+            set_v2s(v2s_hp, s->php_max);
         } else {
-            set_v2s(2, 10);
+            set_v2s(v2s_hp, 10);
         }
-        set_v2s(104, get_v2s(104) - 1);
-        caption(self, "衔尾重生:" + eng::num_to_text(get_v2s(104)));
+        set_v2s(v2s_tail_revive, get_v2s(v2s_tail_revive) - 1);
+        caption(self, "衔尾重生:" + eng::num_to_text(get_v2s(v2s_tail_revive)));
         snd_play(5, SndGroup::skill);
         count_revive();
         return true;
@@ -143,7 +143,7 @@ bool rescue(player& self) {
 }  // namespace
 
 void CheckPlayerIsDie(player& self) {
-    if (get_v2s(2) > 0) return;
+    if (get_v2s(v2s_hp) > 0) return;
     if (rescue(self)) {
         ako_to_suc(30, 1, 1);
         ako_symbol(29);
@@ -156,7 +156,7 @@ void CheckPlayerIsDie(player& self) {
             return;
         }
         if (global.g_guide == 21) global.g_guide2 += 1;
-        set_v2s(2, 5);
+        set_v2s(v2s_hp, 5);
         SEF_cure(&self, 5);
         return;
     }
@@ -172,16 +172,16 @@ void player_to_die(player& self, std::optional<double>) {
         eng::with<ef_num>([](ef_num& n) {
             if (n.type == 10) eng::instance_destroy(n);
         });
-        const double F = get_v2s(1), S = get_v2s(10);
+        const double F = get_v2s(v2s_floor), S = get_v2s(v2s_stars_picked);
         double loss = 0;
         if (F < 11) {
-            set_v2s(10, irand(1));
+            set_v2s(v2s_stars_picked, irand(1));
         } else if (F < 50) {
             loss = fl(S * (1 - F / 100));
-            set_v2s(10, S - loss);
+            set_v2s(v2s_stars_picked, S - loss);
         } else {
-            loss = irand(fl(S * get_v2s(9) / 10));
-            set_v2s(10, S - loss);
+            loss = irand(fl(S * get_v2s(v2s_difficulty) / 10));
+            set_v2s(v2s_stars_picked, S - loss);
         }
         for (int i = 0; i < static_cast<int>(std::min(loss, 30.0)); ++i) s_ef_star(0, 0, &self);
     }
@@ -190,7 +190,7 @@ void player_to_die(player& self, std::optional<double>) {
 
 bool stage_death(player& self) {
     if (self.die <= 0) return false;
-    set_v2s(2, 0);
+    set_v2s(v2s_hp, 0);
     self.alarms[3] = -1;
     if (self.die >= 2) return true;
     double& speed = global.GAME_SPEED;

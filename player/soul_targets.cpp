@@ -46,7 +46,7 @@ void c_soul() {
     const enemy* e = eng::first<enemy>();
     const player* p = eng::first<player>();
     if (!e || !p) return;
-    const double F = get_v2s(1);
+    const double F = get_v2s(v2s_floor);
     const int blue = std::clamp(eng::to_int(e->e_evo_40_count), 0, 100);
     const int red = std::clamp(eng::to_int(std::floor(F / 100) + std::floor(e->aboss_num) + e->e_evo_40_re), 0, 100);
     const bool lord = e->big_boss > 0;

@@ -98,11 +98,11 @@ HeroSummary player_info_card() {
     h.cri = get_sp_ability(1);
     const double a1 = gun_row(h.gun1, evolved(h.gun1)).atk;
     const double a2 = gun_row(h.gun2, evolved(h.gun2)).atk;
-    const double attack = get_v2s(3);
+    const double attack = get_v2s(v2s_attack);
     h.txt[4] = "攻击:" + num(attack);
     h.txt[5] = "攻击:" + num(attack - a1 + a2);
     // 9-10. HP and block, then the critical chance each gun's level adds.
-    const std::string hp = "生命" + num(get_v2s(2)) + "/" + num(s->php_max);
+    const std::string hp = "生命" + num(get_v2s(v2s_hp)) + "/" + num(s->php_max);
     double out_terms, gun1_term, gun2_term;
     if (const player* p = eng::first<player>()) {
         out_terms = std::floor(level_of(p->db_out, h.out1) / 2) + std::floor(level_of(p->db_out, h.out2) / 2);

@@ -42,28 +42,28 @@ void settle_mode(system& s) {
     sys_ALL* app = eng::first<sys_ALL>();
     const double m = global.g_mode;
     if (m == 0) {
-        double score = get_v2s(6);
+        double score = get_v2s(v2s_score);
         const double r = get_v2s(v2s_rblv);
         // The rebirth bonus belongs to the run, not to each settlement of it.
         if (r > 0 && s.rb_score_added == 0) {
             score += std::floor(score * r * 0.02);
-            set_v2s(6, score);
+            set_v2s(v2s_score, score);
             s.rb_score_added = 1;
         }
         if (score > save_num("d_score1")) save_set("d_score1", score);
         if (save_num("battle_id_1") > 0) global.G_UP_SCORE = 1;
         s.highs = score;
     } else if (m == 3) {
-        const double score = get_v2s(6);
+        const double score = get_v2s(v2s_score);
         if (score > save_num("d_score3")) save_set("d_score3", score);
         s.highs = score;
         if (save_num("battle_id_2") > 0) global.G_UP_SCORE = 1;
     } else if (m == 1) {
-        const double time = get_v2s(7) / 10000;
+        const double time = get_v2s(v2s_clock) / 10000;
         if (app) app->game_time = time;
         if (app && app->pass_level == 1) {
             net* link = net_find();
-            if (link && link->netisok == 1 && get_v2s(1) >= 50) {
+            if (link && link->netisok == 1 && get_v2s(v2s_floor) >= 50) {
                 link->this_TIME = time;
                 if (time <= 190) ac_aac(s, 157);
             }
@@ -76,7 +76,7 @@ void settle_mode(system& s) {
         }
     } else if (m == 2) {
         global.G_UP_SCORE = 0;
-        s.highs = get_v2s(1);
+        s.highs = get_v2s(v2s_floor);
     } else if (m == 9) {
         global.G_UP_SCORE = 0;
     }
@@ -132,14 +132,14 @@ void raise_samsara_max(const system& s, double r) {
     for (int k = 0; k <= 4; ++k)
         if (now >= k + 2) ac_player(s, 0, 97, k);
     if (r >= 5) {
-        const double d = get_v2s(9);
+        const double d = get_v2s(v2s_difficulty);
         for (int k = 0; k <= 2; ++k)
             if (d >= k + 3) ac_player(s, 0, 97, 6 + k);
     }
 }
 
 void cleared() {
-    const double floors = get_v2s(1), diff = get_v2s(9);
+    const double floors = get_v2s(v2s_floor), diff = get_v2s(v2s_difficulty);
     system* s = eng::first<system>();
     quest_ck(10, floors, 1);
     quest_ck(11, diff);
@@ -162,7 +162,7 @@ void cleared() {
         }
     }
     if (open_nodie("RB") == 1) return;
-    if (s && get_v2s(3) < 100) ac_aac(*s, 193);
+    if (s && get_v2s(v2s_attack) < 100) ac_aac(*s, 193);
     // Samsara is a ladder of normal runs: challenge mode climbs slot 121 on its own, and
     // that climb must not open levels the player never cleared.
     const double r = get_v2s(v2s_rblv);
@@ -193,17 +193,17 @@ double s_get_star_rewards(system& s) {
     if (open_nodie("s_get_star_rewards") == 1) return 0;
     const double m = std::max(1.0, link ? link->g_starAdd : 1);
     const double mode = global.g_mode;
-    const double floors = get_v2s(1), gold = get_v2s(5);
+    const double floors = get_v2s(v2s_floor), gold = get_v2s(v2s_coins);
     double award = 0;
     if (mode == 0 || mode == 1 || mode == 3) {
-        award = get_v2s(10) * m;
+        award = get_v2s(v2s_stars_picked) * m;
         if (gold > 300 && floors > 100) award += std::min(std::floor(gold / 20), 50.0);
     } else if (mode == 2) {
         award = s_get_creward(s);
     }
     const double r = get_v2s(v2s_rblv);
     if (mode == 0 && r > 0) {
-        const double bonus = rbstar_cost(get_v2s(9), r) * std::min(1.0, floors / 200);
+        const double bonus = rbstar_cost(get_v2s(v2s_difficulty), r) * std::min(1.0, floors / 200);
         award += std::floor(award * bonus / 100);
     }
     return award;
@@ -213,7 +213,7 @@ double s_get_creward(system& s) {
     const net* link = net_find();
     double base = link ? link->reward.num(0) : 0;
     base += 100 * get_game_level(0, global.GAME_MAP);
-    const double g = get_v2s(1);
+    const double g = get_v2s(v2s_floor);
     double award = 0;
     // Each step is paid only right after the one before, so a later run the same day pays
     // only the steps beyond the saved one.

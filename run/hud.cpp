@@ -122,7 +122,7 @@ Reveal reveal(double L) {
 
 void draw_rating_rows(system& s, const Reveal& r, double lx, const Design& m) {
     const int red = hud::rgb(255, 95, 90);
-    const double hp = get_v2s(2);
+    const double hp = get_v2s(v2s_hp);
     s.rate_text.set(2, std::floor(hp / (s.gphpmax != 0 ? s.gphpmax : 1) * 100));
     const double diff = s.boss_ac_text.empty() ? 55 : 95;
     const auto n = [&](std::size_t k) { return eng::num_to_text(s.rate_text.num(k)); };
@@ -494,16 +494,16 @@ void preview(system& s, double id) {
 void hud_refresh() {
     system* s = eng::first<system>();
     if (!s) return;
-    s->hud_kill = get_v2s(1);
-    s->hud_combo = get_v2s(0);
+    s->hud_kill = get_v2s(v2s_floor);
+    s->hud_combo = get_v2s(v2s_combo);
     preview(*s, preview_slot_id(s->hud_kill));
 }
 
 void hud_refresh(double boss_id) {
     system* s = eng::first<system>();
     if (!s) return;
-    s->hud_kill = get_v2s(1);
-    s->hud_combo = get_v2s(0);
+    s->hud_kill = get_v2s(v2s_floor);
+    s->hud_combo = get_v2s(v2s_combo);
     preview(*s, boss_id);
 }
 

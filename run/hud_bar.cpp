@@ -90,7 +90,7 @@ void draw_gun_box(system& s, const player& hero, double slot, double bx, double 
     eng::draw_set_valign(eng::VAlign::middle);
     eng::draw_set_colour(0xFFFFFF);
     eng::draw_set_alpha(alpha);
-    const double ammo = in_hand ? get_v2s(4) : hero.com_gun_num.num(k);
+    const double ammo = in_hand ? get_v2s(v2s_ammo) : hero.com_gun_num.num(k);
     const double ts = in_hand ? 0.25 : 0.2;
     eng::draw_text_transformed(m.x(bx + (in_hand ? -38 : -30) * ic + lx1), m.y(by + (in_hand ? 23 : 12) * ic + ly1),
                                ammo_text(ammo), m.w(ts), m.h(ts), 0);
@@ -218,9 +218,9 @@ void draw_top_bar(system& s) {
     eng::draw_text_transformed(m.x(360 + l3), m.y(37 + m3), main, m.w(0.2), m.h(0.2), 0);
     eng::draw_sprite_ext(sprite_of("spr_box_icon"), 20, m.x(260 + l3), m.y(13 + m3), m.w(0.18), m.h(0.18), 0, 0xFFFFFF,
                          1);
-    eng::draw_text_transformed(m.x(260 + l3), m.y(35 + m3), eng::num_to_text(get_v2s(10)), m.w(0.25), m.h(0.25), 0);
+    eng::draw_text_transformed(m.x(260 + l3), m.y(35 + m3), eng::num_to_text(get_v2s(v2s_stars_picked)), m.w(0.25), m.h(0.25), 0);
     eng::draw_sprite_ext(sprite_of("spr_ui_coin3"), 0, m.x(460 + l3), m.y(13 + m3), m.w(0.6), m.h(0.6), 0, 0xFFFFFF, 1);
-    std::string gold = eng::num_to_text(get_v2s(5));
+    std::string gold = eng::num_to_text(get_v2s(v2s_coins));
     if (s.sin_gold_debuff > 0) gold += "-" + eng::num_to_text(s.sin_gold_debuff);
     eng::draw_text_transformed(m.x(460 + l3), m.y(35 + m3), gold, m.w(0.25), m.h(0.25), 0);
 }
@@ -229,7 +229,7 @@ void draw_hp(system& s) {
     const int theme = hud::tint(s.main_ccr);
     const int dark = hud::tint(s.main_ccr2);
     const int heart = sprite_of("full_heart");
-    const double hp = get_v2s(2);
+    const double hp = get_v2s(v2s_hp);
     const double l1 = s.ui_tx1 * s.ui_fix, m1 = s.ui_ty1 * s.ui_fix;
     const double l2 = s.ui_tx2 * s.ui_fix, m2 = s.ui_ty2 * s.ui_fix;
     const double l3 = s.ui_tx3 * s.ui_fix, m3 = s.ui_ty3 * s.ui_fix;

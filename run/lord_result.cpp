@@ -216,12 +216,12 @@ void close_gifts(const ui_result& r, int met) {
     if (r.icon_suc.num(1) != 1 && p) p->getimmune += std::floor(v * 0.1 * n);
     if (r.icon_suc.num(2) != 1 && p && s) {
         // Up to the run's highest HP, never below what the hero has.
-        const double gain = std::min(std::floor(v / 100 * s->php_max), s->php_max - get_v2s(2));
-        if (gain > 0) set_v2s(2, get_v2s(2) + gain);
+        const double gain = std::min(std::floor(v / 100 * s->php_max), s->php_max - get_v2s(v2s_hp));
+        if (gain > 0) set_v2s(v2s_hp, get_v2s(v2s_hp) + gain);
     }
     if (r.icon_suc.num(3) != 1) {
         SEF_gold(p, v * 10 * n);
-        set_v2s(5, get_v2s(5) + v * 10 * n);
+        set_v2s(v2s_coins, get_v2s(v2s_coins) + v * 10 * n);
     }
     if (r.icon_suc.num(4) != 1 && p) add_ef_atk(*p, v * 10 * n);
 }
@@ -259,12 +259,12 @@ void ui_result::create() {
         icon_s.set(k, 1);
         icon_suc.set(k, 0);
     }
-    r_score = get_v2s(11);
+    r_score = get_v2s(v2s_lord_score);
     r_star = std::floor(r_score / 500);
     icon_suc.set(0, 1);
     icon_suc.set(5, 1);
     const double restores = SC_INI_R(kSaveSection, "boss_reborn", 0);
-    const double limit = 6 - get_v2s(9);
+    const double limit = 6 - get_v2s(v2s_difficulty);
     icon_suc.set(1, restores <= limit ? 1 : 0);
     icon_text.set(1, eng::Value(eng::num_to_text(restores) + "/" + eng::num_to_text(limit)));
     if (restores == limit) sp_ac_count += 1;
@@ -362,9 +362,9 @@ void ui_result::user_event(int n) {
     icon_y.set(k, 190 + 60 * rank);
     icon_a.set(k, rnd(0, 360));
     icon_s.set(k, rnd(0.5, 1));
-    const double score = get_v2s(11);
-    set_v2s(11, score + std::floor(score * 0.2));
-    r_score = get_v2s(11);
+    const double score = get_v2s(v2s_lord_score);
+    set_v2s(v2s_lord_score, score + std::floor(score * 0.2));
+    r_score = get_v2s(v2s_lord_score);
     r_star = std::floor(r_score / 500);
     white_flash(0.3);
     SC_Sound_n(41, 1.1);
@@ -378,15 +378,15 @@ void ui_result::destroy() {
     // 1-2. The canvas, the score and its stars.
     if (eng::surface_exists(surf)) eng::surface_free(surf);
     surf = -1;
-    const double score = get_v2s(11);
+    const double score = get_v2s(v2s_lord_score);
     s_add_score(*this, score);
     // Every score popup on its way to the HUD, this one too, flies on unseen: the screens
     // that follow stay clear of them, and each still lands in the score.
     eng::with<ef_num>([](ef_num& n) {
         if (n.type == 5) n.visible = false;
     });
-    set_v2s(10, get_v2s(10) + std::floor(score / 500));
-    set_v2s(11, 0);
+    set_v2s(v2s_stars_picked, get_v2s(v2s_stars_picked) + std::floor(score / 500));
+    set_v2s(v2s_lord_score, 0);
     // 3-5.
     const int met = goals_met();
     close_gifts(*this, met);
@@ -410,7 +410,7 @@ void ui_result::destroy() {
     if (mode == 1 || mode == 2 || mode == 3) {
         s_pass_level(2);
     } else if (mode == 9) {
-        const double d = get_v2s(9);
+        const double d = get_v2s(v2s_difficulty);
         const double m = global.GAME_MAP;
         if (d < 5 && d + 2 > get_sv("map_lock", m)) set_sv("map_lock", m, d + 2);
         s_pass_level(2);

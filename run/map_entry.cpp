@@ -74,7 +74,7 @@ void curtain_sparkle(double y) {
 
 void map_sp_do() {
     const double m = global.GAME_MAP;
-    const double d = get_v2s(9);
+    const double d = get_v2s(v2s_difficulty);
     if (get_sv("map_lock", m) == 0) set_sv("map_lock", m, 1);
     if (player* hero = eng::first<player>()) set_hazards(*hero, m, d);
 
@@ -133,7 +133,7 @@ void ef_change_scene::step() {
             create_bg(*s);
             map_sp_do();
             s->BCok = 1;
-            s->level_gn = get_v2s(1);
+            s->level_gn = get_v2s(v2s_floor);
             if (player* hero = eng::first<player>()) hero->run_time = hero->run_point > 0 ? 400 : 0;
             s->kill_boss = 0;
         }

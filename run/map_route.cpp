@@ -19,7 +19,7 @@ void set_map_boss_id(system& s, double tier) {
         return;
     }
     // A damaged floor count cannot grow the line without bound.
-    const auto base = static_cast<std::size_t>(std::clamp(std::floor(get_v2s(1) / 5), 0.0, 400.0));
+    const auto base = static_cast<std::size_t>(std::clamp(std::floor(get_v2s(v2s_floor) / 5), 0.0, 400.0));
     for (std::size_t k = 1; k <= 10; ++k) s.bossline.set(base + k, 10 * tier + static_cast<double>(k));
     // Positions 1-9 only: the tenth boss of the tier always closes the map.
     for (int swap = 0; swap < 8; ++swap) {

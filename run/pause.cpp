@@ -92,7 +92,7 @@ void run_deferred_sale(system& s) {
         double price = std::floor(s_getcost(8, 80).num() / 5);
         const double bonus = ako_symbol(13);
         if (bonus > 0) price += std::floor(price * bonus / 100);
-        set_v2s(5, get_v2s(5) + price);
+        set_v2s(v2s_coins, get_v2s(v2s_coins) + price);
     }
 }
 
@@ -203,8 +203,8 @@ void run_pause_request(system& s) {
 
 void run_speed_clock(system& s) {
     if (paused() || ui_isopen() == 1 || global.g_mode != 1) return;
-    set_v2s(7, get_v2s(7) + (1.0 / 60) * global.GAME_SPEED * 10000);
-    s.game_time = get_v2s(7) / 10000;
+    set_v2s(v2s_clock, get_v2s(v2s_clock) + (1.0 / 60) * global.GAME_SPEED * 10000);
+    s.game_time = get_v2s(v2s_clock) / 10000;
 }
 
 void ready_flash(double slot) {
@@ -255,10 +255,10 @@ bool use_time_star(system& s) {
         notice("无法对领主生效");
         return false;
     }
-    const double cost = std::pow(2, get_v2s(122)) + 10;
+    const double cost = std::pow(2, get_v2s(v2s_skip)) + 10;
     s.skiplose = cost;
     const std::string c = eng::num_to_text(cost);
-    if (get_v2s(10) >= cost) {
+    if (get_v2s(v2s_stars_picked) >= cost) {
         ask_net(1, lord ? "消耗[" + c + "]拾取的星星\n使用时间之星的减少领主的能量吗"
                         : "消耗[" + c + "]拾取的星星\n使用时间之星的能力跳过当前敌人吗",
                 40);

@@ -65,10 +65,10 @@ void submit_automatically(system& s) {
     sys_ALL* app = eng::first<sys_ALL>();
     if (!app || app->autoup != 1) return;
     const double m = global.g_mode;
-    if (m == 0 && save_num("battle_id_1") > 0) net_post_score(get_v2s(6));
+    if (m == 0 && save_num("battle_id_1") > 0) net_post_score(get_v2s(v2s_score));
     else if (m == 1 && save_num("battle_id_3") > 0 && app->pass_level == 1)
         net_post_score2(net_find() ? net_find()->this_TIME : 0);
-    else if (m == 3 && save_num("battle_id_2") > 0) net_post_score3(get_v2s(6));
+    else if (m == 3 && save_num("battle_id_2") > 0) net_post_score3(get_v2s(v2s_score));
     (void)s;
 }
 
@@ -265,11 +265,11 @@ void draw_content(system& s, double dy) {
     std::string stars = eng::num_to_text(s.starget);
     const double r = get_v2s(v2s_rblv);
     if (m == 0 && r > 0) {
-        const double b = rbstar_cost(get_v2s(9), r) * std::min(1.0, s.gn / 200);
+        const double b = rbstar_cost(get_v2s(v2s_difficulty), r) * std::min(1.0, s.gn / 200);
         stars += "(+" + eng::num_to_text(b) + "%)";
     }
     text_at(140, 550 + dy, stars, 0.9, kYellow, a);
-    text_at(580, 547 + dy, result_mode_text(m, get_v2s(9), r), 0.7, 0xFFFFFF, a);
+    text_at(580, 547 + dy, result_mode_text(m, get_v2s(v2s_difficulty), r), 0.7, 0xFFFFFF, a);
     text_at(360, 597 + dy, s.bosstxt, 0.8, 0xFFFFFF, a);
     sys_ALL* app = eng::first<sys_ALL>();
     if (app && app->seed_f == 0) {
@@ -334,7 +334,7 @@ void upload(system&) {
 void revive(system&) {
     if (get_player_die() != 1) return;
     const double award = get_v2s(v2s_star_award);
-    const double owned = get_v2s(51) - award;
+    const double owned = get_v2s(v2s_star_wallet) - award;
     const double price = get_reborn_num();
     const std::string text = "<拥有星星:" + eng::num_to_text(owned) + "(+" + eng::num_to_text(award) +
                              ")>\n是否消耗[" + eng::num_to_text(price) + "]星星\n激活时间之心让时间倒流\n再次挑战当前敌人";

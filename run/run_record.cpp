@@ -66,7 +66,7 @@ std::string run_record(const system& s) {
     r += record_field("v4", s.highs.text());
     r += record_field("v5", s.play_time.text());
     r += record_field("v6", s.starget);
-    r += record_field("v7", result_mode_text(global.g_mode, get_v2s(9), get_v2s(v2s_rblv)));
+    r += record_field("v7", result_mode_text(global.g_mode, get_v2s(v2s_difficulty), get_v2s(v2s_rblv)));
     r += record_field("v8", s.bosstxt);
     r += record_field("v9", s.out2);
     r += record_field("v10", s.out1);

@@ -141,7 +141,7 @@ void create_run_fields(system& s) {
     s.pause_alpha = 0;
     global.gy = 0;
     s.game_time = 0;
-    set_v2s(7, 0);
+    set_v2s(v2s_clock, 0);
     s.n_mode = global.g_mode;
     s.starget = -1;
     s.part_time = 0;
@@ -244,16 +244,16 @@ void create_counters(system& s) {
 }
 
 void create_new_run_values(system& s) {
-    set_v2s(100, 1);
-    set_v2s(101, 0);
-    set_v2s(127, 100);
-    set_v2s(126, 0);
+    set_v2s(v2s_star_glow, 1);
+    set_v2s(v2s_empty_star, 0);
+    set_v2s(v2s_fuse_max, 100);
+    set_v2s(v2s_fuse_value, 0);
     double rblv = global.g_mode == 0 ? eng::Value(SC_INI_STR_R("game_db", "RBLV", "0")).num() : 0;
     if (tutorial()) rblv = 0;
-    set_v2s(121, rblv);
-    if (s.time_star == 1) set_v2s(122, 1);
-    set_v2s(123, global.g_mode == 9 ? 10 : 0);
-    set_v2s(124, 0);
+    set_v2s(v2s_rblv, rblv);
+    if (s.time_star == 1) set_v2s(v2s_skip, 1);
+    set_v2s(v2s_evo_point, global.g_mode == 9 ? 10 : 0);
+    set_v2s(v2s_evo_kill, 0);
     s.back_event_type = 0;
     s.back_event_state = 0;
 }
@@ -303,7 +303,7 @@ void create_quests(system& s, bool new_run) {
         s.quest_ex.set(k, ex);
         s.quest_text.set(k, get_quest_text(id, rank, ex));
         s.quest_state.set(k, SC_INI_R("game_db", sta, 0));
-        s.quest_num.set(k, get_v2s(111 + static_cast<double>(k)));
+        s.quest_num.set(k, get_v2s(static_cast<double>(v2s_quest0 + k)));
         s.quest_num2.set(k, get_quest_num(id, rank, 1));
         if (id == 12) s.reborn_quest = 1;
     }
@@ -372,8 +372,8 @@ void system::create() {
     create_elves_and_pet(*this);
     medal_fill_run(*this);
     if (new_run) {
-        set_v2s(102, cab.num(91));
-        set_v2s(103, cab.num(97));
+        set_v2s(v2s_add_level, cab.num(91));
+        set_v2s(v2s_rb_revive, cab.num(97));
     }
     create_quests(*this, new_run);
 
@@ -384,7 +384,7 @@ void system::create() {
 
     boss_icon = 18;
     boss_name = "";
-    hud_hp_o = get_v2s(2);
+    hud_hp_o = get_v2s(v2s_hp);
     GLOG_hud = filled(6, "");
     GLOG_num = 0;
     GLOG = filled(2, "");
@@ -400,19 +400,19 @@ void system::alarm(int n) {
         const double m = global.g_mode;
         double pass = 1;
         if (m == 3) {
-            set_v2s(9, 2);
+            set_v2s(v2s_difficulty, 2);
         } else if (m == 1) {
             pass = 0;
-            set_v2s(9, 2);
+            set_v2s(v2s_difficulty, 2);
         } else if (m == 2) {
             pass = 0;
-            set_v2s(9, 1);
+            set_v2s(v2s_difficulty, 1);
         }
         if (sys_ALL* app = eng::first<sys_ALL>()) app->pass_level = pass;
         if (global.g_load_status != 1) {
-            set_v2s(104, get_v2s(121) + get_v2s(9));
-            set_v2s(105, 0);
-            set_v2s(106, 0);
+            set_v2s(v2s_tail_revive, get_v2s(v2s_rblv) + get_v2s(v2s_difficulty));
+            set_v2s(v2s_temp_revive, 0);
+            set_v2s(v2s_awake_times, 0);
         }
         SC_INI_W("game_db", "free_ad_gift_num_2", 0);
         const bool no_continues = tutorial() || m == 9;
@@ -428,7 +428,7 @@ void system::alarm(int n) {
                                         hero->y - get_gfl(hero->now) * 20);
         }
     } else if (n == 9) {
-        set_v2s(2, 0);
+        set_v2s(v2s_hp, 0);
         // A hero already falling keeps its one death (a second would take the stars again).
         player* hero = eng::first<player>();
         if (hero && hero->die == 0) player_to_die(*hero);
@@ -478,12 +478,12 @@ void game_mode_set(double index) {
         gold = 50;
         global.GAME_MAP = 0;
         global.g_guide = 0;
-        set_v2s(9, 1);
+        set_v2s(v2s_difficulty, 1);
         global.g_hero = 0;
         if (sys_ALL* app = eng::first<sys_ALL>()) app->config_alpha = 0;
     }
     global.g_mode = mode;
-    set_v2s(5, gold);
+    set_v2s(v2s_coins, gold);
     diagnostic_line("mode:" + eng::Value(mode).text());
 }
 
@@ -522,11 +522,11 @@ void s_game_re() {
         app->pass_level = app->end_level = app->game_score = app->boss_time = app->game_time = 0;
     if (net* link = net_find()) link->ck_hurt = 0;
 
-    set_v2s(9, SC_INI_R("game_db", "g_hard", 1));
-    for (double slot : {6.0, 7.0, 0.0, 1.0, 12.0}) set_v2s(slot, 0);
-    set_v2s(100, 1);
-    set_v2s(101, 0);
-    set_v2s(125, 0);
+    set_v2s(v2s_difficulty, SC_INI_R("game_db", "g_hard", 1));
+    for (double slot : {v2s_score, v2s_clock, v2s_combo, v2s_floor, v2s_stage_base}) set_v2s(slot, 0);
+    set_v2s(v2s_star_glow, 1);
+    set_v2s(v2s_empty_star, 0);
+    set_v2s(v2s_fuse_times, 0);
 
     // A fresh controller leaves the new-run values behind; the room change discards it.
     eng::instance_create<system>(0, 0);
@@ -534,18 +534,18 @@ void s_game_re() {
     for (std::size_t k = 0; k < 20; ++k) global.g_shop_save.set(k, -1);
     global.g_shop_save.set(18, 0);
     global.g_shop_save.set(19, 0);
-    set_v2s(3, 20);
-    set_v2s(2, 6);
-    set_v2s(4, 0);
+    set_v2s(v2s_attack, 20);
+    set_v2s(v2s_hp, 6);
+    set_v2s(v2s_ammo, 0);
     global.g_gunid = 1;
     global.g_turn = 0;
-    set_v2s(5, 30);
-    set_v2s(10, 0);
-    set_v2s(51, SC_INI_R("game_db", "d_star", 0));
+    set_v2s(v2s_coins, 30);
+    set_v2s(v2s_stars_picked, 0);
+    set_v2s(v2s_star_wallet, SC_INI_R("game_db", "d_star", 0));
 
     eng::view_set(0, 0, global.GWV, global.GHV);
     global.dpi_fix_y = 0;
-    for (double slot = 111; slot <= 114; ++slot) set_v2s(slot, 0);
+    for (int slot = v2s_quest0; slot <= v2s_quest3; ++slot) set_v2s(slot, 0);
 
     SC_INI_STR_W("game_db", "q_cb2", 0);
     for (std::size_t k = 0; k < 4; ++k) {

@@ -89,7 +89,7 @@ void choose_map() {
         else temple_orb(m);
         return;
     }
-    if (r.stage_base >= 0) set_v2s(12, r.stage_base);
+    if (r.stage_base >= 0) set_v2s(v2s_stage_base, r.stage_base);
     if (r.tier >= 0) {
         if (system* s = eng::first<system>()) set_map_boss_id(*s, r.tier);
     }

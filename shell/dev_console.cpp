@@ -71,7 +71,7 @@ bool sprite_named(const std::string& name) { return eng::sprite_find(name) >= 0;
 
 // The gun in hand thrown away as in an ordinary change, then `gun` taken.
 void take_gun(player& hero, double gun) {
-    s_player_summon(global.g_gunid, get_v2s(4), eng::irand2(0, 360), eng::irand2(5, 9));
+    s_player_summon(global.g_gunid, get_v2s(v2s_ammo), eng::irand2(0, 360), eng::irand2(5, 9));
     global.g_gunid = gun;
     change_qq_spr(hero, gun);
     if (o_qq* thrown = c_ef_qq(hero, hero.x, hero.y, 90, 1, eng::sprite_find("s_qq_" + eng::num_to_text(gun))))
@@ -89,22 +89,22 @@ void run_menu(sys_ALL& app) {
     const int c = static_cast<int>(*choice);
     if (c == 1) {
         if (auto v = ask("enemynum")) {
-            set_v2s(1, *v);
-            set_v2s(12, *v);
+            set_v2s(v2s_floor, *v);
+            set_v2s(v2s_stage_base, *v);
             if (run) run->gn = *v;
         }
     } else if (c == 2) {
-        if (auto v = ask("php")) set_v2s(2, *v);
+        if (auto v = ask("php")) set_v2s(v2s_hp, *v);
     } else if (c == 3) {
-        if (auto v = ask("gold")) set_v2s(5, *v);
+        if (auto v = ask("gold")) set_v2s(v2s_coins, *v);
     } else if (c == 4) {
         if (auto v = ask("patk")) {
             app.ratk = *v;
-            set_v2s(3, get_v2s(3) + app.ratk);
+            set_v2s(v2s_attack, get_v2s(v2s_attack) + app.ratk);
             if (hero) hero->p_patk.set(4, hero->p_patk.num(4) + app.ratk);
         }
     } else if (c == 5) {
-        if (auto v = ask("pnum")) set_v2s(4, *v);
+        if (auto v = ask("pnum")) set_v2s(v2s_ammo, *v);
     } else if (c == 6 && hero) {
         for (int t = 1; t <= 100; ++t)
             if (t <= 82 || t >= 91) s_get_item(t);
@@ -121,7 +121,7 @@ void run_menu(sys_ALL& app) {
             global.GAME_MAP = *v;
             run->VTI -= 1;
             create_bg(*run);
-            run->level_gn = get_v2s(1);
+            run->level_gn = get_v2s(v2s_floor);
             map_sp_do();
         }
     } else if (c == 9) {
@@ -132,7 +132,7 @@ void run_menu(sys_ALL& app) {
         }
     } else if (c == 10) {
         if (auto v = ask("hard", "3")) {
-            set_v2s(9, *v);
+            set_v2s(v2s_difficulty, *v);
             if (foe) foe->boss_hard = *v;
             q_show("hard", *v);
         }
@@ -140,11 +140,11 @@ void run_menu(sys_ALL& app) {
         if (auto v = ask("卷数量", "10")) get_sstik(*v);
     } else if (c == 12 && hero) {
         if (s_item_num(61) > 0) {
-            set_v2s(101, get_v2s(101) + 35);
+            set_v2s(v2s_empty_star, get_v2s(v2s_empty_star) + 35);
             c_ef_num(hero->x, hero->y - 100, 35, 22);
         }
         if (global.g_hero == 10) {
-            set_v2s(100, get_v2s(100) + 50);
+            set_v2s(v2s_star_glow, get_v2s(v2s_star_glow) + 50);
             c_ef_num(hero->x, hero->y - 100, 50, 21);
         }
     } else if (c == 13) {
@@ -154,7 +154,7 @@ void run_menu(sys_ALL& app) {
         for (int n = 0; n <= 500; ++n) {
             out += std::to_string(n) + ":\t";
             for (int d = 1; d <= 5; ++d) {
-                set_v2s(9, d);
+                set_v2s(v2s_difficulty, d);
                 foe->boss = 0;
                 foe->is_sin = 0;
                 const double plain = s_boss_set_hp(*foe, n);
@@ -307,7 +307,7 @@ void sys_ALL::key_press(int key) {
     } else if (key == k::f(2)) {
         if (ui_isopen() == 1) return;
         if (hero) hero->getimmune = 60;
-        set_v2s(10, 500);
+        set_v2s(v2s_stars_picked, 500);
         if (hero) {
             if (ef_num* n = c_ef_num(hero->x, hero->y - 200, text_get("evo_name", 10), 20)) {
                 n->image_xscale = n->image_yscale = 0.5;
@@ -327,7 +327,7 @@ void sys_ALL::key_press(int key) {
         opponent_menu();
     } else if (key == k::f(5)) {
         if (hero) hero->getimmune = 0;
-        set_v2s(10, 500);
+        set_v2s(v2s_stars_picked, 500);
         if (hero) ako_do(hero->body_id);
         if (run) run->aks_cd = run->aks_cd2 = 0;
     } else if (key == k::f(6)) {

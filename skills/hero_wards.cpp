@@ -129,12 +129,12 @@ void absorbing_ring_takes(ef_circle& c, ob_bu2& b) {
     if (!(ordinary_look(b) || c.all_flag == 1)) return;
     if (c.c_evo_24_count > 0) {
         // The ring of evolved gun 24 eats ammunition, and goes when it can no longer pay.
-        const double ammo = get_v2s(4);
+        const double ammo = get_v2s(v2s_ammo);
         if (!(ammo > c.c_evo_24_count)) {
             eng::instance_destroy(c);
             return;
         }
-        set_v2s(4, ammo - c.c_evo_24_count);
+        set_v2s(v2s_ammo, ammo - c.c_evo_24_count);
         c.c_evo_24_count += b.sp_cc_flag > 0 ? 5 : 1;
     }
     if (c.destroy_bullet_num != -1) c.destroy_bullet_num += 1;
@@ -190,7 +190,7 @@ void turret_fires(ef_circle& c, const enemy& e) {
     b->image_angle = aim;
     b->rsp = 10;
     b->pp = 1;
-    const double atk = std::floor(get_v2s(3) / 2);
+    const double atk = std::floor(get_v2s(v2s_attack) / 2);
     b->atk = atk + std::floor(atk * s_item_num(21));
     b->batk = b->atk;
     b->turn = -1;
@@ -282,9 +282,9 @@ void slash_step(ef_circle& c) {
 
 void crescent_takes(ef_circle& c, ob_bu2& b) {
     if (c.image_alpha < 0.4) return;
-    if (get_v2s(4) > 1) set_v2s(4, get_v2s(4) - 1);
+    if (get_v2s(v2s_ammo) > 1) set_v2s(v2s_ammo, get_v2s(v2s_ammo) - 1);
     if (const system* s = eng::first<system>()) {
-        const double hp = get_v2s(2);
+        const double hp = get_v2s(v2s_hp);
         if (hp < s->bhp_max) q_pcure(eng::first<player>(), std::min(std::floor(s->bhp_max * 0.06), s->bhp_max - hp));
     }
     if (o_bu* back = re_bu(b)) {

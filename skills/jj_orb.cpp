@@ -336,7 +336,7 @@ void jj_orb_release(o_jj& self) {
             q_ppc(h._p_OBJ, p->x, p->y + p->digy, h._p_skill_6, n, eng::make_colour_rgb(235, 235, 2));
         }
     } else if (e == kBlue) {
-        q_pcure(p, n * (std::floor(get_v2s(1) / 100) + 1));
+        q_pcure(p, n * (std::floor(get_v2s(v2s_floor) / 100) + 1));
         q_ppc(h._p_OBJ, self.x, self.y, h._p_skill_6, n, colour);
         if (p) q_ppc(h._p_OBJ, p->x, p->y + p->digy, h._p_skill_6, n, colour);
     } else if (e == kRed) {

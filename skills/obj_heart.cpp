@@ -101,7 +101,7 @@ void obj_heart::collect(o_bu& bullet) {
     } else {
         // The heart treasure's copies count when the heart is taken, not when it was made.
         const double share = std::max(s_item_num(40), 1.0);
-        const double n = (eng::irand2(1, 2) + std::floor(get_v2s(1) / 100)) * share;
+        const double n = (eng::irand2(1, 2) + std::floor(get_v2s(v2s_floor) / 100)) * share;
         q_pcure2(x, y, n);
         if (p && dark != 1 && p->evo_48_count < 66) p->evo_48_count += 1;
     }

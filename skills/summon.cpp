@@ -54,7 +54,7 @@ void make_turret(player& hero, double gun, double ammunition, double direction, 
     t->pnummax = t->pnum;
     t->gunlen2 = t->sprg >= 0 ? eng::sprite_get_yoffset(static_cast<int>(t->sprg)) * 0.5 : 11;
     t->shotangle = direction;
-    t->gatk = eng::rfloor(get_v2s(3) / 2) + t->p_patk.num(1);
+    t->gatk = eng::rfloor(get_v2s(v2s_attack) / 2) + t->p_patk.num(1);
     t->size = 0.8;
     eng::with<o_jj>([](o_jj& j) {
         if (j.type == 2) j.col_time = 60;
@@ -68,7 +68,7 @@ void s_player_summon(double gun, double ammunition, double direction, double spe
     system* s = eng::first<system>();
     if (!hero) return;
     if (!force && global.g_hero == 3) {
-        const double v = eng::rfloor(get_v2s(4) * hero->ability.num(5) / 100);
+        const double v = eng::rfloor(get_v2s(v2s_ammo) * hero->ability.num(5) / 100);
         if (v > 0) add_ef_atk(*hero, v);
     }
     if (s) {

@@ -87,7 +87,7 @@ void release_37(o_jj& j, enemy& e) {
             b->image_xscale += 0.5 * charge / 200;
             b->image_yscale += 0.5 * charge / 200;
             const player* hero = eng::first<player>();
-            b->atk = eng::rfloor((hero ? get_v2s(3) : 0) / 2) + j.p_patk.num(1);
+            b->atk = eng::rfloor((hero ? get_v2s(v2s_attack) : 0) / 2) + j.p_patk.num(1);
             b->cri = 0;
             b->direction = dir;
             b->atkadd += charge / 70;
@@ -129,7 +129,7 @@ void minigun_46(o_jj& j) {
     player* hero = eng::first<player>();
     if (!hero) return;
     s_reduce_num(*hero, 46);
-    if (hero->nofire <= 0 || hero->die != 0 || get_v2s(4) < 3) T = -1;
+    if (hero->nofire <= 0 || hero->die != 0 || get_v2s(v2s_ammo) < 3) T = -1;
 }
 
 }  // namespace
@@ -160,10 +160,10 @@ o_bu* s_o_jj_fire(o_jj& self, double gun) {
     o_bu* b = nullptr;
     if (self.type == 2) {
         // Its bullets start with the turret's own attack.
-        const double kept = get_v2s(3);
-        set_v2s(3, self.gatk);
+        const double kept = get_v2s(v2s_attack);
+        set_v2s(v2s_attack, self.gatk);
         b = s_fire_bu(self, gun + 100);
-        set_v2s(3, kept);
+        set_v2s(v2s_attack, kept);
     } else if (self.type == 4 && get_gunevo(std::fabs(gun)) > 0) {
         b = s_fire_evo(self, gun, 0);
     } else {
