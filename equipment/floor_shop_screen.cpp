@@ -320,7 +320,7 @@ void make_cards(sys_choose& s) {
         s.atk_lv = shop_attack_grade(get_v2s(3));
         s.atk_cc = s_get_color(s.atk_lv);
         const double gl = global.g_shop_save.num(18), ol = global.g_shop_save.num(19);
-        const auto stat = [](double y, const std::string& t, int c) { line_at(y, t, fit_card(t, 1.1), c); };
+        const auto stat = [](double y, const std::string& t, int c) { line_at(y, t, fit_card(t, 1.3), c); };
         stat(20, "杀敌数:" + eng::num_to_text(s.gn), kWhite);
         stat(70, "当前攻击力:[" + eng::num_to_text(s.atk_lv) + "] " + eng::num_to_text(get_v2s(3)), colour(s.atk_cc));
         stat(120, s_buylevel(0, gl), s_get_color(gl + 1));
