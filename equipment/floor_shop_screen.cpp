@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "art/art.h"
 #include "bosses/roster.h"
@@ -237,8 +238,11 @@ struct Pen {
 // The coin picture's side, in design pixels at scale 1.
 constexpr double kCoinSide = 64;
 
-// The leaning cards show their 220-row canvas 140 high.
+// The leaning cards show their 220-row canvas 140 high, and their 450 columns at least 185
+// across (the outer edge's 150 and the inner edge's push): a letter is painted wider than high
+// by the difference, so it stands on the screen in its own shape.
 constexpr double kCardHigh = 140, kCardShown = kCardHigh / 220;
+constexpr double kCardAcross = 185.0 / 450, kCardStretch = kCardShown / kCardAcross;
 
 void centre_text() {
     eng::draw_set_halign(eng::HAlign::centre);
@@ -262,13 +266,24 @@ double make_card(double old, F paint) {
     return spr;
 }
 
+// A line of a card at `scale` or, where that would stand smaller on the screen, as large as a
+// readable line, its letters as wide as they are high there; only the width gives way where
+// the line would run past the card's 440 pixels. Edged with dark, so a coloured line reads
+// on the kind's colour.
 void line_at(double y, const std::string& t, double scale, int c) {
     if (t.empty()) return;
+    const double w = string_width_s(1, t);
+    const double sy = readable_scale(scale, kCardShown);
+    const double sx = w > 0 ? std::min(sy * kCardStretch, 440 / w) : sy * kCardStretch;
+    for (const auto& [dx, dy] : {std::pair{-3.0, 0.0}, {3.0, 0.0}, {0.0, -2.0}, {0.0, 2.0}}) {
+        eng::draw_set_colour(eng::make_colour_rgb(16, 12, 24));
+        eng::draw_text_transformed(225 + dx, y + dy, t, sx, sy, 0);
+    }
     eng::draw_set_colour(c);
-    eng::draw_text_transformed(225, y, t, scale, scale, 0);
+    eng::draw_text_transformed(225, y, t, sx, sy, 0);
 }
 
-// The scale at which a line fills at most 440 of the card's 450 pixels, at most `most`.
+// The Parts' scale for a line: at most `most`, and no wider than the card's 440 pixels.
 double fit_card(const std::string& t, double most) {
     const double w = string_width_s(1, t);
     return w > 0 ? std::min(440 / w, most) : most;
@@ -281,7 +296,7 @@ void outfit_lines(const std::string& head, const std::string& body, const std::s
     } else {
         line_at(25, head, fit_card(head, 1.1), kWhite);
         line_at(75, body, fit_card(body, 1.1), kWhite);
-        line_at(125, set, readable_scale_in(set, 0.9, 440, kCardShown), eng::make_colour_rgb(235, 235, 2));
+        line_at(125, set, 0.9, eng::make_colour_rgb(235, 235, 2));
     }
 }
 
@@ -305,8 +320,6 @@ void make_cards(sys_choose& s) {
         s.atk_lv = shop_attack_grade(get_v2s(v2s_attack));
         s.atk_cc = s_get_color(s.atk_lv);
         const double gl = global.g_shop_save.num(18), ol = global.g_shop_save.num(19);
-        // The leaning panel shows the card at about half its size: the lines are as large
-        // as the card's width and rows allow.
         const auto stat = [](double y, const std::string& t, int c) { line_at(y, t, fit_card(t, 1.3), c); };
         stat(20, "杀敌数:" + eng::num_to_text(s.gn), kWhite);
         stat(70, "当前攻击力:[" + eng::num_to_text(s.atk_lv) + "] " + eng::num_to_text(get_v2s(v2s_attack)), colour(s.atk_cc));

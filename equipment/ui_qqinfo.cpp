@@ -446,6 +446,8 @@ namespace game {
 namespace {
 
 constexpr double kPicX = 360, kPicY = 420;
+// The name's line, under the form button's caption and over the picture.
+constexpr double kNameY = 336;
 
 int dim(int c) {
     auto ch = [&](int shift) { return static_cast<int>(((c >> shift) & 255) * 0.32); };
@@ -583,14 +585,16 @@ void ui_qqinfo::draw() {
         eng::draw_set_valign(eng::VAlign::middle);
     }
 
-    // The name, and in the evolved form the notice, the star cost and the level.
-    text_at(X(360), Y(62), txt.get(8).text(), 0.8, kInk, ta, sxs);
+    // The name, and in the evolved form the notice, the star cost and the level. They head
+    // the plate, under the form button: the screen's top strip belongs to the screens under
+    // the card (the hub's wallet and corner buttons, a run's bars).
+    text_at(X(360), Y(kNameY), txt.get(8).text(), 0.8, kInk, ta, sxs);
     if (evo == 1) {
-        text_at(X(360), Y(22), "武器进化需要[双鱼座]宝物开启[武器进化]事件", 0.4, rgb(235, 235, 2), ta, sxs);
+        text_at(X(360), Y(kNameY - 36), "武器进化需要[双鱼座]宝物开启[武器进化]事件", 0.4, rgb(235, 235, 2), ta, sxs);
         eng::draw_set_halign(eng::HAlign::right);
-        text_at(X(705), Y(62), "星星消耗:" + num(evo_star), 0.45, kInk, ta, sxs);
+        text_at(X(705), Y(kNameY), "星星消耗:" + num(evo_star), 0.45, kInk, ta, sxs);
         eng::draw_set_halign(eng::HAlign::left);
-        text_at(X(15), Y(62), "进化等级:" + num(evo_lv), 0.45, kInk, ta, sxs);
+        text_at(X(15), Y(kNameY), "进化等级:" + num(evo_lv), 0.45, kInk, ta, sxs);
         eng::draw_set_halign(eng::HAlign::centre);
     }
 

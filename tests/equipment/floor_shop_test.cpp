@@ -376,7 +376,9 @@ TEST_F(FloorShop, TheStatisticsCardWritesItsLinesAsLargeAsTheCardAllows) {
         if (c.kind != eng::DrawKind::text || c.target == eng::kScreen) continue;
         const bool stat = c.text.starts_with("杀敌数:") || c.text.starts_with("当前攻击力:") ||
                           c.text.starts_with("枪支购买等级:") || c.text.starts_with("装备购买等级:");
-        if (!stat) continue;
+        // The near-black copies around a line are its edge.
+        const bool edge = (c.colour & 255) + ((c.colour >> 8) & 255) + ((c.colour >> 16) & 255) < 3 * 60;
+        if (!stat || edge) continue;
         ++lines;
         EXPECT_GT(c.yscale, 1.2) << c.text;
         eng::draw_set_font(c.font);
