@@ -16,14 +16,11 @@
 namespace game::testing {
 namespace {
 
-class LayoutEditor : public RunTest {
+class LayoutEditor : public PausedRunTest {
 protected:
     void SetUp() override {
-        RunTest::SetUp();
-        start_duel(0);
-        tap_pause();
-        ASSERT_TRUE(global.GAME_STOP == 1);
-        g().step(30);
+        PausedRunTest::SetUp();
+        if (HasFatalFailure()) return;
         tap_ring(3);   // settings
         settings = g().first<ui_setting>();
         ASSERT_NE(settings, nullptr);
@@ -33,7 +30,6 @@ protected:
         ASSERT_NE(editor, nullptr);
         ASSERT_TRUE(g().step_until([&] { return editor->image_alpha >= 1; }, 100));
     }
-    void tap_ring(int entry) { g().tap(run()->btn_x.num(entry), run()->btn_y.num(entry)); }
     // Holds a touch from one point to another for `steps` steps, then lets go.
     void hold(double x, double y, double to_x, double to_y, int steps) {
         g().press(x, y);

@@ -15,16 +15,8 @@
 namespace game::testing {
 namespace {
 
-class PauseBack : public RunTest {
+class PauseBack : public PausedRunTest {
 protected:
-    void SetUp() override {
-        RunTest::SetUp();
-        start_duel(0);
-        tap_pause();
-        ASSERT_EQ(global.GAME_STOP, 1);
-        g().step(30);
-    }
-    void tap_ring(int entry) { g().tap(run()->btn_x.num(entry), run()->btn_y.num(entry)); }
     void esc() {
         g().tap_key(eng::keys::escape);
         g().step(30);

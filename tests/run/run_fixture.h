@@ -170,4 +170,17 @@ protected:
     quiet_net* link_ = nullptr;
 };
 
+// A running duel paused, its ring of entries opened out.
+class PausedRunTest : public RunTest {
+protected:
+    void SetUp() override {
+        RunTest::SetUp();
+        start_duel(0);
+        tap_pause();
+        ASSERT_EQ(global.GAME_STOP, 1);
+        g().step(30);
+    }
+    void tap_ring(int entry) { g().tap(run()->btn_x.num(entry), run()->btn_y.num(entry)); }
+};
+
 }  // namespace game::testing

@@ -9,16 +9,8 @@
 namespace game::testing {
 namespace {
 
-class SettingsInRun : public RunTest {
+class SettingsInRun : public PausedRunTest {
 protected:
-    void SetUp() override {
-        RunTest::SetUp();
-        start_duel(0);
-        tap_pause();
-        ASSERT_EQ(global.GAME_STOP, 1);
-        g().step(30);
-    }
-    void tap_ring(int entry) { g().tap(run()->btn_x.num(entry), run()->btn_y.num(entry)); }
     ui_setting* open() {
         tap_ring(3);
         ui_setting* s = g().first<ui_setting>();
