@@ -295,7 +295,8 @@ void font_delete(int font) {
     FontData* f = find_font(font);
     if (!f) return;
     const std::unordered_map<int, int> sizes = std::move(f->sizes);
-    for (const auto& [px, id] : sizes) font_delete(id);
+    for (const auto& [px, id] : sizes)
+        if (id != font) font_delete(id);
     f = find_font(font);
     if (f->ttf) TTF_CloseFont(f->ttf);
     if (f->alt) TTF_CloseFont(f->alt);
@@ -342,9 +343,11 @@ int font_at_pixels(int font, int px) {
     if (auto it = f->sizes.find(px); it != f->sizes.end()) return it->second;
     const std::string path = f->path;
     const bool bold = f->bold;
-    const int id = font_add(path, px, bold, 1, 0);   // may add a slot; f is not used after
+    // A face that cannot be opened again is remembered as the font itself, not tried each frame.
+    const int added = font_add(path, px, bold, 1, 0);   // may add a slot; f is not used after
+    const int id = added < 0 ? font : added;
     find_font(font)->sizes[px] = id;
-    return id < 0 ? font : id;
+    return id;
 }
 
 int font_pixel_size(int font) {

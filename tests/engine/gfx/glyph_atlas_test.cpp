@@ -6,6 +6,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -200,6 +201,35 @@ TEST(GlyphAtlasMemory, EveryLiveFontsAtlasIsCountedAtOneByteAPixel) {
     EXPECT_GT(now.glyphs_rasterised, before.glyphs_rasterised + 90);   // the Latin range, inked
     font_delete(font);
     EXPECT_EQ(font_memory().atlases, before.atlases);
+}
+
+// Text shown small takes its glyphs from the face opened again near the shown size; a face
+// that cannot be opened again (its file gone since) leaves the text drawn from the font
+// itself, frame after frame, and the font still goes cleanly.
+TEST(SmallText, AFaceThatCannotBeOpenedAgainKeepsDrawingFromItsOwnFont) {
+    Backend soft(false);
+    ASSERT_NE(soft.r, nullptr);
+    const std::string copy = std::string(STAIRDUEL_DATA_DIR) + "/../small_text_face.ttf";
+    std::filesystem::copy_file(gfxtest::font_path(), copy, std::filesystem::copy_options::overwrite_existing);
+    const int font = font_add(copy, 100, false, 32, 32);
+    std::filesystem::remove(copy);
+    ASSERT_GE(font, 0);
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        set_renderer(soft.r);
+        view_set(0, 0, W, H);
+        draw_frame_begin();
+        draw_clear(c_black);
+        draw_set_font(font);
+        draw_set_colour(c_white);
+        draw_text_transformed(4, 4, "子弹", 0.3, 0.3, 0);
+        draw_frame_end();
+        const Image shot = soft.r->read_pixels(kScreen, 0, 0, W, H);
+        set_renderer(nullptr);
+        EXPECT_GT(lit(shot, 0, 0, W, H), 50) << "the text still shows";
+    }
+    font_delete(font);
+    EXPECT_FALSE(font_exists(font));
 }
 
 }  // namespace
