@@ -327,6 +327,8 @@ void Pfirst() {
         // Anything but a file is left for the first read to find damaged; so is a file that
         // cannot be read now.
         if (!S_ISREG(st.st_mode)) return;
+        // Forty bytes hold ten characters at least: a real save is not read again here.
+        if (st.st_size >= 40) return;
         const std::optional<std::string> text = eng::read_text_file(at);
         if (!text || eng::utf8_length(*text) >= 10) return;
         // Shorter than any save ever written: an emptied or cut file. Kept aside whole, so

@@ -126,7 +126,7 @@ bool ring_screen_open() {
 // ring it closes on the key unless a box stands over it. The other screens close themselves.
 void back_over_screen() {
     if (!eng::back_pressed() || eng::exists<ui_info>()) return;
-    if (ui_setting* settings = eng::first<ui_setting>(); settings && settings->pp != 9) settings->pp = 9;
+    if (ui_setting* settings = eng::first<ui_setting>()) settings->pp = 9;
 }
 
 void run_pause_ring(system& s) {
